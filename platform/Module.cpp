@@ -1,0 +1,105 @@
+#include "platform/Module.h"
+
+#include <cerrno>
+#include <dlfcn.h>
+#include <iconv.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+thread_local std::string lastModuleError;
+
+void RememberLoaderError() {
+    const char* text = dlerror();
+    lastModuleError = text ? text : "unknown loader error";
+}
+
+// System text to an OS name: GBK to UTF-8, then `\` to `/`. Converted first, because a GBK
+// trail byte may be 0x5C while no UTF-8 sequence contains one.
+std::string ToOsName(const char* text) {
+    std::string in(text);
+    std::string out;
+    iconv_t cd = iconv_open("UTF-8", "GB18030");
+    if (cd != (iconv_t)-1) {
+        out.resize(in.size() * 4 + 4);
+        char* src = in.data();
+        size_t srcLeft = in.size();
+        char* dst = out.data();
+        size_t dstLeft = out.size();
+        if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == (size_t)-1)
+            out = in; // not GBK: take the bytes as they are
+        else
+            out.resize(out.size() - dstLeft);
+        iconv_close(cd);
+    } else {
+        out = in;
+    }
+    for (char& c : out)
+        if (c == '\\')
+            c = '/';
+    return out;
+}
+
+} // namespace
+
+HMODULE LoadLibrary(LPCSTR fileName) {
+    if (!fileName || !*fileName) {
+        lastModuleError = "no module name";
+        errno = EINVAL;
+        return nullptr;
+    }
+    std::string osName = ToOsName(fileName);
+    dlerror();
+    errno = 0;
+    void* handle = dlopen(osName.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        int code = errno;
+        RememberLoaderError();
+        // dlopen does not promise errno: ask the file itself when it has a path.
+        if (osName.find('/') != std::string::npos) {
+            if (access(osName.c_str(), R_OK) != 0)
+                code = errno;
+            else
+                code = ENOEXEC; // the file is there but cannot be loaded (bad file, missing dependency)
+        } else if (code == 0) {
+            code = ENOENT;
+        }
+        errno = code;
+        return nullptr;
+    }
+    lastModuleError.clear();
+    return reinterpret_cast<HMODULE>(handle);
+}
+
+FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
+    if (!module || !procName) {
+        lastModuleError = "no module or export name";
+        return nullptr;
+    }
+    dlerror();
+    void* symbol = dlsym(module, procName);
+    if (!symbol) {
+        RememberLoaderError();
+        return nullptr;
+    }
+    lastModuleError.clear();
+    return reinterpret_cast<FARPROC>(symbol);
+}
+
+BOOL FreeLibrary(HMODULE module) {
+    if (!module) {
+        lastModuleError = "no module";
+        return FALSE;
+    }
+    if (dlclose(module) != 0) {
+        RememberLoaderError();
+        return FALSE;
+    }
+    lastModuleError.clear();
+    return TRUE;
+}
+
+LPCSTR GetModuleErrorText() {
+    return lastModuleError.c_str();
+}
