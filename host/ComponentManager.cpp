@@ -139,14 +139,25 @@ int CComponentManager::CreateFromKey(const ComponentKey& key, void** out) {
     }
 
     void* object = nullptr;
-    const int made = module->create(&key, &object);
+    int made = 0, failure = kRefused;
+    try {
+        made = module->create(&key, &object);
+    } catch (const std::bad_alloc&) {
+        failure = kOutOfMemory;
+    } catch (...) {
+        Log("Module %s threw creating %s/%s", module->name.c_str(), name.c_str(), interfaceName.c_str());
+    }
     if (!made || !object) {
-        Log(made ? "Module %s made no object for key %s/%s: refused" : "Module %s refused key %s/%s",
-            module->name.c_str(), name.c_str(), interfaceName.c_str());
+        if (failure == kOutOfMemory)
+            Log("Out of memory in module %s creating %s/%s", module->name.c_str(), name.c_str(),
+                interfaceName.c_str());
+        else
+            Log(made ? "Module %s made no object for key %s/%s: refused" : "Module %s refused key %s/%s",
+                module->name.c_str(), name.c_str(), interfaceName.c_str());
         std::unique_lock<std::mutex> lock(mutex_);
         --module->pendingCreates;
         UnloadIfUnused(module, lock);
-        return kRefused;
+        return failure;
     }
 
     std::unique_lock<std::mutex> lock(mutex_);
@@ -156,7 +167,7 @@ int CComponentManager::CreateFromKey(const ComponentKey& key, void** out) {
         // Nothing could ever release it: hand it back to its module now.
         lock.unlock();
         void* unrecorded = object;
-        module->release(&unrecorded, this, CHostLog::kEntryFormat, module->name.c_str());
+        CallRelease(module, &unrecorded);
         Log("Out of memory recording %s/%s at %p: released", name.c_str(), interfaceName.c_str(), object);
         lock.lock();
         --module->pendingCreates;
@@ -225,8 +236,7 @@ int CComponentManager::Release(void** object) {
         return kRefused;
     }
 
-    // The result is not looked at: modules differ in what they return.
-    module->release(object, this, CHostLog::kEntryFormat, module->name.c_str());
+    CallRelease(module, object);
     *object = nullptr;
     Log("Released %s/%s at %p", ModuleNameOf(key).c_str(), InterfaceNameOf(key).c_str(), target);
 
@@ -240,6 +250,15 @@ int CComponentManager::Release(void** object) {
     }
     UnloadIfUnused(module, lock);
     return 0;
+}
+
+void CComponentManager::CallRelease(Module* module, void** object) {
+    // The result is not looked at: modules differ in what they return.
+    try {
+        module->release(object, this, CHostLog::kEntryFormat, module->name.c_str());
+    } catch (...) {
+        Log("Module %s threw releasing the object at %p", module->name.c_str(), *object);
+    }
 }
 
 void CComponentManager::UnloadIfUnused(Module* module, std::unique_lock<std::mutex>& lock) {

@@ -61,6 +61,8 @@ private:
     // The module of that base name that is (or is not) being unloaded; the lock is held.
     Module* FindLocked(const std::string& baseName, bool unloading) const;
     int LoadModule(const std::string& name, const std::string& baseName, std::unique_ptr<Module>& out);
+    // Nothing a module throws gets past here.
+    void CallRelease(Module* module, void** object);
     // Unloads module when nothing keeps it any more. Called with lock held; returns with it released.
     void UnloadIfUnused(Module* module, std::unique_lock<std::mutex>& lock);
     void Log(const char* format, ...) __attribute__((format(printf, 2, 3)));

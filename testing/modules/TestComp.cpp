@@ -1,9 +1,11 @@
 #include "testing/modules/TestComponents.h"
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace {
 
+std::mutex lastReleaseMutex; // objects are released from several threads
 std::string lastRelease;
 
 // What an application object's exit handler does: release what it kept, through the host.
@@ -41,12 +43,17 @@ public:
         keeper.kept.push_back(object);
         return 1;
     }
-    const char* LastRelease() override { return lastRelease.c_str(); }
+    const char* LastRelease() override {
+        std::lock_guard<std::mutex> lock(lastReleaseMutex);
+        lastSeen_ = lastRelease; // no thread_local: it would pin the module in memory
+        return lastSeen_.c_str();
+    }
 
 private:
     ComponentKey key_;
     IZovMain* host_ = nullptr;
     void* held_ = nullptr;
+    std::string lastSeen_;
 };
 
 } // namespace
@@ -60,7 +67,11 @@ SUITE_EXPORT int DllCreateInstance(const ComponentKey* key, void** out) {
 }
 
 SUITE_EXPORT int DllReleaseInstance(void** object, void*, const char* logFormat, const char* moduleName) {
-    lastRelease = std::string(logFormat ? logFormat : "(null)") + "|" + (moduleName ? moduleName : "(null)");
+    {
+        std::lock_guard<std::mutex> lock(lastReleaseMutex);
+        lastRelease =
+            std::string(logFormat ? logFormat : "(null)") + "|" + (moduleName ? moduleName : "(null)");
+    }
     auto* component = static_cast<CTestComp*>(static_cast<ITestComp*>(*object));
     ComponentKey key;
     component->GetKey(&key);
