@@ -1,8 +1,8 @@
 #include "platform/Module.h"
+#include "platform/Gbk.h"
 
 #include <cerrno>
 #include <dlfcn.h>
-#include <iconv.h>
 #include <string>
 #include <unistd.h>
 
@@ -18,27 +18,11 @@ void RememberLoaderError() {
 // System text to an OS name: GBK to UTF-8, then `\` to `/`. Converted first, because a GBK
 // trail byte may be 0x5C while no UTF-8 sequence contains one.
 std::string ToOsName(const char* text) {
-    std::string in(text);
-    std::string out;
-    iconv_t cd = iconv_open("UTF-8", "GB18030");
-    if (cd != (iconv_t)-1) {
-        out.resize(in.size() * 4 + 4);
-        char* src = in.data();
-        size_t srcLeft = in.size();
-        char* dst = out.data();
-        size_t dstLeft = out.size();
-        if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == (size_t)-1)
-            out = in; // not GBK: take the bytes as they are
-        else
-            out.resize(out.size() - dstLeft);
-        iconv_close(cd);
-    } else {
-        out = in;
-    }
-    for (char& c : out)
+    std::string name = GbkToUtf8(text);
+    for (char& c : name)
         if (c == '\\')
             c = '/';
-    return out;
+    return name;
 }
 
 } // namespace
