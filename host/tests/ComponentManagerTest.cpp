@@ -91,6 +91,8 @@ TEST_F(ComponentManagerTest, CreateResultsAndTheirLogLines) {
          R"(Loaded module TestComp.dll from .*/TestComp.so\r\n.*Created TestComp.dll/ITestComp at 0x[0-9a-f]+\r\n)"},
         {"key the module refuses", "TestTwin.dll", "INone", -1, nullptr,
          R"(Module TestTwin.dll refused key TestTwin.dll/INone\r\n.*Unloaded module TestTwin.dll\r\n)"},
+        {"module name written without .dll", "TestTwin", "ITestComp", -1, nullptr,
+         R"(Loaded module TestTwin from .*/TestTwin.so\r\n.*Module TestTwin refused key TestTwin/ITestComp)"},
         {"module refusing every key", "TestRefuse.dll", "IAny", -1, nullptr,
          R"(Module TestRefuse.dll refused key TestRefuse.dll/IAny)"},
         {"missing module", "Missing.dll", "IAny", ENOENT, nullptr,
