@@ -26,6 +26,10 @@ std::string BaseNameOf(const std::string& name) {
     return name;
 }
 
+// How many module unloads this thread is inside of. Such a thread holds the loader's lock, so it
+// must not wait for an unload running on another thread.
+thread_local int unloadDepth = 0;
+
 } // namespace
 
 CComponentManager::CComponentManager(std::string suiteFolder, CHostLog* log)
@@ -102,7 +106,7 @@ int CComponentManager::CreateFromKey(const ComponentKey& key, void** out) {
             Module* leaving = FindLocked(baseName, true);
             if (!leaving)
                 break;
-            if (leaving->unloadingThread == std::this_thread::get_id()) {
+            if (unloadDepth > 0) {
                 lock.unlock();
                 Log("Module %s is being unloaded: key %s/%s refused", name.c_str(), name.c_str(),
                     interfaceName.c_str());
@@ -267,11 +271,13 @@ void CComponentManager::UnloadIfUnused(Module* module, std::unique_lock<std::mut
         return;
     }
     module->unloading = true;
-    module->unloadingThread = std::this_thread::get_id();
     lock.unlock();
 
     // The module's exit code runs in here and may release (or try to create) components.
-    if (FreeLibrary(module->handle))
+    ++unloadDepth;
+    const BOOL freed = FreeLibrary(module->handle);
+    --unloadDepth;
+    if (freed)
         Log("Unloaded module %s", module->name.c_str());
     else
         Log("Unloading module %s failed: %s", module->name.c_str(), GetModuleErrorText());

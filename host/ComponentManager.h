@@ -6,7 +6,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 class CHostLog;
@@ -54,7 +53,6 @@ private:
         std::vector<Instance> instances;
         int pendingCreates = 0; // creations running outside the lock: the module must stay
         bool unloading = false;
-        std::thread::id unloadingThread;
     };
 
     int CreateFromKey(const ComponentKey& key, void** out);

@@ -204,6 +204,26 @@ TEST_F(ComponentManagerTest, ModulesReleaseWhileBeingReleasedOrUnloaded) {
     }
 }
 
+TEST_F(ComponentManagerTest, ModuleCannotBeCreatedWhileItUnloads) {
+    ITestComp* owner = CreateComp("TestComp.dll", "ITestComp");
+    ASSERT_TRUE(owner);
+    ComponentKey own = ComponentKey::Make("TestComp.dll", "ITestOther");
+    ComponentKey other = ComponentKey::Make("TestTwin.dll", "ITestOther");
+    owner->CreateAtUnload(&own);
+    owner->CreateAtUnload(&other);
+    void* object = owner;
+    EXPECT_EQ(manager_.Release(&object), 0);
+    EXPECT_EQ(manager_.ModuleCount(), 0u);
+    EXPECT_FALSE(IsLoaded("TestComp.so"));
+    EXPECT_FALSE(IsLoaded("TestTwin.so"));
+    std::string text = LogText();
+    EXPECT_TRUE(std::regex_search(
+        text,
+        std::regex(R"(Module TestComp.dll is being unloaded: key TestComp.dll/ITestOther refused\r\n)")));
+    EXPECT_TRUE(std::regex_search(text, std::regex(R"(Created TestTwin.dll/ITestOther at 0x[0-9a-f]+\r\n)")))
+        << "other modules can still be used from an exit handler";
+}
+
 TEST_F(ComponentManagerTest, ReleaseAllGoesFromTheNewestObject) {
     ASSERT_TRUE(CreateComp("TestComp.dll", "ITestComp"));
     ASSERT_TRUE(CreateComp("TestTwin.dll", "ITestComp"));

@@ -12,9 +12,15 @@ std::string lastRelease;
 struct CUnloadKeeper {
     IZovMain* host = nullptr;
     std::vector<void*> kept;
+    std::vector<ComponentKey> toCreate;
     ~CUnloadKeeper() {
         for (auto it = kept.rbegin(); it != kept.rend(); ++it)
             host->ReleaseInstance(&*it);
+        for (const ComponentKey& key : toCreate) {
+            void* object = nullptr;
+            if (host->CreateInstance(&key, &object))
+                host->ReleaseInstance(&object);
+        }
     }
 } keeper;
 
@@ -43,6 +49,7 @@ public:
         keeper.kept.push_back(object);
         return 1;
     }
+    void CreateAtUnload(const ComponentKey* key) override { keeper.toCreate.push_back(*key); }
     const char* LastRelease() override {
         std::lock_guard<std::mutex> lock(lastReleaseMutex);
         lastSeen_ = lastRelease; // no thread_local: it would pin the module in memory

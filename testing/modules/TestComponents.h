@@ -12,6 +12,8 @@ public:
     virtual int Hold(const ComponentKey* key) = 0;
     // Creates key through the host; the module releases it when it is unloaded.
     virtual int KeepUntilUnload(const ComponentKey* key) = 0;
+    // The module tries to create key through the host when it is unloaded, and keeps nothing.
+    virtual void CreateAtUnload(const ComponentKey* key) = 0;
     // "<log format>|<module name>" of this module's last DllReleaseInstance call.
     virtual const char* LastRelease() = 0;
 };
