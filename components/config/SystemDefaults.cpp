@@ -133,7 +133,9 @@ Items SystemDefaults() {
     Writer w(items);
 
     w.Plain(CFG_EXPLANATION_COUNT, 0);
-    w.Zeros(KLINE_SETTINGS_ID, 52);
+    // Three moving averages of 5, 10 and 20 draws in red, green and blue, the mean line, no point values.
+    w.Bytes(KLINE_SETTINGS_ID, Rec().I32(1).I32(5).I32(0x0000FF).I32(1).I32(10).I32(0x008000).I32(1).I32(20)
+                                   .I32(0xFF0000).I32(1).I32(0).I32(0x808080).I32(0).b);
     w.Plain(CFG_SOURCE_NOTE, 1);
 
     // Per-lottery items: the data a lottery without its own record reads.
@@ -171,13 +173,23 @@ Items SystemDefaults() {
     w.Zeros(CFG_DRAW_FILTER, 5);
     w.Bytes(CFG_PERIOD_TABLE, {10, 10, 0, 0});
     w.Bytes(CFG_DIGIT_ARRANGEMENT, Rec().Text("0123456789", 11).b);
-    w.Bytes(CFG_CODE_TABLE_ITEMS, {});
-    w.Bytes(CFG_CODE_TABLE_ITEMS_TYPED, {});
+    {
+        // Column kinds of the code table; the table leaves out kinds the lottery lacks.
+        static const char* const captions[14] = {"序号", "日期", "时间", "星期", "期号", "试机号", "试和",
+                                                 "试跨", "机", "球", "开奖号码", "特别号码", "和", "跨"};
+        Rec r;
+        for (uint32_t id = 0; id < 14; ++id)
+            DisplayItem(r, id, captions[id]);
+        w.Bytes(CFG_CODE_TABLE_ITEMS, r.b);
+        w.Bytes(CFG_CODE_TABLE_ITEMS_TYPED, r.b);
+    }
     w.Bytes(CFG_CONDITION_BUTTONS, {});
     w.Bytes(CFG_EDITOR_COLUMNS, Rec().I32(0).I32(10).b);
     w.Zeros(CFG_VALIDATE_SETTINGS, 16);
     w.Zeros(CFG_GRID_OPTIONS, 5);
-    w.Zeros(CFG_PRINT_SETTINGS, 1072);
+    // A4 portrait, 20 mm margins, table style, 1 mm line spacing, 40 rows in one column (0.1 mm units).
+    w.Bytes(CFG_PRINT_SETTINGS, Rec().I32(2100).I32(2970).I32(200).I32(200).I32(200).I32(200).I32(1).I32(0).I32(0)
+                                    .I32(10).I32(40).I32(1).Text("", 1024).b);
     w.Bytes(CFG_TAIL_CONDITION_BUTTONS, {});
     {
         static const char* const captions[20] = {
@@ -200,9 +212,37 @@ Items SystemDefaults() {
     w.Zeros(CFG_BIG_BASE_STAT, 16);
     w.Zeros(CFG_NUMBER_GROUP_STAT, 28);
     w.Zeros(CFG_NUMBER_STAT, 28);
-    w.Bytes(CFG_PRIZE_CHECK_ITEMS, {});
-    w.Bytes(CFG_TRACKING_ITEMS, {});
-    w.Bytes(CFG_TRACKING_SUMMARY_ITEMS, {});
+    {
+        static const char* const results[14] = {"期号", "开奖号码", "大底名称", "直选中奖", "组选中奖", "中二码", "中一码",
+                                                "不中", "注数", "组合数", "全排列数", "缺排列数", "覆盖率", "分类名称"};
+        Rec check, tracking;
+        for (uint32_t id = 1; id <= 14; ++id) {
+            if (id <= 13)
+                DisplayItem(check, id, results[id - 1]);
+            DisplayItem(tracking, id, results[id - 1]);
+        }
+        w.Bytes(CFG_PRIZE_CHECK_ITEMS, check.b);
+        w.Bytes(CFG_TRACKING_ITEMS, tracking.b);
+
+        Rec summary;
+        DisplayItem(summary, 1, "期号");
+        DisplayItem(summary, 2, "开奖号码");
+        DisplayItem(summary, 3, "对奖方式");
+        DisplayItem(summary, 4, "结果数");
+        DisplayItem(summary, 5, "直选中奖");
+        for (int k = 0; k <= 3; ++k)
+            DisplayItem(summary, uint32_t(6 + k), ("组三中" + std::to_string(k)).c_str());
+        for (int k = 0; k <= 6; ++k)
+            DisplayItem(summary, uint32_t(10 + k), ("组六中" + std::to_string(k)).c_str());
+        static const char* const ranges[7] = {"中二码", "中一码", "不中", "注数", "组合数", "全排列数", "缺排列数"};
+        for (int k = 0; k < 7; ++k) {
+            DisplayItem(summary, uint32_t(17 + 2 * k), (std::string("最少") + ranges[k]).c_str());
+            DisplayItem(summary, uint32_t(18 + 2 * k), (std::string("最多") + ranges[k]).c_str());
+        }
+        DisplayItem(summary, 31, "最小覆盖率");
+        DisplayItem(summary, 32, "最大覆盖率");
+        w.Bytes(CFG_TRACKING_SUMMARY_ITEMS, summary.b);
+    }
 
     ConditionButtons(w);
     FamilyRecords(w);
