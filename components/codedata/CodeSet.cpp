@@ -176,12 +176,12 @@ bool CodeSet::SameEntry(const uint8_t* entry) const {
     return layout_.hasEntry && std::memcmp(entry, layout_.entry, PLAYTYPE_ENTRY_SIZE) == 0;
 }
 
-int CodeSet::Project(const uint8_t* record, const uint8_t* entry, uint8_t* out) const {
+int CodeSet::Project(const uint8_t* record, int recordMain, const uint8_t* entry, uint8_t* out) {
     int k = std::clamp(int(entry[33]), 0, 8);
     bool tail = entry[0] & PLAYTYPE_FLAG_TAIL;
     for (int i = 0; i < k; ++i) {
         int p = entry[34 + i];
-        uint8_t v = p < layout_.mainCount ? record[p] : 0;
+        uint8_t v = p < recordMain ? record[p] : 0;
         out[i] = tail ? uint8_t(v % 10) : v;
     }
     return k;
@@ -193,7 +193,7 @@ const uint8_t* CodeSet::Record(int index, const uint8_t* entry) {
     const uint8_t* r = store_.At(size_t(index));
     if (!entry || SameEntry(entry))
         return r;
-    Project(r, entry, recordBuffer_);
+    Project(r, layout_.mainCount, entry, recordBuffer_);
     return recordBuffer_;
 }
 
@@ -206,7 +206,7 @@ int CodeSet::Index(int index, const uint8_t* entry) {
         CodeSet view;
         view.layout_ = MakeLayout(layout_.lottery, 0, 0, entry);
         uint8_t projected[16];
-        Project(r, entry, projected);
+        Project(r, layout_.mainCount, entry, projected);
         rank = view.MainUniverse().Rank(projected);
     } else {
         PartUniverse mainU = MainUniverse(), extraU = ExtraUniverse();
@@ -403,7 +403,7 @@ bool CodeSet::ExpandPlayType(CodeSet* target) {
     uint8_t t[64] = {}, p[16];
     if (store_.Count() && u.First(t)) {
         do {
-            Project(t, layout_.entry, p);
+            Project(t, full.layout_.mainCount, layout_.entry, p);
             if (wanted.Find(p) >= 0 && !out.Append(t))
                 return false;
         } while (u.Next(t));
@@ -427,7 +427,7 @@ bool CodeSet::ProjectPlayType(const uint8_t* entry, CodeSet* target) {
         return false;
     uint8_t p[16];
     for (size_t i = 0; i < store_.Count(); ++i) {
-        Project(store_.At(i), entry, p);
+        Project(store_.At(i), layout_.mainCount, entry, p);
         if (!out.Append(p))
             return false;
         if (seen.FindOrInsert(out.Count() - 1) != -1)

@@ -133,7 +133,7 @@ private:
     void AppendNumbers(std::string* out, const uint8_t* numbers, int mainCount, uint32_t family, int extraCount) const;
     void AppendRecordText(std::string* out, size_t index) const;
     // Applies entry to the main numbers of a record.
-    int Project(const uint8_t* record, const uint8_t* entry, uint8_t* out) const;
+    static int Project(const uint8_t* record, int recordMain, const uint8_t* entry, uint8_t* out);
     bool SameEntry(const uint8_t* entry) const;
     // Builds the layout of a set made for the lottery with these counts and entry.
     static SetLayout MakeLayout(const LotteryFormat& lottery, int mainCount, int extraCount, const uint8_t* entry);

@@ -91,7 +91,7 @@ const char* CodeSet::RecordText(int index, const uint8_t* entry) {
         return textBuffer_.c_str();
     if (entry && !SameEntry(entry)) {
         uint8_t p[16];
-        int k = Project(store_.At(size_t(index)), entry, p);
+        int k = Project(store_.At(size_t(index)), layout_.mainCount, entry, p);
         uint32_t family = entry[0] & PLAYTYPE_FLAG_TAIL ? FAMILY_DIGIT : layout_.family;
         AppendNumbers(&textBuffer_, p, k, family, 0);
     } else {
