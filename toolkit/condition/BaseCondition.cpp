@@ -110,16 +110,13 @@ void CBaseCondition::DetachRecord() {
 }
 
 int CBaseCondition::Load(HANDLE file, int version) {
-    const ConditionFileOps* ops = GetConditionFileOps();
-    if (!ops)
-        return 0;
     if (m_attached)
         DetachRecord();
     ResetPrepared();
     FreeOwnRecord();
 
-    int64_t start = ops->tell(file);
-    int64_t end = ops->size(file);
+    int64_t start = BlockTell(file);
+    int64_t end = BlockSize(file);
     if (start < 0 || end < start)
         return 0;
     // The caller has just read the block's prefix. When its FCID matches, its length bounds
@@ -127,7 +124,7 @@ int CBaseCondition::Load(HANDLE file, int version) {
     int64_t limit = end - start;
     bool bounded = false;
     BYTE prefix[6];
-    if (start >= 6 && ops->seek(file, start - 6) && ops->read(file, prefix, 6)) {
+    if (start >= 6 && BlockSeek(file, start - 6) && BlockRead(file, prefix, 6)) {
         WORD fcid = WORD(prefix[0] | (prefix[1] << 8));
         DWORD length = DWORD(prefix[2]) | (DWORD(prefix[3]) << 8) | (DWORD(prefix[4]) << 16) | (DWORD(prefix[5]) << 24);
         if (fcid == m_FCID && int64_t(length) <= limit) {
@@ -135,10 +132,10 @@ int CBaseCondition::Load(HANDLE file, int version) {
             bounded = true;
         }
     }
-    if (!ops->seek(file, start))
+    if (!BlockSeek(file, start))
         return 0;
     std::vector<BYTE> body(static_cast<size_t>(limit));
-    if (limit > 0 && !ops->read(file, body.data(), body.size()))
+    if (limit > 0 && !BlockRead(file, body.data(), body.size()))
         return 0;
 
     ConditionRecord read{};
@@ -148,14 +145,11 @@ int CBaseCondition::Load(HANDLE file, int version) {
     m_record = read;
     // The type stays the class's own whatever the file claimed.
     m_record.header.FCID = ownFcid ? ownFcid : m_FCID;
-    ops->seek(file, start + (bounded || !ok ? limit : int64_t(consumed)));
+    BlockSeek(file, start + (bounded || !ok ? limit : int64_t(consumed)));
     return ok ? 1 : 0;
 }
 
 int CBaseCondition::Save(HANDLE file) {
-    const ConditionFileOps* ops = GetConditionFileOps();
-    if (!ops)
-        return 0;
     std::vector<BYTE> block;
     block.reserve(256);
     block.push_back(BYTE(m_record.header.FCID));
@@ -165,11 +159,11 @@ int CBaseCondition::Save(HANDLE file) {
     DWORD length = DWORD(block.size() - 6);
     for (int i = 0; i < 4; ++i)
         block[2 + i] = BYTE(length >> (8 * i));
-    int64_t start = ops->size(file);
-    if (start < 0 || !ops->seek(file, start) || !ops->write(file, block.data(), block.size()))
+    int64_t start = BlockSize(file);
+    if (start < 0 || !BlockSeek(file, start) || !BlockWrite(file, block.data(), block.size()))
         return 0;
     // The length is already in place; the position is left just after it.
-    return ops->seek(file, start + 6) ? 1 : 0;
+    return BlockSeek(file, start + 6) ? 1 : 0;
 }
 
 ConditionDescriptor* CBaseCondition::GetDescriptor() { return m_descriptor; }
