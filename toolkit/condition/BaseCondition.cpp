@@ -304,34 +304,24 @@ int CBaseCondition::PrepareHistoryCheck(int useTolerance, int enabledOnly) {
     return 1;
 }
 
-int CBaseCondition::TestTicket() {
-    IDrawData* data = ConditionDrawData();
-    if (data)
-        m_drawCount = data->GetDrawCount(DRAW_VIEW_ANALYSIS);
-    int errors = 0;
-    for (const Prepared& p : m_prepared) {
-        m_instance = p.instance;
-        bool hit = TestSub(p.item) != 0;
-        bool keep = (p.item->flags & COND_KEEP) != 0;
-        if (hit == keep)
-            continue;
-        if (!(p.item->flags & COND_IN_TOLERANCE) || ++errors > m_maxErrors)
-            return 0;
-    }
-    if (m_maxErrors > 0)
-        return m_allowed[size_t(errors)] == 1 ? 1 : 0;
-    return 1;
-}
+int CBaseCondition::TestTicket() { return RunTicket(false); }
 
-int CBaseCondition::TestTicketHistory() {
+int CBaseCondition::TestTicketHistory() { return RunTicket(true); }
+
+int CBaseCondition::RunTicket(bool history) {
     IDrawData* data = ConditionDrawData();
     if (data)
         m_drawCount = data->GetDrawCount(DRAW_VIEW_ANALYSIS);
     int errors = 0;
     for (const Prepared& p : m_prepared) {
         m_instance = p.instance;
-        int value = GetValue(ItemCode(p.item->id), -1);
-        bool hit = std::find(p.history.begin(), p.history.end(), value) != p.history.end();
+        bool hit;
+        if (history) {
+            int value = GetValue(ItemCode(p.item->id), -1);
+            hit = std::find(p.history.begin(), p.history.end(), value) != p.history.end();
+        } else {
+            hit = TestSub(p.item) != 0;
+        }
         bool keep = (p.item->flags & COND_KEEP) != 0;
         if (hit == keep)
             continue;
