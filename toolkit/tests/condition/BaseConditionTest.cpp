@@ -88,9 +88,11 @@ TEST_F(BaseConditionTest, AttachHostRefreshesModulePointersAndBindsTheLibraryOnc
     EXPECT_EQ((std::vector<int>{1, 2, 1, 2, 3, 7, 50}), m_host.m_asked);
     EXPECT_EQ(&m_host, library.m_host);
 
+    m_host.m_drawData.m_family = int(FAMILY_BALL);
+    EXPECT_EQ(&m_host.m_parseAlt, m_cond->AttachHost(&m_host)) << "the analyser follows the family of the moment";
+
     condfake::FakeHost second;
-    second.m_drawData.m_family = int(FAMILY_BALL);
-    EXPECT_EQ(&second.m_parseAlt, m_cond->AttachHost(&second)) << "the analyser follows the current host's family";
+    EXPECT_EQ(&m_host.m_parseAlt, m_cond->AttachHost(&second)) << "the analyser comes from the kept host";
     EXPECT_EQ(&second, ConditionHost());
     EXPECT_EQ(&second.m_drawData, static_cast<void*>(ConditionDrawData()));
     EXPECT_EQ(&second.m_config, static_cast<void*>(ConditionConfig()));
@@ -99,6 +101,7 @@ TEST_F(BaseConditionTest, AttachHostRefreshesModulePointersAndBindsTheLibraryOnc
     CConditionLibrary ball(CConditionLibrary::ANALYSER_MAIN);
     RegisterConditionLibrary(&ball);
     EXPECT_EQ(&second.m_parseMain, m_cond->AttachHost(&second)) << "libraries that never ask for 51";
+    EXPECT_EQ(&second.m_parseMain, m_cond->Analyser());
 }
 
 TEST_F(BaseConditionTest, TicketToleranceRule) {
