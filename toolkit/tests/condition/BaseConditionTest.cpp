@@ -6,7 +6,7 @@
 #include "toolkit/tests/condition/ConditionTestSupport.h"
 
 using condtest::Hit;
-using condtest::ItemSpec;
+using condtest::ItemDef;
 using condtest::SetItems;
 using condtest::SetTolerance;
 
@@ -133,10 +133,10 @@ TEST_F(BaseConditionTest, TicketToleranceRule) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<ItemSpec> specs;
+        std::vector<ItemDef> defs;
         for (const Item& it : c.items)
-            specs.push_back({2, BYTE(ON | (it.keep ? KEEP : 0) | (it.tol ? TOL : 0)), Hit(it.hit)});
-        SetItems(m_cond, specs);
+            defs.push_back({2, BYTE(ON | (it.keep ? KEEP : 0) | (it.tol ? TOL : 0)), Hit(it.hit)});
+        SetItems(m_cond, defs);
         if (!c.allowed.empty())
             SetTolerance(m_cond, "x", c.allowed);
         else
@@ -204,7 +204,7 @@ TEST_F(BaseConditionTest, CheckDrawTexts) {
     struct Case {
         const char* name;
         bool oneGroup;
-        std::vector<ItemSpec> items;
+        std::vector<ItemDef> items;
         std::vector<int> allowed;  // level tolerance, text "1"
         BYTE headerExtra;          // 0x20 member of the group tolerance
         int useTolerance;
@@ -259,7 +259,7 @@ TEST_F(BaseConditionTest, CheckDrawTexts) {
 
 TEST_F(BaseConditionTest, CheckDrawTextStopsAtTheLastWholeItemThatFits) {
     UseOneGroup();
-    std::vector<ItemSpec> items(255, ItemSpec{2, ON | KEEP, "3"});
+    std::vector<ItemDef> items(255, ItemDef{2, ON | KEEP, "3"});
     SetItems(m_cond, items);
     for (int i = 0; i < 255; ++i)
         std::memset(m_cond->GetHeader()->items[i].name, 'n', 30);
