@@ -92,6 +92,7 @@ int CBaseCondition::AttachRecord(const ConditionRecord* record) {
     ResetPrepared();
     FreeOwnRecord();
     m_record.header = record->header;
+    m_record.header.name[sizeof m_record.header.name - 1] = 0;
     m_record.tolerance = record->tolerance;
     m_record.items = record->items;
     m_attached = true;
@@ -439,11 +440,11 @@ int CBaseCondition::RunCheck(int period, FilterResult* out, BOOL keep, bool hist
         }
         const char* form;
         if (severalGroups)
-            form = tolItem ? "(⊕%s)" : "(%s)";
+            form = tolItem ? "(⊕%.32s)" : "(%.32s)";
         else if (history)
-            form = tolItem ? "$[⊕%s]" : "$[%s]";
+            form = tolItem ? "$[⊕%.32s]" : "$[%.32s]";
         else
-            form = tolItem ? "[⊕%s]" : "[%s]";
+            form = tolItem ? "[⊕%.32s]" : "[%.32s]";
         std::snprintf(buf, sizeof buf, form, p.item->name);
         piece += buf;
         // A text that would not fit stops at the last whole item.
@@ -511,7 +512,7 @@ CString* CBaseCondition::Describe(CString* out, int subId) {
             continue;
         CString value;
         FormatSubText(&value, &item);
-        out->AppendFormat("#[%s%s%s]%s\r\n", levelOn && (item.flags & COND_IN_TOLERANCE) ? "⊕" : "",
+        out->AppendFormat("#[%s%s%.32s]%s\r\n", levelOn && (item.flags & COND_IN_TOLERANCE) ? "⊕" : "",
                           (item.flags & COND_KEEP) ? "" : "◆", item.name, (LPCTSTR)value);
     }
     return out;
