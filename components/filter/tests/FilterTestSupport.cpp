@@ -186,7 +186,7 @@ void ReleaseFilter(FilterHost& host, IZovFilter*& filter) {
 }
 
 std::vector<BYTE> ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(ToOsPath(path.c_str()), std::ios::binary);
     return std::vector<BYTE>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
