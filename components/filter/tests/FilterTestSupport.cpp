@@ -69,6 +69,7 @@ FilterCatalogue::FilterCatalogue() {
     digit.key = ComponentKey::Make("TestCond.dll", "IDigitCond");
     digit.groupCount = 1;
     digit.groups = &digitGroup;
+    Name(digitGroup.name, "位置");
     digitGroup.itemCount = 5;
     digitGroup.items = digitItems;
     for (int i = 0; i < 5; ++i) {
