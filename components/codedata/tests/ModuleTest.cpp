@@ -2,7 +2,11 @@
 #include "components/codedata/CodeData.h"
 #include "components/codedata/tests/FakeLottery.h"
 #include "components/codedata/tests/HostFakes.h"
+#include <stdlib.h>
+#include <unistd.h>
 #include "platform/CString.h"
+#include "platform/Collections.h"
+#include "platform/File.h"
 
 extern "C" int DllCreateInstance(const ComponentKey* key, void** out);
 extern "C" int DllReleaseInstance(void** object, void* manager, const char* logFormat, const char* moduleName);
@@ -97,6 +101,56 @@ TEST(Module, SetsFollowTheHostsLottery) {
     EXPECT_EQ(late->GetCount(), 1);
     Release(recycle);
     Release(late);
+    Release(set);
+}
+
+// The filter data file through the layer's files, and extra numbers through its byte arrays.
+TEST(Module, FilesAndByteArrays) {
+    FakeHost host;
+    ICodeData* set = NewSet();
+    set->Initialize(&host);
+    ASSERT_EQ(set->Create(0, 0, 0, nullptr), 1);
+    const uint8_t a[6] = {1, 2, 3, 4, 5, 6}, b[6] = {7, 8, 9, 10, 11, 12};
+    set->AddRecord(a, 0);
+    set->AddRecord(b, 0);
+    CByteArray blue;
+    blue.Add(9);
+    ASSERT_EQ(set->SetExtraNumbers(&blue, 1), 1);
+    EXPECT_EQ(set->GetExtraCount(), 1);
+    CByteArray remembered;
+    EXPECT_EQ(set->GetExtraNumbers(&remembered), 1);
+    ASSERT_EQ(remembered.GetSize(), 1);
+    EXPECT_EQ(remembered.GetAt(0), 9);
+
+    char folder[] = "/tmp/codedataXXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/set.flt", empty = std::string(folder) + "/empty.flt";
+    CFile out;
+    ASSERT_TRUE(out.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
+    EXPECT_EQ(set->Save(&out), 1);
+    out.Close();
+    CFile closed;
+    EXPECT_EQ(set->Save(&closed), 0) << "a file that is not open is never counted as saved";
+
+    ICodeData* read = NewSet();
+    ASSERT_EQ(read->Create(0, 0, 0, nullptr), 1);
+    CFile in;
+    ASSERT_TRUE(in.Open(path.c_str(), CFile::modeRead | CFile::typeBinary));
+    EXPECT_EQ(read->Load(&in), 1);
+    in.Close();
+    ASSERT_EQ(read->GetCount(), 2);
+    EXPECT_EQ(read->GetExtraCount(), 1);
+    EXPECT_EQ(read->GetRecord(1, nullptr)[6], 9);
+
+    CFile blank;
+    ASSERT_TRUE(blank.Open(empty.c_str(), CFile::modeCreate | CFile::modeReadWrite | CFile::typeBinary));
+    EXPECT_EQ(read->Load(&blank), 0) << "an empty file";
+    blank.Close();
+    EXPECT_EQ(read->GetCount(), 2);
+    unlink(path.c_str());
+    unlink(empty.c_str());
+    rmdir(folder);
+    Release(read);
     Release(set);
 }
 }  // namespace
