@@ -233,9 +233,9 @@ int CodeSet::AddRecord(const uint8_t* numbers, bool unique) {
         for (size_t i = 0; i < store_.Count(); ++i)
             if (std::memcmp(store_.At(i), numbers, w) == 0)
                 return int(i);
+    // Marks of the records before stay: the new record is simply not marked.
     if (store_.Count() >= size_t(INT_MAX) || !store_.Append(numbers))
         return -1;
-    marks_.clear();
     return int(store_.Count() - 1);
 }
 
@@ -365,7 +365,6 @@ bool CodeSet::Append(const CodeSet& other, bool removeDuplicates) {
         return false;
     if (!removeDuplicates) {
         store_.AppendRaw(src->At(0), n);
-        marks_.clear();
         return true;
     }
     RecordHash seen(store_, store_.Width());
@@ -380,7 +379,6 @@ bool CodeSet::Append(const CodeSet& other, bool removeDuplicates) {
         if (seen.FindOrInsert(store_.Count() - 1) != -1)
             store_.Truncate(store_.Count() - 1);
     }
-    marks_.clear();
     return true;
 }
 
@@ -492,7 +490,8 @@ void CodeSet::SortRecordNumbers(int index, bool ascending) {
 
 bool CodeSet::SplitCompound() {
     const int L = layout_.lottery.mainCount, m = layout_.mainCount, ew = layout_.extraCount;
-    if (IsPositionalFamily(layout_.family) || L <= 0 || m <= L)
+    // Only the ball family: other families keep the order their numbers were entered in.
+    if (layout_.family != FAMILY_BALL || L <= 0 || m <= L)
         return true;
     uint64_t each = Binomial(m, L);
     if (!MemoryGuard::CanTake(RecordStore::BytesFor(MemoryGuard::Multiply(each, store_.Count()), L + ew)))

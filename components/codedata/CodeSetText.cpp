@@ -196,7 +196,8 @@ bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extr
     std::vector<int> tokens;
     for (size_t i = 0; i < length; ++i) {
         char c = text[i];
-        if (IsLead(static_cast<unsigned char>(c)) && i + 1 < length) {
+        if (IsLead(static_cast<unsigned char>(c)) && i + 1 < length &&
+            static_cast<unsigned char>(text[i + 1]) >= 0x40 && static_cast<unsigned char>(text[i + 1]) != 0x7F) {
             ++i;  // a double-byte character (Chinese punctuation and the like)
             continue;
         }
