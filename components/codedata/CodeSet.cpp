@@ -658,28 +658,18 @@ bool Restore(const CodeHistory::State& s, RecordStore* out) {
 }
 }  // namespace
 
-bool CodeSet::Undo() {
-    const CodeHistory::State* s = history_.Undo();
-    RecordStore store;
-    if (!s)
-        return false;
-    if (!Restore(*s, &store)) {
-        history_.Redo();
-        return false;
-    }
-    layout_.mainCount = s->mainCount;
-    layout_.extraCount = s->extraCount;
-    Adopt(std::move(store));
-    return true;
-}
+bool CodeSet::Undo() { return Step(true); }
+bool CodeSet::Redo() { return Step(false); }
 
-bool CodeSet::Redo() {
-    const CodeHistory::State* s = history_.Redo();
+// Moves through the history and takes the state found there; a state that no longer fits in
+// memory moves the history back.
+bool CodeSet::Step(bool back) {
+    const CodeHistory::State* s = back ? history_.Undo() : history_.Redo();
     RecordStore store;
     if (!s)
         return false;
     if (!Restore(*s, &store)) {
-        history_.Undo();
+        back ? history_.Redo() : history_.Undo();
         return false;
     }
     layout_.mainCount = s->mainCount;

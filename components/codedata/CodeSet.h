@@ -139,6 +139,7 @@ private:
     static SetLayout MakeLayout(const LotteryFormat& lottery, int mainCount, int extraCount, const uint8_t* entry);
     bool ParseText(const char* text, size_t length, int mainCount, int extraCount, RecordStore* out) const;
     bool Relayout(int mainCount, int extraCount);
+    bool Step(bool back);
 };
 
 bool IsPositionalFamily(uint32_t family);
