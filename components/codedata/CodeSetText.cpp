@@ -250,7 +250,9 @@ bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extr
         }
         if (!valid || !expansions)
             continue;
-        if (!MemoryGuard::CanTake(RecordStore::BytesFor(expansions, width)) || !out->Reserve(out->Count() + expansions))
+        // Wildcards can ask for many records at once: check them before they are made.
+        if (expansions > 1 && (!MemoryGuard::CanTake(RecordStore::BytesFor(expansions, width)) ||
+                               !out->Reserve(out->Count() + size_t(expansions))))
             return false;
         // Every value for each wildcard, odometer-wise.
         uint8_t rec[64];
@@ -264,8 +266,8 @@ bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extr
                         if ((a < mainCount) == (b < mainCount) && rec[a] == rec[b])
                             ok = false;
             }
-            if (ok)
-                out->Append(rec);
+            if (ok && !out->Append(rec))
+                return false;
             int p = width - 1;
             for (; p >= 0; --p) {
                 if (values[p] != kWild)
