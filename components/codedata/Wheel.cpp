@@ -208,12 +208,19 @@ std::vector<std::vector<uint8_t>> Make(int v, int k, int t, int restarts, uint32
             best.swap(made);
     }
     // Then one ticket fewer at a time, as long as the search finds a covering.
-    const uint64_t iterations = searchIterations;
-    while (best.size() > 1 && best.size() > LowerBound(v, k, t)) {
-        std::vector<std::vector<uint8_t>> fewer(best.begin(), best.end() - 1);
-        if (!Anneal(fewer, v, k, t, iterations, random))
-            break;
-        best.swap(fewer);
+    // Larger designs need longer searches.
+    const uint64_t iterations = searchIterations * (1 + subsets / 500);
+    // Each size gets a few searches, each from the last covering found without one ticket.
+    const int attempts = 3;
+    for (int failed = 0; failed < attempts && best.size() > 1 && best.size() > LowerBound(v, k, t);) {
+        std::vector<std::vector<uint8_t>> fewer(best);
+        fewer.erase(fewer.begin() + std::ptrdiff_t(random() % fewer.size()));
+        if (Anneal(fewer, v, k, t, iterations, random)) {
+            best.swap(fewer);
+            failed = 0;
+        } else {
+            ++failed;
+        }
     }
     Prune(best, v, k, t);
     std::sort(best.begin(), best.end());
