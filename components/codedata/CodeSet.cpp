@@ -146,7 +146,7 @@ int CodeSet::MakeAll(bool countOnly) {
     std::vector<uint8_t> extras;
     if (!MemoryGuard::CanTake(extraCount * uint64_t(ew)))
         return -1;
-    extras.resize(size_t(extraCount) * size_t(ew));
+    extras.resize(std::max<size_t>(1, size_t(extraCount) * size_t(ew)));  // never empty: memcpy wants a buffer
     {
         uint8_t e[kMaxExtra] = {};
         size_t i = 0;

@@ -22,7 +22,8 @@ struct MemorySource : ByteSource {
     explicit MemorySource(Bytes b) : bytes(std::move(b)) {}
     size_t Read(void* data, size_t size) override {
         size_t n = std::min(size, bytes.size() - at);
-        std::memcpy(data, bytes.data() + at, n);
+        if (n)
+            std::memcpy(data, bytes.data() + at, n);
         at += n;
         return n;
     }
