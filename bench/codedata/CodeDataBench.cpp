@@ -67,6 +67,39 @@ void BM_RemoveMarkedSsqWithBlue(benchmark::State& state) {
 }
 BENCHMARK(BM_RemoveMarkedSsqWithBlue)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The history condition ranks every ticket of a filter run: GetIndex over all 6-of-33 tickets.
+void BM_GetIndexSixOf33(benchmark::State& state) {
+    Ssq lottery;
+    CodeSet set(&lottery);
+    set.Create(0, 0, 0, nullptr);
+    set.MakeAll(false);
+    int64_t sum = 0;
+    for (auto _ : state)
+        for (int i = 0; i < set.Count(); ++i)
+            sum += set.Index(i, nullptr);
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(int64_t(state.iterations()) * set.Count());
+}
+BENCHMARK(BM_GetIndexSixOf33)->Unit(benchmark::kMillisecond);
+
+// Reading a number file of 1,107,568 tickets with its marker, duplicates removed.
+void BM_LoadTextSixOf33(benchmark::State& state) {
+    Ssq lottery;
+    CodeSet all(&lottery);
+    all.Create(0, 0, 0, nullptr);
+    all.MakeAll(false);
+    const std::string text = std::string(CodeSet::MarkerText()) + "00001536\r\n" + all.Text(5, 1);
+    all.Free();
+    int count = 0;
+    for (auto _ : state) {
+        CodeSet set(&lottery);
+        set.Create(0, 0, 0, nullptr);
+        count = set.LoadText(text.c_str(), false, true, true);
+    }
+    state.counters["tickets"] = count;
+}
+BENCHMARK(BM_LoadTextSixOf33)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Covering sizes of the wheel generator beside the smallest coverings known.
 void BM_Wheel(benchmark::State& state) {
     const int v = int(state.range(0)), k = int(state.range(1)), t = int(state.range(2)), known = int(state.range(3));
