@@ -26,6 +26,17 @@ int PrimeOf(int v) {
     return int((kPrimeBits[v >> 5] >> (v & 31)) & 1u);
 }
 
+// Bit count without the library call the default x86-64 target makes of __builtin_popcount.
+inline int BitCount(uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return int((x * 0x0101010101010101ull) >> 56);
+}
+
+// First counter nibble of each class in CParse::classCounts_ (parity, size, prime, zone, residue).
+constexpr int kCountNibble[5] = {0, 2, 4, 6, 9};
+
 int FixedZone3(int v) { return v <= 2 ? 0 : (v <= 6 ? 1 : 2); }
 
 // Splits low..high into zones parts: every zone gets c / zones values; of the e left over one
@@ -223,37 +234,67 @@ int CParse::Bind(uint32_t family, int count, int lowest, int highest, int tails)
     bigAbove_ = numberZones_[2][0][1];
     middleFrom_ = numberZones_[3][1][0];
     middleTo_ = numberZones_[3][1][1];
+    for (int v = 0; v < 256; ++v) {
+        classOf_[v][kParity] = int8_t(v % 2);
+        classOf_[v][kBigSmall] = int8_t(v > bigAbove_);
+        classOf_[v][kPrime] = int8_t(PrimeOf(v));
+        classOf_[v][kZone3] = int8_t(v < middleFrom_ ? 0 : (v <= middleTo_ ? 1 : 2));
+        classOf_[v][kMod3] = int8_t(v % 3);
+        uint64_t counts = 0;
+        for (int cls = kParity; cls <= kMod3; ++cls)
+            if (classOf_[v][cls] >= 0)
+                counts += 1ull << (4 * (kCountNibble[cls] + classOf_[v][cls]));
+        classCountOf_[v] = counts;
+    }
+    acRange_[0] = acRange_[1] = 0;
+    for (int d = lo_; d <= hi_; ++d)
+        acRange_[d >> 6] |= 1ull << (d & 63);
+    for (int z = 3; z <= 12; ++z)
+        for (int sum = 0; sum <= kMaxSum; ++sum)
+            sumZoneOf_[z - 3][sum] = BYTE(FindZoneIn(sumZones_[z], z, sum));
 
+    Clear();
+    return 1;
+}
+
+void CParse::Clear() {
     loaded_ = false;
     std::memset(num_, 0, sizeof num_);
     std::memset(sorted_, 0, sizeof sorted_);
     sum_ = 0;
-    return 1;
+    classCounts_ = 0;
 }
 
 void CParse::SetNumber(const BYTE* numbers) {
     if (!numbers) {
-        loaded_ = false;
-        std::memset(num_, 0, sizeof num_);
-        std::memset(sorted_, 0, sizeof sorted_);
-        sum_ = 0;
+        Clear();
         return;
     }
-    BYTE held[kMaxCount] = {}; // numbers may point into num_
+    // Read everything before writing: numbers may point into num_.
+    BYTE held[kMaxCount] = {};
     int sum = 0;
+    bool ascending = true;
+    uint64_t counts = 0;
     for (int i = 0; i < n_; ++i) {
-        held[i] = Reduce(numbers[i]);
-        sum += held[i];
+        const BYTE v = tails_ ? BYTE(numbers[i] % 10) : numbers[i];
+        held[i] = v;
+        sum += v;
+        counts += classCountOf_[v];
+        ascending &= i == 0 || v >= held[i - 1];
     }
     std::memcpy(num_, held, sizeof num_);
-    for (int i = 0; i < n_; ++i) { // insertion sort, at most eight numbers
-        const BYTE v = held[i];
-        int j = i;
-        for (; j > 0 && sorted_[j - 1] > v; --j)
-            sorted_[j] = sorted_[j - 1];
-        sorted_[j] = v;
+    if (!ascending) { // insertion sort, at most eight numbers
+        for (int i = 1; i < n_; ++i) {
+            const BYTE v = held[i];
+            int j = i;
+            for (; j > 0 && held[j - 1] > v; --j)
+                held[j] = held[j - 1];
+            held[j] = v;
+        }
     }
+    std::memcpy(sorted_, held, sizeof sorted_);
     sum_ = sum;
+    classCounts_ = counts;
     loaded_ = true;
 }
 
@@ -298,19 +339,16 @@ bool CParse::Holds(int value) const {
 }
 
 int CParse::AcValue() const {
-    uint64_t seen[4] = {}; // differences 0..255
-    int distinct = 0;
+    // over the sorted copy, so differences need no sign
+    uint64_t low = 0, high = 0; // differences 0..63, 64..127; larger ones lie outside every range
     for (int i = 0; i < n_; ++i)
         for (int j = i + 1; j < n_; ++j) {
-            const int d = std::abs(num_[i] - num_[j]);
-            if (d < lo_ || d > hi_)
-                continue;
+            const int d = sorted_[j] - sorted_[i];
             const uint64_t bit = 1ull << (d & 63);
-            if (!(seen[d >> 6] & bit)) {
-                seen[d >> 6] |= bit;
-                ++distinct;
-            }
+            low |= d < 64 ? bit : 0;
+            high |= d >= 64 && d < 128 ? bit : 0;
         }
+    const int distinct = BitCount(low & acRange_[0]) + BitCount(high & acRange_[1]);
     return acLessPairs_ ? distinct - (n_ - 1) : distinct;
 }
 
@@ -329,21 +367,16 @@ int CParse::TwoApart() const {
     return parities == 3 ? 2 : parities >> 1;
 }
 
-// Walks neighbouring positions for pairs whose later number is the earlier + step (and of the
-// given parity unless -1): returns the runs, or the pairs plus one per run.
+// Pairs of neighbouring positions whose later number is the earlier + step (and of the given
+// parity unless -1): the runs of such pairs, or the pairs plus one per run.
 int CParse::StepsAndRuns(int step, int parity, bool runsOnly) const {
-    int pairs = 0, runs = 0;
-    bool open = false;
+    uint32_t hits = 0; // bit i: positions i - 1, i form a pair
     for (int i = 1; i < n_; ++i) {
         const bool hit = num_[i] == num_[i - 1] + step && (parity < 0 || (num_[i] & 1) == parity);
-        if (hit) {
-            ++pairs;
-            if (!open)
-                ++runs;
-        }
-        open = hit;
+        hits |= uint32_t(hit) << i;
     }
-    return runsOnly ? runs : pairs + runs;
+    const int runs = BitCount(hits & ~(hits << 1));
+    return runsOnly ? runs : BitCount(hits) + runs;
 }
 
 int CParse::Substitute(int kind, int d) const {
@@ -506,8 +539,7 @@ bool CParse::Lookup(AttributeCode code, int* out) const {
     case PARSE_SUMZONE3 + 0: case PARSE_SUMZONE3 + 1: case PARSE_SUMZONE3 + 2: case PARSE_SUMZONE3 + 3:
     case PARSE_SUMZONE3 + 4: case PARSE_SUMZONE3 + 5: case PARSE_SUMZONE3 + 6: case PARSE_SUMZONE3 + 7:
     case PARSE_SUMZONE3 + 8: case PARSE_SUMZONE3 + 9: {
-        const int zones = int(code - PARSE_SUMZONE3) + 3;
-        v = FindZoneIn(sumZones_[zones], zones, sum_);
+        v = sumZoneOf_[code - PARSE_SUMZONE3][sum_];
         break;
     }
     case PARSE_SUMTAILBANKER: case PARSE_SPANBANKER: case PARSE_SPANISSUMTAIL:
@@ -617,12 +649,14 @@ int CParse::Value(AttributeCode code) const {
 int CParse::GetAttribute(AttributeCode code) { return Value(code); }
 
 int CParse::ClassOfPosition(Class cls, int v) const {
-    switch (cls) {
+    if (v >= 0 && v <= 255)
+        return classOf_[v][cls];
+    switch (cls) { // the whole number read as one value
     case kParity: return v % 2;
-    case kBigSmall: return v > bigAbove_;
-    case kPrime: return PrimeOf(v);
-    case kZone3: return v < middleFrom_ ? 0 : (v <= middleTo_ ? 1 : 2);
     case kMod3: return v % 3;
+    case kPrime: return PrimeOf(v);
+    case kBigSmall: return v > bigAbove_;
+    case kZone3: return v > middleTo_ ? 2 : 0;
     }
     return 0;
 }
@@ -665,19 +699,18 @@ int CParse::GetModulo(AttributeCode code, int m) {
 }
 
 int CParse::CountClass(Class cls, int v) const {
-    if (!loaded_)
-        return 0;
-    int count = 0;
-    for (int i = 0; i < n_; ++i)
-        count += ClassOfPosition(cls, num_[i]) == v;
-    return count;
+    const int classes = cls == kZone3 || cls == kMod3 ? 3 : 2;
+    if (v >= 0 && v < classes)
+        return int((classCounts_ >> (4 * (kCountNibble[cls] + v))) & 15u);
+    if (cls == kPrime && v == -1 && loaded_) // numbers of 100 and more
+        return n_ - CountClass(kPrime, 0) - CountClass(kPrime, 1);
+    return 0;
 }
 
 int CParse::ClassSum(Class cls, int v) const {
     int s = 0;
     for (int i = 0; i < n_; ++i)
-        if (ClassOfPosition(cls, num_[i]) == v)
-            s += num_[i];
+        s += classOf_[num_[i]][cls] == v ? num_[i] : 0;
     return s;
 }
 
@@ -686,7 +719,7 @@ int CParse::ClassPattern(Class cls) const {
         return 0;
     int p = 0;
     for (int i = 0; i < n_; ++i)
-        p = p * 10 + ClassOfPosition(cls, num_[i]);
+        p = p * 10 + classOf_[num_[i]][cls];
     return p;
 }
 

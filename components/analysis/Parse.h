@@ -91,6 +91,7 @@ private:
     int FindZoneIn(const uint16_t (*bounds)[2], int zones, int value) const;
     int ReadAsOne(const BYTE* values) const;
     bool Holds(int value) const;
+    void Clear();
     BYTE Reduce(BYTE v) const { return tails_ ? BYTE(v % 10) : v; }
 
     IZovMain* host_ = nullptr;
@@ -104,6 +105,14 @@ private:
     int bigAbove_ = 4;         // position values above this are big
     int middleFrom_ = 3, middleTo_ = 6; // middle zone of the three-way split
     int sumLo_ = 0, sumHi_ = 27;
+    // Classes of a position value, indexed [value][Class]: the filter loop's lookups.
+    int8_t classOf_[256][5] = {};
+    uint64_t acRange_[2] = {};  // differences 0..127 that count for the AC value
+    // Per value, one 4-bit counter per class value (see kCountNibble); summed per number.
+    uint64_t classCountOf_[256] = {};
+    // 1-based zone of each sum for the sum-zone codes (3..12 zones), 0 none.
+    static constexpr int kMaxSum = kMaxCount * 255;
+    BYTE sumZoneOf_[10][kMaxSum + 1] = {};
     // [zones][zone index 0-based] = {lower, upper}; an empty zone has lower > upper.
     uint16_t numberZones_[kMaxZones + 1][kMaxZones][2] = {};
     uint16_t sumZones_[kMaxZones + 1][kMaxZones][2] = {};
@@ -112,5 +121,6 @@ private:
     BYTE num_[kMaxCount] = {};     // held numbers, position order
     BYTE sorted_[kMaxCount] = {};  // ascending
     int sum_ = 0;
+    uint64_t classCounts_ = 0;
     char text_[kMaxCount * 4 + 1] = {};
 };
