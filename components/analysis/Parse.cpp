@@ -132,17 +132,14 @@ int RunOrder(int a, int b, int c, bool wrap) {
         return 6;
     int lo = a, mid = b, hi = c;
     Sort3(lo, mid, hi);
-    int A = lo, B = mid, C = hi;
+    // A, B (C the rest) along the run; through 9-0 the runs are 8 9 0 and 9 0 1
+    int A = lo, B = mid;
     if (!(lo + 1 == mid && mid + 1 == hi)) {
-        // runs through 9-0: 8 9 0 and 9 0 1
-        if (lo == 0 && mid == 8) {
-            A = 8, B = 9, C = 0;
-        } else {
-            A = 9, B = 0, C = 1;
-        }
+        A = mid == 8 ? 8 : 9;
+        B = mid == 8 ? 9 : 0;
     }
     auto letter = [&](int x) { return x == A ? 0 : (x == B ? 1 : 2); };
-    (void)C;
+    // ABC 0, ACB 1, BAC 2, BCA 3, CAB 4, CBA 5
     return letter(a) * 2 + (letter(b) > letter(c) ? 1 : 0);
 }
 
@@ -208,7 +205,6 @@ int CParse::Initialize(IZovMain* host) {
 int CParse::Bind(uint32_t family, int count, int lowest, int highest, int tails) {
     if (count < 1 || count > kMaxCount || lowest < 0 || highest < lowest || highest > 99)
         return 0;
-    family_ = family;
     n_ = count;
     tails_ = tails && family != FAMILY_DIGIT;
     digitRules_ = tails_ || family == FAMILY_DIGIT;

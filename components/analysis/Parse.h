@@ -95,7 +95,6 @@ private:
     BYTE Reduce(BYTE v) const { return tails_ ? BYTE(v % 10) : v; }
 
     IZovMain* host_ = nullptr;
-    uint32_t family_ = 0;      // family as bound
     int n_ = 3;                // number count
     int lo_ = 0, hi_ = 9;      // number range analysed (0..9 in tails mode)
     bool tails_ = false;       // numbers kept % 10
