@@ -334,17 +334,41 @@ bool CParse::Holds(int value) const {
     return false;
 }
 
+// The held values as a bit set: shifted down by each value it yields the differences to the
+// larger ones. Equal values vanish from the set, so they give difference 0 apart.
 int CParse::AcValue() const {
-    // over the sorted copy, so differences need no sign
-    uint64_t low = 0, high = 0; // differences 0..63, 64..127; larger ones lie outside every range
-    for (int i = 0; i < n_; ++i)
-        for (int j = i + 1; j < n_; ++j) {
-            const int d = sorted_[j] - sorted_[i];
-            const uint64_t bit = 1ull << (d & 63);
-            low |= d < 64 ? bit : 0;
-            high |= d >= 64 && d < 128 ? bit : 0;
+    int distinct = 0;
+    if (sorted_[n_ - 1] < 64) { // the same in one word, for most lotteries
+        uint64_t held = 0, differences = 0;
+        for (int i = 0; i < n_; ++i)
+            held |= 1ull << sorted_[i];
+        for (int i = 1; i < n_; ++i)
+            differences |= sorted_[i] == sorted_[i - 1];
+        for (int i = 0; i < n_; ++i)
+            differences |= (held >> sorted_[i]) & ~1ull;
+        distinct = BitCount(differences & acRange_[0]);
+    } else if (sorted_[n_ - 1] < 128) {
+        __extension__ typedef unsigned __int128 Bits;
+        Bits held = 0;
+        bool equal = false;
+        for (int i = 0; i < n_; ++i) {
+            held |= Bits(1) << sorted_[i];
+            equal |= i > 0 && sorted_[i] == sorted_[i - 1];
         }
-    const int distinct = BitCount(low & acRange_[0]) + BitCount(high & acRange_[1]);
+        Bits differences = equal ? 1 : 0;
+        for (int i = 0; i < n_; ++i)
+            differences |= (held >> sorted_[i]) & ~Bits(1);
+        distinct = BitCount(uint64_t(differences) & acRange_[0]) + BitCount(uint64_t(differences >> 64) & acRange_[1]);
+    } else { // numbers outside every range: pair by pair
+        uint64_t low = 0, high = 0;
+        for (int i = 0; i < n_; ++i)
+            for (int j = i + 1; j < n_; ++j) {
+                const int d = sorted_[j] - sorted_[i];
+                low |= d < 64 ? 1ull << d : 0;
+                high |= d >= 64 && d < 128 ? 1ull << (d & 63) : 0;
+            }
+        distinct = BitCount(low & acRange_[0]) + BitCount(high & acRange_[1]);
+    }
     return acLessPairs_ ? distinct - (n_ - 1) : distinct;
 }
 
@@ -384,7 +408,7 @@ int CParse::Substitute(int kind, int d) const {
     return d;
 }
 
-bool CParse::ThreeDigitValue(AttributeCode code, int* out) const {
+CParse::Answer CParse::ThreeDigitValue(AttributeCode code) const {
     const int a = num_[0], b = num_[1], c = num_[2];
     int lo = a, mid = b, hi = c;
     Sort3(lo, mid, hi);
@@ -463,13 +487,12 @@ bool CParse::ThreeDigitValue(AttributeCode code, int* out) const {
     case PARSE_REVPRODUCTSUM: v = 3 * Substitute(3, a) + 2 * Substitute(3, b) + Substitute(3, c); break;
     case PARSE_REVPRODUCTSUMTAIL: v = (3 * Substitute(3, a) + 2 * Substitute(3, b) + Substitute(3, c)) % 10; break;
     default:
-        return false;
+        return {0, false};
     }
-    *out = v;
-    return true;
+    return {v, true};
 }
 
-bool CParse::Lookup(AttributeCode code, int* out) const {
+CParse::Answer CParse::Lookup(AttributeCode code) const {
     const int n = n_;
     int v;
     switch (code) {
@@ -629,17 +652,16 @@ bool CParse::Lookup(AttributeCode code, int* out) const {
         break;
     }
     default:
-        return ThreeDigitValue(code, out);
+        return ThreeDigitValue(code);
     }
-    *out = v;
-    return true;
+    return {v, true};
 }
 
 int CParse::Value(AttributeCode code) const {
-    int v;
-    if (!Lookup(code, &v))
+    const Answer a = Lookup(code);
+    if (!a.known)
         return int(code);
-    return loaded_ ? v : 0;
+    return loaded_ ? a.value : 0;
 }
 
 int CParse::GetAttribute(AttributeCode code) { return Value(code); }
@@ -695,8 +717,8 @@ int CParse::GetModulo(AttributeCode code, int m) {
 }
 
 int CParse::CountClass(Class cls, int v) const {
-    const int classes = cls == kZone3 || cls == kMod3 ? 3 : 2;
-    if (v >= 0 && v < classes)
+    const int classes = cls >= kZone3 ? 3 : 2;
+    if (unsigned(v) < unsigned(classes))
         return int((classCounts_ >> (4 * (kCountNibble[cls] + v))) & 15u);
     if (cls == kPrime && v == -1 && loaded_) // numbers of 100 and more
         return n_ - CountClass(kPrime, 0) - CountClass(kPrime, 1);

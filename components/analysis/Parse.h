@@ -80,8 +80,12 @@ private:
     int CountClass(Class cls, int v) const;
     int ClassPattern(Class cls) const;
     int ClassSum(Class cls, int v) const;
-    bool ThreeDigitValue(AttributeCode code, int* out) const;
-    bool Lookup(AttributeCode code, int* out) const;
+    struct Answer {
+        int value;
+        bool known;
+    };
+    Answer ThreeDigitValue(AttributeCode code) const;
+    Answer Lookup(AttributeCode code) const;
     int AcValue() const;
     int TwoApart() const;
     int StepsAndRuns(int step, int parity, bool runsOnly) const;
