@@ -1,6 +1,9 @@
 #include "platform/Path.h"
 #include <QDir>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 #include "platform/Gbk.h"
 #include "platform/LastError.h"
@@ -117,4 +120,32 @@ DWORD GetTempPath(DWORD size, LPTSTR buffer) {
     QByteArray utf8 = QDir::tempPath().toUtf8();
     CString path = PathWithSeparator(FromOsPath(std::string(utf8.constData(), size_t(utf8.size()))));
     return CopyOut(path, buffer, size);
+}
+
+namespace {
+// Creates folder with mode 0700 when missing and accepts it only when it is a real folder of
+// this user that no one else can enter.
+bool PrivateFolder(const std::string& folder) {
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat st;
+    if (lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid())
+        return false;
+    if ((st.st_mode & 077) != 0 && chmod(folder.c_str(), 0700) != 0)
+        return false;
+    return true;
+}
+} // namespace
+
+std::string UserRuntimeFolder() {
+    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg == '/') {
+        struct stat st;
+        if (stat(xdg, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid()) {
+            std::string folder = std::string(xdg) + "/lottery-suite";
+            if (PrivateFolder(folder))
+                return folder;
+        }
+    }
+    std::string folder = "/tmp/lottery-suite-" + std::to_string(getuid());
+    return PrivateFolder(folder) ? folder : std::string();
 }

@@ -22,3 +22,7 @@ PLATFORM_API DWORD GetModuleFileName(HMODULE module, LPTSTR buffer, DWORD size);
 PLATFORM_API CString GetProgramPath();
 // The temporary folder, ending in '\'; returns its length, or the size needed when the buffer is short.
 PLATFORM_API DWORD GetTempPath(DWORD size, LPTSTR buffer);
+
+// The per-user folder for locks and sockets (OS path, mode 0700, owned by the user):
+// $XDG_RUNTIME_DIR/lottery-suite, else /tmp/lottery-suite-<uid>. Empty when it cannot be made safe.
+PLATFORM_API std::string UserRuntimeFolder();

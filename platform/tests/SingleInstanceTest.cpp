@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include "platform/LastError.h"
+#include "platform/Mutex.h"
+#include "platform/Path.h"
+#include "platform/SingleInstance.h"
+
+// The second copy: run by the test below as a child process of this test program.
+TEST(SingleInstanceChild, SecondCopy) {
+    const char* folder = std::getenv("SUITE_TEST_INSTANCE_DIR");
+    const char* mutexName = std::getenv("SUITE_TEST_MUTEX");
+    if (!folder || !mutexName)
+        GTEST_SKIP() << "only run as the second copy";
+    SingleInstance second("ZovMain", folder);
+    EXPECT_FALSE(second.Acquire()) << "the lock is held by the first copy";
+    EXPECT_TRUE(second.RequestShow(10000)) << "the first copy answers the show request";
+    HANDLE m = CreateMutex(nullptr, FALSE, mutexName);
+    EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS) << "a name open in another process exists";
+    CloseHandle(m);
+}
+
+TEST(SingleInstance, SecondCopyAsksTheFirstToShow) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::string folder = dir.path().toStdString();
+    SingleInstance first("ZovMain", folder);
+    int shown = 0;
+    first.SetShowHandler([&] { ++shown; });
+    ASSERT_TRUE(first.Acquire());
+    EXPECT_TRUE(first.IsPrimary());
+    std::string mutexName = "instance-test-" + std::to_string(QCoreApplication::applicationPid());
+    HANDLE m = CreateMutex(nullptr, FALSE, mutexName.c_str());
+    ASSERT_EQ(GetLastError(), ERROR_SUCCESS);
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("SUITE_TEST_INSTANCE_DIR", dir.path());
+    env.insert("SUITE_TEST_MUTEX", QString::fromStdString(mutexName));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=SingleInstanceChild.SecondCopy"});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    QDeadlineTimer deadline(30000);
+    while (child.state() != QProcess::NotRunning && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QByteArray output = child.readAll();
+    ASSERT_EQ(child.state(), QProcess::NotRunning) << "the second copy ended";
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_EQ(shown, 1) << "the show request reached the first copy";
+    CloseHandle(m);
+
+    SingleInstance again("ZovMain", folder);
+    EXPECT_FALSE(again.Acquire()) << "also refused inside the same process while the first lives";
+}
+
+TEST(SingleInstance, LockGoesWithItsHolder) {
+    QTemporaryDir dir;
+    std::string folder = dir.path().toStdString();
+    {
+        SingleInstance first("Update", folder);
+        ASSERT_TRUE(first.Acquire());
+    }
+    SingleInstance next("Update", folder);
+    EXPECT_TRUE(next.Acquire()) << "a copy that ended leaves no lock behind";
+    SingleInstance nobody("Other", folder);
+    EXPECT_FALSE(nobody.RequestShow(1000)) << "no running copy to ask";
+    EXPECT_FALSE(UserRuntimeFolder().empty());
+}
