@@ -46,8 +46,8 @@ TEST(Thread, SuspendedStartWaitsForResume) {
     CloseHandle(t);
 
     // The object form, kept after the end as its owner asks.
-    static std::atomic<int> calls{0};
-    CWorkerThread* w = AfxBeginThread([](LPVOID) -> UINT { return UINT(++calls); }, nullptr,
+    std::atomic<int> calls{0};
+    CWorkerThread* w = AfxBeginThread([](LPVOID p) -> UINT { return UINT(++*static_cast<std::atomic<int>*>(p)); }, &calls,
                                       THREAD_PRIORITY_BELOW_NORMAL, 0, CREATE_SUSPENDED);
     ASSERT_NE(w, nullptr);
     w->m_bAutoDelete = FALSE;
