@@ -166,11 +166,13 @@ BOOL CFile::Open(LPCTSTR fileName, UINT flags, CFileException* error) {
     bool truncate = (flags & modeCreate) && !(flags & modeNoTruncate);
     if (flags & modeCreate)
         os |= O_CREAT;
+    // A reader that only denies writing can share with other such readers; every other
+    // denial (or a writer asking for one) needs the file to itself.
     int lock = kNoLock;
     switch (flags & 0x70) {
-    case shareExclusive: lock = kExclusiveLock; break;
-    case shareDenyWrite:
-    case shareDenyRead: lock = kSharedLock; break;
+    case shareDenyWrite: lock = (flags & 3) == modeRead ? kSharedLock : kExclusiveLock; break;
+    case shareExclusive:
+    case shareDenyRead: lock = kExclusiveLock; break;
     default: break;
     }
     if (!OpenOs(fileName, os, lock, error))
@@ -553,7 +555,11 @@ HANDLE CreateFile(LPCTSTR path, DWORD access, DWORD shareMode, LPSECURITY_ATTRIB
     case TRUNCATE_EXISTING: truncate = true; break;
     default: SetLastError(ERROR_INVALID_PARAMETER); return INVALID_HANDLE_VALUE;
     }
-    int lock = (shareMode & FILE_SHARE_WRITE) ? kNoLock : (shareMode & FILE_SHARE_READ) ? kSharedLock : kExclusiveLock;
+    int lock = kNoLock;
+    if (!(shareMode & FILE_SHARE_READ) || (!(shareMode & FILE_SHARE_WRITE) && (access & GENERIC_WRITE)))
+        lock = kExclusiveLock;
+    else if (!(shareMode & FILE_SHARE_WRITE))
+        lock = kSharedLock;
     auto object = std::make_shared<FileObject>();
     if (!object->Open(path, os, lock)) {
         if (creation == CREATE_NEW && GetLastError() == ERROR_ALREADY_EXISTS)

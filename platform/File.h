@@ -9,10 +9,11 @@
 // CFile::Open fills an optional CFileException, every other call returns FALSE / a short count /
 // (ULONGLONG)-1 and sets the last error (GetLastError) and CFile::GetLastError.
 //
-// Sharing: Linux has no mandatory share modes. shareExclusive takes an exclusive advisory lock and
-// shareDenyWrite / shareDenyRead a shared one, both without waiting, so two opens that both ask
-// for a share mode exclude each other as on Windows; opens with shareDenyNone (or no share mode)
-// take no lock and are never refused.
+// Sharing: Linux has no mandatory share modes, so they are advisory locks taken without waiting.
+// A reader with shareDenyWrite takes a shared lock; every other denial (shareExclusive,
+// shareDenyRead, or shareDenyWrite on a file opened for writing) an exclusive one. Opens that ask
+// for a share mode thus exclude each other as on Windows; opens with shareDenyNone (or no share
+// mode) take no lock and are never refused. CreateFile maps its share flags the same way.
 
 class PLATFORM_API CFileException {
 public:

@@ -196,6 +196,17 @@ TEST_F(FileTest, ShareModesThatCanBeHonoured) {
     first.Close();
     ASSERT_TRUE(first.Open(name, CFile::modeRead | CFile::shareDenyWrite));
     EXPECT_TRUE(second.Open(name, CFile::modeRead | CFile::shareDenyWrite)) << "two readers share";
+    second.Close();
+    EXPECT_FALSE(second.Open(name, CFile::modeWrite | CFile::shareDenyWrite)) << "a writer waits for the readers";
+    first.Close();
+    ASSERT_TRUE(first.Open(name, CFile::modeWrite | CFile::shareDenyWrite));
+    EXPECT_FALSE(second.Open(name, CFile::modeWrite | CFile::shareDenyWrite)) << "one writer at a time";
+    HANDLE h = CreateFile(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_EQ(h, INVALID_HANDLE_VALUE) << "CreateFile share flags map the same way";
+    EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+    h = CreateFile(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_NE(h, INVALID_HANDLE_VALUE) << "full sharing is never refused";
+    CloseHandle(h);
 }
 
 TEST_F(FileTest, AttributesAndTimes) {
