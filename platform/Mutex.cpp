@@ -1,4 +1,6 @@
 #include "platform/Mutex.h"
+#include "platform/LastError.h"
+#include "platform/Path.h"
 #include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
@@ -8,8 +10,6 @@
 #include <sys/file.h>
 #include <thread>
 #include <unistd.h>
-#include "platform/LastError.h"
-#include "platform/Path.h"
 
 namespace {
 // The lock itself, shared by every handle of one name.
@@ -70,21 +70,6 @@ std::map<std::string, std::weak_ptr<MutexCore>>& Names() {
     return *names;
 }
 
-std::string FileNameFor(const std::string& name) {
-    static const char hex[] = "0123456789abcdef";
-    std::string out = "mutex-";
-    for (unsigned char c : name) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-')
-            out += char(c);
-        else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out.substr(0, 240);
-}
-
 // Marks the name as open in this process; true when another process already had it open.
 // The check and the mark happen under a guard lock so two starting processes cannot both miss
 // each other.
@@ -92,7 +77,7 @@ bool MarkPresence(const std::string& name, MutexCore& core) {
     std::string folder = UserRuntimeFolder();
     if (folder.empty())
         return false;
-    std::string base = folder + "/" + FileNameFor(name);
+    std::string base = folder + "/" + RuntimeFileName("mutex-", name.c_str());
     int guard = ::open((base + ".guard").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     int presence = ::open((base + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     bool existed = false;

@@ -1,12 +1,12 @@
 #include "platform/Path.h"
+#include "platform/Gbk.h"
+#include "platform/LastError.h"
 #include <QDir>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "platform/Gbk.h"
-#include "platform/LastError.h"
 
 namespace {
 // Copies text into a caller's buffer the Win32 way: the length without the NUL when it fits,
@@ -148,4 +148,21 @@ std::string UserRuntimeFolder() {
     }
     std::string folder = "/tmp/lottery-suite-" + std::to_string(getuid());
     return PrivateFolder(folder) ? folder : std::string();
+}
+
+std::string RuntimeFileName(const char* prefix, const char* name) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out(prefix ? prefix : "");
+    for (const char* p = name ? name : ""; *p && out.size() < 200; ++p) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+            c == '-') {
+            out += char(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
 }

@@ -1,4 +1,5 @@
 #include "platform/SingleInstance.h"
+#include "platform/Path.h"
 #include <QSocketNotifier>
 #include <cerrno>
 #include <chrono>
@@ -10,7 +11,6 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include "platform/Path.h"
 
 namespace {
 const char kShow[] = "show\n";
@@ -93,10 +93,7 @@ struct SingleInstance::Impl {
 
 SingleInstance::SingleInstance(const char* name, const std::string& folder) : d(std::make_unique<Impl>()) {
     std::string base = folder.empty() ? UserRuntimeFolder() : folder;
-    std::string safe(name ? name : "suite");
-    for (char& c : safe)
-        if (c == '/')
-            c = '_';
+    std::string safe = RuntimeFileName("instance-", name);
     if (!base.empty()) {
         d->lockPath = base + "/" + safe + ".lock";
         d->socketPath = base + "/" + safe + ".sock";
@@ -105,9 +102,13 @@ SingleInstance::SingleInstance(const char* name, const std::string& folder) : d(
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::IsPrimary() const { return d->lockFd >= 0; }
+bool SingleInstance::IsPrimary() const {
+    return d->lockFd >= 0;
+}
 
-void SingleInstance::SetShowHandler(std::function<void()> handler) { d->handler = std::move(handler); }
+void SingleInstance::SetShowHandler(std::function<void()> handler) {
+    d->handler = std::move(handler);
+}
 
 bool SingleInstance::Acquire() {
     if (d->lockFd >= 0)
@@ -130,7 +131,8 @@ bool SingleInstance::Acquire() {
         if (bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && listen(s, 8) == 0) {
             d->listenFd = s;
             d->listener = std::make_unique<QSocketNotifier>(s, QSocketNotifier::Read);
-            QObject::connect(d->listener.get(), &QSocketNotifier::activated, [impl = d.get()] { impl->Accept(); });
+            QObject::connect(d->listener.get(), &QSocketNotifier::activated,
+                             [impl = d.get()] { impl->Accept(); });
             return true;
         }
     }
@@ -152,7 +154,8 @@ bool SingleInstance::RequestShow(int timeoutMs) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         std::string reply;
         for (;;) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0)
                 break;
             pollfd p = {s, POLLIN, 0};

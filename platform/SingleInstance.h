@@ -1,8 +1,8 @@
 #pragma once
+#include "platform/Types.h"
 #include <functional>
 #include <memory>
 #include <string>
-#include "platform/Types.h"
 
 // One running copy per user: the first copy holds a lock file and listens on a local socket,
 // both in the user's private runtime folder (mode 0700). A later copy finds the lock taken and

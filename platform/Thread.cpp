@@ -1,19 +1,19 @@
 #include "platform/Thread.h"
+#include "platform/LastError.h"
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
 #include <thread>
-#include "platform/LastError.h"
 
 namespace {
 std::atomic<DWORD> g_nextThreadId{1};
 thread_local DWORD t_threadId = 0;
 
 // Waits on cv until ready() holds or timeoutMs passes; true when it holds.
-template <class Pred> bool WaitFor(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, DWORD timeoutMs,
-                                   Pred ready) {
+template <class Pred>
+bool WaitFor(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, DWORD timeoutMs, Pred ready) {
     if (timeoutMs == INFINITE) {
         cv.wait(lock, ready);
         return true;

@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
 #include "platform/Handle.h"
 #include "platform/Types.h"
+#include <functional>
 
 // Worker threads: real OS threads that never touch a window. Their handle is signalled when the
 // thread function returns; WaitForSingleObject waits for that with a time-out. A thread cannot be
@@ -23,8 +23,8 @@ typedef UINT (*AFX_THREADPROC)(LPVOID);
 
 // CREATE_SUSPENDED holds the thread until ResumeThread. NULL (with the last error) when no
 // thread could be started.
-PLATFORM_API HANDLE CreateThread(SECURITY_ATTRIBUTES* security, size_t stackSize, LPTHREAD_START_ROUTINE start,
-                                 LPVOID param, DWORD flags, DWORD* threadId);
+PLATFORM_API HANDLE CreateThread(SECURITY_ATTRIBUTES* security, size_t stackSize,
+                                 LPTHREAD_START_ROUTINE start, LPVOID param, DWORD flags, DWORD* threadId);
 PLATFORM_API HANDLE BeginThread(std::function<DWORD()> body, DWORD flags = 0, DWORD* threadId = nullptr);
 // The suspend count before the call: 1 when this call let a suspended thread start, else 0.
 PLATFORM_API DWORD ResumeThread(HANDLE thread);
@@ -50,15 +50,18 @@ public:
     BOOL m_bAutoDelete = TRUE;
 
 private:
-    friend PLATFORM_API CWorkerThread* AfxBeginThread(AFX_THREADPROC, LPVOID, int, UINT, DWORD, SECURITY_ATTRIBUTES*);
+    friend PLATFORM_API CWorkerThread* AfxBeginThread(AFX_THREADPROC, LPVOID, int, UINT, DWORD,
+                                                      SECURITY_ATTRIBUTES*);
     CWorkerThread() = default;
 };
 
-PLATFORM_API CWorkerThread* AfxBeginThread(AFX_THREADPROC proc, LPVOID param, int priority = THREAD_PRIORITY_NORMAL,
-                                           UINT stackSize = 0, DWORD flags = 0, SECURITY_ATTRIBUTES* security = nullptr);
+PLATFORM_API CWorkerThread* AfxBeginThread(AFX_THREADPROC proc, LPVOID param,
+                                           int priority = THREAD_PRIORITY_NORMAL, UINT stackSize = 0,
+                                           DWORD flags = 0, SECURITY_ATTRIBUTES* security = nullptr);
 
 // Events: signalled until reset (manual) or until one wait takes the signal (automatic).
 // Names are not shared between processes.
-PLATFORM_API HANDLE CreateEvent(SECURITY_ATTRIBUTES* security, BOOL manualReset, BOOL initialState, LPCSTR name);
+PLATFORM_API HANDLE CreateEvent(SECURITY_ATTRIBUTES* security, BOOL manualReset, BOOL initialState,
+                                LPCSTR name);
 PLATFORM_API BOOL SetEvent(HANDLE event);
 PLATFORM_API BOOL ResetEvent(HANDLE event);

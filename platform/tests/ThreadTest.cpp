@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-#include <atomic>
-#include <string>
-#include <unistd.h>
+#include "platform/Thread.h"
 #include "platform/LastError.h"
 #include "platform/Mutex.h"
-#include "platform/Thread.h"
+#include <atomic>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 namespace {
 DWORD WaitThenExit(LPVOID param) {
@@ -35,7 +35,12 @@ TEST(Thread, HandleIsSignalledWhenTheThreadEnds) {
 
 TEST(Thread, SuspendedStartWaitsForResume) {
     std::atomic<bool> ran{false};
-    HANDLE t = BeginThread([&] { ran = true; return DWORD(0); }, CREATE_SUSPENDED);
+    HANDLE t = BeginThread(
+        [&] {
+            ran = true;
+            return DWORD(0);
+        },
+        CREATE_SUSPENDED);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(WaitForSingleObject(t, 20), WAIT_TIMEOUT);
     EXPECT_FALSE(ran);
@@ -47,8 +52,9 @@ TEST(Thread, SuspendedStartWaitsForResume) {
 
     // The object form, kept after the end as its owner asks.
     std::atomic<int> calls{0};
-    CWorkerThread* w = AfxBeginThread([](LPVOID p) -> UINT { return UINT(++*static_cast<std::atomic<int>*>(p)); }, &calls,
-                                      THREAD_PRIORITY_BELOW_NORMAL, 0, CREATE_SUSPENDED);
+    CWorkerThread* w =
+        AfxBeginThread([](LPVOID p) -> UINT { return UINT(++*static_cast<std::atomic<int>*>(p)); }, &calls,
+                       THREAD_PRIORITY_BELOW_NORMAL, 0, CREATE_SUSPENDED);
     ASSERT_NE(w, nullptr);
     w->m_bAutoDelete = FALSE;
     w->ResumeThread();
@@ -105,7 +111,8 @@ TEST(Mutex, NamedMutexIsOneObjectAndOwnedByAThread) {
     CloseHandle(a);
     CloseHandle(b);
 
-    EXPECT_EQ(OpenMutex(MUTEX_ALL_ACCESS, FALSE, name.c_str()), nullptr) << "the name goes with its last handle";
+    EXPECT_EQ(OpenMutex(MUTEX_ALL_ACCESS, FALSE, name.c_str()), nullptr)
+        << "the name goes with its last handle";
     HANDLE c = CreateMutex(nullptr, FALSE, name.c_str());
     EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
     CloseHandle(c);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
 #include "platform/Time.h"
 #include "TestSupport.h"
+#include <gtest/gtest.h>
 
 TEST(Time, SystemTimeAndFileTimeConvert) {
     struct Row {
@@ -59,7 +59,8 @@ TEST(Time, CTimeFieldsFormatAndArithmetic) {
     SYSTEMTIME st;
     ASSERT_TRUE(t.GetAsSystemTime(st));
     EXPECT_EQ(CTime(st), t);
-    EXPECT_EQ(CTime(2026, 2, 30, 0, 0, 0), CTime(2026, 3, 2, 0, 0, 0)) << "days past the month roll over as mktime does";
+    EXPECT_EQ(CTime(2026, 2, 30, 0, 0, 0), CTime(2026, 3, 2, 0, 0, 0))
+        << "days past the month roll over as mktime does";
 
     DWORD a = GetTickCount();
     ULONGLONG b = GetTickCount64();
