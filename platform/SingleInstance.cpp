@@ -29,6 +29,7 @@ bool FillAddress(const std::string& path, sockaddr_un& addr) {
 struct SingleInstance::Impl {
     std::string lockPath, socketPath;
     int lockFd = -1, listenFd = -1;
+    bool primary = false;
     std::unique_ptr<QSocketNotifier> listener;
     struct Client {
         std::unique_ptr<QSocketNotifier> notifier;
@@ -103,7 +104,7 @@ SingleInstance::SingleInstance(const char* name, const std::string& folder) : d(
 SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::IsPrimary() const {
-    return d->lockFd >= 0;
+    return d->primary;
 }
 
 void SingleInstance::SetShowHandler(std::function<void()> handler) {
@@ -111,18 +112,20 @@ void SingleInstance::SetShowHandler(std::function<void()> handler) {
 }
 
 bool SingleInstance::Acquire() {
-    if (d->lockFd >= 0)
+    if (d->primary)
         return true;
-    if (d->lockPath.empty())
-        return false;
-    int fd = ::open(d->lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
+    int fd = d->lockPath.empty() ? -1 : ::open(d->lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        // No private folder or lock file: run unguarded rather than refuse to start.
+        d->primary = true;
+        return true;
+    }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return false;
     }
     d->lockFd = fd;
+    d->primary = true;
     // Holding the lock, any socket left by a copy that died is ours to replace.
     sockaddr_un addr;
     int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);

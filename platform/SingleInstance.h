@@ -16,7 +16,8 @@ public:
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // True when this process now is the running copy (or already was).
+    // False only when another copy holds the lock. When no lock can be made (no private
+    // folder), the process runs unguarded and this is true.
     bool Acquire();
     bool IsPrimary() const;
     // Called on the running copy for every show request.
