@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
+#include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,11 +93,18 @@ CString GetProgramPath() {
 }
 
 DWORD GetModuleFileName(HMODULE module, LPTSTR buffer, DWORD size) {
+    CString path;
     if (module) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return 0;
+        // A module handle is the loader's handle (LoadLibrary).
+        struct link_map* map = nullptr;
+        if (dlinfo(module, RTLD_DI_LINKMAP, &map) != 0 || !map || !map->l_name || !*map->l_name) {
+            SetLastError(ERROR_INVALID_HANDLE);
+            return 0;
+        }
+        path = FromOsPath(map->l_name);
+    } else {
+        path = GetProgramPath();
     }
-    CString path = GetProgramPath();
     if (path.IsEmpty()) {
         SetLastError(ERROR_GEN_FAILURE);
         return 0;

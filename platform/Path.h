@@ -17,7 +17,7 @@ PLATFORM_API CString PathFileName(const char* systemPath);
 // Adds a '\' unless the text already ends in a separator (an empty text stays empty).
 PLATFORM_API CString PathWithSeparator(const char* systemPath);
 
-// Full path of the running program, as a system path; 0 for another module (not known here).
+// Full path of the running program (module NULL) or of a module from LoadLibrary, as a system path.
 PLATFORM_API DWORD GetModuleFileName(HMODULE module, LPTSTR buffer, DWORD size);
 PLATFORM_API CString GetProgramPath();
 // The temporary folder, ending in '\'; returns its length, or the size needed when the buffer is short.

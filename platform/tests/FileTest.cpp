@@ -1,6 +1,7 @@
 #include "platform/File.h"
 #include "TestSupport.h"
 #include "platform/LastError.h"
+#include "platform/Module.h"
 #include "platform/Path.h"
 #include <QFile>
 #include <QTemporaryDir>
@@ -79,6 +80,11 @@ TEST(Path, SystemPathsMapToOsPaths) {
     ASSERT_GT(n, 0u);
     EXPECT_EQ(PathFileName(buf), "platform_tests");
     EXPECT_EQ(buf[0], '\\');
+    HMODULE platform = LoadLibrary("libplatform.so");
+    ASSERT_NE(platform, nullptr);
+    ASSERT_GT(GetModuleFileName(platform, buf, sizeof buf), 0u);
+    EXPECT_EQ(PathFileName(buf), "libplatform.so");
+    FreeLibrary(platform);
     EXPECT_EQ(GetModuleFileName(nullptr, buf, 4), 4u) << "a short buffer is cut and reported";
     EXPECT_EQ(std::strlen(buf), 3u);
     n = GetTempPath(sizeof buf, buf);
