@@ -239,6 +239,17 @@ int CodeSet::AddRecord(const uint8_t* numbers, bool unique) {
     return int(store_.Count() - 1);
 }
 
+bool CodeSet::AppendRecords(const uint8_t* numbers, size_t n) {
+    if (!n)
+        return true;
+    if (!numbers || layout_.mainCount == 0 || store_.Count() + n > size_t(INT_MAX) || !store_.Reserve(store_.Count() + n))
+        return false;
+    const size_t w = size_t(store_.Width());
+    for (size_t i = 0; i < n; ++i)
+        store_.Append(numbers + i * w);
+    return true;
+}
+
 int CodeSet::ReplaceRecord(int index, const uint8_t* numbers, bool unique) {
     if (!numbers || index < 0 || size_t(index) >= store_.Count())
         return 0;

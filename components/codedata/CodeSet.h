@@ -66,6 +66,8 @@ public:
     int Index(int index, const uint8_t* entry);
     void SetRecord(int index, const uint8_t* numbers);
     int AddRecord(const uint8_t* numbers, bool unique);
+    // Appends n records of numbers (main + extra bytes each): all of them, or none when they would not fit.
+    bool AppendRecords(const uint8_t* numbers, size_t n);
     int ReplaceRecord(int index, const uint8_t* numbers, bool unique);
     int Find(const uint8_t* numbers, bool sorted) const;
 
