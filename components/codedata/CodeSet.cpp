@@ -31,6 +31,8 @@ bool ValidCounts(int mainCount, int extraCount) {
 
 }  // namespace
 
+bool SetLayout::ExtraDigits() const { return lottery.family == FAMILY_DIGIT && extraMax <= 9; }
+
 bool IsPositionalFamily(uint32_t family) { return family == FAMILY_DIGIT || family == FAMILY_CARD; }
 
 CodeFormatText DefaultCodeFormat(uint32_t family) {
@@ -128,7 +130,7 @@ PartUniverse CodeSet::MainUniverse() const {
 
 PartUniverse CodeSet::ExtraUniverse() const {
     const SetLayout& l = layout_;
-    if (l.lottery.family == FAMILY_DIGIT && l.extraMax <= 9)
+    if (l.ExtraDigits())
         return PartUniverse::Tuples(l.extraMin, l.extraMax, l.extraCount);
     return PartUniverse::Ordered(l.extraMin, l.extraMax, l.extraCount, nullptr, l.extraCount);
 }

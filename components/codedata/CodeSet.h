@@ -39,6 +39,9 @@ struct SetLayout {
     LotteryFormat lottery;  // the full ticket of the lottery the set was made for
 
     int Width() const { return mainCount + extraCount; }
+    // Extra numbers of a digit lottery below 10 are digits (one character, repeats allowed);
+    // all others are balls (two digits, distinct).
+    bool ExtraDigits() const;
 };
 
 // The number set behind ICodeData.

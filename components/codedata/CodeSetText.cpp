@@ -73,7 +73,7 @@ void CodeSet::AppendNumbers(std::string* out, const uint8_t* numbers, int mainCo
     if (extraCount <= 0)
         return;
     *out += format_.extra;
-    const bool digits = layout_.lottery.family == FAMILY_DIGIT && layout_.extraMax <= 9;
+    const bool digits = layout_.ExtraDigits();
     for (int i = 0; i < extraCount; ++i) {
         if (i)
             *out += format_.number;
@@ -190,7 +190,7 @@ std::string CodeSet::MarkerLine() const {
 bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extraCount, RecordStore* out) const {
     const uint32_t family = layout_.family;
     const bool digitFamily = family == FAMILY_DIGIT, card = family == FAMILY_CARD;
-    const bool extraDigits = layout_.lottery.family == FAMILY_DIGIT && layout_.extraMax <= 9;
+    const bool extraDigits = layout_.ExtraDigits();
     const char wild = wildcard_ >= '0' && wildcard_ <= '9' ? 0 : wildcard_;
     // Tokens: numbers, or kWild for the wildcard.
     std::vector<int> tokens;

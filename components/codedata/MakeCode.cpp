@@ -43,7 +43,7 @@ int RandomPicks(CodeSet& set, int count, bool unique, bool reseed) {
     if (ew && l.extraMax < l.extraMin)
         return 0;
     const bool balls = !IsPositionalFamily(l.family);
-    const bool extraDistinct = !(l.lottery.family == FAMILY_DIGIT && l.extraMax <= 9);
+    const bool extraDistinct = !l.ExtraDigits();
     if ((balls && l.maxNumber - l.minNumber + 1 < mw) || (ew && extraDistinct && l.extraMax - l.extraMin + 1 < ew))
         return 0;
     // Never more distinct tickets than the format has.
