@@ -1,9 +1,9 @@
-#include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <cstdio>
 #include "components/codedata/CodeSet.h"
 #include "components/codedata/Wheel.h"
 #include "interfaces/Lottery.h"
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 // The double-colour-ball lottery: 6 of 33 red balls and 1 of 16 blue balls.
@@ -102,7 +102,8 @@ BENCHMARK(BM_LoadTextSixOf33)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Covering sizes of the wheel generator beside the smallest coverings known.
 void BM_Wheel(benchmark::State& state) {
-    const int v = int(state.range(0)), k = int(state.range(1)), t = int(state.range(2)), known = int(state.range(3));
+    const int v = int(state.range(0)), k = int(state.range(1)), t = int(state.range(2)),
+              known = int(state.range(3));
     size_t size = 0;
     for (auto _ : state)
         size = Wheel::Make(v, k, t).size();
@@ -112,7 +113,12 @@ void BM_Wheel(benchmark::State& state) {
     state.SetLabel("C(" + std::to_string(v) + "," + std::to_string(k) + "," + std::to_string(t) + ")");
 }
 // Best known sizes: La Jolla Covering Repository.
-BENCHMARK(BM_Wheel)->Args({10, 6, 5, 50})->Args({12, 6, 4, 41})->Args({15, 5, 4, 294})->Unit(benchmark::kMillisecond)->Iterations(1);
-}  // namespace
+BENCHMARK(BM_Wheel)
+    ->Args({10, 6, 5, 50})
+    ->Args({12, 6, 4, 41})
+    ->Args({15, 5, 4, 294})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+} // namespace
 
 BENCHMARK_MAIN();

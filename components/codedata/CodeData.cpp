@@ -1,14 +1,13 @@
 #include "components/codedata/CodeData.h"
+#include "components/codedata/PlatformBridge.h"
+#include "platform/CString.h"
 #include <exception>
 #include <mutex>
 #include <set>
-#include "components/codedata/PlatformBridge.h"
-#include "platform/CString.h"
 
 namespace {
 // Exceptions never leave the module: an operation that runs out of memory midway reports failure.
-template <typename R, typename F>
-R Safely(R failure, F f) {
+template <typename R, typename F> R Safely(R failure, F f) {
     try {
         return f();
     } catch (const std::exception&) {
@@ -21,7 +20,7 @@ std::set<const void*>& Registry() {
     static std::set<const void*> objects;
     return objects;
 }
-}  // namespace
+} // namespace
 
 CCodeData::CCodeData() : set_(&context_) {
     std::lock_guard<std::mutex> lock(g_registryMutex);
@@ -63,7 +62,9 @@ int CCodeData::Initialize(IZovMain* host) {
 }
 
 int CCodeData::Create(int count, int mainCount, int extraCount, const void* entry) {
-    return Safely(0, [&] { return set_.Create(count, mainCount, extraCount, static_cast<const uint8_t*>(entry)) ? 1 : 0; });
+    return Safely(0, [&] {
+        return set_.Create(count, mainCount, extraCount, static_cast<const uint8_t*>(entry)) ? 1 : 0;
+    });
 }
 
 const uint8_t* CCodeData::GetRecord(int index, const void* entry) {
@@ -126,13 +127,13 @@ int CCodeData::GetExtraNumbers(CByteArray* out) {
 }
 
 const char* CCodeData::GetRecordText(int index, const void* entry) {
-    return Safely<const char*>("", [&] { return set_.RecordText(index, static_cast<const uint8_t*>(entry)); });
+    return Safely<const char*>("",
+                               [&] { return set_.RecordText(index, static_cast<const uint8_t*>(entry)); });
 }
 
 namespace {
 // A text too large for memory comes out empty.
-template <typename F>
-CString* PutText(CString* out, F make) {
+template <typename F> CString* PutText(CString* out, F make) {
     if (out && !Safely(false, [&] {
             *out = CString(make());
             return true;
@@ -140,7 +141,7 @@ CString* PutText(CString* out, F make) {
         out->Empty();
     return out;
 }
-}  // namespace
+} // namespace
 
 CString* CCodeData::GetText(CString* out, int perLine, int mode) {
     return PutText(out, [&] { return set_.Text(perLine, mode); });
@@ -180,7 +181,9 @@ int CCodeData::AddRecord(const uint8_t* numbers, BOOL unique) {
     return Safely(-1, [&] { return set_.AddRecord(numbers, unique != 0); });
 }
 
-void CCodeData::MarkRecord(int index) { set_.Mark(index); }
+void CCodeData::MarkRecord(int index) {
+    set_.Mark(index);
+}
 
 int CCodeData::NormalizeRecords() {
     return Safely(0, [&] { return set_.NormalizeRecords() ? 1 : 0; });

@@ -45,7 +45,9 @@ public:
     int ProjectPlayType(const void* entry, ICodeData* target) override;
     int NormalizeRecords() override;
     int ExpandPermutations() override;
-    void SortRecordNumbers(int index, BOOL ascending) override { set_.SortRecordNumbers(index, ascending != 0); }
+    void SortRecordNumbers(int index, BOOL ascending) override {
+        set_.SortRecordNumbers(index, ascending != 0);
+    }
     int SplitCompound() override;
     int RandomKeep(int count, BOOL reseed) override { return set_.RandomKeep(count, reseed != 0); }
     void SetValue(int index, int value) override { set_.SetValue(index, value); }

@@ -1,4 +1,8 @@
 #include "components/codedata/CodeSet.h"
+#include "components/codedata/MemoryGuard.h"
+#include "components/codedata/RecordHash.h"
+#include "components/codedata/RecordSort.h"
+#include "interfaces/Lottery.h"
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -6,10 +10,6 @@
 #include <mutex>
 #include <numeric>
 #include <random>
-#include "components/codedata/MemoryGuard.h"
-#include "components/codedata/RecordHash.h"
-#include "components/codedata/RecordSort.h"
-#include "interfaces/Lottery.h"
 
 namespace {
 constexpr int kMaxMain = PartUniverse::kMaxValues;
@@ -29,11 +29,15 @@ bool ValidCounts(int mainCount, int extraCount) {
     return mainCount >= 0 && mainCount <= kMaxMain && extraCount >= 0 && extraCount <= kMaxExtra;
 }
 
-}  // namespace
+} // namespace
 
-bool SetLayout::ExtraDigits() const { return lottery.family == FAMILY_DIGIT && extraMax <= 9; }
+bool SetLayout::ExtraDigits() const {
+    return lottery.family == FAMILY_DIGIT && extraMax <= 9;
+}
 
-bool IsPositionalFamily(uint32_t family) { return family == FAMILY_DIGIT || family == FAMILY_CARD; }
+bool IsPositionalFamily(uint32_t family) {
+    return family == FAMILY_DIGIT || family == FAMILY_CARD;
+}
 
 CodeFormatText DefaultCodeFormat(uint32_t family) {
     if (IsPositionalFamily(family))
@@ -41,7 +45,8 @@ CodeFormatText DefaultCodeFormat(uint32_t family) {
     return {",", " ", "+"};
 }
 
-SetLayout CodeSet::MakeLayout(const LotteryFormat& lottery, int mainCount, int extraCount, const uint8_t* entry) {
+SetLayout CodeSet::MakeLayout(const LotteryFormat& lottery, int mainCount, int extraCount,
+                              const uint8_t* entry) {
     SetLayout l;
     l.lottery = lottery;
     l.family = lottery.family;
@@ -121,8 +126,8 @@ bool CodeSet::LoadFormat(int configId) {
 PartUniverse CodeSet::MainUniverse() const {
     const SetLayout& l = layout_;
     if (l.hasEntry && !IsPositionalFamily(l.family) && l.mainCount == l.entry[33])
-        return PartUniverse::Ordered(l.lottery.minNumber, l.lottery.maxNumber, l.lottery.mainCount, l.entry + 34,
-                                     l.mainCount);
+        return PartUniverse::Ordered(l.lottery.minNumber, l.lottery.maxNumber, l.lottery.mainCount,
+                                     l.entry + 34, l.mainCount);
     if (IsPositionalFamily(l.family))
         return PartUniverse::Tuples(l.minNumber, l.maxNumber, l.mainCount);
     return PartUniverse::Ordered(l.minNumber, l.maxNumber, l.mainCount, nullptr, l.mainCount);
@@ -148,7 +153,7 @@ int CodeSet::MakeAll(bool countOnly) {
     std::vector<uint8_t> extras;
     if (!MemoryGuard::CanTake(extraCount * uint64_t(ew)))
         return -1;
-    extras.resize(std::max<size_t>(1, size_t(extraCount) * size_t(ew)));  // never empty: memcpy wants a buffer
+    extras.resize(std::max<size_t>(1, size_t(extraCount) * size_t(ew))); // never empty: memcpy wants a buffer
     {
         uint8_t e[kMaxExtra] = {};
         size_t i = 0;
@@ -217,7 +222,8 @@ int CodeSet::Index(int index, const uint8_t* entry) {
             return -1;
         uint64_t n = extraU.Count();
         uint64_t full = MemoryGuard::Multiply(uint64_t(m), n);
-        rank = full == UINT64_MAX || full + uint64_t(e) > uint64_t(INT_MAX) ? -1 : int64_t(full + uint64_t(e));
+        rank =
+            full == UINT64_MAX || full + uint64_t(e) > uint64_t(INT_MAX) ? -1 : int64_t(full + uint64_t(e));
     }
     return rank > INT_MAX ? -1 : int(rank);
 }
@@ -244,7 +250,8 @@ int CodeSet::AddRecord(const uint8_t* numbers, bool unique) {
 bool CodeSet::AppendRecords(const uint8_t* numbers, size_t n) {
     if (!n)
         return true;
-    if (!numbers || layout_.mainCount == 0 || store_.Count() + n > size_t(INT_MAX) || !store_.Reserve(store_.Count() + n))
+    if (!numbers || layout_.mainCount == 0 || store_.Count() + n > size_t(INT_MAX) ||
+        !store_.Reserve(store_.Count() + n))
         return false;
     const size_t w = size_t(store_.Width());
     for (size_t i = 0; i < n; ++i)
@@ -579,7 +586,8 @@ bool CodeSet::Sort(bool ascending) {
         int c = std::memcmp(a, b, w);
         return ascending ? c < 0 : c > 0;
     };
-    if (!SortStore(store_, less, [](const uint8_t*, const uint8_t*) { return false; }, false))
+    if (!SortStore(
+            store_, less, [](const uint8_t*, const uint8_t*) { return false; }, false))
         return false;
     marks_.clear();
     return true;
@@ -669,10 +677,14 @@ bool Restore(const CodeHistory::State& s, RecordStore* out) {
     *out = std::move(store);
     return true;
 }
-}  // namespace
+} // namespace
 
-bool CodeSet::Undo() { return Step(true); }
-bool CodeSet::Redo() { return Step(false); }
+bool CodeSet::Undo() {
+    return Step(true);
+}
+bool CodeSet::Redo() {
+    return Step(false);
+}
 
 // Moves through the history and takes the state found there; a state that no longer fits in
 // memory moves the history back.

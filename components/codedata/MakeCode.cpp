@@ -1,11 +1,11 @@
 #include "components/codedata/MakeCode.h"
-#include <algorithm>
-#include <chrono>
-#include <random>
 #include "components/codedata/MemoryGuard.h"
 #include "components/codedata/RecordHash.h"
 #include "components/codedata/Wheel.h"
 #include "interfaces/Lottery.h"
+#include <algorithm>
+#include <chrono>
+#include <random>
 
 namespace {
 // Appends made (main + extra bytes each) to the set, all or nothing.
@@ -29,7 +29,7 @@ void Draw(std::mt19937_64& random, int lo, int hi, int k, bool distinct, uint8_t
     std::copy_n(pool.begin(), k, out);
     std::sort(out, out + k);
 }
-}  // namespace
+} // namespace
 
 namespace MakeCode {
 int RandomPicks(CodeSet& set, int count, bool unique, bool reseed) {
@@ -44,7 +44,8 @@ int RandomPicks(CodeSet& set, int count, bool unique, bool reseed) {
         return 0;
     const bool balls = !IsPositionalFamily(l.family);
     const bool extraDistinct = !l.ExtraDigits();
-    if ((balls && l.maxNumber - l.minNumber + 1 < mw) || (ew && extraDistinct && l.extraMax - l.extraMin + 1 < ew))
+    if ((balls && l.maxNumber - l.minNumber + 1 < mw) ||
+        (ew && extraDistinct && l.extraMax - l.extraMin + 1 < ew))
         return 0;
     // Never more distinct tickets than the format has.
     uint64_t possible = MemoryGuard::Multiply(set.MainUniverse().Count(), set.ExtraUniverse().Count());
@@ -160,4 +161,4 @@ int WheelTickets(CodeSet& set, const std::vector<uint8_t>& numbers, int t, uint6
     }
     return Add(set, made);
 }
-}  // namespace MakeCode
+} // namespace MakeCode

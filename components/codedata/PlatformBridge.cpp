@@ -1,7 +1,7 @@
 #include "components/codedata/PlatformBridge.h"
-#include <climits>
 #include "platform/Collections.h"
 #include "platform/File.h"
+#include <climits>
 
 namespace PlatformBridge {
 bool ReadBytes(const CByteArray* values, std::vector<uint8_t>* out) {
@@ -18,7 +18,9 @@ void WriteBytes(CByteArray* out, const std::vector<uint8_t>& values) {
     std::copy(values.begin(), values.end(), out->GetData());
 }
 
-bool FileSink::Valid() const { return file_ && file_->IsOpen(); }
+bool FileSink::Valid() const {
+    return file_ && file_->IsOpen();
+}
 
 bool FileSink::Write(const void* data, size_t size) {
     const auto* p = static_cast<const uint8_t*>(data);
@@ -32,7 +34,9 @@ bool FileSink::Write(const void* data, size_t size) {
     return true;
 }
 
-bool FileSource::Valid() const { return file_ && file_->IsOpen(); }
+bool FileSource::Valid() const {
+    return file_ && file_->IsOpen();
+}
 
 size_t FileSource::Read(void* data, size_t size) {
     // A file may hand out fewer bytes than asked before its end.
@@ -46,4 +50,4 @@ size_t FileSource::Read(void* data, size_t size) {
     }
     return done;
 }
-}  // namespace PlatformBridge
+} // namespace PlatformBridge

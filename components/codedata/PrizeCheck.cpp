@@ -1,8 +1,8 @@
 #include "components/codedata/PrizeCheck.h"
+#include "interfaces/Lottery.h"
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include "interfaces/Lottery.h"
 
 namespace {
 int Common(const uint8_t* a, int na, const uint8_t* b, int nb) {
@@ -25,7 +25,7 @@ int Positional(const uint8_t* a, int na, const uint8_t* b, int nb) {
         hits += a[i] == b[i];
     return hits;
 }
-}  // namespace
+} // namespace
 
 namespace PrizeCheck {
 Hits Check(const CodeSet& tickets, size_t index, const uint8_t* draw, int drawMain, int drawExtra) {
@@ -65,4 +65,4 @@ std::vector<HitClass> Summarize(const CodeSet& tickets, const uint8_t* draw, int
     }
     return out;
 }
-}  // namespace PrizeCheck
+} // namespace PrizeCheck

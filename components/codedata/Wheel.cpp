@@ -1,8 +1,8 @@
 #include "components/codedata/Wheel.h"
+#include "components/codedata/PartUniverse.h"
 #include <algorithm>
 #include <cmath>
 #include <random>
-#include "components/codedata/PartUniverse.h"
 
 namespace {
 constexpr uint64_t kMaxCandidates = 200000;
@@ -14,8 +14,7 @@ uint32_t SubsetRank(const uint8_t* s, int t, int v) {
 }
 
 // Calls f with each t-subset (ascending) of the k values of block.
-template <typename F>
-void ForEachSubset(const uint8_t* block, int k, int t, F f) {
+template <typename F> void ForEachSubset(const uint8_t* block, int k, int t, F f) {
     uint8_t idx[PartUniverse::kMaxValues], sub[PartUniverse::kMaxValues];
     PartUniverse pick = PartUniverse::Ordered(0, k - 1, t, nullptr, t);
     if (!pick.First(idx))
@@ -36,7 +35,8 @@ uint32_t Colex(const uint8_t* s, int n) {
 
 // Local search for b tickets covering everything: a random uncovered subset is pulled into a
 // random ticket by exchanging one number, accepted by the annealing rule.
-bool Anneal(std::vector<std::vector<uint8_t>>& blocks, int v, int k, int t, uint64_t iterations, std::mt19937& random) {
+bool Anneal(std::vector<std::vector<uint8_t>>& blocks, int v, int k, int t, uint64_t iterations,
+            std::mt19937& random) {
     const size_t subsets = size_t(Binomial(v, t));
     std::vector<std::vector<uint8_t>> all;
     {
@@ -149,10 +149,11 @@ void Prune(std::vector<std::vector<uint8_t>>& blocks, int v, int k, int t) {
     }
     blocks.swap(kept);
 }
-}  // namespace
+} // namespace
 
 namespace Wheel {
-std::vector<std::vector<uint8_t>> Make(int v, int k, int t, int restarts, uint32_t seed, uint64_t searchIterations) {
+std::vector<std::vector<uint8_t>> Make(int v, int k, int t, int restarts, uint32_t seed,
+                                       uint64_t searchIterations) {
     std::vector<std::vector<uint8_t>> best;
     if (t < 1 || k < t || v < k || v > 40 || Binomial(v, k) > kMaxCandidates)
         return best;
@@ -185,7 +186,8 @@ std::vector<std::vector<uint8_t>> Make(int v, int k, int t, int restarts, uint32
                     gainBest = gain;
                     pick = c;
                     ties = 1;
-                } else if (gain == gainBest && gain && std::uniform_int_distribution<size_t>(0, ties++)(random) == 0) {
+                } else if (gain == gainBest && gain &&
+                           std::uniform_int_distribution<size_t>(0, ties++)(random) == 0) {
                     pick = c;
                 }
             }
@@ -196,13 +198,14 @@ std::vector<std::vector<uint8_t>> Make(int v, int k, int t, int restarts, uint32
             }
             chosen.push_back(uint32_t(pick));
             if (!best.empty() && chosen.size() >= best.size())
-                break;  // this run cannot win
+                break; // this run cannot win
         }
         if (left)
             continue;
         std::vector<std::vector<uint8_t>> made;
         for (uint32_t c : chosen)
-            made.emplace_back(blocks.begin() + std::ptrdiff_t(c) * k, blocks.begin() + std::ptrdiff_t(c + 1) * k);
+            made.emplace_back(blocks.begin() + std::ptrdiff_t(c) * k,
+                              blocks.begin() + std::ptrdiff_t(c + 1) * k);
         Prune(made, v, k, t);
         if (best.empty() || made.size() < best.size())
             best.swap(made);
@@ -251,4 +254,4 @@ uint64_t LowerBound(int v, int k, int t) {
     }
     return bound;
 }
-}  // namespace Wheel
+} // namespace Wheel

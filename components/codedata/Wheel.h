@@ -15,4 +15,4 @@ std::vector<std::vector<uint8_t>> Make(int v, int k, int t, int restarts = 16, u
 bool Covers(const std::vector<std::vector<uint8_t>>& tickets, int v, int t);
 // The Schönheim lower bound on the size of any (v,k,t) covering.
 uint64_t LowerBound(int v, int k, int t);
-}  // namespace Wheel
+} // namespace Wheel

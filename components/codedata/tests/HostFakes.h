@@ -1,10 +1,10 @@
 #pragma once
-#include <cstring>
 #include "interfaces/HostServices.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IZovMain.h"
 #include "interfaces/Lottery.h"
+#include <cstring>
 
 // The draw data of a double-colour-ball lottery: 6 of 33 and 1 of 16.
 class FakeDrawData final : public IDrawData {
@@ -105,7 +105,8 @@ public:
     int SetFamilyRecord(const void*, int) override { return 0; }
     int GetCatalogueCount() override { return 0; }
     ConditionDescriptor* FindCatalogueEntry(int, int) override { return nullptr; }
-    ConditionItemDescriptor* FindCatalogueItem(int, int, ConditionGroupDescriptor**, ConditionDescriptor**) override {
+    ConditionItemDescriptor* FindCatalogueItem(int, int, ConditionGroupDescriptor**,
+                                               ConditionDescriptor**) override {
         return nullptr;
     }
 };

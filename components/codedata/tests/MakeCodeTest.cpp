@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-#include <algorithm>
-#include <set>
 #include "components/codedata/MakeCode.h"
 #include "components/codedata/Wheel.h"
 #include "components/codedata/tests/FakeLottery.h"
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
 
 namespace {
 using Rec = std::vector<uint8_t>;
@@ -73,4 +73,4 @@ TEST(MakeCode, WheelTicketsUseTheChosenNumbers) {
     }
     EXPECT_TRUE(Wheel::Covers(asIndexes, 10, 5));
 }
-}  // namespace
+} // namespace

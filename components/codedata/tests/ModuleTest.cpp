@@ -1,15 +1,16 @@
-#include <gtest/gtest.h>
 #include "components/codedata/CodeData.h"
 #include "components/codedata/tests/FakeLottery.h"
 #include "components/codedata/tests/HostFakes.h"
-#include <stdlib.h>
-#include <unistd.h>
 #include "platform/CString.h"
 #include "platform/Collections.h"
 #include "platform/File.h"
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 extern "C" int DllCreateInstance(const ComponentKey* key, void** out);
-extern "C" int DllReleaseInstance(void** object, void* manager, const char* logFormat, const char* moduleName);
+extern "C" int DllReleaseInstance(void** object, void* manager, const char* logFormat,
+                                  const char* moduleName);
 
 namespace {
 ICodeData* NewSet() {
@@ -53,7 +54,8 @@ TEST(Module, ServesNumberSetsAndRefusesTheWindowsForNow) {
     }
     int foreign = 0;
     void* notOurs = &foreign;
-    EXPECT_EQ(DllReleaseInstance(&notOurs, nullptr, nullptr, nullptr), 0) << "an unknown object is left alone";
+    EXPECT_EQ(DllReleaseInstance(&notOurs, nullptr, nullptr, nullptr), 0)
+        << "an unknown object is left alone";
 }
 
 // A set takes the open lottery's format from the host's draw data and its separators from the
@@ -96,7 +98,8 @@ TEST(Module, SetsFollowTheHostsLottery) {
     EXPECT_EQ(recycle->GetCount(), 1);
     EXPECT_EQ(recycle->GetRecord(0, nullptr)[5], 7);
     int foreign[64] = {};
-    EXPECT_EQ(late->CopyFrom(reinterpret_cast<ICodeData*>(foreign)), 0) << "objects of other modules are refused";
+    EXPECT_EQ(late->CopyFrom(reinterpret_cast<ICodeData*>(foreign)), 0)
+        << "objects of other modules are refused";
     EXPECT_EQ(late->CopyFrom(recycle), 1);
     EXPECT_EQ(late->GetCount(), 1);
     Release(recycle);
@@ -153,4 +156,4 @@ TEST(Module, FilesAndByteArrays) {
     Release(read);
     Release(set);
 }
-}  // namespace
+} // namespace

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "components/codedata/PrizeCheck.h"
+#include "components/codedata/tests/FakeLottery.h"
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <sstream>
-#include "components/codedata/PrizeCheck.h"
-#include "components/codedata/tests/FakeLottery.h"
 
 namespace {
 using Rec = std::vector<uint8_t>;
@@ -23,10 +23,35 @@ TEST(PrizeCheck, HitsPerTicket) {
         {"three digits, straight", FakeLottery::Digits(3), 0, {1, 2, 3}, {1, 2, 3}, 3, 0, 3, 0, 3},
         {"three digits, group only", FakeLottery::Digits(3), 0, {3, 2, 1}, {1, 2, 3}, 3, 0, 1, 0, 3},
         {"three digits, pair counted once", FakeLottery::Digits(3), 0, {1, 1, 2}, {1, 2, 2}, 3, 0, 2, 0, 2},
-        {"five digits by position", FakeLottery::Digits(5), 0, {1, 2, 3, 4, 5}, {1, 0, 3, 0, 5}, 5, 0, 3, 0, 0},
-        {"balls with the blue ball", FakeLottery::Balls(6, 33, 1, 16), 1, {1, 2, 3, 4, 5, 6, 7},
-         {2, 4, 6, 8, 10, 12, 7}, 6, 1, 3, 1, 0},
-        {"compound ticket", FakeLottery::Balls(6, 33), 0, {1, 2, 3, 4, 5, 6, 7, 8}, {3, 5, 7, 9, 11, 13}, 6, 0, 3, 0,
+        {"five digits by position",
+         FakeLottery::Digits(5),
+         0,
+         {1, 2, 3, 4, 5},
+         {1, 0, 3, 0, 5},
+         5,
+         0,
+         3,
+         0,
+         0},
+        {"balls with the blue ball",
+         FakeLottery::Balls(6, 33, 1, 16),
+         1,
+         {1, 2, 3, 4, 5, 6, 7},
+         {2, 4, 6, 8, 10, 12, 7},
+         6,
+         1,
+         3,
+         1,
+         0},
+        {"compound ticket",
+         FakeLottery::Balls(6, 33),
+         0,
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         {3, 5, 7, 9, 11, 13},
+         6,
+         0,
+         3,
+         0,
          0},
     };
     for (const auto& row : rows) {
@@ -63,7 +88,7 @@ TEST(PrizeCheck, PublishedDrawsAgainstTheLatest) {
     std::ifstream in(dir + "/ssq.csv");
     std::string line, text;
     std::vector<std::pair<std::set<int>, int>> draws;
-    std::getline(in, line);  // header
+    std::getline(in, line); // header
     while (std::getline(in, line)) {
         std::stringstream fields(line);
         std::string issue, date, numbers, extra;
@@ -105,4 +130,4 @@ TEST(PrizeCheck, PublishedDrawsAgainstTheLatest) {
     }
     EXPECT_EQ(classes.front().label, "中6+1") << "the latest draw is among the tickets";
 }
-}  // namespace
+} // namespace

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-#include "components/codedata/PartUniverse.h"
 #include "components/codedata/Wheel.h"
+#include "components/codedata/PartUniverse.h"
+#include <gtest/gtest.h>
 
 namespace {
 // Brute force: every t of the v numbers lie together in some ticket of k distinct numbers.
@@ -39,4 +39,4 @@ TEST(Wheel, CoversEveryGuaranteedSubset) {
     EXPECT_TRUE(Wheel::Make(5, 6, 3).empty()) << "fewer numbers than a ticket holds";
     EXPECT_EQ(Wheel::LowerBound(7, 3, 2), 7u);
 }
-}  // namespace
+} // namespace
