@@ -443,9 +443,14 @@ bool CodeSet::ProjectPlayType(const uint8_t* entry, CodeSet* target) {
     RecordHash seen(out, l.Width());
     if (!seen.Reserve(store_.Count()))
         return false;
-    uint8_t p[16];
+    // Records already at the entry's positions are only freed of duplicates.
+    const bool same = SameEntry(entry);
+    uint8_t p[16] = {};
     for (size_t i = 0; i < store_.Count(); ++i) {
-        Project(store_.At(i), layout_.mainCount, entry, p);
+        if (same)
+            std::memcpy(p, store_.At(i), size_t(std::min(l.Width(), layout_.mainCount)));
+        else
+            Project(store_.At(i), layout_.mainCount, entry, p);
         if (!out.Append(p))
             return false;
         if (seen.FindOrInsert(out.Count() - 1) != -1)

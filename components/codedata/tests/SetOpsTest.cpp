@@ -184,6 +184,9 @@ TEST(PlayType, ProjectAndExpandRoundTrip) {
         }
         EXPECT_EQ(projected.Count(), int(keys.size())) << "projection drops duplicates";
         EXPECT_NE(projected.Entry(), nullptr);
+        CodeSet again(&lottery);
+        ASSERT_TRUE(projected.ProjectPlayType(entry.data(), &again));
+        EXPECT_EQ(Records(again), Records(projected)) << "a set already at the entry's positions stays as it is";
         CodeSet expanded(&lottery);
         ASSERT_TRUE(projected.ExpandPlayType(&expanded));
         EXPECT_EQ(expanded.Entry(), nullptr);
