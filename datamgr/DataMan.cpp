@@ -207,7 +207,8 @@ int CDataMan::AddDraw(uint64_t packedTime, int issue, int value1, int value2, in
         return 0;
     const LotteryDescription& d = *drawData_.GetLotteryInfo();
     StoredDraw draw;
-    if (!DecodePackedTime(packedTime, &draw.date, &draw.time) || !DecodeValuePair(d, value1, value2, &draw))
+    // The value pair decodes into a fresh record; the time goes in afterwards.
+    if (!DecodeValuePair(d, value1, value2, &draw) || !DecodePackedTime(packedTime, &draw.date, &draw.time))
         return 0;
     draw.issue = issue;
     const std::vector<StoredDraw>& stored = drawData_.Stored();
