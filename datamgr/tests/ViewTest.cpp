@@ -41,6 +41,7 @@ struct TestGame : ::testing::Test {
         ASSERT_EQ(env.dm->ImportDraws(file.c_str(), &added, &refused), 1);
         ASSERT_EQ(added, 4);
         ASSERT_NE(env.dm->AddDraw(Pack(20240111), 2024011, -1, 12345, int(id)), 0);
+        env.Data().Reload(0);
     }
     void SetRange(uint8_t mode, int start, int end, int before, int keep, int exclusion) {
         uint8_t r[21] = {};
@@ -173,6 +174,7 @@ TEST_F(TestGame, TestRecordsAndSpecialDraws) {
 
 TEST_F(TestGame, RecordsSurviveReload) {
     IDrawRecord* held = env.Data().GetDraw(3, 0);
+    ASSERT_NE(held, nullptr);
     int issue = held->GetIssue();
     for (int i = 0; i < 5; ++i)
         env.Data().Reload(0);
