@@ -173,7 +173,8 @@ int CDataMan::OpenLottery(int lotteryId, int* status) {
     bool hasTestOnly = false;
     int result = OPEN_LOTTERY_OK;
     if (!store_.IsOpen() || !store_.Load(d->id, &draws, &testOnly, &hasTestOnly)) {
-        Log("cannot read the draws of " + std::string(d->name) + ": " + store_.LastError());
+        Log("cannot read the draws of " + std::string(d->name) + ": " +
+            (store_.IsOpen() ? store_.LastError() : std::string("the draw store is not open")));
         draws.clear();
         hasTestOnly = false;
         result = OPEN_LOTTERY_NO_STORE;

@@ -17,6 +17,8 @@ struct NextDraw {
     int time = 0;
     int issue = 0;
 };
+struct StateContext;
+
 NextDraw ProposeNextDraw(const LotteryDescription& d, const StoredDraw* last, int today);
 
 // The one draw-data object of the run. The data manager keeps its stored draws current; the
@@ -74,8 +76,8 @@ private:
     const Level& LevelOf(int view) const;
     // Value offsets (number - lowest) of the evaluated draw; false when there is none.
     bool Evaluated(bool given, int drawIndex, const uint8_t* numbers, uint8_t* offsets);
-    int ValueState(int kind, int offset, int i);
-    int PositionState(int kind, const uint8_t* offsets, int p, int i);
+    // false when the kind's history requirement is not met at index i.
+    bool PrepareStates(int kind, int i, StateContext* ctx);
 
     ISettingsSource* settings_;
     const LotteryDescription* desc_ = nullptr;
