@@ -1,0 +1,147 @@
+#include "components/codedata/CodeData.h"
+#include <mutex>
+#include <set>
+#include "components/codedata/PlatformBridge.h"
+#include "platform/CString.h"
+
+namespace {
+std::mutex g_registryMutex;
+std::set<const void*>& Registry() {
+    static std::set<const void*> objects;
+    return objects;
+}
+}  // namespace
+
+CCodeData::CCodeData() : set_(&context_) {
+    std::lock_guard<std::mutex> lock(g_registryMutex);
+    Registry().insert(static_cast<ICodeData*>(this));
+}
+
+CCodeData::~CCodeData() {
+    std::lock_guard<std::mutex> lock(g_registryMutex);
+    Registry().erase(static_cast<ICodeData*>(this));
+}
+
+bool CCodeData::IsOwn(void* object) {
+    std::lock_guard<std::mutex> lock(g_registryMutex);
+    return Registry().count(object) != 0;
+}
+
+CodeSet* CCodeData::SetOf(ICodeData* object) {
+    // Sets of this module are recognised by address; nothing is cast across modules.
+    if (!object || !IsOwn(object))
+        return nullptr;
+    return &static_cast<CCodeData*>(object)->set_;
+}
+
+int CCodeData::QueryInterface(void** out) {
+    if (out)
+        *out = static_cast<ICodeData*>(this);
+    return 1;
+}
+
+void CCodeData::GetKey(ComponentKey* out) {
+    if (out)
+        *out = ComponentKey::Make("ZovCode.dll", "ICodeData");
+}
+
+int CCodeData::Initialize(IZovMain* host) {
+    context_.SetHost(host);
+    HostLotteryContext::SetModuleHost(host);
+    return 1;
+}
+
+int CCodeData::Create(int count, int mainCount, int extraCount, const void* entry) {
+    return set_.Create(count, mainCount, extraCount, static_cast<const uint8_t*>(entry)) ? 1 : 0;
+}
+
+const uint8_t* CCodeData::GetRecord(int index, const void* entry) {
+    return set_.Record(index, static_cast<const uint8_t*>(entry));
+}
+
+int CCodeData::GetIndex(int index, const void* entry) { return set_.Index(index, static_cast<const uint8_t*>(entry)); }
+
+int CCodeData::ReplaceRecord(int index, const uint8_t* numbers, BOOL unique) {
+    return set_.ReplaceRecord(index, numbers, unique != 0);
+}
+
+int CCodeData::RemoveMarked(ICodeData* target) {
+    CodeSet* t = SetOf(target);
+    if (target && !t)
+        return -1;
+    return set_.RemoveMarked(t);
+}
+
+int CCodeData::CopyFrom(ICodeData* other) {
+    CodeSet* o = SetOf(other);
+    return o && set_.CopyFrom(*o) ? 1 : 0;
+}
+
+int CCodeData::Append(ICodeData* other, BOOL removeDuplicates) {
+    CodeSet* o = SetOf(other);
+    return o && set_.Append(*o, removeDuplicates != 0) ? 1 : 0;
+}
+
+int CCodeData::ExpandPlayType(ICodeData* target) {
+    CodeSet* t = SetOf(target);
+    if (target && !t)
+        return 0;
+    return set_.ExpandPlayType(t) ? 1 : 0;
+}
+
+int CCodeData::ProjectPlayType(const void* entry, ICodeData* target) {
+    CodeSet* t = SetOf(target);
+    if (target && !t)
+        return 0;
+    return set_.ProjectPlayType(static_cast<const uint8_t*>(entry), t) ? 1 : 0;
+}
+
+int CCodeData::SetExtraNumbers(const CByteArray* values, int mode) {
+    std::vector<uint8_t> v;
+    if (!PlatformBridge::ReadBytes(values, &v))
+        return 0;
+    return set_.SetExtraNumbers(v, mode) ? 1 : 0;
+}
+
+int CCodeData::GetExtraNumbers(CByteArray* out) {
+    std::vector<uint8_t> v;
+    int mode = set_.GetExtraNumbers(&v);
+    PlatformBridge::WriteBytes(out, v);
+    return mode;
+}
+
+const char* CCodeData::GetRecordText(int index, const void* entry) {
+    return set_.RecordText(index, static_cast<const uint8_t*>(entry));
+}
+
+CString* CCodeData::GetText(CString* out, int perLine, int mode) {
+    if (out)
+        *out = CString(set_.Text(perLine, mode));
+    return out;
+}
+
+CString* CCodeData::GetFrequencyText(CString* out, int perLine) {
+    if (out)
+        *out = CString(set_.FrequencyText(perLine));
+    return out;
+}
+
+CString* CCodeData::GetMarkerLine(CString* out) {
+    if (out)
+        *out = CString(set_.MarkerLine());
+    return out;
+}
+
+int CCodeData::LoadText(const char* text, BOOL append, BOOL removeDuplicates, BOOL quiet) {
+    return set_.LoadText(text, append != 0, removeDuplicates != 0, quiet != 0);
+}
+
+int CCodeData::Save(CFile* file) {
+    PlatformBridge::FileSink sink(file);
+    return sink.Valid() && set_.Save(sink) ? 1 : 0;
+}
+
+int CCodeData::Load(CFile* file) {
+    PlatformBridge::FileSource source(file);
+    return source.Valid() && set_.Load(source) ? 1 : 0;
+}

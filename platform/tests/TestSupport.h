@@ -1,0 +1,7 @@
+#pragma once
+#include <ostream>
+#include "platform/CString.h"
+#include "platform/Gbk.h"
+
+// Failure messages show CString as readable UTF-8 text, not as a pointer.
+inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << GbkToUtf8(s.str()) << '"'; }
