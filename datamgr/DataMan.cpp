@@ -13,6 +13,9 @@
 #include <sstream>
 
 #include "datamgr/Descriptions.h"
+#include "interfaces/HostServices.h"
+#include "interfaces/IConfig.h"
+#include "interfaces/IZovMain.h"
 
 namespace datamgr {
 namespace {
@@ -87,7 +90,8 @@ std::filesystem::path ModuleFolder() {
 CDataMan::CDataMan() : CDataMan(Options{}) {}
 
 CDataMan::CDataMan(Options options) : options_(std::move(options)), drawData_(nullptr) {
-    drawData_.SetSettings(options_.settings ? options_.settings : &defaults_);
+    settings_ = options_.settings ? options_.settings : &defaults_;
+    drawData_.SetSettings(settings_);
 }
 
 CDataMan::~CDataMan() {
@@ -103,7 +107,14 @@ int CDataMan::QueryInterface(void** out) {
 
 void CDataMan::GetKey(ComponentKey* out) { *out = DataManKey(); }
 
-int CDataMan::Initialize(IZovMain* /*host*/) {
+int CDataMan::Initialize(IZovMain* host) {
+    // The configuration (host service 1) holds the settings the views are built from.
+    IConfig* config = host && !options_.settings ? static_cast<IConfig*>(host->GetInterface(HOST_SVC_CONFIG)) : nullptr;
+    if (config) {
+        config_ = std::make_unique<ConfigSettings>(config);
+        settings_ = config_.get();
+        drawData_.SetSettings(settings_);
+    }
     std::filesystem::path folder = ModuleFolder() / "Data";
     if (options_.descriptionFile.empty())
         options_.descriptionFile = folder / "Lottery.ini";
@@ -191,8 +202,7 @@ bool CDataMan::IsOpenLottery(int lotteryId) const {
 }
 
 bool CDataMan::Protected(int date) {
-    ISettingsSource* s = options_.settings ? options_.settings : &defaults_;
-    unsigned long limit = std::strtoul(s->GetUpdateDate().c_str(), nullptr, 10);
+    unsigned long limit = std::strtoul(settings_->GetUpdateDate().c_str(), nullptr, 10);
     return uint32_t(limit) >= uint32_t(date);
 }
 

@@ -51,6 +51,8 @@ private:
 
     Options options_;
     MemorySettings defaults_;
+    std::unique_ptr<ConfigSettings> config_;
+    ISettingsSource* settings_ = nullptr;  // options_.settings, the configuration, or the defaults
     std::vector<LotteryDescription> lotteries_;
     DrawStore store_;
     CDrawData drawData_;

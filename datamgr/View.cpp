@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "interfaces/Lottery.h"
+#include "platform/Time.h"
 
 namespace datamgr {
 
@@ -13,7 +14,9 @@ ViewRecord::ViewRecord(const StoredDraw& d) : issue(d.issue), date(d.date), time
     std::memcpy(numbers, d.numbers, sizeof numbers);
 }
 
-int ViewRecord::GetDate(CTime* /*out*/, int /*mode*/) {
+int ViewRecord::GetDate(CTime* out, int /*mode*/) {
+    if (out)
+        *out = CTime(date / 10000, date / 100 % 100, date % 100, time / 100, time % 100, 0);
     // Modes 0 and 1 give the same value: yyyymmdd, which ModifyDraw and DeleteDraw take back.
     return date;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "TestSupport.h"
+#include "platform/Time.h"
 
 namespace datamgr::test {
 namespace {
@@ -118,6 +119,13 @@ TEST_F(EditFixture, ChangesAreVisibleAfterReload) {
     env.Data().Reload(0);
     EXPECT_EQ(env.Data().GetDrawValue(1, 0), 654);
     EXPECT_EQ(env.dm->EndDrawEdit(kId, 1), 1);
+    CTime when;
+    EXPECT_EQ(held->GetDate(&when, 1), 20240102);
+    EXPECT_EQ(when.GetYear(), 2024);
+    EXPECT_EQ(when.GetMonth(), 1);
+    EXPECT_EQ(when.GetDay(), 2);
+    EXPECT_EQ(when.GetHour(), 21);
+    EXPECT_EQ(when.GetMinute(), 15);
 }
 
 TEST(EditBalls, BallDrawsAreCheckedAndSorted) {

@@ -7,7 +7,7 @@ namespace {
 struct SmallHistory : ::testing::Test {
     DataEnv env;
     void SetUp() override {
-        env.settings.SetPlain(LOTTERY_PL3, CFG_HOT_PERIOD, 5);
+        env.settings.SetPlain(LOTTERY_PL3, CFG_HOT_PERIODS, 5);
         env.Open(LOTTERY_PL3);
         env.AddDigits(LOTTERY_PL3, 2024001, 20240101, {123, 456, 173});
         env.Data().Reload(0);
@@ -88,7 +88,7 @@ TEST_F(SmallHistory, HotWarmColdOverThePeriod) {
     EXPECT_EQ(ValueStates(env.Data(), 4, 5), "013/4789/256");
     EXPECT_EQ(ValueStates(env.Data(), 4, 4), "-") << "fewer draws than the period";
     EXPECT_EQ(env.Data().GetAttributeSkip(0x80000004, 0xFFFF0200, 5, k159), 21);
-    env.settings.SetPlain(LOTTERY_PL3, CFG_HOT_PERIOD, 6);
+    env.settings.SetPlain(LOTTERY_PL3, CFG_HOT_PERIODS, 6);
     EXPECT_EQ(ValueStates(env.Data(), 4, 5), "-") << "the period is read on every query";
 }
 
