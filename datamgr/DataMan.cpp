@@ -28,6 +28,7 @@ struct ImportState {
     StoredDraw testOnly;
     bool hasTestOnly = false;
     bool changed = false;
+    size_t stored = 0;  // draws there before the import; the others are new
 };
 
 bool WriteFileAtomically(const std::filesystem::path& target, const std::string& content) {
@@ -361,6 +362,8 @@ int CDataMan::ImportDraws(const char* path, int* added, int* refused) {
                 state = &it->second;
                 if (fresh && !LoadDraws(d->id, &state->draws, &state->testOnly, &state->hasTestOnly))
                     return false;
+                if (fresh)
+                    state->stored = state->draws.size();
                 continue;
             }
             StoredDraw draw;
@@ -418,9 +421,14 @@ int CDataMan::ImportDraws(const char* path, int* added, int* refused) {
         Log("import of " + file.string() + " failed, nothing was stored: " + store_.LastError());
         return 0;
     }
-    for (auto& [id, s] : states)
-        if (s.changed && IsOpenLottery(int(id)))
-            drawData_.ReplaceAll(std::move(s.draws), s.hasTestOnly ? &s.testOnly : nullptr);
+    // Imports only append: records already handed out stay where they are.
+    for (auto& [id, s] : states) {
+        if (!s.changed || !IsOpenLottery(int(id)))
+            continue;
+        for (size_t i = s.stored; i < s.draws.size(); ++i)
+            drawData_.Append(s.draws[i]);
+        drawData_.SetTestOnly(s.hasTestOnly ? &s.testOnly : nullptr);
+    }
     if (added)
         *added = addedCount;
     if (refused)

@@ -41,7 +41,7 @@ public:
     void ReplaceAt(int index, const StoredDraw& d);
     void RemoveLast();
     void SetTestOnly(const StoredDraw* d);
-    void ReplaceAll(std::vector<StoredDraw> draws, const StoredDraw* testOnly);
+    void ReplaceAll(std::vector<StoredDraw> draws, const StoredDraw* testOnly);  // at Open only
 
     int GetDrawCount(int view) override;
     IDrawRecord* GetDraw(int index, int view) override;

@@ -53,6 +53,7 @@ TEST(ZovFile, DamagedImportKeepsWhatIsStored) {
     DataEnv env;
     env.Open(LOTTERY_PL3);
     env.AddDigits(LOTTERY_PL3, 2024001, 20240101, {123, 456});
+    IDrawRecord* held = env.Data().GetDraw(1, 1);
     fs::path f = env.dir.path / "damaged.zov";
     Write(f,
           "ZOVDATA 1\r\n"
@@ -78,6 +79,7 @@ TEST(ZovFile, DamagedImportKeepsWhatIsStored) {
     EXPECT_EQ(env.Data().GetDrawValue(1, 1), 456) << "the stored draw wins over a differing line";
     EXPECT_EQ(env.Data().GetDrawValue(2, 1), 789);
     EXPECT_EQ(env.Data().GetDrawValue(3, 1), 111);
+    EXPECT_EQ(held, env.Data().GetDraw(1, 1)) << "records handed out before the import stay valid";
 
     struct Row {
         const char* name;
