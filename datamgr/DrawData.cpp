@@ -179,6 +179,7 @@ void CDrawData::Rebuild() {
         return;
     ViewSettings s = ReadViewSettings(*settings_, desc_->id);
     testSetting_ = s.testNumber;
+    sourceSetting_ = s.source;
     std::unique_ptr<Snapshot> next = BuildView(*desc_, levels_, stored_, TestOnly(), s);
     if (view_)
         retired_.push_back(std::move(view_));
@@ -228,16 +229,26 @@ const Level& CDrawData::LevelOf(int view) const {
 
 int CDrawData::GetNumberCount(int view) { return desc_ ? LevelOf(view).count : 0; }
 
+// The selection calls change view 0's levels at once (the host binds its analysers to them
+// before it reloads), so the range follows the levels rather than the last built view.
 int CDrawData::GetMinNumber(int view) {
     if (!desc_)
         return 0;
-    return view == DRAW_VIEW_ANALYSIS ? view_->lowest : LevelOf(view).lowest;
+    if (view == DRAW_VIEW_LOTTERY || view == DRAW_VIEW_CHART)
+        return LevelOf(view).lowest;
+    int lowest, highest;
+    ViewRange(levels_.analysis, sourceSetting_, &lowest, &highest);
+    return lowest;
 }
 
 int CDrawData::GetMaxNumber(int view) {
     if (!desc_)
         return 0;
-    return view == DRAW_VIEW_ANALYSIS ? view_->highest : LevelOf(view).highest;
+    if (view == DRAW_VIEW_LOTTERY || view == DRAW_VIEW_CHART)
+        return LevelOf(view).highest;
+    int lowest, highest;
+    ViewRange(levels_.analysis, sourceSetting_, &lowest, &highest);
+    return highest;
 }
 
 int CDrawData::GetFamily(int view) {

@@ -93,6 +93,7 @@ private:
     bool hasPlayType_ = false, hasAnalysisMode_ = false;
     Levels levels_;
     int testSetting_ = -1;
+    int sourceSetting_ = 0;  // data source of the last rebuild
 
     std::unique_ptr<Snapshot> view_;
     std::vector<std::unique_ptr<Snapshot>> retired_;  // earlier views, for records still held

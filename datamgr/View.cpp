@@ -195,11 +195,15 @@ void OmissionTails(std::vector<ViewRecord>& v, int k, bool anywhere) {
 }
 
 // Step 4: the data source turns the drawn numbers into derived figures.
-void ApplySource(std::vector<ViewRecord>& v, int k, const ViewSettings& s, int* lowest, int* highest) {
-    int src = s.source;
-    if (k != 3 && (src >= 2 && src <= 4))
-        src = 0;
-    if (src <= 0 || src > 6)
+int EffectiveSource(int source, int k) {
+    if (source < 0 || source > 6 || (k != 3 && source >= 2 && source <= 4))
+        return 0;
+    return source;
+}
+
+void ApplySource(std::vector<ViewRecord>& v, int k, const ViewSettings& s) {
+    const int src = EffectiveSource(s.source, k);
+    if (src == 0)
         return;
     if (src == 1) {
         std::vector<ViewRecord> out;
@@ -211,12 +215,8 @@ void ApplySource(std::vector<ViewRecord>& v, int k, const ViewSettings& s, int* 
             out.push_back(r);
         }
         v.swap(out);
-        *highest -= *lowest;
-        *lowest = 0;
         return;
     }
-    *lowest = 0;
-    *highest = 9;
     if (src == 5 || src == 6) {
         OmissionTails(v, k, src == 6);
         return;
@@ -378,6 +378,23 @@ void ApplyInterval(std::vector<ViewRecord>& v, const uint8_t* iv, const LotteryD
 
 }  // namespace
 
+void ViewRange(const Level& analysis, int source, int* lowest, int* highest) {
+    switch (EffectiveSource(source, analysis.count)) {
+    case 0:
+        *lowest = analysis.lowest;
+        *highest = analysis.highest;
+        break;
+    case 1:  // distances
+        *lowest = 0;
+        *highest = analysis.highest - analysis.lowest;
+        break;
+    default:  // last digits
+        *lowest = 0;
+        *highest = 9;
+        break;
+    }
+}
+
 std::unique_ptr<Snapshot> BuildView(const LotteryDescription& d, const Levels& lv,
                                     const std::vector<StoredDraw>& stored, const StoredDraw* testOnly,
                                     const ViewSettings& s) {
@@ -391,9 +408,8 @@ std::unique_ptr<Snapshot> BuildView(const LotteryDescription& d, const Levels& l
         v.push_back(rec);
     }
     const int k = lv.analysis.count;
-    snap->lowest = lv.analysis.lowest;
-    snap->highest = lv.analysis.highest;
-    ApplySource(v, k, s, &snap->lowest, &snap->highest);
+    ViewRange(lv.analysis, s.source, &snap->lowest, &snap->highest);
+    ApplySource(v, k, s);
     if (lv.analysis.family == FAMILY_DIGIT)
         ApplyOrder(v, k, s.order);
     ApplyRange(v, s.range);

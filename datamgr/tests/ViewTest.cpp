@@ -152,6 +152,21 @@ TEST_F(TestGame, TestRecordsAndSpecialDraws) {
     EXPECT_EQ(special[8], 1);
     EXPECT_EQ(d.GetSpecialDraw(0), d.GetSpecialDraw(2)) << "shown in the trial row while 231 is -1";
 
+    const uint8_t forecast[3] = {7, 8, 9};
+    d.SetForecastRow(forecast);
+    IDrawRecord* f = d.GetForecastRow();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(d.GetDraw(d.GetDrawCount(0), 2), f);
+    EXPECT_EQ(f->GetNumbers()[0], 7);
+    EXPECT_EQ(f->GetNumbers()[3], 1) << "machine of the day's test draw";
+    EXPECT_EQ(f->GetNumbers()[4], 2);
+    EXPECT_EQ(f->GetNumbers()[5], 3);
+    EXPECT_EQ(f->GetIssue(), d.GetNextIssue(1));
+    EXPECT_EQ(f->GetIssue(), 2024011);
+    EXPECT_EQ(f->GetDate(nullptr, 0), 20240111);
+    d.SetCodeType(0);
+    EXPECT_EQ(d.GetForecastRow(), nullptr) << "a new selection clears the forecast row";
+
     env.settings.SetLotteryValue(LOTTERY_FC3D, CFG_TEST_NUMBER, "\x00\x00\x00\x00", 4);
     d.Reload(0x40);
     EXPECT_EQ(d.GetSpecialDraw(0), nullptr) << "already part of view 0";
@@ -254,13 +269,17 @@ TEST(ViewDescriptors, LevelsPerView) {
         SCOPED_TRACE(r.name);
         d.SetCodeType(r.codeType);
         d.SetPlayType(r.play ? r.play->data() : nullptr);
-        d.Reload(0xF0000000);
-        for (int v = 0; v < 3; ++v) {
-            SCOPED_TRACE(v);
-            EXPECT_EQ(d.GetNumberCount(v), r.count[v]);
-            EXPECT_EQ(d.GetMinNumber(v), r.lowest[v]);
-            EXPECT_EQ(d.GetMaxNumber(v), r.highest[v]);
-            EXPECT_EQ(d.GetFamily(v), r.family[v]);
+        // The host binds its analysers between the selection and the reload.
+        for (int reloaded = 0; reloaded < 2; ++reloaded) {
+            if (reloaded)
+                d.Reload(0xF0000000);
+            for (int v = 0; v < 3; ++v) {
+                SCOPED_TRACE(testing::Message() << "view " << v << (reloaded ? " reloaded" : ""));
+                EXPECT_EQ(d.GetNumberCount(v), r.count[v]);
+                EXPECT_EQ(d.GetMinNumber(v), r.lowest[v]);
+                EXPECT_EQ(d.GetMaxNumber(v), r.highest[v]);
+                EXPECT_EQ(d.GetFamily(v), r.family[v]);
+            }
         }
         EXPECT_EQ(d.GetDrawValue(0, 0), r.value0);
         EXPECT_EQ(d.GetPlayType(nullptr, nullptr) != nullptr, r.play != nullptr);
