@@ -11,7 +11,8 @@ enum DrawView {
     DRAW_VIEW_CHART = 2,     // the analysis view followed by the forecast record, when one is set
 };
 
-// One draw of a view. Records stay valid until the next OpenLottery, also across Reload.
+// One draw of a view. Records stay valid until the next OpenLottery; those of views 0 and 2
+// also across the next 32 reloads.
 class IDrawRecord {
 public:
     // The number bytes, 16 of them, unused bytes 0xFF. Group 1, then groups 2 and 3; the
