@@ -20,7 +20,9 @@
 namespace datamgr {
 namespace {
 
-void Log(const std::string& text) { std::fprintf(stderr, "ZovOdbc: %s\n", text.c_str()); }
+void Log(const std::string& text) {
+    std::fprintf(stderr, "ZovOdbc: %s\n", text.c_str());
+}
 
 // Draws of one lottery while a file is imported.
 struct ImportState {
@@ -28,7 +30,7 @@ struct ImportState {
     StoredDraw testOnly;
     bool hasTestOnly = false;
     bool changed = false;
-    size_t stored = 0;  // draws there before the import; the others are new
+    size_t stored = 0; // draws there before the import; the others are new
 };
 
 bool WriteFileAtomically(const std::filesystem::path& target, const std::string& content) {
@@ -52,7 +54,7 @@ bool WriteFileAtomically(const std::filesystem::path& target, const std::string&
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::filesystem::path PathFromSystem(const char* text) {
     std::string in = text ? text : "";
@@ -106,11 +108,14 @@ int CDataMan::QueryInterface(void** out) {
     return 1;
 }
 
-void CDataMan::GetKey(ComponentKey* out) { *out = DataManKey(); }
+void CDataMan::GetKey(ComponentKey* out) {
+    *out = DataManKey();
+}
 
 int CDataMan::Initialize(IZovMain* host) {
     // The configuration (host service 1) holds the settings the views are built from.
-    IConfig* config = host && !options_.settings ? static_cast<IConfig*>(host->GetInterface(HOST_SVC_CONFIG)) : nullptr;
+    IConfig* config =
+        host && !options_.settings ? static_cast<IConfig*>(host->GetInterface(HOST_SVC_CONFIG)) : nullptr;
     if (config) {
         config_ = std::make_unique<ConfigSettings>(config);
         settings_ = config_.get();
@@ -149,7 +154,9 @@ const LotteryDescription* CDataMan::Find(uint32_t id) const {
     return nullptr;
 }
 
-int CDataMan::GetLotteryCount() { return int(lotteries_.size()); }
+int CDataMan::GetLotteryCount() {
+    return int(lotteries_.size());
+}
 
 int CDataMan::GetLotteryIdAt(int index) {
     return index >= 0 && index < int(lotteries_.size()) ? int(lotteries_[size_t(index)].id) : 0;
@@ -160,7 +167,8 @@ const char* CDataMan::GetLotteryName(int lotteryId) {
     return d ? d->name : "";
 }
 
-bool CDataMan::LoadDraws(uint32_t id, std::vector<StoredDraw>* draws, StoredDraw* testOnly, bool* hasTestOnly) {
+bool CDataMan::LoadDraws(uint32_t id, std::vector<StoredDraw>* draws, StoredDraw* testOnly,
+                         bool* hasTestOnly) {
     if (IsOpenLottery(int(id))) {
         *draws = drawData_.Stored();
         *hasTestOnly = drawData_.TestOnly() != nullptr;
@@ -207,7 +215,9 @@ bool CDataMan::Protected(int date) {
     return uint32_t(limit) >= uint32_t(date);
 }
 
-int CDataMan::BeginDrawEdit(int lotteryId) { return IsOpenLottery(lotteryId) ? 1 : 0; }
+int CDataMan::BeginDrawEdit(int lotteryId) {
+    return IsOpenLottery(lotteryId) ? 1 : 0;
+}
 
 int CDataMan::EndDrawEdit(int lotteryId, BOOL /*changed*/) {
     // Each accepted change was committed when it was made.
@@ -378,8 +388,9 @@ int CDataMan::ImportDraws(const char* path, int* added, int* refused) {
             std::vector<StoredDraw>& draws = state->draws;
             if (draw.testOnly) {
                 bool newer = draws.empty() || draw.issue > draws.back().issue;
-                if (state->hasTestOnly && state->testOnly.issue == draw.issue && state->testOnly.SameNumbers(draw))
-                    continue;  // already present
+                if (state->hasTestOnly && state->testOnly.issue == draw.issue &&
+                    state->testOnly.SameNumbers(draw))
+                    continue; // already present
                 if (state->hasTestOnly || !newer) {
                     refuse("test draw " + std::to_string(draw.issue) + " conflicts with the stored draws");
                     continue;
@@ -459,4 +470,4 @@ int CDataMan::ExportDraws(int lotteryId, const char* path) {
     return 1;
 }
 
-}  // namespace datamgr
+} // namespace datamgr

@@ -30,13 +30,15 @@ int Today() {
     return (tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
 }
 
-int AddDays(int ymd, int days) { return DateOfDay(DayNumber(ymd) + days); }
+int AddDays(int ymd, int days) {
+    return DateOfDay(DayNumber(ymd) + days);
+}
 
 // Texts handed out stay valid until the same thread's next call.
 thread_local std::string tText;
 thread_local std::string tName;
 
-}  // namespace
+} // namespace
 
 NextDraw ProposeNextDraw(const LotteryDescription& d, const StoredDraw* last, int today) {
     NextDraw n;
@@ -227,7 +229,9 @@ const Level& CDrawData::LevelOf(int view) const {
     return levels_.analysis;
 }
 
-int CDrawData::GetNumberCount(int view) { return desc_ ? LevelOf(view).count : 0; }
+int CDrawData::GetNumberCount(int view) {
+    return desc_ ? LevelOf(view).count : 0;
+}
 
 // The selection calls change view 0's levels at once (the host binds its analysers to them
 // before it reloads), so the range follows the levels rather than the last built view.
@@ -257,7 +261,9 @@ int CDrawData::GetFamily(int view) {
     return int(view == DRAW_VIEW_ANALYSIS ? levels_.analysis.family : LotteryFamilyOf(desc_->id));
 }
 
-int CDrawData::GetLotteryId() { return desc_ ? int(desc_->id) : 0; }
+int CDrawData::GetLotteryId() {
+    return desc_ ? int(desc_->id) : 0;
+}
 
 unsigned CDrawData::GetIssueFormat() {
     return desc_ ? (unsigned(desc_->issueDigits) << 16) | desc_->issueForm : 0;
@@ -307,7 +313,7 @@ const char* CDrawData::GetDrawText(int index, int view, int a, int b) {
         return tText.c_str();
     const uint8_t* n = r->GetNumbers();
     // Group boundaries within the record of this view.
-    std::vector<std::pair<int, int>> groups;  // (first byte, count)
+    std::vector<std::pair<int, int>> groups; // (first byte, count)
     int highest2 = 0;
     if (view == DRAW_VIEW_LOTTERY) {
         int at = 0;
@@ -482,7 +488,9 @@ IDrawRecord* CDrawData::GetSpecialDraw(int kind) {
     return nullptr;
 }
 
-IDrawRecord* CDrawData::GetForecastRow() { return hasForecast_ ? &forecast_ : nullptr; }
+IDrawRecord* CDrawData::GetForecastRow() {
+    return hasForecast_ ? &forecast_ : nullptr;
+}
 
 void CDrawData::SetForecastRow(const uint8_t* numbers) {
     hasForecast_ = numbers != nullptr && desc_ != nullptr;
@@ -535,10 +543,11 @@ int CDrawData::GetDrawAttribute(unsigned code, int param, int drawIndex, const u
     const History& h = view_->history;
     const int k = h.k;
     if (param <= 8 && param > k)
-        return 0;  // positions past the draw's numbers count as 0
+        return 0; // positions past the draw's numbers count as 0
     int omit[8];
     if (!given && drawIndex >= 0 && drawIndex < h.count) {
-        const int32_t* row = (cls == 1 ? h.omitSingle.data() : h.omitGroup.data()) + size_t(drawIndex) * size_t(k);
+        const int32_t* row =
+            (cls == 1 ? h.omitSingle.data() : h.omitGroup.data()) + size_t(drawIndex) * size_t(k);
         std::copy(row, row + k, omit);
     } else {
         // A ticket (or the forecast row) as the coming draw, against the whole view.
@@ -563,7 +572,7 @@ int CDrawData::GetDrawAttribute(unsigned code, int param, int drawIndex, const u
 // What the state of any value at index i depends on, gathered once per query.
 struct StateContext {
     int kind = 0;
-    uint64_t a = 0, b = 0;  // 1/8: draw i-1 and its neighbours; 2: draws i-1, i-2; 4: hot, cold
+    uint64_t a = 0, b = 0; // 1/8: draw i-1 and its neighbours; 2: draws i-1, i-2; 4: hot, cold
     int State(int off) const {
         const uint64_t bit = uint64_t(1) << off;
         switch (kind) {
@@ -673,4 +682,4 @@ int CDrawData::GetAttributeSkip(unsigned code, unsigned param, int drawIndex, co
     return -1;
 }
 
-}  // namespace datamgr
+} // namespace datamgr

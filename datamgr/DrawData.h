@@ -41,7 +41,7 @@ public:
     void ReplaceAt(int index, const StoredDraw& d);
     void RemoveLast();
     void SetTestOnly(const StoredDraw* d);
-    void ReplaceAll(std::vector<StoredDraw> draws, const StoredDraw* testOnly);  // at Open only
+    void ReplaceAll(std::vector<StoredDraw> draws, const StoredDraw* testOnly); // at Open only
 
     int GetDrawCount(int view) override;
     IDrawRecord* GetDraw(int index, int view) override;
@@ -82,7 +82,7 @@ private:
     ISettingsSource* settings_;
     const LotteryDescription* desc_ = nullptr;
     std::vector<StoredDraw> stored_;
-    std::deque<ViewRecord> raw_;  // view 1; a deque keeps handed-out records in place
+    std::deque<ViewRecord> raw_; // view 1; a deque keeps handed-out records in place
     StoredDraw testOnly_;
     bool hasTestOnly_ = false;
     ViewRecord testOnlyRecord_;
@@ -93,12 +93,12 @@ private:
     bool hasPlayType_ = false, hasAnalysisMode_ = false;
     Levels levels_;
     int testSetting_ = -1;
-    int sourceSetting_ = 0;  // data source of the last rebuild
+    int sourceSetting_ = 0; // data source of the last rebuild
 
     std::unique_ptr<Snapshot> view_;
-    std::vector<std::unique_ptr<Snapshot>> retired_;  // earlier views, for records still held
+    std::vector<std::unique_ptr<Snapshot>> retired_; // earlier views, for records still held
     ViewRecord forecast_;
     bool hasForecast_ = false;
 };
 
-}  // namespace datamgr
+} // namespace datamgr

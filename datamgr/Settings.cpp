@@ -17,7 +17,7 @@ bool Copy(const std::vector<uint8_t>& from, void* out, int size) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 void MemorySettings::SetLotteryValue(uint32_t lotteryId, int item, const void* data, int size) {
     auto p = static_cast<const uint8_t*>(data);
@@ -45,7 +45,7 @@ std::vector<uint8_t> MemorySettings::GetLotteryInfo(uint32_t lotteryId) {
 }
 
 bool ConfigSettings::GetLotteryValue(uint32_t, int item, void* out, int size) {
-    uint8_t buffer[256] = {};  // the configuration sizes these records by their id
+    uint8_t buffer[256] = {}; // the configuration sizes these records by their id
     if (size <= 0 || size > int(sizeof buffer) || !config_->GetLotteryValue(buffer, item))
         return false;
     std::memcpy(out, buffer, size_t(size));
@@ -106,4 +106,4 @@ int ReadHotPeriod(ISettingsSource& s, uint32_t id) {
     return std::clamp(h, 5, 100);
 }
 
-}  // namespace datamgr
+} // namespace datamgr

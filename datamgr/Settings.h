@@ -81,4 +81,4 @@ ViewSettings ReadViewSettings(ISettingsSource& source, uint32_t lotteryId);
 // 4001 clamped to 5..100; 10 when unset.
 int ReadHotPeriod(ISettingsSource& source, uint32_t lotteryId);
 
-}  // namespace datamgr
+} // namespace datamgr

@@ -51,7 +51,7 @@ bool ApplyEntry(const Level& parent, const uint8_t* entry, Level* out) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 Levels ComputeLevels(const LotteryDescription& d, int codeType, const uint8_t* pt, const uint8_t* am,
                      bool* badPlay, bool* badMode) {
@@ -125,7 +125,9 @@ int I32(const uint8_t* p) {
     return v;
 }
 
-int U16(const uint8_t* p) { return p[0] | (p[1] << 8); }
+int U16(const uint8_t* p) {
+    return p[0] | (p[1] << 8);
+}
 
 // Steps 1-2: machine and ball set, then the test draws.
 std::vector<StoredDraw> SelectStored(const LotteryDescription& d, const std::vector<StoredDraw>& stored,
@@ -135,7 +137,8 @@ std::vector<StoredDraw> SelectStored(const LotteryDescription& d, const std::vec
     auto keep = [&](const StoredDraw& r) {
         if (!filterMachine)
             return true;
-        return (machine == 0 || r.numbers[TEST_MACHINE] == machine) && (ball == 0 || r.numbers[TEST_BALLSET] == ball);
+        return (machine == 0 || r.numbers[TEST_MACHINE] == machine) &&
+               (ball == 0 || r.numbers[TEST_BALLSET] == ball);
     };
     std::vector<StoredDraw> out;
     out.reserve(stored.size() * 2 + 1);
@@ -255,7 +258,7 @@ void ApplyOrder(std::vector<ViewRecord>& v, int k, uint32_t order) {
             continue;
         uint8_t* n = r.numbers;
         if (n[0] == n[2] || (n[0] != n[1] && n[1] != n[2]))
-            continue;  // not exactly one pair
+            continue; // not exactly one pair
         uint8_t a = n[1], b = n[0] == n[1] ? n[2] : n[0];
         const uint8_t forms[3][3] = {{a, a, b}, {a, b, a}, {b, a, a}};
         std::memcpy(n, forms[std::clamp(pattern, 0, 2)], 3);
@@ -294,7 +297,7 @@ void ApplyRange(std::vector<ViewRecord>& v, const uint8_t* range) {
     case 3: {
         // Sequence numbers count from 1; a negative start selects them instead of issues.
         long long n = (long long)v.size();
-        long long first, last;  // 0-based, inclusive
+        long long first, last; // 0-based, inclusive
         if (start < 0) {
             first = -(long long)start - 1;
             last = end == -1 ? n - 1 : (long long)std::abs(end) - 1;
@@ -376,7 +379,7 @@ void ApplyInterval(std::vector<ViewRecord>& v, const uint8_t* iv, const LotteryD
     v.swap(out);
 }
 
-}  // namespace
+} // namespace
 
 void ViewRange(const Level& analysis, int source, int* lowest, int* highest) {
     switch (EffectiveSource(source, analysis.count)) {
@@ -384,11 +387,11 @@ void ViewRange(const Level& analysis, int source, int* lowest, int* highest) {
         *lowest = analysis.lowest;
         *highest = analysis.highest;
         break;
-    case 1:  // distances
+    case 1: // distances
         *lowest = 0;
         *highest = analysis.highest - analysis.lowest;
         break;
-    default:  // last digits
+    default: // last digits
         *lowest = 0;
         *highest = 9;
         break;
@@ -504,4 +507,4 @@ void History::BuildHotCold(int period) {
     }
 }
 
-}  // namespace datamgr
+} // namespace datamgr

@@ -43,8 +43,8 @@ struct Store {
             for (int i = 0; i < kDraws; ++i) {
                 int date = datamgr::DateOfDay(day + i);
                 out << 2004001 + i << "," << date << ",2115,0" << rng() % 10 << " 0" << rng() % 10 << " 0"
-                    << rng() % 10 << "," << 1 + rng() % 2 << " " << 1 + rng() % 2 << " " << rng() % 10 << rng() % 10
-                    << rng() % 10 << "\n";
+                    << rng() % 10 << "," << 1 + rng() % 2 << " " << 1 + rng() % 2 << " " << rng() % 10
+                    << rng() % 10 << rng() % 10 << "\n";
             }
         }
         int added = 0, refused = 0;
@@ -94,7 +94,7 @@ void TicketQuery(benchmark::State& state, unsigned code, unsigned selector) {
         tickets[t][1] = uint8_t(t / 10 % 10);
         tickets[t][2] = uint8_t(t % 10);
     }
-    d->GetAttributeSkip(code, selector, next, tickets[0]);  // builds what the query needs once
+    d->GetAttributeSkip(code, selector, next, tickets[0]); // builds what the query needs once
     int t = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(d->GetAttributeSkip(code, selector, next, tickets[t]));
@@ -102,13 +102,19 @@ void TicketQuery(benchmark::State& state, unsigned code, unsigned selector) {
     }
 }
 
-void BM_AttributeSkipTicket(benchmark::State& state) { TicketQuery(state, 0x80000001, 0xFFFF0100); }
+void BM_AttributeSkipTicket(benchmark::State& state) {
+    TicketQuery(state, 0x80000001, 0xFFFF0100);
+}
 BENCHMARK(BM_AttributeSkipTicket);
 
-void BM_AttributeSkipTicketPosition(benchmark::State& state) { TicketQuery(state, 0x80000002, 0xFFFF0002); }
+void BM_AttributeSkipTicketPosition(benchmark::State& state) {
+    TicketQuery(state, 0x80000002, 0xFFFF0002);
+}
 BENCHMARK(BM_AttributeSkipTicketPosition);
 
-void BM_AttributeSkipTicketHotCold(benchmark::State& state) { TicketQuery(state, 0x80000004, 0xFFFF0200); }
+void BM_AttributeSkipTicketHotCold(benchmark::State& state) {
+    TicketQuery(state, 0x80000004, 0xFFFF0200);
+}
 BENCHMARK(BM_AttributeSkipTicketHotCold);
 
 void BM_DrawAttributeTicket(benchmark::State& state) {
@@ -123,6 +129,6 @@ void BM_DrawAttributeTicket(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawAttributeTicket);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

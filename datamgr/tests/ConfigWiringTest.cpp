@@ -99,5 +99,5 @@ TEST(ConfigWiring, ViewsFollowTheConfiguration) {
     dlclose(lib);
 }
 
-}  // namespace
-}  // namespace datamgr::test
+} // namespace
+} // namespace datamgr::test

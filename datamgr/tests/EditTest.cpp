@@ -29,18 +29,28 @@ TEST_F(EditFixture, RefusedChangesLeaveTheStoreAsItWas) {
         const char* name;
         std::function<int(CDataMan&)> call;
     } rows[] = {
-        {"add an older issue", [](CDataMan& m) { return m.AddDraw(Pack(20240104), 2024002, 111, 11111, kId); }},
-        {"add the newest issue again", [](CDataMan& m) { return m.AddDraw(Pack(20240104), 2024003, 111, 11111, kId); }},
-        {"add on 30 February", [](CDataMan& m) { return m.AddDraw(Pack(20240230), 2024004, 111, 11111, kId); }},
-        {"add a four-digit number", [](CDataMan& m) { return m.AddDraw(Pack(20240104), 2024004, 1000, 11111, kId); }},
-        {"add to another lottery", [](CDataMan& m) { return m.AddDraw(Pack(20240104), 2024004, 1, 0, int(LOTTERY_PL3)); }},
-        {"change with a wrong date", [](CDataMan& m) { return m.ModifyDraw(1, 20240101, 2024002, 111, 11111, kId); }},
-        {"change with a wrong issue", [](CDataMan& m) { return m.ModifyDraw(1, 20240102, 2024001, 111, 11111, kId); }},
-        {"change past the draws", [](CDataMan& m) { return m.ModifyDraw(3, 20240104, 2024004, 111, 11111, kId); }},
-        {"older draw loses its number", [](CDataMan& m) { return m.ModifyDraw(0, 20240101, 2024001, -1, 11111, kId); }},
+        {"add an older issue",
+         [](CDataMan& m) { return m.AddDraw(Pack(20240104), 2024002, 111, 11111, kId); }},
+        {"add the newest issue again",
+         [](CDataMan& m) { return m.AddDraw(Pack(20240104), 2024003, 111, 11111, kId); }},
+        {"add on 30 February",
+         [](CDataMan& m) { return m.AddDraw(Pack(20240230), 2024004, 111, 11111, kId); }},
+        {"add a four-digit number",
+         [](CDataMan& m) { return m.AddDraw(Pack(20240104), 2024004, 1000, 11111, kId); }},
+        {"add to another lottery",
+         [](CDataMan& m) { return m.AddDraw(Pack(20240104), 2024004, 1, 0, int(LOTTERY_PL3)); }},
+        {"change with a wrong date",
+         [](CDataMan& m) { return m.ModifyDraw(1, 20240101, 2024002, 111, 11111, kId); }},
+        {"change with a wrong issue",
+         [](CDataMan& m) { return m.ModifyDraw(1, 20240102, 2024001, 111, 11111, kId); }},
+        {"change past the draws",
+         [](CDataMan& m) { return m.ModifyDraw(3, 20240104, 2024004, 111, 11111, kId); }},
+        {"older draw loses its number",
+         [](CDataMan& m) { return m.ModifyDraw(0, 20240101, 2024001, -1, 11111, kId); }},
         {"delete an older draw", [](CDataMan& m) { return m.DeleteDraw(1, 20240102, 2024002, kId); }},
         {"delete with a wrong date", [](CDataMan& m) { return m.DeleteDraw(2, 20240102, 2024003, kId); }},
-        {"delete the test draw that is not there", [](CDataMan& m) { return m.DeleteDraw(3, 20240104, 2024004, kId); }},
+        {"delete the test draw that is not there",
+         [](CDataMan& m) { return m.DeleteDraw(3, 20240104, 2024004, kId); }},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -139,5 +149,5 @@ TEST(EditBalls, BallDrawsAreCheckedAndSorted) {
     EXPECT_STREQ(env.Data().GetDrawText(1, 1, 1, 0), "0307121925310816");
 }
 
-}  // namespace
-}  // namespace datamgr::test
+} // namespace
+} // namespace datamgr::test

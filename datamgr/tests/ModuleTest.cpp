@@ -45,5 +45,5 @@ TEST(ZovOdbcModule, ServesOnlyItsKey) {
     dlclose(lib);
 }
 
-}  // namespace
-}  // namespace datamgr::test
+} // namespace
+} // namespace datamgr::test

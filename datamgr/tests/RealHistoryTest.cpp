@@ -11,7 +11,7 @@ namespace {
 struct PublishedDraw {
     int issue, date;
     int digits[3];
-    std::string extra;  // "machine ball ttt" or empty
+    std::string extra; // "machine ball ttt" or empty
 };
 
 fs::path RealData(const char* name) {
@@ -34,7 +34,7 @@ std::vector<PublishedDraw> ReadFc3d(const fs::path& file) {
     std::vector<PublishedDraw> out;
     std::ifstream in(file);
     std::string line;
-    std::getline(in, line);  // issue,date,numbers,extra,testnumbers,machine,ballset
+    std::getline(in, line); // issue,date,numbers,extra,testnumbers,machine,ballset
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
@@ -48,8 +48,8 @@ std::vector<PublishedDraw> ReadFc3d(const fs::path& file) {
         std::sscanf(f[2].c_str(), "%d %d %d", &d.digits[0], &d.digits[1], &d.digits[2]);
         int t[3];
         if (std::sscanf(f[4].c_str(), "%d %d %d", &t[0], &t[1], &t[2]) == 3) {
-            d.extra = (f[5].empty() ? "0" : f[5]) + " " + (f[6].empty() ? "0" : f[6]) + " " + std::to_string(t[0]) +
-                      std::to_string(t[1]) + std::to_string(t[2]);
+            d.extra = (f[5].empty() ? "0" : f[5]) + " " + (f[6].empty() ? "0" : f[6]) + " " +
+                      std::to_string(t[0]) + std::to_string(t[1]) + std::to_string(t[2]);
         }
         out.push_back(d);
     }
@@ -70,8 +70,8 @@ TEST(RealHistory, Fc3dOmissionsAndNeighbourStates) {
         std::ofstream out(zov);
         out << "ZOVDATA 1\n[11000130]\n";
         for (const PublishedDraw& d : draws)
-            out << d.issue << "," << d.date << ",2115,0" << d.digits[0] << " 0" << d.digits[1] << " 0" << d.digits[2]
-                << "," << d.extra << "\n";
+            out << d.issue << "," << d.date << ",2115,0" << d.digits[0] << " 0" << d.digits[1] << " 0"
+                << d.digits[2] << "," << d.extra << "\n";
     }
     int added = 0, refused = 0;
     ASSERT_EQ(env.dm->ImportDraws(zov.c_str(), &added, &refused), 1);
@@ -98,8 +98,10 @@ TEST(RealHistory, Fc3dOmissionsAndNeighbourStates) {
         for (int p = 0; p < 3; ++p) {
             int single = omission(i, p, at(i, p)), group = omission(i, -1, at(i, p));
             sumSingle += single;
-            ASSERT_EQ(data.GetDrawAttribute(1, p + 1, i, nullptr), single) << "draw " << i << " position " << p;
-            ASSERT_EQ(data.GetDrawAttribute(16, p + 1, i, nullptr), group) << "draw " << i << " position " << p;
+            ASSERT_EQ(data.GetDrawAttribute(1, p + 1, i, nullptr), single)
+                << "draw " << i << " position " << p;
+            ASSERT_EQ(data.GetDrawAttribute(16, p + 1, i, nullptr), group)
+                << "draw " << i << " position " << p;
         }
         ASSERT_EQ(data.GetDrawAttribute(1, 9, i, nullptr), sumSingle) << "draw " << i;
     }
@@ -107,7 +109,8 @@ TEST(RealHistory, Fc3dOmissionsAndNeighbourStates) {
     for (int v = 0; v <= 9; ++v) {
         const uint8_t ticket[3] = {uint8_t(v), uint8_t(v), uint8_t(v)};
         for (int p = 0; p < 3; ++p)
-            EXPECT_EQ(data.GetDrawAttribute(0x80000001, p + 1, 0, ticket), omission(n, p, v)) << v << " at " << p;
+            EXPECT_EQ(data.GetDrawAttribute(0x80000001, p + 1, 0, ticket), omission(n, p, v))
+                << v << " at " << p;
         EXPECT_EQ(data.GetDrawAttribute(0x80000010, 1, 0, ticket), omission(n, -1, v)) << v;
     }
     // Neighbour/isolated/passed counts of the last 100 draws.
@@ -119,10 +122,12 @@ TEST(RealHistory, Fc3dOmissionsAndNeighbourStates) {
             ++counts[state];
         }
         for (unsigned s = 0; s < 3; ++s)
-            ASSERT_EQ(data.GetAttributeSkip(1, 0xFFFF0010 + s, i, nullptr), counts[s]) << "draw " << i << " state " << s;
-        ASSERT_EQ(data.GetAttributeSkip(1, 0xFFFF0100, i, nullptr), counts[0] * 100 + counts[1] * 10 + counts[2]);
+            ASSERT_EQ(data.GetAttributeSkip(1, 0xFFFF0010 + s, i, nullptr), counts[s])
+                << "draw " << i << " state " << s;
+        ASSERT_EQ(data.GetAttributeSkip(1, 0xFFFF0100, i, nullptr),
+                  counts[0] * 100 + counts[1] * 10 + counts[2]);
     }
 }
 
-}  // namespace
-}  // namespace datamgr::test
+} // namespace
+} // namespace datamgr::test

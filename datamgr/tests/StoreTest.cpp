@@ -42,11 +42,15 @@ TEST(DrawStoreSchema, OpenCreatesOrUpgradesOrRefuses) {
         bool opens;
     } rows[] = {
         {"new file", [](const fs::path&) {}, true},
-        {"empty database of schema 0", [](const fs::path& f) { Exec(f, "CREATE TABLE unrelated(x);"); }, true},
+        {"empty database of schema 0", [](const fs::path& f) { Exec(f, "CREATE TABLE unrelated(x);"); },
+         true},
         {"written by a newer version",
-         [](const fs::path& f) { Exec(f, "CREATE TABLE schema_version(version INTEGER); INSERT INTO schema_version VALUES(99);"); },
+         [](const fs::path& f) {
+             Exec(f, "CREATE TABLE schema_version(version INTEGER); INSERT INTO schema_version VALUES(99);");
+         },
          false},
-        {"not a database", [](const fs::path& f) { std::ofstream(f) << "these are not the draws you are looking for........"; },
+        {"not a database",
+         [](const fs::path& f) { std::ofstream(f) << "these are not the draws you are looking for........"; },
          false},
     };
     for (const Row& r : rows) {
@@ -54,7 +58,8 @@ TEST(DrawStoreSchema, OpenCreatesOrUpgradesOrRefuses) {
         TempDir dir;
         fs::path file = dir.path / "ZovDraw.db";
         r.prepare(file);
-        std::string before = fs::exists(file) ? Query(file, "SELECT group_concat(name) FROM sqlite_master") : "";
+        std::string before =
+            fs::exists(file) ? Query(file, "SELECT group_concat(name) FROM sqlite_master") : "";
         DrawStore store;
         std::string error;
         EXPECT_EQ(store.Open(file, &error), r.opens) << error;
@@ -64,7 +69,8 @@ TEST(DrawStoreSchema, OpenCreatesOrUpgradesOrRefuses) {
             EXPECT_EQ(Query(file, "SELECT version FROM schema_version"), "1");
         } else {
             EXPECT_FALSE(error.empty());
-            EXPECT_EQ(fs::exists(file) ? Query(file, "SELECT group_concat(name) FROM sqlite_master") : "", before)
+            EXPECT_EQ(fs::exists(file) ? Query(file, "SELECT group_concat(name) FROM sqlite_master") : "",
+                      before)
                 << "a file the store cannot use is left alone";
         }
     }
@@ -75,7 +81,8 @@ TEST(DrawStoreSchema, UnusableStoreStopsTheStart) {
     CDataMan::Options o;
     o.descriptionFile = ShippedDescriptions();
     o.databaseFile = dir.path / "ZovDraw.db";
-    Exec(o.databaseFile, "CREATE TABLE schema_version(version INTEGER); INSERT INTO schema_version VALUES(2);");
+    Exec(o.databaseFile,
+         "CREATE TABLE schema_version(version INTEGER); INSERT INTO schema_version VALUES(2);");
     CDataMan dm(o);
     EXPECT_EQ(dm.Initialize(nullptr), 0);
     int status = -1;
@@ -93,9 +100,13 @@ TEST(DrawStoreCrash, KilledDuringAnEditLosesOnlyThatEdit) {
         std::function<void(DataEnv&, const fs::path&)> edit;
     } rows[] = {
         {"adding a draw",
-         [](DataEnv& e, const fs::path&) { e.dm->AddDraw(Pack(20240104), 2024004, 999, 0, int(LOTTERY_PL3)); }},
+         [](DataEnv& e, const fs::path&) {
+             e.dm->AddDraw(Pack(20240104), 2024004, 999, 0, int(LOTTERY_PL3));
+         }},
         {"changing a draw",
-         [](DataEnv& e, const fs::path&) { e.dm->ModifyDraw(2, 20240103, 2024003, 999, 0, int(LOTTERY_PL3)); }},
+         [](DataEnv& e, const fs::path&) {
+             e.dm->ModifyDraw(2, 20240103, 2024003, 999, 0, int(LOTTERY_PL3));
+         }},
         {"importing many draws",
          [](DataEnv& e, const fs::path& dir) {
              fs::path f = dir / "many.zov";
@@ -114,7 +125,7 @@ TEST(DrawStoreCrash, KilledDuringAnEditLosesOnlyThatEdit) {
         DataEnv env;
         env.Open(LOTTERY_PL3);
         env.AddDigits(LOTTERY_PL3, 2024001, 20240101, {123, 456, 789});
-        env.dm.reset();  // the parent holds no connection while the child writes
+        env.dm.reset(); // the parent holds no connection while the child writes
 
         int pipeFd[2];
         ASSERT_EQ(pipe(pipeFd), 0);
@@ -138,7 +149,7 @@ TEST(DrawStoreCrash, KilledDuringAnEditLosesOnlyThatEdit) {
                     pause();
             });
             r.edit(*e, env.dir.path);
-            _exit(4);  // the edit never reached its commit
+            _exit(4); // the edit never reached its commit
         }
         close(pipeFd[1]);
         char c = 0;
@@ -154,9 +165,10 @@ TEST(DrawStoreCrash, KilledDuringAnEditLosesOnlyThatEdit) {
         EXPECT_EQ(Query(env.Database(), "PRAGMA integrity_check"), "ok");
         EXPECT_EQ(env.Data().GetDrawCount(1), 3);
         EXPECT_EQ(env.Data().GetDrawValue(2, 1), 789);
-        EXPECT_NE(env.dm->AddDraw(Pack(20240104), 2024004, 999, 0, int(LOTTERY_PL3)), 0) << "the store works on";
+        EXPECT_NE(env.dm->AddDraw(Pack(20240104), 2024004, 999, 0, int(LOTTERY_PL3)), 0)
+            << "the store works on";
     }
 }
 
-}  // namespace
-}  // namespace datamgr::test
+} // namespace
+} // namespace datamgr::test

@@ -21,8 +21,9 @@ struct TestGame : ::testing::Test {
         for (int i = 0; i < 8; ++i) {
             int machine = 1 + i % 2, ball = 1 + i / 2 % 2;
             int date = DateOfDay(DayNumber(20231230) + i);
-            ASSERT_NE(env.dm->AddDraw(Pack(date), Issue(i), Digits(i), machine * 10000 + ball * 1000 + TestDigits(i),
-                                      int(id)), 0);
+            ASSERT_NE(env.dm->AddDraw(Pack(date), Issue(i), Digits(i),
+                                      machine * 10000 + ball * 1000 + TestDigits(i), int(id)),
+                      0);
         }
         // Later draws come without a test number, as imported histories do.
         fs::path file = env.dir.path / "later.zov";
@@ -32,8 +33,8 @@ struct TestGame : ::testing::Test {
             for (int i = 8; i < 12; ++i) {
                 char line[80];
                 std::snprintf(line, sizeof line, "%d,%d,2115,0%d 0%d 0%d,%d %d ---\n", Issue(i),
-                              DateOfDay(DayNumber(20231230) + i), Digits(i) / 100, Digits(i) / 10 % 10, Digits(i) % 10,
-                              1 + i % 2, 1 + i / 2 % 2);
+                              DateOfDay(DayNumber(20231230) + i), Digits(i) / 100, Digits(i) / 10 % 10,
+                              Digits(i) % 10, 1 + i % 2, 1 + i / 2 % 2);
                 out << line;
             }
         }
@@ -65,16 +66,24 @@ TEST_F(TestGame, ReloadAppliesEverySetting) {
     } rows[] = {
         {"defaults: every stored draw", 0xF0000000, [](TestGame&) {}, 12, 2024010},
         {"machine 1 and ball set 1", 0x30,
-         [](TestGame& t) { t.env.settings.SetLotteryValue(LOTTERY_FC3D, CFG_MACHINE_BALL, "\x01\x00\x01\x00", 4); },
+         [](TestGame& t) {
+             t.env.settings.SetLotteryValue(LOTTERY_FC3D, CFG_MACHINE_BALL, "\x01\x00\x01\x00", 4);
+         },
          3, 2024007},
         {"ball set 2 of every machine", 0x30,
-         [](TestGame& t) { t.env.settings.SetLotteryValue(LOTTERY_FC3D, CFG_MACHINE_BALL, "\x00\x00\x02\x00", 4); },
+         [](TestGame& t) {
+             t.env.settings.SetLotteryValue(LOTTERY_FC3D, CFG_MACHINE_BALL, "\x00\x00\x02\x00", 4);
+         },
          6, 2024010},
         {"test draws as draws", 0x40,
-         [](TestGame& t) { t.env.settings.SetLotteryValue(LOTTERY_FC3D, CFG_TEST_NUMBER, "\x00\x00\x00\x00", 4); },
+         [](TestGame& t) {
+             t.env.settings.SetLotteryValue(LOTTERY_FC3D, CFG_TEST_NUMBER, "\x00\x00\x00\x00", 4);
+         },
          21, 2024011},
         {"test draws exchanged", 0x40,
-         [](TestGame& t) { t.env.settings.SetLotteryValue(LOTTERY_FC3D, CFG_TEST_NUMBER, "\x01\x00\x00\x00", 4); },
+         [](TestGame& t) {
+             t.env.settings.SetLotteryValue(LOTTERY_FC3D, CFG_TEST_NUMBER, "\x01\x00\x00\x00", 4);
+         },
          13, 2024011},
         {"all but the latest 3", 1, [](TestGame& t) { t.SetRange(0, 0, -1, 0, 0, -3); }, 9, 2024007},
         {"latest year", 1, [](TestGame& t) { t.SetRange(1, 0, -1, 0, 0, 0); }, 10, 2024010},
@@ -82,7 +91,8 @@ TEST_F(TestGame, ReloadAppliesEverySetting) {
         {"issues from 2024003 to the latest", 1, [](TestGame& t) { t.SetRange(3, 2024003, -1, 0, 0, 0); }, 8,
          2024010},
         {"sequence numbers 2 to 4", 1, [](TestGame& t) { t.SetRange(3, -2, 4, 0, 0, 0); }, 3, 2024002},
-        {"3 draws up to issue 2024005", 1, [](TestGame& t) { t.SetRange(3, 0, 2024005, 3, 0, 0); }, 3, 2024005},
+        {"3 draws up to issue 2024005", 1, [](TestGame& t) { t.SetRange(3, 0, 2024005, 3, 0, 0); }, 3,
+         2024005},
         {"latest 5 without the latest 2", 1, [](TestGame& t) { t.SetRange(4, 0, -1, 0, 5, -2); }, 5, 2024008},
         {"every 3rd from the latest", 2,
          [](TestGame& t) {
@@ -125,8 +135,8 @@ TEST_F(TestGame, ReloadAppliesEverySetting) {
              t.env.settings.SetLotteryValue(LOTTERY_FC3D, CFG_DATA_INTERVAL, iv, 127);
          },
          2, 2024002},
-        {"distance drops the first draw", 0x80, [](TestGame& t) { t.env.settings.SetPlain(LOTTERY_FC3D, CFG_DATA_SOURCE, 1); },
-         11, 2024010},
+        {"distance drops the first draw", 0x80,
+         [](TestGame& t) { t.env.settings.SetPlain(LOTTERY_FC3D, CFG_DATA_SOURCE, 1); }, 11, 2024010},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -258,11 +268,38 @@ TEST(ViewDescriptors, LevelsPerView) {
         int family[3];
         int value0;
     } rows[] = {
-        {"no play type", 0, nullptr, {6, 6, 6}, {1, 1, 1}, {33, 33, 33}, {FAMILY_BALL, FAMILY_BALL, FAMILY_BALL}, -1},
-        {"first three reds", 0, &first3, {3, 3, 6}, {1, 1, 1}, {33, 33, 33}, {FAMILY_BALL, FAMILY_BALL, FAMILY_BALL},
+        {"no play type",
+         0,
+         nullptr,
+         {6, 6, 6},
+         {1, 1, 1},
+         {33, 33, 33},
+         {FAMILY_BALL, FAMILY_BALL, FAMILY_BALL},
+         -1},
+        {"first three reds",
+         0,
+         &first3,
+         {3, 3, 6},
+         {1, 1, 1},
+         {33, 33, 33},
+         {FAMILY_BALL, FAMILY_BALL, FAMILY_BALL},
          30712},
-        {"red tails", 0, &tails, {6, 6, 6}, {0, 0, 1}, {9, 9, 33}, {FAMILY_DIGIT, FAMILY_BALL, FAMILY_BALL}, 372951},
-        {"blue ball", 1, nullptr, {1, 1, 1}, {1, 1, 1}, {16, 16, 16}, {FAMILY_BALL, FAMILY_BALL, FAMILY_BALL}, 8},
+        {"red tails",
+         0,
+         &tails,
+         {6, 6, 6},
+         {0, 0, 1},
+         {9, 9, 33},
+         {FAMILY_DIGIT, FAMILY_BALL, FAMILY_BALL},
+         372951},
+        {"blue ball",
+         1,
+         nullptr,
+         {1, 1, 1},
+         {1, 1, 1},
+         {16, 16, 16},
+         {FAMILY_BALL, FAMILY_BALL, FAMILY_BALL},
+         8},
     };
     CDrawData& d = env.Data();
     for (const Row& r : rows) {
@@ -331,7 +368,7 @@ TEST(ViewDescriptors, PlayTypeNumberFromTheConfiguration) {
     std::memcpy(info.data() + 11, a.data(), 46);
     std::memcpy(info.data() + 11 + 46, b.data(), 46);
     auto mode = Entry("M", {1});
-    info[5 + 0] = 1;  // analysis modes for draws of 2 numbers
+    info[5 + 0] = 1; // analysis modes for draws of 2 numbers
     std::memcpy(info.data() + 4600 * 2 + 46 * 1 - 4635, mode.data(), 46);
     env.settings.SetLotteryInfo(LOTTERY_PL3, info);
     env.Open(LOTTERY_PL3);
@@ -350,5 +387,5 @@ TEST(ViewDescriptors, PlayTypeNumberFromTheConfiguration) {
     EXPECT_EQ(d.GetNumberCount(2), 3);
 }
 
-}  // namespace
-}  // namespace datamgr::test
+} // namespace
+} // namespace datamgr::test

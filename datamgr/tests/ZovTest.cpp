@@ -13,7 +13,9 @@ std::string ReadAll(const fs::path& f) {
     return ss.str();
 }
 
-void Write(const fs::path& f, const std::string& text) { std::ofstream(f, std::ios::binary) << text; }
+void Write(const fs::path& f, const std::string& text) {
+    std::ofstream(f, std::ios::binary) << text;
+}
 
 TEST(ZovFile, ExportImportRoundTrip) {
     DataEnv a;
@@ -29,10 +31,10 @@ TEST(ZovFile, ExportImportRoundTrip) {
     std::string gbkPath = a.dir.path.string() + "\\" + "双色球.zov";
     ASSERT_EQ(a.dm->ExportDraws(int(LOTTERY_SSQ), gbkPath.c_str()), 1);
     ASSERT_TRUE(fs::exists(ssq)) << "the GBK name became a UTF-8 file name";
-    EXPECT_EQ(ReadAll(fc3d),
-              "ZOVDATA 1\r\n[11000130]\r\n2024001,20240101,2115,00 04 05,1 2 345\r\n"
-              "2024002,20240102,2115,09 09 09,2 1 000\r\n2024003,20240103,2115,-,1 1 678\r\n");
-    EXPECT_EQ(ReadAll(ssq), "ZOVDATA 1\r\n[12001070]\r\n2024001,20240102,2115,03 07 12 19 25 31 + 08 + 12,\r\n");
+    EXPECT_EQ(ReadAll(fc3d), "ZOVDATA 1\r\n[11000130]\r\n2024001,20240101,2115,00 04 05,1 2 345\r\n"
+                             "2024002,20240102,2115,09 09 09,2 1 000\r\n2024003,20240103,2115,-,1 1 678\r\n");
+    EXPECT_EQ(ReadAll(ssq),
+              "ZOVDATA 1\r\n[12001070]\r\n2024001,20240102,2115,03 07 12 19 25 31 + 08 + 12,\r\n");
 
     DataEnv b;
     int added = -1, refused = -1;
@@ -58,16 +60,16 @@ TEST(ZovFile, DamagedImportKeepsWhatIsStored) {
     Write(f,
           "ZOVDATA 1\r\n"
           "[21000330]\r\n"
-          "2024001,20240101,2030,01 02 03,\r\n"    // present
-          "2024002,20240102,2030,09 09 09,\r\n"    // differs from the stored draw
-          "2024003,20240103,2030,07 08 09,\r\n"    // new
-          "2024004,20240104,2030,07 08,\r\n"       // two numbers
-          "2024005,20240132,2030,07 08 09,\r\n"    // no such day
-          "2024006,20240106,2030,07 08 10,\r\n"    // 10 is no digit
+          "2024001,20240101,2030,01 02 03,\r\n" // present
+          "2024002,20240102,2030,09 09 09,\r\n" // differs from the stored draw
+          "2024003,20240103,2030,07 08 09,\r\n" // new
+          "2024004,20240104,2030,07 08,\r\n"    // two numbers
+          "2024005,20240132,2030,07 08 09,\r\n" // no such day
+          "2024006,20240106,2030,07 08 10,\r\n" // 10 is no digit
           "garbage\r\n"
-          "2024007,20240107,2030,01 01 01,\r\n"    // new
-          "2024000,20231231,2030,01 01 01,\r\n"    // older than the newest
-          "[99999999]\r\n"                          // unknown lottery
+          "2024007,20240107,2030,01 01 01,\r\n" // new
+          "2024000,20231231,2030,01 01 01,\r\n" // older than the newest
+          "[99999999]\r\n"                      // unknown lottery
           "2024001,20240101,2030,01 02 03,\r\n"
           "[21000250]\r\n"
           "2024001,20240101,2030,01 02 03 04 05,\r\n");
@@ -99,5 +101,5 @@ TEST(ZovFile, DamagedImportKeepsWhatIsStored) {
     EXPECT_EQ(env.dm->ImportDraws((env.dir.path / "missing.zov").c_str(), &added, &refused), 0);
 }
 
-}  // namespace
-}  // namespace datamgr::test
+} // namespace
+} // namespace datamgr::test
