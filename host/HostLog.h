@@ -15,7 +15,8 @@ public:
     CHostLog(const CHostLog&) = delete;
     CHostLog& operator=(const CHostLog&) = delete;
 
-    // Reads the switch once; returns whether logging is on. The file is not created by this.
+    // programFile is a system path. Reads the switch once; returns whether logging is on.
+    // The file is not created by this.
     bool Open(const std::string& programFile);
     void Close();
     bool IsEnabled() const;

@@ -27,8 +27,9 @@ inline ComponentKey ConfigComponentKey() { return ComponentKey::Make("ZovCfg.dll
 class IConfig : public IComponent {
 public:
     // Life cycle, driven by the host.
-    // Reads RXSystem.ini, the system store and the user store of the install folder and creates
-    // the temporary and result folders. 0 when the system store cannot be read.
+    // Reads RXSystem.ini, the system store and the user store of the install folder (a system
+    // path; null: the program's folder) and creates the temporary and result folders. 0 when the
+    // system store cannot be read.
     virtual int Initialize(IZovMain* host, const char* installFolder) = 0;
     // Writes the user store: kept items with their current value, the others as loaded.
     virtual int Save() = 0;
@@ -40,7 +41,7 @@ public:
     virtual int Import(const char* path) = 0;
     virtual int Export(const char* path) = 0;
 
-    // Folder text ending in the separator; see ConfigPath. Null for an unknown kind.
+    // Folder as a system path ending in '\'; see ConfigPath. Null for an unknown kind.
     virtual const char* GetPath(int kind) = 0;
 
     // Copies at most size bytes of the user item and returns the count copied; with out null the

@@ -1,5 +1,6 @@
 #include "platform/Module.h"
-#include "platform/Gbk.h"
+#include "platform/LastError.h"
+#include "platform/Path.h"
 
 #include <cerrno>
 #include <dlfcn.h>
@@ -15,25 +16,16 @@ void RememberLoaderError() {
     lastModuleError = text ? text : "unknown loader error";
 }
 
-// System text to an OS name: GBK to UTF-8, then `\` to `/`. Converted first, because a GBK
-// trail byte may be 0x5C while no UTF-8 sequence contains one.
-std::string ToOsName(const char* text) {
-    std::string name = GbkToUtf8(text);
-    for (char& c : name)
-        if (c == '\\')
-            c = '/';
-    return name;
-}
-
 } // namespace
 
 HMODULE LoadLibrary(LPCSTR fileName) {
     if (!fileName || !*fileName) {
         lastModuleError = "no module name";
+        SetLastError(ERROR_INVALID_PARAMETER);
         errno = EINVAL;
         return nullptr;
     }
-    std::string osName = ToOsName(fileName);
+    std::string osName = ToOsPath(fileName);
     dlerror();
     errno = 0;
     void* handle = dlopen(osName.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -49,6 +41,7 @@ HMODULE LoadLibrary(LPCSTR fileName) {
         } else if (code == 0) {
             code = ENOENT;
         }
+        SetLastErrorFromErrno(code);
         errno = code;
         return nullptr;
     }

@@ -6,7 +6,8 @@ typedef void (*FARPROC)();
 
 // fileName is system text (GBK, `\` or `/` separators). A name without a separator is looked
 // up the way the OS loader does. On failure returns null, errno holds a system error code
-// (ENOENT for a missing file) and GetModuleErrorText() the loader's message.
+// (ENOENT for a missing file; GetLastError() the matching code) and GetModuleErrorText() the
+// loader's message.
 PLATFORM_API HMODULE LoadLibrary(LPCSTR fileName);
 // Null when the module lacks the export; GetModuleErrorText() then says why.
 PLATFORM_API FARPROC GetProcAddress(HMODULE module, LPCSTR procName);

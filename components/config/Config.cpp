@@ -5,11 +5,11 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 
 #include "components/config/Lotteries.h"
-#include "components/config/Profile.h"
 #include "components/config/SystemDefaults.h"
+#include "platform/Path.h"
+#include "platform/Profile.h"
 
 namespace zovcfg {
 
@@ -25,12 +25,14 @@ void CopyText(char* out, const std::string& text, size_t room) {
     out[n] = '\0';
 }
 
-std::string ExecutableFolder() {
-    char buf[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0)
-        return ".";
-    return fs::path(std::string(buf, size_t(n))).parent_path().string();
+// Folder operations take system paths (GBK, '\\' separators).
+fs::path OsPath(const std::string& systemPath) { return fs::path(ToOsPath(systemPath.c_str())); }
+
+// Texts of RXSystem.ini are GBK and at most 255 bytes.
+std::string ProfileText(const char* section, const char* key, const char* fallback, const std::string& file) {
+    char buffer[256] = {};
+    GetPrivateProfileString(section, key, fallback, buffer, sizeof buffer, file.c_str());
+    return buffer;
 }
 
 bool IsFamilyRecordId(int id) { return id == CFG_CODE_FORMAT || id == CFG_EDITOR_CODE_FORMAT; }
@@ -63,43 +65,42 @@ void CConfig::Report(const std::string& problem) {
 int CConfig::Initialize(IZovMain* host, const char* installFolder) {
     Guard g(lock_);
     host_ = host;
-    std::string install = (installFolder && *installFolder) ? installFolder : ExecutableFolder();
-    if (install.back() != '/')
-        install += '/';
+    const std::string install(
+        PathWithSeparator(installFolder && *installFolder ? installFolder : PathFolder(GetProgramPath()).GetString()));
     for (auto& p : paths_)
         p.clear();
     paths_[CFG_PATH_INSTALL] = install;
-    paths_[CFG_PATH_CONFIG] = install + "Config/";
-    paths_[CFG_PATH_IMAGE] = install + "Image/";
-    paths_[CFG_PATH_TEMP] = install + "Temp/";
-    paths_[CFG_PATH_RESULT] = install + "Result/";
-    paths_[CFG_PATH_LIBRARY] = install + "Library/";
+    paths_[CFG_PATH_CONFIG] = install + "Config\\";
+    paths_[CFG_PATH_IMAGE] = install + "Image\\";
+    paths_[CFG_PATH_TEMP] = install + "Temp\\";
+    paths_[CFG_PATH_RESULT] = install + "Result\\";
+    paths_[CFG_PATH_LIBRARY] = install + "Library\\";
     for (int kind : {CFG_PATH_CONFIG, CFG_PATH_TEMP, CFG_PATH_RESULT}) {
         std::error_code ec;
-        fs::create_directories(paths_[kind], ec);
+        fs::create_directories(OsPath(paths_[kind]), ec);
         if (ec)
             Report("cannot create " + paths_[kind] + ": " + ec.message());
     }
 
-    Profile ini;
-    ini.Load(install + "RXSystem.ini");
-    installName_ = ini.GetString("MAIN", "InstallName", "软件名称");
-    version_ = ini.GetString("MAIN", "Version", "");
-    versionInfo_ = ini.GetString("MAIN", "VersionInfo", "");
-    updateDate_ = ini.GetString("MAIN", "UpdateDate", "");
-    pickingName_ = ini.GetString("MAIN", "PickingName", "");
-    variant_ = int(ini.GetNumber("MAIN", "Variant", 0));
-    softwareType_ = int(ini.GetNumber("MAIN", "SoftwareType", -1));
-    installType_ = int(ini.GetNumber("MAIN", "InstallType", -1));
+    const std::string ini = install + "RXSystem.ini";
+    installName_ = ProfileText("MAIN", "InstallName", "软件名称", ini);
+    version_ = ProfileText("MAIN", "Version", "", ini);
+    versionInfo_ = ProfileText("MAIN", "VersionInfo", "", ini);
+    updateDate_ = ProfileText("MAIN", "UpdateDate", "", ini);
+    pickingName_ = ProfileText("MAIN", "PickingName", "", ini);
+    variant_ = int(GetPrivateProfileInt("MAIN", "Variant", 0, ini.c_str()));
+    softwareType_ = int(GetPrivateProfileInt("MAIN", "SoftwareType", -1, ini.c_str()));
+    installType_ = int(GetPrivateProfileInt("MAIN", "InstallType", -1, ini.c_str()));
 
     lotteries_.clear();
-    const long long count = ini.GetNumber("LOTTERY", "Count", 0);
-    for (long long i = 0; i < count && i < 256; ++i) {
-        const std::string text = ini.GetString("LOTTERY", "Lottery" + std::to_string(i), "");
+    const int count = int(GetPrivateProfileInt("LOTTERY", "Count", 0, ini.c_str()));
+    for (int i = 0; i < count && i < 256; ++i) {
+        const std::string key = "Lottery" + std::to_string(i);
+        const std::string text = ProfileText("LOTTERY", key.c_str(), "", ini);
         char* end = nullptr;
         const unsigned long id = std::strtoul(text.c_str(), &end, 16);
         if (text.empty() || *end != '\0' || id == 0 || id > 0xFFFFFFFFul) {
-            Report("RXSystem.ini: Lottery" + std::to_string(i) + " is not a lottery id; the shipped list is used");
+            Report("RXSystem.ini: " + key + " is not a lottery id; the shipped list is used");
             lotteries_.clear();
             break;
         }
@@ -133,7 +134,7 @@ void CConfig::LoadUserStore() {
     modified_ = false;
     const std::string path = paths_[CFG_PATH_CONFIG] + UserStoreName();
     std::error_code ec;
-    if (!fs::exists(path, ec))
+    if (!fs::exists(OsPath(path), ec))
         return;  // a new installation: every item reads its default
     std::vector<uint8_t> bytes;
     std::string error;
@@ -145,9 +146,9 @@ void CConfig::LoadUserStore() {
     }
     // Keep the damaged file for inspection and start from the defaults.
     std::string aside = path + ".bad";
-    for (int i = 1; fs::exists(aside, ec); ++i)
+    for (int i = 1; fs::exists(OsPath(aside), ec); ++i)
         aside = path + ".bad" + std::to_string(i);
-    fs::rename(path, aside, ec);
+    fs::rename(OsPath(path), OsPath(aside), ec);
     Report("user store " + path + " is damaged (" + error + "); set aside as " + aside +
            (ec ? " failed: " + ec.message() : std::string()) + "; the defaults are used");
 }
@@ -174,7 +175,7 @@ int CConfig::Save() {
         out.emplace(key, std::move(written));
     }
     std::error_code ec;
-    fs::create_directories(paths_[CFG_PATH_CONFIG], ec);
+    fs::create_directories(OsPath(paths_[CFG_PATH_CONFIG]), ec);
     std::string error;
     if (!WriteFileAtomic(paths_[CFG_PATH_CONFIG] + UserStoreName(), SerializeItems(out, kStoreMagic), error)) {
         Report("saving the user store: " + error);

@@ -1,19 +1,27 @@
 #include "components/config/Lotteries.h"
 
 #include "interfaces/Lottery.h"
+#include "interfaces/LotteryDescription.h"
 
 namespace zovcfg {
 
-const std::vector<uint32_t>& ShippedLotteries() {
-    static const std::vector<uint32_t> ids = {
-        LOTTERY_FC3D,  // three digits with test numbers
-        0x21000330,    // three digits
-        0x21000250,    // five digits
-        0x21000770,    // seven digits
-        LOTTERY_SSQ,   // red-blue balls
-        LOTTERY_DLT,   // front/back-zone balls
-        0x12002080,    // seven balls with a special number
+const std::vector<ShippedLottery>& ShippedLotteryTable() {
+    static const std::vector<ShippedLottery> table = {
+        {LOTTERY_FC3D, 3},  // three digits with test numbers
+        {LOTTERY_PL3, 3},   // three digits
+        {LOTTERY_PL5, 5},   // five digits
+        {LOTTERY_QXC, 7},   // seven digits
+        {LOTTERY_SSQ, 6},   // red-blue balls
+        {LOTTERY_DLT, 5},   // front/back-zone balls
+        {LOTTERY_QLC, 7},   // seven balls with a special number
     };
+    return table;
+}
+
+std::vector<uint32_t> ShippedLotteries() {
+    std::vector<uint32_t> ids;
+    for (const ShippedLottery& l : ShippedLotteryTable())
+        ids.push_back(l.id);
     return ids;
 }
 

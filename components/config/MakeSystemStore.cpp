@@ -4,6 +4,7 @@
 
 #include "components/config/Store.h"
 #include "components/config/SystemDefaults.h"
+#include "platform/Path.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(argv[1]).parent_path(), ec);
     std::string error;
-    if (!zovcfg::WriteFileAtomic(argv[1], zovcfg::SerializeItems(zovcfg::SystemDefaults(), zovcfg::kStoreMagic), error)) {
+    if (!zovcfg::WriteFileAtomic(std::string(FromOsPath(argv[1])), zovcfg::SerializeItems(zovcfg::SystemDefaults(), zovcfg::kStoreMagic), error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }

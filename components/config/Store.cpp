@@ -1,11 +1,12 @@
 #include "components/config/Store.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
-#include <unistd.h>
 #include <zlib.h>
+
+#include "platform/File.h"
+#include "platform/LastError.h"
+#include "platform/Path.h"
 
 namespace zovcfg {
 
@@ -120,7 +121,7 @@ bool ParseItems(const std::vector<uint8_t>& bytes, const char magic[4], Items& o
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(ToOsPath(path.c_str()), std::ios::binary);
     if (!in) {
         error = "cannot open " + path;
         return false;
@@ -134,35 +135,8 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std::stri
 }
 
 bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
-    const std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "cannot create " + temp + ": " + std::strerror(errno);
-        return false;
-    }
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w <= 0) {
-            error = "cannot write " + temp + ": " + std::strerror(errno);
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return false;
-        }
-        done += size_t(w);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!synced || !closed) {
-        error = "cannot flush " + temp + ": " + std::strerror(errno);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        error = "cannot replace " + path + ": " + std::strerror(errno);
-        ::unlink(temp.c_str());
+    if (!::WriteFileAtomic(path.c_str(), bytes.data(), bytes.size())) {
+        error = "cannot write " + path + " (error " + std::to_string(::GetLastError()) + ")";
         return false;
     }
     return true;

@@ -59,6 +59,7 @@ std::vector<uint8_t> SerializeItems(const Items& items, const char magic[4]);
 // Reads every byte or nothing: false with a reason on any defect.
 bool ParseItems(const std::vector<uint8_t>& bytes, const char magic[4], Items& out, std::string& error);
 
+// File names are system paths (GBK, '\\' separators).
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std::string& error);
 // Writes a temporary file beside path, flushes it to disk and renames it over path.
 bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);

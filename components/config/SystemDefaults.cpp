@@ -1,7 +1,9 @@
 // Every configuration id with its shipped default. The build turns this into the system store.
 #include "components/config/SystemDefaults.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "components/config/Catalogue.h"
 #include "components/config/Lotteries.h"
@@ -102,11 +104,46 @@ void FamilyRecords(Writer& w) {
     }
 }
 
+// A play-type entry named as the entry dialogs name theirs: prefix, positions text, "位", "尾数".
+PlayType MakePlayType(const char* prefix, const std::vector<int>& positions, bool tails) {
+    PlayType t{};
+    t.flags = tails ? PLAYTYPE_TAIL_DIGITS : 0;
+    std::string name = prefix;
+    for (int p : positions) {
+        t.positions[t.positionCount++] = uint8_t(p);
+        name += char('1' + p);
+    }
+    name += tails ? "位尾数" : "位";
+    std::memcpy(t.name, name.data(), std::min(name.size(), sizeof t.name - 1));
+    return t;
+}
+
+// Shipped tables: the digit lotteries offer every ordered pair of positions as a play type;
+// every lottery offers the reversed draw as an analysis mode, the ball lotteries also the tails.
 void LotteryRecords(Writer& w) {
-    for (uint32_t id : ShippedLotteries()) {
-        std::vector<uint8_t> info(sizeof(LotteryInfo), 0);
-        std::memcpy(info.data(), &id, 4);
-        w.Put({Space::LotteryInfos, id}, std::move(info));
+    for (const ShippedLottery& row : ShippedLotteryTable()) {
+        auto info = std::make_unique<LotteryInfo>();
+        std::memset(info.get(), 0, sizeof(LotteryInfo));
+        info->lotteryId = row.id;
+        const bool digits = LotteryFamilyOf(row.id) == FAMILY_DIGIT;
+        if (digits)
+            for (int a = 0; a < row.numbers; ++a)
+                for (int b = a + 1; b < row.numbers; ++b)
+                    info->playTypes[info->playTypeCount++] = MakePlayType("奖号", {a, b}, false);
+        for (int n = LOTTERYINFO_MIN_NUMBERS; n <= LOTTERYINFO_MAX_NUMBERS; ++n) {
+            BYTE& count = info->analysisModeCount[n - LOTTERYINFO_MIN_NUMBERS];
+            PlayType* table = info->analysisModes[n - LOTTERYINFO_MIN_NUMBERS];
+            std::vector<int> forward, reversed;
+            for (int p = 0; p < n; ++p) {
+                forward.push_back(p);
+                reversed.insert(reversed.begin(), p);
+            }
+            table[count++] = MakePlayType("玩法", reversed, false);
+            if (!digits)
+                table[count++] = MakePlayType("玩法", forward, true);
+        }
+        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(info.get());
+        w.Put({Space::LotteryInfos, row.id}, std::vector<uint8_t>(bytes, bytes + sizeof(LotteryInfo)));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "host/HostLog.h"
+#include "platform/Path.h"
 #include "testing/TempSuiteFolder.h"
 #include <fstream>
 #include <gtest/gtest.h>
@@ -57,6 +58,20 @@ TEST(HostLog, SwitchedOnByItsOwnDebugSection) {
                                      std::regex(std::string(kEntry) + "started run 7\r\n")))
             << text;
     }
+}
+
+TEST(HostLog, ProgramInAFolderWithAChineseName) {
+    CTempSuiteFolder folder;
+    // "淺" ends in the byte 0x5C in GBK, which must not split the folder name.
+    const std::string osProgram = folder.Join(reinterpret_cast<const char*>(u8"淺程序/ZovMain"));
+    ASSERT_TRUE(
+        folder.WriteFile(reinterpret_cast<const char*>(u8"淺程序/ZovMain.txt"), "[DEBUG]\r\nEnable=1\r\n"));
+    CHostLog log;
+    ASSERT_TRUE(log.Open(FromOsPath(osProgram).GetString()));
+    log.Write("中文");
+    log.Close();
+    EXPECT_TRUE(
+        std::regex_search(ReadFile(osProgram + ".txt"), std::regex(std::string(kEntry) + "中文\r\n$")));
 }
 
 TEST(HostLog, ThreadsWriteWholeLines) {

@@ -50,7 +50,13 @@ TEST_F(LotteryTest, LotteryInfoLayoutAndStorage) {
     auto info = std::make_unique<LotteryInfo>();
     ASSERT_EQ(c.GetLotteryInfo(info.get(), -1, 0), 1);
     EXPECT_EQ(info->lotteryId, c.GetLotteryId(1));
-    EXPECT_EQ(info->playTypeCount, 0);
+    // The shipped table of a three-digit lottery: the ordered pairs of positions.
+    ASSERT_EQ(info->playTypeCount, 3);
+    EXPECT_STREQ(info->playTypes[2].name, "奖号23位");
+    EXPECT_EQ(info->playTypes[2].positionCount, 2);
+    EXPECT_EQ(info->playTypes[2].positions[0], 1);
+    ASSERT_EQ(info->analysisModeCount[3 - 2], 1);
+    EXPECT_STREQ(info->analysisModes[3 - 2][0].name, "玩法321位");
 
     // Entry k at 11 + (k - 1) * 46, analysis table of n numbers at 4611 + (n - 2) * 4600.
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(info.get());
@@ -73,7 +79,7 @@ TEST_F(LotteryTest, LotteryInfoLayoutAndStorage) {
     ASSERT_EQ(next.GetLotteryInfo(back.get(), 1, 0), 1);
     EXPECT_EQ(std::memcmp(back.get(), info.get(), sizeof(LotteryInfo)), 0);
     ASSERT_EQ(next.GetLotteryInfo(back.get(), 1, 1), 1);
-    EXPECT_EQ(back->playTypeCount, 0) << "the shipped default is unchanged";
+    EXPECT_EQ(back->playTypeCount, 3) << "the shipped default is unchanged";
     EXPECT_EQ(next.GetLotteryInfo(back.get(), 7, 0), 0);
     EXPECT_EQ(next.SetLotteryInfo(info.get(), 7, 0), 0);
 }

@@ -228,7 +228,7 @@ TEST_F(StoreTest, DamagedUserStoreIsSetAsideAndDefaultsAreUsed) {
 TEST_F(StoreTest, MissingSystemStoreFailsInitialisation) {
     std::filesystem::remove(SystemStorePath());
     zovcfg::CConfig c;
-    EXPECT_EQ(c.Initialize(nullptr, dir_.c_str()), 0);
+    EXPECT_EQ(c.Initialize(nullptr, systemDir_.c_str()), 0);
     EXPECT_FALSE(c.LastProblem().empty());
 }
 
@@ -247,7 +247,7 @@ TEST_F(StoreTest, ExportAndImportRoundTrip) {
     c.SetValue(4202, 8, columns);
     c.SetValue(1101, 222, nullptr);
     c.SetFlag(1101, 0);
-    const std::string file = dir_ + "settings.zcf";
+    const std::string file = systemDir_ + "settings.zcf";
     ASSERT_EQ(c.Export(file.c_str()), 1);
 
     c.SetValue(4202, 0, nullptr);
@@ -267,11 +267,12 @@ TEST_F(StoreTest, ExportAndImportRoundTrip) {
 TEST_F(StoreTest, FailedImportLeavesTheStoreUntouched) {
     zovcfg::CConfig& c = Start();
     c.SetValue(1101, 222, nullptr);
-    const std::string file = dir_ + "settings.zcf";
+    const std::string file = systemDir_ + "settings.zcf";
     ASSERT_EQ(c.Export(file.c_str()), 1);
     std::vector<uint8_t> bytes;
     std::string error;
     ASSERT_TRUE(zovcfg::ReadWholeFile(file, bytes, error));
+    const std::string osFile = ToOsPath(file.c_str());
 
     struct Row {
         const char* name;
@@ -286,11 +287,11 @@ TEST_F(StoreTest, FailedImportLeavesTheStoreUntouched) {
     c.SetValue(1101, 333, nullptr);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        { std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(row.bytes.data()), long(row.bytes.size())); }
+        { std::ofstream(osFile, std::ios::binary).write(reinterpret_cast<const char*>(row.bytes.data()), long(row.bytes.size())); }
         EXPECT_EQ(c.Import(file.c_str()), 0);
         EXPECT_EQ(c.GetValue(1101, nullptr, 0), 333);
     }
-    EXPECT_EQ(c.Import((dir_ + "missing.zcf").c_str()), 0);
+    EXPECT_EQ(c.Import((systemDir_ + "missing.zcf").c_str()), 0);
     EXPECT_EQ(c.Import(nullptr), 0);
 }
 
@@ -299,12 +300,13 @@ TEST_F(StoreTest, FoldersAndInstallationTexts) {
               "[MAIN]\r\nInstallName=彩票分析\r\nVersion=3.1\r\nVersionInfo=build 7\r\nUpdateDate=20061025\r\n"
               "Variant=16\r\nSoftwareType=2\r\nInstallType=5\r\n");
     zovcfg::CConfig& c = Start();
-    EXPECT_EQ(std::string(c.GetPath(CFG_PATH_INSTALL)), dir_);
-    EXPECT_EQ(std::string(c.GetPath(CFG_PATH_CONFIG)), dir_ + "Config/");
-    EXPECT_EQ(std::string(c.GetPath(CFG_PATH_LIBRARY)), dir_ + "Library/");
+    EXPECT_EQ(std::string(c.GetPath(CFG_PATH_INSTALL)), systemDir_);
+    EXPECT_EQ(std::string(c.GetPath(CFG_PATH_CONFIG)), systemDir_ + "Config\\");
+    EXPECT_EQ(std::string(c.GetPath(CFG_PATH_IMAGE)), systemDir_ + "Image\\");
+    EXPECT_EQ(std::string(c.GetPath(CFG_PATH_LIBRARY)), systemDir_ + "Library\\");
     EXPECT_EQ(c.GetPath(4), nullptr);
-    EXPECT_TRUE(std::filesystem::is_directory(c.GetPath(CFG_PATH_TEMP))) << "the temporary folder is created";
-    EXPECT_TRUE(std::filesystem::is_directory(c.GetPath(CFG_PATH_RESULT))) << "the result folder is created";
+    EXPECT_TRUE(std::filesystem::is_directory(ToOsPath(c.GetPath(CFG_PATH_TEMP)))) << "the temporary folder is created";
+    EXPECT_TRUE(std::filesystem::is_directory(ToOsPath(c.GetPath(CFG_PATH_RESULT)))) << "the result folder is created";
 
     char text[128];
     ASSERT_EQ(c.GetInstallName(text), 1);
@@ -354,6 +356,30 @@ TEST_F(StoreTest, ConcurrentCallersSeeWholeValues) {
     b.join();
     r.join();
     EXPECT_FALSE(torn) << "a reader saw a value half-written by another thread";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoreTest, InstallFolderWithAChineseName) {
+    // The folder on disk has a UTF-8 name; the component sees it as a GBK system path.
+    const std::string osFolder = dir_ + reinterpret_cast<const char*>(u8"彩票软件") + "/";
+    std::filesystem::create_directories(osFolder + "Config");
+    std::filesystem::copy_file(SystemStorePath(), osFolder + "Config/ZovSys.cfg");
+    const std::string systemFolder(FromOsPath(osFolder));
+    {
+        zovcfg::CConfig c;
+        ASSERT_EQ(c.Initialize(nullptr, systemFolder.c_str()), 1) << c.LastProblem();
+        EXPECT_EQ(std::string(c.GetPath(CFG_PATH_CONFIG)), systemFolder + "Config\\");
+        c.SetValue(1101, 199, nullptr);
+        ASSERT_EQ(c.Save(), 1) << c.LastProblem();
+    }
+    EXPECT_TRUE(std::filesystem::exists(osFolder + "Config/ZovUser.cfg"));
+    EXPECT_TRUE(std::filesystem::is_directory(osFolder + "Temp"));
+    zovcfg::CConfig next;
+    ASSERT_EQ(next.Initialize(nullptr, systemFolder.c_str()), 1);
+    EXPECT_EQ(next.GetValue(1101, nullptr, 0), 199);
 }
 
 }  // namespace
