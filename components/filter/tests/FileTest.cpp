@@ -267,7 +267,6 @@ TEST(FilterFileTest, EveryWriteIsChecked) {
         CDigitCondition::s_failSave = false;
         EXPECT_STREQ("写文件失败(3)！", error);
     }
-    TestFile source;
     std::string path;
     {
         // A handle open for reading only refuses the first write.
