@@ -1,38 +1,41 @@
 #pragma once
-#include <cstdint>
-#include <vector>
 #include "interfaces/ComponentKey.h"
 #include "interfaces/ConditionRecords.h"
 #include "interfaces/IComponent.h"
 #include "platform/Types.h"
+#include <cstdint>
+#include <vector>
 
 class IZovMain;
 class ICondition;
 class CString;
 
-inline ComponentKey ZovFilterComponentKey() { return ComponentKey::Make("ZovFlt.dll", "IZovFilter"); }
+inline ComponentKey ZovFilterComponentKey() {
+    return ComponentKey::Make("ZovFlt.dll", "IZovFilter");
+}
 
 // Group and set flag bits besides the COND_* bits they share with conditions.
 enum : BYTE {
     FILTER_NEW_GROUP_FLAGS = 0xE0,
-    FILTER_SET_TOLERANCE_ON = 0x10,  // setFlags: the inter-group tolerance is on (mode 1)
+    FILTER_SET_TOLERANCE_ON = 0x10, // setFlags: the inter-group tolerance is on (mode 1)
 };
 
 enum : int {
     FILTER_MAX_GROUPS = 240,
     FILTER_MAX_CONDITIONS = 240,
-    FILTER_MODE_FIXED = 0,        // exactly one group
-    FILTER_MODE_COMBINATION = 1,  // any number of groups with an inter-group tolerance
+    FILTER_MODE_FIXED = 0,       // exactly one group
+    FILTER_MODE_COMBINATION = 1, // any number of groups with an inter-group tolerance
 };
 
 // Stored head of one group in a filter condition file (72 bytes).
 #pragma pack(push, 1)
 struct FilterGroupHead {
-    char name[64];          // 0: NUL-terminated GBK
-    BYTE flags;             // 64: COND_ENABLED, COND_KEEP, COND_IN_TOLERANCE (inter-group), 0x10 own tolerance on, COND_PASSED
-    WORD conditionCount;    // 65: unaligned
-    BYTE toleranceLength;   // 67: bytes of the group's ToleranceList, 0 = none
-    int32_t maxErrors;      // 68: as at the time of writing; not used when reading
+    char name[64]; // 0: NUL-terminated GBK
+    BYTE flags;    // 64: COND_ENABLED, COND_KEEP, COND_IN_TOLERANCE (inter-group), 0x10 own tolerance on,
+                   // COND_PASSED
+    WORD conditionCount;  // 65: unaligned
+    BYTE toleranceLength; // 67: bytes of the group's ToleranceList, 0 = none
+    int32_t maxErrors;    // 68: as at the time of writing; not used when reading
 };
 static_assert(sizeof(FilterGroupHead) == 72, "FilterGroupHead is 72 bytes");
 #pragma pack(pop)
@@ -44,10 +47,10 @@ struct FilterGroup {
     BYTE flags;
     WORD conditionCount;
     BYTE toleranceLength;
-    int32_t maxErrors;       // worked out by PrepareFilter/PrepareCheck, 0 otherwise
-    BYTE* tolerance;         // null when toleranceLength is 0
-    std::vector<ICondition*> conditions;        // owned, released through the host
-    std::vector<ICondition*> activeConditions;  // borrowed, during an evaluation
+    int32_t maxErrors;                         // worked out by PrepareFilter/PrepareCheck, 0 otherwise
+    BYTE* tolerance;                           // null when toleranceLength is 0
+    std::vector<ICondition*> conditions;       // owned, released through the host
+    std::vector<ICondition*> activeConditions; // borrowed, during an evaluation
 };
 
 // The condition set of the filter: groups of conditions with tolerances at the condition,

@@ -1,8 +1,8 @@
-#include <benchmark/benchmark.h>
+#include "components/filter/tests/ReduceRun.h"
 #include <atomic>
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <new>
-#include "components/filter/tests/ReduceRun.h"
 
 // Allocations are counted so the run can show that testing a ticket allocates nothing.
 namespace {
@@ -14,8 +14,12 @@ void* operator new(std::size_t size) {
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -26,7 +30,10 @@ const std::vector<unsigned> kOdd{1, 3, 5, 7, 9}, kSmall{0, 1, 2, 3, 4}, kNoZero{
 // every ticket; the marks are cleared between iterations outside the timing.
 void Reduce(benchmark::State& state, int digits, const char* tolerance) {
     ReduceBench run(digits,
-                    {{1, kOdd}, {2, kSmall}, {3, kNoZero}, {digits == 5 ? 4 : 1, {0, 5, 1, 3}},
+                    {{1, kOdd},
+                     {2, kSmall},
+                     {3, kNoZero},
+                     {digits == 5 ? 4 : 1, {0, 5, 1, 3}},
                      {digits == 5 ? 5 : 2, {2, 3, 4, 7}}},
                     tolerance);
     const int all = run.Fill();
@@ -51,9 +58,15 @@ void Reduce(benchmark::State& state, int digits, const char* tolerance) {
     run.Finish();
 }
 
-void BM_ReduceFiveDigitSet(benchmark::State& state) { Reduce(state, 5, ""); }
-void BM_ReduceFiveDigitSetWithTolerance(benchmark::State& state) { Reduce(state, 5, "012"); }
-void BM_ReduceThreeDigitSet(benchmark::State& state) { Reduce(state, 3, ""); }
+void BM_ReduceFiveDigitSet(benchmark::State& state) {
+    Reduce(state, 5, "");
+}
+void BM_ReduceFiveDigitSetWithTolerance(benchmark::State& state) {
+    Reduce(state, 5, "012");
+}
+void BM_ReduceThreeDigitSet(benchmark::State& state) {
+    Reduce(state, 3, "");
+}
 
 // The whole run as the window does it: prepare, test and mark every ticket, end, move the
 // rejects into the recycle set. The set is made again outside the timing.
@@ -73,7 +86,7 @@ void BM_ReduceFiveDigitSetWithRemoval(benchmark::State& state) {
     }
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_ReduceFiveDigitSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReduceFiveDigitSetWithTolerance)->Unit(benchmark::kMillisecond);

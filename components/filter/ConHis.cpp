@@ -1,8 +1,4 @@
 #include "components/filter/ConHis.h"
-#include <algorithm>
-#include <cstdio>
-#include <cstring>
-#include <string>
 #include "components/filter/FilterModule.h"
 #include "components/filter/ToleranceMap.h"
 #include "interfaces/HostServices.h"
@@ -15,13 +11,17 @@
 #include "toolkit/condition/BlockFile.h"
 #include "toolkit/condition/ConditionBlock.h"
 #include "toolkit/condition/GbkText.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace {
 
 constexpr size_t kTextMax = sizeof(FilterResult::text) - 1;
-constexpr size_t kHeadSize = 40;    // stored head of the block body
+constexpr size_t kHeadSize = 40; // stored head of the block body
 constexpr size_t kHeadSizeV2 = 8;
-constexpr size_t kNameBytes = 20;   // the head keeps the first 20 bytes of the name
+constexpr size_t kNameBytes = 20; // the head keeps the first 20 bytes of the name
 
 void Put16(std::vector<BYTE>* out, unsigned v) {
     out->push_back(BYTE(v));
@@ -34,7 +34,7 @@ void PutItemHead(std::vector<BYTE>* out, const SubCondition& s) {
     std::memcpy(head.name, s.name, sizeof head.name);
     head.flags = s.flags;
     head.format = s.format;
-    head.dataLength = 0;  // history items and member items carry no data
+    head.dataLength = 0; // history items and member items carry no data
     head.extraLength = s.extraLength;
     const BYTE* p = reinterpret_cast<const BYTE*>(&head);
     out->insert(out->end(), p, p + sizeof head);
@@ -113,18 +113,24 @@ std::string Format1(const char* format, const char* a) {
     return buf;
 }
 
-}  // namespace
+} // namespace
 
-CConHis::CConHis() { m_record.base.header.format = 1; }
+CConHis::CConHis() {
+    m_record.base.header.format = 1;
+}
 
-CConHis::~CConHis() { Destroy(FALSE); }
+CConHis::~CConHis() {
+    Destroy(FALSE);
+}
 
 int CConHis::QueryInterface(void** out) {
     *out = static_cast<ICondition*>(this);
     return 1;
 }
 
-void CConHis::GetKey(ComponentKey* out) { *out = ConHisComponentKey(); }
+void CConHis::GetKey(ComponentKey* out) {
+    *out = ConHisComponentKey();
+}
 
 int CConHis::Initialize(IZovMain* host, int fcid) {
     CacheHostServices(host);
@@ -145,7 +151,9 @@ int CConHis::Initialize(IZovMain* host, int fcid) {
 }
 
 // The settings dialog comes with the skinned dialog toolkit; until then nothing is accepted.
-int CConHis::Edit() { return 2; }
+int CConHis::Edit() {
+    return 2;
+}
 
 void CConHis::SetFlags(BOOL on, BYTE bits) {
     if (on)
@@ -154,7 +162,9 @@ void CConHis::SetFlags(BOOL on, BYTE bits) {
         m_record.base.header.flags &= BYTE(~bits);
 }
 
-int CConHis::TestFlags(BYTE bits) { return (m_record.base.header.flags & bits) ? 1 : 0; }
+int CConHis::TestFlags(BYTE bits) {
+    return (m_record.base.header.flags & bits) ? 1 : 0;
+}
 
 int CConHis::AttachRecord(const ConditionRecord* record) {
     if (m_attached || !record)
@@ -199,7 +209,9 @@ int CConHis::CatalogueItems() const {
     return m_descriptor->groups[0].itemCount;
 }
 
-int CConHis::ItemSlots() const { return HistoryItemSlots(CatalogueItems()); }
+int CConHis::ItemSlots() const {
+    return HistoryItemSlots(CatalogueItems());
+}
 
 ConditionItemDescriptor* CConHis::FindItemDescriptor(int code) {
     if (!m_descriptor || !m_descriptor->groups)
@@ -266,7 +278,8 @@ void CConHis::CollectItems(bool enabledOnly, bool withDescriptors) {
         const ConditionItemDescriptor* d = nullptr;
         if (withDescriptors && m_descriptor && m_descriptor->groups) {
             int group = item->id >> 8, index = (item->id & 0xFF) - 1;
-            if (group < m_descriptor->groupCount && index >= 0 && index < m_descriptor->groups[group].itemCount)
+            if (group < m_descriptor->groupCount && index >= 0 &&
+                index < m_descriptor->groups[group].itemCount)
                 d = &m_descriptor->groups[group].items[index];
         }
         m_preparedItems.push_back(PreparedItem{item, d, {}});
@@ -286,7 +299,8 @@ void CConHis::PrepareMembers(bool check, int useTolerance, int enabledOnly) {
         auto* c = static_cast<ICondition*>(object);
         bool ok = c->Initialize(m_host, member->header.FCID) && c->AttachRecord(member);
         if (ok)
-            ok = check ? c->PrepareHistoryCheck(useTolerance, enabledOnly) != 0 : c->PrepareHistoryFilter() != 0;
+            ok = check ? c->PrepareHistoryCheck(useTolerance, enabledOnly) != 0
+                       : c->PrepareHistoryFilter() != 0;
         // A member that cannot take part is left out alone; the later members still count.
         if (!ok) {
             m_host->ReleaseInstance(&object);
@@ -311,6 +325,7 @@ void CConHis::ResetEvaluation() {
     m_memberResults.clear();
     m_seenTable.clear();
     m_seenBuilt = false;
+    m_window.clear();
     if (m_codeData && m_host) {
         void* object = m_codeData;
         m_host->ReleaseInstance(&object);
@@ -320,45 +335,52 @@ void CConHis::ResetEvaluation() {
     m_toleranceInForce = false;
 }
 
-bool CConHis::ItemHit(const SubCondition* item, const BYTE* ticket, int period) const {
-    IDrawData* data = TheFilterApp().drawData;
-    if (!data)
-        return false;
-    const WORD fcid = m_record.base.header.FCID;
-    if (fcid != HISTORY_FCID_THREE && item->id != 1)
-        return false;
-    if (fcid == HISTORY_FCID_THREE && (item->id < 1 || item->id > 4))
-        return false;
-    const int n = std::min(int(item->extraLength), std::max(period, 0));
-    for (int i = 0; i < n; ++i) {
-        IDrawRecord* draw = data->GetDraw(period - 1 - i, DRAW_VIEW_ANALYSIS);
-        if (!draw)
-            continue;
-        const BYTE* d = draw->GetNumbers();
-        if (fcid != HISTORY_FCID_THREE) {
-            if (std::memcmp(d, ticket, size_t(m_numberCount)) == 0)
-                return true;
-            continue;
+bool CConHis::HitsDraw(int id, const BYTE* ticket, const BYTE* d) const {
+    if (m_record.base.header.FCID != HISTORY_FCID_THREE)
+        return id == 1 && std::memcmp(d, ticket, size_t(m_numberCount)) == 0;
+    const int same = (d[0] == ticket[0]) + (d[1] == ticket[1]) + (d[2] == ticket[2]);
+    // Digits in common, counted with repetition.
+    int counts[256] = {};
+    int common = 0;
+    for (int k = 0; k < 3; ++k)
+        ++counts[ticket[k]];
+    for (int k = 0; k < 3; ++k)
+        if (counts[d[k]] > 0) {
+            --counts[d[k]];
+            ++common;
         }
-        int same = (d[0] == ticket[0]) + (d[1] == ticket[1]) + (d[2] == ticket[2]);
-        int common = 0;
-        {
-            int counts[256] = {};
-            for (int k = 0; k < 3; ++k)
-                ++counts[ticket[k]];
-            for (int k = 0; k < 3; ++k)
-                if (counts[d[k]] > 0) {
-                    --counts[d[k]];
-                    ++common;
-                }
-        }
-        switch (item->id) {
-        case 1: if (same == 3) return true; break;
-        case 2: if (common == 3) return true; break;
-        case 3: if (same >= 2) return true; break;
-        case 4: if (common >= 2) return true; break;
-        }
+    switch (id) {
+    case 1:
+        return same == 3;
+    case 2:
+        return common == 3;
+    case 3:
+        return same >= 2;
+    case 4:
+        return common >= 2;
+    default:
+        return false;
     }
+}
+
+void CConHis::CollectWindow(int n, int period, std::vector<std::array<BYTE, 16>>* window) const {
+    window->clear();
+    IDrawData* data = TheFilterApp().drawData;
+    const int count = std::min(n, std::max(period, 0));
+    for (int i = 0; data && i < count; ++i)
+        if (IDrawRecord* draw = data->GetDraw(period - 1 - i, DRAW_VIEW_ANALYSIS)) {
+            std::array<BYTE, 16> numbers;
+            std::memcpy(numbers.data(), draw->GetNumbers(), numbers.size());
+            window->push_back(numbers);
+        }
+}
+
+bool CConHis::ItemHit(const SubCondition* item, const BYTE* ticket, int period) const {
+    std::vector<std::array<BYTE, 16>> window;
+    CollectWindow(int(item->extraLength), period, &window);
+    for (const auto& d : window)
+        if (HitsDraw(item->id, ticket, d.data()))
+            return true;
     return false;
 }
 
@@ -413,18 +435,27 @@ int CConHis::PrepareFilter(int) {
     const WORD fcid = m_record.base.header.FCID;
     if (fcid == HISTORY_FCID_THREE) {
         // Every three-digit ticket is judged once here, so a test is a table look-up.
+        std::vector<std::array<BYTE, 16>> window;
         for (PreparedItem& p : m_preparedItems) {
             p.hits.assign(1000, 0);
+            CollectWindow(int(p.item->extraLength), m_period, &window);
             BYTE t[3];
             for (int v = 0; v < 1000; ++v) {
                 t[0] = BYTE(v / 100), t[1] = BYTE(v / 10 % 10), t[2] = BYTE(v % 10);
-                p.hits[size_t(v)] = ItemHit(p.item, t, m_period) ? 1 : 0;
+                for (const auto& d : window)
+                    if (HitsDraw(p.item->id, t, d.data())) {
+                        p.hits[size_t(v)] = 1;
+                        break;
+                    }
             }
         }
     } else {
         for (const PreparedItem& p : m_preparedItems)
             if (p.item->id == 1) {
                 BuildSeenTable(int(p.item->extraLength));
+                // Without a number set the ticket is compared with the draws themselves.
+                if (!m_seenBuilt)
+                    CollectWindow(int(p.item->extraLength), m_period, &m_window);
                 break;
             }
     }
@@ -447,7 +478,9 @@ int CConHis::TestTicket() {
         } else if (m_seenBuilt) {
             hit = TicketSeen(ticket);
         } else {
-            hit = ItemHit(p.item, ticket, m_period);
+            hit = false;
+            for (const auto& d : m_window)
+                hit = hit || HitsDraw(1, ticket, d.data());
         }
         if (hit == ((p.item->flags & COND_KEEP) != 0))
             continue;
@@ -464,7 +497,9 @@ int CConHis::TestTicket() {
     return m_maxErrors <= 0 || AllowedAt(errors) ? 1 : 0;
 }
 
-void CConHis::EndFilter() { ResetEvaluation(); }
+void CConHis::EndFilter() {
+    ResetEvaluation();
+}
 
 int CConHis::PrepareCheck(int useTolerance, int enabledOnly) {
     ResetEvaluation();
@@ -540,7 +575,8 @@ int CConHis::CheckDraw(int period, FilterResult* out, BOOL keep) {
     }
     const bool absorbed = m_toleranceInForce && allowed;
     const ConditionRecord& r = m_record.base;
-    std::string text = Format1((r.header.flags & COND_IN_TOLERANCE) ? "|⊕%s条件" : "|%s条件", GetName(COND_WHOLE));
+    std::string text =
+        Format1((r.header.flags & COND_IN_TOLERANCE) ? "|⊕%s条件" : "|%s条件", GetName(COND_WHOLE));
     if (m_maxErrors > 0)
         text += Format1("{本级容错：%s}", ToleranceListText(r.tolerance, ItemSlots() + m_record.memberCount));
     auto store = [out](const std::string& t) {
@@ -595,7 +631,9 @@ int CConHis::CheckDrawHistory(int, FilterResult* out, BOOL) {
     return 1;
 }
 
-void CConHis::EndCheck() { ResetEvaluation(); }
+void CConHis::EndCheck() {
+    ResetEvaluation();
+}
 
 void CConHis::FreeValueTable(ValueItem** table) {
     if (!table)
@@ -630,7 +668,8 @@ CString* CConHis::Describe(CString* out, int subId) {
         const ConditionRecord& m = m_record.members[j];
         if (!(m.header.flags & COND_ENABLED))
             continue;
-        const bool memberTolOn = (m.header.flags & COND_LEVEL_TOLERANCE) && m.tolerance && m.header.toleranceLength;
+        const bool memberTolOn =
+            (m.header.flags & COND_LEVEL_TOLERANCE) && m.tolerance && m.header.toleranceLength;
         std::string name(m.header.name, strnlen(m.header.name, sizeof m.header.name));
         if (name.empty() && config)
             if (ConditionDescriptor* d = config->FindCatalogueEntry(m.header.FCID, -1))
@@ -639,14 +678,15 @@ CString* CConHis::Describe(CString* out, int subId) {
         const char* plus = tolOn ? "⊕" : "";
         const char* excluded = (m.header.flags & COND_KEEP) ? "" : "◆";
         if (memberTolOn)
-            std::snprintf(buf, sizeof buf, "#[%s%s%s(本级容错：%s，历史期数：%d期)]\r\n", plus, excluded, name.c_str(),
-                          ToleranceText(m.header, m.tolerance), n);
+            std::snprintf(buf, sizeof buf, "#[%s%s%s(本级容错：%s，历史期数：%d期)]\r\n", plus, excluded,
+                          name.c_str(), ToleranceText(m.header, m.tolerance), n);
         else
             std::snprintf(buf, sizeof buf, "#[%s%s%s(历史期数：%d期)]\r\n", plus, excluded, name.c_str(), n);
         lines += buf;
         bool anyExcluded = false;
         for (int i = 0; m.items && i < m.header.subCount; ++i)
-            anyExcluded = anyExcluded || ((m.items[i].flags & COND_ENABLED) && !(m.items[i].flags & COND_KEEP));
+            anyExcluded =
+                anyExcluded || ((m.items[i].flags & COND_ENABLED) && !(m.items[i].flags & COND_KEEP));
         for (int i = 0; m.items && i < m.header.subCount; ++i) {
             const SubCondition& item = m.items[i];
             if (!(item.flags & COND_ENABLED))
@@ -692,7 +732,8 @@ int CConHis::Load(HANDLE file, int version) {
     int64_t limit = end - start;
     BYTE prefix[6];
     if (start >= 6 && BlockSeek(file, start - 6) && BlockRead(file, prefix, 6)) {
-        DWORD length = DWORD(prefix[2]) | (DWORD(prefix[3]) << 8) | (DWORD(prefix[4]) << 16) | (DWORD(prefix[5]) << 24);
+        DWORD length =
+            DWORD(prefix[2]) | (DWORD(prefix[3]) << 8) | (DWORD(prefix[4]) << 16) | (DWORD(prefix[5]) << 24);
         if (int64_t(length) <= limit)
             limit = length;
     }

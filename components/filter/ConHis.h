@@ -1,7 +1,8 @@
 #pragma once
-#include <vector>
-#include "interfaces/ICondition.h"
 #include "interfaces/IConHis.h"
+#include "interfaces/ICondition.h"
+#include <array>
+#include <vector>
 
 class IParse;
 class ICodeData;
@@ -63,7 +64,7 @@ private:
     struct PreparedItem {
         SubCondition* item;
         const ConditionItemDescriptor* descriptor;
-        std::vector<BYTE> hits;  // three-digit fast path: hit of every ticket 000-999
+        std::vector<BYTE> hits; // three-digit fast path: hit of every ticket 000-999
     };
 
     int CatalogueItems() const;
@@ -77,6 +78,9 @@ private:
     void BuildSeenTable(int n);
     // Does the ticket hit the item for the draws before period?
     bool ItemHit(const SubCondition* item, const BYTE* ticket, int period) const;
+    bool HitsDraw(int id, const BYTE* ticket, const BYTE* draw) const;
+    // The last min(n, period) draws before period, newest first.
+    void CollectWindow(int n, int period, std::vector<std::array<BYTE, 16>>* window) const;
     bool TicketSeen(const BYTE* ticket);
 
     IZovMain* m_host = nullptr;
@@ -95,6 +99,7 @@ private:
     ICodeData* m_codeData = nullptr;
     std::vector<BYTE> m_seenTable;
     bool m_seenBuilt = false;
+    std::vector<std::array<BYTE, 16>> m_window; // draws of item 1 when no number set could be made
     int m_numberCount = 3;
     BYTE m_record0[16] = {};
 };

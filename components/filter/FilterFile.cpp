@@ -1,8 +1,4 @@
 // The filter condition file ("ZOVFCDF") and the texts of the set.
-#include <algorithm>
-#include <cstdio>
-#include <cstring>
-#include <string>
 #include "components/filter/FilterModule.h"
 #include "components/filter/ToleranceMap.h"
 #include "components/filter/ZovFilter.h"
@@ -12,22 +8,26 @@
 #include "platform/File.h"
 #include "toolkit/condition/BlockFile.h"
 #include "toolkit/condition/GbkText.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace {
 
 #pragma pack(push, 1)
 // 93 bytes at the start of every set; integers little-endian.
 struct FileHeader {
-    char magic[8];          // 0: "ZOVFCDF" and a NUL
-    BYTE version;           // 8: low 4 bits the format (3 written), 0x80 combination file
-    BYTE lotteryByte;       // 9: software type * 16 + install type; not tested on reading
-    int32_t lotteryId;      // 10
-    BYTE numberCount;       // 14
-    char dataName[64];      // 15
-    int32_t oddSum;         // 79: payload bytes at odd payload offsets
-    int32_t evenSum;        // 83: payload bytes at even payload offsets
-    WORD groupCount;        // 87
-    int32_t payloadLength;  // 89
+    char magic[8];         // 0: "ZOVFCDF" and a NUL
+    BYTE version;          // 8: low 4 bits the format (3 written), 0x80 combination file
+    BYTE lotteryByte;      // 9: software type * 16 + install type; not tested on reading
+    int32_t lotteryId;     // 10
+    BYTE numberCount;      // 14
+    char dataName[64];     // 15
+    int32_t oddSum;        // 79: payload bytes at odd payload offsets
+    int32_t evenSum;       // 83: payload bytes at even payload offsets
+    WORD groupCount;       // 87
+    int32_t payloadLength; // 89
 };
 #pragma pack(pop)
 static_assert(sizeof(FileHeader) == 93, "FileHeader is 93 bytes");
@@ -90,7 +90,7 @@ std::string ReplaceMark(const std::string& text, char mark, const std::string& w
     return out;
 }
 
-}  // namespace
+} // namespace
 
 int CZovFilter::Save(HANDLE file, char* errorText, int groupIndex) {
     const int64_t start = BlockTell(file);
@@ -154,7 +154,8 @@ int CZovFilter::Save(HANDLE file, char* errorText, int groupIndex) {
     if (end < start + int64_t(sizeof header) || end - start - int64_t(sizeof header) > INT32_MAX)
         return fail("写文件失败(4)！");
     std::vector<BYTE> payload(size_t(end - start - int64_t(sizeof header)));
-    if (!BlockSeek(file, start + int64_t(sizeof header)) || (!payload.empty() && !BlockRead(file, payload.data(), payload.size())))
+    if (!BlockSeek(file, start + int64_t(sizeof header)) ||
+        (!payload.empty() && !BlockRead(file, payload.data(), payload.size())))
         return fail("写文件失败(4)！");
     header.payloadLength = int32_t(payload.size());
     Sums(payload, &header.oddSum, &header.evenSum);
@@ -196,13 +197,16 @@ int CZovFilter::Load(HANDLE file, char* errorText, int merge, int groupIndex) {
     std::memcpy(dataName, header.dataName, sizeof header.dataName);
     if (header.numberCount != m_numberCount) {
         if (errorText)
-            std::snprintf(errorText, 256, "该数据文件（数据名称：%s）不是当前选号软件的缩水数据文件，不能打开！", dataName);
+            std::snprintf(errorText, 256,
+                          "该数据文件（数据名称：%s）不是当前选号软件的缩水数据文件，不能打开！", dataName);
         return 0;
     }
     if (header.lotteryId != m_lotteryId) {
         char text[512];
         std::snprintf(text, sizeof text,
-                      "该数据文件（数据名称：%s）不是当前彩票的缩水数据文件！\r\n您可以载入保存的条件信息，但系统不保证载入条件的正确性！\r\n\r\n是否确实要打开该文件？",
+                      "该数据文件（数据名称：%"
+                      "s）不是当前彩票的缩水数据文件！\r\n您可以载入保存的条件信息，但系统不保证载入条件的正"
+                      "确性！\r\n\r\n是否确实要打开该文件？",
                       dataName);
         if (FilterMessageBox(text, "重要提示", FILTER_MB_YESNO | FILTER_MB_ICONQUESTION) != FILTER_ID_YES) {
             if (errorText)
@@ -345,7 +349,9 @@ int CZovFilter::Load(HANDLE file, char* errorText, int merge, int groupIndex) {
     if (unknown) {
         char text[256];
         std::snprintf(text, sizeof text,
-                      "该数据文件中有%d个条件的类型在当前条件列表中不存在，已被忽略；所在条件组的组内容错需要重新设置！", unknown);
+                      "该数据文件中有%"
+                      "d个条件的类型在当前条件列表中不存在，已被忽略；所在条件组的组内容错需要重新设置！",
+                      unknown);
         FilterMessageBox(text, "提示信息", FILTER_MB_OK | FILTER_MB_ICONINFORMATION);
     }
     return 1;
@@ -384,7 +390,8 @@ int CZovFilter::PlaceLoadedGroups(std::vector<FilterGroup*>& read, int merge, in
             WORD next = m_nextGroupNumber;
             for (FilterGroup* g : read) {
                 size_t len = std::strlen(g->name);
-                if (len > 4 && std::strncmp(g->name, "第", 2) == 0 && std::strcmp(g->name + len - 2, "组") == 0)
+                if (len > 4 && std::strncmp(g->name, "第", 2) == 0 &&
+                    std::strcmp(g->name + len - 2, "组") == 0)
                     std::snprintf(g->name, sizeof g->name, "第%d组", int(next));
                 ++next;
             }
@@ -392,7 +399,8 @@ int CZovFilter::PlaceLoadedGroups(std::vector<FilterGroup*>& read, int merge, in
             std::snprintf(read[0]->name, sizeof read[0]->name, "%s", "第1组");
         }
         if (m_groups.size() + read.size() > size_t(FILTER_MAX_GROUPS)) {
-            size_t room = m_groups.size() < size_t(FILTER_MAX_GROUPS) ? FILTER_MAX_GROUPS - m_groups.size() : 0;
+            size_t room =
+                m_groups.size() < size_t(FILTER_MAX_GROUPS) ? FILTER_MAX_GROUPS - m_groups.size() : 0;
             m_groups.insert(m_groups.end(), read.begin(), read.begin() + long(room));
             freeRest(room);
             return 1;
@@ -493,8 +501,8 @@ int CZovFilter::ExportText(const char* path) {
         const char* name = data->GetName(255);
         std::snprintf(label, sizeof label, "%s-%d期-", name ? name : "", data->GetNextIssue(1));
     }
-    std::string title = std::string(installName) + label + (m_mode == FILTER_MODE_COMBINATION ? "组合" : "固定") +
-                        "条件列表清单";
+    std::string title = std::string(installName) + label +
+                        (m_mode == FILTER_MODE_COMBINATION ? "组合" : "固定") + "条件列表清单";
     const size_t w = title.size();
     std::string body(static_cast<LPCTSTR>(description), size_t(description.GetLength()));
     std::string lines;
@@ -510,8 +518,8 @@ int CZovFilter::ExportText(const char* path) {
     lines = ReplaceMark(lines, '%', std::string(w, '-'));
     const std::string legend = "注释：⊕表示该条件参与容错  ◆表示排除该条件";
     const std::string slashes(std::max(w, legend.size()), '/');
-    std::string text = title + "\n" + std::string(w, '=') + "\n\n" + lines + "\n" + slashes + "\n\n" + legend +
-                       "\n\n" + slashes;
+    std::string text = title + "\n" + std::string(w, '=') + "\n\n" + lines + "\n" + slashes + "\n\n" +
+                       legend + "\n\n" + slashes;
     // Text mode: every line break is stored as CR LF.
     std::string stored;
     stored.reserve(text.size() + text.size() / 16);

@@ -1,10 +1,10 @@
 #include "components/filter/FilterModule.h"
-#include <cstdio>
 #include "components/filter/ConHis.h"
 #include "components/filter/ZovFilter.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/IZovMain.h"
 #include "toolkit/condition/ConditionModule.h"
+#include <cstdio>
 
 namespace {
 
@@ -15,8 +15,8 @@ enum Kind { KIND_FILTER, KIND_VALIDATE, KIND_CONHIS, KIND_CONWND, KIND_PICKWND, 
 
 const ComponentKey& KeyOf(int kind) {
     static const ComponentKey keys[] = {
-        ComponentKey::Make("ZovFlt.dll", "IZovFilter"), ComponentKey::Make("ZovFlt.dll", "IValidate"),
-        ComponentKey::Make("ZovFlt.dll", "IConHis"),    ComponentKey::Make("ZovFlt.dll", "IZovConWnd"),
+        ComponentKey::Make("ZovFlt.dll", "IZovFilter"),  ComponentKey::Make("ZovFlt.dll", "IValidate"),
+        ComponentKey::Make("ZovFlt.dll", "IConHis"),     ComponentKey::Make("ZovFlt.dll", "IZovConWnd"),
         ComponentKey::Make("ZovFlt.dll", "IConPickWnd"),
     };
     return keys[kind];
@@ -29,9 +29,11 @@ int FindKind(const ComponentKey& key) {
     return KIND_NONE;
 }
 
-}  // namespace
+} // namespace
 
-FilterApp& TheFilterApp() { return g_app; }
+FilterApp& TheFilterApp() {
+    return g_app;
+}
 
 void CacheHostServices(IZovMain* host) {
     g_app.host = host;
@@ -81,7 +83,9 @@ int FilterReleaseInstance(void** object) {
     return 1;
 }
 
-void SetFilterMessageHandler(FilterMessageHandler handler) { g_messageHandler = handler; }
+void SetFilterMessageHandler(FilterMessageHandler handler) {
+    g_messageHandler = handler;
+}
 
 int FilterMessageBox(const char* text, const char* caption, unsigned type) {
     if (g_messageHandler)

@@ -1,7 +1,7 @@
 #pragma once
+#include "interfaces/ConditionRecords.h"
 #include <cstring>
 #include <vector>
-#include "interfaces/ConditionRecords.h"
 
 // A ToleranceList laid out for n members: map entries 0..n (1 = that error count passes), the
 // text, a NUL. Built from a text the map reads 255 at entry 0 until a validation refills it.

@@ -10,10 +10,14 @@ void SetError(char* error, const char* text) {
         std::snprintf(error, 256, "%s", text);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSeparator(char c) { return c == ' ' || c == ',' || c == '\t'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsSeparator(char c) {
+    return c == ' ' || c == ',' || c == '\t';
+}
 
-}  // namespace
+} // namespace
 
 int ParseToleranceList(const char* text, std::vector<int>* values, int conditionCount, char* error) {
     const char* p = text ? text : "";
@@ -80,7 +84,8 @@ int ParseToleranceList(const char* text, std::vector<int>* values, int condition
             for (long v = from; v <= to; ++v) {
                 if (v > conditionCount) {
                     if (error)
-                        std::snprintf(error, 256, "容错数（%ld）必须小于或等于允许容错的条件项数（%d）！", v, conditionCount);
+                        std::snprintf(error, 256, "容错数（%ld）必须小于或等于允许容错的条件项数（%d）！", v,
+                                      conditionCount);
                     return 0;
                 }
                 add(int(v));
@@ -98,13 +103,14 @@ int ParseToleranceList(const char* text, std::vector<int>* values, int condition
     for (int v : found)
         if (v > conditionCount) {
             if (error)
-                std::snprintf(error, 256, "容错数（%d）必须小于或等于允许容错的条件项数（%d）！", v, conditionCount);
+                std::snprintf(error, 256, "容错数（%d）必须小于或等于允许容错的条件项数（%d）！", v,
+                              conditionCount);
             return 0;
         }
     if (int(found.size()) > conditionCount) {
         if (error)
-            std::snprintf(error, 256, "容错的数量（%d）必须小于或等于允许容错的条件项数（%d）！", int(found.size()),
-                          conditionCount);
+            std::snprintf(error, 256, "容错的数量（%d）必须小于或等于允许容错的条件项数（%d）！",
+                          int(found.size()), conditionCount);
         return 0;
     }
     *values = found;

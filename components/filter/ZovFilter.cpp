@@ -1,7 +1,4 @@
 #include "components/filter/ZovFilter.h"
-#include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include "components/filter/FilterModule.h"
 #include "components/filter/ToleranceMap.h"
 #include "components/filter/ToleranceParse.h"
@@ -11,6 +8,9 @@
 #include "platform/File.h"
 #include "platform/Time.h"
 #include "toolkit/condition/GbkText.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -47,18 +47,22 @@ std::string Printf(const char* format, const char* a) {
     return buf;
 }
 
-}  // namespace
+} // namespace
 
 CZovFilter::CZovFilter() = default;
 
-CZovFilter::~CZovFilter() { Destroy(FALSE); }
+CZovFilter::~CZovFilter() {
+    Destroy(FALSE);
+}
 
 int CZovFilter::QueryInterface(void** out) {
     *out = static_cast<IZovFilter*>(this);
     return 1;
 }
 
-void CZovFilter::GetKey(ComponentKey* out) { *out = ZovFilterComponentKey(); }
+void CZovFilter::GetKey(ComponentKey* out) {
+    *out = ZovFilterComponentKey();
+}
 
 int CZovFilter::Initialize(IZovMain* host, int mode) {
     CacheHostServices(host);
@@ -217,7 +221,8 @@ int CZovFilter::SetGroupTolerance(const char* text, int index, int parse, char* 
     size_t textLength = std::strlen(text);
     if (textLength + g->conditionCount >= 253) {
         if (errorText)
-            std::snprintf(errorText, 256, "当前输入的组内容错文本长度必须小于%d个字符。", 252 - int(g->conditionCount));
+            std::snprintf(errorText, 256, "当前输入的组内容错文本长度必须小于%d个字符。",
+                          252 - int(g->conditionCount));
         return 0;
     }
     std::vector<int> values;
@@ -247,7 +252,9 @@ int CZovFilter::TestGroupFlags(BYTE bits, int index) {
     return g && (g->flags & bits) ? 1 : 0;
 }
 
-int CZovFilter::GetGroupCount() { return int(m_groups.size()); }
+int CZovFilter::GetGroupCount() {
+    return int(m_groups.size());
+}
 
 ICondition* CZovFilter::GetCondition(int conditionIndex, int groupIndex) {
     FilterGroup* g = GetGroup(groupIndex);
@@ -413,8 +420,8 @@ int CZovFilter::ValidateTolerances(bool enabledOnly, char* errorText) {
         }
         std::vector<int> values;
         parserError[0] = 0;
-        if (!ParseToleranceList(ToleranceListText(m_interTolerance, m_interSlots), &values, SetMembers(enabledOnly),
-                                parserError)) {
+        if (!ParseToleranceList(ToleranceListText(m_interTolerance, m_interSlots), &values,
+                                SetMembers(enabledOnly), parserError)) {
             if (errorText)
                 std::snprintf(errorText, 256, "组间容错设置错误：%s", parserError);
             return 0;
@@ -430,7 +437,8 @@ int CZovFilter::ValidateTolerances(bool enabledOnly, char* errorText) {
             if (!errorText)
                 return 0;
             if (m_mode == FILTER_MODE_COMBINATION)
-                std::snprintf(errorText, 256, "条件组（%s）的组内容错设置错误：您没有输入有效数字！", g->name);
+                std::snprintf(errorText, 256, "条件组（%s）的组内容错设置错误：您没有输入有效数字！",
+                              g->name);
             else
                 SetError(errorText, "总容错设置错误：您没有输入有效数字！");
             return 0;
@@ -511,7 +519,8 @@ int CZovFilter::PrepareFilter() {
         }
         if (active.conditions.empty())
             continue;
-        g->maxErrors = (g->flags & COND_LEVEL_TOLERANCE) ? ToleranceMapMax(g->tolerance, g->conditionCount) : 0;
+        g->maxErrors =
+            (g->flags & COND_LEVEL_TOLERANCE) ? ToleranceMapMax(g->tolerance, g->conditionCount) : 0;
         m_activeGroups.push_back(std::move(active));
     }
     m_activeCount = int(m_activeGroups.size());
@@ -580,7 +589,8 @@ int CZovFilter::PrepareCheck(int useTolerance, int enabledOnly) {
         }
         if (active.conditions.empty())
             continue;
-        g->maxErrors = (g->flags & COND_LEVEL_TOLERANCE) ? ToleranceMapMax(g->tolerance, g->conditionCount) : 0;
+        g->maxErrors =
+            (g->flags & COND_LEVEL_TOLERANCE) ? ToleranceMapMax(g->tolerance, g->conditionCount) : 0;
         largest = std::max(largest, active.conditions.size());
         m_activeGroups.push_back(std::move(active));
     }
@@ -768,8 +778,7 @@ void CZovFilter::EndCheck() {
 
 namespace {
 
-template <class T, class Compare>
-void InsertionSort(std::vector<T>& items, bool ascending, Compare diff) {
+template <class T, class Compare> void InsertionSort(std::vector<T>& items, bool ascending, Compare diff) {
     // Each next item goes after the first entry, from the end backwards, against which the
     // difference is > 0 (or = 0 when ascending); equal keys keep their order both ways.
     std::vector<T> sorted;
@@ -793,15 +802,20 @@ void InsertionSort(std::vector<T>& items, bool ascending, Compare diff) {
 
 BYTE ColumnBit(int column) {
     switch (column) {
-    case 1: return COND_ENABLED;
-    case 3: return COND_KEEP;
-    case 4: return COND_IN_TOLERANCE;
-    case 5: return COND_LEVEL_TOLERANCE;
-    default: return 0;
+    case 1:
+        return COND_ENABLED;
+    case 3:
+        return COND_KEEP;
+    case 4:
+        return COND_IN_TOLERANCE;
+    case 5:
+        return COND_LEVEL_TOLERANCE;
+    default:
+        return 0;
     }
 }
 
-}  // namespace
+} // namespace
 
 void CZovFilter::SortList(int column, int ascending, int groupIndex) {
     const BYTE bit = ColumnBit(column);

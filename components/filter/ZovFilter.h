@@ -1,9 +1,9 @@
 #pragma once
-#include <string>
-#include <vector>
 #include "interfaces/ICondition.h"
 #include "interfaces/IZovFilter.h"
 #include "platform/CString.h"
+#include <string>
+#include <vector>
 
 class IZovMain;
 
@@ -70,7 +70,7 @@ public:
 private:
     struct ActiveCondition {
         ICondition* condition;
-        BYTE flags;  // keep and member bits at preparation
+        BYTE flags; // keep and member bits at preparation
     };
     struct ActiveGroup {
         FilterGroup* group;
@@ -101,7 +101,7 @@ private:
     int m_mode = FILTER_MODE_FIXED;
     DWORD m_interLength = 0;
     BYTE* m_interTolerance = nullptr;
-    int m_interSlots = 0;  // group count the set's map is laid out for
+    int m_interSlots = 0; // group count the set's map is laid out for
     BYTE m_setFlags = 0;
     int m_setMaxErrors = 0;
     int m_useTolerance = 0;

@@ -1,17 +1,17 @@
-#include <gtest/gtest.h>
-#include <cstring>
-#include <string>
-#include <vector>
 #include "components/filter/ConHis.h"
 #include "components/filter/tests/FilterTestSupport.h"
 #include "toolkit/tests/condition/TestFile.h"
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
 struct Item {
     int id;
     BYTE flags;
-    int n;  // history periods
+    int n; // history periods
 };
 
 HistoryConditionRecord* RecordOf(ICondition* c) {
@@ -109,8 +109,8 @@ TEST(HistoryConditionTest, ThreeDigitItems) {
         bool hit;
     };
     const Row rows[] = {
-        {{3, 2, 1}, 1, false}, {{3, 2, 1}, 2, true}, {{3, 2, 1}, 3, false}, {{3, 2, 1}, 4, true},
-        {{1, 2, 5}, 1, false}, {{1, 2, 5}, 2, false}, {{1, 2, 5}, 3, true}, {{1, 2, 5}, 4, true},
+        {{3, 2, 1}, 1, false}, {{3, 2, 1}, 2, true},  {{3, 2, 1}, 3, false}, {{3, 2, 1}, 4, true},
+        {{1, 2, 5}, 1, false}, {{1, 2, 5}, 2, false}, {{1, 2, 5}, 3, true},  {{1, 2, 5}, 4, true},
         {{1, 2, 3}, 1, true},  {{1, 2, 3}, 2, true},  {{1, 2, 3}, 3, true},  {{1, 2, 3}, 4, true},
         {{1, 1, 2}, 2, false}, {{3, 1, 1}, 4, true},  {{7, 8, 9}, 4, false}, {{1, 2, 3}, 5, false},
     };
@@ -167,16 +167,21 @@ TEST(HistoryConditionTest, WholeNumberTypesUseItemOneOnly) {
         {"another item kept is always an error", {{2, 0xC0, 3}}, {0, 0, 0, 0, 7}, 0},
         {"another item excluded never is", {{2, 0x80, 3}}, {0, 0, 0, 0, 7}, 1},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        ICondition* c = MakeHistory(host, HISTORY_FCID_FIVE);
-        SetItems(c, row.items);
-        EXPECT_EQ(row.pass, Fast(host, c, row.ticket));
-        FilterResult out;
-        EXPECT_EQ(row.pass, Check(host, c, 3, row.ticket, &out));
-        Release(host, c);
-        EXPECT_TRUE(host.m_live.empty()) << "the number set of the fast path was released";
-    }
+    for (bool withNumberSet : {true, false})
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + (withNumberSet ? "" : ", compared with the draws"));
+            host.m_refuse.clear();
+            if (!withNumberSet)
+                host.m_refuse.push_back(ComponentKey::Make("ZovCode.dll", "ICodeData"));
+            ICondition* c = MakeHistory(host, HISTORY_FCID_FIVE);
+            SetItems(c, row.items);
+            EXPECT_EQ(row.pass, Fast(host, c, row.ticket));
+            FilterResult out;
+            EXPECT_EQ(row.pass, Check(host, c, 3, row.ticket, &out));
+            Release(host, c);
+            EXPECT_TRUE(host.m_live.empty()) << "the number set of the fast path was released";
+        }
+    host.m_refuse.clear();
     {
         ICondition* c = MakeHistory(host, HISTORY_FCID_FIVE);
         SetItems(c, {{1, 0xC0, 2}});
@@ -194,7 +199,7 @@ TEST(HistoryConditionTest, LevelToleranceAndMembers) {
         const char* name;
         std::vector<Item> items;
         std::vector<int> ticket;
-        const char* tolerance;  // "" none
+        const char* tolerance; // "" none
         std::vector<int> allowed;
         bool failingMemberFirst;
         int pass;
@@ -218,7 +223,7 @@ TEST(HistoryConditionTest, LevelToleranceAndMembers) {
         if (!row.items.empty())
             SetItems(c, row.items);
         if (row.failingMemberFirst)
-            AddMember(c, 0xE0, {});  // no items: it cannot prepare
+            AddMember(c, 0xE0, {}); // no items: it cannot prepare
         AddMember(c, 0xE0, {{1, 0xE0, 2}});
         if (*row.tolerance)
             SetLevelTolerance(c, row.tolerance, row.allowed);
@@ -242,9 +247,11 @@ TEST(HistoryConditionTest, SummaryAndDescription) {
     SetLevelTolerance(c, "1", {1});
     c->SetFlags(FALSE, COND_KEEP);
     EXPECT_STREQ("3|2|1", c->GetSummary());
-    EXPECT_EQ(CString("@[◆历史号码(本级容错：1)]\r\n#[⊕历史单选(历史期数：10期)]\r\n#[⊕◆历史组选(历史期数：5期)]\r\n"
-                      "#[⊕◆数位成员(历史期数：4期)]\r\n$    (位置)第1位\r\n$  ◆(位置)第2位\r\n"),
-              *c->Describe(&text, COND_WHOLE));
+    EXPECT_EQ(
+        CString(
+            "@[◆历史号码(本级容错：1)]\r\n#[⊕历史单选(历史期数：10期)]\r\n#[⊕◆历史组选(历史期数：5期)]\r\n"
+            "#[⊕◆数位成员(历史期数：4期)]\r\n$    (位置)第1位\r\n$  ◆(位置)第2位\r\n"),
+        *c->Describe(&text, COND_WHOLE));
     EXPECT_TRUE(c->Describe(&text, 1)->IsEmpty()) << "no text for one item";
     Release(host, c);
 }
@@ -257,7 +264,8 @@ TEST(HistoryConditionTest, DescribedTextOfItemsAndMembers) {
     AddMember(c, 0xC0, {{1, 0xC0, 1}});
     FilterResult out;
     EXPECT_EQ(0, Check(host, c, 3, {1, 9, 9}, &out));
-    EXPECT_STREQ("|⊕历史号码条件(错误个数：2⊕1)→[历史单选][⊕历史两位][数位条件](错误个数：1⊕0)→$[第1位]", out.text);
+    EXPECT_STREQ("|⊕历史号码条件(错误个数：2⊕1)→[历史单选][⊕历史两位][数位条件](错误个数：1⊕0)→$[第1位]",
+                 out.text);
     Release(host, c);
 }
 
@@ -267,7 +275,7 @@ TEST(HistoryConditionTest, BlockRoundTrip) {
     SetItems(c, {{1, 0xE0, 10}, {4, 0xC0, 3}});
     AddMember(c, 0xE0, {{2, 0xE0, 4}}, "成员");
     SetLevelTolerance(c, "0-1", {0, 1});
-    c->SetName("一个超过二十字节长的名字", COND_WHOLE);  // 24 bytes
+    c->SetName("一个超过二十字节长的名字", COND_WHOLE); // 24 bytes
     TestFile file;
     ASSERT_EQ(1, c->Save(file.handle()));
     EXPECT_EQ(6u, file.pos()) << "the position is left after the length field";
@@ -330,7 +338,7 @@ TEST(HistoryConditionTest, InsideTheEngineAndItsFile) {
     IZovFilter* filter = MakeFilter(host, FILTER_MODE_FIXED);
     ICondition* c = filter->GetOrCreateCondition(HISTORY_FCID_THREE, 0, 0);
     ASSERT_NE(nullptr, c);
-    SetItems(c, {{1, 0x80, 1}});  // excluded: the last draw does not repeat
+    SetItems(c, {{1, 0x80, 1}}); // excluded: the last draw does not repeat
     AddDigit(filter, 0, 1, {1, 2});
     EXPECT_EQ(-1, filter->AddCondition(HISTORY_FCID_THREE, 0, 0)) << "its dialog is not there yet";
     char error[256] = {};
@@ -355,4 +363,4 @@ TEST(HistoryConditionTest, InsideTheEngineAndItsFile) {
     EXPECT_TRUE(host.m_live.empty());
 }
 
-}  // namespace
+} // namespace

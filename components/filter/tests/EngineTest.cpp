@@ -1,30 +1,30 @@
-#include <gtest/gtest.h>
-#include <cstring>
-#include <string>
-#include <vector>
 #include "components/filter/ZovFilter.h"
 #include "components/filter/tests/FilterTestSupport.h"
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
 // A condition of the table: whether it passes the ticket 000 and its flags.
 struct Cond {
     bool passes;
-    BYTE flags = 0xE0;  // enabled, keep, tolerance member
+    BYTE flags = 0xE0; // enabled, keep, tolerance member
 };
 
 struct Group {
     std::vector<Cond> conditions;
     BYTE flags = 0xE0;
-    const char* tolerance = "";  // switched on when not empty
+    const char* tolerance = ""; // switched on when not empty
 };
 
 struct ToleranceRow {
     const char* name;
     std::vector<Group> groups;
-    const char* setTolerance;  // mode 1 inter-group tolerance, on when not empty
+    const char* setTolerance; // mode 1 inter-group tolerance, on when not empty
     int expected;
-    int maxErrors = -1;  // of group 0 during the run, when given
+    int maxErrors = -1; // of group 0 during the run, when given
 };
 
 // Builds the set in mode 1; each condition tests position 1 of the ticket 000.
@@ -49,8 +49,8 @@ IZovFilter* Build(FilterHost& host, const ToleranceRow& row) {
 
 TEST(FilterEngineTest, ToleranceRulesOfTheFastPath) {
     const Cond pass{true}, fail{false};
-    const Cond failOutside{false, 0xC0};   // not a tolerance member
-    const Cond excludedPass{true, 0xA0};   // excluded: passing is the error
+    const Cond failOutside{false, 0xC0}; // not a tolerance member
+    const Cond excludedPass{true, 0xA0}; // excluded: passing is the error
     const Cond excludedFail{false, 0xA0};
     const Cond disabled{false, 0x60};
     const ToleranceRow rows[] = {
@@ -74,7 +74,10 @@ TEST(FilterEngineTest, ToleranceRulesOfTheFastPath) {
         {"a set tolerance without 0 rejects a clean ticket", {{{pass}}, {{pass}}}, "1", 0},
         {"no enabled condition passes every ticket", {{{disabled}}}, "", 1},
         {"no enabled condition, set tolerance 1 rejects", {{{disabled}}}, "1", 0},
-        {"a group without enabled condition takes no part, even excluded", {{{disabled}, 0xA0}, {{pass}}}, "", 1},
+        {"a group without enabled condition takes no part, even excluded",
+         {{{disabled}, 0xA0}, {{pass}}},
+         "",
+         1},
         {"a disabled group takes no part", {{{fail}, 0x60}, {{pass}}}, "", 1},
     };
     for (const ToleranceRow& row : rows) {
@@ -114,7 +117,8 @@ TEST(FilterEngineTest, LimitsOfGroupsAndConditions) {
     EXPECT_EQ(-1, filter->AddCondition(CDigitCondition::FCID, 0, 0)) << "the 241st condition is refused";
     ASSERT_EQ(2u, log.s_shown.size());
     EXPECT_EQ("最多只能添加240个条件！", log.s_shown[1].text);
-    EXPECT_NE(nullptr, filter->GetOrCreateCondition(CDigitCondition::FCID, 0, 0)) << "no limit without the dialog";
+    EXPECT_NE(nullptr, filter->GetOrCreateCondition(CDigitCondition::FCID, 0, 0))
+        << "no limit without the dialog";
     EXPECT_EQ(241, filter->GetConditionCount(0));
     ReleaseFilter(host, filter);
     EXPECT_TRUE(host.m_live.empty());
@@ -126,13 +130,15 @@ TEST(FilterEngineTest, AddConditionRefusals) {
     const size_t before = host.m_live.size();
     EXPECT_EQ(-1, filter->AddCondition(0x7FFF, 0, 0)) << "a type missing from the catalogue";
     EXPECT_EQ(-1, filter->AddCondition(CDigitCondition::FCID, 1, 0)) << "a group that does not exist";
-    EXPECT_EQ(-1, filter->AddCondition(CDigitCondition::FCID, 0, 0)) << "the settings dialog was not accepted";
+    EXPECT_EQ(-1, filter->AddCondition(CDigitCondition::FCID, 0, 0))
+        << "the settings dialog was not accepted";
     EXPECT_EQ(before, host.m_live.size()) << "the refused component was released";
     host.m_refuse.push_back(host.m_catalogue.digit.key);
     EXPECT_EQ(nullptr, filter->GetOrCreateCondition(CDigitCondition::FCID, 0, 0)) << "no component";
     host.m_refuse.clear();
     ICondition* first = filter->GetOrCreateCondition(CDigitCondition::FCID, 0, 1);
-    EXPECT_EQ(first, filter->GetOrCreateCondition(CDigitCondition::FCID, 0, 1)) << "reuse finds the condition";
+    EXPECT_EQ(first, filter->GetOrCreateCondition(CDigitCondition::FCID, 0, 1))
+        << "reuse finds the condition";
     EXPECT_EQ(1, filter->GetConditionCount(0));
     ReleaseFilter(host, filter);
 }
@@ -198,13 +204,22 @@ struct ValidateRow {
     const char* name;
     int mode;
     void (*setUp)(IZovFilter*);
-    const char* message;  // empty: valid
+    const char* message; // empty: valid
 };
 
 TEST(FilterEngineTest, ValidationMessages) {
     const ValidateRow rows[] = {
-        {"a valid set", 1, [](IZovFilter* f) { f->AddGroup(); AddDigit(f, 0, 1, {1}); }, ""},
-        {"nothing enabled", 1, [](IZovFilter* f) { f->AddGroup(); AddDigit(f, 0, 1, {1}, 0x60); },
+        {"a valid set", 1,
+         [](IZovFilter* f) {
+             f->AddGroup();
+             AddDigit(f, 0, 1, {1});
+         },
+         ""},
+        {"nothing enabled", 1,
+         [](IZovFilter* f) {
+             f->AddGroup();
+             AddDigit(f, 0, 1, {1}, 0x60);
+         },
          "缩水条件设置错误，条件列表中没有被启用的缩水条件！"},
         {"an enabled condition in a disabled group", 1,
          [](IZovFilter* f) {
@@ -303,7 +318,7 @@ TEST(FilterEngineTest, InterGroupListFollowsTheGroupCount) {
     filter->AddGroup();
     filter->AddGroup();
     AddDigit(filter, 0, 1, {0});
-    AddDigit(filter, 1, 1, {1});  // fails the ticket 000
+    AddDigit(filter, 1, 1, {1}); // fails the ticket 000
     ASSERT_EQ(1, filter->SetInterGroupTolerance("1", 1, nullptr));
     filter->SetInterGroupToleranceOn(1);
     EXPECT_EQ(2u + 1 + 2, engine->InterLength());
@@ -331,9 +346,9 @@ TEST(FilterEngineTest, InterGroupListFollowsTheGroupCount) {
 struct CheckRow {
     const char* name;
     int mode;
-    std::vector<Cond> conditions;  // one group
+    std::vector<Cond> conditions; // one group
     BYTE groupFlags;
-    const char* tolerance;  // group tolerance (mode 1) or total tolerance (mode 0)
+    const char* tolerance; // group tolerance (mode 1) or total tolerance (mode 0)
     int useTolerance;
     int expected;
     const char* text;
@@ -344,24 +359,80 @@ TEST(FilterEngineTest, DescribedCheckTexts) {
     const Cond pass{true}, fail{false, 0xC0}, failMember{false, 0xE0}, excludedFail{false, 0x80};
     const CheckRow rows[] = {
         {"a passing set", 1, {pass, pass}, 0xE0, "", 1, 1, "", 2, 0},
-        {"a hard error in a member group", 1, {pass, fail}, 0xE0, "", 1, 0,
-         "(错误个数：0⊕1)→||⊕组：第1组(错误个数：1⊕0)→|数位条件(错误个数：1⊕0)→[第1位]", 2, 1},
-        {"a hard error in a group outside the set tolerance", 1, {fail}, 0xC0, "", 1, 0,
-         "(错误个数：1⊕0)→||组：第1组(错误个数：1⊕0)→|数位条件(错误个数：1⊕0)→[第1位]", 1, 1},
+        {"a hard error in a member group",
+         1,
+         {pass, fail},
+         0xE0,
+         "",
+         1,
+         0,
+         "(错误个数：0⊕1)→||⊕组：第1组(错误个数：1⊕0)→|数位条件(错误个数：1⊕0)→[第1位]",
+         2,
+         1},
+        {"a hard error in a group outside the set tolerance",
+         1,
+         {fail},
+         0xC0,
+         "",
+         1,
+         0,
+         "(错误个数：1⊕0)→||组：第1组(错误个数：1⊕0)→|数位条件(错误个数：1⊕0)→[第1位]",
+         1,
+         1},
         {"a tolerated error absorbed", 1, {pass, failMember}, 0xF0, "0-1", 1, 1, "", 1, 0},
-        {"two tolerated errors beyond 0-1", 1, {failMember, failMember}, 0xD0, "0-1", 1, 0,
-         "(错误个数：1⊕0)→||组：第1组{组内容错：0-1}(错误个数：0⊕2)→|⊕数位条件(错误个数：1⊕0)→[第1位]|⊕数位条件(错误个数：1⊕0)→[第1位]",
-         1, 1},
-        {"no error while 0 is not listed", 1, {pass, pass}, 0xD0, "1", 1, 0,
-         "(错误个数：1⊕0)→||组：第1组{组内容错：1}(错误个数：0⊕0)→(没有错误条件)", 1, 1},
-        {"an excluded group that holds", 1, {pass}, 0x90, "", 1, 0,
-         "(错误个数：1⊕0)→||组：第1组(开奖号码符合全部条件，但被排除)", 1, 1},
+        {"two tolerated errors beyond 0-1",
+         1,
+         {failMember, failMember},
+         0xD0,
+         "0-1",
+         1,
+         0,
+         "(错误个数：1⊕0)→||组：第1组{组内容错：0-1}(错误个数：0⊕2)→|⊕数位条件(错误个数：1⊕0)→[第1位]|"
+         "⊕数位条件(错误个数：1⊕0)→[第1位]",
+         1,
+         1},
+        {"no error while 0 is not listed",
+         1,
+         {pass, pass},
+         0xD0,
+         "1",
+         1,
+         0,
+         "(错误个数：1⊕0)→||组：第1组{组内容错：1}(错误个数：0⊕0)→(没有错误条件)",
+         1,
+         1},
+        {"an excluded group that holds",
+         1,
+         {pass},
+         0x90,
+         "",
+         1,
+         0,
+         "(错误个数：1⊕0)→||组：第1组(开奖号码符合全部条件，但被排除)",
+         1,
+         1},
         {"an excluded condition that fails is correct", 1, {excludedFail}, 0xE0, "", 1, 1, "", 1, 0},
-        {"mode 0 with the total tolerance", 0, {failMember, failMember, pass}, 0xF0, "1", 1, 0,
-         "{总容错：1}(错误个数：0⊕2)→|⊕数位条件(错误个数：1⊕0)→[第1位]|⊕数位条件(错误个数：1⊕0)→[第1位]", 3, 2},
+        {"mode 0 with the total tolerance",
+         0,
+         {failMember, failMember, pass},
+         0xF0,
+         "1",
+         1,
+         0,
+         "{总容错：1}(错误个数：0⊕2)→|⊕数位条件(错误个数：1⊕0)→[第1位]|⊕数位条件(错误个数：1⊕0)→[第1位]",
+         3,
+         2},
         {"mode 0 absorbed", 0, {failMember, pass}, 0xF0, "1", 1, 1, "", 2, 0},
-        {"mode 0 without using tolerances", 0, {failMember, pass}, 0xF0, "1", 0, 0,
-         "{总容错：1}(错误个数：0⊕1)→|⊕数位条件(错误个数：1⊕0)→[第1位]", 2, 1},
+        {"mode 0 without using tolerances",
+         0,
+         {failMember, pass},
+         0xF0,
+         "1",
+         0,
+         0,
+         "{总容错：1}(错误个数：0⊕1)→|⊕数位条件(错误个数：1⊕0)→[第1位]",
+         2,
+         1},
     };
     for (const CheckRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -445,4 +516,4 @@ TEST(FilterEngineTest, TemporaryCopyUndoesAnEdit) {
     ReleaseFilter(host, filter);
 }
 
-}  // namespace
+} // namespace

@@ -1,10 +1,10 @@
+#include "platform/File.h"
+#include "components/filter/ZovFilter.h"
+#include "components/filter/tests/FilterTestSupport.h"
+#include "toolkit/tests/condition/TestFile.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "components/filter/ZovFilter.h"
-#include "components/filter/tests/FilterTestSupport.h"
-#include "platform/File.h"
-#include "toolkit/tests/condition/TestFile.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ TEST(FilterFileTest, VersionBytesAndGroupCounts) {
     EXPECT_EQ(0, one[93] | one[94] | one[95] | one[96]) << "no inter-group part";
 
     IZovFilter* fixed = MakeFilter(host, FILTER_MODE_FIXED);
-    fixed->AddGroup();  // a fixed set keeps its one group whatever it is asked
+    fixed->AddGroup(); // a fixed set keeps its one group whatever it is asked
     AddDigit(fixed, 0, 1, {1});
     EXPECT_EQ(3, SaveToBytes(fixed)[8]);
     ReleaseFilter(host, fixed);
@@ -114,6 +114,7 @@ TEST(FilterFileTest, RefusedFilesLeaveTheSetAsItWas) {
         {"truncated_payload.gfc", 1, "该数据文件已经被修改或损坏，不能打开！"},
         {"block_length_overrun.gfc", 1, "该数据文件已经被修改或损坏，不能打开！"},
         {"group_count_overrun.gfc", 1, "该数据文件已经被修改或损坏，不能打开！"},
+        {"condition_body_short.gfc", 1, "该数据文件已经被修改或损坏，不能打开！"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.fixture);
@@ -156,7 +157,8 @@ TEST(FilterFileTest, AnotherLotteryIsLoadedOnlyWhenConfirmed) {
         char error[256] = "x";
         int result = LoadFixture(filter, "other_lottery.gfc", error);
         ASSERT_EQ(1u, log.s_shown.size());
-        EXPECT_EQ("该数据文件（数据名称：）不是当前彩票的缩水数据文件！\r\n您可以载入保存的条件信息，但系统不保证载入条件的正确性！\r\n\r\n是否确实要打开该文件？",
+        EXPECT_EQ("该数据文件（数据名称：）不是当前彩票的缩水数据文件！\r\n您可以载入保存的条件信息，但系统不"
+                  "保证载入条件的正确性！\r\n\r\n是否确实要打开该文件？",
                   log.s_shown[0].text);
         EXPECT_EQ("重要提示", log.s_shown[0].caption);
         if (answer == FILTER_ID_YES) {
@@ -287,7 +289,8 @@ TEST(FilterFileTest, DescriptionTexts) {
     FilterHost host;
     IZovFilter* fixed = MakeFilter(host, FILTER_MODE_FIXED);
     BuildFixed(fixed);
-    EXPECT_EQ("@[⊕数位]\r\n#[第1位]\r\n\r\n@[第二]\r\n#[第2位]\r\n\r\n%\r\n总容错：1\r\n", Description(fixed));
+    EXPECT_EQ("@[⊕数位]\r\n#[第1位]\r\n\r\n@[第二]\r\n#[第2位]\r\n\r\n%\r\n总容错：1\r\n",
+              Description(fixed));
     ReleaseFilter(host, fixed);
 
     IZovFilter* list = MakeFilter(host, FILTER_MODE_COMBINATION);
@@ -325,4 +328,4 @@ TEST(FilterFileTest, ExportedConditionList) {
     ReleaseFilter(host, fixed);
 }
 
-}  // namespace
+} // namespace

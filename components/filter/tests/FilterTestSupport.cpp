@@ -1,11 +1,11 @@
 #include "components/filter/tests/FilterTestSupport.h"
-#include <unistd.h>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include "components/codedata/CodeData.h"
 #include "interfaces/IParse.h"
 #include "platform/Path.h"
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
 
 bool CDigitCondition::s_failSave = false;
 
@@ -38,11 +38,15 @@ int CDigitCondition::TestSub(const SubCondition* item) {
     return d < 10 && item->data[d] ? 1 : 0;
 }
 
-int CDigitCondition::Save(HANDLE file) { return s_failSave ? 0 : CBaseCondition::Save(file); }
+int CDigitCondition::Save(HANDLE file) {
+    return s_failSave ? 0 : CBaseCondition::Save(file);
+}
 
 namespace {
 
-void Name(char (&to)[32], const char* from) { std::snprintf(to, sizeof to, "%s", from); }
+void Name(char (&to)[32], const char* from) {
+    std::snprintf(to, sizeof to, "%s", from);
+}
 
 void History(ConditionDescriptor& d, ConditionGroupDescriptor& g, ConditionItemDescriptor* items, int count,
              WORD fcid, const char* const* names) {
@@ -61,7 +65,7 @@ void History(ConditionDescriptor& d, ConditionGroupDescriptor& g, ConditionItemD
 
 enum Kind { KIND_DIGIT = 1, KIND_MODULE, KIND_CODEDATA };
 
-}  // namespace
+} // namespace
 
 FilterCatalogue::FilterCatalogue() {
     digit.fcid = CDigitCondition::FCID;
@@ -95,10 +99,14 @@ FilterHost::~FilterHost() = default;
 
 void* FilterHost::GetInterface(int service) {
     switch (service) {
-    case HOST_SVC_CONFIG: return &m_filterConfig;
-    case HOST_SVC_PARSE_MAIN: return m_main ? m_main : FakeHost::GetInterface(service);
-    case HOST_SVC_PARSE_ALT: return m_alt ? m_alt : FakeHost::GetInterface(service);
-    default: return FakeHost::GetInterface(service);
+    case HOST_SVC_CONFIG:
+        return &m_filterConfig;
+    case HOST_SVC_PARSE_MAIN:
+        return m_main ? m_main : FakeHost::GetInterface(service);
+    case HOST_SVC_PARSE_ALT:
+        return m_alt ? m_alt : FakeHost::GetInterface(service);
+    default:
+        return FakeHost::GetInterface(service);
     }
 }
 
@@ -133,9 +141,15 @@ int FilterHost::ReleaseInstance(void** object) {
     int kind = it->second;
     m_live.erase(it);
     switch (kind) {
-    case KIND_DIGIT: static_cast<ICondition*>(*object)->Destroy(TRUE); break;
-    case KIND_CODEDATA: delete static_cast<CCodeData*>(static_cast<ICodeData*>(*object)); break;
-    default: FilterReleaseInstance(object); break;
+    case KIND_DIGIT:
+        static_cast<ICondition*>(*object)->Destroy(TRUE);
+        break;
+    case KIND_CODEDATA:
+        delete static_cast<CCodeData*>(static_cast<ICodeData*>(*object));
+        break;
+    default:
+        FilterReleaseInstance(object);
+        break;
     }
     *object = nullptr;
     return 0;
@@ -168,7 +182,9 @@ MessageLog::MessageLog() {
     });
 }
 
-MessageLog::~MessageLog() { SetFilterMessageHandler(nullptr); }
+MessageLog::~MessageLog() {
+    SetFilterMessageHandler(nullptr);
+}
 
 IZovFilter* MakeFilter(FilterHost& host, int mode) {
     void* object = nullptr;
@@ -191,4 +207,6 @@ std::vector<BYTE> ReadAll(const std::string& path) {
     return std::vector<BYTE>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string FixturePath(const char* name) { return std::string(FILTER_TEST_DATA) + "/" + name; }
+std::string FixturePath(const char* name) {
+    return std::string(FILTER_TEST_DATA) + "/" + name;
+}

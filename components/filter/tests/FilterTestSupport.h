@@ -1,14 +1,14 @@
 #pragma once
-#include <cstring>
-#include <map>
-#include <string>
-#include <vector>
 #include "components/filter/FilterModule.h"
 #include "interfaces/IConHis.h"
 #include "interfaces/IZovFilter.h"
 #include "platform/Collections.h"
 #include "toolkit/condition/BaseCondition.h"
 #include "toolkit/tests/condition/ConditionFakes.h"
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
 
 // Test-only condition: item p (1-8) holds a ten-byte map of the digits allowed at position p
 // of the number in the analyser. Its values are the digits themselves, so it can also be a
@@ -66,7 +66,7 @@ public:
     IParse* m_alt = nullptr;
     FilterConfig m_filterConfig;
     FilterCatalogue m_catalogue;
-    std::map<void*, int> m_live;  // object -> kind
+    std::map<void*, int> m_live; // object -> kind
     int m_created = 0;
     // Keys whose creation fails, to see a missing component.
     std::vector<ComponentKey> m_refuse;
@@ -82,8 +82,8 @@ inline void LoadTicket(FilterHost& host, std::vector<int> digits) {
 }
 
 // A digit condition in group g allowing the given digits at position p (keep) with flags.
-ICondition* AddDigit(IZovFilter* filter, int group, int position, std::vector<unsigned> digits, BYTE flags = 0xE0,
-                     BYTE itemFlags = 0);
+ICondition* AddDigit(IZovFilter* filter, int group, int position, std::vector<unsigned> digits,
+                     BYTE flags = 0xE0, BYTE itemFlags = 0);
 
 // Records every message box shown by the module; answers with s_answer.
 struct MessageLog {

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-#include <dlfcn.h>
-#include <cstdlib>
-#include <string>
 #include "components/filter/FilterModule.h"
 #include "components/filter/tests/FilterTestSupport.h"
+#include <cstdlib>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -13,7 +13,8 @@ TEST(FilterModuleTest, KeyTable) {
         int served;
     };
     const Row rows[] = {
-        {"IZovFilter", 1}, {"IConHis", 1}, {"IValidate", 0}, {"IZovConWnd", 0}, {"IConPickWnd", 0}, {"IZovFilterX", 0},
+        {"IZovFilter", 1}, {"IConHis", 1},     {"IValidate", 0},
+        {"IZovConWnd", 0}, {"IConPickWnd", 0}, {"IZovFilterX", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.interfaceName);
@@ -61,7 +62,8 @@ TEST(FilterModuleTest, EveryInitializeRefreshesTheServices) {
 
 TEST(FilterModuleTest, TheLoadableModuleExportsBothEntries) {
     const char* suite = std::getenv("SUITE_DIR");
-    ASSERT_NE(nullptr, suite);
+    if (!suite)
+        suite = FILTER_SUITE_DIR;
     void* module = dlopen((std::string(suite) + "/ZovFlt.so").c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(nullptr, module) << dlerror();
     auto create = reinterpret_cast<PFN_DllCreateInstance>(dlsym(module, "DllCreateInstance"));
@@ -77,4 +79,4 @@ TEST(FilterModuleTest, TheLoadableModuleExportsBothEntries) {
     dlclose(module);
 }
 
-}  // namespace
+} // namespace

@@ -1,9 +1,9 @@
 #pragma once
-#include <vector>
 #include "components/analysis/Parse.h"
 #include "components/filter/tests/FilterTestSupport.h"
 #include "interfaces/ICodeData.h"
 #include "interfaces/Lottery.h"
+#include <vector>
 
 // A reduction as the filter window runs it: the whole set of three- or five-digit tickets,
 // real analysers on services 50 and 51, a fixed set of digit conditions, a recycle set.

@@ -1,6 +1,6 @@
+#include "components/filter/tests/ReduceRun.h"
 #include <gtest/gtest.h>
 #include <vector>
-#include "components/filter/tests/ReduceRun.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ struct ReduceRow {
     int digits;
     std::vector<ReduceBench::Rule> rules;
     const char* tolerance;
-    int allowedFailures;  // what the tolerance lets through; -1 none
+    int allowedFailures; // what the tolerance lets through; -1 none
 };
 
 // Independent count: a ticket is kept when the number of rules it breaks is allowed.
@@ -27,13 +27,26 @@ bool Keeps(const ReduceRow& row, const uint8_t* n) {
 TEST(FilterReduceTest, WholeSetsThroughTheEngine) {
     const std::vector<unsigned> odd{1, 3, 5, 7, 9}, small{0, 1, 2, 3, 4}, noZero{1, 2, 3, 4, 5, 6, 7, 8, 9};
     const ReduceRow rows[] = {
-        {"three digits, five conditions", 3, {{1, odd}, {2, small}, {3, noZero}, {1, {1, 3, 5}}, {2, {0, 2, 4, 6}}}, "",
+        {"three digits, five conditions",
+         3,
+         {{1, odd}, {2, small}, {3, noZero}, {1, {1, 3, 5}}, {2, {0, 2, 4, 6}}},
+         "",
          -1},
-        {"three digits, total tolerance 0-2", 3, {{1, odd}, {2, small}, {3, noZero}, {1, {1, 3, 5}}, {2, {0, 2, 4, 6}}},
-         "0-2", 2},
-        {"five digits, five conditions", 5, {{1, odd}, {2, small}, {3, noZero}, {4, {0, 5}}, {5, {2, 3, 4, 7}}}, "", -1},
-        {"five digits, total tolerance 012", 5, {{1, odd}, {2, small}, {3, noZero}, {4, {0, 5}}, {5, {2, 3, 4, 7}}},
-         "012", 2},
+        {"three digits, total tolerance 0-2",
+         3,
+         {{1, odd}, {2, small}, {3, noZero}, {1, {1, 3, 5}}, {2, {0, 2, 4, 6}}},
+         "0-2",
+         2},
+        {"five digits, five conditions",
+         5,
+         {{1, odd}, {2, small}, {3, noZero}, {4, {0, 5}}, {5, {2, 3, 4, 7}}},
+         "",
+         -1},
+        {"five digits, total tolerance 012",
+         5,
+         {{1, odd}, {2, small}, {3, noZero}, {4, {0, 5}}, {5, {2, 3, 4, 7}}},
+         "012",
+         2},
     };
     for (const ReduceRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -56,4 +69,4 @@ TEST(FilterReduceTest, WholeSetsThroughTheEngine) {
     }
 }
 
-}  // namespace
+} // namespace

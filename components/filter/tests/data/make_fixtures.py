@@ -20,9 +20,9 @@ def item_head(item_id, name, flags, data, v2=False):
     return struct.pack("<H", item_id) + gbk(name, 32) + bytes([flags, 1]) + struct.pack("<II", len(data), 0)
 
 
-def digit_block(name, flags, position, digits, fcid=DIGIT, v2=False, length=None):
+def digit_block(name, flags, position, digits, fcid=DIGIT, v2=False, length=None, items=1):
     data = bytes(1 if d in digits else 0 for d in range(10))
-    body = struct.pack("<H", fcid) + gbk(name, 32) + bytes([flags, 1, 1, 0])
+    body = struct.pack("<H", fcid) + gbk(name, 32) + bytes([flags, 1, items, 0])
     body += item_head(position, "第%d位" % position, 0xC0, data, v2) + data
     return struct.pack("<HI", fcid, len(body) if length is None else length) + body
 
@@ -48,11 +48,11 @@ def header(version, payload, groups, lottery=FC3D, count=3, magic=b"ZOVFCDF\0", 
         struct.pack("<IIHi", odd, even, groups, len(payload))
 
 
-def fixed_payload(b_fcid=DIGIT, b_length=None, v2=False):
+def fixed_payload(b_fcid=DIGIT, b_length=None, v2=False, b_items=1):
     p = struct.pack("<I", 0)
     p += group_head("", 0xF0, 2, tolerance_list(2, "1", [1]))
     p += digit_block("数位", 0xE0, 1, {1, 3}, v2=v2)
-    p += digit_block("第二", 0xC0, 2, {0}, fcid=b_fcid, v2=v2, length=b_length)
+    p += digit_block("第二", 0xC0, 2, {0}, fcid=b_fcid, v2=v2, length=b_length, items=b_items)
     return p
 
 
@@ -95,3 +95,5 @@ write("unknown_condition_type.gfc", header(3, unknown, 1) + unknown)
 overrun = fixed_payload(b_length=4000)
 write("block_length_overrun.gfc", header(3, overrun, 1) + overrun)
 write("group_count_overrun.gfc", header(3, fixed, 2) + fixed)
+short_body = fixed_payload(b_items=2)
+write("condition_body_short.gfc", header(3, short_body, 1) + short_body)
