@@ -57,10 +57,10 @@ void AddMember(ICondition* c, BYTE flags, const std::vector<Item>& items, const 
         std::snprintf(m.items[i].name, sizeof m.items[i].name, "第%d位", items[i].id);
 }
 
-// The level tolerance over 16 item slots and the members.
-void SetLevelTolerance(ICondition* c, const char* text, const std::vector<int>& allowed) {
+// The level tolerance over the item slots (16 for the shipped catalogues) and the members.
+void SetLevelTolerance(ICondition* c, const char* text, const std::vector<int>& allowed, int slots = 16) {
     HistoryConditionRecord* r = RecordOf(c);
-    const size_t map = 16 + r->memberCount + 1;
+    const size_t map = size_t(slots) + r->memberCount + 1;
     ZovFree(r->base.tolerance);
     r->base.tolerance = static_cast<BYTE*>(ZovAlloc(map + std::strlen(text) + 1));
     for (int v : allowed)
@@ -230,6 +230,44 @@ TEST(HistoryConditionTest, LevelToleranceAndMembers) {
         EXPECT_EQ(row.pass, Fast(host, c, row.ticket));
         Release(host, c);
         EXPECT_TRUE(host.m_live.empty()) << "member components go back to the host";
+    }
+}
+
+TEST(HistoryConditionTest, ItemSlotsFollowTheCatalogue) {
+    FilterHost host;
+    host.m_drawData.m_numberCount = 5;
+    host.m_parseMain.m_count = host.m_parseAlt.m_count = 5;
+    host.m_drawData.m_records.clear();
+    host.m_drawData.m_records.emplace_back(std::array<uint8_t, 16>{1, 2, 3, 4, 5});
+    // A catalogue listing twenty history items: items 2-20 never hit, so kept they all err.
+    ConditionItemDescriptor items[20]{};
+    std::vector<Item> kept;
+    for (int i = 0; i < 20; ++i) {
+        items[i].id = WORD(i + 1);
+        std::snprintf(items[i].name, sizeof items[i].name, "历史%d", i + 1);
+        if (i > 0)
+            kept.push_back({i + 1, 0xE0, 1});
+    }
+    host.m_catalogue.history5Group.items = items;
+    host.m_catalogue.history5Group.itemCount = 20;
+    for (int allowed : {19, 18}) {
+        SCOPED_TRACE(allowed);
+        ICondition* c = MakeHistory(host, HISTORY_FCID_FIVE);
+        EXPECT_EQ(20, static_cast<CConHis*>(c)->ItemSlots());
+        SetItems(c, kept);
+        const std::string text = std::to_string(allowed);
+        SetLevelTolerance(c, text.c_str(), {allowed}, 20);
+        EXPECT_EQ(allowed == 19 ? 1 : 0, Fast(host, c, {1, 2, 3, 4, 5})) << "19 errors, beyond 16 items";
+        TestFile file;
+        ASSERT_EQ(1, c->Save(file.handle()));
+        EXPECT_EQ(6 + 40 + (text.size() + 20 + 2) + 19 * 44, file.bytes().size());
+        ICondition* read = MakeHistory(host, HISTORY_FCID_FIVE);
+        ASSERT_TRUE(BlockSeek(file.handle(), 6));
+        ASSERT_EQ(1, read->Load(file.handle(), 3));
+        EXPECT_STREQ(("19|19|" + text).c_str(), read->GetSummary());
+        EXPECT_EQ(allowed == 19 ? 1 : 0, Fast(host, read, {1, 2, 3, 4, 5}));
+        Release(host, read);
+        Release(host, c);
     }
 }
 

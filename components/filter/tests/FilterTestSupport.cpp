@@ -1,6 +1,7 @@
 #include "components/filter/tests/FilterTestSupport.h"
 #include "components/codedata/CodeData.h"
 #include "interfaces/IParse.h"
+#include "platform/File.h"
 #include "platform/Path.h"
 #include <cstdio>
 #include <fstream>
@@ -91,11 +92,18 @@ FilterHost::FilterHost() {
         m_filterConfig.m_entries.push_back(d);
     char folder[MAX_PATH] = {};
     GetTempPath(MAX_PATH, folder);
-    m_filterConfig.m_temp = std::string(folder) + "flt_" + std::to_string(getpid()) + "\\";
+    static int serial = 0;
+    m_filterConfig.m_temp =
+        std::string(folder) + "flt_" + std::to_string(getpid()) + "_" + std::to_string(++serial) + "\\";
     m_drawData.SetDraws({});
 }
 
-FilterHost::~FilterHost() = default;
+FilterHost::~FilterHost() {
+    // The Temp folder of the undo copies is empty again once every copy was restored.
+    std::string folder = m_filterConfig.m_temp;
+    folder.pop_back();
+    RemoveDirectory(folder.c_str());
+}
 
 void* FilterHost::GetInterface(int service) {
     switch (service) {
