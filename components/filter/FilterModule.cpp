@@ -5,6 +5,7 @@
 #include "interfaces/IZovMain.h"
 #include "toolkit/condition/ConditionModule.h"
 #include <cstdio>
+#include <new>
 
 namespace {
 
