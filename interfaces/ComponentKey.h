@@ -11,8 +11,8 @@ struct ComponentKey {
     static ComponentKey Make(const char* moduleName, const char* interfaceName) {
         ComponentKey key;
         std::memset(&key, 0, sizeof key);
-        std::strncpy(key.module, moduleName, sizeof key.module);
-        std::strncpy(key.interface_, interfaceName, sizeof key.interface_);
+        std::memcpy(key.module, moduleName, strnlen(moduleName, sizeof key.module));
+        std::memcpy(key.interface_, interfaceName, strnlen(interfaceName, sizeof key.interface_));
         return key;
     }
 

@@ -1,0 +1,356 @@
+#include "components/codedata/CodeSet.h"
+#include "components/codedata/MemoryGuard.h"
+#include "components/codedata/RecordHash.h"
+#include "components/codedata/RecordSort.h"
+#include "interfaces/Lottery.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+namespace {
+// Shared by writers and readers of number files; its length fixes where the counts and the body start.
+const char kMarker[] = "#This file is created by Zovana software, http://www.zovana.com#";
+const char kCards[] = "0A23456789TJQK";
+constexpr int kWild = -1;
+
+CountPrompt g_countPrompt = nullptr;
+
+void AppendValue(std::string* out, int v, uint32_t family) {
+    if (family == FAMILY_DIGIT) {
+        out->push_back(char('0' + v % 10));
+    } else if (family == FAMILY_CARD) {
+        out->push_back(v >= 0 && v <= 13 ? kCards[v] : '?');
+    } else {
+        out->push_back(char('0' + v / 10 % 10));
+        out->push_back(char('0' + v % 10));
+    }
+}
+
+bool IsLead(unsigned char c) {
+    return c >= 0x81 && c <= 0xFE;
+}
+
+int CardValue(char c) {
+    switch (c) {
+    case 'A':
+    case 'a':
+        return 1;
+    case 'T':
+    case 't':
+        return 10;
+    case 'J':
+    case 'j':
+        return 11;
+    case 'Q':
+    case 'q':
+        return 12;
+    case 'K':
+    case 'k':
+        return 13;
+    default:
+        return c >= '2' && c <= '9' ? c - '0' : 0;
+    }
+}
+
+// The three-digit shapes, in the order texts list them.
+int Shape(const uint8_t* r) {
+    int d[3] = {r[0], r[1], r[2]};
+    std::sort(d, d + 3);
+    if (d[0] == d[2])
+        return 0; // 豹子
+    if (d[0] == d[1] || d[1] == d[2])
+        return 1; // 组三
+    auto next = [](int a, int b) { return b - a == 1 || (a == 0 && b == 9); };
+    bool ab = next(d[0], d[1]), bc = next(d[1], d[2]), ac = next(d[0], d[2]);
+    if ((ab && bc) || (ab && ac) || (bc && ac))
+        return 2; // 顺子, also through 9-0 (890, 901)
+    if (ab || bc || ac)
+        return 3; // 半顺
+    return 4;     // 杂六
+}
+const char* const kShapeNames[5] = {"豹子", "组三", "顺子", "半顺", "杂六"};
+} // namespace
+
+void SetCountPrompt(CountPrompt prompt) {
+    g_countPrompt = prompt;
+}
+
+const char* CodeSet::MarkerText() {
+    return kMarker;
+}
+
+void CodeSet::AppendNumbers(std::string* out, const uint8_t* numbers, int mainCount, uint32_t family,
+                            int extraCount) const {
+    for (int i = 0; i < mainCount; ++i) {
+        if (i)
+            *out += format_.number;
+        AppendValue(out, numbers[i], family);
+    }
+    if (extraCount <= 0)
+        return;
+    *out += format_.extra;
+    const bool digits = layout_.ExtraDigits();
+    for (int i = 0; i < extraCount; ++i) {
+        if (i)
+            *out += format_.number;
+        AppendValue(out, numbers[mainCount + i], digits ? FAMILY_DIGIT : FAMILY_BALL);
+    }
+}
+
+void CodeSet::AppendRecordText(std::string* out, size_t index) const {
+    AppendNumbers(out, store_.At(index), layout_.mainCount, layout_.family, layout_.extraCount);
+}
+
+const char* CodeSet::RecordText(int index, const uint8_t* entry) {
+    textBuffer_.clear();
+    if (index < 0 || size_t(index) >= store_.Count())
+        return textBuffer_.c_str();
+    if (entry && !SameEntry(entry)) {
+        uint8_t p[16];
+        int k = Project(store_.At(size_t(index)), layout_.mainCount, entry, p);
+        uint32_t family = entry[0] & PLAYTYPE_FLAG_TAIL ? FAMILY_DIGIT : layout_.family;
+        AppendNumbers(&textBuffer_, p, k, family, 0);
+    } else {
+        AppendRecordText(&textBuffer_, size_t(index));
+    }
+    return textBuffer_.c_str();
+}
+
+namespace {
+// Tickets of indexes joined by the record separator, CR LF after every perLine-th.
+template <typename Write>
+void JoinTickets(std::string* out, size_t n, int perLine, const std::string& separator, Write write) {
+    for (size_t i = 0; i < n; ++i) {
+        write(i);
+        if (i + 1 < n)
+            *out += perLine > 0 && (i + 1) % size_t(perLine) == 0 ? std::string("\r\n") : separator;
+    }
+}
+} // namespace
+
+std::string CodeSet::Text(int perLine, int mode) const {
+    std::string out;
+    const size_t n = store_.Count();
+    if (mode == 2 && layout_.family == FAMILY_DIGIT && layout_.mainCount == 3) {
+        std::vector<uint32_t> groups[5];
+        for (size_t i = 0; i < n; ++i)
+            groups[Shape(store_.At(i))].push_back(uint32_t(i));
+        bool first = true;
+        for (int g = 0; g < 5; ++g) {
+            if (groups[g].empty())
+                continue;
+            if (!first)
+                out += "\r\n\r\n";
+            first = false;
+            char head[64];
+            std::snprintf(head, sizeof head, "%s（%d注）：\r\n", kShapeNames[g], int(groups[g].size()));
+            out += head;
+            JoinTickets(&out, groups[g].size(), perLine, format_.record,
+                        [&](size_t i) { AppendRecordText(&out, groups[g][i]); });
+        }
+        return out;
+    }
+    if (MemoryGuard::CanTake(uint64_t(n) * uint64_t(layout_.Width() * 3 + 2)))
+        out.reserve(n * size_t(layout_.Width() * 3 + 2));
+    JoinTickets(&out, n, perLine, format_.record, [&](size_t i) { AppendRecordText(&out, i); });
+    return out;
+}
+
+std::string CodeSet::FrequencyText(int perLine) const {
+    std::string out;
+    const size_t n = store_.Count();
+    RecordHash seen(store_, store_.Width());
+    if (!seen.Reserve(n))
+        return out;
+    std::vector<uint32_t> first;       // distinct tickets in order of first appearance
+    std::vector<uint32_t> occurrences; // per distinct ticket
+    std::vector<uint32_t> slotOf(n);
+    for (size_t i = 0; i < n; ++i) {
+        int64_t f = seen.FindOrInsert(i);
+        if (f == -1) {
+            slotOf[i] = uint32_t(first.size());
+            first.push_back(uint32_t(i));
+            occurrences.push_back(1);
+        } else {
+            ++occurrences[slotOf[size_t(f)]];
+        }
+    }
+    std::map<uint32_t, std::vector<uint32_t>, std::greater<uint32_t>> byCount;
+    for (size_t d = 0; d < first.size(); ++d)
+        byCount[occurrences[d]].push_back(first[d]);
+    bool firstGroup = true;
+    for (auto& [count, tickets] : byCount) {
+        if (!firstGroup)
+            out += "\r\n\r\n";
+        firstGroup = false;
+        char head[64];
+        std::snprintf(head, sizeof head, "出现%u次（%d注）：\r\n", count, int(tickets.size()));
+        out += head;
+        JoinTickets(&out, tickets.size(), perLine, format_.record,
+                    [&](size_t i) { AppendRecordText(&out, tickets[i]); });
+    }
+    return out;
+}
+
+std::string CodeSet::MarkerLine() const {
+    if (!context_ || context_->IsPlayTypeSet() || layout_.hasEntry || context_->GetCodeType() != 0)
+        return {};
+    if (layout_.family != FAMILY_BALL && context_->GetCodeTypeCount() < 2)
+        return {};
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%08d", layout_.mainCount * 256 + layout_.extraCount);
+    return std::string(kMarker) + digits;
+}
+
+// Cuts text into records of mainCount + extraCount numbers and appends the valid ones to out.
+bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extraCount,
+                        RecordStore* out) const {
+    const uint32_t family = layout_.family;
+    const bool digitFamily = family == FAMILY_DIGIT, card = family == FAMILY_CARD;
+    const bool extraDigits = layout_.ExtraDigits();
+    const char wild = wildcard_ >= '0' && wildcard_ <= '9' ? 0 : wildcard_;
+    // Tokens: numbers, or kWild for the wildcard.
+    std::vector<int> tokens;
+    for (size_t i = 0; i < length; ++i) {
+        char c = text[i];
+        if (IsLead(static_cast<unsigned char>(c)) && i + 1 < length &&
+            static_cast<unsigned char>(text[i + 1]) >= 0x40 &&
+            static_cast<unsigned char>(text[i + 1]) != 0x7F) {
+            ++i; // a double-byte character (Chinese punctuation and the like)
+            continue;
+        }
+        if (wild && c == wild) {
+            tokens.push_back(kWild);
+        } else if (card) {
+            if (int v = CardValue(c))
+                tokens.push_back(v);
+        } else if (c >= '0' && c <= '9') {
+            if (digitFamily) {
+                tokens.push_back(c - '0');
+            } else {
+                // A run of digits: two-digit numbers from the left.
+                size_t j = i;
+                while (j < length && text[j] >= '0' && text[j] <= '9')
+                    ++j;
+                for (size_t k = i; k < j; k += 2)
+                    tokens.push_back(k + 1 < j ? (text[k] - '0') * 10 + (text[k + 1] - '0') : text[k] - '0');
+                i = j - 1;
+            }
+        }
+    }
+    // Digit lotteries whose extra numbers reach 10 write them with two digits.
+    const int extraWidth = digitFamily && !extraDigits ? 2 : 1;
+    const size_t group = size_t(mainCount + extraCount * extraWidth);
+    const int width = mainCount + extraCount;
+    if (!group)
+        return true;
+    const bool distinct = !IsPositionalFamily(family);
+    int values[64], lo[64], hi[64];
+    for (size_t start = 0; start + group <= tokens.size(); start += group) {
+        bool valid = true;
+        uint64_t expansions = 1;
+        for (int p = 0; p < width && valid; ++p) {
+            bool extra = p >= mainCount;
+            lo[p] = extra ? layout_.extraMin : layout_.minNumber;
+            hi[p] = extra ? layout_.extraMax : layout_.maxNumber;
+            int v;
+            if (!extra || extraWidth == 1) {
+                v = tokens[start + size_t(extra ? mainCount + (p - mainCount) : p)];
+            } else {
+                size_t t = start + size_t(mainCount + (p - mainCount) * 2);
+                v = tokens[t] == kWild || tokens[t + 1] == kWild ? kWild : tokens[t] * 10 + tokens[t + 1];
+            }
+            values[p] = v;
+            if (v == kWild)
+                expansions = MemoryGuard::Multiply(expansions, uint64_t(std::max(0, hi[p] - lo[p] + 1)));
+            else if (v < lo[p] || v > hi[p])
+                valid = false;
+        }
+        if (!valid || !expansions)
+            continue;
+        // Wildcards can ask for many records at once: check them before they are made.
+        if (expansions > 1 && (!MemoryGuard::CanTake(RecordStore::BytesFor(expansions, width)) ||
+                               !out->Reserve(out->Count() + size_t(expansions))))
+            return false;
+        // Every value for each wildcard, odometer-wise.
+        uint8_t rec[64];
+        for (int p = 0; p < width; ++p)
+            rec[p] = uint8_t(values[p] == kWild ? lo[p] : values[p]);
+        for (;;) {
+            bool ok = true;
+            if (distinct) {
+                for (int a = 0; a < width && ok; ++a)
+                    for (int b = a + 1; b < width && ok; ++b)
+                        if ((a < mainCount) == (b < mainCount) && rec[a] == rec[b])
+                            ok = false;
+            }
+            if (ok && !out->Append(rec))
+                return false;
+            int p = width - 1;
+            for (; p >= 0; --p) {
+                if (values[p] != kWild)
+                    continue;
+                if (rec[p] < hi[p]) {
+                    ++rec[p];
+                    break;
+                }
+                rec[p] = uint8_t(lo[p]);
+            }
+            if (p < 0)
+                break;
+        }
+    }
+    return true;
+}
+
+int CodeSet::LoadText(const char* text, bool append, bool removeDuplicates, bool quiet) {
+    if (!text)
+        return Count();
+    if (layout_.mainCount == 0 && !Create(0, 0, 0, nullptr))
+        return -1;
+    size_t length = std::strlen(text);
+    int mainCount = layout_.mainCount, extraCount = layout_.extraCount;
+    const size_t markerLength = sizeof kMarker - 1;
+    const char* body = text;
+    if (length >= markerLength && std::memcmp(text, kMarker, markerLength) == 0) {
+        body = text + std::min(length, markerLength + 10);
+        int counts = 0, digits = 0;
+        for (size_t i = markerLength; i < length && digits < 8 && text[i] >= '0' && text[i] <= '9';
+             ++i, ++digits)
+            counts = counts * 10 + (text[i] - '0');
+        // Counts outside what a ticket can hold are not taken from the file.
+        if (digits == 8 && counts / 256 >= 1 && counts / 256 <= PartUniverse::kMaxValues &&
+            counts % 256 <= 16) {
+            mainCount = counts / 256;
+            extraCount = counts % 256;
+        }
+    } else if (!quiet && g_countPrompt) {
+        int m = mainCount, e = extraCount;
+        if (g_countPrompt(&m, &e, layout_.lottery.extraCount) && m >= 1 && m <= PartUniverse::kMaxValues &&
+            e >= 0 && e <= 16) {
+            mainCount = m;
+            extraCount = e;
+        }
+    }
+    const size_t bodyLength = length - size_t(body - text);
+    const bool recount = mainCount != layout_.mainCount || extraCount != layout_.extraCount;
+    if (append && recount && store_.Count())
+        return -1; // records of other counts cannot join these
+    RecordStore parsed(mainCount + extraCount);
+    if (append && !recount && !parsed.AppendRaw(store_.At(0), store_.Count()))
+        return -1;
+    if (!ParseText(body, bodyLength, mainCount, extraCount, &parsed))
+        return -1;
+    if (removeDuplicates) {
+        const size_t w = size_t(parsed.Width());
+        auto less = [w](const uint8_t* a, const uint8_t* b) { return std::memcmp(a, b, w) < 0; };
+        auto equal = [w](const uint8_t* a, const uint8_t* b) { return std::memcmp(a, b, w) == 0; };
+        if (!SortStore(parsed, less, equal, true))
+            return -1;
+    }
+    layout_.mainCount = mainCount;
+    layout_.extraCount = extraCount;
+    Adopt(std::move(parsed));
+    return Count();
+}

@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "interfaces/ConditionCatalogue.h"
+
+namespace zovcfg {
+
+// Readable form of one catalogue entry, as the catalogue sources declare it.
+struct ItemDef {
+    uint16_t id;
+    std::string name;
+    std::string caption;  // empty: the name
+};
+
+struct EntryDef {
+    uint16_t fcid;
+    std::string module;
+    std::string interface_;
+    std::string name;
+    std::vector<ItemDef> items;          // grouped by the high byte of the id
+    std::vector<std::string> groupNames; // name of group g at index g, where given
+    uint8_t flags = 0;
+};
+
+// The four catalogues. The positional and ball catalogues list per-position ids only for the
+// positions the lottery has.
+std::vector<EntryDef> ThreeDigitEntries();
+std::vector<EntryDef> PositionalEntries(int positions);
+std::vector<EntryDef> BallEntries(int numbers);
+std::vector<EntryDef> SingleNumberEntries();
+
+bool IsHistoryType(uint16_t fcid);
+
+// The records callers read, built once and never moved, so pointers stay valid for the
+// catalogue's life.
+class Catalogue {
+public:
+    Catalogue() = default;
+    Catalogue(const Catalogue&) = delete;
+    Catalogue& operator=(const Catalogue&) = delete;
+
+    // namePrefix goes before every name; withHistory false leaves the history types out.
+    void Append(const std::vector<EntryDef>& defs, const char* namePrefix = "", bool withHistory = true);
+
+    int Count() const { return int(entries_.size()); }
+    ConditionDescriptor* At(int index);
+    ConditionDescriptor* Find(int fcid);
+    ConditionItemDescriptor* FindItem(int fcid, int itemId, ConditionGroupDescriptor** group,
+                                      ConditionDescriptor** descriptor);
+
+private:
+    // One heap block per descriptor: growing the list never moves records already handed out.
+    struct Block {
+        ConditionDescriptor descriptor;
+        std::vector<ConditionGroupDescriptor> groups;
+        std::vector<std::vector<ConditionItemDescriptor>> items;
+    };
+    std::vector<std::unique_ptr<Block>> blocks_;
+    std::vector<ConditionDescriptor*> entries_;
+};
+
+// Every catalogue a lottery can open, built once.
+class CatalogueSet {
+public:
+    CatalogueSet();
+    // The catalogue of the view-0 family and main-number count.
+    Catalogue& Select(uint32_t family, int numberCount);
+
+private:
+    Catalogue three_;
+    Catalogue single_;
+    Catalogue empty_;
+    std::unique_ptr<Catalogue> positional_[9];   // by positions 1..8
+    std::unique_ptr<Catalogue> ball_[9];         // by numbers 2..8, with the tail entries
+};
+
+}  // namespace zovcfg

@@ -1,0 +1,53 @@
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "components/config/Catalogue.h"
+
+// Small helpers that keep the catalogue sources close to a table.
+namespace zovcfg::build {
+
+using Items = std::vector<ItemDef>;
+using Labels = std::initializer_list<std::pair<int, const char*>>;
+
+// Items with the given ids and names.
+inline Items List(Labels labels) {
+    Items items;
+    for (const auto& [id, name] : labels)
+        items.push_back({uint16_t(id), name, {}});
+    return items;
+}
+
+// Items page * 256 + id, each named prefix + label.
+inline Items Page(int page, const std::string& prefix, Labels labels) {
+    Items items;
+    for (const auto& [id, name] : labels)
+        items.push_back({uint16_t(page * 256 + id), prefix + name, {}});
+    return items;
+}
+
+inline Items operator+(Items a, const Items& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A condition whose only item is a list of rows (one instance per row), named like the condition.
+inline Items Rows(const char* name) { return List({{1, name}}); }
+
+inline EntryDef Entry(int fcid, const char* module, const char* interfaceName, const char* name, Items items,
+                      std::vector<std::string> groupNames = {}) {
+    return EntryDef{uint16_t(fcid), module, interfaceName, name, std::move(items), std::move(groupNames), 0};
+}
+
+inline std::string Ordinal(int position) { return "第" + std::to_string(position) + "位"; }
+
+// History types keep their items in group 0; they are no history members and no statistics column.
+inline EntryDef History(int fcid, const char* name, Items items) {
+    EntryDef e = Entry(fcid, "ZovFlt.dll", "IConHis", name, std::move(items));
+    e.flags = CATALOGUE_NOT_HISTORY | CATALOGUE_HIDE_PICKING;
+    return e;
+}
+
+}  // namespace zovcfg::build

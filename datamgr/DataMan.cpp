@@ -1,0 +1,473 @@
+#include "datamgr/DataMan.h"
+
+#include <dlfcn.h>
+#include <iconv.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "datamgr/Descriptions.h"
+#include "interfaces/HostServices.h"
+#include "interfaces/IConfig.h"
+#include "interfaces/IZovMain.h"
+
+namespace datamgr {
+namespace {
+
+void Log(const std::string& text) {
+    std::fprintf(stderr, "ZovOdbc: %s\n", text.c_str());
+}
+
+// Draws of one lottery while a file is imported.
+struct ImportState {
+    std::vector<StoredDraw> draws;
+    StoredDraw testOnly;
+    bool hasTestOnly = false;
+    bool changed = false;
+    size_t stored = 0; // draws there before the import; the others are new
+};
+
+bool WriteFileAtomically(const std::filesystem::path& target, const std::string& content) {
+    std::filesystem::path tmp = target;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return false;
+        out.write(content.data(), std::streamsize(content.size()));
+        out.flush();
+        if (!out)
+            return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, target, ec);
+    if (ec) {
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::filesystem::path PathFromSystem(const char* text) {
+    std::string in = text ? text : "";
+    std::string out;
+    iconv_t cd = iconv_open("UTF-8", "GB18030");
+    if (cd != (iconv_t)-1) {
+        out.resize(in.size() * 4 + 4);
+        char* src = in.data();
+        size_t srcLeft = in.size();
+        char* dst = out.data();
+        size_t dstLeft = out.size();
+        if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == size_t(-1))
+            out = in;
+        else
+            out.resize(out.size() - dstLeft);
+        iconv_close(cd);
+    } else {
+        out = in;
+    }
+    // After conversion a '\' byte can only be a separator.
+    std::replace(out.begin(), out.end(), '\\', '/');
+    return std::filesystem::path(out);
+}
+
+std::filesystem::path ModuleFolder() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&ModuleFolder), &info) && info.dli_fname) {
+        std::error_code ec;
+        std::filesystem::path p = std::filesystem::canonical(info.dli_fname, ec);
+        if (!ec)
+            return p.parent_path();
+    }
+    return std::filesystem::current_path();
+}
+
+CDataMan::CDataMan() : CDataMan(Options{}) {}
+
+CDataMan::CDataMan(Options options) : options_(std::move(options)), drawData_(nullptr) {
+    settings_ = options_.settings ? options_.settings : &defaults_;
+    drawData_.SetSettings(settings_);
+}
+
+CDataMan::~CDataMan() {
+    // Every change is committed when it is made; nothing is pending here.
+    drawData_.Close();
+    store_.Close();
+}
+
+int CDataMan::QueryInterface(void** out) {
+    *out = static_cast<IDataMan*>(this);
+    return 1;
+}
+
+void CDataMan::GetKey(ComponentKey* out) {
+    *out = DataManKey();
+}
+
+int CDataMan::Initialize(IZovMain* host) {
+    // The configuration (host service 1) holds the settings the views are built from.
+    IConfig* config =
+        host && !options_.settings ? static_cast<IConfig*>(host->GetInterface(HOST_SVC_CONFIG)) : nullptr;
+    if (config) {
+        config_ = std::make_unique<ConfigSettings>(config);
+        settings_ = config_.get();
+        drawData_.SetSettings(settings_);
+    }
+    std::filesystem::path folder = ModuleFolder() / "Data";
+    if (options_.descriptionFile.empty())
+        options_.descriptionFile = folder / "Lottery.ini";
+    if (options_.databaseFile.empty())
+        options_.databaseFile = folder / "ZovDraw.db";
+    std::vector<std::string> errors;
+    lotteries_ = LoadDescriptions(options_.descriptionFile, &errors);
+    for (const std::string& e : errors)
+        Log("lottery description " + e);
+    if (lotteries_.empty()) {
+        Log("no lottery to serve");
+        return 0;
+    }
+    std::string error;
+    if (!store_.Open(options_.databaseFile, &error)) {
+        Log(options_.databaseFile.string() + ": " + error);
+        return 0;
+    }
+    std::vector<std::pair<uint32_t, std::string>> list;
+    for (const LotteryDescription& d : lotteries_)
+        list.push_back({d.id, d.name});
+    if (!store_.SyncLotteries(list))
+        Log("cannot record the lottery list: " + store_.LastError());
+    return 1;
+}
+
+const LotteryDescription* CDataMan::Find(uint32_t id) const {
+    for (const LotteryDescription& d : lotteries_)
+        if (d.id == id)
+            return &d;
+    return nullptr;
+}
+
+int CDataMan::GetLotteryCount() {
+    return int(lotteries_.size());
+}
+
+int CDataMan::GetLotteryIdAt(int index) {
+    return index >= 0 && index < int(lotteries_.size()) ? int(lotteries_[size_t(index)].id) : 0;
+}
+
+const char* CDataMan::GetLotteryName(int lotteryId) {
+    const LotteryDescription* d = Find(uint32_t(lotteryId));
+    return d ? d->name : "";
+}
+
+bool CDataMan::LoadDraws(uint32_t id, std::vector<StoredDraw>* draws, StoredDraw* testOnly,
+                         bool* hasTestOnly) {
+    if (IsOpenLottery(int(id))) {
+        *draws = drawData_.Stored();
+        *hasTestOnly = drawData_.TestOnly() != nullptr;
+        if (*hasTestOnly)
+            *testOnly = *drawData_.TestOnly();
+        return true;
+    }
+    if (!store_.IsOpen())
+        return false;
+    return store_.Load(id, draws, testOnly, hasTestOnly);
+}
+
+int CDataMan::OpenLottery(int lotteryId, int* status) {
+    const LotteryDescription* d = Find(uint32_t(lotteryId));
+    if (!d) {
+        if (status)
+            *status = OPEN_LOTTERY_UNKNOWN;
+        return 0;
+    }
+    std::vector<StoredDraw> draws;
+    StoredDraw testOnly;
+    bool hasTestOnly = false;
+    int result = OPEN_LOTTERY_OK;
+    if (!store_.IsOpen() || !store_.Load(d->id, &draws, &testOnly, &hasTestOnly)) {
+        Log("cannot read the draws of " + std::string(d->name) + ": " +
+            (store_.IsOpen() ? store_.LastError() : std::string("the draw store is not open")));
+        draws.clear();
+        hasTestOnly = false;
+        result = OPEN_LOTTERY_NO_STORE;
+    }
+    open_ = d->id;
+    drawData_.Open(d, std::move(draws), hasTestOnly ? &testOnly : nullptr);
+    if (status)
+        *status = result;
+    return 1;
+}
+
+bool CDataMan::IsOpenLottery(int lotteryId) const {
+    return drawData_.IsOpen() && open_ == uint32_t(lotteryId);
+}
+
+bool CDataMan::Protected(int date) {
+    unsigned long limit = std::strtoul(settings_->GetUpdateDate().c_str(), nullptr, 10);
+    return uint32_t(limit) >= uint32_t(date);
+}
+
+int CDataMan::BeginDrawEdit(int lotteryId) {
+    return IsOpenLottery(lotteryId) ? 1 : 0;
+}
+
+int CDataMan::EndDrawEdit(int lotteryId, BOOL /*changed*/) {
+    // Each accepted change was committed when it was made.
+    return IsOpenLottery(lotteryId) ? 1 : 0;
+}
+
+int CDataMan::AddDraw(uint64_t packedTime, int issue, int value1, int value2, int lotteryId) {
+    if (!IsOpenLottery(lotteryId) || !store_.IsOpen())
+        return 0;
+    const LotteryDescription& d = *drawData_.GetLotteryInfo();
+    StoredDraw draw;
+    // The value pair decodes into a fresh record; the time goes in afterwards.
+    if (!DecodeValuePair(d, value1, value2, &draw) || !DecodePackedTime(packedTime, &draw.date, &draw.time))
+        return 0;
+    draw.issue = issue;
+    const std::vector<StoredDraw>& stored = drawData_.Stored();
+    // A pending test draw must get its number (ModifyDraw) before a newer draw is added.
+    if (issue <= 0 || (!stored.empty() && issue <= stored.back().issue) || drawData_.TestOnly())
+        return 0;
+    if (!store_.Insert(d.id, draw)) {
+        Log("cannot store draw " + std::to_string(issue) + ": " + store_.LastError());
+        return 0;
+    }
+    if (draw.testOnly)
+        drawData_.SetTestOnly(&draw);
+    else
+        drawData_.Append(draw);
+    return 1;
+}
+
+int CDataMan::ModifyDraw(int index, int dateValue, int issue, int value1, int value2, int lotteryId) {
+    if (!IsOpenLottery(lotteryId) || !store_.IsOpen())
+        return 0;
+    const LotteryDescription& d = *drawData_.GetLotteryInfo();
+    const std::vector<StoredDraw>& stored = drawData_.Stored();
+    const int count = int(stored.size());
+    const StoredDraw* target = nullptr;
+    if (index == count && drawData_.TestOnly())
+        target = drawData_.TestOnly();
+    else if (index >= 0 && index < count)
+        target = &stored[size_t(index)];
+    if (!target || target->date != dateValue || target->issue != issue || Protected(target->date))
+        return 0;
+    StoredDraw draw;
+    if (!DecodeValuePair(d, value1, value2, &draw))
+        return 0;
+    draw.issue = target->issue;
+    draw.date = target->date;
+    draw.time = target->time;
+    // Only the newest draw may lose its drawn number (it becomes the day's test draw again).
+    const bool wasTestOnly = target->testOnly;
+    if (draw.testOnly && !wasTestOnly && (index != count - 1 || drawData_.TestOnly()))
+        return 0;
+    if (!store_.Replace(d.id, target->issue, wasTestOnly, draw)) {
+        Log("cannot change draw " + std::to_string(issue) + ": " + store_.LastError());
+        return 0;
+    }
+    if (wasTestOnly && draw.testOnly) {
+        drawData_.SetTestOnly(&draw);
+    } else if (wasTestOnly) {
+        drawData_.SetTestOnly(nullptr);
+        drawData_.Append(draw);
+    } else if (draw.testOnly) {
+        drawData_.RemoveLast();
+        drawData_.SetTestOnly(&draw);
+    } else {
+        drawData_.ReplaceAt(index, draw);
+    }
+    return 1;
+}
+
+int CDataMan::DeleteDraw(int index, int dateValue, int issue, int lotteryId) {
+    if (!IsOpenLottery(lotteryId) || !store_.IsOpen())
+        return 0;
+    const std::vector<StoredDraw>& stored = drawData_.Stored();
+    const int count = int(stored.size());
+    const StoredDraw* target = nullptr;
+    if (index == count && drawData_.TestOnly())
+        target = drawData_.TestOnly();
+    else if (index == count - 1 && count > 0)
+        target = &stored.back();
+    if (!target || target->date != dateValue || target->issue != issue || Protected(target->date))
+        return 0;
+    const bool testOnly = target->testOnly;
+    if (!store_.Remove(open_, target->issue, testOnly)) {
+        Log("cannot delete draw " + std::to_string(issue) + ": " + store_.LastError());
+        return 0;
+    }
+    if (testOnly)
+        drawData_.SetTestOnly(nullptr);
+    else
+        drawData_.RemoveLast();
+    return 1;
+}
+
+int CDataMan::ImportDraws(const char* path, int* added, int* refused) {
+    int addedCount = 0, refusedCount = 0;
+    if (added)
+        *added = 0;
+    if (refused)
+        *refused = 0;
+    if (!store_.IsOpen())
+        return 0;
+    std::filesystem::path file = PathFromSystem(path);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log("cannot read " + file.string());
+        return 0;
+    }
+    std::string line;
+    int lineNo = 0;
+    bool header = false;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+            line.pop_back();
+        if (line.empty())
+            continue;
+        header = line == "ZOVDATA 1";
+        break;
+    }
+    if (!header) {
+        Log(file.string() + " is not a draw-data file");
+        return 0;
+    }
+    std::map<uint32_t, ImportState> states;
+    const LotteryDescription* d = nullptr;
+    ImportState* state = nullptr;
+    auto refuse = [&](const std::string& why) {
+        ++refusedCount;
+        Log(file.string() + " line " + std::to_string(lineNo) + ": " + why);
+    };
+    bool ok = store_.InTransaction([&] {
+        while (std::getline(in, line)) {
+            ++lineNo;
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+                line.pop_back();
+            if (line.empty())
+                continue;
+            if (line.front() == '[') {
+                unsigned id = 0;
+                char tail = 0;
+                d = nullptr;
+                state = nullptr;
+                if (line.size() == 10 && std::sscanf(line.c_str(), "[%8X%c", &id, &tail) == 2 && tail == ']')
+                    d = Find(id);
+                if (!d) {
+                    refuse("unknown lottery " + line);
+                    continue;
+                }
+                auto [it, fresh] = states.try_emplace(d->id);
+                state = &it->second;
+                if (fresh && !LoadDraws(d->id, &state->draws, &state->testOnly, &state->hasTestOnly))
+                    return false;
+                if (fresh)
+                    state->stored = state->draws.size();
+                continue;
+            }
+            StoredDraw draw;
+            if (!d) {
+                refuse("draw outside a lottery section");
+                continue;
+            }
+            if (!ParseDrawLine(*d, line, &draw)) {
+                refuse("not a draw of " + std::string(d->name));
+                continue;
+            }
+            std::vector<StoredDraw>& draws = state->draws;
+            if (draw.testOnly) {
+                bool newer = draws.empty() || draw.issue > draws.back().issue;
+                if (state->hasTestOnly && state->testOnly.issue == draw.issue &&
+                    state->testOnly.SameNumbers(draw))
+                    continue; // already present
+                if (state->hasTestOnly || !newer) {
+                    refuse("test draw " + std::to_string(draw.issue) + " conflicts with the stored draws");
+                    continue;
+                }
+                if (!store_.Insert(d->id, draw))
+                    return false;
+                state->testOnly = draw;
+                state->hasTestOnly = true;
+                state->changed = true;
+                ++addedCount;
+                continue;
+            }
+            auto at = std::lower_bound(draws.begin(), draws.end(), draw.issue,
+                                       [](const StoredDraw& s, int issue) { return s.issue < issue; });
+            if (at != draws.end() && at->issue == draw.issue) {
+                if (!at->SameNumbers(draw))
+                    refuse("draw " + std::to_string(draw.issue) + " differs from the stored one");
+                continue;
+            }
+            if (at != draws.end()) {
+                refuse("draw " + std::to_string(draw.issue) + " is older than the newest stored draw");
+                continue;
+            }
+            // The drawn number supersedes a test draw waiting for it.
+            if (state->hasTestOnly && state->testOnly.issue <= draw.issue) {
+                if (!store_.Remove(d->id, state->testOnly.issue, true))
+                    return false;
+                state->hasTestOnly = false;
+            }
+            if (!store_.Insert(d->id, draw))
+                return false;
+            draws.push_back(draw);
+            state->changed = true;
+            ++addedCount;
+        }
+        return true;
+    });
+    if (!ok) {
+        Log("import of " + file.string() + " failed, nothing was stored: " + store_.LastError());
+        return 0;
+    }
+    // Imports only append: records already handed out stay where they are.
+    for (auto& [id, s] : states) {
+        if (!s.changed || !IsOpenLottery(int(id)))
+            continue;
+        for (size_t i = s.stored; i < s.draws.size(); ++i)
+            drawData_.Append(s.draws[i]);
+        drawData_.SetTestOnly(s.hasTestOnly ? &s.testOnly : nullptr);
+    }
+    if (added)
+        *added = addedCount;
+    if (refused)
+        *refused = refusedCount;
+    return 1;
+}
+
+int CDataMan::ExportDraws(int lotteryId, const char* path) {
+    const LotteryDescription* d = Find(uint32_t(lotteryId));
+    std::vector<StoredDraw> draws;
+    StoredDraw testOnly;
+    bool hasTestOnly = false;
+    if (!d || !LoadDraws(d->id, &draws, &testOnly, &hasTestOnly))
+        return 0;
+    std::string text = "ZOVDATA 1\r\n";
+    char head[16];
+    std::snprintf(head, sizeof head, "[%08X]\r\n", d->id);
+    text += head;
+    for (const StoredDraw& s : draws)
+        text += FormatDrawLine(*d, s) + "\r\n";
+    if (hasTestOnly)
+        text += FormatDrawLine(*d, testOnly) + "\r\n";
+    std::filesystem::path file = PathFromSystem(path);
+    if (!WriteFileAtomically(file, text)) {
+        Log("cannot write " + file.string());
+        return 0;
+    }
+    return 1;
+}
+
+} // namespace datamgr

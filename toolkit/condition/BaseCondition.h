@@ -1,0 +1,132 @@
+#pragma once
+#include <string>
+#include <vector>
+#include "interfaces/ICondition.h"
+#include "platform/CString.h"
+#include "platform/Collections.h"
+
+class IParse;
+class IZovMain;
+
+// Base of every condition class. Implements all ICondition operations on the condition's
+// record; a class sets its FCID (and format byte) in its constructor and supplies GetKey,
+// Edit, the value operations, SetSubValues, TestSub and ParseSubText.
+class CBaseCondition : public ICondition {
+public:
+    CBaseCondition();
+    ~CBaseCondition() override;
+    CBaseCondition(const CBaseCondition&) = delete;
+    CBaseCondition& operator=(const CBaseCondition&) = delete;
+
+    int QueryInterface(void** out) override;
+    void GetKey(ComponentKey* out) override;
+    int Initialize(IZovMain* host, int fcid) override;
+    int RefreshDrawCount() override;
+    int Edit() override;
+    void SetFlags(BOOL on, BYTE bits) override;
+    int TestFlags(BYTE bits) override;
+    ConditionRecord* GetHeader() override;
+    int AttachRecord(const ConditionRecord* record) override;
+    void DetachRecord() override;
+    int Load(HANDLE file, int version) override;
+    int Save(HANDLE file) override;
+    ConditionDescriptor* GetDescriptor() override;
+    ConditionItemDescriptor* FindItemDescriptor(int code) override;
+    void SetName(const char* name, int subId) override;
+    const char* GetName(int subId) override;
+    const char* GetSummary() override;
+    int PrepareFilter(int reserved = 0) override;
+    int PrepareHistoryFilter(int reserved = 0) override;
+    int PrepareCheck(int useTolerance, int enabledOnly) override;
+    int PrepareHistoryCheck(int useTolerance, int enabledOnly) override;
+    int TestTicket() override;
+    int TestTicketHistory() override;
+    int CheckDraw(int period, FilterResult* out, BOOL keep) override;
+    int CheckDrawHistory(int period, FilterResult* out, BOOL keep) override;
+    void EndFilter() override;
+    void EndHistoryFilter() override;
+    void EndCheck() override;
+    void EndHistoryCheck() override;
+    const char* GetValueText(ConditionItemCode code, int period, int flag) override;
+    int GetValue(ConditionItemCode code, int period) override;
+    int GetValueTable(ConditionItemCode code, ValueItem** table) override;
+    void FreeValueTable(ValueItem** table) override;
+    const char* GetValueNames(ConditionItemCode code) override;
+    int SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t extra) override;
+    CString* Describe(CString* out, int subId) override;
+    int ExtractValues(ConditionItemCode code, const BYTE* flags, int count, CDWordArray* values, int fix,
+                      int single) override;
+    void Destroy(BOOL free) override;
+
+    // Does the number in the analyser hit the item? List classes pick their item object by
+    // m_instance.
+    virtual int TestSub(const SubCondition* item);
+    // Parses an item's typed text: the extra's length (a new ZovAlloc buffer in *extra),
+    // 0 when the item takes no text, -1 with the reason in *error.
+    virtual int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error);
+    // Display text of an item: typed text as it stands, else the names of its value-table rows.
+    virtual CString* FormatSubText(CString* out, const SubCondition* item);
+    // Sets the module-wide host, draw data and configuration, lets the library bind the host
+    // and keeps the analyser the library answers.
+    virtual IParse* AttachHost(IZovMain* host);
+
+    // Item helpers for SetSubValues and the classes.
+    // The first item with subId, or a new one appended; cleared, with flags 0xC0 (keep) or
+    // 0x80, format 1 and the catalogue item's name. Null when no item can be made.
+    SubCondition* AddSubCondition(int subId, const int* keep);
+    // Data = a zeroed map of size bytes with 1 at base + v (reversed: size - v - base - 1).
+    int SetSubMap(SubCondition* item, CUIntArray* values, int size, int base, BOOL reversed);
+    // Data = the values as "%d," or "%0*d," text, the last comma removed, the NUL counted.
+    int SetSubList(SubCondition* item, CUIntArray* values, int width);
+    // Runs ParseSubText on the item's data and keeps the extra; 0 when it is refused.
+    int ParseSub(SubCondition* item);
+
+protected:
+    // Loads draw period of view 0 into the analyser (nothing for -1 or a draw outside the view).
+    void LoadDraw(int period);
+    // Code of one of this class's items.
+    ConditionItemCode ItemCode(int subId) const { return MakeConditionItemCode(m_FCID, WORD(subId)); }
+    // Removes the item (and its buffers) at index.
+    void RemoveSubCondition(int index);
+
+    // Set by the class's constructor.
+    WORD m_FCID = 0;
+    BYTE m_format = 1;
+    ComponentKey m_key{};
+
+    ConditionRecord m_record{};
+    ConditionDescriptor* m_descriptor = nullptr;
+    IParse* m_analyser = nullptr;
+    IZovMain* m_host = nullptr;
+    // Draw count, or the period under check during CheckDraw.
+    int m_drawCount = 0;
+    // 1 while the number in the analyser is a ticket (filter preparation), 0 for draw checks.
+    int m_filterMode = 1;
+    // Rank of the item under test among the directly preceding prepared items of its id.
+    int m_instance = 0;
+    char m_valueText[32] = {};
+    char m_summary[300] = {};
+
+    struct Prepared {
+        SubCondition* item;
+        const ConditionGroupDescriptor* group;  // catalogue group (check path), may be null
+        int instance;
+        std::vector<int> history;  // kept values (history paths)
+    };
+    std::vector<Prepared> m_prepared;
+    int m_maxErrors = 0;
+    int m_useTolerance = 0;
+    // Allowed error counts 0..m_maxErrors, copied when preparing.
+    std::vector<BYTE> m_allowed;
+
+private:
+    int CollectPrepared(bool enabledOnly, bool withGroups);
+    void ResetPrepared();
+    void FreeOwnRecord();
+    int RunTicket(bool history);
+    int RunCheck(int period, FilterResult* out, BOOL keep, bool history);
+    bool HistoryHit(const Prepared& p, int value, int period) const;
+    const ConditionGroupDescriptor* GroupOf(int subId) const;
+
+    bool m_attached = false;
+};
