@@ -6,6 +6,7 @@
 #include "interfaces/IDrawData.h"
 #include "interfaces/IZovMain.h"
 #include "platform/File.h"
+#include "platform/MessageBox.h"
 #include "toolkit/condition/BlockFile.h"
 #include "toolkit/condition/GbkText.h"
 #include <algorithm>
@@ -208,7 +209,7 @@ int CZovFilter::Load(HANDLE file, char* errorText, int merge, int groupIndex) {
                       "s）不是当前彩票的缩水数据文件！\r\n您可以载入保存的条件信息，但系统不保证载入条件的正"
                       "确性！\r\n\r\n是否确实要打开该文件？",
                       dataName);
-        if (FilterMessageBox(text, "重要提示", FILTER_MB_YESNO | FILTER_MB_ICONQUESTION) != FILTER_ID_YES) {
+        if (FilterMessageBox(text, "重要提示", MB_YESNO | MB_ICONQUESTION) != IDYES) {
             if (errorText)
                 errorText[0] = 0;
             return 0;
@@ -352,7 +353,7 @@ int CZovFilter::Load(HANDLE file, char* errorText, int merge, int groupIndex) {
                       "该数据文件中有%"
                       "d个条件的类型在当前条件列表中不存在，已被忽略；所在条件组的组内容错需要重新设置！",
                       unknown);
-        FilterMessageBox(text, "提示信息", FILTER_MB_OK | FILTER_MB_ICONINFORMATION);
+        FilterMessageBox(text, "提示信息", MB_OK | MB_ICONINFORMATION);
     }
     return 1;
 }

@@ -3,14 +3,14 @@
 #include "components/filter/ZovFilter.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/IZovMain.h"
+#include "platform/MessageBox.h"
+#include "platform/WinThread.h"
 #include "toolkit/condition/ConditionModule.h"
-#include <cstdio>
 #include <new>
 
 namespace {
 
 FilterApp g_app;
-FilterMessageHandler g_messageHandler = nullptr;
 
 enum Kind { KIND_FILTER, KIND_VALIDATE, KIND_CONHIS, KIND_CONWND, KIND_PICKWND, KIND_NONE };
 
@@ -84,13 +84,7 @@ int FilterReleaseInstance(void** object) {
     return 1;
 }
 
-void SetFilterMessageHandler(FilterMessageHandler handler) {
-    g_messageHandler = handler;
-}
-
 int FilterMessageBox(const char* text, const char* caption, unsigned type) {
-    if (g_messageHandler)
-        return g_messageHandler(text, caption, type);
-    std::fprintf(stderr, "[%s] %s\n", caption ? caption : "", text ? text : "");
-    return (type & 0x0F) == FILTER_MB_YESNO ? FILTER_ID_NO : FILTER_ID_OK;
+    CWnd* main = AfxGetMainWnd();
+    return MessageBox(main ? main->GetSafeHwnd() : nullptr, text, caption, type);
 }

@@ -23,16 +23,5 @@ void CacheHostServices(IZovMain* host);
 int FilterCreateInstance(const ComponentKey* key, void** out);
 int FilterReleaseInstance(void** object);
 
-// Message boxes of the module. type: FILTER_MB_OK or FILTER_MB_YESNO; answers FILTER_ID_*.
-// Without a handler the text goes to the log and a question is answered No, which leaves
-// everything as it was.
-enum : unsigned {
-    FILTER_MB_OK = 0x00,
-    FILTER_MB_YESNO = 0x04,
-    FILTER_MB_ICONQUESTION = 0x20,
-    FILTER_MB_ICONINFORMATION = 0x40
-};
-enum : int { FILTER_ID_OK = 1, FILTER_ID_YES = 6, FILTER_ID_NO = 7 };
-typedef int (*FilterMessageHandler)(const char* text, const char* caption, unsigned type);
-void SetFilterMessageHandler(FilterMessageHandler handler);
+// A message box of the module, owned by the main window of the calling thread.
 int FilterMessageBox(const char* text, const char* caption, unsigned type);

@@ -6,6 +6,7 @@
 #include "interfaces/IDrawData.h"
 #include "interfaces/IZovMain.h"
 #include "platform/File.h"
+#include "platform/MessageBox.h"
 #include "platform/Time.h"
 #include "toolkit/condition/GbkText.h"
 #include <algorithm>
@@ -135,7 +136,7 @@ int CZovFilter::AddGroup() {
     if (int(m_groups.size()) >= FILTER_MAX_GROUPS) {
         char text[128];
         std::snprintf(text, sizeof text, "最多只能添加%d个组！", FILTER_MAX_GROUPS);
-        FilterMessageBox(text, "重要提示", FILTER_MB_OK | FILTER_MB_ICONQUESTION);
+        FilterMessageBox(text, "重要提示", MB_OK | MB_ICONQUESTION);
         return 0;
     }
     char name[64];
@@ -325,7 +326,7 @@ int CZovFilter::AddCondition(WORD fcid, int groupIndex, int reuse) {
     if (int(g->conditions.size()) >= FILTER_MAX_CONDITIONS) {
         char text[128];
         std::snprintf(text, sizeof text, "最多只能添加%d个条件！", FILTER_MAX_CONDITIONS);
-        FilterMessageBox(text, "重要提示", FILTER_MB_OK | FILTER_MB_ICONQUESTION);
+        FilterMessageBox(text, "重要提示", MB_OK | MB_ICONQUESTION);
         return -1;
     }
     ICondition* condition = CreateCondition(entry, fcid);

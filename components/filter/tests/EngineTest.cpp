@@ -1,5 +1,6 @@
 #include "components/filter/ZovFilter.h"
 #include "components/filter/tests/FilterTestSupport.h"
+#include "testing/DialogDriver.h"
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -101,22 +102,24 @@ TEST(FilterEngineTest, ToleranceRulesOfTheFastPath) {
 }
 
 TEST(FilterEngineTest, LimitsOfGroupsAndConditions) {
-    MessageLog log;
+    PromptAnswerer prompts;
     FilterHost host;
     IZovFilter* filter = MakeFilter(host, FILTER_MODE_COMBINATION);
     for (int i = 0; i < FILTER_MAX_GROUPS; ++i)
         ASSERT_EQ(1, filter->AddGroup());
     EXPECT_EQ(0, filter->AddGroup()) << "the 241st group is refused";
-    ASSERT_EQ(1u, log.s_shown.size());
-    EXPECT_EQ("最多只能添加240个组！", log.s_shown[0].text);
-    EXPECT_EQ("重要提示", log.s_shown[0].caption);
+    ASSERT_EQ(1u, prompts.Shown().size());
+    EXPECT_EQ("最多只能添加240个组！", std::string(prompts.Shown()[0].text));
+    EXPECT_EQ("重要提示", std::string(prompts.Shown()[0].caption));
+    EXPECT_EQ(MB_OK, prompts.Shown()[0].Buttons());
+    EXPECT_EQ(MB_ICONQUESTION, prompts.Shown()[0].Icon());
     EXPECT_EQ(240, filter->GetGroupCount());
 
     for (int i = 0; i < FILTER_MAX_CONDITIONS; ++i)
         ASSERT_NE(nullptr, filter->GetOrCreateCondition(CDigitCondition::FCID, 0, 0));
     EXPECT_EQ(-1, filter->AddCondition(CDigitCondition::FCID, 0, 0)) << "the 241st condition is refused";
-    ASSERT_EQ(2u, log.s_shown.size());
-    EXPECT_EQ("最多只能添加240个条件！", log.s_shown[1].text);
+    ASSERT_EQ(2u, prompts.Shown().size());
+    EXPECT_EQ("最多只能添加240个条件！", std::string(prompts.Shown()[1].text));
     EXPECT_NE(nullptr, filter->GetOrCreateCondition(CDigitCondition::FCID, 0, 0))
         << "no limit without the dialog";
     EXPECT_EQ(241, filter->GetConditionCount(0));

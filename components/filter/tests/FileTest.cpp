@@ -1,6 +1,7 @@
 #include "platform/File.h"
 #include "components/filter/ZovFilter.h"
 #include "components/filter/tests/FilterTestSupport.h"
+#include "testing/DialogDriver.h"
 #include "toolkit/tests/condition/TestFile.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -118,7 +119,7 @@ TEST(FilterFileTest, RefusedFilesLeaveTheSetAsItWas) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.fixture);
-        MessageLog log;
+        PromptAnswerer prompts;
         FilterHost host;
         IZovFilter* filter = MakeFilter(host, row.mode);
         if (row.mode == FILTER_MODE_COMBINATION)
@@ -131,7 +132,7 @@ TEST(FilterFileTest, RefusedFilesLeaveTheSetAsItWas) {
         EXPECT_STREQ(row.message, error);
         EXPECT_EQ(before, Description(filter));
         EXPECT_EQ(live, host.m_live.size()) << "conditions read before the fault were released";
-        EXPECT_TRUE(log.s_shown.empty());
+        EXPECT_TRUE(prompts.Shown().empty());
         ReleaseFilter(host, filter);
     }
 }
@@ -148,20 +149,22 @@ TEST(FilterFileTest, SameParitySwapIsNotDetected) {
 }
 
 TEST(FilterFileTest, AnotherLotteryIsLoadedOnlyWhenConfirmed) {
-    for (int answer : {FILTER_ID_NO, FILTER_ID_YES}) {
+    for (int answer : {IDNO, IDYES}) {
         SCOPED_TRACE(answer);
-        MessageLog log;
-        log.s_answer = answer;
+        PromptAnswerer prompts;
+        prompts.SetFallback(answer);
         FilterHost host;
         IZovFilter* filter = MakeFilter(host, FILTER_MODE_FIXED);
         char error[256] = "x";
         int result = LoadFixture(filter, "other_lottery.gfc", error);
-        ASSERT_EQ(1u, log.s_shown.size());
+        ASSERT_EQ(1u, prompts.Shown().size());
         EXPECT_EQ("该数据文件（数据名称：）不是当前彩票的缩水数据文件！\r\n您可以载入保存的条件信息，但系统不"
                   "保证载入条件的正确性！\r\n\r\n是否确实要打开该文件？",
-                  log.s_shown[0].text);
-        EXPECT_EQ("重要提示", log.s_shown[0].caption);
-        if (answer == FILTER_ID_YES) {
+                  std::string(prompts.Shown()[0].text));
+        EXPECT_EQ("重要提示", std::string(prompts.Shown()[0].caption));
+        EXPECT_EQ(MB_YESNO, prompts.Shown()[0].Buttons());
+        EXPECT_EQ(MB_ICONQUESTION, prompts.Shown()[0].Icon());
+        if (answer == IDYES) {
             EXPECT_EQ(1, result);
             EXPECT_EQ(0x0F, error[0]);
             EXPECT_EQ(2, filter->GetConditionCount(0));
@@ -190,7 +193,7 @@ TEST(FilterFileTest, VersionTwoItemsAreRead) {
 }
 
 TEST(FilterFileTest, UnknownConditionTypesAreLeftOutAndTold) {
-    MessageLog log;
+    PromptAnswerer prompts;
     FilterHost host;
     IZovFilter* filter = MakeFilter(host, FILTER_MODE_FIXED);
     char error[256] = {};
@@ -199,8 +202,8 @@ TEST(FilterFileTest, UnknownConditionTypesAreLeftOutAndTold) {
     EXPECT_EQ(0, filter->GetGroup(0)->toleranceLength) << "the list laid out for two conditions is dropped";
     EXPECT_EQ(1, filter->IsInterGroupToleranceOn()) << "the tolerance stays on, so validation asks for it";
     EXPECT_STREQ("总容错设置错误：您没有输入有效数字！", (filter->Validate(error), error));
-    ASSERT_EQ(1u, log.s_shown.size());
-    EXPECT_EQ("提示信息", log.s_shown[0].caption);
+    ASSERT_EQ(1u, prompts.Shown().size());
+    EXPECT_EQ("提示信息", std::string(prompts.Shown()[0].caption));
     ReleaseFilter(host, filter);
 }
 

@@ -178,22 +178,6 @@ ICondition* AddDigit(IZovFilter* filter, int group, int position, std::vector<un
     return c;
 }
 
-std::vector<MessageLog::Shown> MessageLog::s_shown;
-int MessageLog::s_answer = FILTER_ID_OK;
-
-MessageLog::MessageLog() {
-    s_shown.clear();
-    s_answer = FILTER_ID_OK;
-    SetFilterMessageHandler([](const char* text, const char* caption, unsigned type) {
-        s_shown.push_back({text, caption, type});
-        return s_answer;
-    });
-}
-
-MessageLog::~MessageLog() {
-    SetFilterMessageHandler(nullptr);
-}
-
 IZovFilter* MakeFilter(FilterHost& host, int mode) {
     void* object = nullptr;
     ComponentKey key = ZovFilterComponentKey();

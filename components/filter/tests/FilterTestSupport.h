@@ -85,18 +85,6 @@ inline void LoadTicket(FilterHost& host, std::vector<int> digits) {
 ICondition* AddDigit(IZovFilter* filter, int group, int position, std::vector<unsigned> digits,
                      BYTE flags = 0xE0, BYTE itemFlags = 0);
 
-// Records every message box shown by the module; answers with s_answer.
-struct MessageLog {
-    MessageLog();
-    ~MessageLog();
-    struct Shown {
-        std::string text, caption;
-        unsigned type;
-    };
-    static std::vector<Shown> s_shown;
-    static int s_answer;
-};
-
 IZovFilter* MakeFilter(FilterHost& host, int mode);
 void ReleaseFilter(FilterHost& host, IZovFilter*& filter);
 
