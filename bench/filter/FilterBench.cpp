@@ -28,14 +28,17 @@ const std::vector<unsigned> kOdd{1, 3, 5, 7, 9}, kSmall{0, 1, 2, 3, 4}, kNoZero{
 // Target: the whole five-digit set (100,000 tickets) through five conditions, both analysers
 // loaded per ticket, in under 20 ms; no allocation per ticket. One iteration tests and marks
 // every ticket; the marks are cleared between iterations outside the timing.
-void Reduce(benchmark::State& state, int digits, const char* tolerance) {
-    ReduceBench run(digits,
-                    {{1, kOdd},
-                     {2, kSmall},
-                     {3, kNoZero},
-                     {digits == 5 ? 4 : 1, {0, 5, 1, 3}},
-                     {digits == 5 ? 5 : 2, {2, 3, 4, 7}}},
-                    tolerance);
+void Reduce(benchmark::State& state, int digits, const char* tolerance, bool allPass = false) {
+    const std::vector<unsigned> any{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    std::vector<ReduceBench::Rule> rules{{1, kOdd},
+                                         {2, kSmall},
+                                         {3, kNoZero},
+                                         {digits == 5 ? 4 : 1, {0, 5, 1, 3}},
+                                         {digits == 5 ? 5 : 2, {2, 3, 4, 7}}};
+    if (allPass)
+        for (ReduceBench::Rule& r : rules)
+            r.digits = any;
+    ReduceBench run(digits, rules, tolerance);
     const int all = run.Fill();
     char error[256] = {};
     if (!run.Prepare(error)) {
@@ -64,6 +67,10 @@ void BM_ReduceFiveDigitSet(benchmark::State& state) {
 void BM_ReduceFiveDigitSetWithTolerance(benchmark::State& state) {
     Reduce(state, 5, "012");
 }
+// The worst case: every ticket passes, so all five conditions run for each.
+void BM_ReduceFiveDigitSetAllPass(benchmark::State& state) {
+    Reduce(state, 5, "", true);
+}
 void BM_ReduceThreeDigitSet(benchmark::State& state) {
     Reduce(state, 3, "");
 }
@@ -90,6 +97,7 @@ void BM_ReduceFiveDigitSetWithRemoval(benchmark::State& state) {
 
 BENCHMARK(BM_ReduceFiveDigitSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReduceFiveDigitSetWithTolerance)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReduceFiveDigitSetAllPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReduceThreeDigitSet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReduceFiveDigitSetWithRemoval)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
