@@ -1,14 +1,20 @@
 #include "platform/CString.h"
+#include "platform/Gbk.h"
 #include <QString>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include "platform/Gbk.h"
 
 namespace {
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+char AsciiUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
+char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
 } // namespace
 
 template <class F> void CString::ForEachChar(F&& f) const {
@@ -155,7 +161,9 @@ int CString::CompareNoCase(const char* text) const {
     return GbkCompareNoCase(m_s.c_str(), text ? text : "");
 }
 
-CString CString::Mid(int first) const { return Mid(first, GetLength()); }
+CString CString::Mid(int first) const {
+    return Mid(first, GetLength());
+}
 
 CString CString::Mid(int first, int count) const {
     int len = GetLength();
@@ -164,7 +172,9 @@ CString CString::Mid(int first, int count) const {
     return CString(m_s.substr(size_t(first), size_t(count)));
 }
 
-CString CString::Left(int count) const { return Mid(0, count); }
+CString CString::Left(int count) const {
+    return Mid(0, count);
+}
 
 CString CString::Right(int count) const {
     int len = GetLength();
@@ -441,11 +451,25 @@ CString& CString::MakeReverse() {
     return *this;
 }
 
-CString operator+(const CString& a, const CString& b) { return CString(a.str() + b.str()); }
-CString operator+(const CString& a, const char* b) { return CString(a.str() + (b ? b : "")); }
-CString operator+(const char* a, const CString& b) { return CString((a ? a : "") + b.str()); }
-CString operator+(const CString& a, char b) { return CString(a.str() + b); }
-CString operator+(char a, const CString& b) { return CString(std::string(1, a) + b.str()); }
+CString operator+(const CString& a, const CString& b) {
+    return CString(a.str() + b.str());
+}
+CString operator+(const CString& a, const char* b) {
+    return CString(a.str() + (b ? b : ""));
+}
+CString operator+(const char* a, const CString& b) {
+    return CString((a ? a : "") + b.str());
+}
+CString operator+(const CString& a, char b) {
+    return CString(a.str() + b);
+}
+CString operator+(char a, const CString& b) {
+    return CString(std::string(1, a) + b.str());
+}
 
-QString ToQString(const CString& text) { return GbkToQString(text.str()); }
-CString FromQString(const QString& text) { return CString(QStringToGbk(text)); }
+QString ToQString(const CString& text) {
+    return GbkToQString(text.str());
+}
+CString FromQString(const QString& text) {
+    return CString(QStringToGbk(text));
+}

@@ -1,8 +1,8 @@
 #pragma once
+#include "platform/Types.h"
 #include <cstdarg>
 #include <string>
 #include <string_view>
-#include "platform/Types.h"
 
 class QString;
 
@@ -109,18 +109,42 @@ PLATFORM_API CString operator+(const char* a, const CString& b);
 PLATFORM_API CString operator+(const CString& a, char b);
 PLATFORM_API CString operator+(char a, const CString& b);
 
-inline bool operator==(const CString& a, const CString& b) { return a.str() == b.str(); }
-inline bool operator==(const CString& a, const char* b) { return a.Compare(b) == 0; }
-inline bool operator==(const char* a, const CString& b) { return b.Compare(a) == 0; }
-inline bool operator!=(const CString& a, const CString& b) { return !(a == b); }
-inline bool operator!=(const CString& a, const char* b) { return !(a == b); }
-inline bool operator!=(const char* a, const CString& b) { return !(a == b); }
-inline bool operator<(const CString& a, const CString& b) { return a.str() < b.str(); }
-inline bool operator<(const CString& a, const char* b) { return a.Compare(b) < 0; }
-inline bool operator<(const char* a, const CString& b) { return b.Compare(a) > 0; }
-inline bool operator>(const CString& a, const CString& b) { return b < a; }
-inline bool operator<=(const CString& a, const CString& b) { return !(b < a); }
-inline bool operator>=(const CString& a, const CString& b) { return !(a < b); }
+inline bool operator==(const CString& a, const CString& b) {
+    return a.str() == b.str();
+}
+inline bool operator==(const CString& a, const char* b) {
+    return a.Compare(b) == 0;
+}
+inline bool operator==(const char* a, const CString& b) {
+    return b.Compare(a) == 0;
+}
+inline bool operator!=(const CString& a, const CString& b) {
+    return !(a == b);
+}
+inline bool operator!=(const CString& a, const char* b) {
+    return !(a == b);
+}
+inline bool operator!=(const char* a, const CString& b) {
+    return !(a == b);
+}
+inline bool operator<(const CString& a, const CString& b) {
+    return a.str() < b.str();
+}
+inline bool operator<(const CString& a, const char* b) {
+    return a.Compare(b) < 0;
+}
+inline bool operator<(const char* a, const CString& b) {
+    return b.Compare(a) > 0;
+}
+inline bool operator>(const CString& a, const CString& b) {
+    return b < a;
+}
+inline bool operator<=(const CString& a, const CString& b) {
+    return !(b < a);
+}
+inline bool operator>=(const CString& a, const CString& b) {
+    return !(a < b);
+}
 
 // Crossings to Qt (UTF-16) at the edges: controls, drawing, the clipboard.
 PLATFORM_API QString ToQString(const CString& text);

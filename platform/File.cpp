@@ -1,4 +1,7 @@
 #include "platform/File.h"
+#include "platform/Gbk.h"
+#include "platform/LastError.h"
+#include "platform/Path.h"
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -11,9 +14,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
-#include "platform/Gbk.h"
-#include "platform/LastError.h"
-#include "platform/Path.h"
 
 namespace {
 enum LockKind { kNoLock = 0, kSharedLock = 1, kExclusiveLock = 2 };
@@ -32,7 +32,9 @@ DWORD FailErrno(int err, const std::string& osPath) {
     return SetLastErrorFromErrno(err, err == ENOENT && !ParentExists(osPath));
 }
 
-FILETIME ToFileTime(const struct timespec& ts) { return FileTimeFromUnix(ts.tv_sec, ts.tv_nsec); }
+FILETIME ToFileTime(const struct timespec& ts) {
+    return FileTimeFromUnix(ts.tv_sec, ts.tv_nsec);
+}
 
 struct timespec ToTimespec(const FILETIME& ft) {
     ULONGLONG ticks = FileTimeToUInt64(ft);
@@ -96,24 +98,38 @@ int CreateBeside(const std::string& target, std::string& tempPath) {
 
 int CFileException::OsErrorToException(LONG osError) {
     switch (DWORD(osError)) {
-    case ERROR_SUCCESS: return none;
-    case ERROR_FILE_NOT_FOUND: return fileNotFound;
+    case ERROR_SUCCESS:
+        return none;
+    case ERROR_FILE_NOT_FOUND:
+        return fileNotFound;
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_NAME:
-    case ERROR_FILENAME_EXCED_RANGE: return badPath;
-    case ERROR_TOO_MANY_OPEN_FILES: return tooManyOpenFiles;
-    case ERROR_ACCESS_DENIED: return accessDenied;
-    case ERROR_INVALID_HANDLE: return invalidFile;
-    case ERROR_SHARING_VIOLATION: return sharingViolation;
-    case ERROR_LOCK_VIOLATION: return lockViolation;
-    case ERROR_DISK_FULL: return diskFull;
-    case ERROR_HANDLE_EOF: return endOfFile;
-    case ERROR_NEGATIVE_SEEK: return badSeek;
-    default: return genericException;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return badPath;
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return tooManyOpenFiles;
+    case ERROR_ACCESS_DENIED:
+        return accessDenied;
+    case ERROR_INVALID_HANDLE:
+        return invalidFile;
+    case ERROR_SHARING_VIOLATION:
+        return sharingViolation;
+    case ERROR_LOCK_VIOLATION:
+        return lockViolation;
+    case ERROR_DISK_FULL:
+        return diskFull;
+    case ERROR_HANDLE_EOF:
+        return endOfFile;
+    case ERROR_NEGATIVE_SEEK:
+        return badSeek;
+    default:
+        return genericException;
     }
 }
 
-CFile::~CFile() { Close(); }
+CFile::~CFile() {
+    Close();
+}
 
 BOOL CFile::Fail() {
     m_lastError = ::GetLastError();
@@ -159,19 +175,32 @@ BOOL CFile::OpenOs(LPCTSTR fileName, int osFlags, int lockKind, CFileException* 
 BOOL CFile::Open(LPCTSTR fileName, UINT flags, CFileException* error) {
     int os = 0;
     switch (flags & 3) {
-    case modeWrite: os = O_WRONLY; break;
-    case modeReadWrite: os = O_RDWR; break;
-    default: os = O_RDONLY; break;
+    case modeWrite:
+        os = O_WRONLY;
+        break;
+    case modeReadWrite:
+        os = O_RDWR;
+        break;
+    default:
+        os = O_RDONLY;
+        break;
     }
     bool truncate = (flags & modeCreate) && !(flags & modeNoTruncate);
     if (flags & modeCreate)
         os |= O_CREAT;
+    // A reader that only denies writing can share with other such readers; every other
+    // denial (or a writer asking for one) needs the file to itself.
     int lock = kNoLock;
     switch (flags & 0x70) {
-    case shareExclusive: lock = kExclusiveLock; break;
     case shareDenyWrite:
-    case shareDenyRead: lock = kSharedLock; break;
-    default: break;
+        lock = (flags & 3) == modeRead ? kSharedLock : kExclusiveLock;
+        break;
+    case shareExclusive:
+    case shareDenyRead:
+        lock = kExclusiveLock;
+        break;
+    default:
+        break;
     }
     if (!OpenOs(fileName, os, lock, error))
         return FALSE;
@@ -285,7 +314,9 @@ BOOL CFile::Flush() {
     return TRUE;
 }
 
-CString CFile::GetFileName() const { return PathFileName(m_path); }
+CString CFile::GetFileName() const {
+    return PathFileName(m_path);
+}
 
 BOOL CFile::GetStatus(CFileStatus& status) const {
     if (!IsOpen())
@@ -309,8 +340,12 @@ BOOL CFile::GetStatus(LPCTSTR fileName, CFileStatus& status) {
     return TRUE;
 }
 
-BOOL CFile::Rename(LPCTSTR oldName, LPCTSTR newName) { return MoveFile(oldName, newName); }
-BOOL CFile::Remove(LPCTSTR fileName) { return DeleteFile(fileName); }
+BOOL CFile::Rename(LPCTSTR oldName, LPCTSTR newName) {
+    return MoveFile(oldName, newName);
+}
+BOOL CFile::Remove(LPCTSTR fileName) {
+    return DeleteFile(fileName);
+}
 
 DWORD GetFileAttributes(LPCTSTR path) {
     if (!path || !*path) {
@@ -334,7 +369,8 @@ BOOL SetFileAttributes(LPCTSTR path, DWORD attributes) {
         return FALSE;
     }
     mode_t mode = st.st_mode & 07777;
-    mode_t wanted = (attributes & FILE_ATTRIBUTE_READONLY) ? mode_t(mode & ~mode_t(0222)) : mode_t(mode | S_IWUSR);
+    mode_t wanted =
+        (attributes & FILE_ATTRIBUTE_READONLY) ? mode_t(mode & ~mode_t(0222)) : mode_t(mode | S_IWUSR);
     if (wanted != mode && chmod(os.c_str(), wanted) != 0) {
         FailErrno(errno, os);
         return FALSE;
@@ -424,7 +460,8 @@ BOOL CopyOs(const std::string& src, const std::string& dst, bool failIfExists) {
         return FALSE;
     }
     if (stat(dst.c_str(), &dstSt) == 0) {
-        if (failIfExists || (dstSt.st_dev == st.st_dev && dstSt.st_ino == st.st_ino) || S_ISDIR(dstSt.st_mode)) {
+        if (failIfExists || (dstSt.st_dev == st.st_dev && dstSt.st_ino == st.st_ino) ||
+            S_ISDIR(dstSt.st_mode)) {
             ::close(in);
             SetLastError(failIfExists ? ERROR_FILE_EXISTS : ERROR_ACCESS_DENIED);
             return FALSE;
@@ -461,7 +498,8 @@ BOOL CopyOs(const std::string& src, const std::string& dst, bool failIfExists) {
     if (::close(out) != 0 && !err)
         err = errno;
     if (!err)
-        err = failIfExists ? RenameNoReplace(temp.c_str(), dst.c_str()) : (rename(temp.c_str(), dst.c_str()) ? errno : 0);
+        err = failIfExists ? RenameNoReplace(temp.c_str(), dst.c_str())
+                           : (rename(temp.c_str(), dst.c_str()) ? errno : 0);
     if (err) {
         unlink(temp.c_str());
         if (err == EEXIST && failIfExists)
@@ -493,7 +531,8 @@ BOOL MoveFileEx(LPCTSTR source, LPCTSTR target, DWORD flags) {
     }
     std::string src = ToOsPath(source), dst = ToOsPath(target);
     bool replace = (flags & MOVEFILE_REPLACE_EXISTING) != 0;
-    int err = replace ? (rename(src.c_str(), dst.c_str()) ? errno : 0) : RenameNoReplace(src.c_str(), dst.c_str());
+    int err =
+        replace ? (rename(src.c_str(), dst.c_str()) ? errno : 0) : RenameNoReplace(src.c_str(), dst.c_str());
     if (err == EXDEV && (flags & MOVEFILE_COPY_ALLOWED)) {
         if (!CopyOs(src, dst, !replace))
             return FALSE;
@@ -513,7 +552,9 @@ BOOL MoveFileEx(LPCTSTR source, LPCTSTR target, DWORD flags) {
     return TRUE;
 }
 
-BOOL MoveFile(LPCTSTR source, LPCTSTR target) { return MoveFileEx(source, target, MOVEFILE_COPY_ALLOWED); }
+BOOL MoveFile(LPCTSTR source, LPCTSTR target) {
+    return MoveFileEx(source, target, MOVEFILE_COPY_ALLOWED);
+}
 
 // ---- Handle form ----
 
@@ -546,14 +587,30 @@ HANDLE CreateFile(LPCTSTR path, DWORD access, DWORD shareMode, LPSECURITY_ATTRIB
     struct stat st;
     bool exists = path && stat(osPath.c_str(), &st) == 0;
     switch (creation) {
-    case CREATE_NEW: os |= O_CREAT | O_EXCL; break;
-    case CREATE_ALWAYS: os |= O_CREAT; truncate = true; break;
-    case OPEN_EXISTING: break;
-    case OPEN_ALWAYS: os |= O_CREAT; break;
-    case TRUNCATE_EXISTING: truncate = true; break;
-    default: SetLastError(ERROR_INVALID_PARAMETER); return INVALID_HANDLE_VALUE;
+    case CREATE_NEW:
+        os |= O_CREAT | O_EXCL;
+        break;
+    case CREATE_ALWAYS:
+        os |= O_CREAT;
+        truncate = true;
+        break;
+    case OPEN_EXISTING:
+        break;
+    case OPEN_ALWAYS:
+        os |= O_CREAT;
+        break;
+    case TRUNCATE_EXISTING:
+        truncate = true;
+        break;
+    default:
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return INVALID_HANDLE_VALUE;
     }
-    int lock = (shareMode & FILE_SHARE_WRITE) ? kNoLock : (shareMode & FILE_SHARE_READ) ? kSharedLock : kExclusiveLock;
+    int lock = kNoLock;
+    if (!(shareMode & FILE_SHARE_READ) || (!(shareMode & FILE_SHARE_WRITE) && (access & GENERIC_WRITE)))
+        lock = kExclusiveLock;
+    else if (!(shareMode & FILE_SHARE_WRITE))
+        lock = kSharedLock;
     auto object = std::make_shared<FileObject>();
     if (!object->Open(path, os, lock)) {
         if (creation == CREATE_NEW && GetLastError() == ERROR_ALREADY_EXISTS)
@@ -567,7 +624,7 @@ HANDLE CreateFile(LPCTSTR path, DWORD access, DWORD shareMode, LPSECURITY_ATTRIB
     HANDLE h = RegisterHandle(object);
     // As on Windows, opening over an existing file with these dispositions reports it.
     SetLastError((exists && (creation == CREATE_ALWAYS || creation == OPEN_ALWAYS)) ? ERROR_ALREADY_EXISTS
-                                                                                     : ERROR_SUCCESS);
+                                                                                    : ERROR_SUCCESS);
     return h;
 }
 
@@ -840,13 +897,18 @@ void CFileFind::Close() {
     m_root.Empty();
 }
 
-CString CFileFind::GetFileName() const { return CString(m_current.cFileName); }
-CString CFileFind::GetFilePath() const { return m_root + m_current.cFileName; }
+CString CFileFind::GetFileName() const {
+    return CString(m_current.cFileName);
+}
+CString CFileFind::GetFilePath() const {
+    return m_root + m_current.cFileName;
+}
 ULONGLONG CFileFind::GetLength() const {
     return (ULONGLONG(m_current.nFileSizeHigh) << 32) | m_current.nFileSizeLow;
 }
 BOOL CFileFind::IsDots() const {
-    return IsDirectory() && (std::strcmp(m_current.cFileName, ".") == 0 || std::strcmp(m_current.cFileName, "..") == 0);
+    return IsDirectory() &&
+           (std::strcmp(m_current.cFileName, ".") == 0 || std::strcmp(m_current.cFileName, "..") == 0);
 }
 BOOL CFileFind::GetLastWriteTime(FILETIME* time) const {
     if (!m_started || !time)
@@ -864,7 +926,7 @@ BOOL CFileFind::GetLastWriteTime(CTime& time) const {
 
 // ---- Atomic replace ----
 
-BOOL ReplaceFileAtomic(LPCTSTR target, const std::function<BOOL(CFile&)>& writer) {
+BOOL ReplaceFileAtomic(LPCTSTR target, const std::function<BOOL(CFile&)>& writer, bool flushToDisk) {
     if (!target || !*target) {
         SetLastError(ERROR_PATH_NOT_FOUND);
         return FALSE;
@@ -890,7 +952,7 @@ BOOL ReplaceFileAtomic(LPCTSTR target, const std::function<BOOL(CFile&)>& writer
         ok = FALSE;
         error = SetLastErrorFromErrno(errno);
     }
-    if (ok && fsync(fd) != 0) {
+    if (ok && flushToDisk && fsync(fd) != 0) {
         ok = FALSE;
         error = SetLastErrorFromErrno(errno);
     }
@@ -911,16 +973,19 @@ BOOL ReplaceFileAtomic(LPCTSTR target, const std::function<BOOL(CFile&)>& writer
     return TRUE;
 }
 
-BOOL WriteFileAtomic(LPCTSTR target, const void* data, size_t size) {
-    return ReplaceFileAtomic(target, [&](CFile& f) {
-        const char* p = static_cast<const char*>(data);
-        while (size > 0) {
-            UINT chunk = UINT(std::min<size_t>(size, 1u << 30));
-            if (!f.Write(p, chunk))
-                return FALSE;
-            p += chunk;
-            size -= chunk;
-        }
-        return TRUE;
-    });
+BOOL WriteFileAtomic(LPCTSTR target, const void* data, size_t size, bool flushToDisk) {
+    return ReplaceFileAtomic(
+        target,
+        [&](CFile& f) {
+            const char* p = static_cast<const char*>(data);
+            while (size > 0) {
+                UINT chunk = UINT(std::min<size_t>(size, 1u << 30));
+                if (!f.Write(p, chunk))
+                    return FALSE;
+                p += chunk;
+                size -= chunk;
+            }
+            return TRUE;
+        },
+        flushToDisk);
 }

@@ -1,18 +1,19 @@
 #pragma once
-#include <functional>
 #include "platform/CString.h"
 #include "platform/Handle.h"
 #include "platform/Time.h"
 #include "platform/Types.h"
+#include <functional>
 
 // Files by system path (GBK, '\'). Failures are reported by return values, never by exceptions:
 // CFile::Open fills an optional CFileException, every other call returns FALSE / a short count /
 // (ULONGLONG)-1 and sets the last error (GetLastError) and CFile::GetLastError.
 //
-// Sharing: Linux has no mandatory share modes. shareExclusive takes an exclusive advisory lock and
-// shareDenyWrite / shareDenyRead a shared one, both without waiting, so two opens that both ask
-// for a share mode exclude each other as on Windows; opens with shareDenyNone (or no share mode)
-// take no lock and are never refused.
+// Sharing: Linux has no mandatory share modes, so they are advisory locks taken without waiting.
+// A reader with shareDenyWrite takes a shared lock; every other denial (shareExclusive,
+// shareDenyRead, or shareDenyWrite on a file opened for writing) an exclusive one. Opens that ask
+// for a share mode thus exclude each other as on Windows; opens with shareDenyNone (or no share
+// mode) take no lock and are never refused. CreateFile maps its share flags the same way.
 
 class PLATFORM_API CFileException {
 public:
@@ -69,7 +70,14 @@ public:
         typeText = 0x4000,
         typeBinary = 0x8000,
     };
-    enum Attribute : BYTE { normal = 0x00, readOnly = 0x01, hidden = 0x02, system = 0x04, directory = 0x10, archive = 0x20 };
+    enum Attribute : BYTE {
+        normal = 0x00,
+        readOnly = 0x01,
+        hidden = 0x02,
+        system = 0x04,
+        directory = 0x10,
+        archive = 0x20
+    };
     enum SeekPosition { begin = 0, current = 1, end = 2 };
     static constexpr int hFileNull = -1;
 
@@ -107,7 +115,8 @@ public:
     int m_hFile = hFileNull; // the OS descriptor
 
 private:
-    friend BOOL ReplaceFileAtomic(LPCTSTR target, const std::function<BOOL(CFile&)>& writer);
+    friend BOOL ReplaceFileAtomic(LPCTSTR target, const std::function<BOOL(CFile&)>& writer,
+                                  bool flushToDisk);
     friend class FileObject;
     BOOL Fail();
     BOOL OpenOs(LPCTSTR fileName, int osFlags, int lockKind, CFileException* error);
@@ -198,7 +207,8 @@ typedef WIN32_FIND_DATA* LPWIN32_FIND_DATA;
 // INVALID_HANDLE_VALUE when nothing matches (ERROR_FILE_NOT_FOUND) or the folder is missing
 // (ERROR_PATH_NOT_FOUND). Names too long for cFileName are skipped.
 PLATFORM_API HANDLE FindFirstFile(LPCTSTR pattern, LPWIN32_FIND_DATA data);
-PLATFORM_API BOOL FindNextFile(HANDLE search, LPWIN32_FIND_DATA data); // FALSE + ERROR_NO_MORE_FILES at the end
+PLATFORM_API BOOL FindNextFile(HANDLE search,
+                               LPWIN32_FIND_DATA data); // FALSE + ERROR_NO_MORE_FILES at the end
 PLATFORM_API BOOL FindClose(HANDLE search);
 // Case-insensitive Windows wildcard match of one name (GBK) against a pattern.
 PLATFORM_API bool MatchWildcard(const char* pattern, const char* name);
@@ -239,6 +249,8 @@ private:
 // Replaces a file in one step: writer fills a temporary file beside the target, which is
 // flushed and renamed over the target only when writer returns TRUE and every write succeeded.
 // Otherwise the old file stays as it was and the temporary is removed. The target keeps its
-// permissions.
-PLATFORM_API BOOL ReplaceFileAtomic(LPCTSTR target, const std::function<BOOL(CFile&)>& writer);
-PLATFORM_API BOOL WriteFileAtomic(LPCTSTR target, const void* data, size_t size);
+// permissions. flushToDisk also makes the new contents survive a power cut before the rename;
+// without it the replacement is still all-or-nothing for the programs reading the file.
+PLATFORM_API BOOL ReplaceFileAtomic(LPCTSTR target, const std::function<BOOL(CFile&)>& writer,
+                                    bool flushToDisk = true);
+PLATFORM_API BOOL WriteFileAtomic(LPCTSTR target, const void* data, size_t size, bool flushToDisk = true);

@@ -1,7 +1,7 @@
 #pragma once
+#include "platform/Types.h"
 #include <string>
 #include <string_view>
-#include "platform/Types.h"
 
 class QString;
 
@@ -24,7 +24,8 @@ inline int GbkCharLen(const char* p, size_t n) {
         return 1;
     if (b(1) >= 0x40 && b(1) <= 0xFE && b(1) != 0x7F)
         return 2;
-    if (n >= 4 && b(1) >= 0x30 && b(1) <= 0x39 && b(2) >= 0x81 && b(2) <= 0xFE && b(3) >= 0x30 && b(3) <= 0x39)
+    if (n >= 4 && b(1) >= 0x30 && b(1) <= 0x39 && b(2) >= 0x81 && b(2) <= 0xFE && b(3) >= 0x30 &&
+        b(3) <= 0x39)
         return 4;
     return 1;
 }

@@ -1,7 +1,7 @@
 #include "platform/Handle.h"
+#include "platform/LastError.h"
 #include <mutex>
 #include <unordered_map>
-#include "platform/LastError.h"
 
 namespace {
 struct Table {

@@ -1,6 +1,6 @@
 #pragma once
-#include <memory>
 #include "platform/Types.h"
+#include <memory>
 
 // Kernel-style objects (files, threads, events, mutexes, find searches) are reached through
 // HANDLE values the layer issues. A handle is a key into a table, never a pointer: a closed or

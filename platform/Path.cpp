@@ -1,9 +1,14 @@
 #include "platform/Path.h"
-#include <QDir>
-#include <cstring>
-#include <unistd.h>
 #include "platform/Gbk.h"
 #include "platform/LastError.h"
+#include <QDir>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <link.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // Copies text into a caller's buffer the Win32 way: the length without the NUL when it fits,
@@ -88,11 +93,18 @@ CString GetProgramPath() {
 }
 
 DWORD GetModuleFileName(HMODULE module, LPTSTR buffer, DWORD size) {
+    CString path;
     if (module) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return 0;
+        // A module handle is the loader's handle (LoadLibrary).
+        struct link_map* map = nullptr;
+        if (dlinfo(module, RTLD_DI_LINKMAP, &map) != 0 || !map || !map->l_name || !*map->l_name) {
+            SetLastError(ERROR_INVALID_HANDLE);
+            return 0;
+        }
+        path = FromOsPath(map->l_name);
+    } else {
+        path = GetProgramPath();
     }
-    CString path = GetProgramPath();
     if (path.IsEmpty()) {
         SetLastError(ERROR_GEN_FAILURE);
         return 0;
@@ -117,4 +129,49 @@ DWORD GetTempPath(DWORD size, LPTSTR buffer) {
     QByteArray utf8 = QDir::tempPath().toUtf8();
     CString path = PathWithSeparator(FromOsPath(std::string(utf8.constData(), size_t(utf8.size()))));
     return CopyOut(path, buffer, size);
+}
+
+namespace {
+// Creates folder with mode 0700 when missing and accepts it only when it is a real folder of
+// this user that no one else can enter.
+bool PrivateFolder(const std::string& folder) {
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat st;
+    if (lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid())
+        return false;
+    if ((st.st_mode & 077) != 0 && chmod(folder.c_str(), 0700) != 0)
+        return false;
+    return true;
+}
+} // namespace
+
+std::string UserRuntimeFolder() {
+    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg == '/') {
+        struct stat st;
+        if (stat(xdg, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid()) {
+            std::string folder = std::string(xdg) + "/lottery-suite";
+            if (PrivateFolder(folder))
+                return folder;
+        }
+    }
+    std::string folder = "/tmp/lottery-suite-" + std::to_string(getuid());
+    return PrivateFolder(folder) ? folder : std::string();
+}
+
+std::string RuntimeFileName(const char* prefix, const char* name) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out(prefix ? prefix : "");
+    for (const char* p = name ? name : ""; *p && out.size() < 200; ++p) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+            c == '-') {
+            out += char(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
 }

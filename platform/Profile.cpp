@@ -1,4 +1,8 @@
 #include "platform/Profile.h"
+#include "platform/File.h"
+#include "platform/Gbk.h"
+#include "platform/LastError.h"
+#include "platform/Path.h"
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -7,15 +11,13 @@
 #include <mutex>
 #include <string>
 #include <vector>
-#include "platform/File.h"
-#include "platform/Gbk.h"
-#include "platform/LastError.h"
-#include "platform/Path.h"
 
 namespace {
 std::mutex g_profileLock; // one reader or writer of profile files at a time in this process
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string Trim(const std::string& s) {
     size_t b = 0, e = s.size();
@@ -26,7 +28,9 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b);
 }
 
-bool SameName(const std::string& a, const char* b) { return GbkCompareNoCase(a, b) == 0; }
+bool SameName(const std::string& a, const char* b) {
+    return GbkCompareNoCase(a, b) == 0;
+}
 
 struct Line {
     enum Kind { kOther, kSection, kKey } kind = kOther;
@@ -109,7 +113,8 @@ BOOL Save(LPCSTR fileName, const Profile& p) {
         out += l.text;
         out += "\r\n";
     }
-    return WriteFileAtomic(fileName, out.data(), out.size());
+    // Not flushed to disk: callers such as the download record write many keys in a row.
+    return WriteFileAtomic(fileName, out.data(), out.size(), false);
 }
 
 std::string Unquote(const std::string& v) {
@@ -357,7 +362,8 @@ BOOL WritePrivateProfileSection(LPCSTR section, LPCSTR lines, LPCSTR fileName) {
     // The first section takes the new lines (keeping the blank lines after it); later
     // duplicates of it go.
     for (size_t k = sections.size(); k-- > 1;)
-        p.lines.erase(p.lines.begin() + long(sections[k].first - 1), p.lines.begin() + long(sections[k].second));
+        p.lines.erase(p.lines.begin() + long(sections[k].first - 1),
+                      p.lines.begin() + long(sections[k].second));
     auto [b, e] = sections[0];
     size_t keepFrom = InsertPoint(p, b, e);
     p.lines.erase(p.lines.begin() + long(b), p.lines.begin() + long(keepFrom));

@@ -1,14 +1,16 @@
 #include "platform/Time.h"
+#include "platform/LastError.h"
 #include <chrono>
 #include <thread>
-#include "platform/LastError.h"
 
 namespace {
 // Seconds from 1601-01-01 to 1970-01-01.
 constexpr int64_t kEpochDelta = 11644473600LL;
 constexpr int64_t kTicksPerSecond = 10000000LL;
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 int DaysInMonth(int y, int m) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return m == 2 && IsLeap(y) ? 29 : days[m - 1];
@@ -100,9 +102,13 @@ ULONGLONG GetTickCount64() {
     return ULONGLONG(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
-DWORD GetTickCount() { return DWORD(GetTickCount64()); }
+DWORD GetTickCount() {
+    return DWORD(GetTickCount64());
+}
 
-void Sleep(DWORD ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Sleep(DWORD ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 FILETIME FileTimeFromUnix(int64_t seconds, int64_t nanoseconds) {
     int64_t ticks = (seconds + kEpochDelta) * kTicksPerSecond + nanoseconds / 100;
@@ -198,12 +204,25 @@ CString CTimeSpan::Format(const char* format) const {
             continue;
         }
         switch (*++p) {
-        case 'D': out.AppendFormat("%lld", (long long)GetDays()); break;
-        case 'H': out.AppendFormat("%02d", int(GetHours())); break;
-        case 'M': out.AppendFormat("%02d", int(GetMinutes())); break;
-        case 'S': out.AppendFormat("%02d", int(GetSeconds())); break;
-        case '%': out += '%'; break;
-        default: out += '%'; out += *p; break;
+        case 'D':
+            out.AppendFormat("%lld", (long long)GetDays());
+            break;
+        case 'H':
+            out.AppendFormat("%02d", int(GetHours()));
+            break;
+        case 'M':
+            out.AppendFormat("%02d", int(GetMinutes()));
+            break;
+        case 'S':
+            out.AppendFormat("%02d", int(GetSeconds()));
+            break;
+        case '%':
+            out += '%';
+            break;
+        default:
+            out += '%';
+            out += *p;
+            break;
         }
     }
     return out;
@@ -227,18 +246,45 @@ CTime::CTime(const SYSTEMTIME& st, int dst)
 
 CTime::CTime(const FILETIME& ft, int) : m_time(time_t(FileTimeToUnixSeconds(ft))) {}
 
-CTime CTime::GetCurrentTime() { return CTime(time(nullptr)); }
+CTime CTime::GetCurrentTime() {
+    return CTime(time(nullptr));
+}
 
-struct tm* CTime::GetLocalTm(struct tm* out) const { return localtime_r(&m_time, out); }
-struct tm* CTime::GetGmtTm(struct tm* out) const { return gmtime_r(&m_time, out); }
+struct tm* CTime::GetLocalTm(struct tm* out) const {
+    return localtime_r(&m_time, out);
+}
+struct tm* CTime::GetGmtTm(struct tm* out) const {
+    return gmtime_r(&m_time, out);
+}
 
-int CTime::GetYear() const { struct tm t; return GetLocalTm(&t) ? t.tm_year + 1900 : 0; }
-int CTime::GetMonth() const { struct tm t; return GetLocalTm(&t) ? t.tm_mon + 1 : 0; }
-int CTime::GetDay() const { struct tm t; return GetLocalTm(&t) ? t.tm_mday : 0; }
-int CTime::GetHour() const { struct tm t; return GetLocalTm(&t) ? t.tm_hour : 0; }
-int CTime::GetMinute() const { struct tm t; return GetLocalTm(&t) ? t.tm_min : 0; }
-int CTime::GetSecond() const { struct tm t; return GetLocalTm(&t) ? t.tm_sec : 0; }
-int CTime::GetDayOfWeek() const { struct tm t; return GetLocalTm(&t) ? t.tm_wday + 1 : 0; }
+int CTime::GetYear() const {
+    struct tm t;
+    return GetLocalTm(&t) ? t.tm_year + 1900 : 0;
+}
+int CTime::GetMonth() const {
+    struct tm t;
+    return GetLocalTm(&t) ? t.tm_mon + 1 : 0;
+}
+int CTime::GetDay() const {
+    struct tm t;
+    return GetLocalTm(&t) ? t.tm_mday : 0;
+}
+int CTime::GetHour() const {
+    struct tm t;
+    return GetLocalTm(&t) ? t.tm_hour : 0;
+}
+int CTime::GetMinute() const {
+    struct tm t;
+    return GetLocalTm(&t) ? t.tm_min : 0;
+}
+int CTime::GetSecond() const {
+    struct tm t;
+    return GetLocalTm(&t) ? t.tm_sec : 0;
+}
+int CTime::GetDayOfWeek() const {
+    struct tm t;
+    return GetLocalTm(&t) ? t.tm_wday + 1 : 0;
+}
 
 BOOL CTime::GetAsSystemTime(SYSTEMTIME& st) const {
     struct tm t;

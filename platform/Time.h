@@ -1,7 +1,7 @@
 #pragma once
-#include <ctime>
 #include "platform/CString.h"
 #include "platform/Types.h"
+#include <ctime>
 
 struct SYSTEMTIME {
     WORD wYear;
@@ -94,8 +94,14 @@ public:
     CTimeSpan operator-(CTime o) const { return CTimeSpan(LONGLONG(m_time - o.m_time)); }
     CTime operator+(CTimeSpan s) const { return CTime(m_time + time_t(s.GetTotalSeconds())); }
     CTime operator-(CTimeSpan s) const { return CTime(m_time - time_t(s.GetTotalSeconds())); }
-    CTime& operator+=(CTimeSpan s) { m_time += time_t(s.GetTotalSeconds()); return *this; }
-    CTime& operator-=(CTimeSpan s) { m_time -= time_t(s.GetTotalSeconds()); return *this; }
+    CTime& operator+=(CTimeSpan s) {
+        m_time += time_t(s.GetTotalSeconds());
+        return *this;
+    }
+    CTime& operator-=(CTimeSpan s) {
+        m_time -= time_t(s.GetTotalSeconds());
+        return *this;
+    }
     bool operator==(CTime o) const { return m_time == o.m_time; }
     bool operator!=(CTime o) const { return m_time != o.m_time; }
     bool operator<(CTime o) const { return m_time < o.m_time; }

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "platform/CString.h"
+#include "TestSupport.h"
+#include "platform/Gbk.h"
 #include <QString>
 #include <cstring>
-#include "platform/CString.h"
-#include "platform/Gbk.h"
-#include "TestSupport.h"
+#include <gtest/gtest.h>
 
 // "圽" is one of the GBK characters whose trail byte is '\\' (0x5C); "盶" has 0x5C too.
 static const char kTrail5C[] = "圽";

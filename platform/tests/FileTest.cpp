@@ -1,16 +1,17 @@
-#include <gtest/gtest.h>
+#include "platform/File.h"
+#include "TestSupport.h"
+#include "platform/LastError.h"
+#include "platform/Module.h"
+#include "platform/Path.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <sys/stat.h>
 #include <vector>
-#include "platform/File.h"
-#include "platform/LastError.h"
-#include "platform/Path.h"
-#include "TestSupport.h"
 
 namespace {
 // "圽" ends in the byte '\\' in GBK.
@@ -70,7 +71,8 @@ TEST(Path, SystemPathsMapToOsPaths) {
     CString p = CString("C\\") + kTrail5C;
     EXPECT_EQ(PathFileName(p), kTrail5C);
     EXPECT_EQ(PathFolder(p), "C\\");
-    EXPECT_EQ(PathWithSeparator(kTrail5C), CString(kTrail5C) + "\\") << "the trail byte is not a final separator";
+    EXPECT_EQ(PathWithSeparator(kTrail5C), CString(kTrail5C) + "\\")
+        << "the trail byte is not a final separator";
     EXPECT_EQ(PathWithSeparator("a\\"), "a\\");
 
     char buf[MAX_PATH];
@@ -78,6 +80,11 @@ TEST(Path, SystemPathsMapToOsPaths) {
     ASSERT_GT(n, 0u);
     EXPECT_EQ(PathFileName(buf), "platform_tests");
     EXPECT_EQ(buf[0], '\\');
+    HMODULE platform = LoadLibrary("libplatform.so");
+    ASSERT_NE(platform, nullptr);
+    ASSERT_GT(GetModuleFileName(platform, buf, sizeof buf), 0u);
+    EXPECT_EQ(PathFileName(buf), "libplatform.so");
+    FreeLibrary(platform);
     EXPECT_EQ(GetModuleFileName(nullptr, buf, 4), 4u) << "a short buffer is cut and reported";
     EXPECT_EQ(std::strlen(buf), 3u);
     n = GetTempPath(sizeof buf, buf);
@@ -96,7 +103,8 @@ TEST_F(FileTest, ChineseNamesWithTrailByteReachTheDisk) {
     f.Close();
     QString osName = m_dir.path() + QString::fromUtf8(u8"/圽/表圽.txt");
     EXPECT_TRUE(QFile::exists(osName)) << "the name on disk is UTF-8 with one folder level";
-    EXPECT_EQ(Find(folder + "\\*.TXT"), std::vector<std::string>{CString(CString("表") + kTrail5C + ".txt").str()});
+    EXPECT_EQ(Find(folder + "\\*.TXT"),
+              std::vector<std::string>{CString(CString("表") + kTrail5C + ".txt").str()});
     EXPECT_EQ(GetFileAttributes(folder) & FILE_ATTRIBUTE_DIRECTORY, FILE_ATTRIBUTE_DIRECTORY);
     EXPECT_EQ(GetFileAttributes(file) & FILE_ATTRIBUTE_DIRECTORY, 0u);
 }
@@ -107,10 +115,10 @@ TEST_F(FileTest, FindMatchesWildcardsWithoutCase) {
         const char* name;
         bool want;
     } matches[] = {
-        {"*.txt", "a.TXT", true}, {"*.txt", "a.txt.bak", false}, {"?.ini", "a.ini", true},
-        {"?.ini", "ab.ini", false}, {"*.*", "noext", true},     {"abc.*", "abc", true},
-        {"a*c", "abbbc", true},     {"a*c", "abcd", false},     {"?b", "中b", true},
-        {"中*", "中文", true},      {"*文", "中文", true},      {"\x81\x41", "\x81\x61", false},
+        {"*.txt", "a.TXT", true},   {"*.txt", "a.txt.bak", false}, {"?.ini", "a.ini", true},
+        {"?.ini", "ab.ini", false}, {"*.*", "noext", true},        {"abc.*", "abc", true},
+        {"a*c", "abbbc", true},     {"a*c", "abcd", false},        {"?b", "中b", true},
+        {"中*", "中文", true},      {"*文", "中文", true},         {"\x81\x41", "\x81\x61", false},
     };
     for (const Match& m : matches) {
         SCOPED_TRACE(std::string(m.pattern) + " ~ " + m.name);
@@ -124,7 +132,8 @@ TEST_F(FileTest, FindMatchesWildcardsWithoutCase) {
     ASSERT_TRUE(CreateDirectory(P("Sub"), nullptr));
     EXPECT_EQ(Find(P("*.txt")), (std::vector<std::string>{"One.TXT", "two.txt"}));
     EXPECT_EQ(Find(P("a?.INI")), (std::vector<std::string>{"a1.ini"}));
-    EXPECT_EQ(Find(P("*.*")), (std::vector<std::string>{".", "..", "One.TXT", "Sub", "a1.ini", "a12.ini", "two.txt"}));
+    EXPECT_EQ(Find(P("*.*")),
+              (std::vector<std::string>{".", "..", "One.TXT", "Sub", "a1.ini", "a12.ini", "two.txt"}));
 
     WIN32_FIND_DATA d;
     EXPECT_EQ(FindFirstFile(P("*.none"), &d), INVALID_HANDLE_VALUE);
@@ -191,11 +200,25 @@ TEST_F(FileTest, ShareModesThatCanBeHonoured) {
     EXPECT_FALSE(second.Open(name, CFile::modeCreate | CFile::modeWrite | CFile::shareDenyWrite, &e));
     EXPECT_EQ(e.m_cause, CFileException::sharingViolation);
     EXPECT_EQ(Content(name), "keep") << "a refused open does not truncate";
-    EXPECT_TRUE(second.Open(name, CFile::modeRead | CFile::shareDenyNone)) << "no share mode asked, no lock taken";
+    EXPECT_TRUE(second.Open(name, CFile::modeRead | CFile::shareDenyNone))
+        << "no share mode asked, no lock taken";
     second.Close();
     first.Close();
     ASSERT_TRUE(first.Open(name, CFile::modeRead | CFile::shareDenyWrite));
     EXPECT_TRUE(second.Open(name, CFile::modeRead | CFile::shareDenyWrite)) << "two readers share";
+    second.Close();
+    EXPECT_FALSE(second.Open(name, CFile::modeWrite | CFile::shareDenyWrite))
+        << "a writer waits for the readers";
+    first.Close();
+    ASSERT_TRUE(first.Open(name, CFile::modeWrite | CFile::shareDenyWrite));
+    EXPECT_FALSE(second.Open(name, CFile::modeWrite | CFile::shareDenyWrite)) << "one writer at a time";
+    HANDLE h = CreateFile(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_EQ(h, INVALID_HANDLE_VALUE) << "CreateFile share flags map the same way";
+    EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+    h = CreateFile(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                   nullptr);
+    EXPECT_NE(h, INVALID_HANDLE_VALUE) << "full sharing is never refused";
+    CloseHandle(h);
 }
 
 TEST_F(FileTest, AttributesAndTimes) {
@@ -218,7 +241,8 @@ TEST_F(FileTest, AttributesAndTimes) {
     ASSERT_TRUE(GetFileLastWriteTime(name, &back));
     EXPECT_EQ(CompareFileTime(&ft, &back), 0);
 
-    HANDLE h = CreateFile(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE h =
+        CreateFile(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     FILETIME later = FileTimeFromUnix(1000000000);
     EXPECT_TRUE(SetFileTime(h, nullptr, nullptr, &later));

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "platform/Profile.h"
+#include "TestSupport.h"
+#include "platform/File.h"
+#include "platform/Path.h"
 #include <QTemporaryDir>
 #include <cstring>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
-#include "platform/File.h"
-#include "platform/Path.h"
-#include "platform/Profile.h"
-#include "TestSupport.h"
 
 namespace {
 class ProfileTest : public ::testing::Test {
@@ -15,9 +15,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_file = FromOsPath(m_dir.path().toStdString()) + "\\设置.ini";
     }
-    void Put(const std::string& content) {
-        std::ofstream(ToOsPath(m_file), std::ios::binary) << content;
-    }
+    void Put(const std::string& content) { std::ofstream(ToOsPath(m_file), std::ios::binary) << content; }
     std::string Content() {
         std::ifstream in(ToOsPath(m_file), std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -34,22 +32,21 @@ protected:
     CString m_file;
 };
 
-const char kSample[] =
-    "; settings of the suite\r\n"
-    "[MAIN]\r\n"
-    "InstallName = 彩票助手 \r\n"
-    "Quoted=\"  spaced  \"\r\n"
-    "Single='x'\r\n"
-    "Half=\"open\r\n"
-    "Empty=\r\n"
-    "Number= 42abc\r\n"
-    "Negative=-7\r\n"
-    "; a comment inside\r\n"
-    "\r\n"
-    "[DEBUG]\n" // a line end written by another tool
-    "Enable=1\r\n"
-    "[用户]\r\n"
-    "名称=张三\r\n";
+const char kSample[] = "; settings of the suite\r\n"
+                       "[MAIN]\r\n"
+                       "InstallName = 彩票助手 \r\n"
+                       "Quoted=\"  spaced  \"\r\n"
+                       "Single='x'\r\n"
+                       "Half=\"open\r\n"
+                       "Empty=\r\n"
+                       "Number= 42abc\r\n"
+                       "Negative=-7\r\n"
+                       "; a comment inside\r\n"
+                       "\r\n"
+                       "[DEBUG]\n" // a line end written by another tool
+                       "Enable=1\r\n"
+                       "[用户]\r\n"
+                       "名称=张三\r\n";
 } // namespace
 
 TEST_F(ProfileTest, ReadsWithWindowsRules) {
@@ -151,7 +148,8 @@ TEST_F(ProfileTest, WritesKeepOtherLines) {
         {"section appended", "[A]\nx=1\n", "B", "k", "", "[A]\r\nx=1\r\n[B]\r\nk=\r\n"},
         {"key deleted", "[A]\r\nx=1\r\n;keep\r\ny=2\r\n", "A", "X", nullptr, "[A]\r\n;keep\r\ny=2\r\n"},
         {"section deleted", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n", "a", nullptr, nullptr, "[B]\r\ny=2\r\n"},
-        {"chinese key replaced", "[用户]\r\n名称=张三\r\n", "用户", "名称", "李四", "[用户]\r\n名称=李四\r\n"},
+        {"chinese key replaced", "[用户]\r\n名称=张三\r\n", "用户", "名称", "李四",
+         "[用户]\r\n名称=李四\r\n"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
