@@ -64,8 +64,6 @@ struct CWinThread::State {
 namespace {
 std::mutex g_threadsMutex;
 std::map<DWORD, CWinThread*> g_threads;
-std::map<uintptr_t, std::shared_ptr<CWinThread::State>> g_threadHandles;
-uintptr_t g_nextThreadHandle = 0x7000;
 
 // Explicit readers (GetMessage/PeekMessage loops) of each thread keep their messages queued for them.
 std::map<DWORD, int> g_readers;
@@ -368,6 +366,10 @@ bool RunEventLoopUntil(const std::function<bool()>& done, DWORD timeoutMs) {
 
 // ---- CWinThread ----
 
+namespace {
+HANDLE RegisterUiThreadHandle(std::shared_ptr<CWinThread::State> state);
+} // namespace
+
 CWinThread::CWinThread() : m_state(std::make_shared<State>()) {}
 
 CWinThread::~CWinThread() {
@@ -385,9 +387,8 @@ BOOL CWinThread::CreateThread(DWORD flags, UINT, void*) {
     {
         std::lock_guard<std::mutex> lock(g_threadsMutex);
         g_threads[m_nThreadID] = this;
-        m_hThread = (HANDLE)(g_nextThreadHandle += 4);
-        g_threadHandles[(uintptr_t)m_hThread] = m_state;
     }
+    m_hThread = RegisterUiThreadHandle(m_state);
     if (!(flags & CREATE_SUSPENDED))
         ResumeThread();
     return TRUE;
@@ -480,6 +481,16 @@ BOOL CWinThread::PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 namespace {
+DWORD WaitState(const std::shared_ptr<CWinThread::State>& s, DWORD timeoutMs);
+
+// The thread's handle in the layer's table: waiting on it waits for the end.
+class UiThreadObject : public KernelObject {
+public:
+    explicit UiThreadObject(std::shared_ptr<CWinThread::State> s) : state(std::move(s)) {}
+    DWORD Wait(DWORD timeoutMs) override { return WaitState(state, timeoutMs); }
+    std::shared_ptr<CWinThread::State> state;
+};
+
 DWORD WaitState(const std::shared_ptr<CWinThread::State>& s, DWORD timeoutMs) {
     auto done = [&] {
         std::lock_guard<std::mutex> lock(s->mutex);
@@ -496,10 +507,13 @@ DWORD WaitState(const std::shared_ptr<CWinThread::State>& s, DWORD timeoutMs) {
                                                                                                     : WAIT_TIMEOUT;
 }
 
+HANDLE RegisterUiThreadHandle(std::shared_ptr<CWinThread::State> state) {
+    return RegisterHandle(std::make_shared<UiThreadObject>(std::move(state)));
+}
+
 std::shared_ptr<CWinThread::State> StateOf(HANDLE h) {
-    std::lock_guard<std::mutex> lock(g_threadsMutex);
-    auto it = g_threadHandles.find((uintptr_t)h);
-    return it == g_threadHandles.end() ? nullptr : it->second;
+    auto object = LookupHandleAs<UiThreadObject>(h);
+    return object ? object->state : nullptr;
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include "platform/Geometry.h"
+#include "platform/Handle.h"
 
 typedef uintptr_t UINT_PTR;
 typedef intptr_t INT_PTR;
@@ -99,12 +100,6 @@ typedef NMHDR* LPNMHDR;
 // PeekMessage options.
 inline constexpr UINT PM_NOREMOVE = 0; inline constexpr UINT PM_REMOVE = 1;
 
-// Results of the waits.
-inline constexpr DWORD WAIT_OBJECT_0 = 0; inline constexpr DWORD WAIT_TIMEOUT = 258;
-inline constexpr DWORD WAIT_FAILED = 0xFFFFFFFF;
-#ifndef INFINITE
-#define INFINITE 0xFFFFFFFF
-#endif
 
 // Posting and sending. A window message goes to the window's WindowProc on the GUI thread:
 // SendMessage calls it now (from another thread it is marshalled there and waited for);

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
+#include "platform/Thread.h"
 #include "platform/Wnd.h"
 
-inline constexpr DWORD CREATE_SUSPENDED = 0x00000004;
 
 // A logical user-interface thread. Qt keeps every window on the GUI thread, so these threads
 // run there too: each has its id, its own queue of thread messages, a quit message and an end
@@ -52,7 +52,8 @@ protected:
     void End(int exitCode);
 };
 
-// Ends-of-thread waits by handle or id, for the code that only kept those.
+// m_hThread is a handle of the layer's table: WaitForSingleObject waits for the end (running the
+// event loop when called on the GUI thread), GetExitCodeThread gives the exit code.
 PLATFORM_API DWORD WaitForUiThread(HANDLE thread, DWORD timeoutMs);
 PLATFORM_API BOOL GetExitCodeUiThread(HANDLE thread, DWORD* code);
 

@@ -166,9 +166,9 @@ TEST(UiThreads, WorkerWaitsForTheEndWithTimeOut) {
     std::atomic<DWORD> first{1}, second{1};
     std::atomic<bool> done{false};
     std::thread worker([&] {
-        first = WaitForUiThread(h, 20);
+        first = WaitForSingleObject(h, 20);
         PostThreadMessage(t.m_nThreadID, 1025, 0, 0);
-        second = WaitForUiThread(h, 5000);
+        second = WaitForSingleObject(h, 5000);
         done = true;
     });
     EXPECT_TRUE(RunEventLoopUntil([&] { return done.load(); }, 6000));
