@@ -13,11 +13,16 @@
 #include <sstream>
 
 #include "datamgr/Descriptions.h"
+#include "interfaces/HostServices.h"
+#include "interfaces/IConfig.h"
+#include "interfaces/IZovMain.h"
 
 namespace datamgr {
 namespace {
 
-void Log(const std::string& text) { std::fprintf(stderr, "ZovOdbc: %s\n", text.c_str()); }
+void Log(const std::string& text) {
+    std::fprintf(stderr, "ZovOdbc: %s\n", text.c_str());
+}
 
 // Draws of one lottery while a file is imported.
 struct ImportState {
@@ -25,6 +30,7 @@ struct ImportState {
     StoredDraw testOnly;
     bool hasTestOnly = false;
     bool changed = false;
+    size_t stored = 0; // draws there before the import; the others are new
 };
 
 bool WriteFileAtomically(const std::filesystem::path& target, const std::string& content) {
@@ -48,7 +54,7 @@ bool WriteFileAtomically(const std::filesystem::path& target, const std::string&
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::filesystem::path PathFromSystem(const char* text) {
     std::string in = text ? text : "";
@@ -87,7 +93,8 @@ std::filesystem::path ModuleFolder() {
 CDataMan::CDataMan() : CDataMan(Options{}) {}
 
 CDataMan::CDataMan(Options options) : options_(std::move(options)), drawData_(nullptr) {
-    drawData_.SetSettings(options_.settings ? options_.settings : &defaults_);
+    settings_ = options_.settings ? options_.settings : &defaults_;
+    drawData_.SetSettings(settings_);
 }
 
 CDataMan::~CDataMan() {
@@ -101,9 +108,19 @@ int CDataMan::QueryInterface(void** out) {
     return 1;
 }
 
-void CDataMan::GetKey(ComponentKey* out) { *out = DataManKey(); }
+void CDataMan::GetKey(ComponentKey* out) {
+    *out = DataManKey();
+}
 
-int CDataMan::Initialize(IZovMain* /*host*/) {
+int CDataMan::Initialize(IZovMain* host) {
+    // The configuration (host service 1) holds the settings the views are built from.
+    IConfig* config =
+        host && !options_.settings ? static_cast<IConfig*>(host->GetInterface(HOST_SVC_CONFIG)) : nullptr;
+    if (config) {
+        config_ = std::make_unique<ConfigSettings>(config);
+        settings_ = config_.get();
+        drawData_.SetSettings(settings_);
+    }
     std::filesystem::path folder = ModuleFolder() / "Data";
     if (options_.descriptionFile.empty())
         options_.descriptionFile = folder / "Lottery.ini";
@@ -137,7 +154,9 @@ const LotteryDescription* CDataMan::Find(uint32_t id) const {
     return nullptr;
 }
 
-int CDataMan::GetLotteryCount() { return int(lotteries_.size()); }
+int CDataMan::GetLotteryCount() {
+    return int(lotteries_.size());
+}
 
 int CDataMan::GetLotteryIdAt(int index) {
     return index >= 0 && index < int(lotteries_.size()) ? int(lotteries_[size_t(index)].id) : 0;
@@ -148,7 +167,8 @@ const char* CDataMan::GetLotteryName(int lotteryId) {
     return d ? d->name : "";
 }
 
-bool CDataMan::LoadDraws(uint32_t id, std::vector<StoredDraw>* draws, StoredDraw* testOnly, bool* hasTestOnly) {
+bool CDataMan::LoadDraws(uint32_t id, std::vector<StoredDraw>* draws, StoredDraw* testOnly,
+                         bool* hasTestOnly) {
     if (IsOpenLottery(int(id))) {
         *draws = drawData_.Stored();
         *hasTestOnly = drawData_.TestOnly() != nullptr;
@@ -173,7 +193,8 @@ int CDataMan::OpenLottery(int lotteryId, int* status) {
     bool hasTestOnly = false;
     int result = OPEN_LOTTERY_OK;
     if (!store_.IsOpen() || !store_.Load(d->id, &draws, &testOnly, &hasTestOnly)) {
-        Log("cannot read the draws of " + std::string(d->name) + ": " + store_.LastError());
+        Log("cannot read the draws of " + std::string(d->name) + ": " +
+            (store_.IsOpen() ? store_.LastError() : std::string("the draw store is not open")));
         draws.clear();
         hasTestOnly = false;
         result = OPEN_LOTTERY_NO_STORE;
@@ -190,12 +211,13 @@ bool CDataMan::IsOpenLottery(int lotteryId) const {
 }
 
 bool CDataMan::Protected(int date) {
-    ISettingsSource* s = options_.settings ? options_.settings : &defaults_;
-    unsigned long limit = std::strtoul(s->GetUpdateDate().c_str(), nullptr, 10);
+    unsigned long limit = std::strtoul(settings_->GetUpdateDate().c_str(), nullptr, 10);
     return uint32_t(limit) >= uint32_t(date);
 }
 
-int CDataMan::BeginDrawEdit(int lotteryId) { return IsOpenLottery(lotteryId) ? 1 : 0; }
+int CDataMan::BeginDrawEdit(int lotteryId) {
+    return IsOpenLottery(lotteryId) ? 1 : 0;
+}
 
 int CDataMan::EndDrawEdit(int lotteryId, BOOL /*changed*/) {
     // Each accepted change was committed when it was made.
@@ -207,7 +229,8 @@ int CDataMan::AddDraw(uint64_t packedTime, int issue, int value1, int value2, in
         return 0;
     const LotteryDescription& d = *drawData_.GetLotteryInfo();
     StoredDraw draw;
-    if (!DecodePackedTime(packedTime, &draw.date, &draw.time) || !DecodeValuePair(d, value1, value2, &draw))
+    // The value pair decodes into a fresh record; the time goes in afterwards.
+    if (!DecodeValuePair(d, value1, value2, &draw) || !DecodePackedTime(packedTime, &draw.date, &draw.time))
         return 0;
     draw.issue = issue;
     const std::vector<StoredDraw>& stored = drawData_.Stored();
@@ -349,6 +372,8 @@ int CDataMan::ImportDraws(const char* path, int* added, int* refused) {
                 state = &it->second;
                 if (fresh && !LoadDraws(d->id, &state->draws, &state->testOnly, &state->hasTestOnly))
                     return false;
+                if (fresh)
+                    state->stored = state->draws.size();
                 continue;
             }
             StoredDraw draw;
@@ -363,8 +388,9 @@ int CDataMan::ImportDraws(const char* path, int* added, int* refused) {
             std::vector<StoredDraw>& draws = state->draws;
             if (draw.testOnly) {
                 bool newer = draws.empty() || draw.issue > draws.back().issue;
-                if (state->hasTestOnly && state->testOnly.issue == draw.issue && state->testOnly.SameNumbers(draw))
-                    continue;  // already present
+                if (state->hasTestOnly && state->testOnly.issue == draw.issue &&
+                    state->testOnly.SameNumbers(draw))
+                    continue; // already present
                 if (state->hasTestOnly || !newer) {
                     refuse("test draw " + std::to_string(draw.issue) + " conflicts with the stored draws");
                     continue;
@@ -406,9 +432,14 @@ int CDataMan::ImportDraws(const char* path, int* added, int* refused) {
         Log("import of " + file.string() + " failed, nothing was stored: " + store_.LastError());
         return 0;
     }
-    for (auto& [id, s] : states)
-        if (s.changed && IsOpenLottery(int(id)))
-            drawData_.ReplaceAll(std::move(s.draws), s.hasTestOnly ? &s.testOnly : nullptr);
+    // Imports only append: records already handed out stay where they are.
+    for (auto& [id, s] : states) {
+        if (!s.changed || !IsOpenLottery(int(id)))
+            continue;
+        for (size_t i = s.stored; i < s.draws.size(); ++i)
+            drawData_.Append(s.draws[i]);
+        drawData_.SetTestOnly(s.hasTestOnly ? &s.testOnly : nullptr);
+    }
     if (added)
         *added = addedCount;
     if (refused)
@@ -439,4 +470,4 @@ int CDataMan::ExportDraws(int lotteryId, const char* path) {
     return 1;
 }
 
-}  // namespace datamgr
+} // namespace datamgr

@@ -15,9 +15,9 @@ namespace datamgr {
 class CDataMan final : public IDataMan {
 public:
     struct Options {
-        std::filesystem::path descriptionFile;  // default: <suite>/Data/Lottery.ini
-        std::filesystem::path databaseFile;     // default: <suite>/Data/ZovDraw.db
-        ISettingsSource* settings = nullptr;    // default: built-in defaults
+        std::filesystem::path descriptionFile; // default: <suite>/Data/Lottery.ini
+        std::filesystem::path databaseFile;    // default: <suite>/Data/ZovDraw.db
+        ISettingsSource* settings = nullptr;   // default: built-in defaults
     };
 
     CDataMan();
@@ -51,6 +51,8 @@ private:
 
     Options options_;
     MemorySettings defaults_;
+    std::unique_ptr<ConfigSettings> config_;
+    ISettingsSource* settings_ = nullptr; // options_.settings, the configuration, or the defaults
     std::vector<LotteryDescription> lotteries_;
     DrawStore store_;
     CDrawData drawData_;
@@ -63,4 +65,4 @@ std::filesystem::path PathFromSystem(const char* text);
 // Folder of the module that holds this code (the suite folder in an installed suite).
 std::filesystem::path ModuleFolder();
 
-}  // namespace datamgr
+} // namespace datamgr

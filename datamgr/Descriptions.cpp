@@ -145,7 +145,7 @@ std::string Build(uint32_t id, const Section& sec, LotteryDescription* d) {
     return {};
 }
 
-}  // namespace
+} // namespace
 
 int TotalNumbers(const LotteryDescription& d) {
     int n = 0;
@@ -180,7 +180,8 @@ std::vector<LotteryDescription> LoadDescriptions(const std::filesystem::path& fi
         auto secIt = sections.find(Lower(idIt->second));
         LotteryDescription d;
         std::string why = secIt == sections.end() ? "no section" : Build(uint32_t(id), secIt->second, &d);
-        bool dup = std::any_of(out.begin(), out.end(), [&](const LotteryDescription& o) { return o.id == d.id; });
+        bool dup =
+            std::any_of(out.begin(), out.end(), [&](const LotteryDescription& o) { return o.id == d.id; });
         if (why.empty() && dup)
             why = "listed twice";
         if (!why.empty()) {
@@ -192,4 +193,4 @@ std::vector<LotteryDescription> LoadDescriptions(const std::filesystem::path& fi
     return out;
 }
 
-}  // namespace datamgr
+} // namespace datamgr

@@ -1,8 +1,8 @@
 #pragma once
+#include "interfaces/LotteryDescription.h"
 #include <filesystem>
 #include <string>
 #include <vector>
-#include "interfaces/LotteryDescription.h"
 
 namespace datamgr {
 
@@ -14,4 +14,4 @@ std::vector<LotteryDescription> LoadDescriptions(const std::filesystem::path& fi
 // Numbers of one draw across all groups.
 int TotalNumbers(const LotteryDescription& d);
 
-}  // namespace datamgr
+} // namespace datamgr

@@ -11,7 +11,9 @@
 
 namespace datamgr {
 
-StoredDraw::StoredDraw() { std::memset(numbers, NO_NUMBER, sizeof numbers); }
+StoredDraw::StoredDraw() {
+    std::memset(numbers, NO_NUMBER, sizeof numbers);
+}
 
 bool StoredDraw::SameNumbers(const StoredDraw& other) const {
     return testOnly == other.testOnly && std::memcmp(numbers, other.numbers, sizeof numbers) == 0;
@@ -65,7 +67,7 @@ bool DecodeTestValue(int value2, StoredDraw* out) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool DecodeValuePair(const LotteryDescription& d, int value1, int value2, StoredDraw* out) {
     *out = StoredDraw();
@@ -199,7 +201,7 @@ int DateOfDay(int z) {
 }
 
 int WeekDay(int ymd) {
-    int n = DayNumber(ymd);  // 1970-01-01 was a Thursday
+    int n = DayNumber(ymd); // 1970-01-01 was a Thursday
     return ((n % 7) + 7 + 4) % 7;
 }
 
@@ -279,7 +281,7 @@ std::vector<std::string> Tokens(const std::string& s) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
 bool ParseDrawLine(const LotteryDescription& d, const std::string& raw, StoredDraw* out) {
     std::string line = raw;
@@ -338,4 +340,4 @@ bool ParseDrawLine(const LotteryDescription& d, const std::string& raw, StoredDr
     return true;
 }
 
-}  // namespace datamgr
+} // namespace datamgr

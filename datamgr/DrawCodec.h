@@ -1,7 +1,7 @@
 #pragma once
+#include "interfaces/LotteryDescription.h"
 #include <cstdint>
 #include <string>
-#include "interfaces/LotteryDescription.h"
 
 namespace datamgr {
 
@@ -18,16 +18,18 @@ enum : int {
 // One stored draw of a lottery, numbers in the raw record layout (16 bytes, unused 0xFF).
 struct StoredDraw {
     int issue = 0;
-    int date = 0;  // yyyymmdd
-    int time = 0;  // hhmm
+    int date = 0; // yyyymmdd
+    int time = 0; // hhmm
     uint8_t numbers[16];
-    bool testOnly = false;  // the day's test draw, no drawn number yet
+    bool testOnly = false; // the day's test draw, no drawn number yet
 
     StoredDraw();
     bool SameNumbers(const StoredDraw& other) const;
 };
 
-inline bool HasTestDraws(const LotteryDescription& d) { return (d.options & LOTTERY_OPT_TEST) != 0; }
+inline bool HasTestDraws(const LotteryDescription& d) {
+    return (d.options & LOTTERY_OPT_TEST) != 0;
+}
 
 // Turns the value pair of the draw entry into raw number bytes; false when the pair does not
 // decode to numbers within the lottery's ranges.
@@ -50,4 +52,4 @@ std::string FormatDrawLine(const LotteryDescription& d, const StoredDraw& draw);
 // false when the line is not a sound draw of this lottery.
 bool ParseDrawLine(const LotteryDescription& d, const std::string& line, StoredDraw* out);
 
-}  // namespace datamgr
+} // namespace datamgr

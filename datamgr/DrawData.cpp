@@ -30,13 +30,15 @@ int Today() {
     return (tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
 }
 
-int AddDays(int ymd, int days) { return DateOfDay(DayNumber(ymd) + days); }
+int AddDays(int ymd, int days) {
+    return DateOfDay(DayNumber(ymd) + days);
+}
 
 // Texts handed out stay valid until the same thread's next call.
 thread_local std::string tText;
 thread_local std::string tName;
 
-}  // namespace
+} // namespace
 
 NextDraw ProposeNextDraw(const LotteryDescription& d, const StoredDraw* last, int today) {
     NextDraw n;
@@ -179,6 +181,7 @@ void CDrawData::Rebuild() {
         return;
     ViewSettings s = ReadViewSettings(*settings_, desc_->id);
     testSetting_ = s.testNumber;
+    sourceSetting_ = s.source;
     std::unique_ptr<Snapshot> next = BuildView(*desc_, levels_, stored_, TestOnly(), s);
     if (view_)
         retired_.push_back(std::move(view_));
@@ -226,18 +229,30 @@ const Level& CDrawData::LevelOf(int view) const {
     return levels_.analysis;
 }
 
-int CDrawData::GetNumberCount(int view) { return desc_ ? LevelOf(view).count : 0; }
+int CDrawData::GetNumberCount(int view) {
+    return desc_ ? LevelOf(view).count : 0;
+}
 
+// The selection calls change view 0's levels at once (the host binds its analysers to them
+// before it reloads), so the range follows the levels rather than the last built view.
 int CDrawData::GetMinNumber(int view) {
     if (!desc_)
         return 0;
-    return view == DRAW_VIEW_ANALYSIS ? view_->lowest : LevelOf(view).lowest;
+    if (view == DRAW_VIEW_LOTTERY || view == DRAW_VIEW_CHART)
+        return LevelOf(view).lowest;
+    int lowest, highest;
+    ViewRange(levels_.analysis, sourceSetting_, &lowest, &highest);
+    return lowest;
 }
 
 int CDrawData::GetMaxNumber(int view) {
     if (!desc_)
         return 0;
-    return view == DRAW_VIEW_ANALYSIS ? view_->highest : LevelOf(view).highest;
+    if (view == DRAW_VIEW_LOTTERY || view == DRAW_VIEW_CHART)
+        return LevelOf(view).highest;
+    int lowest, highest;
+    ViewRange(levels_.analysis, sourceSetting_, &lowest, &highest);
+    return highest;
 }
 
 int CDrawData::GetFamily(int view) {
@@ -246,7 +261,9 @@ int CDrawData::GetFamily(int view) {
     return int(view == DRAW_VIEW_ANALYSIS ? levels_.analysis.family : LotteryFamilyOf(desc_->id));
 }
 
-int CDrawData::GetLotteryId() { return desc_ ? int(desc_->id) : 0; }
+int CDrawData::GetLotteryId() {
+    return desc_ ? int(desc_->id) : 0;
+}
 
 unsigned CDrawData::GetIssueFormat() {
     return desc_ ? (unsigned(desc_->issueDigits) << 16) | desc_->issueForm : 0;
@@ -296,7 +313,7 @@ const char* CDrawData::GetDrawText(int index, int view, int a, int b) {
         return tText.c_str();
     const uint8_t* n = r->GetNumbers();
     // Group boundaries within the record of this view.
-    std::vector<std::pair<int, int>> groups;  // (first byte, count)
+    std::vector<std::pair<int, int>> groups; // (first byte, count)
     int highest2 = 0;
     if (view == DRAW_VIEW_LOTTERY) {
         int at = 0;
@@ -471,7 +488,9 @@ IDrawRecord* CDrawData::GetSpecialDraw(int kind) {
     return nullptr;
 }
 
-IDrawRecord* CDrawData::GetForecastRow() { return hasForecast_ ? &forecast_ : nullptr; }
+IDrawRecord* CDrawData::GetForecastRow() {
+    return hasForecast_ ? &forecast_ : nullptr;
+}
 
 void CDrawData::SetForecastRow(const uint8_t* numbers) {
     hasForecast_ = numbers != nullptr && desc_ != nullptr;
@@ -524,10 +543,11 @@ int CDrawData::GetDrawAttribute(unsigned code, int param, int drawIndex, const u
     const History& h = view_->history;
     const int k = h.k;
     if (param <= 8 && param > k)
-        return 0;  // positions past the draw's numbers count as 0
+        return 0; // positions past the draw's numbers count as 0
     int omit[8];
     if (!given && drawIndex >= 0 && drawIndex < h.count) {
-        const int32_t* row = (cls == 1 ? h.omitSingle.data() : h.omitGroup.data()) + size_t(drawIndex) * size_t(k);
+        const int32_t* row =
+            (cls == 1 ? h.omitSingle.data() : h.omitGroup.data()) + size_t(drawIndex) * size_t(k);
         std::copy(row, row + k, omit);
     } else {
         // A ticket (or the forecast row) as the coming draw, against the whole view.
@@ -549,56 +569,60 @@ int CDrawData::GetDrawAttribute(unsigned code, int param, int drawIndex, const u
     return param == 9 ? sum : sum % 10;
 }
 
-int CDrawData::ValueState(int kind, int off, int i) {
+// What the state of any value at index i depends on, gathered once per query.
+struct StateContext {
+    int kind = 0;
+    uint64_t a = 0, b = 0; // 1/8: draw i-1 and its neighbours; 2: draws i-1, i-2; 4: hot, cold
+    int State(int off) const {
+        const uint64_t bit = uint64_t(1) << off;
+        switch (kind) {
+        case 1:
+            return (a & bit) ? 2 : (b & bit) ? 0 : 1;
+        case 8:
+            return (a & bit) ? 0 : (b & bit) ? 1 : 2;
+        case 2:
+            return (a & bit) ? 0 : (b & bit) ? 1 : 2;
+        default:
+            return (a & bit) ? 0 : (b & bit) ? 2 : 1;
+        }
+    }
+};
+
+bool CDrawData::PrepareStates(int kind, int i, StateContext* ctx) {
     History& h = view_->history;
-    if (off < 0 || off >= h.values || i < 0 || i > h.count)
-        return -1;
-    const uint64_t bit = uint64_t(1) << off;
+    if (i < 0 || i > h.count)
+        return false;
+    ctx->kind = kind;
     switch (kind) {
     case 1:
-    case 8: {
+    case 8:
         if (i < 1)
-            return -1;
-        uint64_t m = h.mask[size_t(i - 1)];
-        if (m & bit)
-            return kind == 1 ? 2 : 0;
-        if (((m << 1) | (m >> 1)) & bit)
-            return kind == 1 ? 0 : 1;
-        return kind == 1 ? 1 : 2;
-    }
+            return false;
+        ctx->a = h.mask[size_t(i - 1)];
+        ctx->b = (ctx->a << 1) | (ctx->a >> 1);
+        return true;
     case 2:
         if (i < 2)
-            return -1;
-        if (h.mask[size_t(i - 1)] & bit)
-            return 0;
-        return (h.mask[size_t(i - 2)] & bit) ? 1 : 2;
+            return false;
+        ctx->a = h.mask[size_t(i - 1)];
+        ctx->b = h.mask[size_t(i - 2)];
+        return true;
     case 4: {
+        // Read on every query: the period can change without a reload.
         int period = ReadHotPeriod(*settings_, desc_->id);
         if (i < period)
-            return -1;
+            return false;
         if (h.hotPeriod != period)
             h.BuildHotCold(period);
-        if (h.hot[size_t(i)] & bit)
-            return 0;
-        return (h.cold[size_t(i)] & bit) ? 2 : 1;
+        ctx->a = h.hot[size_t(i)];
+        ctx->b = h.cold[size_t(i)];
+        return true;
     }
+    case 16:
+        return i >= 1;
     default:
-        return -1;
+        return false;
     }
-}
-
-int CDrawData::PositionState(int kind, const uint8_t* off, int p, int i) {
-    if (off[p] == NO_NUMBER)
-        return -1;
-    if (kind != 16)
-        return ValueState(kind, off[p], i);
-    const History& h = view_->history;
-    if (i < 1 || i > h.count)
-        return -1;
-    uint8_t y = h.nums[size_t(i - 1) * size_t(h.k) + size_t(p)];
-    if (y == NO_NUMBER)
-        return -1;
-    return off[p] > y ? 0 : off[p] == y ? 1 : 2;
 }
 
 int CDrawData::GetAttributeSkip(unsigned code, unsigned param, int drawIndex, const uint8_t* numbers) {
@@ -611,23 +635,34 @@ int CDrawData::GetAttributeSkip(unsigned code, unsigned param, int drawIndex, co
     const History& h = view_->history;
     if (drawIndex < 0 || drawIndex > h.count)
         return -1;
+    StateContext ctx;
     if ((param & 0xFFFF0000u) != SEL_POSITION) {
         // The state of a value (number - lowest) as of drawIndex.
-        if (given || kind == 16 || int(param) >= h.values)
+        if (given || kind == 16 || param >= unsigned(h.values) || !PrepareStates(kind, drawIndex, &ctx))
             return -1;
-        return ValueState(kind, int(param), drawIndex);
+        return ctx.State(int(param));
     }
     uint8_t off[16];
-    if (!Evaluated(given, drawIndex, numbers, off))
+    if (!Evaluated(given, drawIndex, numbers, off) || !PrepareStates(kind, drawIndex, &ctx))
         return -1;
     const int k = h.k;
+    const uint8_t* previous = kind == 16 ? h.nums.data() + size_t(drawIndex - 1) * size_t(k) : nullptr;
+    auto state = [&](int p) {
+        if (off[p] == NO_NUMBER)
+            return -1;
+        if (!previous)
+            return ctx.State(off[p]);
+        if (previous[p] == NO_NUMBER)
+            return -1;
+        return off[p] > previous[p] ? 0 : off[p] == previous[p] ? 1 : 2;
+    };
     if (param > SEL_POSITION && param <= SEL_POSITION + 8) {
         int p = int(param - SEL_POSITION) - 1;
-        return p < k ? PositionState(kind, off, p, drawIndex) : -1;
+        return p < k ? state(p) : -1;
     }
     int states[8], counts[3] = {0, 0, 0};
     for (int p = 0; p < k; ++p) {
-        states[p] = PositionState(kind, off, p, drawIndex);
+        states[p] = state(p);
         if (states[p] < 0)
             return -1;
         ++counts[states[p]];
@@ -647,4 +682,4 @@ int CDrawData::GetAttributeSkip(unsigned code, unsigned param, int drawIndex, co
     return -1;
 }
 
-}  // namespace datamgr
+} // namespace datamgr

@@ -17,6 +17,8 @@ struct NextDraw {
     int time = 0;
     int issue = 0;
 };
+struct StateContext;
+
 NextDraw ProposeNextDraw(const LotteryDescription& d, const StoredDraw* last, int today);
 
 // The one draw-data object of the run. The data manager keeps its stored draws current; the
@@ -39,7 +41,7 @@ public:
     void ReplaceAt(int index, const StoredDraw& d);
     void RemoveLast();
     void SetTestOnly(const StoredDraw* d);
-    void ReplaceAll(std::vector<StoredDraw> draws, const StoredDraw* testOnly);
+    void ReplaceAll(std::vector<StoredDraw> draws, const StoredDraw* testOnly); // at Open only
 
     int GetDrawCount(int view) override;
     IDrawRecord* GetDraw(int index, int view) override;
@@ -74,13 +76,13 @@ private:
     const Level& LevelOf(int view) const;
     // Value offsets (number - lowest) of the evaluated draw; false when there is none.
     bool Evaluated(bool given, int drawIndex, const uint8_t* numbers, uint8_t* offsets);
-    int ValueState(int kind, int offset, int i);
-    int PositionState(int kind, const uint8_t* offsets, int p, int i);
+    // false when the kind's history requirement is not met at index i.
+    bool PrepareStates(int kind, int i, StateContext* ctx);
 
     ISettingsSource* settings_;
     const LotteryDescription* desc_ = nullptr;
     std::vector<StoredDraw> stored_;
-    std::deque<ViewRecord> raw_;  // view 1; a deque keeps handed-out records in place
+    std::deque<ViewRecord> raw_; // view 1; a deque keeps handed-out records in place
     StoredDraw testOnly_;
     bool hasTestOnly_ = false;
     ViewRecord testOnlyRecord_;
@@ -91,11 +93,12 @@ private:
     bool hasPlayType_ = false, hasAnalysisMode_ = false;
     Levels levels_;
     int testSetting_ = -1;
+    int sourceSetting_ = 0; // data source of the last rebuild
 
     std::unique_ptr<Snapshot> view_;
-    std::vector<std::unique_ptr<Snapshot>> retired_;  // earlier views, for records still held
+    std::vector<std::unique_ptr<Snapshot>> retired_; // earlier views, for records still held
     ViewRecord forecast_;
     bool hasForecast_ = false;
 };
 
-}  // namespace datamgr
+} // namespace datamgr

@@ -1,7 +1,7 @@
 #include "datamgr/DrawStore.h"
 
-#include <sqlite3.h>
 #include <cstring>
+#include <sqlite3.h>
 
 namespace datamgr {
 namespace {
@@ -18,16 +18,20 @@ public:
     void Int(int i, long long v) { sqlite3_bind_int64(s_, i, v); }
     void Blob(int i, const void* p, int n) { sqlite3_bind_blob(s_, i, p, n, SQLITE_TRANSIENT); }
     void Null(int i) { sqlite3_bind_null(s_, i); }
-    void Text(int i, const std::string& t) { sqlite3_bind_text(s_, i, t.c_str(), int(t.size()), SQLITE_TRANSIENT); }
+    void Text(int i, const std::string& t) {
+        sqlite3_bind_text(s_, i, t.c_str(), int(t.size()), SQLITE_TRANSIENT);
+    }
     int Step() { return sqlite3_step(s_); }
 
 private:
     sqlite3_stmt* s_ = nullptr;
 };
 
-}  // namespace
+} // namespace
 
-DrawStore::~DrawStore() { Close(); }
+DrawStore::~DrawStore() {
+    Close();
+}
 
 void DrawStore::Close() {
     if (db_)
@@ -49,7 +53,8 @@ bool DrawStore::Open(const std::filesystem::path& file, std::string* error) {
     Close();
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         *error = db_ ? sqlite3_errmsg(db_) : "cannot open the draw store";
         Close();
         return false;
@@ -99,23 +104,22 @@ bool DrawStore::Upgrade(std::string* error) {
 }
 
 bool DrawStore::UpgradeToV1() {
-    return Exec(
-        "CREATE TABLE schema_version(version INTEGER NOT NULL);"
-        "INSERT INTO schema_version VALUES(1);"
-        "CREATE TABLE lotteries(id INTEGER PRIMARY KEY, name TEXT NOT NULL);"
-        // numbers: every group's numbers, one byte each (drawn digits only for the test game);
-        // machine, ball_set and test_number are kept for lotteries that record them.
-        "CREATE TABLE draws("
-        " lottery INTEGER NOT NULL,"
-        " issue INTEGER NOT NULL,"
-        " test_only INTEGER NOT NULL CHECK(test_only IN (0, 1)),"
-        " date INTEGER NOT NULL,"
-        " time INTEGER NOT NULL,"
-        " numbers BLOB NOT NULL,"
-        " machine INTEGER,"
-        " ball_set INTEGER,"
-        " test_number BLOB,"
-        " PRIMARY KEY(lottery, test_only, issue));");
+    return Exec("CREATE TABLE schema_version(version INTEGER NOT NULL);"
+                "INSERT INTO schema_version VALUES(1);"
+                "CREATE TABLE lotteries(id INTEGER PRIMARY KEY, name TEXT NOT NULL);"
+                // numbers: every group's numbers, one byte each (drawn digits only for the test game);
+                // machine, ball_set and test_number are kept for lotteries that record them.
+                "CREATE TABLE draws("
+                " lottery INTEGER NOT NULL,"
+                " issue INTEGER NOT NULL,"
+                " test_only INTEGER NOT NULL CHECK(test_only IN (0, 1)),"
+                " date INTEGER NOT NULL,"
+                " time INTEGER NOT NULL,"
+                " numbers BLOB NOT NULL,"
+                " machine INTEGER,"
+                " ball_set INTEGER,"
+                " test_number BLOB,"
+                " PRIMARY KEY(lottery, test_only, issue));");
 }
 
 bool DrawStore::InTransaction(const std::function<bool()>& body) {
@@ -139,7 +143,8 @@ bool DrawStore::InTransaction(const std::function<bool()>& body) {
 bool DrawStore::SyncLotteries(const std::vector<std::pair<uint32_t, std::string>>& lotteries) {
     return InTransaction([&] {
         for (const auto& [id, name] : lotteries) {
-            Stmt s(db_, "INSERT INTO lotteries(id, name) VALUES(?, ?) ON CONFLICT(id) DO UPDATE SET name=excluded.name");
+            Stmt s(db_, "INSERT INTO lotteries(id, name) VALUES(?, ?) ON CONFLICT(id) DO UPDATE SET "
+                        "name=excluded.name");
             if (!s)
                 return false;
             s.Int(1, id);
@@ -153,12 +158,12 @@ bool DrawStore::SyncLotteries(const std::vector<std::pair<uint32_t, std::string>
     });
 }
 
-bool DrawStore::Load(uint32_t lottery, std::vector<StoredDraw>* draws, StoredDraw* testOnly, bool* hasTestOnly) {
+bool DrawStore::Load(uint32_t lottery, std::vector<StoredDraw>* draws, StoredDraw* testOnly,
+                     bool* hasTestOnly) {
     draws->clear();
     *hasTestOnly = false;
-    Stmt q(db_,
-           "SELECT issue, test_only, date, time, numbers, machine, ball_set, test_number FROM draws "
-           "WHERE lottery=? ORDER BY test_only, issue");
+    Stmt q(db_, "SELECT issue, test_only, date, time, numbers, machine, ball_set, test_number FROM draws "
+                "WHERE lottery=? ORDER BY test_only, issue");
     if (!q) {
         lastError_ = sqlite3_errmsg(db_);
         return false;
@@ -202,9 +207,10 @@ bool DrawStore::Load(uint32_t lottery, std::vector<StoredDraw>* draws, StoredDra
 }
 
 bool DrawStore::Write(uint32_t lottery, const StoredDraw& d) {
-    Stmt s(db_,
-           "INSERT INTO draws(lottery, issue, test_only, date, time, numbers, machine, ball_set, test_number) "
-           "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    Stmt s(
+        db_,
+        "INSERT INTO draws(lottery, issue, test_only, date, time, numbers, machine, ball_set, test_number) "
+        "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
     if (!s) {
         lastError_ = sqlite3_errmsg(db_);
         return false;
@@ -287,4 +293,4 @@ bool DrawStore::Remove(uint32_t lottery, int issue, bool testOnly) {
     });
 }
 
-}  // namespace datamgr
+} // namespace datamgr

@@ -1,10 +1,10 @@
 #pragma once
+#include "datamgr/DrawCodec.h"
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
-#include "datamgr/DrawCodec.h"
 
 struct sqlite3;
 
@@ -62,4 +62,4 @@ private:
     std::string lastError_;
 };
 
-}  // namespace datamgr
+} // namespace datamgr

@@ -5,20 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "interfaces/ConfigIds.h"
+
+class IConfig;
+
 namespace datamgr {
 
-// Configuration ids the data manager reads.
-enum : int {
-    CFG_MACHINE_BALL = 230,   // per lottery, u32: bits 0-15 machine, 16-31 ball set (0 = all)
-    CFG_TEST_NUMBER = 231,    // per lottery, i32: -1 none, 0 test draw as a draw, 1 exchanged
-    CFG_DATA_RANGE = 232,     // per lottery, 21 bytes
-    CFG_DATA_INTERVAL = 233,  // per lottery, 127 bytes
-    CFG_PRODUCT = 4000,       // per kind, 12 bytes
-    CFG_HOT_PERIOD = 4001,    // per kind, plain: draws of the hot/warm/cold judgement
-    CFG_DATA_ORDER = 4014,    // per kind, plain
-    CFG_DATA_SOURCE = 4015,   // per kind, plain
-    CFG_DATA_FILTER = 4016,   // per kind, 5 bytes
-};
+// Configuration ids read: per lottery 230 (machine and ball set), 231 (test number), 232 (range),
+// 233 (interval); per kind 4000 (product), 4001 (hot period), 4014 (order), 4015 (source),
+// 4016 (draw filter).
 
 // Where the data manager's settings come from: the configuration component in the suite,
 // a table in tests.
@@ -33,6 +28,20 @@ public:
     virtual std::string GetUpdateDate() = 0;
     // The configuration's play-type record of the lottery (LotteryInfo), empty when unknown.
     virtual std::vector<uint8_t> GetLotteryInfo(uint32_t lotteryId) = 0;
+};
+
+// The configuration component: per-lottery values of its current lottery, per-kind values of
+// its current kind (the host opens the same lottery in both).
+class ConfigSettings : public ISettingsSource {
+public:
+    explicit ConfigSettings(IConfig* config) : config_(config) {}
+    bool GetLotteryValue(uint32_t lotteryId, int item, void* out, int size) override;
+    bool GetKindValue(uint32_t lotteryId, int item, void* out, int size) override;
+    std::string GetUpdateDate() override;
+    std::vector<uint8_t> GetLotteryInfo(uint32_t lotteryId) override;
+
+private:
+    IConfig* config_;
 };
 
 // Settings held in memory: the defaults when empty.
@@ -72,4 +81,4 @@ ViewSettings ReadViewSettings(ISettingsSource& source, uint32_t lotteryId);
 // 4001 clamped to 5..100; 10 when unset.
 int ReadHotPeriod(ISettingsSource& source, uint32_t lotteryId);
 
-}  // namespace datamgr
+} // namespace datamgr

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "interfaces/Lottery.h"
+#include "platform/Time.h"
 
 namespace datamgr {
 
@@ -13,7 +14,9 @@ ViewRecord::ViewRecord(const StoredDraw& d) : issue(d.issue), date(d.date), time
     std::memcpy(numbers, d.numbers, sizeof numbers);
 }
 
-int ViewRecord::GetDate(CTime* /*out*/, int /*mode*/) {
+int ViewRecord::GetDate(CTime* out, int /*mode*/) {
+    if (out)
+        *out = CTime(date / 10000, date / 100 % 100, date % 100, time / 100, time % 100, 0);
     // Modes 0 and 1 give the same value: yyyymmdd, which ModifyDraw and DeleteDraw take back.
     return date;
 }
@@ -48,7 +51,7 @@ bool ApplyEntry(const Level& parent, const uint8_t* entry, Level* out) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 Levels ComputeLevels(const LotteryDescription& d, int codeType, const uint8_t* pt, const uint8_t* am,
                      bool* badPlay, bool* badMode) {
@@ -122,7 +125,9 @@ int I32(const uint8_t* p) {
     return v;
 }
 
-int U16(const uint8_t* p) { return p[0] | (p[1] << 8); }
+int U16(const uint8_t* p) {
+    return p[0] | (p[1] << 8);
+}
 
 // Steps 1-2: machine and ball set, then the test draws.
 std::vector<StoredDraw> SelectStored(const LotteryDescription& d, const std::vector<StoredDraw>& stored,
@@ -132,7 +137,8 @@ std::vector<StoredDraw> SelectStored(const LotteryDescription& d, const std::vec
     auto keep = [&](const StoredDraw& r) {
         if (!filterMachine)
             return true;
-        return (machine == 0 || r.numbers[TEST_MACHINE] == machine) && (ball == 0 || r.numbers[TEST_BALLSET] == ball);
+        return (machine == 0 || r.numbers[TEST_MACHINE] == machine) &&
+               (ball == 0 || r.numbers[TEST_BALLSET] == ball);
     };
     std::vector<StoredDraw> out;
     out.reserve(stored.size() * 2 + 1);
@@ -192,11 +198,15 @@ void OmissionTails(std::vector<ViewRecord>& v, int k, bool anywhere) {
 }
 
 // Step 4: the data source turns the drawn numbers into derived figures.
-void ApplySource(std::vector<ViewRecord>& v, int k, const ViewSettings& s, int* lowest, int* highest) {
-    int src = s.source;
-    if (k != 3 && (src >= 2 && src <= 4))
-        src = 0;
-    if (src <= 0 || src > 6)
+int EffectiveSource(int source, int k) {
+    if (source < 0 || source > 6 || (k != 3 && source >= 2 && source <= 4))
+        return 0;
+    return source;
+}
+
+void ApplySource(std::vector<ViewRecord>& v, int k, const ViewSettings& s) {
+    const int src = EffectiveSource(s.source, k);
+    if (src == 0)
         return;
     if (src == 1) {
         std::vector<ViewRecord> out;
@@ -208,12 +218,8 @@ void ApplySource(std::vector<ViewRecord>& v, int k, const ViewSettings& s, int* 
             out.push_back(r);
         }
         v.swap(out);
-        *highest -= *lowest;
-        *lowest = 0;
         return;
     }
-    *lowest = 0;
-    *highest = 9;
     if (src == 5 || src == 6) {
         OmissionTails(v, k, src == 6);
         return;
@@ -252,7 +258,7 @@ void ApplyOrder(std::vector<ViewRecord>& v, int k, uint32_t order) {
             continue;
         uint8_t* n = r.numbers;
         if (n[0] == n[2] || (n[0] != n[1] && n[1] != n[2]))
-            continue;  // not exactly one pair
+            continue; // not exactly one pair
         uint8_t a = n[1], b = n[0] == n[1] ? n[2] : n[0];
         const uint8_t forms[3][3] = {{a, a, b}, {a, b, a}, {b, a, a}};
         std::memcpy(n, forms[std::clamp(pattern, 0, 2)], 3);
@@ -291,7 +297,7 @@ void ApplyRange(std::vector<ViewRecord>& v, const uint8_t* range) {
     case 3: {
         // Sequence numbers count from 1; a negative start selects them instead of issues.
         long long n = (long long)v.size();
-        long long first, last;  // 0-based, inclusive
+        long long first, last; // 0-based, inclusive
         if (start < 0) {
             first = -(long long)start - 1;
             last = end == -1 ? n - 1 : (long long)std::abs(end) - 1;
@@ -373,7 +379,24 @@ void ApplyInterval(std::vector<ViewRecord>& v, const uint8_t* iv, const LotteryD
     v.swap(out);
 }
 
-}  // namespace
+} // namespace
+
+void ViewRange(const Level& analysis, int source, int* lowest, int* highest) {
+    switch (EffectiveSource(source, analysis.count)) {
+    case 0:
+        *lowest = analysis.lowest;
+        *highest = analysis.highest;
+        break;
+    case 1: // distances
+        *lowest = 0;
+        *highest = analysis.highest - analysis.lowest;
+        break;
+    default: // last digits
+        *lowest = 0;
+        *highest = 9;
+        break;
+    }
+}
 
 std::unique_ptr<Snapshot> BuildView(const LotteryDescription& d, const Levels& lv,
                                     const std::vector<StoredDraw>& stored, const StoredDraw* testOnly,
@@ -388,9 +411,8 @@ std::unique_ptr<Snapshot> BuildView(const LotteryDescription& d, const Levels& l
         v.push_back(rec);
     }
     const int k = lv.analysis.count;
-    snap->lowest = lv.analysis.lowest;
-    snap->highest = lv.analysis.highest;
-    ApplySource(v, k, s, &snap->lowest, &snap->highest);
+    ViewRange(lv.analysis, s.source, &snap->lowest, &snap->highest);
+    ApplySource(v, k, s);
     if (lv.analysis.family == FAMILY_DIGIT)
         ApplyOrder(v, k, s.order);
     ApplyRange(v, s.range);
@@ -485,4 +507,4 @@ void History::BuildHotCold(int period) {
     }
 }
 
-}  // namespace datamgr
+} // namespace datamgr

@@ -1,10 +1,10 @@
 #pragma once
-#include <cstdint>
-#include <memory>
-#include <vector>
 #include "datamgr/DrawCodec.h"
 #include "datamgr/Settings.h"
 #include "interfaces/IDrawData.h"
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace datamgr {
 
@@ -42,16 +42,16 @@ struct Level {
     int lowest = 0;
     int highest = 0;
     uint32_t family = 0;
-    uint8_t at[8] = {};  // byte of the raw record each number comes from
-    bool tail = false;   // numbers taken modulo 10
+    uint8_t at[8] = {}; // byte of the raw record each number comes from
+    bool tail = false;  // numbers taken modulo 10
 };
 
 struct Levels {
-    Level lottery;   // the current part, no play type (view 2)
-    Level play;      // the part through the play type (view 1, the ticket space)
-    Level analysis;  // the play type through the analysis mode (view 0)
-    int part = 0;       // the current part (code type)
-    int partCount = 0;  // numbers of the current part's group
+    Level lottery;     // the current part, no play type (view 2)
+    Level play;        // the part through the play type (view 1, the ticket space)
+    Level analysis;    // the play type through the analysis mode (view 0)
+    int part = 0;      // the current part (code type)
+    int partCount = 0; // numbers of the current part's group
 };
 
 // Levels for a selection; an entry whose positions do not fit its parent is ignored (*bad set).
@@ -60,16 +60,16 @@ Levels ComputeLevels(const LotteryDescription& d, int codeType, const uint8_t* p
 
 // What the history queries need of view 0, built in one pass.
 struct History {
-    int count = 0;  // draws
-    int k = 0;      // numbers per draw
+    int count = 0; // draws
+    int k = 0;     // numbers per draw
     int lowest = 0;
-    int values = 0;                     // highest - lowest + 1, at most 64
-    std::vector<uint8_t> nums;          // count * k, offsets from lowest (0xFF outside the range)
-    std::vector<uint64_t> mask;         // per draw: bit v - lowest set when v is drawn
-    std::vector<int32_t> omitSingle;    // count * k: omission of draw i's number at p, by position
-    std::vector<int32_t> omitGroup;     // count * k: the same, anywhere in the draw
-    std::vector<int32_t> lastSingle;    // k * values: newest index holding v at p, -1 none
-    std::vector<int32_t> lastGroup;     // values: newest index holding v anywhere, -1 none
+    int values = 0;                  // highest - lowest + 1, at most 64
+    std::vector<uint8_t> nums;       // count * k, offsets from lowest (0xFF outside the range)
+    std::vector<uint64_t> mask;      // per draw: bit v - lowest set when v is drawn
+    std::vector<int32_t> omitSingle; // count * k: omission of draw i's number at p, by position
+    std::vector<int32_t> omitGroup;  // count * k: the same, anywhere in the draw
+    std::vector<int32_t> lastSingle; // k * values: newest index holding v at p, -1 none
+    std::vector<int32_t> lastGroup;  // values: newest index holding v anywhere, -1 none
     // Hot and cold sets per index i (draws i-H .. i-1), built when first asked for a period H.
     int hotPeriod = 0;
     std::vector<uint64_t> hot, cold;
@@ -81,7 +81,7 @@ struct History {
 // View 0: the stored draws through the settings and the analysis levels.
 struct Snapshot {
     std::vector<ViewRecord> draws;
-    int lowest = 0;   // value range of view 0 after the data source
+    int lowest = 0; // value range of view 0 after the data source
     int highest = 0;
     History history;
 };
@@ -90,7 +90,10 @@ std::unique_ptr<Snapshot> BuildView(const LotteryDescription& d, const Levels& l
                                     const std::vector<StoredDraw>& stored, const StoredDraw* testOnly,
                                     const ViewSettings& settings);
 
+// Value range of view 0 under a data source (4015).
+void ViewRange(const Level& analysis, int source, int* lowest, int* highest);
+
 // Fills a view record's number bytes from a raw record: analysis numbers, then the other groups.
 void ProjectRecord(const LotteryDescription& d, const Levels& levels, const uint8_t* raw, uint8_t* out);
 
-}  // namespace datamgr
+} // namespace datamgr

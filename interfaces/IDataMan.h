@@ -1,18 +1,20 @@
 #pragma once
-#include <cstdint>
 #include "interfaces/IComponent.h"
 #include "interfaces/IDrawData.h"
 #include "platform/Types.h"
+#include <cstdint>
 
 class IZovMain;
 
-inline ComponentKey DataManKey() { return ComponentKey::Make("ZovOdbc.dll", "IDataMan"); }
+inline ComponentKey DataManKey() {
+    return ComponentKey::Make("ZovOdbc.dll", "IDataMan");
+}
 
 // OpenLottery status.
 enum {
     OPEN_LOTTERY_OK = 0,
-    OPEN_LOTTERY_UNKNOWN = 1,   // unknown id, nothing changed
-    OPEN_LOTTERY_NO_STORE = 2,  // the draw store could not be read, an empty history is open
+    OPEN_LOTTERY_UNKNOWN = 1,  // unknown id, nothing changed
+    OPEN_LOTTERY_NO_STORE = 2, // the draw store could not be read, an empty history is open
 };
 
 // The data manager (host service 10): the lotteries served, the open lottery and draw editing.

@@ -1,17 +1,18 @@
 #pragma once
-#include <cstdint>
 #include "interfaces/LotteryDescription.h"
+#include <cstdint>
 
 class CTime;
 
 // Views of the draw-data operations.
 enum DrawView {
-    DRAW_VIEW_ANALYSIS = 0,  // the analysis view: the current part, play type, analysis mode and settings
-    DRAW_VIEW_LOTTERY = 1,   // every stored draw of the lottery, raw records
-    DRAW_VIEW_CHART = 2,     // the analysis view followed by the forecast record, when one is set
+    DRAW_VIEW_ANALYSIS = 0, // the analysis view: the current part, play type, analysis mode and settings
+    DRAW_VIEW_LOTTERY = 1,  // every stored draw of the lottery, raw records
+    DRAW_VIEW_CHART = 2,    // the analysis view followed by the forecast record, when one is set
 };
 
-// One draw of a view. Records stay valid until the next OpenLottery, also across Reload.
+// One draw of a view. Records stay valid until the next OpenLottery; those of views 0 and 2
+// also across the next 32 reloads.
 class IDrawRecord {
 public:
     // The number bytes, 16 of them, unused bytes 0xFF. Group 1, then groups 2 and 3; the

@@ -23,6 +23,7 @@ public:
     // count (1..8), lowest and highest number. tails 1 outside the digit family keeps every number
     // % 10 and analyses as a digit lottery (0..9); in the digit family tails changes nothing.
     // Clears the held number. Returns 1, or 0 for a count or range it cannot hold (nothing changes).
+    // Until bound an analyser analyses three digits 0..9.
     virtual int Bind(uint32_t family, int count, int lowest, int highest, int tails) = 0;
 
     // Loads count bytes, position 1 first (a three-digit number: hundreds first). Accepts the
@@ -86,7 +87,7 @@ public:
     // a groups-figure decimal, group 1 highest.
     virtual int GetGroupPattern(int groups, int perPosition) = 0;
 
-    // Comparisons with another number of the same count.
+    // Comparisons with another number of the same count (in tails mode its numbers % 10 too).
     virtual int ContainsAll(const BYTE* values, int n) = 0;
     virtual int CountCommon(const BYTE* other) = 0;
     // flags 1: held x with x+1 in other; 16: with x-1 in other (range wraps); -1: both;

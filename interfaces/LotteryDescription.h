@@ -7,28 +7,28 @@
 // Callers read it by byte offset, so the layout is fixed: packed, little-endian, 436 bytes.
 #pragma pack(push, 1)
 struct LotteryGroup {
-    char caption[16];  // +0  NUL-terminated GBK ("红球号码")
-    uint8_t options;   // +16 bit 0: the group may be analysed alone
-    uint8_t reserved;  // +17 zero
-    uint8_t count;     // +18 numbers of the group in a draw
-    uint8_t lowest;    // +19 lowest number value
-    uint8_t highest;   // +20 highest number value
+    char caption[16]; // +0  NUL-terminated GBK ("红球号码")
+    uint8_t options;  // +16 bit 0: the group may be analysed alone
+    uint8_t reserved; // +17 zero
+    uint8_t count;    // +18 numbers of the group in a draw
+    uint8_t lowest;   // +19 lowest number value
+    uint8_t highest;  // +20 highest number value
 };
 
 struct LotteryDescription {
-    uint32_t id;              // 0   lottery id, bits 24-27 the family digit
-    char name[32];            // 4   display name, NUL-terminated GBK (what GetLotteryName points at)
-    uint8_t options;          // 36  LOTTERY_OPT_* bits
-    uint8_t drawDays;         // 37  0x80 Sunday, 0x40 Monday ... 0x02 Saturday
-    uint16_t drawTimes[128];  // 38  hh*100+mm, one per draw of the day in order
-    uint8_t drawsPerDay;      // 294 0 for lotteries drawn at most once a day
-    uint8_t minutesBetween;   // 295 minutes between two draws of a day
-    uint16_t issueDigits;     // 296 digits of an issue number (high word of GetIssueFormat)
-    uint16_t issueForm;       // 298 ISSUE_FORM_* (low word of GetIssueFormat)
-    uint8_t reserved[69];     // 300 zero
-    uint8_t groupCount;       // 369 number groups (parts, code types), 1 to 3
-    LotteryGroup groups[3];   // 370 + 21g
-    uint8_t padding[3];       // 433 zero
+    uint32_t id;             // 0   lottery id, bits 24-27 the family digit
+    char name[32];           // 4   display name, NUL-terminated GBK (what GetLotteryName points at)
+    uint8_t options;         // 36  LOTTERY_OPT_* bits
+    uint8_t drawDays;        // 37  0x80 Sunday, 0x40 Monday ... 0x02 Saturday
+    uint16_t drawTimes[128]; // 38  hh*100+mm, one per draw of the day in order
+    uint8_t drawsPerDay;     // 294 0 for lotteries drawn at most once a day
+    uint8_t minutesBetween;  // 295 minutes between two draws of a day
+    uint16_t issueDigits;    // 296 digits of an issue number (high word of GetIssueFormat)
+    uint16_t issueForm;      // 298 ISSUE_FORM_* (low word of GetIssueFormat)
+    uint8_t reserved[69];    // 300 zero
+    uint8_t groupCount;      // 369 number groups (parts, code types), 1 to 3
+    LotteryGroup groups[3];  // 370 + 21g
+    uint8_t padding[3];      // 433 zero
 };
 #pragma pack(pop)
 
@@ -48,9 +48,9 @@ static_assert(offsetof(LotteryDescription, groups) + offsetof(LotteryGroup, coun
 static_assert(offsetof(LotteryDescription, groups) + 21 + offsetof(LotteryGroup, highest) == 411);
 
 enum : uint8_t {
-    LOTTERY_OPT_MACHINE = 0x01,  // machine numbers recorded with the draws
-    LOTTERY_OPT_BALLSET = 0x02,  // ball-set numbers recorded
-    LOTTERY_OPT_TEST = 0x04,     // test draws recorded
+    LOTTERY_OPT_MACHINE = 0x01, // machine numbers recorded with the draws
+    LOTTERY_OPT_BALLSET = 0x02, // ball-set numbers recorded
+    LOTTERY_OPT_TEST = 0x04,    // test draws recorded
 };
 
 enum : uint16_t {
@@ -63,8 +63,8 @@ enum : uint16_t {
 // uses the same ids. Pattern: bits 28-31 issuer, 24-27 family, 8-15 game byte, 4-7 numbers of
 // groups 1 and 2.
 enum : uint32_t {
-    LOTTERY_PL3 = 0x21000330,  // 排列三
-    LOTTERY_PL5 = 0x21000250,  // 排列五
-    LOTTERY_QXC = 0x21000770,  // 七星彩
-    LOTTERY_QLC = 0x12002080,  // 七乐彩
+    LOTTERY_PL3 = 0x21000330, // 排列三
+    LOTTERY_PL5 = 0x21000250, // 排列五
+    LOTTERY_QXC = 0x21000770, // 七星彩
+    LOTTERY_QLC = 0x12002080, // 七乐彩
 };

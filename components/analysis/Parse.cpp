@@ -26,6 +26,17 @@ int PrimeOf(int v) {
     return int((kPrimeBits[v >> 5] >> (v & 31)) & 1u);
 }
 
+// Bit count without the library call the default x86-64 target makes of __builtin_popcount.
+inline int BitCount(uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return int((x * 0x0101010101010101ull) >> 56);
+}
+
+// First counter nibble of each class in CParse::classCounts_ (parity, size, prime, zone, residue).
+constexpr int kCountNibble[5] = {0, 2, 4, 6, 9};
+
 int FixedZone3(int v) { return v <= 2 ? 0 : (v <= 6 ? 1 : 2); }
 
 // Splits low..high into zones parts: every zone gets c / zones values; of the e left over one
@@ -121,17 +132,14 @@ int RunOrder(int a, int b, int c, bool wrap) {
         return 6;
     int lo = a, mid = b, hi = c;
     Sort3(lo, mid, hi);
-    int A = lo, B = mid, C = hi;
+    // A, B (C the rest) along the run; through 9-0 the runs are 8 9 0 and 9 0 1
+    int A = lo, B = mid;
     if (!(lo + 1 == mid && mid + 1 == hi)) {
-        // runs through 9-0: 8 9 0 and 9 0 1
-        if (lo == 0 && mid == 8) {
-            A = 8, B = 9, C = 0;
-        } else {
-            A = 9, B = 0, C = 1;
-        }
+        A = mid == 8 ? 8 : 9;
+        B = mid == 8 ? 9 : 0;
     }
     auto letter = [&](int x) { return x == A ? 0 : (x == B ? 1 : 2); };
-    (void)C;
+    // ABC 0, ACB 1, BAC 2, BCA 3, CAB 4, CBA 5
     return letter(a) * 2 + (letter(b) > letter(c) ? 1 : 0);
 }
 
@@ -197,7 +205,6 @@ int CParse::Initialize(IZovMain* host) {
 int CParse::Bind(uint32_t family, int count, int lowest, int highest, int tails) {
     if (count < 1 || count > kMaxCount || lowest < 0 || highest < lowest || highest > 99)
         return 0;
-    family_ = family;
     n_ = count;
     tails_ = tails && family != FAMILY_DIGIT;
     digitRules_ = tails_ || family == FAMILY_DIGIT;
@@ -223,37 +230,67 @@ int CParse::Bind(uint32_t family, int count, int lowest, int highest, int tails)
     bigAbove_ = numberZones_[2][0][1];
     middleFrom_ = numberZones_[3][1][0];
     middleTo_ = numberZones_[3][1][1];
+    for (int v = 0; v < 256; ++v) {
+        classOf_[v][kParity] = int8_t(v % 2);
+        classOf_[v][kBigSmall] = int8_t(v > bigAbove_);
+        classOf_[v][kPrime] = int8_t(PrimeOf(v));
+        classOf_[v][kZone3] = int8_t(v < middleFrom_ ? 0 : (v <= middleTo_ ? 1 : 2));
+        classOf_[v][kMod3] = int8_t(v % 3);
+        uint64_t counts = 0;
+        for (int cls = kParity; cls <= kMod3; ++cls)
+            if (classOf_[v][cls] >= 0)
+                counts += 1ull << (4 * (kCountNibble[cls] + classOf_[v][cls]));
+        classCountOf_[v] = counts;
+    }
+    acRange_[0] = acRange_[1] = 0;
+    for (int d = lo_; d <= hi_; ++d)
+        acRange_[d >> 6] |= 1ull << (d & 63);
+    for (int z = 3; z <= 12; ++z)
+        for (int sum = 0; sum <= kMaxSum; ++sum)
+            sumZoneOf_[z - 3][sum] = BYTE(FindZoneIn(sumZones_[z], z, sum));
 
+    Clear();
+    return 1;
+}
+
+void CParse::Clear() {
     loaded_ = false;
     std::memset(num_, 0, sizeof num_);
     std::memset(sorted_, 0, sizeof sorted_);
     sum_ = 0;
-    return 1;
+    classCounts_ = 0;
 }
 
 void CParse::SetNumber(const BYTE* numbers) {
     if (!numbers) {
-        loaded_ = false;
-        std::memset(num_, 0, sizeof num_);
-        std::memset(sorted_, 0, sizeof sorted_);
-        sum_ = 0;
+        Clear();
         return;
     }
-    BYTE held[kMaxCount] = {}; // numbers may point into num_
+    // Read everything before writing: numbers may point into num_.
+    BYTE held[kMaxCount] = {};
     int sum = 0;
+    bool ascending = true;
+    uint64_t counts = 0;
     for (int i = 0; i < n_; ++i) {
-        held[i] = Reduce(numbers[i]);
-        sum += held[i];
+        const BYTE v = tails_ ? BYTE(numbers[i] % 10) : numbers[i];
+        held[i] = v;
+        sum += v;
+        counts += classCountOf_[v];
+        ascending &= i == 0 || v >= held[i - 1];
     }
     std::memcpy(num_, held, sizeof num_);
-    for (int i = 0; i < n_; ++i) { // insertion sort, at most eight numbers
-        const BYTE v = held[i];
-        int j = i;
-        for (; j > 0 && sorted_[j - 1] > v; --j)
-            sorted_[j] = sorted_[j - 1];
-        sorted_[j] = v;
+    if (!ascending) { // insertion sort, at most eight numbers
+        for (int i = 1; i < n_; ++i) {
+            const BYTE v = held[i];
+            int j = i;
+            for (; j > 0 && held[j - 1] > v; --j)
+                held[j] = held[j - 1];
+            held[j] = v;
+        }
     }
+    std::memcpy(sorted_, held, sizeof sorted_);
     sum_ = sum;
+    classCounts_ = counts;
     loaded_ = true;
 }
 
@@ -297,20 +334,41 @@ bool CParse::Holds(int value) const {
     return false;
 }
 
+// The held values as a bit set: shifted down by each value it yields the differences to the
+// larger ones. Equal values vanish from the set, so they give difference 0 apart.
 int CParse::AcValue() const {
-    uint64_t seen[4] = {}; // differences 0..255
     int distinct = 0;
-    for (int i = 0; i < n_; ++i)
-        for (int j = i + 1; j < n_; ++j) {
-            const int d = std::abs(num_[i] - num_[j]);
-            if (d < lo_ || d > hi_)
-                continue;
-            const uint64_t bit = 1ull << (d & 63);
-            if (!(seen[d >> 6] & bit)) {
-                seen[d >> 6] |= bit;
-                ++distinct;
-            }
+    if (sorted_[n_ - 1] < 64) { // the same in one word, for most lotteries
+        uint64_t held = 0, differences = 0;
+        for (int i = 0; i < n_; ++i)
+            held |= 1ull << sorted_[i];
+        for (int i = 1; i < n_; ++i)
+            differences |= sorted_[i] == sorted_[i - 1];
+        for (int i = 0; i < n_; ++i)
+            differences |= (held >> sorted_[i]) & ~1ull;
+        distinct = BitCount(differences & acRange_[0]);
+    } else if (sorted_[n_ - 1] < 128) {
+        __extension__ typedef unsigned __int128 Bits;
+        Bits held = 0;
+        bool equal = false;
+        for (int i = 0; i < n_; ++i) {
+            held |= Bits(1) << sorted_[i];
+            equal |= i > 0 && sorted_[i] == sorted_[i - 1];
         }
+        Bits differences = equal ? 1 : 0;
+        for (int i = 0; i < n_; ++i)
+            differences |= (held >> sorted_[i]) & ~Bits(1);
+        distinct = BitCount(uint64_t(differences) & acRange_[0]) + BitCount(uint64_t(differences >> 64) & acRange_[1]);
+    } else { // numbers outside every range: pair by pair
+        uint64_t low = 0, high = 0;
+        for (int i = 0; i < n_; ++i)
+            for (int j = i + 1; j < n_; ++j) {
+                const int d = sorted_[j] - sorted_[i];
+                low |= d < 64 ? 1ull << d : 0;
+                high |= d >= 64 && d < 128 ? 1ull << (d & 63) : 0;
+            }
+        distinct = BitCount(low & acRange_[0]) + BitCount(high & acRange_[1]);
+    }
     return acLessPairs_ ? distinct - (n_ - 1) : distinct;
 }
 
@@ -329,21 +387,16 @@ int CParse::TwoApart() const {
     return parities == 3 ? 2 : parities >> 1;
 }
 
-// Walks neighbouring positions for pairs whose later number is the earlier + step (and of the
-// given parity unless -1): returns the runs, or the pairs plus one per run.
+// Pairs of neighbouring positions whose later number is the earlier + step (and of the given
+// parity unless -1): the runs of such pairs, or the pairs plus one per run.
 int CParse::StepsAndRuns(int step, int parity, bool runsOnly) const {
-    int pairs = 0, runs = 0;
-    bool open = false;
+    uint32_t hits = 0; // bit i: positions i - 1, i form a pair
     for (int i = 1; i < n_; ++i) {
         const bool hit = num_[i] == num_[i - 1] + step && (parity < 0 || (num_[i] & 1) == parity);
-        if (hit) {
-            ++pairs;
-            if (!open)
-                ++runs;
-        }
-        open = hit;
+        hits |= uint32_t(hit) << i;
     }
-    return runsOnly ? runs : pairs + runs;
+    const int runs = BitCount(hits & ~(hits << 1));
+    return runsOnly ? runs : BitCount(hits) + runs;
 }
 
 int CParse::Substitute(int kind, int d) const {
@@ -355,7 +408,7 @@ int CParse::Substitute(int kind, int d) const {
     return d;
 }
 
-bool CParse::ThreeDigitValue(AttributeCode code, int* out) const {
+CParse::Answer CParse::ThreeDigitValue(AttributeCode code) const {
     const int a = num_[0], b = num_[1], c = num_[2];
     int lo = a, mid = b, hi = c;
     Sort3(lo, mid, hi);
@@ -434,13 +487,12 @@ bool CParse::ThreeDigitValue(AttributeCode code, int* out) const {
     case PARSE_REVPRODUCTSUM: v = 3 * Substitute(3, a) + 2 * Substitute(3, b) + Substitute(3, c); break;
     case PARSE_REVPRODUCTSUMTAIL: v = (3 * Substitute(3, a) + 2 * Substitute(3, b) + Substitute(3, c)) % 10; break;
     default:
-        return false;
+        return {0, false};
     }
-    *out = v;
-    return true;
+    return {v, true};
 }
 
-bool CParse::Lookup(AttributeCode code, int* out) const {
+CParse::Answer CParse::Lookup(AttributeCode code) const {
     const int n = n_;
     int v;
     switch (code) {
@@ -506,8 +558,7 @@ bool CParse::Lookup(AttributeCode code, int* out) const {
     case PARSE_SUMZONE3 + 0: case PARSE_SUMZONE3 + 1: case PARSE_SUMZONE3 + 2: case PARSE_SUMZONE3 + 3:
     case PARSE_SUMZONE3 + 4: case PARSE_SUMZONE3 + 5: case PARSE_SUMZONE3 + 6: case PARSE_SUMZONE3 + 7:
     case PARSE_SUMZONE3 + 8: case PARSE_SUMZONE3 + 9: {
-        const int zones = int(code - PARSE_SUMZONE3) + 3;
-        v = FindZoneIn(sumZones_[zones], zones, sum_);
+        v = sumZoneOf_[code - PARSE_SUMZONE3][sum_];
         break;
     }
     case PARSE_SUMTAILBANKER: case PARSE_SPANBANKER: case PARSE_SPANISSUMTAIL:
@@ -601,28 +652,29 @@ bool CParse::Lookup(AttributeCode code, int* out) const {
         break;
     }
     default:
-        return ThreeDigitValue(code, out);
+        return ThreeDigitValue(code);
     }
-    *out = v;
-    return true;
+    return {v, true};
 }
 
 int CParse::Value(AttributeCode code) const {
-    int v;
-    if (!Lookup(code, &v))
+    const Answer a = Lookup(code);
+    if (!a.known)
         return int(code);
-    return loaded_ ? v : 0;
+    return loaded_ ? a.value : 0;
 }
 
 int CParse::GetAttribute(AttributeCode code) { return Value(code); }
 
 int CParse::ClassOfPosition(Class cls, int v) const {
-    switch (cls) {
+    if (v >= 0 && v <= 255)
+        return classOf_[v][cls];
+    switch (cls) { // the whole number read as one value
     case kParity: return v % 2;
-    case kBigSmall: return v > bigAbove_;
-    case kPrime: return PrimeOf(v);
-    case kZone3: return v < middleFrom_ ? 0 : (v <= middleTo_ ? 1 : 2);
     case kMod3: return v % 3;
+    case kPrime: return PrimeOf(v);
+    case kBigSmall: return v > bigAbove_;
+    case kZone3: return v > middleTo_ ? 2 : 0;
     }
     return 0;
 }
@@ -665,19 +717,18 @@ int CParse::GetModulo(AttributeCode code, int m) {
 }
 
 int CParse::CountClass(Class cls, int v) const {
-    if (!loaded_)
-        return 0;
-    int count = 0;
-    for (int i = 0; i < n_; ++i)
-        count += ClassOfPosition(cls, num_[i]) == v;
-    return count;
+    const int classes = cls >= kZone3 ? 3 : 2;
+    if (unsigned(v) < unsigned(classes))
+        return int((classCounts_ >> (4 * (kCountNibble[cls] + v))) & 15u);
+    if (cls == kPrime && v == -1 && loaded_) // numbers of 100 and more
+        return n_ - CountClass(kPrime, 0) - CountClass(kPrime, 1);
+    return 0;
 }
 
 int CParse::ClassSum(Class cls, int v) const {
     int s = 0;
     for (int i = 0; i < n_; ++i)
-        if (ClassOfPosition(cls, num_[i]) == v)
-            s += num_[i];
+        s += classOf_[num_[i]][cls] == v ? num_[i] : 0;
     return s;
 }
 
@@ -686,7 +737,7 @@ int CParse::ClassPattern(Class cls) const {
         return 0;
     int p = 0;
     for (int i = 0; i < n_; ++i)
-        p = p * 10 + ClassOfPosition(cls, num_[i]);
+        p = p * 10 + classOf_[num_[i]][cls];
     return p;
 }
 

@@ -80,8 +80,12 @@ private:
     int CountClass(Class cls, int v) const;
     int ClassPattern(Class cls) const;
     int ClassSum(Class cls, int v) const;
-    bool ThreeDigitValue(AttributeCode code, int* out) const;
-    bool Lookup(AttributeCode code, int* out) const;
+    struct Answer {
+        int value;
+        bool known;
+    };
+    Answer ThreeDigitValue(AttributeCode code) const;
+    Answer Lookup(AttributeCode code) const;
     int AcValue() const;
     int TwoApart() const;
     int StepsAndRuns(int step, int parity, bool runsOnly) const;
@@ -91,10 +95,10 @@ private:
     int FindZoneIn(const uint16_t (*bounds)[2], int zones, int value) const;
     int ReadAsOne(const BYTE* values) const;
     bool Holds(int value) const;
+    void Clear();
     BYTE Reduce(BYTE v) const { return tails_ ? BYTE(v % 10) : v; }
 
     IZovMain* host_ = nullptr;
-    uint32_t family_ = 0;      // family as bound
     int n_ = 3;                // number count
     int lo_ = 0, hi_ = 9;      // number range analysed (0..9 in tails mode)
     bool tails_ = false;       // numbers kept % 10
@@ -104,6 +108,14 @@ private:
     int bigAbove_ = 4;         // position values above this are big
     int middleFrom_ = 3, middleTo_ = 6; // middle zone of the three-way split
     int sumLo_ = 0, sumHi_ = 27;
+    // Classes of a position value, indexed [value][Class]: the filter loop's lookups.
+    int8_t classOf_[256][5] = {};
+    uint64_t acRange_[2] = {};  // differences 0..127 that count for the AC value
+    // Per value, one 4-bit counter per class value (see kCountNibble); summed per number.
+    uint64_t classCountOf_[256] = {};
+    // 1-based zone of each sum for the sum-zone codes (3..12 zones), 0 none.
+    static constexpr int kMaxSum = kMaxCount * 255;
+    BYTE sumZoneOf_[10][kMaxSum + 1] = {};
     // [zones][zone index 0-based] = {lower, upper}; an empty zone has lower > upper.
     uint16_t numberZones_[kMaxZones + 1][kMaxZones][2] = {};
     uint16_t sumZones_[kMaxZones + 1][kMaxZones][2] = {};
@@ -112,5 +124,6 @@ private:
     BYTE num_[kMaxCount] = {};     // held numbers, position order
     BYTE sorted_[kMaxCount] = {};  // ascending
     int sum_ = 0;
+    uint64_t classCounts_ = 0;
     char text_[kMaxCount * 4 + 1] = {};
 };

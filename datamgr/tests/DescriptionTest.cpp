@@ -73,7 +73,8 @@ TEST(Descriptions, UnsoundDescriptionIsLeftOut) {
         fs::path file = dir.path / "Lottery.ini";
         std::ofstream(file) << "[LOTTERIES]\nCount=2\nId1=21000330\nId2=21000250\n"
                             << "[21000330]\nName=A\nOptions=0\nDrawDays=FE\nDrawTimes=2030\nDrawsPerDay=0\n"
-                            << "MinutesBetween=0\nIssueDigits=7\nIssueForm=0\nGroups=1\n" << r.group << "\n"
+                            << "MinutesBetween=0\nIssueDigits=7\nIssueForm=0\nGroups=1\n"
+                            << r.group << "\n"
                             << "[21000250]\nName=B\nOptions=0\nDrawDays=FE\nDrawTimes=2030\nDrawsPerDay=0\n"
                             << "MinutesBetween=0\nIssueDigits=7\nIssueForm=0\nGroups=1\nGroup1=X,5,0,9,0\n";
         std::vector<std::string> errors;
@@ -131,7 +132,7 @@ TEST(DrawCodec, PackedTimes) {
     } rows[] = {
         {812311530, true, 20081231, 1530},
         {4212312359ull, true, 20421231, 2359},
-        {4301010000ull, true, 20430101, 0},  // beyond 32 bits: accepted as 64-bit
+        {4301010000ull, true, 20430101, 0}, // beyond 32 bits: accepted as 64-bit
         {202401012115ull, true, 20240101, 2115},
         {802300000, false, 0, 0},
         {813010000, false, 0, 0},
@@ -187,8 +188,9 @@ TEST(DrawCalendar, NextDrawProposals) {
         EXPECT_EQ(n.date, r.nextDate);
         EXPECT_EQ(n.issue, r.nextIssue);
     }
-    EXPECT_EQ(ProposeNextDraw(daily, nullptr, 20240615).issue, 2024001) << "no history: first issue of this year";
+    EXPECT_EQ(ProposeNextDraw(daily, nullptr, 20240615).issue, 2024001)
+        << "no history: first issue of this year";
 }
 
-}  // namespace
-}  // namespace datamgr::test
+} // namespace
+} // namespace datamgr::test

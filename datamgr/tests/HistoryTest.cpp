@@ -7,7 +7,7 @@ namespace {
 struct SmallHistory : ::testing::Test {
     DataEnv env;
     void SetUp() override {
-        env.settings.SetPlain(LOTTERY_PL3, CFG_HOT_PERIOD, 5);
+        env.settings.SetPlain(LOTTERY_PL3, CFG_HOT_PERIODS, 5);
         env.Open(LOTTERY_PL3);
         env.AddDigits(LOTTERY_PL3, 2024001, 20240101, {123, 456, 173});
         env.Data().Reload(0);
@@ -25,17 +25,18 @@ TEST_F(SmallHistory, OmissionValues) {
         const uint8_t* numbers;
         int expected;
     } rows[] = {
-        {1, 1, 2, nullptr, 1},           {1, 2, 2, nullptr, 2},           {1, 3, 2, nullptr, 1},
-        {1, 9, 2, nullptr, 4},           {1, 10, 2, nullptr, 4},          {16, 1, 2, nullptr, 1},
-        {16, 2, 2, nullptr, 2},          {16, 3, 2, nullptr, 1},          {1, 1, 0, nullptr, 0},
-        {0x80000001, 1, 0, k555, 3},     {0x80000001, 2, 0, k555, 1},     {0x80000001, 3, 0, k555, 3},
-        {0x80000010, 9, 0, k555, 3},     {0x81000010, 9, 0, k555, 3},     {0x1000001, 1, 2, nullptr, 1},
-        {0x2000001, 1, 2, nullptr, 1},   {1, 4, 2, nullptr, 0},           {1, 11, 2, nullptr, -1},
-        {2, 1, 2, nullptr, -1},          {1, 1, 3, nullptr, -1},          {1, 1, -1, nullptr, -1},
+        {1, 1, 2, nullptr, 1},           {1, 2, 2, nullptr, 2},       {1, 3, 2, nullptr, 1},
+        {1, 9, 2, nullptr, 4},           {1, 10, 2, nullptr, 4},      {16, 1, 2, nullptr, 1},
+        {16, 2, 2, nullptr, 2},          {16, 3, 2, nullptr, 1},      {1, 1, 0, nullptr, 0},
+        {0x80000001, 1, 0, k555, 3},     {0x80000001, 2, 0, k555, 1}, {0x80000001, 3, 0, k555, 3},
+        {0x80000010, 9, 0, k555, 3},     {0x81000010, 9, 0, k555, 3}, {0x1000001, 1, 2, nullptr, 1},
+        {0x2000001, 1, 2, nullptr, 1},   {1, 4, 2, nullptr, 0},       {1, 11, 2, nullptr, -1},
+        {2, 1, 2, nullptr, -1},          {1, 1, 3, nullptr, -1},      {1, 1, -1, nullptr, -1},
         {0x80000001, 1, 0, nullptr, -1},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << std::hex << r.code << std::dec << " p" << r.param << " i" << r.index);
+        SCOPED_TRACE(testing::Message()
+                     << std::hex << r.code << std::dec << " p" << r.param << " i" << r.index);
         EXPECT_EQ(env.Data().GetDrawAttribute(r.code, r.param, r.index, r.numbers), r.expected);
     }
 }
@@ -45,7 +46,8 @@ TEST_F(SmallHistory, ForecastRowIsTheDrawAtTheCount) {
     env.Data().SetForecastRow(k555);
     EXPECT_EQ(env.Data().GetDrawCount(2), 4);
     EXPECT_EQ(env.Data().GetDrawAttribute(1, 1, 3, nullptr), 3);
-    EXPECT_EQ(env.Data().GetAttributeSkip(16, 0xFFFF0200, 3, nullptr), 20) << "555 after 173: rise, fall, rise";
+    EXPECT_EQ(env.Data().GetAttributeSkip(16, 0xFFFF0200, 3, nullptr), 20)
+        << "555 after 173: rise, fall, rise";
 }
 
 // States of every value 0-9 of a kind at index i, grouped by state ("-" for undetermined).
@@ -88,7 +90,7 @@ TEST_F(SmallHistory, HotWarmColdOverThePeriod) {
     EXPECT_EQ(ValueStates(env.Data(), 4, 5), "013/4789/256");
     EXPECT_EQ(ValueStates(env.Data(), 4, 4), "-") << "fewer draws than the period";
     EXPECT_EQ(env.Data().GetAttributeSkip(0x80000004, 0xFFFF0200, 5, k159), 21);
-    env.settings.SetPlain(LOTTERY_PL3, CFG_HOT_PERIOD, 6);
+    env.settings.SetPlain(LOTTERY_PL3, CFG_HOT_PERIODS, 6);
     EXPECT_EQ(ValueStates(env.Data(), 4, 5), "-") << "the period is read on every query";
 }
 
@@ -143,5 +145,5 @@ TEST(HistoryBalls, NeighboursDoNotWrapAround) {
     EXPECT_EQ(d.GetAttributeSkip(0x81000001, 0xFFFF0200, 2, ticket), 200112);
 }
 
-}  // namespace
-}  // namespace datamgr::test
+} // namespace
+} // namespace datamgr::test

@@ -21,7 +21,9 @@ struct TempDir {
 };
 
 // YYMMDDhhmm as the draw entry packs it.
-inline uint64_t Pack(int ymd, int hhmm = 2115) { return uint64_t(ymd % 1000000) * 10000 + uint64_t(hhmm); }
+inline uint64_t Pack(int ymd, int hhmm = 2115) {
+    return uint64_t(ymd % 1000000) * 10000 + uint64_t(hhmm);
+}
 
 // A data manager on the shipped descriptions, a temporary database and settings in memory.
 struct DataEnv {
@@ -39,9 +41,10 @@ struct DataEnv {
         ASSERT_EQ(status, OPEN_LOTTERY_OK);
     }
     // Adds draws with consecutive dates from start; each value is value1 (value2 given apart).
-    void AddDigits(uint32_t id, int firstIssue, int startDate, const std::vector<int>& values, int value2 = 0);
+    void AddDigits(uint32_t id, int firstIssue, int startDate, const std::vector<int>& values,
+                   int value2 = 0);
 };
 
 fs::path ShippedDescriptions();
 
-}  // namespace datamgr::test
+} // namespace datamgr::test

@@ -139,3 +139,58 @@ TEST(ParseModule, ServesItsKeyOnly) {
     DllReleaseInstance(&object, nullptr, nullptr, nullptr);
     EXPECT_EQ(object, nullptr) << "release clears the caller's pointer";
 }
+
+#include <gmock/gmock.h>
+#include "interfaces/ParseBinding.h"
+
+namespace {
+
+class MockDrawData : public IDrawData {
+public:
+    MOCK_METHOD(int, GetDrawCount, (int), (override));
+    MOCK_METHOD(IDrawRecord*, GetDraw, (int, int), (override));
+    MOCK_METHOD(int, GetDrawValue, (int, int), (override));
+    MOCK_METHOD(const char*, GetDrawText, (int, int, int, int), (override));
+    MOCK_METHOD(int, GetLotteryId, (), (override));
+    MOCK_METHOD(int, GetFamily, (int), (override));
+    MOCK_METHOD(const LotteryDescription*, GetLotteryInfo, (), (override));
+    MOCK_METHOD(const char*, GetName, (int), (override));
+    MOCK_METHOD(const void*, GetPlayType, (int*, char*), (override));
+    MOCK_METHOD(const void*, GetAnalysisMode, (int*, char*), (override));
+    MOCK_METHOD(int, GetCodeType, (), (override));
+    MOCK_METHOD(int, GetNumberCount, (int), (override));
+    MOCK_METHOD(int, GetMinNumber, (int), (override));
+    MOCK_METHOD(int, GetMaxNumber, (int), (override));
+    MOCK_METHOD(unsigned, GetIssueFormat, (), (override));
+    MOCK_METHOD(int, GetNextIssue, (int), (override));
+    MOCK_METHOD(void, SetCodeType, (int), (override));
+    MOCK_METHOD(void, SetPlayType, (const void*), (override));
+    MOCK_METHOD(void, SetAnalysisMode, (const void*), (override));
+    MOCK_METHOD(void, Reload, (unsigned), (override));
+    MOCK_METHOD(IDrawRecord*, GetSpecialDraw, (int), (override));
+    MOCK_METHOD(IDrawRecord*, GetForecastRow, (), (override));
+    MOCK_METHOD(void, SetForecastRow, (const uint8_t*), (override));
+    MOCK_METHOD(int, GetDrawAttribute, (unsigned, int, int, const uint8_t*), (override));
+    MOCK_METHOD(int, GetAttributeSkip, (unsigned, unsigned, int, const uint8_t*), (override));
+};
+
+} // namespace
+
+TEST(ParseBinding, BindsToTheAnalysisViewOfTheDrawData) {
+    ::testing::NiceMock<MockDrawData> data;
+    using ::testing::Return;
+    ON_CALL(data, GetFamily(0)).WillByDefault(Return(int(FAMILY_BALL)));
+    ON_CALL(data, GetNumberCount(0)).WillByDefault(Return(6));
+    ON_CALL(data, GetMinNumber(0)).WillByDefault(Return(1));
+    ON_CALL(data, GetMaxNumber(0)).WillByDefault(Return(33));
+    CParse full, tails;
+    EXPECT_EQ(BindParseToDrawData(&full, &data, 0), 1);
+    EXPECT_EQ(BindParseToDrawData(&tails, &data, 1), 1);
+    EXPECT_EQ(BindParseToDrawData(&full, nullptr, 0), 0);
+    const BYTE ticket[6] = {3, 8, 15, 22, 27, 31};
+    full.SetNumber(ticket);
+    tails.SetNumber(ticket);
+    EXPECT_STREQ(full.GetText(), "03 08 15 22 27 31");
+    EXPECT_STREQ(tails.GetText(), "385271");
+    EXPECT_EQ(ZoneText(full.GetNumberZone(3, 3)), "23-33");
+}

@@ -62,6 +62,9 @@ TEST(ParseThreeDigits, WholeNumberSumsAndPairs) {
         {"hi-mid", "592", PARSE_HIMINUSMID, 4},
         {"spacing", "592", PARSE_SPACING, 12},
         {"spacing smallest", "036", PARSE_SPACING, 3},
+        {"spacing of 123", "123", PARSE_SPACING, 7},
+        {"spacing largest", "900", PARSE_SPACING, 18},
+        {"group spacing of 900 (009)", "900", PARSE_GROUPSPACING, 9},
         {"spacing 9-c", "592", PARSE_SPACING2, 7},
         {"spacing a-c+9", "592", PARSE_SPACING3, 12},
         {"spacing |c-b|", "592", PARSE_SPACING5, 7},
@@ -232,6 +235,8 @@ TEST(ParseThreeDigits, ClassesCountersAndPatterns) {
     }
     EXPECT_EQ(a.Load("123").GetBigSmall(PARSE_PRODUCT), 0) << "product 6 stays below 45";
     EXPECT_EQ(a.Load("036").GetModuloPattern(3), 0) << "all residues 0";
+    EXPECT_EQ(a.Load("385").GetModuloPattern(3), 22) << "residues 0, 2, 2";
+    EXPECT_EQ(a.Load("385").GetModuloPattern(4), 301);
 }
 
 TEST(ParseThreeDigits, NeighboursWrapNineAndZero) {
