@@ -1,5 +1,4 @@
 #include "components/services/Progress.h"
-#include <algorithm>
 
 namespace zovother {
 
@@ -18,76 +17,86 @@ void CProgress::Destroy(int flags) {
         this->~CProgress();
 }
 
-int CProgress::Create(const char*, BOOL confirmCancel) {
-    m_confirmCancel = confirmCancel;
-    m_cancelled = FALSE;
-    m_max = 100;
-    m_pos = 0;
-    m_step = 1;
-    m_created = true;
-    Pump();
+int CProgress::Create(const char* title, BOOL confirmCancel) {
+    Close();
+    m_dlg.confirmCancel = confirmCancel;
+    if (!m_dlg.Create(CProgressDlg::Template(), nullptr))
+        return 1;
+    m_dlg.CenterWindow();
+    if (title)
+        m_dlg.SetWindowText(title);
+    m_dlg.ShowWindow(SW_SHOW);
+    m_dlg.Pump();
     return 1;
 }
 
-void CProgress::Close() { m_created = false; }
-
-CWnd* CProgress::GetDialog() { return nullptr; }
-
-void CProgress::Move(int, int) {}
-
-void CProgress::SetText(const char*) {}
-
-void CProgress::SetRange(int max) {
-    if (!m_created)
-        return;
-    m_max = max;
-    m_pos = std::clamp(m_pos, 0, std::max(m_max, 0));
+void CProgress::Close() {
+    if (Exists())
+        m_dlg.DestroyWindow();
 }
 
-int CProgress::GetRangeMax() { return m_created ? m_max : -1; }
+CWnd* CProgress::GetDialog() { return &m_dlg; }
+
+void CProgress::Move(int x, int y) {
+    if (Exists())
+        m_dlg.SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+void CProgress::SetText(const char* text) {
+    if (Exists())
+        m_dlg.SetDlgItemText(CProgressDlg::IDC_STATUS, text);
+}
+
+void CProgress::SetRange(int max) {
+    if (Exists())
+        m_dlg.Bar()->SetRange32(0, max);
+}
+
+int CProgress::GetRangeMax() {
+    if (!Exists())
+        return -1;
+    int lower = 0, upper = 0;
+    m_dlg.Bar()->GetRange(lower, upper);
+    return upper;
+}
 
 int CProgress::SetPos(int pos) {
-    if (m_cancelled)
+    if (m_dlg.cancelled)
         return 0;
-    if (m_created) {
-        m_pos = std::clamp(pos, 0, std::max(m_max, 0));
-        Pump();
+    if (Exists()) {
+        m_dlg.Bar()->SetPos(pos);
+        m_dlg.Pump();
     }
     return 1;
 }
 
-int CProgress::GetPos() { return m_created ? m_pos : -1; }
+int CProgress::GetPos() { return Exists() ? m_dlg.Bar()->GetPos() : -1; }
 
 void CProgress::SetStep(int step) {
     m_step = step;
+    if (Exists())
+        m_dlg.Bar()->SetStep(step);
 }
 
 int CProgress::StepIt() {
-    if (m_cancelled)
+    if (m_dlg.cancelled)
         return 0;
-    if (m_created) {
-        // The bar would wrap past its top, so a step that passes it stops at the top.
-        if (m_pos + m_step <= m_max)
-            m_pos += m_step;
+    if (Exists()) {
+        // The bar wraps when a step passes its top, so such a step stops at the top.
+        int upper = GetRangeMax();
+        if (GetPos() + m_step <= upper)
+            m_dlg.Bar()->StepIt();
         else
-            m_pos = m_max;
-        Pump();
+            m_dlg.Bar()->SetPos(upper);
+        m_dlg.Pump();
     }
     return 1;
 }
 
 int CProgress::PumpMessages() {
-    Pump();
-    return m_cancelled;
+    if (Exists())
+        m_dlg.Pump();
+    return m_dlg.cancelled;
 }
-
-void CProgress::ConfirmCancel() {
-    if (!m_confirmCancel)
-        return;
-    m_cancelled = TRUE;
-    Close();
-}
-
-void CProgress::Pump() {}
 
 }  // namespace zovother

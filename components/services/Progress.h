@@ -1,10 +1,10 @@
 #pragma once
+#include "components/services/ProgressDlg.h"
 #include "interfaces/IProgress.h"
 
 namespace zovother {
 
-// The progress component (IProgress). The bar's range, position and step and the cancelled
-// flag; the dialog shows them while it exists.
+// The progress component (IProgress) with its embedded dialog.
 class CProgress : public IProgress {
 public:
     CProgress() = default;
@@ -27,20 +27,14 @@ public:
     int PumpMessages() override;
     void Destroy(int flags) override;
 
-    // What the user's confirmed cancel does: the flag is set and the dialog closes.
-    void ConfirmCancel();
-    BOOL CancelOffered() const { return m_confirmCancel; }
+    CProgressDlg& Dialog() { return m_dlg; }
 
 private:
     ~CProgress() override = default;
-    void Pump();
+    bool Exists() const { return m_dlg.created && m_dlg.IsWindow(); }
 
-    bool m_created = false;
-    BOOL m_confirmCancel = TRUE;
-    BOOL m_cancelled = FALSE;
+    CProgressDlg m_dlg;
     int m_step = 1;
-    int m_max = 100;
-    int m_pos = 0;
 };
 
 }  // namespace zovother

@@ -5,6 +5,10 @@
 #include "components/services/Progress.h"
 #include "components/services/ServicesModule.h"
 #include "platform/Path.h"
+#include "platform/Message.h"
+#include "platform/MessageBox.h"
+#include "testing/DialogDriver.h"
+#include "testing/Screenshot.h"
 #include "testing/TempSuiteFolder.h"
 
 namespace {
@@ -28,6 +32,9 @@ TEST(Progress, StepItStopsAtTheTop) {
     EXPECT_EQ(progress->GetRangeMax(), -1);
     EXPECT_EQ(progress->StepIt(), 1) << "no dialog is no cancel";
     ASSERT_EQ(progress->Create("统计", TRUE), 1);
+    CString caption;
+    progress->GetDialog()->GetWindowText(caption);
+    EXPECT_STREQ(caption, "统计");
     progress->SetRange(10);
     EXPECT_EQ(progress->GetRangeMax(), 10);
     EXPECT_EQ(progress->SetPos(9), 1);
@@ -42,22 +49,81 @@ TEST(Progress, StepItStopsAtTheTop) {
     Release(progress);
 }
 
-TEST(Progress, ConfirmedCancelIsReportedByEveryCall) {
+TEST(Progress, CancelConfirmedThroughTheQuestion) {
     IProgress* progress = Make<IProgress>(ProgressComponentKey());
     progress->Create(nullptr, TRUE);
     progress->SetRange(100);
-    static_cast<zovother::CProgress*>(progress)->ConfirmCancel();
+    PromptAnswerer answers;
+    answers.Queue(IDNO);
+    answers.Queue(IDYES);
+    DialogDriver driver(progress->GetDialog());
+    driver.Click(IDCANCEL);
+    EXPECT_EQ(progress->PumpMessages(), 0) << "No keeps the work going";
+    EXPECT_EQ(progress->GetPos(), 0);
+    driver.Click(IDCANCEL);
+    ASSERT_EQ(answers.Shown().size(), 2u);
+    EXPECT_STREQ(answers.Shown()[1].text, "确实要取消当前操作么？");
+    EXPECT_STREQ(answers.Shown()[1].caption, "提示信息");
+    EXPECT_EQ(answers.Shown()[1].Icon(), UINT(MB_ICONQUESTION));
+    EXPECT_EQ(answers.Shown()[1].Buttons(), UINT(MB_YESNO));
     EXPECT_EQ(progress->SetPos(5), 0);
     EXPECT_EQ(progress->StepIt(), 0);
     EXPECT_EQ(progress->PumpMessages(), 1);
     EXPECT_EQ(progress->GetPos(), -1) << "the cancel closed the dialog";
     Release(progress);
+}
 
-    progress = Make<IProgress>(ProgressComponentKey());
+TEST(Progress, WithoutConfirmCancelThereIsNoCancel) {
+    IProgress* progress = Make<IProgress>(ProgressComponentKey());
     progress->Create(nullptr, FALSE);
-    static_cast<zovother::CProgress*>(progress)->ConfirmCancel();
-    EXPECT_EQ(progress->PumpMessages(), 0) << "without confirmCancel a cancel does nothing";
-    EXPECT_EQ(progress->GetPos(), 0);
+    CWnd* dlg = progress->GetDialog();
+    EXPECT_FALSE(dlg->GetDlgItem(IDCANCEL)->IsWindowVisible()) << "the cancel button is hidden";
+    PromptAnswerer answers;
+    answers.SetFallback(IDYES);
+    DialogDriver driver(dlg);
+    driver.PressKey(VK_ESCAPE, zovother::CProgressDlg::IDC_BAR);
+    dlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(answers.Shown().empty());
+    EXPECT_EQ(progress->PumpMessages(), 0);
+    EXPECT_EQ(progress->GetPos(), 0) << "Esc does not close the dialog";
+    Release(progress);
+}
+
+TEST(Progress, PumpKeepsTimersAndPostedMessages) {
+    IProgress* progress = Make<IProgress>(ProgressComponentKey());
+    progress->Create("t", TRUE);
+    // A window of the caller: its timer and its posted message survive the pump.
+    struct Counter : CWnd {
+        void OnTimer(UINT_PTR) override { ++ticks; }
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == WM_USER + 7)
+                ++posted;
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+        int ticks = 0, posted = 0;
+    } counter;
+    ASSERT_TRUE(counter.CreateEx(0, "Static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    counter.SetTimer(1, 1);
+    counter.PostMessage(WM_USER + 7);
+    EXPECT_TRUE(RunEventLoopUntil([&] { progress->PumpMessages(); return counter.ticks > 0 && counter.posted > 0; }, 5000));
+    counter.KillTimer(1);
+    counter.DestroyWindow();
+    Release(progress);
+}
+
+TEST(Progress, Screenshot) {
+    IProgress* progress = Make<IProgress>(ProgressComponentKey());
+    progress->Create("进度显示框", TRUE);
+    progress->SetRange(10);
+    progress->SetPos(4);
+    progress->SetText("正在统计遗漏数据 ...");
+    CWnd* dlg = progress->GetDialog();
+    CRect bar, cancel;
+    dlg->GetDlgItem(zovother::CProgressDlg::IDC_BAR)->GetWindowRect(&bar);
+    dlg->GetDlgItem(IDCANCEL)->GetWindowRect(&cancel);
+    EXPECT_EQ(bar.Width(), 415 - 70) << "the bar makes room for the cancel button";
+    EXPECT_LT(bar.right, cancel.left);
+    EXPECT_FALSE(SaveWindowPng(dlg, "services_progress.png").empty());
     Release(progress);
 }
 
