@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QImageReader>
 #include <string>
+#include "platform/Dc.h"
 #include "platform/File.h"
+#include "platform/Gdi.h"
 
 namespace zovother {
 namespace {
@@ -84,13 +86,29 @@ void CPic::GetSizeAt(int dpiX, int dpiY, int* width, int* height) const {
         *height = MulDiv(dpiY, h, kHimetricPerInch);
 }
 
-int CPic::GetSize(CDC*, int* width, int* height) {
+int CPic::GetSize(CDC* dc, int* width, int* height) {
     if (m_path.IsEmpty())
         return 0;
-    GetSizeAt(kPictureDpi, kPictureDpi, width, height);
+    int dpiX = dc ? dc->GetDeviceCaps(LOGPIXELSX) : kPictureDpi;
+    int dpiY = dc ? dc->GetDeviceCaps(LOGPIXELSY) : kPictureDpi;
+    GetSizeAt(dpiX, dpiY, width, height);
     return 1;
 }
 
-int CPic::Draw(CDC*, const RECT*) { return -1; }
+int CPic::Draw(CDC* dc, const RECT* rect) {
+    if (m_path.IsEmpty() || !dc || !rect)
+        return -1;
+    // The whole picture, stretched upright into the rectangle.
+    CBitmap bitmap;
+    bitmap.SetImage(m_image.convertToFormat(QImage::Format_RGB32));
+    CDC memory;
+    if (!memory.CreateCompatibleDC(dc))
+        return -1;
+    CBitmap* old = memory.SelectObject(&bitmap);
+    BOOL ok = dc->StretchBlt(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, &memory, 0, 0,
+                             m_image.width(), m_image.height(), SRCCOPY);
+    memory.SelectObject(old);
+    return ok ? 0 : -1;
+}
 
 }  // namespace zovother

@@ -161,10 +161,6 @@ CString FolderMemoryPath() {
     return CString(temp ? temp : "") + "ZovFolder.ini";
 }
 
-CString FolderMemoryKey(const char* tag, int prefixFlags) {
-    CString prefix = ServicesApp().pubFunc ? ServicesApp().pubFunc->GetSettingsPrefix(prefixFlags) : "";
-    return CString(tag) + "_" + prefix;
-}
 
 CString CPubFunc::FormatFullWidth(int value, int width) {
     CString plain;

@@ -50,8 +50,7 @@ private:
     char m_issueLabel[64] = {};
 };
 
-// The history file of remembered folders, and the key of a tag under the current prefix.
+// The file of remembered folders.
 CString FolderMemoryPath();
-CString FolderMemoryKey(const char* tag, int prefixFlags);
 
 }  // namespace zovother

@@ -5,6 +5,7 @@
 #include "components/services/Progress.h"
 #include "components/services/ServicesModule.h"
 #include "platform/Path.h"
+#include "platform/Dc.h"
 #include "platform/Message.h"
 #include "platform/MessageBox.h"
 #include "testing/DialogDriver.h"
@@ -195,4 +196,24 @@ TEST(Picture, SizeFollowsEachAxisResolution) {
     EXPECT_EQ(width, 600);
     EXPECT_EQ(height, 150);
     Release(static_cast<IZovPic*>(pic));
+}
+
+TEST(Picture, DrawsStretchedIntoTheRectangle) {
+    CTempSuiteFolder folder;
+    QImage image(4, 2, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setPixel(0, 0, qRgb(255, 0, 0));  // the top left pixel stays at the top left
+    ASSERT_TRUE(image.save(QString::fromStdString(folder.Join("p.bmp")), "bmp"));
+    IZovPic* pic = Make<IZovPic>(PicComponentKey());
+    ASSERT_EQ(pic->LoadFile(FromOsPath(folder.Join("p.bmp"))), 1);
+    QImage target(40, 20, QImage::Format_RGB32);
+    target.fill(Qt::black);
+    CDC dc;
+    ASSERT_TRUE(dc.AttachImage(&target));
+    RECT rect{0, 0, 40, 20};
+    EXPECT_EQ(pic->Draw(&dc, &rect), 0);
+    dc.DeleteDC();
+    EXPECT_EQ(QColor(target.pixel(2, 2)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(target.pixel(38, 18)), QColor(255, 255, 255));
+    Release(pic);
 }

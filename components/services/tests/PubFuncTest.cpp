@@ -5,7 +5,10 @@
 #include "components/services/tests/ServicesFakes.h"
 #include "interfaces/IZovPubFunc.h"
 #include "platform/File.h"
+#include "platform/MessageBox.h"
 #include "platform/Path.h"
+#include "platform/Profile.h"
+#include "testing/DialogDriver.h"
 #include "testing/TempSuiteFolder.h"
 
 using servicesfake::FakeHost;
@@ -184,4 +187,35 @@ TEST_F(PubFuncTest, CountArrangementTakesTheDrawsNumberCount) {
     EXPECT_TRUE(pub->ParseCountArrangement(4, &alphabet, &text, &out, &error));
     ASSERT_EQ(out.GetSize(), 1);
     EXPECT_EQ(out.GetAt(0), 3100u);
+}
+
+TEST_F(PubFuncTest, BrowseFolderRemembersTheChoicePerTagAndPrefix) {
+    CTempSuiteFolder temp;
+    host.m_config.m_tempFolder = FromOsPath(temp.Path() + "/").str();
+    PromptAnswerer answers;
+    answers.Queue(UiAnswer{IDOK, {"C:\\"}, 0});
+    const char* chosen = pub->BrowseFolder("选择文件夹", nullptr, "D:\\start\\", "Export", 0x3);
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_STREQ(chosen, "C:\\") << "a root keeps its single backslash";
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].kind, UiPromptKind::Folder);
+    EXPECT_STREQ(answers.Shown()[0].text, "选择文件夹");
+    EXPECT_STREQ(answers.Shown()[0].fileName, "D:\\start\\") << "no remembered folder: the initial one";
+
+    CString ini = FromOsPath(temp.Join("ZovFolder.ini"));
+    char stored[MAX_PATH] = {};
+    GetPrivateProfileString("SAVEPATH", "Export_SZ11000130", "", stored, MAX_PATH, ini);
+    EXPECT_STREQ(stored, "C:\\");
+
+    answers.Queue(UiAnswer{IDOK, {"E:\\data"}, 0});
+    EXPECT_STREQ(pub->BrowseFolder("t", nullptr, "D:\\start\\", "Export", 0x3), "E:\\data\\");
+    EXPECT_STREQ(answers.Shown()[1].fileName, "C:\\") << "the remembered folder comes first";
+
+    answers.Queue(IDCANCEL);
+    EXPECT_EQ(pub->BrowseFolder("t", nullptr, nullptr, "Export", 0x3), nullptr);
+    GetPrivateProfileString("SAVEPATH", "Export_SZ11000130", "", stored, MAX_PATH, ini);
+    EXPECT_STREQ(stored, "E:\\data\\") << "a cancel writes nothing";
+
+    answers.Queue(UiAnswer{IDOK, {"F:\\x"}, 0});
+    EXPECT_STREQ(pub->BrowseFolder("t", nullptr, nullptr, nullptr, 0), "F:\\x\\");
 }
