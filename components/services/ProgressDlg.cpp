@@ -9,7 +9,7 @@ const DialogTemplate& CProgressDlg::Template() {
     static const DialogTemplate tpl = {
         IDD, "进度显示框", 0, 0, 291, 45, DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION, 0, "宋体", 9,
         {
-            {IDCANCEL, "Button", "取消", 243, 20, 41, 14, BS_PUSHBUTTON | WS_TABSTOP},
+            {IDCANCEL, "Button", "取消", 243, 20, 41, 14, BS_OWNERDRAW | WS_TABSTOP},
             {IDC_STATUS, "Static", "正在处理数据，请等待 ...", 7, 8, 277, 8, SS_LEFT},
             {IDC_BAR, "msctls_progress32", "", 7, 21, 277, 14, WS_BORDER},
         }};

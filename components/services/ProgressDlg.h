@@ -2,6 +2,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/Input.h"
+#include "toolkit/controls/BaseButton.h"
 
 namespace zovother {
 
@@ -30,7 +31,7 @@ public:
     BOOL created = FALSE;
 
 private:
-    CButton m_cancel;
+    CBaseButton m_cancel;
     CProgressCtrl m_bar;
     HCURSOR m_waitCursor = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "interfaces/IDrawData.h"
 #include "interfaces/IZovMain.h"
 #include "interfaces/IZovPubFunc.h"
+#include "toolkit/ModuleState.h"
 
 namespace zovother {
 
@@ -14,6 +15,8 @@ CServicesApp& ServicesApp() {
 
 void CServicesApp::BindHost(IZovMain* newHost) {
     host = newHost;
+    // The toolkit's controls compiled into this module reach the public functions through it.
+    toolkit::SetModuleHost(newHost);
     if (!host) {
         config = nullptr;
         drawData = nullptr;

@@ -2,7 +2,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include "components/services/pubfunc/PubFunc.h"
+#include "components/services/ServicesApp.h"
 #include "components/services/pubfunc/Parsers.h"
+#include "components/services/pubfunc/ReplaceHistory.h"
+#include "components/services/pubfunc/TextReplaceDlg.h"
+#include "interfaces/IConfig.h"
 #include "platform/MessageBox.h"
 #include "platform/Path.h"
 #include "platform/Profile.h"
@@ -41,13 +45,67 @@ const char* CPubFunc::BrowseFolder(const char* title, CWnd* owner, const char* i
     return g_folder[0] ? g_folder : nullptr;
 }
 
-int CPubFunc::ReplaceDialog(CString*, CString*, const char*, BOOL) { return 0; }
+namespace {
 
-int CPubFunc::ReplaceInEdit(CWnd*, const char*, BOOL) { return 0; }
+CString ReplaceHistoryPath() {
+    IConfig* config = ServicesApp().config;
+    const char* temp = config ? config->GetPath(CFG_PATH_TEMP) : nullptr;
+    CString path;
+    path.Format("%sZovReplace.log", temp ? temp : "");
+    return path;
+}
 
-int CPubFunc::FindDialog(CString*, const char*, BOOL) { return 0; }
+int RunReplaceDialog(const CString* searched, CString* find, CString* replacement, const char* caption,
+                     BOOL history) {
+    CTextReplaceDlg dlg;
+    dlg.searchedText = searched;
+    dlg.find = find;
+    dlg.replacement = replacement;
+    dlg.caption = caption;
+    dlg.history = history;
+    if (history)
+        dlg.historyPath = ReplaceHistoryPath();
+    return dlg.DoModal() == IDOK ? 1 : 0;
+}
 
-int CPubFunc::EditTextDialog(CString*, int, const char*, const char*, BOOL) { return 0; }
+}  // namespace
+
+int CPubFunc::ReplaceDialog(CString* find, CString* replacement, const char* caption, BOOL history) {
+    CString none;
+    return RunReplaceDialog(nullptr, find, replacement ? replacement : &none, caption, history);
+}
+
+int CPubFunc::FindDialog(CString* find, const char* caption, BOOL history) {
+    return RunReplaceDialog(nullptr, find, nullptr, caption, history);
+}
+
+int CPubFunc::ReplaceInEdit(CWnd* edit, const char* caption, BOOL history) {
+    if (!edit || !edit->IsWindow())
+        return 0;
+    CString whole;
+    edit->GetWindowText(whole);
+    DWORD start = 0, end = 0;
+    edit->SendMessage(EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
+    CString find = whole.Mid(int(start), int(end) - int(start));
+    CString replacement;
+    if (!RunReplaceDialog(&whole, &find, &replacement, caption, history))
+        return 0;
+    edit->SetWindowText(ReplaceAll(whole, find, replacement));
+    edit->SendMessage(EM_SETSEL, start, LPARAM(end));
+    edit->SendMessage(EM_SCROLLCARET);
+    edit->SetFocus();
+    return 1;
+}
+
+int CPubFunc::EditTextDialog(CString* text, int maxLength, const char* caption, const char* label, BOOL history) {
+    CTextModifyDlg dlg;
+    dlg.text = text;
+    dlg.maxLength = maxLength;
+    dlg.caption = caption;
+    dlg.label = label;
+    dlg.history = history;
+    return dlg.DoModal() == IDOK ? 1 : 0;
+}
 
 int CPubFunc::InputSelectionDialog(const char*, const char*, char*, int) { return 1; }
 
