@@ -33,6 +33,8 @@ BOOL CTextReplaceDlg::OnInitDialog() {
     m_matchCase.SubclassDlgItem(IDC_MATCH_CASE, this);
     m_ok.SubclassDlgItem(IDOK, this);
     m_cancel.SubclassDlgItem(IDCANCEL, this);
+    // The case box is kept for its flag but never offered.
+    m_matchCase.ShowWindow(SW_HIDE);
 
     if (find && !find->IsEmpty()) {
         m_find.SetWindowText(*find);

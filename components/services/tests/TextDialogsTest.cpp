@@ -142,8 +142,9 @@ TEST_F(TextDialogsTest, FindModeWithHistoryEntriesOfTwoLines) {
 }
 
 TEST_F(TextDialogsTest, WithoutHistoryTheCombosAreHidden) {
-    bool findCombo = true, replaceCombo = true;
+    bool findCombo = true, replaceCombo = true, matchCase = true;
     DialogDriver::OnNextModal([&](CDialog* dlg) {
+        matchCase = dlg->GetDlgItem(CTextReplaceDlg::IDC_MATCH_CASE)->IsWindowVisible();
         findCombo = dlg->GetDlgItem(CTextReplaceDlg::IDC_FIND_HISTORY)->IsWindowVisible();
         replaceCombo = dlg->GetDlgItem(CTextReplaceDlg::IDC_REPLACE_HISTORY)->IsWindowVisible();
         SaveWindowPng(dlg, "services_replace.png");
@@ -153,6 +154,7 @@ TEST_F(TextDialogsTest, WithoutHistoryTheCombosAreHidden) {
     EXPECT_EQ(pub->ReplaceDialog(&find, &replacement, "批量替换", FALSE), 1);
     EXPECT_FALSE(findCombo);
     EXPECT_FALSE(replaceCombo);
+    EXPECT_FALSE(matchCase) << "the case box stays hidden";
     EXPECT_EQ(GetFileAttributes(FromOsPath(temp.Join("ZovReplace.log"))), INVALID_FILE_ATTRIBUTES)
         << "the file is neither read nor written";
 }
