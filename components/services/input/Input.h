@@ -1,10 +1,10 @@
 #pragma once
-#include "components/services/input/InputPadModel.h"
+#include "components/services/input/InputPadDlg.h"
 #include "interfaces/IInput.h"
 
 namespace zovother {
 
-// The number pad component (IInput). The pad's settings live in the model from Create on.
+// The number pad component (IInput) with its pad window.
 class CInput : public IInput {
 public:
     CInput() = default;
@@ -26,12 +26,13 @@ public:
     void SetFreeInput(BOOL on) override;
     void Destroy(int flags) override;
 
-    const CInputPadModel& Model() const { return m_model; }
+    const CInputPadModel& Model() const { return m_dlg.model; }
+    CInputPadDlg& Pad() { return m_dlg; }
 
 private:
     ~CInput() override = default;
 
-    CInputPadModel m_model;
+    CInputPadDlg m_dlg;
 };
 
 }  // namespace zovother
