@@ -24,7 +24,7 @@ int CProgress::Create(const char* title, BOOL confirmCancel) {
         return 1;
     m_dlg.CenterWindow();
     if (title)
-        m_dlg.SetWindowText(title);
+        m_dlg.SetTitle(title);
     m_dlg.ShowWindow(SW_SHOW);
     m_dlg.Pump();
     return 1;

@@ -16,10 +16,10 @@ const DialogTemplate& CProgressDlg::Template() {
     return tpl;
 }
 
-CProgressDlg::CProgressDlg() : CDialog(Template()) {}
+CProgressDlg::CProgressDlg() : CBaseDialog(Template()) {}
 
 BOOL CProgressDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CBaseDialog::OnInitDialog();
     m_cancel.SubclassDlgItem(IDCANCEL, this);
     m_bar.SubclassDlgItem(IDC_BAR, this);
     m_waitCursor = LoadCursor(nullptr, IDC_WAIT);
@@ -52,11 +52,11 @@ void CProgressDlg::OnCancel() {
 
 void CProgressDlg::OnDestroy() {
     created = FALSE;
-    CDialog::OnDestroy();
+    CBaseDialog::OnDestroy();
 }
 
 HBRUSH CProgressDlg::OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor) {
-    HBRUSH brush = CDialog::OnCtlColor(dc, control, ctlColor);
+    HBRUSH brush = CBaseDialog::OnCtlColor(dc, control, ctlColor);
     if (control && control->GetDlgCtrlID() == IDC_STATUS)
         dc->SetTextColor(RGB(0, 0, 255));
     return brush;
@@ -64,7 +64,7 @@ HBRUSH CProgressDlg::OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor) {
 
 BOOL CProgressDlg::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
     if (confirmCancel && wnd == &m_cancel)
-        return CDialog::OnSetCursor(wnd, hitTest, message);
+        return CBaseDialog::OnSetCursor(wnd, hitTest, message);
     ::SetCursor(m_waitCursor);
     return TRUE;
 }

@@ -3,12 +3,13 @@
 #include "platform/Dialog.h"
 #include "platform/Input.h"
 #include "toolkit/controls/BaseButton.h"
+#include "toolkit/controls/BaseDialog.h"
 
 namespace zovother {
 
 // The progress dialog (template 1005): a status line, the bar and, when cancel is offered, a
 // cancel button guarded by a question.
-class CProgressDlg : public CDialog {
+class CProgressDlg : public CBaseDialog {
 public:
     enum : UINT { IDD = 1005, IDC_STATUS = 1002, IDC_BAR = 1034 };
 

@@ -22,10 +22,10 @@ const DialogTemplate& CTextReplaceDlg::Template() {
     return tpl;
 }
 
-CTextReplaceDlg::CTextReplaceDlg(CWnd* parent) : CDialog(Template(), parent) {}
+CTextReplaceDlg::CTextReplaceDlg(CWnd* parent) : CBaseDialog(Template(), parent) {}
 
 BOOL CTextReplaceDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CBaseDialog::OnInitDialog();
     m_find.SubclassDlgItem(IDC_FIND, this);
     m_replacement.SubclassDlgItem(IDC_REPLACEMENT, this);
     m_findHistory.SubclassDlgItem(IDC_FIND_HISTORY, this);
@@ -41,11 +41,11 @@ BOOL CTextReplaceDlg::OnInitDialog() {
         m_ok.EnableWindow(TRUE);
     }
     if (replacement) {
-        SetWindowText(caption ? caption : "文本替换");
+        SetTitle(caption ? caption : "文本替换");
         if (!replacement->IsEmpty())
             m_replacement.SetWindowText(*replacement);
     } else {
-        SetWindowText(caption ? caption : "文本查找");
+        SetTitle(caption ? caption : "文本查找");
         // Find mode: the find box takes the label's row and the room of the replacement part.
         CWnd* label = GetDlgItem(IDC_FIND_LABEL);
         CRect labelRect, editRect;
@@ -105,7 +105,7 @@ BOOL CTextReplaceDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         ChooseEntry(m_replaceHistory, lists.replacements, IDC_REPLACEMENT);
         return TRUE;
     }
-    return CDialog::OnCommand(wParam, lParam);
+    return CBaseDialog::OnCommand(wParam, lParam);
 }
 
 void CTextReplaceDlg::OnOK() {
@@ -147,21 +147,30 @@ const DialogTemplate& CTextModifyDlg::Template() {
     return tpl;
 }
 
-CTextModifyDlg::CTextModifyDlg(CWnd* parent) : CDialog(Template(), parent) {}
+CTextModifyDlg::CTextModifyDlg(CWnd* parent) : CBaseDialog(Template(), parent) {}
 
 BOOL CTextModifyDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CBaseDialog::OnInitDialog();
     m_text.SubclassDlgItem(IDC_TEXT, this);
     m_ok.SubclassDlgItem(IDOK, this);
     m_cancel.SubclassDlgItem(IDCANCEL, this);
     if (text && !text->IsEmpty())
         m_text.SetWindowText(*text);
     if (caption)
-        SetWindowText(caption);
+        SetTitle(caption);
     if (maxLength > 0)
         m_text.LimitText(maxLength);
     if (label)
         SetDlgItemText(IDC_LABEL, label);
+    if (history) {
+        // The history is the caption's and the label's; its newest entry replaces the caller's text.
+        CString name;
+        GetWindowText(name);
+        name += label ? label : "修改文本";
+        m_text.SetHistoryName(name, TRUE);
+        if (m_text.History().empty())
+            m_text.SetWindowText("");
+    }
     m_ok.EnableWindow(m_text.GetWindowTextLength() > 0);
     return TRUE;
 }
@@ -171,12 +180,19 @@ BOOL CTextModifyDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         m_ok.EnableWindow(m_text.GetWindowTextLength() > 0);
         return TRUE;
     }
-    return CDialog::OnCommand(wParam, lParam);
+    return CBaseDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CTextModifyDlg::PreTranslateMessage(MSG* msg) {
+    m_text.FilterMouseMessage(msg);
+    return CBaseDialog::PreTranslateMessage(msg);
 }
 
 void CTextModifyDlg::OnOK() {
     if (text)
         m_text.GetWindowText(*text);
+    if (history)
+        m_text.AddHistory();
     EndDialog(IDOK);
 }
 

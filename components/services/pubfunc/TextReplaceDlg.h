@@ -5,11 +5,13 @@
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseCheckBox.h"
 #include "toolkit/controls/BaseComboBox.h"
+#include "toolkit/controls/BaseDialog.h"
+#include "toolkit/controls/BaseHistoryEdit.h"
 
 namespace zovother {
 
 // The find/replace dialog (template 5016). A null replacement selects find mode.
-class CTextReplaceDlg : public CDialog {
+class CTextReplaceDlg : public CBaseDialog {
 public:
     enum : UINT {
         IDD = 5016,
@@ -48,7 +50,7 @@ private:
 };
 
 // The text-modify dialog (template 7253): one line of text.
-class CTextModifyDlg : public CDialog {
+class CTextModifyDlg : public CBaseDialog {
 public:
     enum : UINT { IDD = 7253, IDC_TEXT = 1044, IDC_LABEL = 1002 };
 
@@ -58,6 +60,7 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
 
     CString* text = nullptr;
     int maxLength = 0;
@@ -66,7 +69,7 @@ public:
     BOOL history = FALSE;
 
 private:
-    CEdit m_text;
+    CBaseHistoryEdit m_text;
     CBaseButton m_ok, m_cancel;
 };
 

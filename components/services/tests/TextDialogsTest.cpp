@@ -177,3 +177,33 @@ TEST_F(TextDialogsTest, EditTextDialog) {
     EXPECT_STREQ(label, "名称：");
     EXPECT_STREQ(text, "新名称");
 }
+
+TEST_F(TextDialogsTest, EditTextDialogWithHistoryShowsTheNewestEntry) {
+    // The history edit keeps its file in Temp beside the program.
+    CString historyFile = PathFolder(GetProgramPath()) + "Temp\\历史测试名称：.log";
+    DeleteFile(historyFile);
+    CString shown = "unset";
+    bool okEnabled = true;
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        dlg->GetDlgItemText(zovother::CTextModifyDlg::IDC_TEXT, shown);
+        okEnabled = dlg->GetDlgItem(IDOK)->IsWindowEnabled();
+        DialogDriver d(dlg);
+        d.SetText(zovother::CTextModifyDlg::IDC_TEXT, "甲组");
+        d.Click(IDOK);
+    });
+    CString text = "调用者的文字";
+    EXPECT_EQ(pub->EditTextDialog(&text, 0, "历史测试", "名称：", TRUE), 1);
+    EXPECT_STREQ(shown, "") << "an empty history shows an empty edit, not the caller's text";
+    EXPECT_FALSE(okEnabled);
+    EXPECT_STREQ(text, "甲组");
+
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        dlg->GetDlgItemText(zovother::CTextModifyDlg::IDC_TEXT, shown);
+        DialogDriver(dlg).Click(IDCANCEL);
+    });
+    text = "别的文字";
+    EXPECT_EQ(pub->EditTextDialog(&text, 0, "历史测试", "名称：", TRUE), 0);
+    EXPECT_STREQ(shown, "甲组") << "the most recent earlier entry";
+    EXPECT_STREQ(text, "别的文字") << "a cancel leaves the caller's text";
+    DeleteFile(historyFile);
+}
