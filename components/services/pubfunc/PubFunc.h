@@ -52,5 +52,7 @@ private:
 
 // The file of remembered folders.
 CString FolderMemoryPath();
+// The input-selection tables of the open lottery: S3IS.ini in the configuration folder.
+CString InputSelectTablePath();
 
 }  // namespace zovother

@@ -6,7 +6,11 @@
 #include "components/services/pubfunc/Parsers.h"
 #include "components/services/pubfunc/ReplaceHistory.h"
 #include "components/services/pubfunc/TextReplaceDlg.h"
+#include "components/services/pubfunc/InputSelectModel.h"
 #include "interfaces/IConfig.h"
+#include "interfaces/IDrawData.h"
+#include "interfaces/Lottery.h"
+#include "platform/File.h"
 #include "platform/MessageBox.h"
 #include "platform/Path.h"
 #include "platform/Profile.h"
@@ -107,7 +111,31 @@ int CPubFunc::EditTextDialog(CString* text, int maxLength, const char* caption, 
     return dlg.DoModal() == IDOK ? 1 : 0;
 }
 
-int CPubFunc::InputSelectionDialog(const char*, const char*, char*, int) { return 1; }
+CString InputSelectTablePath() {
+    IConfig* config = ServicesApp().config;
+    IDrawData* data = ServicesApp().drawData;
+    CString path = config && config->GetPath(CFG_PATH_CONFIG) ? config->GetPath(CFG_PATH_CONFIG) : "";
+    // The tables serve the three-digit lotteries only; any other lottery finds no file.
+    if (data && data->GetFamily(DRAW_VIEW_ANALYSIS) == int(FAMILY_DIGIT) && data->GetNumberCount(DRAW_VIEW_ANALYSIS) == 3)
+        path += "S3IS.ini";
+    return path;
+}
+
+int CPubFunc::InputSelectionDialog(const char* key, const char*, char* text, int size) {
+    CInputSelectModel model;
+    CString path = InputSelectTablePath();
+    // A folder has no tables (and is not handed to the profile reader).
+    bool isFile = (GetFileAttributes(path) & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    if (!key || !isFile || !model.Load(path, key)) {
+        MessageBox(nullptr, "配置文件已损坏或者被修改，无法显示输入选择对话框。请重新安装本软件以解决此问题！",
+                   "提示信息", MB_ICONINFORMATION);
+        return 1;
+    }
+    // The selection lists need the skinned list control; until then the caller's text stays.
+    (void)text;
+    (void)size;
+    return 1;
+}
 
 int CPubFunc::CopyToClipboard(const char* text) {
     QClipboard* clipboard = QGuiApplication::clipboard();

@@ -219,3 +219,31 @@ TEST_F(PubFuncTest, BrowseFolderRemembersTheChoicePerTagAndPrefix) {
     answers.Queue(UiAnswer{IDOK, {"F:\\x"}, 0});
     EXPECT_STREQ(pub->BrowseFolder("t", nullptr, nullptr, nullptr, 0), "F:\\x\\");
 }
+
+TEST_F(PubFuncTest, InputSelectionWithADamagedTableKeepsTheText) {
+    CTempSuiteFolder config;
+    host.m_config.m_configFolder = FromOsPath(config.Path() + "/").str();
+    ASSERT_TRUE(config.WriteFile("S3IS.ini", "[ID_3D_0-9]\r\nDATATYPE=0\r\n"));
+    struct Row {
+        const char* name;
+        int family;
+        const char* key;
+    } rows[] = {
+        {"kind below 1", int(FAMILY_DIGIT), "ID_3D_0-9"},
+        {"missing section", int(FAMILY_DIGIT), "ID_3D_0-27"},
+        {"not a three-digit lottery", int(FAMILY_BALL), "ID_3D_0-9"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        host.m_drawData.m_family = row.family;
+        PromptAnswerer answers;
+        char text[8] = "1,3";
+        EXPECT_EQ(pub->InputSelectionDialog(row.key, "跨度条件跨度数字输入选择", text, sizeof text), 1);
+        EXPECT_STREQ(text, "1,3");
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_STREQ(answers.Shown()[0].text,
+                     "配置文件已损坏或者被修改，无法显示输入选择对话框。请重新安装本软件以解决此问题！");
+        EXPECT_STREQ(answers.Shown()[0].caption, "提示信息");
+        EXPECT_EQ(answers.Shown()[0].Icon(), UINT(MB_ICONINFORMATION));
+    }
+}
