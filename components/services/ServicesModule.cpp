@@ -4,72 +4,47 @@
 #include "components/services/Progress.h"
 #include "components/services/input/Input.h"
 #include "components/services/pubfunc/PubFunc.h"
+#include "toolkit/ComponentFactory.h"
 
 namespace zovother {
 namespace {
 
-// Creates the object and hands it out through its operation 0.
-template <class T> int Make(void** out) {
+template <class T, class I> IComponent* Make() {
     T* object = new (std::nothrow) T();
-    return object ? object->QueryInterface(out) : 0;
+    return object ? static_cast<IComponent*>(static_cast<I*>(object)) : nullptr;
 }
 
 // Destroys through the interface's last operation, freeing the object.
 template <class I> void Drop(IComponent* object) { static_cast<I*>(object)->Destroy(1); }
 
-struct KeyEntry {
-    ComponentKey key;
-    int (*create)(void** out);  // null: served by a later version of the module
-    void (*destroy)(IComponent* object);
+// Keys of interfaces that a later version of the module serves: refused for now.
+IComponent* Refuse() { return nullptr; }
+void Never(IComponent*) {}
+
+const toolkit::FactoryEntry kEntries[kKeyCount] = {
+    {"IZovPic", &Make<CPic, IZovPic>, &Drop<IZovPic>},
+    {"IDownload", &Refuse, &Never},
+    {"IArrange", &Refuse, &Never},
+    {"IInput", &Make<CInput, IInput>, &Drop<IInput>},
+    {"IZovPrint", &Refuse, &Never},
+    {"IKLine", &Refuse, &Never},
+    {"IConditionOrder", &Refuse, &Never},
+    {"IProgress", &Make<CProgress, IProgress>, &Drop<IProgress>},
+    {"IZovPubFunc", &Make<CPubFunc, IZovPubFunc>, &Drop<IZovPubFunc>},
 };
 
-const KeyEntry* Table() {
-    static const KeyEntry table[kKeyCount] = {
-        {ComponentKey::Make("ZovOther.dll", "IZovPic"), &Make<CPic>, &Drop<IZovPic>},
-        {ComponentKey::Make("ZovOther.dll", "IDownload"), nullptr, nullptr},
-        {ComponentKey::Make("ZovOther.dll", "IArrange"), nullptr, nullptr},
-        {ComponentKey::Make("ZovOther.dll", "IInput"), &Make<CInput>, &Drop<IInput>},
-        {ComponentKey::Make("ZovOther.dll", "IZovPrint"), nullptr, nullptr},
-        {ComponentKey::Make("ZovOther.dll", "IKLine"), nullptr, nullptr},
-        {ComponentKey::Make("ZovOther.dll", "IConditionOrder"), nullptr, nullptr},
-        {ComponentKey::Make("ZovOther.dll", "IProgress"), &Make<CProgress>, &Drop<IProgress>},
-        {ComponentKey::Make("ZovOther.dll", "IZovPubFunc"), &Make<CPubFunc>, &Drop<IZovPubFunc>},
-    };
-    return table;
-}
-
-const KeyEntry* Find(const ComponentKey& key) {
-    for (int i = 0; i < kKeyCount; ++i)
-        if (Table()[i].key == key)
-            return &Table()[i];
-    return nullptr;
-}
+const toolkit::FactoryTable kTable = {"ZovOther.dll", kEntries, kKeyCount};
 
 }  // namespace
 
-const ComponentKey& KeyAt(int index) { return Table()[index].key; }
-
-int CreateServiceObject(const ComponentKey* key, void** out) {
-    if (!key || !out)
-        return 0;
-    const KeyEntry* entry = Find(*key);
-    if (!entry || !entry->create)
-        return 0;
-    return entry->create(out);
+const ComponentKey& KeyAt(int index) {
+    static ComponentKey keys[kKeyCount];
+    keys[index] = ComponentKey::Make(kTable.moduleName, kEntries[index].interfaceName);
+    return keys[index];
 }
 
-int ReleaseServiceObject(void** object) {
-    if (!object || !*object)
-        return 0;
-    auto* component = static_cast<IComponent*>(*object);
-    ComponentKey key;
-    component->GetKey(&key);
-    const KeyEntry* entry = Find(key);
-    if (!entry || !entry->destroy)
-        return 0;
-    entry->destroy(component);
-    *object = nullptr;
-    return 1;
-}
+int CreateServiceObject(const ComponentKey* key, void** out) { return toolkit::CreateFromTable(kTable, key, out); }
+
+int ReleaseServiceObject(void** object) { return toolkit::ReleaseFromTable(kTable, object); }
 
 }  // namespace zovother

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <cstring>
 #include "components/services/ServicesApp.h"
 #include "components/services/ServicesModule.h"
@@ -246,4 +248,9 @@ TEST_F(PubFuncTest, InputSelectionWithADamagedTableKeepsTheText) {
         EXPECT_STREQ(answers.Shown()[0].caption, "提示信息");
         EXPECT_EQ(answers.Shown()[0].Icon(), UINT(MB_ICONINFORMATION));
     }
+}
+
+TEST_F(PubFuncTest, CopyToClipboardPutsTheText) {
+    EXPECT_EQ(pub->CopyToClipboard("号码 123"), 1);
+    EXPECT_STREQ(FromQString(QGuiApplication::clipboard()->text()), "号码 123");
 }
