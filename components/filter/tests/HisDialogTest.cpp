@@ -342,3 +342,105 @@ TEST_F(HisDialogFixture, MemberMenuDisablesRowCommandsWithoutASelection) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HisDialogFixture, EditingAMemberShowsItsSettingsAndUpdatesItsRow) {
+    // A member with items 2 (tolerated) and 4, N = 2, and its own level tolerance "1".
+    HistoryConditionRecord* r = Record();
+    r->members = static_cast<ConditionRecord*>(ZovAlloc(sizeof(ConditionRecord)));
+    r->memberCount = 1;
+    ConditionRecord& m = r->members[0];
+    m.header.FCID = CDigitCondition::FCID;
+    std::snprintf(m.header.name, sizeof m.header.name, "%s", "数位");
+    m.header.flags = 0xF0;
+    m.header.format = 1;
+    m.header.subCount = 2;
+    m.items = static_cast<SubCondition*>(ZovAlloc(2 * sizeof(SubCondition)));
+    m.items[0] = SubCondition{2, "第2位", 0xA0, 0, 0, 2, nullptr, nullptr};
+    m.items[1] = SubCondition{4, "第4位", 0xC0, 0, 0, 2, nullptr, nullptr};
+    m.header.toleranceLength = 1;
+    m.tolerance = static_cast<BYTE*>(ZovAlloc(5));
+    m.tolerance[1] = 1;
+    m.tolerance[3] = '1';
+    SetItems({{0xE0, 1}});
+    EditWith([&](CHisConditionDlg* dlg, DialogDriver&) {
+        CBaseListCtrl& l = dlg->MemberPage().List();
+        ASSERT_EQ(1, l.GetItemCount());
+        EXPECT_EQ(CString("       2"), l.GetItemText(0, 5));
+        EXPECT_EQ(CString("2|1|1"), l.GetItemText(0, 6));
+        l.SelectItem(0);
+        NextModal([&](CDialog*, DialogDriver& md) {
+            auto* list = static_cast<CBaseListCtrl*>(md.Item(CHisMemberDlg::IDC_LIST));
+            EXPECT_TRUE(list->GetCheck(1, 1));
+            EXPECT_TRUE(list->GetCheck(1, 3));
+            EXPECT_FALSE(list->GetCheck(0, 1));
+            EXPECT_TRUE(static_cast<CBaseCheckBox*>(md.Item(CHisMemberDlg::IDC_LEVEL_BOX))->GetCheck());
+            EXPECT_EQ(CString("1"), md.Text(CHisMemberDlg::IDC_LEVEL_EDIT));
+            EXPECT_EQ(1, static_cast<CBaseComboBox*>(md.Item(CHisMemberDlg::IDC_PERIODS))->GetCurSel());
+            host.m_input.m_opened.clear();
+            md.Item(CHisMemberDlg::IDC_LEVEL_EDIT)->GetParent()->SendMessage(WM_INPUTHELPER, CHisMemberDlg::IDC_LEVEL_EDIT, 0);
+            ASSERT_EQ(1u, host.m_input.m_opened.size());
+            EXPECT_EQ(0x100, host.m_input.m_opened[0].keySet) << "one enabled tolerance entry";
+            static_cast<CBaseComboBox*>(md.Item(CHisMemberDlg::IDC_PERIODS))->SetCurSel(4);
+            md.Click(IDOK);
+        });
+        dlg->MemberPage().RunCommand(CHisMemberPage::ID_EDIT);
+        EXPECT_EQ(CString("       5"), l.GetItemText(0, 5));
+        EXPECT_EQ(CString("2|1|1"), l.GetItemText(0, 6));
+        EXPECT_TRUE(l.IsItemSelected(0));
+        DialogDriver(dlg).Click(IDCANCEL);
+    });
+    EXPECT_EQ(2u, Record()->members[0].items[0].extraLength) << "Cancel of the history dialog keeps the members";
+}
+
+TEST_F(HisDialogFixture, RenameDialogChangesOnlyARealNewName) {
+    struct Case {
+        const char* name;
+        std::function<void(DialogDriver&)> act;
+        int result;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"same text", [](DialogDriver&) {}, IDCANCEL, "旧名"},
+        {"new text", [](DialogDriver& d) { d.SetText(CConditionNameDlg::IDC_NAME, "新名"); }, IDOK, "新名"},
+        {"emptied edit cannot be confirmed",
+         [](DialogDriver& d) {
+             d.SetText(CConditionNameDlg::IDC_NAME, "");
+             EXPECT_FALSE(d.Item(IDOK)->IsWindowEnabled());
+         },
+         -1, "旧名"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubCondition item{1, "旧名", 0, 0, 0, 0, nullptr, nullptr};
+        CConditionNameDlg dlg;
+        dlg.m_record = reinterpret_cast<BYTE*>(&item);
+        int shown = -1;
+        NextModal([&](CDialog* d, DialogDriver& md) {
+            EXPECT_EQ(CString("旧名"), md.Text(CConditionNameDlg::IDC_NAME));
+            c.act(md);
+            md.Click(IDOK);
+            shown = d->GetModalResult();
+            if (shown == -1)
+                md.Click(IDCANCEL);
+        });
+        dlg.DoModal();
+        EXPECT_EQ(c.result, shown);
+        EXPECT_STREQ(c.after, item.name);
+    }
+    // 默认 brings back the catalogue name of a renamed condition.
+    cond.SetName("别名", COND_WHOLE);
+    CConditionNameDlg dlg;
+    dlg.m_condition = &cond;
+    NextModal([](CDialog*, DialogDriver& md) {
+        EXPECT_EQ(CString("别名"), md.Text(CConditionNameDlg::IDC_NAME));
+        md.Click(CConditionNameDlg::IDC_DEFAULT);
+        EXPECT_EQ(CString("历史号码"), md.Text(CConditionNameDlg::IDC_NAME));
+        md.Click(IDOK);
+    });
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    EXPECT_STREQ("历史号码", cond.GetName(COND_WHOLE));
+}
+
+}  // namespace
