@@ -105,13 +105,7 @@ void Enqueue(const MSG& m, DWORD thread) {
     Wake();
 }
 
-bool HandleThreadOf(HWND hwnd, DWORD& thread) {
-    CWnd::Impl* impl = WndAccess::ImplOf(hwnd);
-    if (!impl)
-        return false;
-    thread = impl->threadId;
-    return true;
-}
+bool HandleThreadOf(HWND hwnd, DWORD& thread) { return WndAccess::ThreadOf(hwnd, thread); }
 
 void DeliverThreadMessage(MSG m, DWORD id) {
     CWinThread* t = FindUiThread(id);

@@ -95,6 +95,15 @@ CWnd::Impl* WndAccess::ImplOf(HWND hwnd) {
     return it == g_registry.end() ? nullptr : it->second;
 }
 
+bool WndAccess::ThreadOf(HWND hwnd, DWORD& thread) {
+    std::lock_guard<std::mutex> lock(g_registryMutex);
+    auto it = g_registry.find(reinterpret_cast<uintptr_t>(hwnd));
+    if (it == g_registry.end())
+        return false;
+    thread = it->second->threadId;
+    return true;
+}
+
 void WndAccess::DispatchGuarded(const char* where, const std::function<void()>& call) {
     try {
         call();

@@ -71,6 +71,8 @@ public:
 
 struct WndAccess {
     static CWnd::Impl* ImplOf(HWND hwnd);
+    // The logical thread of a window, read under the registry's lock (any thread may ask).
+    static bool ThreadOf(HWND hwnd, DWORD& thread);
     static CWnd::Impl* ImplOf(const CWnd* wnd) { return wnd ? wnd->m_impl : nullptr; }
     // Calls WindowProc with the exception guard; the message is recorded for Default().
     static LRESULT Call(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam);
