@@ -298,6 +298,9 @@ public:
     void SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw = TRUE);
     void GetScrollRange(int bar, int* minPos, int* maxPos) const;
     void ShowScrollBar(UINT bar, BOOL show = TRUE);
+    BOOL SetScrollInfo(int bar, struct SCROLLINFO* info, BOOL redraw = TRUE);
+    BOOL GetScrollInfo(int bar, struct SCROLLINFO* info, UINT mask = 0x17) const;
+    int GetScrollLimit(int bar) const;
 
     int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = 0);
 

@@ -246,3 +246,32 @@ TEST(Pumps, PumpKeepsPostedMessagesAndDropsInputForOtherWindows) {
     EXPECT_EQ(other.clicks, 0) << "a click aimed at another window is thrown away";
     EXPECT_EQ(allowed.clicks, 1) << "the allowed window keeps its input";
 }
+
+TEST(WindowScrollBars, OwnBarsTellTheWindowAndNarrowTheClientArea) {
+    Parent w;
+    ASSERT_TRUE(w.CreateEx(0, "Grid", "表格", WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    CRect before;
+    w.GetClientRect(&before);
+    SCROLLINFO si{sizeof si, SIF_RANGE | SIF_PAGE, 0, 49, 10, 0, 0};
+    w.SetScrollInfo(SB_VERT, &si);
+    CRect after;
+    w.GetClientRect(&after);
+    EXPECT_EQ(after.Width(), before.Width() - GetSystemMetrics(SM_CXVSCROLL));
+    EXPECT_EQ(w.SetScrollPos(SB_VERT, 45), 0);
+    EXPECT_EQ(w.GetScrollPos(SB_VERT), 40) << "kept where the page meets the end";
+    EXPECT_EQ(w.GetScrollLimit(SB_VERT), 40);
+    DialogDriver drive(&w);
+    QWidget* bar = nullptr;
+    for (QObject* o : w.GetWidget()->children())
+        if (auto* q = qobject_cast<QWidget*>(o); q && q->isVisible())
+            bar = q;
+    ASSERT_NE(bar, nullptr);
+    QPoint low(bar->width() / 2, bar->height() - 3);
+    QMouseEvent press(QEvent::MouseButtonPress, low, bar->mapToGlobal(low), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, low, bar->mapToGlobal(low), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &release);
+    ASSERT_FALSE(w.scrolls.empty());
+    EXPECT_EQ(w.scrolls.front().first, (UINT)SB_LINEDOWN);
+    EXPECT_EQ(w.GetScrollPos(SB_VERT), 40) << "the window moves its thumb itself";
+}
