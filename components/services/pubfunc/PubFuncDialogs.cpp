@@ -14,6 +14,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Path.h"
 #include "platform/Profile.h"
+#include "platform/WinThread.h"
 
 namespace zovother {
 
@@ -33,7 +34,8 @@ const char* CPubFunc::BrowseFolder(const char* title, CWnd* owner, const char* i
     }
     UiPrompt prompt;
     prompt.kind = UiPromptKind::Folder;
-    prompt.owner = owner ? owner->GetSafeHwnd() : nullptr;
+    CWnd* ownerWnd = owner ? owner : AfxGetMainWnd();
+    prompt.owner = ownerWnd ? ownerWnd->GetSafeHwnd() : nullptr;
     prompt.text = title ? title : "";
     // File-system folders only, not below the domain, file-system ancestors, new dialog style.
     prompt.type = 0x4B;
