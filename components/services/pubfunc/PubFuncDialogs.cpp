@@ -1,6 +1,5 @@
 // The operations of the public functions that show a window or reach the desktop.
-#include <QClipboard>
-#include <QGuiApplication>
+#include <cstring>
 #include "components/services/pubfunc/PubFunc.h"
 #include "components/services/ServicesApp.h"
 #include "components/services/pubfunc/Parsers.h"
@@ -10,6 +9,7 @@
 #include "interfaces/IConfig.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/Lottery.h"
+#include "platform/Clipboard.h"
 #include "platform/File.h"
 #include "platform/MessageBox.h"
 #include "platform/Path.h"
@@ -140,10 +140,23 @@ int CPubFunc::InputSelectionDialog(const char* key, const char*, char* text, int
 }
 
 int CPubFunc::CopyToClipboard(const char* text) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!qGuiApp || !clipboard)
+    if (!OpenClipboard(nullptr)) {
+        CloseClipboard();
         return 0;
-    clipboard->setText(ToQString(CString(text)));
+    }
+    const char* source = text ? text : "";
+    size_t length = std::strlen(source);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, length + 1);
+    if (memory) {
+        if (void* bytes = GlobalLock(memory)) {
+            std::memcpy(bytes, source, length + 1);
+            GlobalUnlock(memory);
+        }
+        EmptyClipboard();
+        if (!SetClipboardData(CF_TEXT, memory))
+            GlobalFree(memory);
+    }
+    CloseClipboard();
     return 1;
 }
 
