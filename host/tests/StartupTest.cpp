@@ -209,3 +209,29 @@ TEST(HostStartup, SingleInstanceHandOver) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(HostStartup, ShutDownSavesTheConfigurationAndReleasesInReverse) {
+    SuiteFolder suite;
+    {
+        CHostCore core(suite.Program());
+        ASSERT_TRUE(core.Start()) << core.FailureText();
+        core.Shutdown();
+        EXPECT_EQ(core.Manager().InstanceCount(), 0u);
+        EXPECT_EQ(core.Host().GetInterface(HOST_SVC_DATAMAN), nullptr) << "no service outlives the shut-down";
+        core.Shutdown(); // a second call finds nothing to do
+    }
+    EXPECT_TRUE(fs::exists(suite.Path("Config/ZovUser.cfg"))) << "the configuration was saved";
+    const std::string log = suite.LogText();
+    const size_t parse = log.rfind("Released Parse.dll/IParse");
+    const size_t data = log.find("Released ZovOdbc.dll/IDataMan");
+    const size_t config = log.find("Released ZovCfg.dll/IConfig");
+    ASSERT_NE(parse, std::string::npos) << log;
+    ASSERT_NE(data, std::string::npos) << log;
+    ASSERT_NE(config, std::string::npos) << log;
+    EXPECT_LT(parse, data) << "analysers before the data they are bound to";
+    EXPECT_LT(data, config) << "the data manager before the configuration it reads";
+}
+
+} // namespace
