@@ -217,6 +217,9 @@ TEST(HostStartup, ShutDownSavesTheConfigurationAndReleasesInReverse) {
     {
         CHostCore core(suite.Program());
         ASSERT_TRUE(core.Start()) << core.FailureText();
+        auto* config = static_cast<IConfig*>(core.Host().GetInterface(HOST_SVC_CONFIG));
+        config->SetFlag(1101, 1);
+        config->SetValue(1101, 240, nullptr); // a setting changed during the run
         core.Shutdown();
         EXPECT_EQ(core.Manager().InstanceCount(), 0u);
         EXPECT_EQ(core.Host().GetInterface(HOST_SVC_DATAMAN), nullptr) << "no service outlives the shut-down";
