@@ -91,6 +91,9 @@ public:
     // key-down the command component handled, so it must be dropped.
     bool OfferKey(UINT message, WPARAM virtualKey, LPARAM keyData);
 
+    // A line in the host log, when it is on.
+    void Log(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
 private:
     struct Analysers {
         IParse* main = nullptr; // 50
@@ -103,7 +106,6 @@ private:
     void BindAnalysers(const Analysers& pair);
     void Notify(int code);
     void HideNumberPad();
-    void Log(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     CComponentManager& manager_;
     CHostLog* const log_;

@@ -16,6 +16,13 @@ namespace hosttest {
 
 using Record = std::vector<std::string>;
 
+inline std::string Joined(const Record& r) {
+    std::string text;
+    for (const std::string& line : r)
+        text += line + "\n";
+    return text;
+}
+
 class CConfigDouble : public IConfig {
 public:
     explicit CConfigDouble(Record& r) : r_(r) {}

@@ -21,13 +21,6 @@ std::string SuiteDir() {
     return dir ? dir : "";
 }
 
-std::string Joined(const Record& r) {
-    std::string text;
-    for (const std::string& line : r)
-        text += line + "\n";
-    return text;
-}
-
 // A host over doubles of every core component; the analysers are the real ones of the suite
 // folder, so that binding reads the draw-data double.
 class ZovHostTest : public ::testing::Test {
