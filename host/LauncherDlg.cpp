@@ -191,6 +191,8 @@ LRESULT CLauncherDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         OnCancel();
         return 0;
+    case WM_HOST_RUNCOMMAND:
+        return core_.Host().RunCommandMessage(lParam);
     case kHideAtStart:
         ShowWindow(SW_HIDE);
         return 0;

@@ -10,7 +10,10 @@
 #include "interfaces/IZaruze.h"
 #include "interfaces/IZovCmd.h"
 #include "interfaces/ParseBinding.h"
+#include "interfaces/Messages.h"
+#include "platform/Message.h"
 #include "platform/Thread.h"
+#include "platform/Wnd.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -226,6 +229,38 @@ void CZovHost::SetCommandHandler(const char* name, CommandHandler handler) {
 intptr_t CZovHost::RunCommand(const char* name, intptr_t param) {
     if (!name)
         return 0;
+    // Commands run on the launcher's thread; the caller waits, its own messages still handled.
+    HWND launcher = launcher_;
+    if (launcher && IsWindow(launcher) && GetWindowThreadProcessId(launcher, nullptr) != GetCurrentUiThreadId()) {
+        CommandJob job{name, param, 0};
+        LPARAM id;
+        {
+            std::lock_guard<std::mutex> lock(jobsMutex_);
+            id = nextJob_++;
+            jobs_[id] = &job;
+        }
+        SendMessage(launcher, WM_HOST_RUNCOMMAND, 0, id);
+        std::lock_guard<std::mutex> lock(jobsMutex_);
+        jobs_.erase(id);
+        return job.result;
+    }
+    return Dispatch(name, param);
+}
+
+LRESULT CZovHost::RunCommandMessage(LPARAM jobId) {
+    CommandJob* job = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(jobsMutex_);
+        auto it = jobs_.find(jobId);
+        if (it == jobs_.end())
+            return 0;
+        job = it->second;
+    }
+    job->result = Dispatch(job->name, job->param);
+    return 1;
+}
+
+intptr_t CZovHost::Dispatch(const char* name, intptr_t param) {
     try {
         if (IsHostCommand(name)) {
             // Copied: a handler may replace handlers while it runs.

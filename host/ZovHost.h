@@ -46,6 +46,10 @@ public:
     void NotifySettingsChanged() override;
     int IsChartRunning() override;
 
+    // WM_HOST_RUNCOMMAND at the launcher window: runs the command job id that RunCommand
+    // handed over from another thread. 0 for an unknown id.
+    LRESULT RunCommandMessage(LPARAM jobId);
+
     // The names the host runs itself; every other name goes to the command component.
     static bool IsHostCommand(const char* name);
     // The handler of one of the host's own names; a name without one answers 0.
@@ -100,6 +104,12 @@ private:
         IParse* alt = nullptr;  // 51
     };
 
+    struct CommandJob {
+        const char* name;
+        intptr_t param;
+        intptr_t result;
+    };
+    intptr_t Dispatch(const char* name, intptr_t param);
     IDrawData* DrawData();
     IParse* Analyser(int service);
     Analysers MakeAnalysers();
@@ -127,6 +137,10 @@ private:
     ThreadIdSource threadId_;
 
     std::map<std::string, CommandHandler> handlers_;
+    // Jobs of RunCommand calls waiting for the launcher, by id: the message carries only the id.
+    std::mutex jobsMutex_;
+    std::map<LPARAM, CommandJob*> jobs_;
+    LPARAM nextJob_ = 1;
     int changeDepth_ = 0;
     std::atomic<bool> lotteryOpen_{false};
 };

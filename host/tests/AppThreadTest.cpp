@@ -3,9 +3,12 @@
 #include "host/ZovHost.h"
 #include "host/tests/HostDoubles.h"
 #include "interfaces/HostServices.h"
+#include "interfaces/Messages.h"
 #include "platform/Message.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace hosttest {
@@ -188,6 +191,62 @@ TEST_F(AppThreadTest, KeyDownsOfAnApplicationThreadGoToTheHotKeys) {
         msg.wParam = row.key;
         EXPECT_EQ(thread.PreTranslateMessage(&msg), row.taken);
     }
+}
+
+// A launcher window that hands WM_HOST_RUNCOMMAND to the host, as the launcher dialog does.
+class CLauncherWindow : public CWnd {
+public:
+    explicit CLauncherWindow(CZovHost& host) : host_(host) {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_HOST_RUNCOMMAND)
+            return host_.RunCommandMessage(lParam);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    CZovHost& host_;
+};
+
+TEST_F(AppThreadTest, CommandsFromOtherThreadsRunOnTheLaunchersThread) {
+    CLauncherWindow launcher(host);
+    ASSERT_TRUE(launcher.CreateEx(0, "Launcher", "launcher", WS_POPUP, CRect(0, 0, 50, 50), nullptr, 0));
+    host.SetLauncherWindow(launcher.m_hWnd);
+    const DWORD launcherThread = GetCurrentUiThreadId();
+    DWORD ranOn = 0;
+    std::thread::id ranOnOs;
+    host.SetCommandHandler("About", [&](intptr_t param) {
+        ranOn = GetCurrentUiThreadId();
+        ranOnOs = std::this_thread::get_id();
+        return param + 1;
+    });
+
+    // From a logical user-interface thread.
+    struct Caller : CWinThread {
+        explicit Caller(CZovHost& h) : host(h) {}
+        BOOL InitInstance() override {
+            result = host.RunCommand("About", 41);
+            PostQuitMessage(0);
+            return TRUE;
+        }
+        CZovHost& host;
+        intptr_t result = 0;
+    } caller(host);
+    caller.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(caller.CreateThread());
+    ASSERT_EQ(caller.WaitForEnd(5000), WAIT_OBJECT_0);
+    EXPECT_EQ(caller.result, 42) << "the caller gets the command's result";
+    EXPECT_EQ(ranOn, launcherThread) << "the command ran as the launcher's thread";
+
+    // From a worker thread: the call waits while the launcher's thread runs it.
+    std::atomic<intptr_t> workerResult{0};
+    std::thread worker([&] { workerResult = host.RunCommand("About", 9); });
+    EXPECT_TRUE(Until([&] { return workerResult.load() != 0; }));
+    worker.join();
+    EXPECT_EQ(workerResult.load(), 10);
+    EXPECT_EQ(ranOnOs, std::this_thread::get_id()) << "never on the worker itself";
+    EXPECT_EQ(host.RunCommandMessage(12345), 0) << "an unknown job is refused";
+    host.SetLauncherWindow(nullptr);
+    launcher.DestroyWindow();
 }
 
 } // namespace
