@@ -7,7 +7,16 @@
 namespace {
 
 const DialogTemplate kAboutTemplate = {
-    101, "", 0, 0, 180, 74, DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, nullptr, 0,
+    101,
+    "",
+    0,
+    0,
+    180,
+    74,
+    DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+    0,
+    nullptr,
+    0,
     {
         {CAboutDlg::IDC_NAME, "Static", "", 10, 10, 160, 12, SS_CENTER},
         {CAboutDlg::IDC_VERSION, "Static", "", 10, 26, 160, 12, SS_CENTER},

@@ -9,7 +9,9 @@
 
 namespace {
 
-const char* NameOf(CAppThread::Kind kind) { return kind == CAppThread::Kind::Chart ? "Vezad" : "Zaruze"; }
+const char* NameOf(CAppThread::Kind kind) {
+    return kind == CAppThread::Kind::Chart ? "Vezad" : "Zaruze";
+}
 
 CAppThread::Source KeySource(CAppThread::Kind kind) {
     CAppThread::Source s;
@@ -47,7 +49,8 @@ BOOL CAppThread::InitInstance() {
     HWND launcher = host_.GetWindow(HOST_WND_LAUNCHER);
     int ok = 0;
     if (!object) {
-        failure = kind_ == Kind::Chart ? "图表软件无法启动：组件无法创建。" : "选号软件无法启动：组件无法创建。";
+        failure =
+            kind_ == Kind::Chart ? "图表软件无法启动：组件无法创建。" : "选号软件无法启动：组件无法创建。";
     } else if (kind_ == Kind::Chart) {
         chart_ = static_cast<IVezad*>(object);
         ok = chart_->Initialize(&host_, launcher, 0, 0);
@@ -139,7 +142,9 @@ CAppThreads::~CAppThreads() {
     Reap(picking_, true);
 }
 
-void CAppThreads::SetSource(CAppThread::Kind kind, CAppThread::Source source) { SlotOf(kind).source = std::move(source); }
+void CAppThreads::SetSource(CAppThread::Kind kind, CAppThread::Source source) {
+    SlotOf(kind).source = std::move(source);
+}
 
 bool CAppThreads::IsRunning(CAppThread::Kind kind) const {
     const Slot& slot = SlotOf(kind);

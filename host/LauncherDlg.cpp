@@ -20,8 +20,16 @@ DialogItem ButtonAt(UINT id, const char* text, int column, int row) {
 }
 
 const DialogTemplate kLauncherTemplate = {
-    100, "", 0, 0, 258, 166, DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0,
-    nullptr, 0,
+    100,
+    "",
+    0,
+    0,
+    258,
+    166,
+    DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+    0,
+    nullptr,
+    0,
     {
         {CLauncherDlg::IDC_LOTTERY, "Static", "", 10, 8, 238, 10, SS_LEFT},
         {CLauncherDlg::IDC_LATEST, "Static", "", 10, 22, 238, 10, SS_LEFT},
@@ -50,10 +58,14 @@ struct NamedButton {
     const char* name;
 };
 const NamedButton kNamedButtons[] = {
-    {CLauncherDlg::IDC_CHART, "Vezad"},         {CLauncherDlg::IDC_PICKING, "Zaruze"},
-    {CLauncherDlg::IDC_DOWNLOAD, "DownloadData"}, {CLauncherDlg::IDC_INPUT, "InputData"},
-    {CLauncherDlg::IDC_SELECT_LOTTERY, "SelectLottery"}, {CLauncherDlg::IDC_PLAY_TYPE, "SelectPlayType"},
-    {CLauncherDlg::IDC_MESSAGE, "Message"},     {CLauncherDlg::IDC_HELP, "Help"},
+    {CLauncherDlg::IDC_CHART, "Vezad"},
+    {CLauncherDlg::IDC_PICKING, "Zaruze"},
+    {CLauncherDlg::IDC_DOWNLOAD, "DownloadData"},
+    {CLauncherDlg::IDC_INPUT, "InputData"},
+    {CLauncherDlg::IDC_SELECT_LOTTERY, "SelectLottery"},
+    {CLauncherDlg::IDC_PLAY_TYPE, "SelectPlayType"},
+    {CLauncherDlg::IDC_MESSAGE, "Message"},
+    {CLauncherDlg::IDC_HELP, "Help"},
     {CLauncherDlg::IDC_ABOUT, "About"},
 };
 

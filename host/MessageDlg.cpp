@@ -18,9 +18,19 @@ namespace fs = std::filesystem;
 namespace {
 
 const DialogTemplate kMessageTemplate = {
-    102, "消息管理器", 0, 0, 340, 190, DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, nullptr, 0,
+    102,
+    "消息管理器",
+    0,
+    0,
+    340,
+    190,
+    DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+    0,
+    nullptr,
+    0,
     {
-        {CMessageDlg::IDC_LIST, "ListBox", "", 10, 10, 96, 150, LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP},
+        {CMessageDlg::IDC_LIST, "ListBox", "", 10, 10, 96, 150,
+         LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP},
         {CMessageDlg::IDC_DOWNLOAD, "Button", "下载消息", 10, 168, 60, 16, WS_TABSTOP | BS_PUSHBUTTON},
         {IDOK, "Button", "关闭", 270, 168, 60, 16, WS_TABSTOP | BS_DEFPUSHBUTTON},
     },
@@ -50,7 +60,8 @@ std::string CHtmlView::GetPlainText() const {
     return browser ? QStringToGbk(browser->toPlainText()) : std::string();
 }
 
-CMessageDlg::CMessageDlg(std::string folder, CWnd* parent) : CDialog(kMessageTemplate, parent), folder_(std::move(folder)) {}
+CMessageDlg::CMessageDlg(std::string folder, CWnd* parent)
+    : CDialog(kMessageTemplate, parent), folder_(std::move(folder)) {}
 
 std::vector<std::string> CMessageDlg::ListMessages(const std::string& osFolder) {
     std::vector<std::pair<fs::file_time_type, std::string>> found;
@@ -59,7 +70,8 @@ std::vector<std::string> CMessageDlg::ListMessages(const std::string& osFolder) 
         if (!it->is_regular_file(ec))
             continue;
         std::string ext = it->path().extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        std::transform(ext.begin(), ext.end(), ext.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
         if (ext == ".htm" || ext == ".html")
             found.emplace_back(it->last_write_time(ec), it->path().string());
     }
@@ -74,8 +86,8 @@ std::vector<std::string> CMessageDlg::ListMessages(const std::string& osFolder) 
 
 BOOL CMessageDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    page_.Create(CHtmlView::kClassName, "", WS_CHILD | WS_VISIBLE | WS_BORDER, DialogRectToPixels(112, 10, 218, 150),
-                 this, IDC_PAGE);
+    page_.Create(CHtmlView::kClassName, "", WS_CHILD | WS_VISIBLE | WS_BORDER,
+                 DialogRectToPixels(112, 10, 218, 150), this, IDC_PAGE);
     files_ = ListMessages(ToOsPath(folder_.c_str()));
     auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
     for (const std::string& file : files_)
@@ -106,7 +118,8 @@ BOOL CMessageDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     if (id == IDC_DOWNLOAD) {
-        ::MessageBox(m_hWnd, "消息下载需要下载组件，当前版本尚不可用。", "提示信息", MB_OK | MB_ICONINFORMATION);
+        ::MessageBox(m_hWnd, "消息下载需要下载组件，当前版本尚不可用。", "提示信息",
+                     MB_OK | MB_ICONINFORMATION);
         return TRUE;
     }
     return CDialog::OnCommand(wParam, lParam);

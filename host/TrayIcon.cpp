@@ -38,7 +38,8 @@ const std::vector<CTrayIcon::Item>& CTrayIcon::Items() {
     return items;
 }
 
-CTrayIcon::CTrayIcon(HWND launcher, const std::string& tip) : launcher_(launcher), menu_(std::make_unique<QMenu>()) {
+CTrayIcon::CTrayIcon(HWND launcher, const std::string& tip)
+    : launcher_(launcher), menu_(std::make_unique<QMenu>()) {
     for (const Item& item : Items()) {
         if (!item.text) {
             menu_->addSeparator();
@@ -53,10 +54,11 @@ CTrayIcon::CTrayIcon(HWND launcher, const std::string& tip) : launcher_(launcher
     icon_ = std::make_unique<QSystemTrayIcon>(MakeIcon());
     icon_->setToolTip(GbkToQString(tip));
     icon_->setContextMenu(menu_.get());
-    QObject::connect(icon_.get(), &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
-            PostMessage(launcher_, CLauncherDlg::kTrayCommand, CLauncherDlg::kShowLauncher, 0);
-    });
+    QObject::connect(
+        icon_.get(), &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+                PostMessage(launcher_, CLauncherDlg::kTrayCommand, CLauncherDlg::kShowLauncher, 0);
+        });
     icon_->show();
 }
 
@@ -65,4 +67,6 @@ CTrayIcon::~CTrayIcon() {
         icon_->hide();
 }
 
-bool CTrayIcon::IsShown() const { return icon_ && icon_->isVisible(); }
+bool CTrayIcon::IsShown() const {
+    return icon_ && icon_->isVisible();
+}

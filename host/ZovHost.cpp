@@ -9,8 +9,8 @@
 #include "interfaces/IVezad.h"
 #include "interfaces/IZaruze.h"
 #include "interfaces/IZovCmd.h"
-#include "interfaces/ParseBinding.h"
 #include "interfaces/Messages.h"
+#include "interfaces/ParseBinding.h"
 #include "platform/Message.h"
 #include "platform/Thread.h"
 #include "platform/Wnd.h"
@@ -29,7 +29,9 @@ const char* const kHostCommands[] = {"Zaruze", "Vezad", "DownloadData", "Message
 constexpr UINT kKeyDown = 0x0100;
 constexpr UINT kSysKeyDown = 0x0104;
 
-ComponentKey ParseKey() { return ComponentKey::Make("Parse.dll", "IParse"); }
+ComponentKey ParseKey() {
+    return ComponentKey::Make("Parse.dll", "IParse");
+}
 
 } // namespace
 
@@ -39,7 +41,9 @@ CZovHost::CZovHost(CComponentManager& manager, CHostLog* log)
     std::memset(lotteryInfo_.get(), 0, sizeof(LotteryInfo));
 }
 
-CZovHost::~CZovHost() { ReleaseAllAnalysers(); }
+CZovHost::~CZovHost() {
+    ReleaseAllAnalysers();
+}
 
 void CZovHost::Log(const char* format, ...) {
     if (!log_ || !log_->IsEnabled())
@@ -54,7 +58,9 @@ void CZovHost::Log(const char* format, ...) {
 
 // ---- services and windows
 
-IDrawData* CZovHost::DrawData() { return dataMan_ ? dataMan_->GetDrawData() : nullptr; }
+IDrawData* CZovHost::DrawData() {
+    return dataMan_ ? dataMan_->GetDrawData() : nullptr;
+}
 
 void* CZovHost::GetInterface(int service) {
     switch (service) {
@@ -100,7 +106,9 @@ HWND CZovHost::GetWindow(int which) {
     }
 }
 
-int CZovHost::IsChartRunning() { return chartRunning_ ? 1 : 0; }
+int CZovHost::IsChartRunning() {
+    return chartRunning_ ? 1 : 0;
+}
 
 // ---- components
 
@@ -179,7 +187,9 @@ IParse* CZovHost::Analyser(int service) {
     return service == HOST_SVC_PARSE_MAIN ? pair.main : pair.alt;
 }
 
-int CZovHost::CreateAnalysers() { return Analyser(HOST_SVC_PARSE_MAIN) ? 1 : 0; }
+int CZovHost::CreateAnalysers() {
+    return Analyser(HOST_SVC_PARSE_MAIN) ? 1 : 0;
+}
 
 void CZovHost::ReleaseAnalysers(DWORD threadId) {
     Analysers pair;
@@ -231,7 +241,8 @@ intptr_t CZovHost::RunCommand(const char* name, intptr_t param) {
         return 0;
     // Commands run on the launcher's thread; the caller waits, its own messages still handled.
     HWND launcher = launcher_;
-    if (launcher && IsWindow(launcher) && GetWindowThreadProcessId(launcher, nullptr) != GetCurrentUiThreadId()) {
+    if (launcher && IsWindow(launcher) &&
+        GetWindowThreadProcessId(launcher, nullptr) != GetCurrentUiThreadId()) {
         CommandJob job{name, param, 0};
         LPARAM id;
         {
@@ -329,8 +340,12 @@ void CZovHost::Notify(int code) {
     }
 }
 
-void CZovHost::NotifyDataChanged() { Notify(HOST_NOTIFY_DATA_CHANGED); }
-void CZovHost::NotifySettingsChanged() { Notify(HOST_NOTIFY_SETTINGS_CHANGED); }
+void CZovHost::NotifyDataChanged() {
+    Notify(HOST_NOTIFY_DATA_CHANGED);
+}
+void CZovHost::NotifySettingsChanged() {
+    Notify(HOST_NOTIFY_SETTINGS_CHANGED);
+}
 
 void CZovHost::HideNumberPad() {
     // The number pad's interface joins with its module; until then no pad can be shown.

@@ -23,7 +23,8 @@ void LogDispatchError(const char* where, const char* what) {
 
 } // namespace
 
-CZovMainApp::CZovMainApp(std::string programFile) : CWinApp("ZovMain"), programFile_(std::move(programFile)) {}
+CZovMainApp::CZovMainApp(std::string programFile)
+    : CWinApp("ZovMain"), programFile_(std::move(programFile)) {}
 
 CZovMainApp::~CZovMainApp() {
     if (g_log == (core_ ? &core_->Log() : nullptr)) {
@@ -50,8 +51,8 @@ void CZovMainApp::InstallCommands() {
     host.SetCommandHandler("Zaruze", [start](intptr_t) { return start(CAppThread::Kind::Picking); });
     host.SetCommandHandler("Vezad", [start](intptr_t) { return start(CAppThread::Kind::Chart); });
     host.SetCommandHandler("DownloadData", [this](intptr_t) -> intptr_t {
-        MessageBox(launcher_ ? launcher_->m_hWnd : nullptr, "下载开奖数据需要下载组件，当前版本尚不可用。", "提示信息",
-                   MB_OK | MB_ICONINFORMATION);
+        MessageBox(launcher_ ? launcher_->m_hWnd : nullptr, "下载开奖数据需要下载组件，当前版本尚不可用。",
+                   "提示信息", MB_OK | MB_ICONINFORMATION);
         return 0;
     });
     host.SetCommandHandler("Message", [this](intptr_t) -> intptr_t {
@@ -80,13 +81,15 @@ int CZovMainApp::RunHost(bool hide, const std::string& lockFolder) {
     if (core.ClaimInstance(
             [this] {
                 if (launcher_)
-                    PostMessage(launcher_->m_hWnd, CLauncherDlg::kTrayCommand, CLauncherDlg::kShowLauncher, 0);
+                    PostMessage(launcher_->m_hWnd, CLauncherDlg::kTrayCommand, CLauncherDlg::kShowLauncher,
+                                0);
             },
             lockFolder) != CHostCore::Instance::Primary)
         return 0;
     try {
         if (!core.Start()) {
-            MessageBox(nullptr, core.FailureText().c_str(), CHostCore::kStartupFailedCaption, MB_OK | MB_ICONERROR);
+            MessageBox(nullptr, core.FailureText().c_str(), CHostCore::kStartupFailedCaption,
+                       MB_OK | MB_ICONERROR);
             return 1;
         }
         CZovHost& host = core.Host();
@@ -105,7 +108,8 @@ int CZovMainApp::RunHost(bool hide, const std::string& lockFolder) {
 
         CLauncherDlg launcher(core, hide);
         launcher.keepRunning = [this] {
-            return threads_->IsRunning(CAppThread::Kind::Chart) || threads_->IsRunning(CAppThread::Kind::Picking);
+            return threads_->IsRunning(CAppThread::Kind::Chart) ||
+                   threads_->IsRunning(CAppThread::Kind::Picking);
         };
         launcher.hasTray = [this] { return tray_ && tray_->IsShown(); };
         launcher.onInit = [this, &launcher] {

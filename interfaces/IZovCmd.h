@@ -1,14 +1,16 @@
 #pragma once
-#include <cstdint>
 #include "interfaces/ComponentKey.h"
 #include "interfaces/ConfigRecords.h"
 #include "interfaces/IComponent.h"
 #include "platform/Types.h"
+#include <cstdint>
 
 class IZovMain;
 class CListCtrl;
 
-inline ComponentKey ZovCmdKey() { return ComponentKey::Make("ZovCmd.dll", "IZovCmd"); }
+inline ComponentKey ZovCmdKey() {
+    return ComponentKey::Make("ZovCmd.dll", "IZovCmd");
+}
 
 // The command component (module ZovCmd, host service 9): named commands, the settings list of
 // the applications, hot keys and the analysis options applied after a lottery change.

@@ -8,8 +8,8 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <thread>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace hosttest {
 namespace {
@@ -17,8 +17,7 @@ namespace {
 using Kind = CAppThread::Kind;
 
 // An application whose frame ends its thread when closed, as the real frames do.
-template <class Base>
-struct App : Base {
+template <class Base> struct App : Base {
     explicit App(Record& r) : Base(r) {}
     void Close() override {
         Base::Close();

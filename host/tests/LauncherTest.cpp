@@ -47,12 +47,15 @@ TEST(Launcher, RunsTheHostsCommandsAndEnds) {
         DialogDriver launcher(dlg);
         EXPECT_EQ(WindowText(dlg), "彩票分析软件") << "the title is the install name";
         EXPECT_EQ(launcher.Text(CLauncherDlg::IDC_LOTTERY).Find("当前彩票："), 0);
-        EXPECT_NE(launcher.Text(CLauncherDlg::IDC_LATEST).Find("尚无开奖数据"), -1) << "a fresh install has no draws";
-        EXPECT_NE(launcher.Text(CLauncherDlg::IDC_NOTE).Find("IZovCmd"), -1) << "missing components are named";
+        EXPECT_NE(launcher.Text(CLauncherDlg::IDC_LATEST).Find("尚无开奖数据"), -1)
+            << "a fresh install has no draws";
+        EXPECT_NE(launcher.Text(CLauncherDlg::IDC_NOTE).Find("IZovCmd"), -1)
+            << "missing components are named";
         EXPECT_FALSE(SaveWindowPng(dlg, "launcher.png").empty());
         if (app.Tray() && app.Tray()->Menu()) {
             const char* suiteDir = std::getenv("SUITE_DIR");
-            app.Tray()->Menu()->grab().save(QString::fromUtf8(suiteDir) + "/../screenshots/tray-menu.png", "PNG");
+            app.Tray()->Menu()->grab().save(QString::fromUtf8(suiteDir) + "/../screenshots/tray-menu.png",
+                                            "PNG");
         }
 
         DialogDriver::OnNextModal([&](CDialog* about) {
@@ -81,7 +84,8 @@ TEST(Launcher, RunsTheHostsCommandsAndEnds) {
         UiAnswer file{IDOK, {CString(FromOsPath(suite.Path("in.zov")).GetString())}, 0};
         prompts.Queue(file);
         launcher.Click(CLauncherDlg::IDC_IMPORT_DATA);
-        EXPECT_TRUE(Shown(prompts, "新增 0 期") || Shown(prompts, "新增 1 期")) << "the import result is shown";
+        EXPECT_TRUE(Shown(prompts, "新增 0 期") || Shown(prompts, "新增 1 期"))
+            << "the import result is shown";
 
         launcher.Click(CLauncherDlg::IDC_EXIT);
     });

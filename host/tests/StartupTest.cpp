@@ -1,9 +1,9 @@
 #include "host/HostCore.h"
+#include "host/tests/SuiteFolder.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDataMan.h"
 #include "platform/Path.h"
-#include "host/tests/SuiteFolder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -39,7 +39,8 @@ TEST(HostStartup, FreshFolderStartsWithTheCoreComponents) {
         EXPECT_EQ(host.LotteryInfoBuffer()->lotteryId, DWORD(data->GetLotteryId()));
         EXPECT_NE(host.GetInterface(HOST_SVC_PARSE_MAIN), nullptr);
         EXPECT_TRUE(host.IsLotteryOpen());
-        EXPECT_EQ(core.Settings().installName, "彩票分析软件") << "the shipped RXSystem.ini names the install";
+        EXPECT_EQ(core.Settings().installName, "彩票分析软件")
+            << "the shipped RXSystem.ini names the install";
         const std::vector<std::string> missing = {"IInput", "IZovPubFunc", "IZovCmd"};
         EXPECT_EQ(core.Missing(), missing) << "modules not installed are reported, start-up goes on";
         EXPECT_EQ(host.RunCommand("SelectLottery", 0), 0) << "without the command component nothing runs";
@@ -56,16 +57,17 @@ TEST(HostStartup, AbortsWithAClearMessage) {
         std::function<void(SuiteFolder&)> damage;
         const char* detail; // in the message after the standard text
     } rows[] = {
-        {"configuration module missing", [](SuiteFolder& s) { s.Remove("ZovCfg.so"); }, "无法创建组件 IConfig"},
+        {"configuration module missing", [](SuiteFolder& s) { s.Remove("ZovCfg.so"); },
+         "无法创建组件 IConfig"},
         {"data manager missing", [](SuiteFolder& s) { s.Remove("ZovOdbc.so"); }, "无法创建组件 IDataMan"},
         {"damaged system store", [](SuiteFolder& s) { s.Write("Config/ZovSys.cfg", "not a store"); },
          "组件 IConfig 初始化失败"},
-        {"damaged draw store",
-         [](SuiteFolder& s) { s.Write("Data/ZovDraw.db", std::string(4096, 'x')); }, "组件 IDataMan 初始化失败"},
+        {"damaged draw store", [](SuiteFolder& s) { s.Write("Data/ZovDraw.db", std::string(4096, 'x')); },
+         "组件 IDataMan 初始化失败"},
         {"no lottery descriptions", [](SuiteFolder& s) { s.Remove("Data/Lottery.ini"); },
          "组件 IDataMan 初始化失败"},
-        {"a command module that is no module",
-         [](SuiteFolder& s) { s.Write("ZovCmd.so", "garbage"); }, "无法创建组件 IZovCmd"},
+        {"a command module that is no module", [](SuiteFolder& s) { s.Write("ZovCmd.so", "garbage"); },
+         "无法创建组件 IZovCmd"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -176,7 +178,8 @@ TEST(HostStartup, SingleInstanceHandOver) {
     ASSERT_EQ(second.state(), QProcess::NotRunning);
     EXPECT_EQ(second.exitCode(), 0) << second.readAll().toStdString();
     EXPECT_EQ(shown, 1) << "the running copy was asked to show its window once";
-    EXPECT_NE(suite.LogText().find("show request taken"), std::string::npos) << "the second copy logged the hand-over";
+    EXPECT_NE(suite.LogText().find("show request taken"), std::string::npos)
+        << "the second copy logged the hand-over";
 }
 
 } // namespace

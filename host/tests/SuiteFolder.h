@@ -25,8 +25,8 @@ public:
     SuiteFolder() {
         const char* suite = std::getenv("SUITE_DIR");
         source_ = suite ? suite : "";
-        for (const char* file : {"ZovCfg.so", "ZovOdbc.so", "Parse.so", "RXSystem.ini", "Config/ZovSys.cfg",
-                                 "Data/Lottery.ini"})
+        for (const char* file :
+             {"ZovCfg.so", "ZovOdbc.so", "Parse.so", "RXSystem.ini", "Config/ZovSys.cfg", "Data/Lottery.ini"})
             Copy(file);
         dir_.WriteFile("ZovMain.txt", "[DEBUG]\r\nEnable=1\r\n");
     }
