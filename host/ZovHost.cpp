@@ -389,6 +389,8 @@ void CZovHost::EndLotteryChange() {
         data->Reload(0xF0000000u);
     Notify(HOST_NOTIFY_LOTTERY_CHANGED);
     lotteryOpen_ = data != nullptr;
+    if (data)
+        Log("lottery change done: %08X", unsigned(data->GetLotteryId()));
 }
 
 int CZovHost::OpenCurrentLottery() {

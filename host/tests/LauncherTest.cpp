@@ -5,7 +5,10 @@
 #include "host/TrayIcon.h"
 #include "host/ZovMainApp.h"
 #include "host/tests/SuiteFolder.h"
+#include "host/tests/modules/TestCommand.h"
+#include "interfaces/HostServices.h"
 #include "interfaces/Messages.h"
+#include "platform/Input.h"
 #include "platform/Message.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
@@ -122,6 +125,54 @@ TEST(Launcher, FailedStartUpShowsTheFatalMessage) {
     ASSERT_EQ(prompts.Shown().size(), 1u);
     EXPECT_EQ(std::string(prompts.Shown()[0].caption.GetString()), "致命错误");
     EXPECT_EQ(std::string(prompts.Shown()[0].text.GetString()).rfind(CHostCore::kStartupFailedText, 0), 0u);
+}
+
+TEST(Launcher, WithTheCommandComponentSwitchesLotteryAndReopensIt) {
+    SuiteFolder suite;
+    ASSERT_TRUE(std::filesystem::copy_file(HOST_TEST_COMMAND_MODULE, suite.Path("ZovCmd.so")));
+    QTemporaryDir locks;
+    PromptAnswerer prompts;
+    std::string switchedTo;
+    {
+        CZovMainApp app(suite.Program());
+        DialogDriver::OnNextModal([&](CDialog* dlg) {
+            DialogDriver launcher(dlg);
+            auto* command = static_cast<ITestCommand*>(app.Core()->Host().GetInterface(HOST_SVC_COMMAND));
+            ASSERT_NE(command, nullptr);
+            const std::string calls = command->Calls();
+            EXPECT_EQ(calls.rfind("Initialize ", 0), 0u) << calls;
+            EXPECT_EQ(calls.find("services missing"), std::string::npos) << "created after the core services";
+            EXPECT_NE(calls.find("ApplyAnalysisSettings"), std::string::npos)
+                << "the first open ends a change";
+            EXPECT_EQ(launcher.Text(CLauncherDlg::IDC_NOTE).Find("IZovCmd"), -1);
+
+            const std::string before = launcher.Text(CLauncherDlg::IDC_LOTTERY).GetString();
+            launcher.Click(CLauncherDlg::IDC_SELECT_LOTTERY);
+            switchedTo = launcher.Text(CLauncherDlg::IDC_LOTTERY).GetString();
+            EXPECT_NE(switchedTo, before) << "the launcher shows the new lottery";
+
+            launcher.PressKey(VK_F2, CLauncherDlg::IDC_CHART);
+            launcher.Pump();
+            EXPECT_NE(std::string(command->Calls()).find("HotKey 113"), std::string::npos)
+                << "the launcher's key-downs reach the hot keys";
+            launcher.Click(CLauncherDlg::IDC_EXIT);
+        });
+        EXPECT_EQ(app.RunHost(false, locks.path().toStdString()), 0);
+    }
+    const std::string log = suite.LogText();
+    EXPECT_LT(log.find("Released ZovCmd.dll/IZovCmd"), log.find("Released ZovCfg.dll/IConfig"))
+        << "the command component goes before the configuration";
+    {
+        CZovMainApp app(suite.Program());
+        std::string reopened;
+        DialogDriver::OnNextModal([&](CDialog* dlg) {
+            DialogDriver launcher(dlg);
+            reopened = launcher.Text(CLauncherDlg::IDC_LOTTERY).GetString();
+            launcher.Click(CLauncherDlg::IDC_EXIT);
+        });
+        EXPECT_EQ(app.RunHost(false, locks.path().toStdString()), 0);
+        EXPECT_EQ(reopened, switchedTo) << "the next start opens the lottery chosen last";
+    }
 }
 
 } // namespace
