@@ -74,6 +74,7 @@ BOOL CAppThread::InitInstance() {
         host_.SetPicking(picking_);
         picking_->Show(SW_SHOW);
     }
+    ready_ = true;
     return TRUE;
 }
 
@@ -85,6 +86,7 @@ void CAppThread::ShowAgain() {
 }
 
 int CAppThread::ExitInstance() {
+    ready_ = false;
     void* object = nullptr;
     if (kind_ == Kind::Chart) {
         host_.SetChart(nullptr);
@@ -165,6 +167,8 @@ void CAppThreads::Reap(Slot& slot, bool abandon) {
 
 int CAppThreads::Run(CAppThread::Kind kind) {
     Slot& slot = SlotOf(kind);
+    if (slot.starting)
+        return 0; // asked again while its start is still running
     if (IsRunning(kind)) {
         slot.thread->ShowAgain();
         return 1;
@@ -177,8 +181,13 @@ int CAppThreads::Run(CAppThread::Kind kind) {
         host_.Log("application thread %s cannot start", NameOf(kind));
         return 0;
     }
+    CAppThread* started = thread.get();
     slot.thread = std::move(thread);
-    return 1;
+    // Callers look for the application's window right after the command returns.
+    slot.starting = true;
+    RunEventLoopUntil([started] { return started->IsReady() || started->HasEnded(); }, kStartWaitMs);
+    slot.starting = false;
+    return started->IsReady() ? 1 : 0;
 }
 
 bool CAppThreads::Stop(CAppThread::Kind kind, DWORD waitMs) {

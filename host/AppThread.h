@@ -33,6 +33,8 @@ public:
     DWORD StopWaitMs() const;
     // Brings the running application up again.
     void ShowAgain();
+    // The application was initialised and shown.
+    bool IsReady() const { return ready_; }
 
     BOOL InitInstance() override;
     int ExitInstance() override;
@@ -49,6 +51,7 @@ private:
     Source source_;
     IVezad* chart_ = nullptr;
     IZaruze* picking_ = nullptr;
+    bool ready_ = false;
 };
 
 // Starts, shows and stops the two application threads for the launcher.
@@ -56,13 +59,16 @@ class CAppThreads {
 public:
     static constexpr DWORD kChartWaitMs = 2000;
     static constexpr DWORD kPickingWaitMs = 5000;
+    // How long a start waits for the application to show (or fail).
+    static constexpr DWORD kStartWaitMs = 10000;
 
     explicit CAppThreads(CZovHost& host);
     ~CAppThreads();
 
     // Sources for tests; the default creates by key through the host.
     void SetSource(CAppThread::Kind kind, CAppThread::Source source);
-    // "Vezad" and "Zaruze": starts the thread, or shows the running application. 1 on success.
+    // "Vezad" and "Zaruze": starts the thread, or shows the running application. Returns once
+    // the application is up (its window can then be asked for) or has failed; 1 when it runs.
     int Run(CAppThread::Kind kind);
     bool IsRunning(CAppThread::Kind kind) const;
     // Posts the quit message and waits for the end; false when the thread did not end in time
@@ -78,6 +84,7 @@ private:
     struct Slot {
         std::unique_ptr<CAppThread> thread;
         CAppThread::Source source;
+        bool starting = false;
     };
     Slot& SlotOf(CAppThread::Kind kind) { return kind == CAppThread::Kind::Chart ? chart_ : picking_; }
     const Slot& SlotOf(CAppThread::Kind kind) const {

@@ -178,10 +178,9 @@ IParse* CZovHost::Analyser(int service) {
     }
     // Made outside the lock: creating loads a module. Only the thread itself asks for its pair.
     Analysers pair = MakeAnalysers();
-    if (!pair.main) {
+    // A thread that got none is not asked again: it answers null until it ends.
+    if (!pair.main)
         Log("analysers for thread %u cannot be made", unsigned(thread));
-        return nullptr;
-    }
     std::lock_guard<std::mutex> lock(analysersMutex_);
     analysers_[thread] = pair;
     return service == HOST_SVC_PARSE_MAIN ? pair.main : pair.alt;

@@ -94,7 +94,7 @@ protected:
 TEST_F(AppThreadTest, PickingStartsShowsTakesNotificationsAndStops) {
     void* launcherAnalyser = host.GetInterface(HOST_SVC_PARSE_MAIN);
     ASSERT_EQ(threads.Run(Kind::Picking), 1);
-    ASSERT_TRUE(Until([&] { return host.GetInterface(HOST_SVC_PICKING) != nullptr; }));
+    EXPECT_NE(host.GetInterface(HOST_SVC_PICKING), nullptr) << "the start returns once the application is up";
     EXPECT_EQ(Calls(), "picking.Initialize\npicking.Show\n");
     EXPECT_NE(picking.thread, GetCurrentUiThreadId()) << "the application runs on a thread of its own";
     EXPECT_NE(picking.analyser, nullptr);
@@ -143,7 +143,7 @@ TEST_F(AppThreadTest, ChartRunningFollowsItsThread) {
 
 TEST_F(AppThreadTest, FailedInitialisationEndsTheThread) {
     picking.initResult = 0;
-    ASSERT_EQ(threads.Run(Kind::Picking), 1);
+    EXPECT_EQ(threads.Run(Kind::Picking), 0);
     ASSERT_TRUE(Until([&] { return !failures.empty() && !threads.IsRunning(Kind::Picking); }));
     EXPECT_EQ(failures[0], "选号软件无法启动：初始化失败。");
     EXPECT_EQ(Calls(), "picking.Initialize\nreleased\n") << "never shown, released once";
@@ -151,7 +151,7 @@ TEST_F(AppThreadTest, FailedInitialisationEndsTheThread) {
 
     threads.SetSource(Kind::Chart, CAppThread::Source{[](CZovHost&) -> void* { return nullptr; }, {}});
     failures.clear();
-    ASSERT_EQ(threads.Run(Kind::Chart), 1);
+    EXPECT_EQ(threads.Run(Kind::Chart), 0);
     ASSERT_TRUE(Until([&] { return !failures.empty() && !threads.IsRunning(Kind::Chart); }));
     EXPECT_EQ(failures[0], "图表软件无法启动：组件无法创建。");
     EXPECT_EQ(host.IsChartRunning(), 0);
