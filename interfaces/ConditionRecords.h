@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include "platform/Types.h"
@@ -91,6 +92,8 @@ struct SubCondition {
     BYTE* data;             // byte map, typed text with its NUL counted, or a class record
     BYTE* extra;            // the parsed form of the data
 };
+static_assert(offsetof(SubCondition, dataLength) == 36 && offsetof(SubCondition, extraLength) == 40,
+              "the in-memory item starts with the stored layout");
 
 // A condition's record. The level ToleranceList is (subCount + 1) map bytes (1 = that many
 // errors allowed), the tolerance text and a NUL: subCount + toleranceLength + 2 bytes.

@@ -35,8 +35,10 @@ public:
     void RemoveAt(int i, int count = 1) {
         if (i < 0 || count <= 0 || i >= GetSize())
             return;
-        int end = i + count < GetSize() ? i + count : GetSize();
-        m_v.erase(m_v.begin() + i, m_v.begin() + end);
+        size_t n = size_t(count) < m_v.size() - size_t(i) ? size_t(count) : m_v.size() - size_t(i);
+        for (size_t k = size_t(i); k + n < m_v.size(); ++k)
+            m_v[k] = m_v[k + n];
+        m_v.resize(m_v.size() - n);
     }
     void RemoveAll() { m_v.clear(); }
     void Copy(const CTypedArray& other) { m_v = other.m_v; }

@@ -92,6 +92,7 @@ int CBaseCondition::AttachRecord(const ConditionRecord* record) {
     ResetPrepared();
     FreeOwnRecord();
     m_record.header = record->header;
+    m_record.header.name[sizeof m_record.header.name - 1] = 0;
     m_record.tolerance = record->tolerance;
     m_record.items = record->items;
     m_attached = true;
@@ -110,16 +111,13 @@ void CBaseCondition::DetachRecord() {
 }
 
 int CBaseCondition::Load(HANDLE file, int version) {
-    const ConditionFileOps* ops = GetConditionFileOps();
-    if (!ops)
-        return 0;
     if (m_attached)
         DetachRecord();
     ResetPrepared();
     FreeOwnRecord();
 
-    int64_t start = ops->tell(file);
-    int64_t end = ops->size(file);
+    int64_t start = BlockTell(file);
+    int64_t end = BlockSize(file);
     if (start < 0 || end < start)
         return 0;
     // The caller has just read the block's prefix. When its FCID matches, its length bounds
@@ -127,7 +125,7 @@ int CBaseCondition::Load(HANDLE file, int version) {
     int64_t limit = end - start;
     bool bounded = false;
     BYTE prefix[6];
-    if (start >= 6 && ops->seek(file, start - 6) && ops->read(file, prefix, 6)) {
+    if (start >= 6 && BlockSeek(file, start - 6) && BlockRead(file, prefix, 6)) {
         WORD fcid = WORD(prefix[0] | (prefix[1] << 8));
         DWORD length = DWORD(prefix[2]) | (DWORD(prefix[3]) << 8) | (DWORD(prefix[4]) << 16) | (DWORD(prefix[5]) << 24);
         if (fcid == m_FCID && int64_t(length) <= limit) {
@@ -135,10 +133,10 @@ int CBaseCondition::Load(HANDLE file, int version) {
             bounded = true;
         }
     }
-    if (!ops->seek(file, start))
+    if (!BlockSeek(file, start))
         return 0;
     std::vector<BYTE> body(static_cast<size_t>(limit));
-    if (limit > 0 && !ops->read(file, body.data(), body.size()))
+    if (limit > 0 && !BlockRead(file, body.data(), body.size()))
         return 0;
 
     ConditionRecord read{};
@@ -148,14 +146,11 @@ int CBaseCondition::Load(HANDLE file, int version) {
     m_record = read;
     // The type stays the class's own whatever the file claimed.
     m_record.header.FCID = ownFcid ? ownFcid : m_FCID;
-    ops->seek(file, start + (bounded || !ok ? limit : int64_t(consumed)));
+    BlockSeek(file, start + (bounded || !ok ? limit : int64_t(consumed)));
     return ok ? 1 : 0;
 }
 
 int CBaseCondition::Save(HANDLE file) {
-    const ConditionFileOps* ops = GetConditionFileOps();
-    if (!ops)
-        return 0;
     std::vector<BYTE> block;
     block.reserve(256);
     block.push_back(BYTE(m_record.header.FCID));
@@ -165,11 +160,11 @@ int CBaseCondition::Save(HANDLE file) {
     DWORD length = DWORD(block.size() - 6);
     for (int i = 0; i < 4; ++i)
         block[2 + i] = BYTE(length >> (8 * i));
-    int64_t start = ops->size(file);
-    if (start < 0 || !ops->seek(file, start) || !ops->write(file, block.data(), block.size()))
+    int64_t start = BlockSize(file);
+    if (start < 0 || !BlockSeek(file, start) || !BlockWrite(file, block.data(), block.size()))
         return 0;
     // The length is already in place; the position is left just after it.
-    return ops->seek(file, start + 6) ? 1 : 0;
+    return BlockSeek(file, start + 6) ? 1 : 0;
 }
 
 ConditionDescriptor* CBaseCondition::GetDescriptor() { return m_descriptor; }
@@ -310,34 +305,24 @@ int CBaseCondition::PrepareHistoryCheck(int useTolerance, int enabledOnly) {
     return 1;
 }
 
-int CBaseCondition::TestTicket() {
-    IDrawData* data = ConditionDrawData();
-    if (data)
-        m_drawCount = data->GetDrawCount(DRAW_VIEW_ANALYSIS);
-    int errors = 0;
-    for (const Prepared& p : m_prepared) {
-        m_instance = p.instance;
-        bool hit = TestSub(p.item) != 0;
-        bool keep = (p.item->flags & COND_KEEP) != 0;
-        if (hit == keep)
-            continue;
-        if (!(p.item->flags & COND_IN_TOLERANCE) || ++errors > m_maxErrors)
-            return 0;
-    }
-    if (m_maxErrors > 0)
-        return m_allowed[size_t(errors)] == 1 ? 1 : 0;
-    return 1;
-}
+int CBaseCondition::TestTicket() { return RunTicket(false); }
 
-int CBaseCondition::TestTicketHistory() {
+int CBaseCondition::TestTicketHistory() { return RunTicket(true); }
+
+int CBaseCondition::RunTicket(bool history) {
     IDrawData* data = ConditionDrawData();
     if (data)
         m_drawCount = data->GetDrawCount(DRAW_VIEW_ANALYSIS);
     int errors = 0;
     for (const Prepared& p : m_prepared) {
         m_instance = p.instance;
-        int value = GetValue(ItemCode(p.item->id), -1);
-        bool hit = std::find(p.history.begin(), p.history.end(), value) != p.history.end();
+        bool hit;
+        if (history) {
+            int value = GetValue(ItemCode(p.item->id), -1);
+            hit = std::find(p.history.begin(), p.history.end(), value) != p.history.end();
+        } else {
+            hit = TestSub(p.item) != 0;
+        }
         bool keep = (p.item->flags & COND_KEEP) != 0;
         if (hit == keep)
             continue;
@@ -455,11 +440,11 @@ int CBaseCondition::RunCheck(int period, FilterResult* out, BOOL keep, bool hist
         }
         const char* form;
         if (severalGroups)
-            form = tolItem ? "(⊕%s)" : "(%s)";
+            form = tolItem ? "(⊕%.32s)" : "(%.32s)";
         else if (history)
-            form = tolItem ? "$[⊕%s]" : "$[%s]";
+            form = tolItem ? "$[⊕%.32s]" : "$[%.32s]";
         else
-            form = tolItem ? "[⊕%s]" : "[%s]";
+            form = tolItem ? "[⊕%.32s]" : "[%.32s]";
         std::snprintf(buf, sizeof buf, form, p.item->name);
         piece += buf;
         // A text that would not fit stops at the last whole item.
@@ -527,7 +512,7 @@ CString* CBaseCondition::Describe(CString* out, int subId) {
             continue;
         CString value;
         FormatSubText(&value, &item);
-        out->AppendFormat("#[%s%s%s]%s\r\n", levelOn && (item.flags & COND_IN_TOLERANCE) ? "⊕" : "",
+        out->AppendFormat("#[%s%s%.32s]%s\r\n", levelOn && (item.flags & COND_IN_TOLERANCE) ? "⊕" : "",
                           (item.flags & COND_KEEP) ? "" : "◆", item.name, (LPCTSTR)value);
     }
     return out;

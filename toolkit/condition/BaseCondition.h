@@ -123,6 +123,7 @@ private:
     int CollectPrepared(bool enabledOnly, bool withGroups);
     void ResetPrepared();
     void FreeOwnRecord();
+    int RunTicket(bool history);
     int RunCheck(int period, FilterResult* out, BOOL keep, bool history);
     bool HistoryHit(const Prepared& p, int value, int period) const;
     const ConditionGroupDescriptor* GroupOf(int subId) const;

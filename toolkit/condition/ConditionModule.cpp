@@ -37,16 +37,12 @@ void CConditionLibrary::BindHost(IZovMain* host) {
 }
 
 IParse* CConditionLibrary::GetAnalyser() {
-    IZovMain* host = g_host ? g_host : m_host;
-    if (!host)
+    if (!m_host)
         return nullptr;
     int service = HOST_SVC_PARSE_MAIN;
-    if (m_rule == ANALYSER_BY_FAMILY) {
-        IDrawData* data = g_drawData ? g_drawData : m_drawData;
-        if (!data || uint32_t(data->GetFamily(0)) != FAMILY_DIGIT)
-            service = HOST_SVC_PARSE_ALT;
-    }
-    return static_cast<IParse*>(host->GetInterface(service));
+    if (m_rule == ANALYSER_BY_FAMILY && (!m_drawData || uint32_t(m_drawData->GetFamily(0)) != FAMILY_DIGIT))
+        service = HOST_SVC_PARSE_ALT;
+    return static_cast<IParse*>(m_host->GetInterface(service));
 }
 
 void SetConditionMessageSink(ConditionMessageSink sink) { g_sink = sink; }

@@ -30,8 +30,8 @@ void RegisterConditionLibrary(IConditionLibrary* library);
 IConditionLibrary* GetConditionLibrary();
 
 // The application object most libraries use: keeps the first host it is given and that
-// host's services 1, 2, 3 and 7 for the library's life; the analyser is asked of the current
-// host on every attach, because the lottery (and so the family) may have changed since.
+// host's services 1, 2, 3 and 7 for the library's life. The analyser is asked of the kept host
+// on every attach, not cached: the lottery (and so the family) may have changed since.
 class CConditionLibrary : public IConditionLibrary {
 public:
     enum AnalyserRule {

@@ -6,7 +6,7 @@
 #include "toolkit/tests/condition/ConditionTestSupport.h"
 
 using condtest::Hit;
-using condtest::ItemSpec;
+using condtest::ItemDef;
 using condtest::SetItems;
 using condtest::SetTolerance;
 
@@ -88,9 +88,11 @@ TEST_F(BaseConditionTest, AttachHostRefreshesModulePointersAndBindsTheLibraryOnc
     EXPECT_EQ((std::vector<int>{1, 2, 1, 2, 3, 7, 50}), m_host.m_asked);
     EXPECT_EQ(&m_host, library.m_host);
 
+    m_host.m_drawData.m_family = int(FAMILY_BALL);
+    EXPECT_EQ(&m_host.m_parseAlt, m_cond->AttachHost(&m_host)) << "the analyser follows the family of the moment";
+
     condfake::FakeHost second;
-    second.m_drawData.m_family = int(FAMILY_BALL);
-    EXPECT_EQ(&second.m_parseAlt, m_cond->AttachHost(&second)) << "the analyser follows the current host's family";
+    EXPECT_EQ(&m_host.m_parseAlt, m_cond->AttachHost(&second)) << "the analyser comes from the kept host";
     EXPECT_EQ(&second, ConditionHost());
     EXPECT_EQ(&second.m_drawData, static_cast<void*>(ConditionDrawData()));
     EXPECT_EQ(&second.m_config, static_cast<void*>(ConditionConfig()));
@@ -99,6 +101,7 @@ TEST_F(BaseConditionTest, AttachHostRefreshesModulePointersAndBindsTheLibraryOnc
     CConditionLibrary ball(CConditionLibrary::ANALYSER_MAIN);
     RegisterConditionLibrary(&ball);
     EXPECT_EQ(&second.m_parseMain, m_cond->AttachHost(&second)) << "libraries that never ask for 51";
+    EXPECT_EQ(&second.m_parseMain, m_cond->Analyser());
 }
 
 TEST_F(BaseConditionTest, TicketToleranceRule) {
@@ -130,10 +133,10 @@ TEST_F(BaseConditionTest, TicketToleranceRule) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<ItemSpec> specs;
+        std::vector<ItemDef> defs;
         for (const Item& it : c.items)
-            specs.push_back({2, BYTE(ON | (it.keep ? KEEP : 0) | (it.tol ? TOL : 0)), Hit(it.hit)});
-        SetItems(m_cond, specs);
+            defs.push_back({2, BYTE(ON | (it.keep ? KEEP : 0) | (it.tol ? TOL : 0)), Hit(it.hit)});
+        SetItems(m_cond, defs);
         if (!c.allowed.empty())
             SetTolerance(m_cond, "x", c.allowed);
         else
@@ -201,7 +204,7 @@ TEST_F(BaseConditionTest, CheckDrawTexts) {
     struct Case {
         const char* name;
         bool oneGroup;
-        std::vector<ItemSpec> items;
+        std::vector<ItemDef> items;
         std::vector<int> allowed;  // level tolerance, text "1"
         BYTE headerExtra;          // 0x20 member of the group tolerance
         int useTolerance;
@@ -256,7 +259,7 @@ TEST_F(BaseConditionTest, CheckDrawTexts) {
 
 TEST_F(BaseConditionTest, CheckDrawTextStopsAtTheLastWholeItemThatFits) {
     UseOneGroup();
-    std::vector<ItemSpec> items(255, ItemSpec{2, ON | KEEP, "3"});
+    std::vector<ItemDef> items(255, ItemDef{2, ON | KEEP, "3"});
     SetItems(m_cond, items);
     for (int i = 0; i < 255; ++i)
         std::memset(m_cond->GetHeader()->items[i].name, 'n', 30);

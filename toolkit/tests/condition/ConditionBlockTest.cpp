@@ -4,7 +4,7 @@
 #include "toolkit/condition/ConditionBlock.h"
 #include "toolkit/condition/ConditionModule.h"
 #include "toolkit/tests/condition/ConditionFakes.h"
-#include "toolkit/tests/condition/MemFile.h"
+#include "toolkit/tests/condition/TestFile.h"
 #include "toolkit/tests/condition/ToyCondition.h"
 
 namespace {
@@ -63,28 +63,26 @@ std::vector<BYTE> MakeBody(const std::vector<Item>& items, const char* tolText, 
     return b;
 }
 
-// A file holding one block: u16 FCID, u32 length, body, then trailing bytes of a next block.
-MemFile FileWithBlock(const std::vector<BYTE>& body, DWORD length, const std::string& after = "NEXT") {
-    MemFile f;
-    PutU16(&f.bytes, CToyCondition::FCID);
-    PutU32(&f.bytes, length);
-    f.bytes.insert(f.bytes.end(), body.begin(), body.end());
-    f.bytes.insert(f.bytes.end(), after.begin(), after.end());
-    f.pos = 6;
-    return f;
+// A file holding one block: u16 FCID, u32 length, body, then trailing bytes of a next block;
+// positioned after the prefix, as the caller of Load leaves it.
+std::vector<BYTE> BlockBytes(const std::vector<BYTE>& body, DWORD length, const std::string& after = "NEXT") {
+    std::vector<BYTE> b;
+    PutU16(&b, CToyCondition::FCID);
+    PutU32(&b, length);
+    b.insert(b.end(), body.begin(), body.end());
+    b.insert(b.end(), after.begin(), after.end());
+    return b;
 }
 
 class ConditionBlockTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetConditionFileOps(MemFile::Ops());
         m_host.m_config.m_entries.push_back(&m_catalogue.descriptor);
         m_cond = new CToyCondition;
         ASSERT_EQ(1, m_cond->Initialize(&m_host, CToyCondition::FCID));
     }
     void TearDown() override {
         m_cond->Destroy(1);
-        SetConditionFileOps(nullptr);
     }
     std::string Data(const SubCondition& s) { return std::string(reinterpret_cast<char*>(s.data), s.dataLength); }
     std::string Extra(const SubCondition& s) {
@@ -103,19 +101,19 @@ const std::vector<Item> kItems = {
 };
 
 TEST_F(ConditionBlockTest, SaveWritesPrefixLengthAndLeavesPositionAfterIt) {
-    MemFile f;
-    f.bytes.assign({'H', 'E', 'A', 'D'});
+    TestFile f({'H', 'E', 'A', 'D'}, 1);
     std::vector<BYTE> body = MakeBody(kItems, "1", false);
-    MemFile in = FileWithBlock(body, DWORD(body.size()));
+    TestFile in(BlockBytes(body, DWORD(body.size())), 6);
     ASSERT_EQ(1, m_cond->Load(in.handle(), 3));
 
     ASSERT_EQ(1, m_cond->Save(f.handle()));
-    EXPECT_EQ(4u + 6u, f.pos) << "Save leaves the position just after the length field";
-    ASSERT_EQ(4u + 6u + body.size(), f.bytes.size());
+    EXPECT_EQ(4u + 6u, f.pos()) << "Save leaves the position just after the length field";
+    std::vector<BYTE> saved = f.bytes();
+    ASSERT_EQ(4u + 6u + body.size(), saved.size());
     DWORD length = 0;
-    std::memcpy(&length, f.bytes.data() + 6, 4);
+    std::memcpy(&length, saved.data() + 6, 4);
     EXPECT_EQ(body.size(), length) << "the length counts the bytes after the 6-byte prefix";
-    EXPECT_EQ(0, std::memcmp(f.bytes.data() + 10, body.data(), body.size())) << "saved body is byte-equal to the loaded one";
+    EXPECT_EQ(0, std::memcmp(saved.data() + 10, body.data(), body.size())) << "saved body is byte-equal to the loaded one";
 }
 
 TEST_F(ConditionBlockTest, LoadReadsItemsOfBothFormsAndStopsAtBlockEnd) {
@@ -134,9 +132,9 @@ TEST_F(ConditionBlockTest, LoadReadsItemsOfBothFormsAndStopsAtBlockEnd) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<BYTE> body = MakeBody(kItems, c.tolerance, c.v2);
-        MemFile f = FileWithBlock(body, DWORD(body.size()));
+        TestFile f(BlockBytes(body, DWORD(body.size())), 6);
         ASSERT_EQ(1, m_cond->Load(f.handle(), c.version));
-        EXPECT_EQ(6u + body.size(), f.pos) << "Load leaves the position at the end of the block";
+        EXPECT_EQ(6u + body.size(), f.pos()) << "Load leaves the position at the end of the block";
         ConditionRecord* r = m_cond->GetHeader();
         EXPECT_STREQ("自选", r->header.name);
         EXPECT_EQ(0xF0, r->header.flags);
@@ -160,13 +158,14 @@ TEST_F(ConditionBlockTest, LoadReadsItemsOfBothFormsAndStopsAtBlockEnd) {
 
 TEST_F(ConditionBlockTest, OlderBlockIsSavedInTheCurrentForm) {
     std::vector<BYTE> v2 = MakeBody(kItems, "1", true);
-    MemFile in = FileWithBlock(v2, DWORD(v2.size()));
+    TestFile in(BlockBytes(v2, DWORD(v2.size())), 6);
     ASSERT_EQ(1, m_cond->Load(in.handle(), 2));
-    MemFile out;
+    TestFile out;
     ASSERT_EQ(1, m_cond->Save(out.handle()));
     std::vector<BYTE> v3 = MakeBody(kItems, "1", false);
-    ASSERT_EQ(6u + v3.size(), out.bytes.size());
-    EXPECT_EQ(0, std::memcmp(out.bytes.data() + 6, v3.data(), v3.size()));
+    std::vector<BYTE> saved = out.bytes();
+    ASSERT_EQ(6u + v3.size(), saved.size());
+    EXPECT_EQ(0, std::memcmp(saved.data() + 6, v3.data(), v3.size()));
 }
 
 TEST_F(ConditionBlockTest, DamagedBlocksAreRefusedWithoutReadingPastThem) {
@@ -195,13 +194,13 @@ TEST_F(ConditionBlockTest, DamagedBlocksAreRefusedWithoutReadingPastThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MemFile f = FileWithBlock(c.body, c.length, std::string(64, 'N'));
+        TestFile f(BlockBytes(c.body, c.length, std::string(64, 'N')), 6);
         EXPECT_EQ(0, m_cond->Load(f.handle(), 3)) << "a damaged block is refused";
         ConditionRecord* r = m_cond->GetHeader();
         EXPECT_EQ(0, r->header.subCount) << "and read as empty";
         EXPECT_EQ(nullptr, r->items);
         EXPECT_EQ(nullptr, r->tolerance);
-        EXPECT_EQ(6u + c.length, f.pos) << "the position is the block end the prefix gives";
+        EXPECT_EQ(6u + c.length, f.pos()) << "the position is the block end the prefix gives";
         EXPECT_EQ(CToyCondition::FCID, r->header.FCID);
     }
 }

@@ -9,28 +9,28 @@
 // Builds a toy condition's record by hand, as a settings dialog or a loaded file would.
 namespace condtest {
 
-struct ItemSpec {
+struct ItemDef {
     int id;
     BYTE flags;
     std::string data;  // item 2: typed digits, parsed into the extra; items 1 and 3: the map
 };
 
-inline void SetItems(CToyCondition* cond, const std::vector<ItemSpec>& specs) {
+inline void SetItems(CToyCondition* cond, const std::vector<ItemDef>& defs) {
     ConditionRecord* r = cond->GetHeader();
     ClearConditionRecord(r);
-    r->header.subCount = BYTE(specs.size());
-    r->items = static_cast<SubCondition*>(ZovAlloc(sizeof(SubCondition) * specs.size()));
-    for (size_t i = 0; i < specs.size(); ++i) {
+    r->header.subCount = BYTE(defs.size());
+    r->items = static_cast<SubCondition*>(ZovAlloc(sizeof(SubCondition) * defs.size()));
+    for (size_t i = 0; i < defs.size(); ++i) {
         SubCondition& s = r->items[i];
-        s.id = WORD(specs[i].id);
-        s.flags = specs[i].flags;
+        s.id = WORD(defs[i].id);
+        s.flags = defs[i].flags;
         s.format = 1;
-        ConditionItemDescriptor* d = cond->FindItemDescriptor(specs[i].id);
+        ConditionItemDescriptor* d = cond->FindItemDescriptor(defs[i].id);
         std::snprintf(s.name, sizeof s.name, "%s", d ? d->name : "");
-        bool typed = specs[i].id == 2;
-        size_t n = specs[i].data.size() + (typed ? 1 : 0);
+        bool typed = defs[i].id == 2;
+        size_t n = defs[i].data.size() + (typed ? 1 : 0);
         s.data = static_cast<BYTE*>(ZovAlloc(n));
-        std::memcpy(s.data, specs[i].data.data(), specs[i].data.size());
+        std::memcpy(s.data, defs[i].data.data(), defs[i].data.size());
         s.dataLength = DWORD(n);
         if (typed)
             cond->ParseSub(&s);
