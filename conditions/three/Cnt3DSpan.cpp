@@ -7,20 +7,13 @@
 
 namespace {
 
-bool Served(int id) { return id >= 1 && id <= 6; }
-
 // Texts of the class values 1 and 0 of ids 1-3, and of zones 0-2.
 const char* const kTwoClass[4][2] = {{}, {"奇", "偶"}, {"大", "小"}, {"质", "合"}};
 const char* const kZones[3] = {"小", "中", "大"};
 
 }  // namespace
 
-CCnt3DSpan::CCnt3DSpan() {
-    TriSiftApp();
-    m_FCID = FCID;
-    m_format = 1;
-    m_key = ComponentKey::Make("TriSift.dll", "ICnt3DSpan");
-}
+CCnt3DSpan::CCnt3DSpan() : CCnt3DCondition(FCID, "ICnt3DSpan") {}
 
 int CCnt3DSpan::Value(int id) {
     if (!m_analyser)
@@ -80,33 +73,12 @@ int CCnt3DSpan::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL ke
     int id = ConditionItemId(code);
     if (!Served(id))
         return 0;
-    if (CCntP5Span::SetSubValuesOf(this, code, values, keep))
-        return 1;
-    for (int i = 0; i < m_record.header.subCount; ++i)
-        if (m_record.items[i].id == id) {
-            RemoveSubCondition(i);
-            break;
-        }
-    return 0;
+    return KeepOrDrop(id, CCntP5Span::SetSubValuesOf(this, code, values, keep));
 }
 
-int CCnt3DSpan::ExtractValues(ConditionItemCode code, const BYTE* flags, int count, CDWordArray* values, int, int) {
-    if (!values)
-        return 0;
-    values->RemoveAll();
-    int id = ConditionItemId(code);
-    if (!Served(id) || !flags || !m_analyser)
-        return 0;
-    tri::ValueMarks marks(0, id <= 3 ? 2 : id <= 5 ? 3 : 10);
-    for (int i = 0; i < count && i < 1000; ++i) {
-        if (flags[i] != 1)
-            continue;
-        BYTE digits[3] = {BYTE(i / 100), BYTE(i / 10 % 10), BYTE(i % 10)};
-        m_analyser->SetNumber(digits);
-        marks.Mark(Value(id));
-    }
-    marks.AppendTo(values);
-    return 0;
+void CCnt3DSpan::ValueRange(int id, int* first, int* count) const {
+    *first = 0;
+    *count = id <= 3 ? 2 : id <= 5 ? 3 : 10;
 }
 
 int CCnt3DSpan::TestSub(const SubCondition* item) { return CCntP5Span::TestSubOf(m_analyser, item); }
@@ -116,18 +88,5 @@ int CCnt3DSpan::ParseSubText(ConditionItemCode code, const char* text, BYTE** ex
     *extra = nullptr;
     if (!Served(id))
         return -1;
-    if (id <= 5)
-        return 0;
-    ITriParsers* parsers = TriSiftApp().Parsers();
-    if (!parsers) {
-        if (error)
-            *error = kNoParserMessage;
-        return -1;
-    }
-    CString message;
-    CString typed(text ? text : "");
-    CUIntArray flags;
-    if (!parsers->ParseDigitFlags(&typed, &flags, 0, 9, error ? error : &message))
-        return -1;
-    return tri::FlagsExtra(flags, extra);
+    return id <= 5 ? 0 : ParseFlags(text, 0, 9, extra, error);
 }

@@ -7,19 +7,13 @@
 
 namespace {
 
-bool Served(int id) { return id >= 1 && id <= 6; }
-
 // Shape letters: A is shape 3, C shape 1.
 const char* const kShapeLetters[4] = {"", "C", "B", "A"};
 
 }  // namespace
 
-CCnt3DThreeClass::CCnt3DThreeClass(const Member& member) : m_member(member) {
-    TriSiftApp();
-    m_FCID = member.fcid;
-    m_format = 1;
-    m_key = ComponentKey::Make("TriSift.dll", member.interfaceName);
-}
+CCnt3DThreeClass::CCnt3DThreeClass(const Member& member)
+    : CCnt3DCondition(member.fcid, member.interfaceName), m_member(member) {}
 
 int CCnt3DThreeClass::Value(int id) {
     if (!m_analyser)
@@ -97,48 +91,12 @@ const char* CCnt3DThreeClass::GetValueNames(ConditionItemCode code) {
 }
 
 int CCnt3DThreeClass::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t) {
-    int id = ConditionItemId(code);
-    if (!Served(id))
-        return 0;
-    int k = keep ? 1 : 0;
-    SubCondition* item = AddSubCondition(id, &k);
-    if (!item)
-        return 0;
-    int made;
-    if (id <= 3)
-        made = SetSubList(item, values, 0);
-    else if (id == 4)
-        made = SetSubMap(item, values, 3, -1, FALSE);
-    else
-        made = SetSubList(item, values, id == 5 ? TriNumberCount() : 3);
-    if (made && ParseSub(item))
-        return 1;
-    for (int i = 0; i < m_record.header.subCount; ++i)
-        if (m_record.items[i].id == id) {
-            RemoveSubCondition(i);
-            break;
-        }
-    return 0;
+    return SetSixItemValues(ConditionItemId(code), values, keep);
 }
 
-int CCnt3DThreeClass::ExtractValues(ConditionItemCode code, const BYTE* flags, int count, CDWordArray* values, int,
-                                    int) {
-    if (!values)
-        return 0;
-    values->RemoveAll();
-    int id = ConditionItemId(code);
-    if (!Served(id) || !flags || !m_analyser)
-        return 0;
-    tri::ValueMarks marks(0, id <= 4 ? 10 : id == 5 ? 300 : 400);
-    for (int i = 0; i < count && i < 1000; ++i) {
-        if (flags[i] != 1)
-            continue;
-        BYTE digits[3] = {BYTE(i / 100), BYTE(i / 10 % 10), BYTE(i % 10)};
-        m_analyser->SetNumber(digits);
-        marks.Mark(Value(id));
-    }
-    marks.AppendTo(values);
-    return 0;
+void CCnt3DThreeClass::ValueRange(int id, int* first, int* count) const {
+    *first = 0;
+    *count = id <= 4 ? 10 : id == 5 ? 300 : 400;
 }
 
 int CCnt3DThreeClass::TestSub(const SubCondition* item) {
@@ -159,34 +117,12 @@ int CCnt3DThreeClass::ParseSubText(ConditionItemCode code, const char* text, BYT
         return -1;
     if (id == 4)
         return 0;
-    ITriParsers* parsers = TriSiftApp().Parsers();
-    if (!parsers) {
-        if (error)
-            *error = kNoParserMessage;
-        return -1;
-    }
-    CString message;
-    CString* err = error ? error : &message;
     int n = TriNumberCount();
-    if (id <= 3) {
-        CString typed(text ? text : "");
-        CUIntArray flags;
-        if (!parsers->ParseDigitFlags(&typed, &flags, 0, n, err))
-            return -1;
-        return tri::FlagsExtra(flags, extra);
-    }
-    CString typed = tri::LinesToCommas(text);
-    CUIntArray list;
-    if (id == 5) {
-        CString alphabet("012");
-        if (!parsers->ParseArrangementList(m_member.classes == ZONES ? 3 : n, &alphabet, &typed, &list, err))
-            return -1;
-        return tri::ListExtra(list, 1, extra);
-    }
-    CString alphabet("0123");
-    if (!parsers->ParseCountArrangement(3, &alphabet, &typed, &list, err))
-        return -1;
-    return tri::ListExtra(list, 2, extra);
+    if (id <= 3)
+        return ParseFlags(text, 0, n, extra, error);
+    if (id == 5)
+        return ParseList(ARRANGEMENT, m_member.classes == ZONES ? 3 : n, "012", text, 1, extra, error);
+    return ParseList(COUNT_ARRANGEMENT, 3, "0123", text, 2, extra, error);
 }
 
 CString* CCnt3DThreeClass::FormatSubText(CString* out, const SubCondition* item) {

@@ -11,16 +11,10 @@ namespace {
 const unsigned kItemQuery[7] = {0, 0xFFFF0010, 0xFFFF0011, 0xFFFF0012, 0xFFFF1000, 0xFFFF0200, 0xFFFF0100};
 const unsigned kNumbersGiven = 0x80000000;
 
-bool Served(int id) { return id >= 1 && id <= 6; }
-
 }  // namespace
 
-CCnt3DThreeState::CCnt3DThreeState(const Member& member) : m_member(member) {
-    TriSiftApp();
-    m_FCID = member.fcid;
-    m_format = 1;
-    m_key = ComponentKey::Make("TriSift.dll", member.interfaceName);
-}
+CCnt3DThreeState::CCnt3DThreeState(const Member& member)
+    : CCnt3DCondition(member.fcid, member.interfaceName), m_member(member) {}
 
 int CCnt3DThreeState::Query(int id, int period) {
     IDrawData* data = TriSiftApp().m_drawData;
@@ -116,52 +110,17 @@ const char* CCnt3DThreeState::GetValueNames(ConditionItemCode code) {
 }
 
 int CCnt3DThreeState::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t) {
-    int id = ConditionItemId(code);
-    if (!Served(id))
-        return 0;
-    int k = keep ? 1 : 0;
-    SubCondition* item = AddSubCondition(id, &k);
-    if (!item)
-        return 0;
-    int made;
-    if (id <= 3)
-        made = SetSubList(item, values, 0);
-    else if (id == 4)
-        made = SetSubMap(item, values, 3, -1, FALSE);
-    else
-        made = SetSubList(item, values, id == 5 ? TriNumberCount() : 3);
-    if (made && ParseSub(item))
-        return 1;
-    // No unusable item is left behind.
-    for (int i = 0; i < m_record.header.subCount; ++i)
-        if (m_record.items[i].id == id) {
-            RemoveSubCondition(i);
-            break;
-        }
-    return 0;
+    return SetSixItemValues(ConditionItemId(code), values, keep);
 }
 
-int CCnt3DThreeState::ExtractValues(ConditionItemCode code, const BYTE* flags, int count, CDWordArray* values, int,
-                                    int) {
-    if (!values)
-        return 0;
-    values->RemoveAll();
-    int id = ConditionItemId(code);
-    if (!Served(id) || !flags || !m_analyser)
-        return 0;
-    tri::ValueMarks marks(0, id <= 4 ? 10 : id == 5 ? 300 : 400);
-    for (int i = 0; i < count && i < 1000; ++i) {
-        if (flags[i] != 1)
-            continue;
-        BYTE digits[3] = {BYTE(i / 100), BYTE(i / 10 % 10), BYTE(i % 10)};
-        m_analyser->SetNumber(digits);
-        int v = Query(id, -1);
-        if (v < 0)
-            return 0;
-        marks.Mark(v);
-    }
-    marks.AppendTo(values);
-    return 0;
+void CCnt3DThreeState::ValueRange(int id, int* first, int* count) const {
+    *first = 0;
+    *count = id <= 4 ? 10 : id == 5 ? 300 : 400;
+}
+
+int CCnt3DThreeState::ExtractedValue(int id) {
+    int v = Query(id, -1);
+    return v < 0 ? kStopExtraction : v;
 }
 
 int CCnt3DThreeState::TestSub(const SubCondition* item) {
@@ -182,32 +141,9 @@ int CCnt3DThreeState::ParseSubText(ConditionItemCode code, const char* text, BYT
         return 0;
     if (!Served(id))
         return -1;
-    ITriParsers* parsers = TriSiftApp().Parsers();
-    if (!parsers) {
-        if (error)
-            *error = kNoParserMessage;
-        return -1;
-    }
-    CString message;
-    CString* err = error ? error : &message;
-    if (id <= 3) {
-        CString typed(text ? text : "");
-        CUIntArray flags;
-        if (!parsers->ParseDigitFlags(&typed, &flags, 0, 3, err))
-            return -1;
-        return tri::FlagsExtra(flags, extra);
-    }
-    CString typed = tri::LinesToCommas(text);
-    CUIntArray list;
-    BOOL ok;
-    if (id == 5) {
-        CString alphabet("012");
-        ok = parsers->ParseArrangementList(3, &alphabet, &typed, &list, err);
-    } else {
-        CString alphabet("0123");
-        ok = parsers->ParseCountArrangement(3, &alphabet, &typed, &list, err);
-    }
-    if (!ok)
-        return -1;
-    return tri::ListExtra(list, 4, extra);
+    if (id <= 3)
+        return ParseFlags(text, 0, 3, extra, error);
+    if (id == 5)
+        return ParseList(ARRANGEMENT, 3, "012", text, 4, extra, error);
+    return ParseList(COUNT_ARRANGEMENT, 3, "0123", text, 4, extra, error);
 }

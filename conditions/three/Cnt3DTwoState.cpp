@@ -27,12 +27,8 @@ int PopCount(int v) {
 
 }  // namespace
 
-CCnt3DTwoState::CCnt3DTwoState(const Member& member) : m_member(member) {
-    TriSiftApp();
-    m_FCID = member.fcid;
-    m_format = 1;
-    m_key = ComponentKey::Make("TriSift.dll", member.interfaceName);
-}
+CCnt3DTwoState::CCnt3DTwoState(const Member& member)
+    : CCnt3DCondition(member.fcid, member.interfaceName), m_member(member) {}
 
 int CCnt3DTwoState::ClassOf(int position) {
     AttributeCode code = ParsePosition(position);
@@ -143,33 +139,12 @@ int CCnt3DTwoState::SetSubValues(ConditionItemCode code, CUIntArray* values, BOO
             ok = made && ParseSub(item);
         }
     }
-    if (!ok)
-        for (int i = 0; i < m_record.header.subCount; ++i)
-            if (m_record.items[i].id == id) {
-                RemoveSubCondition(i);
-                break;
-            }
-    return ok;
+    return KeepOrDrop(id, ok);
 }
 
-int CCnt3DTwoState::ExtractValues(ConditionItemCode code, const BYTE* flags, int count, CDWordArray* values, int,
-                                  int) {
-    if (!values)
-        return 0;
-    values->RemoveAll();
-    int id = ConditionItemId(code);
-    if (!Served(id) || !flags || !m_analyser)
-        return 0;
-    tri::ValueMarks marks(id == 3 ? -1 : 0, id == 1 ? 10 : id == 2 ? 200 : 3);
-    for (int i = 0; i < count && i < 1000; ++i) {
-        if (flags[i] != 1)
-            continue;
-        BYTE digits[3] = {BYTE(i / 100), BYTE(i / 10 % 10), BYTE(i % 10)};
-        m_analyser->SetNumber(digits);
-        marks.Mark(Value(id));
-    }
-    marks.AppendTo(values);
-    return 0;
+void CCnt3DTwoState::ValueRange(int id, int* first, int* count) const {
+    *first = id == 3 ? -1 : 0;
+    *count = id == 1 ? 10 : id == 2 ? 200 : 3;
 }
 
 int CCnt3DTwoState::TestSub(const SubCondition* item) {
@@ -190,25 +165,7 @@ int CCnt3DTwoState::ParseSubText(ConditionItemCode code, const char* text, BYTE*
         return -1;
     if (id == 3)
         return 0;
-    ITriParsers* parsers = TriSiftApp().Parsers();
-    if (!parsers) {
-        if (error)
-            *error = kNoParserMessage;
-        return -1;
-    }
-    CString message;
-    CString* err = error ? error : &message;
-    if (id == 1) {
-        CString typed(text ? text : "");
-        CUIntArray flags;
-        if (!parsers->ParseDigitFlags(&typed, &flags, 0, 3, err))
-            return -1;
-        return tri::FlagsExtra(flags, extra);
-    }
-    CString typed = tri::LinesToCommas(text);
-    CString alphabet("01");
-    CUIntArray list;
-    if (!parsers->ParseArrangementList(3, &alphabet, &typed, &list, err))
-        return -1;
-    return tri::ListExtra(list, 1, extra);
+    if (id == 1)
+        return ParseFlags(text, 0, 3, extra, error);
+    return ParseList(ARRANGEMENT, 3, "01", text, 1, extra, error);
 }

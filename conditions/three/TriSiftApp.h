@@ -8,8 +8,9 @@ class CTriSiftApp : public CConditionLibrary {
 public:
     CTriSiftApp() : CConditionLibrary(ANALYSER_BY_FAMILY) {}
 
-    // The parsers the classes use; null while no parser service is at hand.
-    ITriParsers* Parsers() const { return m_parsers; }
+    // The parsers the classes use: the ones set (tests), else those of the bound public
+    // functions; null while no parser service is at hand.
+    ITriParsers* Parsers() const;
     void SetParsers(ITriParsers* parsers) { m_parsers = parsers; }
 
 private:

@@ -126,10 +126,4 @@ void ValueMarks::AppendTo(CDWordArray* out) const {
             out->Add(DWORD(m_first + int(i)));
 }
 
-CString LinesToCommas(const char* text) {
-    CString copy(text ? text : "");
-    copy.Replace("\r\n", ",");
-    return copy;
-}
-
 }  // namespace tri

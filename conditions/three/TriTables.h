@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <vector>
 #include "interfaces/ConditionRecords.h"
-#include "platform/CString.h"
 #include "platform/Collections.h"
 
 // Value tables, parsed extras and value marks shared by the module's classes.
@@ -47,8 +46,5 @@ private:
     int m_first;
     std::vector<bool> m_marks;
 };
-
-// Copy of text with every "\r\n" turned into ",".
-CString LinesToCommas(const char* text);
 
 }  // namespace tri

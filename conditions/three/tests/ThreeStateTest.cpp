@@ -136,6 +136,27 @@ TEST_F(History, StoredDrawsAndTheFirstDraw) {
     EXPECT_EQ(cxt->DigitState(9), 2);
 }
 
+// The described check classes a drawn number against the draws before its period.
+TEST_F(History, CheckOfStoredDraws) {
+    auto c = Make<CCnt3DCxt>();
+    ASSERT_EQ(AddTyped(c.get(), 5, "211"), 1);
+    c->PrepareCheck(0, 1);
+    FilterResult result{};
+    const struct {
+        int period;
+        int correct;
+    } rows[] = {{2, 1}, {3, 0}, {0, 0}};  // 173 is 跳斜斜 after 456; draw 0 has no state
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.period);
+        c->GetValue(1, r.period);  // loads the drawn number, as the caller does
+        EXPECT_EQ(c->CheckDraw(r.period, &result, TRUE), r.correct);
+        if (!r.correct) {
+            EXPECT_NE(std::string(result.text).find("[单选排列]"), std::string::npos) << result.text;
+        }
+    }
+    c->EndCheck();
+}
+
 TEST_F(History, TablesNamesParsingAndPicks) {
     auto c = Make<CCnt3DCxt>();
     auto lgc = Make<CCnt3DLgc>();
