@@ -1,61 +1,27 @@
-#include <filesystem>
-#include <unistd.h>
 #include "conditions/three/Cnt3DCxt.h"
 #include "conditions/three/Cnt3DFgz.h"
 #include "conditions/three/Cnt3DLgc.h"
 #include "conditions/three/Cnt3DRwl.h"
 #include "conditions/three/Cnt3DSpj.h"
+#include "conditions/three/tests/RealHistory.h"
 #include "conditions/three/tests/TriTestSupport.h"
-#include "datamgr/DataMan.h"
-#include "datamgr/DrawCodec.h"
-#include "datamgr/Settings.h"
-#include "interfaces/ConfigIds.h"
-#include "interfaces/IDataMan.h"
 
 namespace tritest {
 namespace {
 
-namespace fs = std::filesystem;
-using datamgr::CDataMan;
-using datamgr::DateOfDay;
-using datamgr::DayNumber;
-using datamgr::MemorySettings;
 
-// The real data manager on a temporary database holding a short three-digit history; the
-// host's draw data forwards to it while a test of this file runs.
+// A short three-digit history in the real data manager; the host's draw data forwards to it
+// while a test of this file runs.
 class History : public ::testing::Test {
 protected:
     static constexpr int kDraws[] = {123, 456, 173, 390, 802, 555, 147, 26};
 
-    static void SetUpTestSuite() {
-        dir = fs::temp_directory_path() / ("trisift-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        settings = new MemorySettings;
-        settings->SetPlain(LOTTERY_PL3, CFG_HOT_PERIODS, 5);
-        CDataMan::Options o;
-        o.descriptionFile = SUITE_LOTTERY_INI;
-        o.databaseFile = dir / "ZovDraw.db";
-        o.settings = settings;
-        dm = new CDataMan(o);
-        ASSERT_EQ(dm->Initialize(nullptr), 1);
-        int status = -1;
-        ASSERT_EQ(dm->OpenLottery(int(LOTTERY_PL3), &status), 1);
-        int day = DayNumber(20240101);
-        int issue = 2024001;
-        for (int v : kDraws) {
-            uint64_t packed = uint64_t(DateOfDay(day++) % 1000000) * 10000 + 2115;
-            ASSERT_NE(dm->AddDraw(packed, issue++, v, 0, int(LOTTERY_PL3)), 0);
-        }
-        dm->DrawData().Reload(0);
-        ASSERT_EQ(dm->DrawData().GetDrawCount(0), int(std::size(kDraws)));
-    }
+    static void SetUpTestSuite() { history = new ZovOdbcHistory(std::vector<int>(std::begin(kDraws), std::end(kDraws))); }
     static void TearDownTestSuite() {
-        delete dm;
-        delete settings;
-        fs::remove_all(dir);
+        delete history;
+        history = nullptr;
     }
-    void SetUp() override { Host().draws.target = &dm->DrawData(); }
+    void SetUp() override { Host().draws.target = &history->Data(); }
     void TearDown() override { Host().draws.target = &Host().simple; }
 
     static int Digit(int number, int p) { return p == 0 ? number / 100 : p == 1 ? number / 10 % 10 : number % 10; }
@@ -76,15 +42,13 @@ protected:
             case 8: s[size_t(p)] = Holds(last, d) ? 0 : Holds(last, d - 1) || Holds(last, d + 1) ? 1 : 2; break;
             case 2: s[size_t(p)] = Holds(last, d) ? 0 : Holds(before, d) ? 1 : 2; break;
             case 16: s[size_t(p)] = d > Digit(last, p) ? 0 : d == Digit(last, p) ? 1 : 2; break;
-            default: s[size_t(p)] = dm->DrawData().GetAttributeSkip(kind, unsigned(d), n, nullptr);
+            default: s[size_t(p)] = history->Data().GetAttributeSkip(kind, unsigned(d), n, nullptr);
             }
         }
         return s;
     }
 
-    static inline fs::path dir;
-    static inline MemorySettings* settings = nullptr;
-    static inline CDataMan* dm = nullptr;
+    static inline ZovOdbcHistory* history = nullptr;
 };
 
 TEST_F(History, ValuesAndTextsOfTickets) {
