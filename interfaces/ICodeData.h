@@ -1,7 +1,7 @@
 #pragma once
-#include <cstdint>
 #include "interfaces/IComponent.h"
 #include "platform/Types.h"
+#include <cstdint>
 
 class IZovMain;
 class CString;
@@ -14,7 +14,9 @@ class CByteArray;
 //   offset 0            u8[mainCount]   main numbers (digits 0-9, balls and cards their values)
 //   offset mainCount    u8[extraCount]  extra numbers
 //   offset main+extra   i32             sort value
-inline constexpr int CodeRecordSize(int mainCount, int extraCount) { return mainCount + extraCount + 4; }
+inline constexpr int CodeRecordSize(int mainCount, int extraCount) {
+    return mainCount + extraCount + 4;
+}
 
 // The packed tickets of ExportBlock / ImportBlock. data is malloc'ed by ExportBlock and freed
 // with free() by its caller; it holds count records of mainCount + extraCount number bytes.

@@ -10,8 +10,8 @@ struct tagRECT;
 enum : unsigned { WM_MAKECODE_NOTIFY = 1056 };
 enum MakeCodeNotify {
     MAKECODE_NOTIFY_CLOSE = 0,
-    MAKECODE_NOTIFY_MADE = 1,      // numbers were made into the set
-    MAKECODE_NOTIFY_FILTER = 2,    // run the filter
+    MAKECODE_NOTIFY_MADE = 1,   // numbers were made into the set
+    MAKECODE_NOTIFY_FILTER = 2, // run the filter
     MAKECODE_NOTIFY_CHECKPRIZE = 3,
 };
 

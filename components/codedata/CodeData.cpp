@@ -1,16 +1,26 @@
 #include "components/codedata/CodeData.h"
-#include <mutex>
-#include <set>
 #include "components/codedata/PlatformBridge.h"
 #include "platform/CString.h"
+#include <exception>
+#include <mutex>
+#include <set>
 
 namespace {
+// Exceptions never leave the module: an operation that runs out of memory midway reports failure.
+template <typename R, typename F> R Safely(R failure, F f) {
+    try {
+        return f();
+    } catch (const std::exception&) {
+        return failure;
+    }
+}
+
 std::mutex g_registryMutex;
 std::set<const void*>& Registry() {
     static std::set<const void*> objects;
     return objects;
 }
-}  // namespace
+} // namespace
 
 CCodeData::CCodeData() : set_(&context_) {
     std::lock_guard<std::mutex> lock(g_registryMutex);
@@ -52,14 +62,18 @@ int CCodeData::Initialize(IZovMain* host) {
 }
 
 int CCodeData::Create(int count, int mainCount, int extraCount, const void* entry) {
-    return set_.Create(count, mainCount, extraCount, static_cast<const uint8_t*>(entry)) ? 1 : 0;
+    return Safely(0, [&] {
+        return set_.Create(count, mainCount, extraCount, static_cast<const uint8_t*>(entry)) ? 1 : 0;
+    });
 }
 
 const uint8_t* CCodeData::GetRecord(int index, const void* entry) {
     return set_.Record(index, static_cast<const uint8_t*>(entry));
 }
 
-int CCodeData::GetIndex(int index, const void* entry) { return set_.Index(index, static_cast<const uint8_t*>(entry)); }
+int CCodeData::GetIndex(int index, const void* entry) {
+    return Safely(-1, [&] { return set_.Index(index, static_cast<const uint8_t*>(entry)); });
+}
 
 int CCodeData::ReplaceRecord(int index, const uint8_t* numbers, BOOL unique) {
     return set_.ReplaceRecord(index, numbers, unique != 0);
@@ -69,79 +83,143 @@ int CCodeData::RemoveMarked(ICodeData* target) {
     CodeSet* t = SetOf(target);
     if (target && !t)
         return -1;
-    return set_.RemoveMarked(t);
+    return Safely(-1, [&] { return set_.RemoveMarked(t); });
 }
 
 int CCodeData::CopyFrom(ICodeData* other) {
     CodeSet* o = SetOf(other);
-    return o && set_.CopyFrom(*o) ? 1 : 0;
+    return Safely(0, [&] { return o && set_.CopyFrom(*o) ? 1 : 0; });
 }
 
 int CCodeData::Append(ICodeData* other, BOOL removeDuplicates) {
     CodeSet* o = SetOf(other);
-    return o && set_.Append(*o, removeDuplicates != 0) ? 1 : 0;
+    return Safely(0, [&] { return o && set_.Append(*o, removeDuplicates != 0) ? 1 : 0; });
 }
 
 int CCodeData::ExpandPlayType(ICodeData* target) {
     CodeSet* t = SetOf(target);
     if (target && !t)
         return 0;
-    return set_.ExpandPlayType(t) ? 1 : 0;
+    return Safely(0, [&] { return set_.ExpandPlayType(t) ? 1 : 0; });
 }
 
 int CCodeData::ProjectPlayType(const void* entry, ICodeData* target) {
     CodeSet* t = SetOf(target);
     if (target && !t)
         return 0;
-    return set_.ProjectPlayType(static_cast<const uint8_t*>(entry), t) ? 1 : 0;
+    return Safely(0, [&] { return set_.ProjectPlayType(static_cast<const uint8_t*>(entry), t) ? 1 : 0; });
 }
 
 int CCodeData::SetExtraNumbers(const CByteArray* values, int mode) {
-    std::vector<uint8_t> v;
-    if (!PlatformBridge::ReadBytes(values, &v))
-        return 0;
-    return set_.SetExtraNumbers(v, mode) ? 1 : 0;
+    return Safely(0, [&] {
+        std::vector<uint8_t> v;
+        return PlatformBridge::ReadBytes(values, &v) && set_.SetExtraNumbers(v, mode) ? 1 : 0;
+    });
 }
 
 int CCodeData::GetExtraNumbers(CByteArray* out) {
-    std::vector<uint8_t> v;
-    int mode = set_.GetExtraNumbers(&v);
-    PlatformBridge::WriteBytes(out, v);
-    return mode;
+    return Safely(0, [&] {
+        std::vector<uint8_t> v;
+        int mode = set_.GetExtraNumbers(&v);
+        PlatformBridge::WriteBytes(out, v);
+        return mode;
+    });
 }
 
 const char* CCodeData::GetRecordText(int index, const void* entry) {
-    return set_.RecordText(index, static_cast<const uint8_t*>(entry));
+    return Safely<const char*>("",
+                               [&] { return set_.RecordText(index, static_cast<const uint8_t*>(entry)); });
 }
 
-CString* CCodeData::GetText(CString* out, int perLine, int mode) {
-    if (out)
-        *out = CString(set_.Text(perLine, mode));
+namespace {
+// A text too large for memory comes out empty.
+template <typename F> CString* PutText(CString* out, F make) {
+    if (out && !Safely(false, [&] {
+            *out = CString(make());
+            return true;
+        }))
+        out->Empty();
     return out;
+}
+} // namespace
+
+CString* CCodeData::GetText(CString* out, int perLine, int mode) {
+    return PutText(out, [&] { return set_.Text(perLine, mode); });
 }
 
 CString* CCodeData::GetFrequencyText(CString* out, int perLine) {
-    if (out)
-        *out = CString(set_.FrequencyText(perLine));
-    return out;
+    return PutText(out, [&] { return set_.FrequencyText(perLine); });
 }
 
 CString* CCodeData::GetMarkerLine(CString* out) {
-    if (out)
-        *out = CString(set_.MarkerLine());
-    return out;
+    return PutText(out, [&] { return set_.MarkerLine(); });
 }
 
 int CCodeData::LoadText(const char* text, BOOL append, BOOL removeDuplicates, BOOL quiet) {
-    return set_.LoadText(text, append != 0, removeDuplicates != 0, quiet != 0);
+    return Safely(-1, [&] { return set_.LoadText(text, append != 0, removeDuplicates != 0, quiet != 0); });
 }
 
 int CCodeData::Save(CFile* file) {
     PlatformBridge::FileSink sink(file);
-    return sink.Valid() && set_.Save(sink) ? 1 : 0;
+    return Safely(0, [&] { return sink.Valid() && set_.Save(sink) ? 1 : 0; });
 }
 
 int CCodeData::Load(CFile* file) {
     PlatformBridge::FileSource source(file);
-    return source.Valid() && set_.Load(source) ? 1 : 0;
+    return Safely(0, [&] { return source.Valid() && set_.Load(source) ? 1 : 0; });
+}
+
+int CCodeData::LoadFormat(int configId) {
+    return Safely(0, [&] { return set_.LoadFormat(configId) ? 1 : 0; });
+}
+
+int CCodeData::MakeAll(int countOnly) {
+    return Safely(-1, [&] { return set_.MakeAll(countOnly != 0); });
+}
+
+int CCodeData::AddRecord(const uint8_t* numbers, BOOL unique) {
+    return Safely(-1, [&] { return set_.AddRecord(numbers, unique != 0); });
+}
+
+void CCodeData::MarkRecord(int index) {
+    set_.Mark(index);
+}
+
+int CCodeData::NormalizeRecords() {
+    return Safely(0, [&] { return set_.NormalizeRecords() ? 1 : 0; });
+}
+
+int CCodeData::ExpandPermutations() {
+    return Safely(0, [&] { return set_.ExpandPermutations() ? 1 : 0; });
+}
+
+int CCodeData::SplitCompound() {
+    return Safely(0, [&] { return set_.SplitCompound() ? 1 : 0; });
+}
+
+int CCodeData::Sort(BOOL ascending) {
+    return Safely(0, [&] { return set_.Sort(ascending != 0) ? 1 : 0; });
+}
+
+int CCodeData::ExportBlock(CodeBlock* out) {
+    return Safely(0, [&] { return set_.ExportBlock(out) ? 1 : 0; });
+}
+
+int CCodeData::ImportBlock(const CodeBlock* block) {
+    return Safely(0, [&] { return set_.ImportBlock(block) ? 1 : 0; });
+}
+
+void CCodeData::SaveHistory() {
+    Safely(0, [&] {
+        set_.SaveHistory();
+        return 1;
+    });
+}
+
+int CCodeData::Undo() {
+    return Safely(0, [&] { return set_.Undo() ? 1 : 0; });
+}
+
+int CCodeData::Redo() {
+    return Safely(0, [&] { return set_.Redo() ? 1 : 0; });
 }

@@ -24,18 +24,18 @@ public:
     int GetExtraCount() override { return set_.ExtraCount(); }
     int GetFamily() override { return int(set_.Family()); }
     const void* GetPlayType() override { return set_.Entry(); }
-    int LoadFormat(int configId) override { return set_.LoadFormat(configId) ? 1 : 0; }
+    int LoadFormat(int configId) override;
     void SetWildcard(char c) override { set_.SetWildcard(c); }
 
-    int MakeAll(int countOnly) override { return set_.MakeAll(countOnly != 0); }
+    int MakeAll(int countOnly) override;
     const uint8_t* GetRecord(int index, const void* entry) override;
     int GetIndex(int index, const void* entry) override;
     void SetRecord(int index, const uint8_t* numbers) override { set_.SetRecord(index, numbers); }
-    int AddRecord(const uint8_t* numbers, BOOL unique) override { return set_.AddRecord(numbers, unique != 0); }
+    int AddRecord(const uint8_t* numbers, BOOL unique) override;
     int ReplaceRecord(int index, const uint8_t* numbers, BOOL unique) override;
     int Find(const uint8_t* numbers, BOOL sorted) override { return set_.Find(numbers, sorted != 0); }
 
-    void MarkRecord(int index) override { set_.Mark(index); }
+    void MarkRecord(int index) override;
     void UnmarkAll() override { set_.UnmarkAll(); }
     int RemoveMarked(ICodeData* target) override;
     void FreeRecords() override { set_.Free(); }
@@ -43,14 +43,16 @@ public:
     int Append(ICodeData* other, BOOL removeDuplicates) override;
     int ExpandPlayType(ICodeData* target) override;
     int ProjectPlayType(const void* entry, ICodeData* target) override;
-    int NormalizeRecords() override { return set_.NormalizeRecords() ? 1 : 0; }
-    int ExpandPermutations() override { return set_.ExpandPermutations() ? 1 : 0; }
-    void SortRecordNumbers(int index, BOOL ascending) override { set_.SortRecordNumbers(index, ascending != 0); }
-    int SplitCompound() override { return set_.SplitCompound() ? 1 : 0; }
+    int NormalizeRecords() override;
+    int ExpandPermutations() override;
+    void SortRecordNumbers(int index, BOOL ascending) override {
+        set_.SortRecordNumbers(index, ascending != 0);
+    }
+    int SplitCompound() override;
     int RandomKeep(int count, BOOL reseed) override { return set_.RandomKeep(count, reseed != 0); }
     void SetValue(int index, int value) override { set_.SetValue(index, value); }
     void SetAllValues(int value) override { set_.SetAllValues(value); }
-    int Sort(BOOL ascending) override { return set_.Sort(ascending != 0) ? 1 : 0; }
+    int Sort(BOOL ascending) override;
 
     int SetExtraNumbers(const CByteArray* values, int mode) override;
     int GetExtraNumbers(CByteArray* out) override;
@@ -61,14 +63,14 @@ public:
     CString* GetMarkerLine(CString* out) override;
     int LoadText(const char* text, BOOL append, BOOL removeDuplicates, BOOL quiet) override;
 
-    int ExportBlock(CodeBlock* out) override { return set_.ExportBlock(out) ? 1 : 0; }
-    int ImportBlock(const CodeBlock* block) override { return set_.ImportBlock(block) ? 1 : 0; }
+    int ExportBlock(CodeBlock* out) override;
+    int ImportBlock(const CodeBlock* block) override;
     int Save(CFile* file) override;
     int Load(CFile* file) override;
 
-    void SaveHistory() override { set_.SaveHistory(); }
-    int Undo() override { return set_.Undo() ? 1 : 0; }
-    int Redo() override { return set_.Redo() ? 1 : 0; }
+    void SaveHistory() override;
+    int Undo() override;
+    int Redo() override;
     int CanUndo() override { return set_.CanUndo() ? 1 : 0; }
     int CanRedo() override { return set_.CanRedo() ? 1 : 0; }
 

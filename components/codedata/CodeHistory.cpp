@@ -16,8 +16,8 @@ bool CodeHistory::Push(State&& s) {
         bytes_ -= states_.front().numbers.size();
         states_.erase(states_.begin());
     }
-    bytes_ += size;
     states_.push_back(std::move(s));
+    bytes_ += size;
     current_ = int(states_.size()) - 1;
     return true;
 }

@@ -12,7 +12,7 @@ public:
 
     struct State {
         int mainCount = 0, extraCount = 0;
-        std::vector<uint8_t> numbers;  // count x (main + extra) bytes
+        std::vector<uint8_t> numbers; // count x (main + extra) bytes
     };
 
     // Stores s as the newest state after the current one; false when it could not be kept.

@@ -1,4 +1,8 @@
 #include "components/codedata/CodeSet.h"
+#include "components/codedata/MemoryGuard.h"
+#include "components/codedata/RecordHash.h"
+#include "components/codedata/RecordSort.h"
+#include "interfaces/Lottery.h"
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -6,10 +10,6 @@
 #include <mutex>
 #include <numeric>
 #include <random>
-#include "components/codedata/MemoryGuard.h"
-#include "components/codedata/RecordHash.h"
-#include "components/codedata/RecordSort.h"
-#include "interfaces/Lottery.h"
 
 namespace {
 constexpr int kMaxMain = PartUniverse::kMaxValues;
@@ -29,9 +29,15 @@ bool ValidCounts(int mainCount, int extraCount) {
     return mainCount >= 0 && mainCount <= kMaxMain && extraCount >= 0 && extraCount <= kMaxExtra;
 }
 
-}  // namespace
+} // namespace
 
-bool IsPositionalFamily(uint32_t family) { return family == FAMILY_DIGIT || family == FAMILY_CARD; }
+bool SetLayout::ExtraDigits() const {
+    return lottery.family == FAMILY_DIGIT && extraMax <= 9;
+}
+
+bool IsPositionalFamily(uint32_t family) {
+    return family == FAMILY_DIGIT || family == FAMILY_CARD;
+}
 
 CodeFormatText DefaultCodeFormat(uint32_t family) {
     if (IsPositionalFamily(family))
@@ -39,7 +45,8 @@ CodeFormatText DefaultCodeFormat(uint32_t family) {
     return {",", " ", "+"};
 }
 
-SetLayout CodeSet::MakeLayout(const LotteryFormat& lottery, int mainCount, int extraCount, const uint8_t* entry) {
+SetLayout CodeSet::MakeLayout(const LotteryFormat& lottery, int mainCount, int extraCount,
+                              const uint8_t* entry) {
     SetLayout l;
     l.lottery = lottery;
     l.family = lottery.family;
@@ -119,8 +126,8 @@ bool CodeSet::LoadFormat(int configId) {
 PartUniverse CodeSet::MainUniverse() const {
     const SetLayout& l = layout_;
     if (l.hasEntry && !IsPositionalFamily(l.family) && l.mainCount == l.entry[33])
-        return PartUniverse::Ordered(l.lottery.minNumber, l.lottery.maxNumber, l.lottery.mainCount, l.entry + 34,
-                                     l.mainCount);
+        return PartUniverse::Ordered(l.lottery.minNumber, l.lottery.maxNumber, l.lottery.mainCount,
+                                     l.entry + 34, l.mainCount);
     if (IsPositionalFamily(l.family))
         return PartUniverse::Tuples(l.minNumber, l.maxNumber, l.mainCount);
     return PartUniverse::Ordered(l.minNumber, l.maxNumber, l.mainCount, nullptr, l.mainCount);
@@ -128,7 +135,7 @@ PartUniverse CodeSet::MainUniverse() const {
 
 PartUniverse CodeSet::ExtraUniverse() const {
     const SetLayout& l = layout_;
-    if (l.lottery.family == FAMILY_DIGIT && l.extraMax <= 9)
+    if (l.ExtraDigits())
         return PartUniverse::Tuples(l.extraMin, l.extraMax, l.extraCount);
     return PartUniverse::Ordered(l.extraMin, l.extraMax, l.extraCount, nullptr, l.extraCount);
 }
@@ -146,7 +153,7 @@ int CodeSet::MakeAll(bool countOnly) {
     std::vector<uint8_t> extras;
     if (!MemoryGuard::CanTake(extraCount * uint64_t(ew)))
         return -1;
-    extras.resize(size_t(extraCount) * size_t(ew));
+    extras.resize(std::max<size_t>(1, size_t(extraCount) * size_t(ew))); // never empty: memcpy wants a buffer
     {
         uint8_t e[kMaxExtra] = {};
         size_t i = 0;
@@ -215,7 +222,8 @@ int CodeSet::Index(int index, const uint8_t* entry) {
             return -1;
         uint64_t n = extraU.Count();
         uint64_t full = MemoryGuard::Multiply(uint64_t(m), n);
-        rank = full == UINT64_MAX || full + uint64_t(e) > uint64_t(INT_MAX) ? -1 : int64_t(full + uint64_t(e));
+        rank =
+            full == UINT64_MAX || full + uint64_t(e) > uint64_t(INT_MAX) ? -1 : int64_t(full + uint64_t(e));
     }
     return rank > INT_MAX ? -1 : int(rank);
 }
@@ -233,10 +241,22 @@ int CodeSet::AddRecord(const uint8_t* numbers, bool unique) {
         for (size_t i = 0; i < store_.Count(); ++i)
             if (std::memcmp(store_.At(i), numbers, w) == 0)
                 return int(i);
+    // Marks of the records before stay: the new record is simply not marked.
     if (store_.Count() >= size_t(INT_MAX) || !store_.Append(numbers))
         return -1;
-    marks_.clear();
     return int(store_.Count() - 1);
+}
+
+bool CodeSet::AppendRecords(const uint8_t* numbers, size_t n) {
+    if (!n)
+        return true;
+    if (!numbers || layout_.mainCount == 0 || store_.Count() + n > size_t(INT_MAX) ||
+        !store_.Reserve(store_.Count() + n))
+        return false;
+    const size_t w = size_t(store_.Width());
+    for (size_t i = 0; i < n; ++i)
+        store_.Append(numbers + i * w);
+    return true;
 }
 
 int CodeSet::ReplaceRecord(int index, const uint8_t* numbers, bool unique) {
@@ -365,7 +385,6 @@ bool CodeSet::Append(const CodeSet& other, bool removeDuplicates) {
         return false;
     if (!removeDuplicates) {
         store_.AppendRaw(src->At(0), n);
-        marks_.clear();
         return true;
     }
     RecordHash seen(store_, store_.Width());
@@ -380,7 +399,6 @@ bool CodeSet::Append(const CodeSet& other, bool removeDuplicates) {
         if (seen.FindOrInsert(store_.Count() - 1) != -1)
             store_.Truncate(store_.Count() - 1);
     }
-    marks_.clear();
     return true;
 }
 
@@ -425,9 +443,14 @@ bool CodeSet::ProjectPlayType(const uint8_t* entry, CodeSet* target) {
     RecordHash seen(out, l.Width());
     if (!seen.Reserve(store_.Count()))
         return false;
-    uint8_t p[16];
+    // Records already at the entry's positions are only freed of duplicates.
+    const bool same = SameEntry(entry);
+    uint8_t p[16] = {};
     for (size_t i = 0; i < store_.Count(); ++i) {
-        Project(store_.At(i), layout_.mainCount, entry, p);
+        if (same)
+            std::memcpy(p, store_.At(i), size_t(std::min(l.Width(), layout_.mainCount)));
+        else
+            Project(store_.At(i), layout_.mainCount, entry, p);
         if (!out.Append(p))
             return false;
         if (seen.FindOrInsert(out.Count() - 1) != -1)
@@ -492,7 +515,8 @@ void CodeSet::SortRecordNumbers(int index, bool ascending) {
 
 bool CodeSet::SplitCompound() {
     const int L = layout_.lottery.mainCount, m = layout_.mainCount, ew = layout_.extraCount;
-    if (IsPositionalFamily(layout_.family) || L <= 0 || m <= L)
+    // Only the ball family: other families keep the order their numbers were entered in.
+    if (layout_.family != FAMILY_BALL || L <= 0 || m <= L)
         return true;
     uint64_t each = Binomial(m, L);
     if (!MemoryGuard::CanTake(RecordStore::BytesFor(MemoryGuard::Multiply(each, store_.Count()), L + ew)))
@@ -567,7 +591,8 @@ bool CodeSet::Sort(bool ascending) {
         int c = std::memcmp(a, b, w);
         return ascending ? c < 0 : c > 0;
     };
-    if (!SortStore(store_, less, [](const uint8_t*, const uint8_t*) { return false; }, false))
+    if (!SortStore(
+            store_, less, [](const uint8_t*, const uint8_t*) { return false; }, false))
         return false;
     marks_.clear();
     return true;
@@ -657,30 +682,24 @@ bool Restore(const CodeHistory::State& s, RecordStore* out) {
     *out = std::move(store);
     return true;
 }
-}  // namespace
+} // namespace
 
 bool CodeSet::Undo() {
-    const CodeHistory::State* s = history_.Undo();
-    RecordStore store;
-    if (!s)
-        return false;
-    if (!Restore(*s, &store)) {
-        history_.Redo();
-        return false;
-    }
-    layout_.mainCount = s->mainCount;
-    layout_.extraCount = s->extraCount;
-    Adopt(std::move(store));
-    return true;
+    return Step(true);
+}
+bool CodeSet::Redo() {
+    return Step(false);
 }
 
-bool CodeSet::Redo() {
-    const CodeHistory::State* s = history_.Redo();
+// Moves through the history and takes the state found there; a state that no longer fits in
+// memory moves the history back.
+bool CodeSet::Step(bool back) {
+    const CodeHistory::State* s = back ? history_.Undo() : history_.Redo();
     RecordStore store;
     if (!s)
         return false;
     if (!Restore(*s, &store)) {
-        history_.Undo();
+        back ? history_.Redo() : history_.Undo();
         return false;
     }
     layout_.mainCount = s->mainCount;

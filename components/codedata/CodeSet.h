@@ -1,12 +1,12 @@
 #pragma once
-#include <cstdint>
-#include <string>
-#include <vector>
 #include "components/codedata/CodeHistory.h"
 #include "components/codedata/LotteryContext.h"
 #include "components/codedata/PartUniverse.h"
 #include "components/codedata/RecordStore.h"
 #include "interfaces/ICodeData.h"
+#include <cstdint>
+#include <string>
+#include <vector>
 
 // Byte streams of the ".flt" file.
 class ByteSink {
@@ -31,14 +31,17 @@ void SetCountPrompt(CountPrompt prompt);
 
 // Shape of the records of a set.
 struct SetLayout {
-    uint32_t family = 0;  // family of the values held (digits when an entry takes tails)
+    uint32_t family = 0; // family of the values held (digits when an entry takes tails)
     int mainCount = 0, minNumber = 0, maxNumber = 0;
     int extraCount = 0, extraMin = 0, extraMax = 0;
     bool hasEntry = false;
     uint8_t entry[PLAYTYPE_ENTRY_SIZE] = {};
-    LotteryFormat lottery;  // the full ticket of the lottery the set was made for
+    LotteryFormat lottery; // the full ticket of the lottery the set was made for
 
     int Width() const { return mainCount + extraCount; }
+    // Extra numbers of a digit lottery below 10 are digits (one character, repeats allowed);
+    // all others are balls (two digits, distinct).
+    bool ExtraDigits() const;
 };
 
 // The number set behind ICodeData.
@@ -66,12 +69,16 @@ public:
     int Index(int index, const uint8_t* entry);
     void SetRecord(int index, const uint8_t* numbers);
     int AddRecord(const uint8_t* numbers, bool unique);
+    // Appends n records of numbers (main + extra bytes each): all of them, or none when they would not fit.
+    bool AppendRecords(const uint8_t* numbers, size_t n);
     int ReplaceRecord(int index, const uint8_t* numbers, bool unique);
     int Find(const uint8_t* numbers, bool sorted) const;
 
     void Mark(int index);
     void UnmarkAll() { marks_.clear(); }
-    bool IsMarked(size_t index) const { return index / 64 < marks_.size() && (marks_[index / 64] >> (index % 64)) & 1; }
+    bool IsMarked(size_t index) const {
+        return index / 64 < marks_.size() && (marks_[index / 64] >> (index % 64)) & 1;
+    }
     int RemoveMarked(CodeSet* target);
     void Free();
     bool CopyFrom(const CodeSet& other);
@@ -130,15 +137,18 @@ private:
     // Replaces the records by store (same width) and drops the marks.
     void Adopt(RecordStore&& store);
     // Writes the numbers of a record (or a projection) as text.
-    void AppendNumbers(std::string* out, const uint8_t* numbers, int mainCount, uint32_t family, int extraCount) const;
+    void AppendNumbers(std::string* out, const uint8_t* numbers, int mainCount, uint32_t family,
+                       int extraCount) const;
     void AppendRecordText(std::string* out, size_t index) const;
     // Applies entry to the main numbers of a record.
     static int Project(const uint8_t* record, int recordMain, const uint8_t* entry, uint8_t* out);
     bool SameEntry(const uint8_t* entry) const;
     // Builds the layout of a set made for the lottery with these counts and entry.
-    static SetLayout MakeLayout(const LotteryFormat& lottery, int mainCount, int extraCount, const uint8_t* entry);
+    static SetLayout MakeLayout(const LotteryFormat& lottery, int mainCount, int extraCount,
+                                const uint8_t* entry);
     bool ParseText(const char* text, size_t length, int mainCount, int extraCount, RecordStore* out) const;
     bool Relayout(int mainCount, int extraCount);
+    bool Step(bool back);
 };
 
 bool IsPositionalFamily(uint32_t family);

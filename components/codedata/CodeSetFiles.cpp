@@ -1,8 +1,8 @@
+#include "components/codedata/CodeSet.h"
+#include "components/codedata/MemoryGuard.h"
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include "components/codedata/CodeSet.h"
-#include "components/codedata/MemoryGuard.h"
 
 // ".flt" filter data file, little-endian:
 //   0  char[4] "ZFLT"
@@ -23,8 +23,10 @@ void PutU32(uint8_t* p, uint32_t v) {
     for (int i = 0; i < 4; ++i)
         p[i] = uint8_t(v >> (8 * i));
 }
-uint32_t GetU32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-}  // namespace
+uint32_t GetU32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+} // namespace
 
 bool CodeSet::ExportBlock(CodeBlock* out) const {
     if (!out)
@@ -45,7 +47,8 @@ bool CodeSet::ExportBlock(CodeBlock* out) const {
 }
 
 bool CodeSet::ImportBlock(const CodeBlock* block) {
-    if (!block || block->mainCount < 1 || block->mainCount > PartUniverse::kMaxValues || block->extraCount > 16)
+    if (!block || block->mainCount < 1 || block->mainCount > PartUniverse::kMaxValues ||
+        block->extraCount > 16)
         return false;
     if (block->count && !block->data)
         return false;

@@ -1,12 +1,12 @@
-#include <algorithm>
-#include <cstdio>
-#include <cstring>
-#include <map>
 #include "components/codedata/CodeSet.h"
 #include "components/codedata/MemoryGuard.h"
 #include "components/codedata/RecordHash.h"
 #include "components/codedata/RecordSort.h"
 #include "interfaces/Lottery.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
 
 namespace {
 // Shared by writers and readers of number files; its length fixes where the counts and the body start.
@@ -27,16 +27,29 @@ void AppendValue(std::string* out, int v, uint32_t family) {
     }
 }
 
-bool IsLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+bool IsLead(unsigned char c) {
+    return c >= 0x81 && c <= 0xFE;
+}
 
 int CardValue(char c) {
     switch (c) {
-    case 'A': case 'a': return 1;
-    case 'T': case 't': return 10;
-    case 'J': case 'j': return 11;
-    case 'Q': case 'q': return 12;
-    case 'K': case 'k': return 13;
-    default: return c >= '2' && c <= '9' ? c - '0' : 0;
+    case 'A':
+    case 'a':
+        return 1;
+    case 'T':
+    case 't':
+        return 10;
+    case 'J':
+    case 'j':
+        return 11;
+    case 'Q':
+    case 'q':
+        return 12;
+    case 'K':
+    case 'k':
+        return 13;
+    default:
+        return c >= '2' && c <= '9' ? c - '0' : 0;
     }
 }
 
@@ -45,23 +58,27 @@ int Shape(const uint8_t* r) {
     int d[3] = {r[0], r[1], r[2]};
     std::sort(d, d + 3);
     if (d[0] == d[2])
-        return 0;  // 豹子
+        return 0; // 豹子
     if (d[0] == d[1] || d[1] == d[2])
-        return 1;  // 组三
+        return 1; // 组三
     auto next = [](int a, int b) { return b - a == 1 || (a == 0 && b == 9); };
     bool ab = next(d[0], d[1]), bc = next(d[1], d[2]), ac = next(d[0], d[2]);
     if ((ab && bc) || (ab && ac) || (bc && ac))
-        return 2;  // 顺子, also through 9-0 (890, 901)
+        return 2; // 顺子, also through 9-0 (890, 901)
     if (ab || bc || ac)
-        return 3;  // 半顺
-    return 4;      // 杂六
+        return 3; // 半顺
+    return 4;     // 杂六
 }
 const char* const kShapeNames[5] = {"豹子", "组三", "顺子", "半顺", "杂六"};
-}  // namespace
+} // namespace
 
-void SetCountPrompt(CountPrompt prompt) { g_countPrompt = prompt; }
+void SetCountPrompt(CountPrompt prompt) {
+    g_countPrompt = prompt;
+}
 
-const char* CodeSet::MarkerText() { return kMarker; }
+const char* CodeSet::MarkerText() {
+    return kMarker;
+}
 
 void CodeSet::AppendNumbers(std::string* out, const uint8_t* numbers, int mainCount, uint32_t family,
                             int extraCount) const {
@@ -73,7 +90,7 @@ void CodeSet::AppendNumbers(std::string* out, const uint8_t* numbers, int mainCo
     if (extraCount <= 0)
         return;
     *out += format_.extra;
-    const bool digits = layout_.lottery.family == FAMILY_DIGIT && layout_.extraMax <= 9;
+    const bool digits = layout_.ExtraDigits();
     for (int i = 0; i < extraCount; ++i) {
         if (i)
             *out += format_.number;
@@ -110,7 +127,7 @@ void JoinTickets(std::string* out, size_t n, int perLine, const std::string& sep
             *out += perLine > 0 && (i + 1) % size_t(perLine) == 0 ? std::string("\r\n") : separator;
     }
 }
-}  // namespace
+} // namespace
 
 std::string CodeSet::Text(int perLine, int mode) const {
     std::string out;
@@ -147,7 +164,7 @@ std::string CodeSet::FrequencyText(int perLine) const {
     if (!seen.Reserve(n))
         return out;
     std::vector<uint32_t> first;       // distinct tickets in order of first appearance
-    std::vector<uint32_t> occurrences;  // per distinct ticket
+    std::vector<uint32_t> occurrences; // per distinct ticket
     std::vector<uint32_t> slotOf(n);
     for (size_t i = 0; i < n; ++i) {
         int64_t f = seen.FindOrInsert(i);
@@ -187,17 +204,20 @@ std::string CodeSet::MarkerLine() const {
 }
 
 // Cuts text into records of mainCount + extraCount numbers and appends the valid ones to out.
-bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extraCount, RecordStore* out) const {
+bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extraCount,
+                        RecordStore* out) const {
     const uint32_t family = layout_.family;
     const bool digitFamily = family == FAMILY_DIGIT, card = family == FAMILY_CARD;
-    const bool extraDigits = layout_.lottery.family == FAMILY_DIGIT && layout_.extraMax <= 9;
+    const bool extraDigits = layout_.ExtraDigits();
     const char wild = wildcard_ >= '0' && wildcard_ <= '9' ? 0 : wildcard_;
     // Tokens: numbers, or kWild for the wildcard.
     std::vector<int> tokens;
     for (size_t i = 0; i < length; ++i) {
         char c = text[i];
-        if (IsLead(static_cast<unsigned char>(c)) && i + 1 < length) {
-            ++i;  // a double-byte character (Chinese punctuation and the like)
+        if (IsLead(static_cast<unsigned char>(c)) && i + 1 < length &&
+            static_cast<unsigned char>(text[i + 1]) >= 0x40 &&
+            static_cast<unsigned char>(text[i + 1]) != 0x7F) {
+            ++i; // a double-byte character (Chinese punctuation and the like)
             continue;
         }
         if (wild && c == wild) {
@@ -249,7 +269,9 @@ bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extr
         }
         if (!valid || !expansions)
             continue;
-        if (!MemoryGuard::CanTake(RecordStore::BytesFor(expansions, width)) || !out->Reserve(out->Count() + expansions))
+        // Wildcards can ask for many records at once: check them before they are made.
+        if (expansions > 1 && (!MemoryGuard::CanTake(RecordStore::BytesFor(expansions, width)) ||
+                               !out->Reserve(out->Count() + size_t(expansions))))
             return false;
         // Every value for each wildcard, odometer-wise.
         uint8_t rec[64];
@@ -263,8 +285,8 @@ bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extr
                         if ((a < mainCount) == (b < mainCount) && rec[a] == rec[b])
                             ok = false;
             }
-            if (ok)
-                out->Append(rec);
+            if (ok && !out->Append(rec))
+                return false;
             int p = width - 1;
             for (; p >= 0; --p) {
                 if (values[p] != kWild)
@@ -294,17 +316,19 @@ int CodeSet::LoadText(const char* text, bool append, bool removeDuplicates, bool
     if (length >= markerLength && std::memcmp(text, kMarker, markerLength) == 0) {
         body = text + std::min(length, markerLength + 10);
         int counts = 0, digits = 0;
-        for (size_t i = markerLength; i < length && digits < 8 && text[i] >= '0' && text[i] <= '9'; ++i, ++digits)
+        for (size_t i = markerLength; i < length && digits < 8 && text[i] >= '0' && text[i] <= '9';
+             ++i, ++digits)
             counts = counts * 10 + (text[i] - '0');
         // Counts outside what a ticket can hold are not taken from the file.
-        if (digits == 8 && counts / 256 >= 1 && counts / 256 <= PartUniverse::kMaxValues && counts % 256 <= 16) {
+        if (digits == 8 && counts / 256 >= 1 && counts / 256 <= PartUniverse::kMaxValues &&
+            counts % 256 <= 16) {
             mainCount = counts / 256;
             extraCount = counts % 256;
         }
     } else if (!quiet && g_countPrompt) {
         int m = mainCount, e = extraCount;
-        if (g_countPrompt(&m, &e, layout_.lottery.extraCount) && m >= 1 && m <= PartUniverse::kMaxValues && e >= 0 &&
-            e <= 16) {
+        if (g_countPrompt(&m, &e, layout_.lottery.extraCount) && m >= 1 && m <= PartUniverse::kMaxValues &&
+            e >= 0 && e <= 16) {
             mainCount = m;
             extraCount = e;
         }
@@ -312,7 +336,7 @@ int CodeSet::LoadText(const char* text, bool append, bool removeDuplicates, bool
     const size_t bodyLength = length - size_t(body - text);
     const bool recount = mainCount != layout_.mainCount || extraCount != layout_.extraCount;
     if (append && recount && store_.Count())
-        return -1;  // records of other counts cannot join these
+        return -1; // records of other counts cannot join these
     RecordStore parsed(mainCount + extraCount);
     if (append && !recount && !parsed.AppendRaw(store_.At(0), store_.Count()))
         return -1;

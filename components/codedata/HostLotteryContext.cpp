@@ -1,6 +1,4 @@
 #include "components/codedata/HostLotteryContext.h"
-#include <atomic>
-#include <cstring>
 #include "interfaces/ConfigRecords.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/ICodeData.h"
@@ -8,6 +6,8 @@
 #include "interfaces/IDrawData.h"
 #include "interfaces/IZovMain.h"
 #include "interfaces/Lottery.h"
+#include <atomic>
+#include <cstring>
 
 namespace {
 std::atomic<IZovMain*> g_moduleHost{nullptr};
@@ -16,12 +16,20 @@ IDrawData* DrawData(IZovMain* host) {
     return host ? static_cast<IDrawData*>(host->GetInterface(HOST_SVC_DRAWDATA)) : nullptr;
 }
 
-std::string Field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
-}  // namespace
+std::string Field(const char* text, size_t size) {
+    return std::string(text, strnlen(text, size));
+}
+} // namespace
 
-void HostLotteryContext::SetModuleHost(IZovMain* host) { g_moduleHost = host; }
-IZovMain* HostLotteryContext::ModuleHost() { return g_moduleHost; }
-IZovMain* HostLotteryContext::Host() const { return host_ ? host_ : g_moduleHost.load(); }
+void HostLotteryContext::SetModuleHost(IZovMain* host) {
+    g_moduleHost = host;
+}
+IZovMain* HostLotteryContext::ModuleHost() {
+    return g_moduleHost;
+}
+IZovMain* HostLotteryContext::Host() const {
+    return host_ ? host_ : g_moduleHost.load();
+}
 
 bool HostLotteryContext::GetFormat(LotteryFormat* out) {
     IDrawData* draws = DrawData(Host());

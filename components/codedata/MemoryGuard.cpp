@@ -27,7 +27,7 @@ uint64_t AvailableBytes() {
     long pages = sysconf(_SC_AVPHYS_PAGES), size = sysconf(_SC_PAGESIZE);
     return pages > 0 && size > 0 ? uint64_t(pages) * uint64_t(size) : UINT64_MAX;
 }
-}  // namespace
+} // namespace
 
 namespace MemoryGuard {
 bool CanTake(uint64_t bytes) {
@@ -45,11 +45,13 @@ bool CanTake(uint64_t bytes) {
     return avail > margin && bytes <= avail - margin;
 }
 
-void SetLimit(uint64_t bytes) { g_limit = bytes; }
+void SetLimit(uint64_t bytes) {
+    g_limit = bytes;
+}
 
 uint64_t Multiply(uint64_t a, uint64_t b) {
     if (a && b > UINT64_MAX / a)
         return UINT64_MAX;
     return a * b;
 }
-}  // namespace MemoryGuard
+} // namespace MemoryGuard

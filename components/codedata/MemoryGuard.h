@@ -11,4 +11,4 @@ bool CanTake(uint64_t bytes);
 void SetLimit(uint64_t bytes);
 // a * b, or UINT64_MAX when it overflows.
 uint64_t Multiply(uint64_t a, uint64_t b);
-}  // namespace MemoryGuard
+} // namespace MemoryGuard

@@ -1,6 +1,6 @@
-#include <new>
 #include "components/codedata/CodeData.h"
 #include "interfaces/ComponentKey.h"
+#include <new>
 
 // ICheckPrize and IMakeCodeWnd are refused for now: their windows need the window toolkit.
 SUITE_EXPORT int DllCreateInstance(const ComponentKey* key, void** out) {

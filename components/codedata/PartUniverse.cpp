@@ -7,8 +7,12 @@ constexpr int kTableN = 200;
 uint64_t g_binom[kTableN + 1][kTableN + 1];
 std::once_flag g_binomOnce;
 
-uint64_t SatAdd(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
-uint64_t SatMul(uint64_t a, uint64_t b) { return a && b > UINT64_MAX / a ? UINT64_MAX : a * b; }
+uint64_t SatAdd(uint64_t a, uint64_t b) {
+    return a > UINT64_MAX - b ? UINT64_MAX : a + b;
+}
+uint64_t SatMul(uint64_t a, uint64_t b) {
+    return a && b > UINT64_MAX / a ? UINT64_MAX : a * b;
+}
 
 void BuildBinomials() {
     for (int n = 0; n <= kTableN; ++n) {
@@ -17,7 +21,7 @@ void BuildBinomials() {
             g_binom[n][k] = SatAdd(g_binom[n - 1][k - 1], k <= n - 1 ? g_binom[n - 1][k] : 0);
     }
 }
-}  // namespace
+} // namespace
 
 uint64_t Binomial(int n, int k) {
     if (k < 0 || n < 0 || k > n)
@@ -80,7 +84,7 @@ void PartUniverse::Bounds(const uint8_t* values, int i, int* uLo, int* uHi) cons
         else if (pos_[j] > pos_[i])
             hi = std::min(hi, u);
         else
-            lo = hi = u;  // the same position twice must repeat the value
+            lo = hi = u; // the same position twice must repeat the value
     }
     *uLo = lo;
     *uHi = hi;
@@ -89,7 +93,9 @@ void PartUniverse::Bounds(const uint8_t* values, int i, int* uLo, int* uHi) cons
 // Ways to give the entries after `assigned` their values, the first `assigned` being fixed.
 uint64_t PartUniverse::Completions(const uint8_t* values, int assigned) const {
     // Fixed points sorted by position, with the two sentinels.
-    struct Point { int pos, u; };
+    struct Point {
+        int pos, u;
+    };
     Point fixed[kMaxValues + 2];
     int nf = 0;
     fixed[nf++] = {-1, lo_};

@@ -27,7 +27,7 @@ public:
 private:
     bool tuples_ = true;
     int lo_ = 0, hi_ = -1, n_ = 0, k_ = 0;
-    bool ascending_ = true;  // positions strictly increasing
+    bool ascending_ = true; // positions strictly increasing
     uint8_t pos_[kMaxValues] = {};
 
     // Bounds of u = value - position for entry i given the values of entries before i.

@@ -1,7 +1,7 @@
 #pragma once
+#include "components/codedata/CodeSet.h"
 #include <cstdint>
 #include <vector>
-#include "components/codedata/CodeSet.h"
 
 class CByteArray;
 class CFile;
@@ -30,4 +30,4 @@ public:
 private:
     CFile* file_;
 };
-}  // namespace PlatformBridge
+} // namespace PlatformBridge

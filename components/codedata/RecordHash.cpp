@@ -1,6 +1,6 @@
 #include "components/codedata/RecordHash.h"
-#include <new>
 #include "components/codedata/MemoryGuard.h"
+#include <new>
 
 bool RecordHash::Reserve(size_t n) {
     size_t size = 16;

@@ -1,8 +1,8 @@
 #pragma once
+#include "components/codedata/RecordStore.h"
 #include <cstdint>
 #include <cstring>
 #include <vector>
-#include "components/codedata/RecordStore.h"
 
 // Open-addressing set of record indices keyed by the first keyWidth bytes of the records of
 // one store; finds duplicates in linear time.
@@ -19,7 +19,7 @@ public:
 private:
     const RecordStore& store_;
     int keyWidth_;
-    std::vector<uint32_t> slots_;  // index + 1, 0 empty
+    std::vector<uint32_t> slots_; // index + 1, 0 empty
     size_t mask_ = 0, used_ = 0;
 
     uint64_t Hash(const uint8_t* key) const {

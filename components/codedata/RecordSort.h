@@ -1,9 +1,9 @@
 #pragma once
+#include "components/codedata/MemoryGuard.h"
+#include "components/codedata/RecordStore.h"
 #include <algorithm>
 #include <numeric>
 #include <vector>
-#include "components/codedata/MemoryGuard.h"
-#include "components/codedata/RecordStore.h"
 
 // Sorts store by cmp (and drops equal neighbours when unique); false when it would not fit.
 template <typename Less, typename Equal>
@@ -15,7 +15,8 @@ bool SortStore(RecordStore& store, Less less, Equal equal, bool unique) {
         return false;
     std::vector<uint32_t> order(n);
     std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return less(store.At(a), store.At(b)); });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](uint32_t a, uint32_t b) { return less(store.At(a), store.At(b)); });
     RecordStore sorted(store.Width());
     if (!sorted.Reserve(n))
         return false;

@@ -1,11 +1,15 @@
 #include "components/codedata/RecordStore.h"
+#include "components/codedata/MemoryGuard.h"
 #include <cstdlib>
 #include <utility>
-#include "components/codedata/MemoryGuard.h"
 
-RecordStore::~RecordStore() { std::free(data_); }
+RecordStore::~RecordStore() {
+    std::free(data_);
+}
 
-uint64_t RecordStore::BytesFor(uint64_t n, int width) { return MemoryGuard::Multiply(n, uint64_t(width + 4)); }
+uint64_t RecordStore::BytesFor(uint64_t n, int width) {
+    return MemoryGuard::Multiply(n, uint64_t(width + 4));
+}
 
 bool RecordStore::Reserve(size_t n) {
     if (n <= capacity_)

@@ -1,9 +1,9 @@
 #pragma once
+#include "components/codedata/CodeSet.h"
+#include "interfaces/Lottery.h"
 #include <cstring>
 #include <string>
 #include <vector>
-#include "components/codedata/CodeSet.h"
-#include "interfaces/Lottery.h"
 
 // A lottery of fixed format for the sets under test.
 class FakeLottery : public ILotteryContext {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-#include <cstdlib>
 #include "components/codedata/tests/FakeLottery.h"
+#include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace {
 using Rec = std::vector<uint8_t>;
@@ -8,11 +8,12 @@ using Bytes = std::vector<uint8_t>;
 
 struct MemorySink : ByteSink {
     Bytes bytes;
-    size_t failAfter = SIZE_MAX;  // a disk that fills up
+    size_t failAfter = SIZE_MAX; // a disk that fills up
     bool Write(const void* data, size_t size) override {
         if (bytes.size() + size > failAfter)
             return false;
-        bytes.insert(bytes.end(), static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size);
+        bytes.insert(bytes.end(), static_cast<const uint8_t*>(data),
+                     static_cast<const uint8_t*>(data) + size);
         return true;
     }
 };
@@ -22,7 +23,8 @@ struct MemorySource : ByteSource {
     explicit MemorySource(Bytes b) : bytes(std::move(b)) {}
     size_t Read(void* data, size_t size) override {
         size_t n = std::min(size, bytes.size() - at);
-        std::memcpy(data, bytes.data() + at, n);
+        if (n)
+            std::memcpy(data, bytes.data() + at, n);
         at += n;
         return n;
     }
@@ -115,4 +117,4 @@ TEST(CodeBlock, ExportImport) {
     EXPECT_FALSE(read.ImportBlock(&noMain));
     EXPECT_EQ(read.Count(), 2);
 }
-}  // namespace
+} // namespace

@@ -1,15 +1,16 @@
-#include <gtest/gtest.h>
-#include <algorithm>
-#include <set>
 #include "components/codedata/MemoryGuard.h"
 #include "components/codedata/tests/FakeLottery.h"
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
 
 namespace {
 using Rec = std::vector<uint8_t>;
 
 CodeSet Make(FakeLottery& lottery, std::vector<Rec> records, int extraCount = 0) {
     CodeSet set(&lottery);
-    EXPECT_TRUE(set.Create(0, records.empty() ? 0 : int(records[0].size()) - extraCount, extraCount, nullptr));
+    EXPECT_TRUE(
+        set.Create(0, records.empty() ? 0 : int(records[0].size()) - extraCount, extraCount, nullptr));
     for (const Rec& r : records)
         set.AddRecord(r.data(), false);
     return set;
@@ -20,7 +21,7 @@ TEST(RemoveMarked, MovesMarkedIntoTargetInOrder) {
     CodeSet set(&lottery), target(&lottery);
     ASSERT_TRUE(set.Create(0, 0, 0, nullptr));
     set.MakeAll(false);
-    ASSERT_TRUE(target.Create(5, 2, 1, nullptr));  // made anew by the removal
+    ASSERT_TRUE(target.Create(5, 2, 1, nullptr)); // made anew by the removal
     for (int i = 0; i < 1000; i += 3)
         set.Mark(i);
     EXPECT_EQ(set.RemoveMarked(&target), 334);
@@ -79,8 +80,15 @@ TEST(WholeSet, NormalizePermuteSplitAppend) {
     ASSERT_TRUE(set.NormalizeRecords());
     EXPECT_EQ(Records(set), (std::vector<Rec>{{1, 2, 3}, {1, 5, 5}})) << "单变组 sorts and drops duplicates";
     ASSERT_TRUE(set.ExpandPermutations());
-    EXPECT_EQ(Records(set), (std::vector<Rec>{{1, 2, 3}, {1, 3, 2}, {1, 5, 5}, {2, 1, 3}, {2, 3, 1}, {3, 1, 2},
-                                              {3, 2, 1}, {5, 1, 5}, {5, 5, 1}}))
+    EXPECT_EQ(Records(set), (std::vector<Rec>{{1, 2, 3},
+                                              {1, 3, 2},
+                                              {1, 5, 5},
+                                              {2, 1, 3},
+                                              {2, 3, 1},
+                                              {3, 1, 2},
+                                              {3, 2, 1},
+                                              {5, 1, 5},
+                                              {5, 5, 1}}))
         << "组变单: every order once, sorted";
 
     FakeLottery balls = FakeLottery::Balls(6, 33);
@@ -108,7 +116,8 @@ TEST(WholeSet, ValuesSortRandomKeepExtras) {
     set.SetAllValues(1);
     set.SetValue(0, 0);
     ASSERT_TRUE(set.Sort(true));
-    EXPECT_EQ(Records(set), (std::vector<Rec>{{9, 9, 9}, {1, 1, 1}, {2, 2, 2}, {5, 5, 5}})) << "by value, then numbers";
+    EXPECT_EQ(Records(set), (std::vector<Rec>{{9, 9, 9}, {1, 1, 1}, {2, 2, 2}, {5, 5, 5}}))
+        << "by value, then numbers";
     ASSERT_TRUE(set.Sort(false));
     EXPECT_EQ(Records(set), (std::vector<Rec>{{5, 5, 5}, {2, 2, 2}, {1, 1, 1}, {9, 9, 9}}));
 
@@ -175,6 +184,9 @@ TEST(PlayType, ProjectAndExpandRoundTrip) {
         }
         EXPECT_EQ(projected.Count(), int(keys.size())) << "projection drops duplicates";
         EXPECT_NE(projected.Entry(), nullptr);
+        CodeSet again(&lottery);
+        ASSERT_TRUE(projected.ProjectPlayType(entry.data(), &again));
+        EXPECT_EQ(Records(again), Records(projected)) << "a set already at the entry's positions stays as it is";
         CodeSet expanded(&lottery);
         ASSERT_TRUE(projected.ExpandPlayType(&expanded));
         EXPECT_EQ(expanded.Entry(), nullptr);
@@ -199,7 +211,7 @@ TEST(History, UndoRedo) {
     FakeLottery digits = FakeLottery::Digits(3);
     CodeSet set = Make(digits, {{1, 1, 1}});
     EXPECT_FALSE(set.CanUndo());
-    set.SaveHistory();  // the loaded set
+    set.SaveHistory(); // the loaded set
     set.AddRecord(Rec{2, 2, 2}.data(), false);
     set.SaveHistory();
     set.AddRecord(Rec{3, 3, 3}.data(), false);
@@ -241,4 +253,4 @@ TEST(Memory, RefusedSetsLeaveTheSetUnchanged) {
     MemoryGuard::SetLimit(0);
     EXPECT_EQ(set.MakeAll(false), 1107568);
 }
-}  // namespace
+} // namespace

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include "components/codedata/tests/FakeLottery.h"
+#include <gtest/gtest.h>
 
 namespace {
 using Rec = std::vector<uint8_t>;
@@ -33,7 +33,8 @@ TEST(Text, TicketsPerLineAndSeparators) {
 
     FakeLottery ssq = FakeLottery::Balls(6, 33, 1, 16);
     CodeSet balls = Make(ssq, {{1, 2, 3, 4, 5, 6, 7}, {10, 11, 12, 13, 14, 33, 16}}, 1);
-    EXPECT_EQ(balls.Text(0, 1), "01 02 03 04 05 06+07,10 11 12 13 14 33+16") << "the defaults of the ball family";
+    EXPECT_EQ(balls.Text(0, 1), "01 02 03 04 05 06+07,10 11 12 13 14 33+16")
+        << "the defaults of the ball family";
     const std::vector<uint8_t> entry = Entry({5, 0});
     EXPECT_STREQ(balls.RecordText(1, entry.data()), "33 10");
 
@@ -101,12 +102,13 @@ TEST(Text, LoadTextParsesMessyText) {
     const Row rows[] = {
         {"digits among blanks and Chinese punctuation", FakeLottery::Digits(3), 0, "1 2 3，4５6。7 89", false,
          "123|467"},
-        {"digit wildcard", FakeLottery::Digits(3), '*', "9*1", false, "901|911|921|931|941|951|961|971|981|991"},
+        {"digit wildcard", FakeLottery::Digits(3), '*', "9*1", false,
+         "901|911|921|931|941|951|961|971|981|991"},
         {"sorted and unique", FakeLottery::Digits(3), 0, "321 123 321", true, "123|321"},
-        {"ball numbers out of range", FakeLottery::Balls(6, 33), 0, "01 02 03 04 05 34\r\n01 02 03 04 05 06", false,
-         "01 02 03 04 05 06"},
-        {"ball digit runs cut in pairs", FakeLottery::Balls(6, 33), 0, "010203040506、07,08,09,10,11,12", false,
-         "01 02 03 04 05 06|07 08 09 10 11 12"},
+        {"ball numbers out of range", FakeLottery::Balls(6, 33), 0, "01 02 03 04 05 34\r\n01 02 03 04 05 06",
+         false, "01 02 03 04 05 06"},
+        {"ball digit runs cut in pairs", FakeLottery::Balls(6, 33), 0, "010203040506、07,08,09,10,11,12",
+         false, "01 02 03 04 05 06|07 08 09 10 11 12"},
         {"a ball twice in a ticket", FakeLottery::Balls(6, 33), 0, "01 01 02 03 04 05", false, ""},
         {"ball wildcard skips repeated balls", FakeLottery::Balls(3, 5), '?', "01 02 ?", false,
          "01 02 03|01 02 04|01 02 05"},
@@ -128,7 +130,8 @@ TEST(Text, LoadTextParsesMessyText) {
 TEST(Text, FrequencyAndShapeTexts) {
     FakeLottery digits = FakeLottery::Digits(3);
     CodeSet set = Make(digits, {{1, 2, 3}, {4, 5, 6}, {1, 2, 3}, {7, 8, 9}, {1, 2, 3}, {4, 5, 6}});
-    EXPECT_EQ(set.FrequencyText(1), "出现3次（1注）：\r\n123\r\n\r\n出现2次（1注）：\r\n456\r\n\r\n出现1次（1注）：\r\n789");
+    EXPECT_EQ(set.FrequencyText(1),
+              "出现3次（1注）：\r\n123\r\n\r\n出现2次（1注）：\r\n456\r\n\r\n出现1次（1注）：\r\n789");
     CodeSet shapes = Make(digits, {{1, 3, 5}, {1, 1, 1}, {8, 9, 0}, {1, 1, 2}, {2, 4, 5}, {0, 1, 9}});
     EXPECT_EQ(shapes.Text(0, 2),
               "豹子（1注）：\r\n111\r\n\r\n组三（1注）：\r\n112\r\n\r\n顺子（2注）：\r\n890 019\r\n\r\n"
@@ -137,4 +140,4 @@ TEST(Text, FrequencyAndShapeTexts) {
     CodeSet plain = Make(five, {{1, 2, 3, 4, 5}});
     EXPECT_EQ(plain.Text(0, 2), "12345") << "mode 2 is for three digits only";
 }
-}  // namespace
+} // namespace

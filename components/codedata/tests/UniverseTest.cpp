@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-#include <algorithm>
-#include <set>
 #include "components/codedata/tests/FakeLottery.h"
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
 
 namespace {
 struct MakeAllRow {
@@ -105,4 +105,4 @@ TEST(MakeAll, ProjectionUniverseMatchesBruteForce) {
         }
     }
 }
-}  // namespace
+} // namespace
