@@ -280,7 +280,7 @@ TEST_F(ZovHostTest, NotificationsReachTheRunningApplications) {
         "chart.OnSettingsChanged\npicking.OnSettingsChanged\nchart.OnDataChanged\npicking.OnDataChanged\n");
 }
 
-TEST(ZovHostComponents, CreateAndReleaseAnswerOneOrZero) {
+TEST(ZovHostComponents, CreateAndReleaseAnswerOneOrZeroAndFailuresAreLogged) {
     CTempSuiteFolder folder;
     ASSERT_TRUE(folder.WriteFile("ZovMain.txt", "[DEBUG]\r\nEnable=1\r\n"));
     CHostLog log;
@@ -307,6 +307,8 @@ TEST(ZovHostComponents, CreateAndReleaseAnswerOneOrZero) {
     void* none = nullptr;
     EXPECT_EQ(host.ReleaseInstance(&none), 0) << "a null object is accepted";
     EXPECT_EQ(host.ReleaseInstance(nullptr), 0);
+    host.SetCommandHandler("About", [](intptr_t) -> intptr_t { throw std::runtime_error("page missing"); });
+    EXPECT_EQ(host.RunCommand("About", 0), 0);
     log.Close();
     std::ifstream in(folder.Join("ZovMain.txt"));
     std::stringstream text;
