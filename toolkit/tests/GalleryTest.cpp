@@ -161,6 +161,8 @@ public:
         flex.SendMessage(WM_SHELL_NOTIFY, 0, 0);
 
         status.Create(this);
+        // A dialog has no frame layout: the bar goes to the bottom by hand.
+        status.MoveWindow(0, client.bottom - CBaseStatusBar::kHeight, client.Width(), CBaseStatusBar::kHeight);
         const UINT panes[] = {0, 1, 2};
         status.SetIndicators(panes, 3);
         status.SetPaneInfo(1, 1, SBPS_NORMAL, 150);
