@@ -32,17 +32,19 @@ TEST(BaseFrameWnd, FrameBorderLinesRunOutermostFirst) {
 }
 
 TEST(BaseFrameWnd, CaptionAndMinimumSize) {
-    CBaseFrameWnd frame;
-    ASSERT_TRUE(frame.Create(nullptr, "选号", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600)));
-    frame.SetCaption("选号 V1.0");
-    EXPECT_STREQ(frame.GetCaption(), "选号 V1.0");
+    auto* frame = new CBaseFrameWnd;  // a frame deletes itself with its window
+    ASSERT_TRUE(frame->Create(nullptr, "选号", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600)));
+    EXPECT_STREQ(frame->GetCaption(), "选号");
+    frame->SetCaption("选号 V1.0");
+    EXPECT_STREQ(frame->GetCaption(), "选号 V1.0");
     CString text;
-    frame.GetWindowText(text);
+    frame->GetWindowText(text);
     EXPECT_STREQ(text, "选号 V1.0");
     MINMAXINFO info{};
-    frame.SendMessage(WM_GETMINMAXINFO, 0, LPARAM(&info));
+    frame->SendMessage(WM_GETMINMAXINFO, 0, LPARAM(&info));
     EXPECT_EQ(info.ptMinTrackSize.x, 640);
     EXPECT_EQ(info.ptMinTrackSize.y, 480);
+    frame->DestroyWindow();
 }
 
 TEST(BaseTabCtrl, PagesFollowTheCurrentTab) {
