@@ -125,6 +125,26 @@ TEST(BaseMenuButton, DefaultCommandArrowAndPlainClick) {
     EXPECT_EQ(button.GetMenu().GetDefaultItem(0), UINT(kCmdA));
 }
 
+TEST(BaseButton, ToolTipAndPicture) {
+    enum { kButton = 951 };
+    TestDialog t({{kButton, "Button", "转条件", 10, 10, 50, 16}});
+    CBaseButton button;
+    ASSERT_TRUE(button.SubclassDlgItem(kButton, &t.dialog));
+    button.SetToolTip("提取结果转条件", 0x101);
+    CString tip;
+    button.GetToolTipCtrl().GetText(tip, &button);
+    EXPECT_STREQ(tip, "提取结果转条件");
+    EXPECT_TRUE(button.GetToolTipCtrl().IsActive());
+    button.SetToolTip("新提示", 0x101);
+    button.GetToolTipCtrl().GetText(tip, &button);
+    EXPECT_STREQ(tip, "新提示");
+
+    EXPECT_TRUE(button.SetImageFile(skin::SkinFolder() + "EditFlt.bmp", RGB(255, 0, 255)));
+    EXPECT_NE(button.GetBitmap(), nullptr) << "the picture is the button's image";
+    EXPECT_FALSE(button.SetImageFile(skin::SkinFolder() + "Missing.bmp", RGB(255, 0, 255)));
+    EXPECT_EQ(button.GetBitmap(), nullptr) << "a missing file leaves the plain face";
+}
+
 TEST(BaseComboBox, SetCurSelAnswersTheListResult) {
     enum { kCombo = 901 };
     TestDialog t({{kCombo, "ComboBox", "", 10, 10, 80, 60, CBS_DROPDOWNLIST | WS_VSCROLL}});
