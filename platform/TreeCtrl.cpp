@@ -620,4 +620,3 @@ COLORREF CTreeCtrl::SetTextColor(COLORREF c) {
     return RGB(old.red(), old.green(), old.blue());
 }
 
-QWidget* CreateCommonControlWidget(CWnd::Impl*, const CString&, DWORD, QWidget*) { return nullptr; }

@@ -353,6 +353,9 @@ public:
     // The widget a window of this class is made of; controls choose their Qt widget here.
     virtual QWidget* CreateWidget(LPCTSTR className, DWORD style, QWidget* parent);
 
+    // Frames lay out the windows that answer TRUE at their edges (the control bars).
+    virtual BOOL IsControlBar() const { return FALSE; }
+
     struct Impl;
     Impl* impl() const { return m_impl; }
 

@@ -102,3 +102,6 @@ QWidget* CreateControlWidget(CWnd::Impl* impl, const CString& className, DWORD s
 UINT VkFromQtKey(int key, int modifiers);
 // Mouse key flags (MK_*) of the buttons and modifiers now.
 UINT MouseKeyFlags(int buttons, int modifiers);
+// Makes a template's controls in a window (dialogs and dialog bars); FALSE when one failed.
+struct DialogTemplate;
+BOOL CreateDialogControls(CWnd* parent, const DialogTemplate* tpl, CFont* font, UINT* defId);

@@ -10,3 +10,12 @@ IZovMain* GetModuleHost();
 void SetModuleHost(IZovMain* host);
 
 } // namespace toolkit
+
+class CWnd;
+namespace toolkit {
+// "替换(&R)" of the skinned multi-line edits: the public find-and-replace for edit (host service 7)
+// through the module's host. 0 while no host or no handler is there.
+using ReplaceInEditHandler = int (*)(IZovMain* host, CWnd* edit);
+void SetReplaceInEditHandler(ReplaceInEditHandler handler);
+int ReplaceInEdit(CWnd* edit);
+} // namespace toolkit
