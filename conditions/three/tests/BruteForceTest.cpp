@@ -133,6 +133,20 @@ TEST(BruteForce, EveryTicketThroughEachItem) {
     }
 }
 
+// The same items in a condition the filter engine makes and runs.
+TEST(BruteForce, ThroughTheFilterEngine) {
+    for (const Row& r : Rows()) {
+        SCOPED_TRACE(r.name);
+        WORD fcid = r.make()->GetHeader()->header.FCID;
+        ExpectKept(r, EnginePassed(fcid, [&](CBaseCondition* c) {
+                       if (r.text)
+                           EXPECT_EQ(AddTyped(c, r.id, r.text, r.keep), 1);
+                       else
+                           AddMap(c, r.id, r.map, r.keep);
+                   }));
+    }
+}
+
 // A condition saved into a file and loaded into a new object keeps the same tickets.
 TEST(BruteForce, SavedAndLoadedConditionsKeepTheSameTickets) {
     for (const Row& r : Rows()) {

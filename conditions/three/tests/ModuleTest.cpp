@@ -3,9 +3,6 @@
 #include "conditions/three/tests/TriTestSupport.h"
 #include <set>
 
-extern "C" int DllCreateInstance(const ComponentKey* key, void** out);
-extern "C" int DllReleaseInstance(void** object, void*, const char*, const char*);
-
 namespace tritest {
 namespace {
 

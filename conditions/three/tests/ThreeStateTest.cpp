@@ -199,8 +199,8 @@ TEST_F(History, ExtractValues) {
     EXPECT_EQ(values.GetSize(), 3);
 }
 
-// Every ticket 000-999 through each class, one item at a time, against the states worked out
-// in the test.
+// Every ticket 000-999 through each class in the filter engine, one item at a time, against
+// the states worked out in the test.
 TEST_F(History, EveryTicketAgainstTheWorkedStates) {
     std::vector<std::unique_ptr<CCnt3DThreeState>> classes;
     classes.push_back(Make<CCnt3DCxt>());
@@ -221,12 +221,12 @@ TEST_F(History, EveryTicketAgainstTheWorkedStates) {
         SCOPED_TRACE(c->GetMember().interfaceName);
         for (const auto& it : items) {
             SCOPED_TRACE(it.id);
-            c->Initialize(&Host(), c->GetMember().fcid);
-            if (it.text)
-                ASSERT_EQ(AddTyped(c.get(), it.id, it.text, it.keep), 1);
-            else
-                AddMap(c.get(), it.id, it.map, it.keep);
-            std::vector<bool> passed = Passed(c.get());
+            std::vector<bool> passed = EnginePassed(c->GetMember().fcid, [&](CBaseCondition* made) {
+                if (it.text)
+                    EXPECT_EQ(AddTyped(made, it.id, it.text, it.keep), 1);
+                else
+                    AddMap(made, it.id, it.map, it.keep);
+            });
             int mismatches = 0;
             for (int t = 0; t < 1000; ++t) {
                 std::array<int, 3> s = States(c->GetMember().kind, t);
