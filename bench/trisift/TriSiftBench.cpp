@@ -1,12 +1,3 @@
-#include <benchmark/benchmark.h>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <string>
-#include <unistd.h>
-#include <vector>
 #include "components/analysis/Parse.h"
 #include "conditions/three/Cnt3DCxt.h"
 #include "conditions/three/Cnt3DSpan.h"
@@ -17,6 +8,15 @@
 #include "interfaces/IDataMan.h"
 #include "interfaces/IZovMain.h"
 #include "interfaces/LotteryDescription.h"
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 // A reduction of the whole three-digit set through one condition of six items, the way the
 // filter engine drives it, on the published history in the real data manager.
@@ -41,11 +41,12 @@ public:
         std::vector<int> draws;
         std::ifstream in(fs::path(SUITE_REALDATA_DIR) / "pl3.csv");
         std::string line;
-        std::getline(in, line);  // issue,date,numbers,extra
+        std::getline(in, line); // issue,date,numbers,extra
         int d[3];
         while (std::getline(in, line)) {
             size_t b = line.find(',', line.find(',') + 1);
-            if (b != std::string::npos && std::sscanf(line.c_str() + b + 1, "%d %d %d", &d[0], &d[1], &d[2]) == 3)
+            if (b != std::string::npos &&
+                std::sscanf(line.c_str() + b + 1, "%d %d %d", &d[0], &d[1], &d[2]) == 3)
                 draws.push_back(d[0] * 100 + d[1] * 10 + d[2]);
         }
         for (int i = 0; draws.size() < 500; ++i)
@@ -54,8 +55,8 @@ public:
         out << "ZOVDATA 1\n[21000330]\n";
         int day = datamgr::DayNumber(20040101);
         for (size_t i = 0; i < draws.size(); ++i)
-            out << 1000000 + int(i) << "," << datamgr::DateOfDay(day + int(i)) << ",2115,0" << draws[i] / 100 << " 0"
-                << draws[i] / 10 % 10 << " 0" << draws[i] % 10 << ",\n";
+            out << 1000000 + int(i) << "," << datamgr::DateOfDay(day + int(i)) << ",2115,0" << draws[i] / 100
+                << " 0" << draws[i] / 10 % 10 << " 0" << draws[i] % 10 << ",\n";
         out.close();
         int added = 0, refused = 0;
         dm->ImportDraws((dir / "draws.zov").c_str(), &added, &refused);
@@ -68,10 +69,13 @@ public:
     }
     void* GetInterface(int service) override {
         switch (service) {
-        case HOST_SVC_DRAWDATA: return &dm->DrawData();
+        case HOST_SVC_DRAWDATA:
+            return &dm->DrawData();
         case HOST_SVC_PARSE_MAIN:
-        case HOST_SVC_PARSE_ALT: return &parse;
-        default: return nullptr;
+        case HOST_SVC_PARSE_ALT:
+            return &parse;
+        default:
+            return nullptr;
         }
     }
     HWND GetWindow(int) override { return nullptr; }
@@ -133,7 +137,7 @@ void BM_ThreeStateWholeSet(benchmark::State& state) {
     CCnt3DCxt c;
     c.Initialize(&Host(), CCnt3DCxt::FCID);
     std::vector<BYTE> counts = {1, 1, 1, 1, 0, 0, 0, 0, 0, 0};
-    std::vector<BYTE> list = {3, 0, 0, 0, 12, 0, 0, 0, 111, 0, 0, 0, 222, 0, 0, 0};  // i32 count, values
+    std::vector<BYTE> list = {3, 0, 0, 0, 12, 0, 0, 0, 111, 0, 0, 0, 222, 0, 0, 0}; // i32 count, values
     for (int id = 1; id <= 3; ++id)
         Add(&c, id, {'0', '-', '3', 0}, counts);
     Add(&c, 4, {1, 1, 1}, {});
@@ -157,6 +161,6 @@ void BM_SpanWholeSet(benchmark::State& state) {
 }
 BENCHMARK(BM_SpanWholeSet);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

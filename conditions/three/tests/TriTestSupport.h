@@ -1,10 +1,4 @@
 #pragma once
-#include <gtest/gtest.h>
-#include <cstring>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
 #include "components/analysis/Parse.h"
 #include "components/config/Catalogue.h"
 #include "components/filter/FilterModule.h"
@@ -13,6 +7,12 @@
 #include "interfaces/IZovFilter.h"
 #include "toolkit/condition/BaseCondition.h"
 #include "toolkit/tests/condition/ConditionFakes.h"
+#include <cstring>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 extern "C" int DllCreateInstance(const ComponentKey* key, void** out);
 extern "C" int DllReleaseInstance(void** object, void*, const char*, const char*);
@@ -73,11 +73,16 @@ public:
     }
     void* GetInterface(int service) override {
         switch (service) {
-        case HOST_SVC_CONFIG: return &config;
-        case HOST_SVC_DRAWDATA: return &draws;
-        case HOST_SVC_PARSE_MAIN: return &parseMain;
-        case HOST_SVC_PARSE_ALT: return &parseAlt;
-        default: return nullptr;
+        case HOST_SVC_CONFIG:
+            return &config;
+        case HOST_SVC_DRAWDATA:
+            return &draws;
+        case HOST_SVC_PARSE_MAIN:
+            return &parseMain;
+        case HOST_SVC_PARSE_ALT:
+            return &parseAlt;
+        default:
+            return nullptr;
         }
     }
     HWND GetWindow(int) override { return nullptr; }
@@ -98,7 +103,7 @@ public:
 
     zovcfg::Catalogue catalogue;
     condfake::FakeConfig config;
-    condfake::FakeDrawData simple;  // a digit lottery of three numbers, no history queries
+    condfake::FakeDrawData simple; // a digit lottery of three numbers, no history queries
     ForwardDrawData draws;
     CParse parseMain, parseAlt;
     ParserDouble parsers;
@@ -111,8 +116,7 @@ inline TriHost& Host() {
 }
 
 // A condition of class T made and initialised as the host does.
-template <class T>
-std::unique_ptr<T> Make() {
+template <class T> std::unique_ptr<T> Make() {
     auto c = std::make_unique<T>();
     EXPECT_EQ(c->Initialize(&Host(), T::FCID), 1);
     return c;
@@ -232,4 +236,4 @@ inline std::vector<bool> EnginePassed(WORD fcid, const std::function<void(CBaseC
     return passed;
 }
 
-}  // namespace tritest
+} // namespace tritest
