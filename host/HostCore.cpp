@@ -70,7 +70,8 @@ int CHostCore::Create(const Core& core, void** out) {
     if (!core.required) {
         std::error_code ec;
         if (!std::filesystem::exists(ToOsPath(manager_->ModuleFile(core.key.module).c_str()), ec)) {
-            log_.Format("%s {%s} is not installed; going on without it", core.name, KeyText(core.key).c_str());
+            log_.Format("%s {%s} is not installed; going on without it", core.name,
+                        KeyText(core.key).c_str());
             missing_.push_back(core.name);
             return 0;
         }
@@ -195,8 +196,8 @@ CHostCore::Transfer CHostCore::ImportDraws(const char* path) {
             data->Reload(0);
         host_->NotifyDataChanged();
     }
-    t.text = Printf("导入开奖数据完成：新增 %d 期，未导入 %d 期（格式错误、期号冲突或早于已有数据）。", t.added,
-                    t.refused);
+    t.text = Printf("导入开奖数据完成：新增 %d 期，未导入 %d 期（格式错误、期号冲突或早于已有数据）。",
+                    t.added, t.refused);
     return t;
 }
 
@@ -227,8 +228,8 @@ CHostCore::Transfer CHostCore::ImportSettings(const char* path) {
     host_->ApplyCurrentLottery();
     host_->EndLotteryChange();
     log_.Format("settings import from %s: %s", path, t.ok ? "done" : "refused");
-    t.text = t.ok ? Printf("设置已从 %s 导入。", path)
-                  : Printf("无法导入设置文件 %s，原有设置未改变。", path);
+    t.text =
+        t.ok ? Printf("设置已从 %s 导入。", path) : Printf("无法导入设置文件 %s，原有设置未改变。", path);
     return t;
 }
 

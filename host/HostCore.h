@@ -62,7 +62,7 @@ private:
     struct Core {
         const char* name; // for the log and the message
         ComponentKey key;
-        bool required;    // the others may be absent from the install while they are not built
+        bool required; // the others may be absent from the install while they are not built
     };
     // 1 created, 0 not installed (and not required), -1 failed.
     int Create(const Core& core, void** out);

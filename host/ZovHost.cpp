@@ -9,8 +9,11 @@
 #include "interfaces/IVezad.h"
 #include "interfaces/IZaruze.h"
 #include "interfaces/IZovCmd.h"
+#include "interfaces/Messages.h"
 #include "interfaces/ParseBinding.h"
+#include "platform/Message.h"
 #include "platform/Thread.h"
+#include "platform/Wnd.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -26,7 +29,9 @@ const char* const kHostCommands[] = {"Zaruze", "Vezad", "DownloadData", "Message
 constexpr UINT kKeyDown = 0x0100;
 constexpr UINT kSysKeyDown = 0x0104;
 
-ComponentKey ParseKey() { return ComponentKey::Make("Parse.dll", "IParse"); }
+ComponentKey ParseKey() {
+    return ComponentKey::Make("Parse.dll", "IParse");
+}
 
 } // namespace
 
@@ -36,7 +41,9 @@ CZovHost::CZovHost(CComponentManager& manager, CHostLog* log)
     std::memset(lotteryInfo_.get(), 0, sizeof(LotteryInfo));
 }
 
-CZovHost::~CZovHost() { ReleaseAllAnalysers(); }
+CZovHost::~CZovHost() {
+    ReleaseAllAnalysers();
+}
 
 void CZovHost::Log(const char* format, ...) {
     if (!log_ || !log_->IsEnabled())
@@ -51,7 +58,9 @@ void CZovHost::Log(const char* format, ...) {
 
 // ---- services and windows
 
-IDrawData* CZovHost::DrawData() { return dataMan_ ? dataMan_->GetDrawData() : nullptr; }
+IDrawData* CZovHost::DrawData() {
+    return dataMan_ ? dataMan_->GetDrawData() : nullptr;
+}
 
 void* CZovHost::GetInterface(int service) {
     switch (service) {
@@ -97,7 +106,9 @@ HWND CZovHost::GetWindow(int which) {
     }
 }
 
-int CZovHost::IsChartRunning() { return chartRunning_ ? 1 : 0; }
+int CZovHost::IsChartRunning() {
+    return chartRunning_ ? 1 : 0;
+}
 
 // ---- components
 
@@ -167,16 +178,17 @@ IParse* CZovHost::Analyser(int service) {
     }
     // Made outside the lock: creating loads a module. Only the thread itself asks for its pair.
     Analysers pair = MakeAnalysers();
-    if (!pair.main) {
+    // A thread that got none is not asked again: it answers null until it ends.
+    if (!pair.main)
         Log("analysers for thread %u cannot be made", unsigned(thread));
-        return nullptr;
-    }
     std::lock_guard<std::mutex> lock(analysersMutex_);
     analysers_[thread] = pair;
     return service == HOST_SVC_PARSE_MAIN ? pair.main : pair.alt;
 }
 
-int CZovHost::CreateAnalysers() { return Analyser(HOST_SVC_PARSE_MAIN) ? 1 : 0; }
+int CZovHost::CreateAnalysers() {
+    return Analyser(HOST_SVC_PARSE_MAIN) ? 1 : 0;
+}
 
 void CZovHost::ReleaseAnalysers(DWORD threadId) {
     Analysers pair;
@@ -226,6 +238,39 @@ void CZovHost::SetCommandHandler(const char* name, CommandHandler handler) {
 intptr_t CZovHost::RunCommand(const char* name, intptr_t param) {
     if (!name)
         return 0;
+    // Commands run on the launcher's thread; the caller waits, its own messages still handled.
+    HWND launcher = launcher_;
+    if (launcher && IsWindow(launcher) &&
+        GetWindowThreadProcessId(launcher, nullptr) != GetCurrentUiThreadId()) {
+        CommandJob job{name, param, 0};
+        LPARAM id;
+        {
+            std::lock_guard<std::mutex> lock(jobsMutex_);
+            id = nextJob_++;
+            jobs_[id] = &job;
+        }
+        SendMessage(launcher, WM_HOST_RUNCOMMAND, 0, id);
+        std::lock_guard<std::mutex> lock(jobsMutex_);
+        jobs_.erase(id);
+        return job.result;
+    }
+    return Dispatch(name, param);
+}
+
+LRESULT CZovHost::RunCommandMessage(LPARAM jobId) {
+    CommandJob* job = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(jobsMutex_);
+        auto it = jobs_.find(jobId);
+        if (it == jobs_.end())
+            return 0;
+        job = it->second;
+    }
+    job->result = Dispatch(job->name, job->param);
+    return 1;
+}
+
+intptr_t CZovHost::Dispatch(const char* name, intptr_t param) {
     try {
         if (IsHostCommand(name)) {
             // Copied: a handler may replace handlers while it runs.
@@ -294,8 +339,12 @@ void CZovHost::Notify(int code) {
     }
 }
 
-void CZovHost::NotifyDataChanged() { Notify(HOST_NOTIFY_DATA_CHANGED); }
-void CZovHost::NotifySettingsChanged() { Notify(HOST_NOTIFY_SETTINGS_CHANGED); }
+void CZovHost::NotifyDataChanged() {
+    Notify(HOST_NOTIFY_DATA_CHANGED);
+}
+void CZovHost::NotifySettingsChanged() {
+    Notify(HOST_NOTIFY_SETTINGS_CHANGED);
+}
 
 void CZovHost::HideNumberPad() {
     // The number pad's interface joins with its module; until then no pad can be shown.
@@ -339,6 +388,8 @@ void CZovHost::EndLotteryChange() {
         data->Reload(0xF0000000u);
     Notify(HOST_NOTIFY_LOTTERY_CHANGED);
     lotteryOpen_ = data != nullptr;
+    if (data)
+        Log("lottery change done: %08X", unsigned(data->GetLotteryId()));
 }
 
 int CZovHost::OpenCurrentLottery() {

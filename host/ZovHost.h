@@ -46,6 +46,10 @@ public:
     void NotifySettingsChanged() override;
     int IsChartRunning() override;
 
+    // WM_HOST_RUNCOMMAND at the launcher window: runs the command job id that RunCommand
+    // handed over from another thread. 0 for an unknown id.
+    LRESULT RunCommandMessage(LPARAM jobId);
+
     // The names the host runs itself; every other name goes to the command component.
     static bool IsHostCommand(const char* name);
     // The handler of one of the host's own names; a name without one answers 0.
@@ -91,19 +95,27 @@ public:
     // key-down the command component handled, so it must be dropped.
     bool OfferKey(UINT message, WPARAM virtualKey, LPARAM keyData);
 
+    // A line in the host log, when it is on.
+    void Log(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
 private:
     struct Analysers {
         IParse* main = nullptr; // 50
         IParse* alt = nullptr;  // 51
     };
 
+    struct CommandJob {
+        const char* name;
+        intptr_t param;
+        intptr_t result;
+    };
+    intptr_t Dispatch(const char* name, intptr_t param);
     IDrawData* DrawData();
     IParse* Analyser(int service);
     Analysers MakeAnalysers();
     void BindAnalysers(const Analysers& pair);
     void Notify(int code);
     void HideNumberPad();
-    void Log(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     CComponentManager& manager_;
     CHostLog* const log_;
@@ -125,6 +137,10 @@ private:
     ThreadIdSource threadId_;
 
     std::map<std::string, CommandHandler> handlers_;
+    // Jobs of RunCommand calls waiting for the launcher, by id: the message carries only the id.
+    std::mutex jobsMutex_;
+    std::map<LPARAM, CommandJob*> jobs_;
+    LPARAM nextJob_ = 1;
     int changeDepth_ = 0;
     std::atomic<bool> lotteryOpen_{false};
 };

@@ -6,7 +6,9 @@
 class IZovMain;
 struct MSG;
 
-inline ComponentKey VezadKey() { return ComponentKey::Make("Vezad.dll", "IVezad"); }
+inline ComponentKey VezadKey() {
+    return ComponentKey::Make("Vezad.dll", "IVezad");
+}
 
 // The chart application (module Vezad, host service 5), driven by the host's chart thread.
 // Declared with what the host relies on; the chart application's owner completes it.

@@ -7,7 +7,9 @@ class IZovMain;
 class IFilterWnd;
 struct MSG;
 
-inline ComponentKey ZaruzeKey() { return ComponentKey::Make("Zaruze.dll", "IZaruze"); }
+inline ComponentKey ZaruzeKey() {
+    return ComponentKey::Make("Zaruze.dll", "IZaruze");
+}
 
 // The number-picking application (module Zaruze, host service 6), driven by the host's picking
 // thread. Declared with what the host relies on; the picking application's owner completes it.

@@ -1,14 +1,16 @@
 #pragma once
-#include <cstdint>
 #include "interfaces/ComponentKey.h"
 #include "interfaces/ConfigRecords.h"
 #include "interfaces/IComponent.h"
 #include "platform/Types.h"
+#include <cstdint>
 
 class IZovMain;
 class CListCtrl;
 
-inline ComponentKey ZovCmdKey() { return ComponentKey::Make("ZovCmd.dll", "IZovCmd"); }
+inline ComponentKey ZovCmdKey() {
+    return ComponentKey::Make("ZovCmd.dll", "IZovCmd");
+}
 
 // Capabilities of IZovCmd::IsEnabled; the settings list offers a command only when its
 // capability is on. Any other number is never enabled.

@@ -16,15 +16,34 @@ namespace hosttest {
 
 using Record = std::vector<std::string>;
 
+inline std::string Joined(const Record& r) {
+    std::string text;
+    for (const std::string& line : r)
+        text += line + "\n";
+    return text;
+}
+
 class CConfigDouble : public IConfig {
 public:
     explicit CConfigDouble(Record& r) : r_(r) {}
-    int QueryInterface(void** out) override { *out = this; return 1; }
+    int QueryInterface(void** out) override {
+        *out = this;
+        return 1;
+    }
     void GetKey(ComponentKey* out) override { *out = ConfigComponentKey(); }
     int Initialize(IZovMain*, const char*) override { return 1; }
-    int Save() override { r_.push_back("config.Save"); return 1; }
-    int OpenLottery(DWORD, DWORD, int) override { r_.push_back("config.OpenLottery"); return 1; }
-    int Import(const char*) override { r_.push_back("config.Import"); return importResult; }
+    int Save() override {
+        r_.push_back("config.Save");
+        return 1;
+    }
+    int OpenLottery(DWORD, DWORD, int) override {
+        r_.push_back("config.OpenLottery");
+        return 1;
+    }
+    int Import(const char*) override {
+        r_.push_back("config.Import");
+        return importResult;
+    }
     int Export(const char*) override { return 1; }
     const char* GetPath(int) override { return ""; }
     int GetValue(int, void*, int) override { return 0; }
@@ -33,8 +52,14 @@ public:
     int IsFlagSet(int) override { return 0; }
     void SetFlag(int, int) override {}
     int GetFamilyConfigBase() override { return 0; }
-    int GetInstallName(char* out) override { out[0] = 0; return 1; }
-    int GetVersion(char* v, char*) override { v[0] = 0; return 1; }
+    int GetInstallName(char* out) override {
+        out[0] = 0;
+        return 1;
+    }
+    int GetVersion(char* v, char*) override {
+        v[0] = 0;
+        return 1;
+    }
     int GetUpdateDate(char*) override { return 0; }
     const char* GetPickingName() override { return nullptr; }
     int GetVariantFlags() override { return 0; }
@@ -64,7 +89,8 @@ public:
     int SetFamilyRecord(const void*, int) override { return 0; }
     int GetCatalogueCount() override { return 0; }
     ConditionDescriptor* FindCatalogueEntry(int, int) override { return nullptr; }
-    ConditionItemDescriptor* FindCatalogueItem(int, int, ConditionGroupDescriptor**, ConditionDescriptor**) override {
+    ConditionItemDescriptor* FindCatalogueItem(int, int, ConditionGroupDescriptor**,
+                                               ConditionDescriptor**) override {
         return nullptr;
     }
 
@@ -92,11 +118,16 @@ public:
     int GetNumberCount(int) override { return 3; }
     int GetMinNumber(int) override { return lowest; }
     // Only binding an analyser reads the highest number: the record marks the binding.
-    int GetMaxNumber(int) override { r_.push_back("analyser.Bind"); return highest; }
+    int GetMaxNumber(int) override {
+        r_.push_back("analyser.Bind");
+        return highest;
+    }
     unsigned GetIssueFormat() override { return 0; }
     int GetNextIssue(int) override { return 0; }
     void SetCodeType(int part) override { r_.push_back("draw.SetCodeType " + std::to_string(part)); }
-    void SetPlayType(const void* e) override { r_.push_back(e ? "draw.SetPlayType" : "draw.SetPlayType none"); }
+    void SetPlayType(const void* e) override {
+        r_.push_back(e ? "draw.SetPlayType" : "draw.SetPlayType none");
+    }
     void SetAnalysisMode(const void*) override { r_.push_back("draw.SetAnalysisMode"); }
     void Reload(unsigned what) override {
         char text[40];
@@ -119,7 +150,10 @@ private:
 class CDataManDouble : public IDataMan {
 public:
     explicit CDataManDouble(Record& r) : r_(r), data(r) {}
-    int QueryInterface(void** out) override { *out = this; return 1; }
+    int QueryInterface(void** out) override {
+        *out = this;
+        return 1;
+    }
     void GetKey(ComponentKey* out) override { *out = DataManKey(); }
     int Initialize(IZovMain*) override { return 1; }
     int GetLotteryCount() override { return 1; }
@@ -155,7 +189,10 @@ public:
 class CCommandDouble : public IZovCmd {
 public:
     explicit CCommandDouble(Record& r) : r_(r) {}
-    int QueryInterface(void** out) override { *out = this; return 1; }
+    int QueryInterface(void** out) override {
+        *out = this;
+        return 1;
+    }
     void GetKey(ComponentKey* out) override { *out = ZovCmdKey(); }
     int Initialize(IZovMain*, LotteryInfo*) override { return 1; }
     void ApplyAnalysisSettings() override { r_.push_back("cmd.ApplyAnalysisSettings"); }
@@ -180,11 +217,13 @@ private:
 };
 
 // The two applications share their notification shape; who names them in the record.
-template <class Interface>
-class CAppDouble : public Interface {
+template <class Interface> class CAppDouble : public Interface {
 public:
     CAppDouble(Record& r, const char* who) : r_(r), who_(who) {}
-    int QueryInterface(void** out) override { *out = this; return 1; }
+    int QueryInterface(void** out) override {
+        *out = this;
+        return 1;
+    }
     void GetKey(ComponentKey*) override {}
     void Show(int) override { Note("Show"); }
     void Close() override { Note("Close"); }

@@ -1,9 +1,9 @@
 #include "host/HostCore.h"
+#include "host/tests/SuiteFolder.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDataMan.h"
 #include "platform/Path.h"
-#include "testing/TempSuiteFolder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,38 +19,9 @@
 
 namespace {
 
+using hosttest::ReadFile;
+using hosttest::SuiteFolder;
 namespace fs = std::filesystem;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A suite folder as the install makes it: the real configuration, data-manager and analyser
-// modules with their shipped files, and the log switched on.
-class SuiteFolder {
-public:
-    SuiteFolder() {
-        const char* suite = std::getenv("SUITE_DIR");
-        source_ = suite ? suite : "";
-        for (const char* file : {"ZovCfg.so", "ZovOdbc.so", "Parse.so", "RXSystem.ini", "Config/ZovSys.cfg",
-                                 "Data/Lottery.ini"})
-            Copy(file);
-        dir_.WriteFile("ZovMain.txt", "[DEBUG]\r\nEnable=1\r\n");
-    }
-    bool Copy(const char* file) { return dir_.CopyIn(source_ + "/" + file, file); }
-    void Remove(const char* file) { fs::remove(dir_.Join(file)); }
-    void Write(const char* file, const std::string& bytes) { dir_.WriteFile(file, bytes); }
-    std::string Program() const { return FromOsPath(dir_.Join("ZovMain")).GetString(); }
-    std::string Path(const char* file) const { return dir_.Join(file); }
-    std::string LogText() const { return ReadFile(dir_.Join("ZovMain.txt")); }
-
-private:
-    CTempSuiteFolder dir_;
-    std::string source_;
-};
 
 TEST(HostStartup, FreshFolderStartsWithTheCoreComponents) {
     SuiteFolder suite;
@@ -68,7 +39,8 @@ TEST(HostStartup, FreshFolderStartsWithTheCoreComponents) {
         EXPECT_EQ(host.LotteryInfoBuffer()->lotteryId, DWORD(data->GetLotteryId()));
         EXPECT_NE(host.GetInterface(HOST_SVC_PARSE_MAIN), nullptr);
         EXPECT_TRUE(host.IsLotteryOpen());
-        EXPECT_EQ(core.Settings().installName, "彩票分析软件") << "the shipped RXSystem.ini names the install";
+        EXPECT_EQ(core.Settings().installName, "彩票分析软件")
+            << "the shipped RXSystem.ini names the install";
         const std::vector<std::string> missing = {"IInput", "IZovPubFunc", "IZovCmd"};
         EXPECT_EQ(core.Missing(), missing) << "modules not installed are reported, start-up goes on";
         EXPECT_EQ(host.RunCommand("SelectLottery", 0), 0) << "without the command component nothing runs";
@@ -85,16 +57,17 @@ TEST(HostStartup, AbortsWithAClearMessage) {
         std::function<void(SuiteFolder&)> damage;
         const char* detail; // in the message after the standard text
     } rows[] = {
-        {"configuration module missing", [](SuiteFolder& s) { s.Remove("ZovCfg.so"); }, "无法创建组件 IConfig"},
+        {"configuration module missing", [](SuiteFolder& s) { s.Remove("ZovCfg.so"); },
+         "无法创建组件 IConfig"},
         {"data manager missing", [](SuiteFolder& s) { s.Remove("ZovOdbc.so"); }, "无法创建组件 IDataMan"},
         {"damaged system store", [](SuiteFolder& s) { s.Write("Config/ZovSys.cfg", "not a store"); },
          "组件 IConfig 初始化失败"},
-        {"damaged draw store",
-         [](SuiteFolder& s) { s.Write("Data/ZovDraw.db", std::string(4096, 'x')); }, "组件 IDataMan 初始化失败"},
+        {"damaged draw store", [](SuiteFolder& s) { s.Write("Data/ZovDraw.db", std::string(4096, 'x')); },
+         "组件 IDataMan 初始化失败"},
         {"no lottery descriptions", [](SuiteFolder& s) { s.Remove("Data/Lottery.ini"); },
          "组件 IDataMan 初始化失败"},
-        {"a command module that is no module",
-         [](SuiteFolder& s) { s.Write("ZovCmd.so", "garbage"); }, "无法创建组件 IZovCmd"},
+        {"a command module that is no module", [](SuiteFolder& s) { s.Write("ZovCmd.so", "garbage"); },
+         "无法创建组件 IZovCmd"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -205,7 +178,8 @@ TEST(HostStartup, SingleInstanceHandOver) {
     ASSERT_EQ(second.state(), QProcess::NotRunning);
     EXPECT_EQ(second.exitCode(), 0) << second.readAll().toStdString();
     EXPECT_EQ(shown, 1) << "the running copy was asked to show its window once";
-    EXPECT_NE(suite.LogText().find("show request taken"), std::string::npos) << "the second copy logged the hand-over";
+    EXPECT_NE(suite.LogText().find("show request taken"), std::string::npos)
+        << "the second copy logged the hand-over";
 }
 
 } // namespace

@@ -1,6 +1,6 @@
+#include "host/ZovHost.h"
 #include "host/ComponentManager.h"
 #include "host/HostLog.h"
-#include "host/ZovHost.h"
 #include "host/tests/HostDoubles.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/IParse.h"
@@ -21,20 +21,13 @@ std::string SuiteDir() {
     return dir ? dir : "";
 }
 
-std::string Joined(const Record& r) {
-    std::string text;
-    for (const std::string& line : r)
-        text += line + "\n";
-    return text;
-}
-
 // A host over doubles of every core component; the analysers are the real ones of the suite
 // folder, so that binding reads the draw-data double.
 class ZovHostTest : public ::testing::Test {
 protected:
     ZovHostTest()
-        : manager(SuiteDir(), nullptr), host(manager, nullptr), config(record), dataMan(record), command(record),
-          chart(record), picking(record) {
+        : manager(SuiteDir(), nullptr), host(manager, nullptr), config(record), dataMan(record),
+          command(record), chart(record), picking(record) {
         host.SetConfig(&config);
         host.SetDataMan(&dataMan);
         host.SetCommand(&command);
@@ -165,10 +158,18 @@ TEST_F(ZovHostTest, LotteryChangeCallsItsParticipantsInOrder) {
     EXPECT_TRUE(host.IsLotteryOpen());
 
     const Record expected = {
-        "chart.OnLotteryClosing",  "picking.OnLotteryClosing",  "config.Save",
-        "config.OpenLottery",      "analyser.Bind",             "analyser.Bind",
-        "cmd.ApplyAnalysisSettings", "chart.OnSettingsChanged", "picking.OnSettingsChanged",
-        "draw.Reload F0000000",    "chart.OnLotteryChanged",    "picking.OnLotteryChanged",
+        "chart.OnLotteryClosing",
+        "picking.OnLotteryClosing",
+        "config.Save",
+        "config.OpenLottery",
+        "analyser.Bind",
+        "analyser.Bind",
+        "cmd.ApplyAnalysisSettings",
+        "chart.OnSettingsChanged",
+        "picking.OnSettingsChanged",
+        "draw.Reload F0000000",
+        "chart.OnLotteryChanged",
+        "picking.OnLotteryChanged",
     };
     EXPECT_EQ(Joined(record), Joined(expected));
 
@@ -183,9 +184,7 @@ TEST_F(ZovHostTest, FirstOpenAppliesTheStoredSelection) {
         LotterySelection selection;
         Record expected;
     } rows[] = {
-        {"no play type",
-         {0, 0, 0, 0},
-         {"dataman.OpenLottery", "draw.SetCodeType 0", "config.OpenLottery"}},
+        {"no play type", {0, 0, 0, 0}, {"dataman.OpenLottery", "draw.SetCodeType 0", "config.OpenLottery"}},
         {"stored play type 1 of 1",
          {0, 1, 1, 0},
          {"dataman.OpenLottery", "draw.SetCodeType 1", "draw.SetPlayType", "config.OpenLottery"}},
@@ -214,11 +213,9 @@ TEST_F(ZovHostTest, RunCommandDispatch) {
         intptr_t result;
         bool toCommand;
     } rows[] = {
-        {"About", 1, false},
-        {"Vezad", 0, false},        // a host name without its handler yet
-        {"Message", 0, false},      // a handler that throws answers 0
-        {"SelectLottery", 1, true},
-        {"zaruze", 0, true},        // names are compared exactly
+        {"About", 1, false},        {"Vezad", 0, false}, // a host name without its handler yet
+        {"Message", 0, false},                           // a handler that throws answers 0
+        {"SelectLottery", 1, true}, {"zaruze", 0, true}, // names are compared exactly
         {"NoSuchCommand", 0, true},
     };
     for (const Row& row : rows) {
@@ -232,7 +229,8 @@ TEST_F(ZovHostTest, RunCommandDispatch) {
 
     int engineValue = 3;
     EXPECT_EQ(host.RunCommand("SetProduct", reinterpret_cast<intptr_t>(&engineValue)), 1);
-    EXPECT_EQ(reinterpret_cast<int*>(command.lastParam), &engineValue) << "the parameter keeps a whole pointer";
+    EXPECT_EQ(reinterpret_cast<int*>(command.lastParam), &engineValue)
+        << "the parameter keeps a whole pointer";
 
     host.SetCommand(nullptr);
     EXPECT_EQ(host.RunCommand("SelectLottery", 0), 0) << "without the command component nothing runs";
@@ -277,11 +275,12 @@ TEST_F(ZovHostTest, NotificationsReachTheRunningApplications) {
     host.SetPicking(&picking);
     host.NotifySettingsChanged();
     host.NotifyDataChanged();
-    EXPECT_EQ(Joined(record),
-              "chart.OnSettingsChanged\npicking.OnSettingsChanged\nchart.OnDataChanged\npicking.OnDataChanged\n");
+    EXPECT_EQ(
+        Joined(record),
+        "chart.OnSettingsChanged\npicking.OnSettingsChanged\nchart.OnDataChanged\npicking.OnDataChanged\n");
 }
 
-TEST(ZovHostComponents, CreateAndReleaseAnswerOneOrZero) {
+TEST(ZovHostComponents, CreateAndReleaseAnswerOneOrZeroAndFailuresAreLogged) {
     CTempSuiteFolder folder;
     ASSERT_TRUE(folder.WriteFile("ZovMain.txt", "[DEBUG]\r\nEnable=1\r\n"));
     CHostLog log;
@@ -308,11 +307,14 @@ TEST(ZovHostComponents, CreateAndReleaseAnswerOneOrZero) {
     void* none = nullptr;
     EXPECT_EQ(host.ReleaseInstance(&none), 0) << "a null object is accepted";
     EXPECT_EQ(host.ReleaseInstance(nullptr), 0);
+    host.SetCommandHandler("About", [](intptr_t) -> intptr_t { throw std::runtime_error("page missing"); });
+    EXPECT_EQ(host.RunCommand("About", 0), 0);
     log.Close();
     std::ifstream in(folder.Join("ZovMain.txt"));
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_NE(text.str().find("Absent"), std::string::npos) << "the manager's failure is in the log:\n" << text.str();
+    EXPECT_NE(text.str().find("Absent"), std::string::npos) << "the manager's failure is in the log:\n"
+                                                            << text.str();
 }
 
 } // namespace
