@@ -148,13 +148,13 @@ const DialogTemplate& CDataSourceDlg::Template() {
     static const DialogTemplate tpl = {
         IDD, "请选择数据来源", 0, 0, 337, 171, kDialogStyle, 0, "宋体", 9,
         {
-            {IDC_LIST, "SysListView32", "", 5, 5, 327, 100,
+            {IDC_LIST, "SysListView32", "", 5, 5, 327, 94,
              LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP},
-            {IDC_NOTE_FRAME, "Button", "说明", 5, 108, 327, 40, BS_GROUPBOX},
+            {IDC_NOTE_FRAME, "Button", "说明", 5, 102, 327, 46, BS_GROUPBOX},
             {IDC_NOTE, "Static",
              "　　数据来源指的是当前显示的图表及缩水所使用的数据来自什么指标。如果选择“奖号距离”，则表示图表中显示的奖号是奖号"
              "的距离，相应的走势图及统计信息也是奖号距离产生的，缩水后的结果也是距离，而不是号码。",
-             11, 118, 315, 27, SS_LEFT},
+             11, 112, 315, 34, SS_LEFT},
             {IDC_KEEP, "Button", "保存设置", 7, 155, 52, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
             {IDOK, "Button", "确定", 225, 153, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
             {IDCANCEL, "Button", "取消", 282, 153, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
@@ -244,11 +244,11 @@ const DialogTemplate& CFormulaModeDlg::Template() {
             {IDC_OLD, "Button", "旧版模式", 14, 30, 80, 10, BS_AUTORADIOBUTTON},
             {IDC_CUSTOM, "Button", "自定义模式", 14, 44, 80, 10, BS_AUTORADIOBUTTON},
             {1616, "Static", "常量个数", 14, 66, 34, 8, SS_LEFT | WS_GROUP},
-            {IDC_CONSTANTS, "ComboBox", "", 50, 64, 26, 80, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+            {IDC_CONSTANTS, "ComboBox", "", 50, 64, 30, 80, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
             {1618, "Static", "变量个数", 86, 66, 34, 8, SS_LEFT},
-            {IDC_VARIABLES, "ComboBox", "", 122, 64, 26, 80, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+            {IDC_VARIABLES, "ComboBox", "", 122, 64, 30, 80, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
             {1621, "Static", "函数个数", 158, 66, 34, 8, SS_LEFT},
-            {IDC_FUNCTIONS, "ComboBox", "", 194, 64, 26, 80, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+            {IDC_FUNCTIONS, "ComboBox", "", 194, 64, 30, 80, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
             {IDOK, "Button", "确定", 135, 96, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
             {IDCANCEL, "Button", "取消", 192, 96, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
         }};

@@ -1,6 +1,7 @@
 #include "components/commands/SettingsDialogs.h"
 #include "components/commands/tests/CmdFixture.h"
 #include "testing/DialogDriver.h"
+#include "testing/Screenshot.h"
 
 namespace cmdtest {
 namespace {
@@ -21,6 +22,7 @@ TEST_F(CmdFixture, DrawOrderDialogOnAThreeDigitView) {
         bool sorted, pair, baa, patternsEnabled;
     } shown{};
     DialogDriver::OnNextModal([&](CDialog* dlg) {
+        SaveWindowPng(dlg, "DataOrderDlg.png");
         shown = {Checked(dlg, CDataOrderDlg::IDC_SORTED), Checked(dlg, CDataOrderDlg::IDC_PAIR),
                  Checked(dlg, CDataOrderDlg::IDC_BAA), Enabled(dlg, CDataOrderDlg::IDC_AAB)};
         DialogDriver(dlg).Click(IDOK);
@@ -89,6 +91,7 @@ TEST_F(CmdFixture, DataSourceDialogRowsAndSources) {
         int shownRow = -2, listed = 0;
         DialogDriver::OnNextModal([&](CDialog* dlg) {
             shownRow = SelectedRow(dlg);
+            SaveWindowPng(dlg, "DataSourceDlg.png");
             listed = List(dlg)->GetItemCount();
             if (row.choose >= 0) {
                 List(dlg)->ClearSelection();
@@ -127,6 +130,7 @@ TEST_F(CmdFixture, FormulaModeDialogChecksTheCustomCounts) {
     bool countsDisabled = false;
     DialogDriver::OnNextModal([&](CDialog* dlg) {
         countsDisabled = !Enabled(dlg, CFormulaModeDlg::IDC_CONSTANTS);
+        SaveWindowPng(dlg, "FormulaModeDlg.png");
         DialogDriver d(dlg);
         d.Click(CFormulaModeDlg::IDC_CUSTOM);
         d.Click(IDOK);  // 0 + 0 + 0
