@@ -1,4 +1,5 @@
 #include "components/commands/ZovCmdApp.h"
+#include "components/commands/SettingsDialogs.h"
 #include <QDesktopServices>
 #include <QString>
 #include <QUrl>
@@ -46,6 +47,7 @@ CZovCmdApp::~CZovCmdApp() { ExitInstance(); }
 void CZovCmdApp::ResetHooks() {
     for (DialogRunner& runner : dialogs)
         runner = NotYetAvailable;
+    InstallSettingsDialogs(*this);
     readModifiers = SystemModifiers;
     openDocument = DesktopOpen;
 }

@@ -22,7 +22,7 @@ inline void NamePlayType(PlayType& entry, const char* name, int positions) {
 // A host with the three-digit lottery open (machine, ball set and test draws recorded), two
 // play types and two analysis modes of three numbers; every prompt is recorded and confirmed.
 class CmdFixture : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         App().ResetHooks();
         App().readModifiers = [this] { return mods; };
