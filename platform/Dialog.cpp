@@ -1,0 +1,488 @@
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <map>
+#include <mutex>
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+#include "platform/Input.h"
+#include "platform/ListCtrl.h"
+#include "platform/TreeCtrl.h"
+#include "platform/WinThread.h"
+#include "platform/WndImpl.h"
+
+int DialogUnitsToPixels(int units) { return MulDiv(units, 3, 2); }
+
+CRect DialogRectToPixels(int x, int y, int cx, int cy) {
+    return CRect(DialogUnitsToPixels(x), DialogUnitsToPixels(y), DialogUnitsToPixels(x + cx), DialogUnitsToPixels(y + cy));
+}
+
+namespace {
+std::mutex g_templatesMutex;
+std::map<UINT, const DialogTemplate*> g_templates;
+DialogShownHook g_shownHook;
+
+bool Is(const char* name, const char* cls) { return name && CString(name).CompareNoCase(cls) == 0; }
+
+// The dialog's own class behaviour: its background, and the close box as Cancel.
+bool DialogProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM, LRESULT& result) {
+    switch (message) {
+    case WM_ERASEBKGND: {
+        CDC* dc = CDC::FromHandle((HDC)wp);
+        HBRUSH brush = (HBRUSH)::SendMessage(wnd->m_hWnd, WM_CTLCOLORDLG, wp, (LPARAM)wnd->m_hWnd);
+        CBrush* b = CBrush::FromHandle(brush);
+        if (dc && b && b->m_style != BS_NULL) {
+            CRect r;
+            wnd->GetClientRect(&r);
+            dc->FillRect(&r, b);
+        }
+        result = 1;
+        return true;
+    }
+    case WM_CLOSE:
+        ::SendMessage(wnd->m_hWnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        result = 0;
+        return true;
+    case WM_GETDLGCODE: result = 0; return true;
+    default: return false;
+    }
+}
+} // namespace
+
+void RegisterDialogTemplate(const DialogTemplate* tpl) {
+    if (!tpl)
+        return;
+    std::lock_guard<std::mutex> lock(g_templatesMutex);
+    g_templates[tpl->id] = tpl;
+}
+
+const DialogTemplate* FindDialogTemplate(UINT id) {
+    std::lock_guard<std::mutex> lock(g_templatesMutex);
+    auto it = g_templates.find(id);
+    return it == g_templates.end() ? nullptr : it->second;
+}
+
+DialogShownHook SetDialogShownHook(DialogShownHook hook) { return std::exchange(g_shownHook, std::move(hook)); }
+
+CWnd* WndAccess::NewControlObject(LPCTSTR className) {
+    if (Is(className, "Button"))
+        return new CButton;
+    if (Is(className, "Static"))
+        return new CStatic;
+    if (Is(className, "Edit"))
+        return new CEdit;
+    if (Is(className, "ListBox"))
+        return new CListBox;
+    if (Is(className, "ComboBox"))
+        return new CComboBox;
+    if (Is(className, "ScrollBar"))
+        return new CScrollBar;
+    if (Is(className, "msctls_progress32"))
+        return new CProgressCtrl;
+    if (Is(className, "msctls_updown32"))
+        return new CSpinButtonCtrl;
+    if (Is(className, "msctls_trackbar32"))
+        return new CSliderCtrl;
+    if (Is(className, "SysTabControl32"))
+        return new CTabCtrl;
+    if (Is(className, "SysListView32"))
+        return new CListCtrl;
+    if (Is(className, "SysTreeView32"))
+        return new CTreeCtrl;
+    return new CWnd;
+}
+
+// ---- Data exchange ----
+
+HWND CDataExchange::PrepareCtrl(int id) {
+    CWnd* c = m_pDlgWnd ? m_pDlgWnd->GetDlgItem(id) : nullptr;
+    return c ? c->m_hWnd : nullptr;
+}
+
+void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
+    if (control.m_hWnd)
+        return;
+    if (HWND h = dx->PrepareCtrl(id))
+        control.SubclassWindow(h);
+}
+
+void DDX_Text(CDataExchange* dx, int id, CString& value) {
+    if (dx->m_bSaveAndValidate)
+        dx->m_pDlgWnd->GetDlgItemText(id, value);
+    else
+        dx->m_pDlgWnd->SetDlgItemText(id, value);
+}
+
+void DDX_Text(CDataExchange* dx, int id, int& value) {
+    if (dx->m_bSaveAndValidate) {
+        BOOL ok = FALSE;
+        int v = (int)dx->m_pDlgWnd->GetDlgItemInt(id, &ok, TRUE);
+        if (ok)
+            value = v;
+        else
+            dx->Fail();
+    } else {
+        dx->m_pDlgWnd->SetDlgItemInt(id, (UINT)value, TRUE);
+    }
+}
+
+void DDX_Text(CDataExchange* dx, int id, UINT& value) {
+    if (dx->m_bSaveAndValidate) {
+        BOOL ok = FALSE;
+        UINT v = dx->m_pDlgWnd->GetDlgItemInt(id, &ok, FALSE);
+        if (ok)
+            value = v;
+        else
+            dx->Fail();
+    } else {
+        dx->m_pDlgWnd->SetDlgItemInt(id, value, FALSE);
+    }
+}
+
+void DDX_Text(CDataExchange* dx, int id, double& value) {
+    CString s;
+    if (dx->m_bSaveAndValidate) {
+        dx->m_pDlgWnd->GetDlgItemText(id, s);
+        s.Trim();
+        char* end = nullptr;
+        double v = strtod(s, &end);
+        if (end && end != (const char*)s && *end == 0)
+            value = v;
+        else
+            dx->Fail();
+    } else {
+        s.Format("%g", value);
+        dx->m_pDlgWnd->SetDlgItemText(id, s);
+    }
+}
+
+void DDX_Check(CDataExchange* dx, int id, int& value) {
+    if (dx->m_bSaveAndValidate)
+        value = (int)dx->m_pDlgWnd->IsDlgButtonChecked(id);
+    else
+        dx->m_pDlgWnd->CheckDlgButton(id, (UINT)value);
+}
+
+void DDX_Radio(CDataExchange* dx, int id, int& value) {
+    // The group starts at id and runs to the next control with WS_GROUP.
+    CWnd* first = dx->m_pDlgWnd->GetDlgItem(id);
+    if (!first)
+        return;
+    if (dx->m_bSaveAndValidate)
+        value = -1;
+    int index = 0;
+    for (CWnd* c = first; c; c = c->GetWindow(GW_HWNDNEXT)) {
+        if (c != first && (c->GetStyle() & WS_GROUP))
+            break;
+        if (dx->m_bSaveAndValidate) {
+            if (c->SendMessage(BM_GETCHECK, 0, 0))
+                value = index;
+        } else {
+            c->SendMessage(BM_SETCHECK, index == value, 0);
+        }
+        ++index;
+    }
+}
+
+void DDX_CBIndex(CDataExchange* dx, int id, int& index) {
+    if (dx->m_bSaveAndValidate)
+        index = (int)dx->m_pDlgWnd->SendDlgItemMessage(id, CB_GETCURSEL);
+    else
+        dx->m_pDlgWnd->SendDlgItemMessage(id, CB_SETCURSEL, (WPARAM)index);
+}
+
+void DDX_CBString(CDataExchange* dx, int id, CString& value) {
+    if (dx->m_bSaveAndValidate) {
+        dx->m_pDlgWnd->GetDlgItemText(id, value);
+    } else if (dx->m_pDlgWnd->SendDlgItemMessage(id, CB_SELECTSTRING, (WPARAM)-1, (LPARAM)(LPCTSTR)value) == CB_ERR) {
+        dx->m_pDlgWnd->SetDlgItemText(id, value);
+    }
+}
+
+void DDX_LBIndex(CDataExchange* dx, int id, int& index) {
+    if (dx->m_bSaveAndValidate)
+        index = (int)dx->m_pDlgWnd->SendDlgItemMessage(id, LB_GETCURSEL);
+    else
+        dx->m_pDlgWnd->SendDlgItemMessage(id, LB_SETCURSEL, (WPARAM)index);
+}
+
+// ---- CDialog ----
+
+CDialog::CDialog() = default;
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_pParentWnd(parent), m_template(FindDialogTemplate(templateId)) {
+    m_nIDHelp = templateId;
+}
+
+CDialog::CDialog(const DialogTemplate& tpl, CWnd* parent) : m_pParentWnd(parent), m_template(&tpl) { m_nIDHelp = tpl.id; }
+
+CDialog::~CDialog() {
+    if (m_hWnd)
+        DestroyWindow();
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent) {
+    const DialogTemplate* tpl = FindDialogTemplate(templateId);
+    return tpl ? CreateIndirect(tpl, parent) : FALSE;
+}
+
+BOOL CDialog::CreateIndirect(const DialogTemplate* tpl, CWnd* parent) {
+    if (!tpl || m_hWnd)
+        return FALSE;
+    m_template = tpl;
+    if (parent)
+        m_pParentWnd = parent;
+    m_ended = false;
+    m_nModalResult = -1;
+
+    m_font = std::make_unique<CFont>();
+    m_font->CreatePointFont((tpl->fontPoints > 0 ? tpl->fontPoints : 9) * 10, tpl->fontFace ? tpl->fontFace : "宋体");
+
+    DWORD style = tpl->style & ~WS_VISIBLE;
+    bool child = (style & WS_CHILD) || (style & DS_CONTROL);
+    if (child)
+        style = (style & ~WS_POPUP) | WS_CHILD;
+    else if (!(style & WS_POPUP) && !(style & WS_CHILD))
+        style |= WS_POPUP;
+    CRect client = DialogRectToPixels(tpl->x, tpl->y, tpl->cx, tpl->cy);
+    CWnd* owner = m_pParentWnd;
+    if (!child && owner) {
+        // Positions of popup dialogs count from the owner's client area.
+        CPoint origin(0, 0);
+        owner->ClientToScreen(&origin);
+        client.OffsetRect(origin);
+    }
+    if (!CreateEx(tpl->exStyle, WC_DIALOG, tpl->caption, style, client, owner, child ? tpl->id : 0))
+        return FALSE;
+    impl()->classProc = DialogProc;
+    SetFont(m_font.get(), FALSE);
+
+    HWND self = m_hWnd;
+    for (const DialogItem& item : tpl->items) {
+        CWnd* control = WndAccess::NewControlObject(item.className);
+        DWORD cs = ((item.style | WS_CHILD | WS_VISIBLE) & ~item.notStyle);
+        CRect r = DialogRectToPixels(item.x, item.y, item.cx, item.cy);
+        if (Is(item.className, "ComboBox")) {
+            // The template height is the dropped list's; the box itself is one line high.
+            r.bottom = r.top + QFontMetrics(m_font->GetQFont()).height() + 8;
+        }
+        if (!control->CreateEx(item.exStyle, item.className, item.text, cs, r, this, item.id)) {
+            delete control;
+            if (!(tpl->style & DS_NOFAILCREATE)) {
+                DestroyWindow();
+                return FALSE;
+            }
+            continue;
+        }
+        control->impl()->autoDelete = true;
+        control->SetFont(m_font.get(), FALSE);
+        if ((cs & BS_TYPEMASK) == BS_DEFPUSHBUTTON && Is(item.className, "Button") && !m_defId)
+            m_defId = item.id;
+        if (!IsWindow())
+            return FALSE;
+    }
+    if (!::IsWindow(self))
+        return FALSE;
+
+    CWnd* first = GetNextDlgTabItem(nullptr);
+    BOOL focus = (BOOL)SendMessage(WM_INITDIALOG, (WPARAM)(first ? first->m_hWnd : nullptr), 0);
+    if (!::IsWindow(self))
+        return FALSE;
+    if (!child && (tpl->style & DS_CENTER))
+        CenterWindow();
+    if (tpl->style & WS_VISIBLE)
+        ShowWindow(SW_SHOW);
+    if (focus && (first = GetNextDlgTabItem(nullptr)))
+        GotoDlgCtrl(first);
+    return TRUE;
+}
+
+LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG: return OnInitDialog();
+    case DM_GETDEFID: return GetDefID();
+    case DM_SETDEFID: SetDefID((UINT)wParam); return TRUE;
+    case WM_NCDESTROY:
+        if (m_loop) {
+            m_ended = true;
+            m_loop->quit();
+        }
+        break;
+    default: break;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+BOOL CDialog::UpdateData(BOOL saveAndValidate) {
+    CDataExchange dx(this, saveAndValidate);
+    DoDataExchange(&dx);
+    return !dx.m_bFailed;
+}
+
+void CDialog::OnOK() {
+    if (!UpdateData(TRUE))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+BOOL CDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (CWnd::OnCommand(wParam, lParam))
+        return TRUE;
+    UINT code = HIWORD(wParam);
+    if (code != BN_CLICKED)
+        return FALSE;
+    switch (LOWORD(wParam)) {
+    case IDOK: OnOK(); return TRUE;
+    case IDCANCEL: OnCancel(); return TRUE;
+    default: return FALSE;
+    }
+}
+
+void CDialog::EndDialog(int result) {
+    m_nModalResult = result;
+    m_ended = true;
+    if (m_loop)
+        m_loop->quit();
+    else
+        ShowWindow(SW_HIDE);
+}
+
+INT_PTR CDialog::DoModal() {
+    if (!m_template)
+        return -1;
+    CWnd* owner = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : AfxGetMainWnd();
+    if (owner && !owner->IsWindow())
+        owner = nullptr;
+    m_pParentWnd = owner;
+    if (!CreateIndirect(m_template, owner))
+        return -1;
+    HWND self = m_hWnd;
+    HWND ownerHwnd = owner ? owner->m_hWnd : nullptr;
+    bool disabledOwner = false;
+    if (owner && owner->IsWindowEnabled()) {
+        owner->EnableWindow(FALSE);
+        disabledOwner = true;
+    }
+    if (!m_ended) {
+        if (!(m_template->style & DS_CENTER) && m_template->x == 0 && m_template->y == 0 && !(GetStyle() & WS_CHILD))
+            CenterWindow();
+        ShowWindow(SW_SHOW);
+        QEventLoop loop;
+        m_loop = &loop;
+        if (g_shownHook) {
+            DialogShownHook hook = g_shownHook;
+            QTimer::singleShot(0, &loop, [hook, self] {
+                if (auto* d = dynamic_cast<CDialog*>(CWnd::FromHandle(self)))
+                    WndAccess::DispatchGuarded("dialog hook", [&] { hook(d); });
+            });
+        }
+        if (!m_ended)
+            loop.exec();
+        m_loop = nullptr;
+    }
+    // The owner comes back before the dialog goes, so the focus returns to it.
+    if (disabledOwner && ::IsWindow(ownerHwnd))
+        ::EnableWindow(ownerHwnd, TRUE);
+    if (::IsWindow(self)) {
+        ShowWindow(SW_HIDE);
+        DestroyWindow();
+    }
+    return m_nModalResult;
+}
+
+void CDialog::SetDefID(UINT id) {
+    UINT old = m_defId;
+    m_defId = id;
+    // The buttons show which one Enter presses.
+    if (CWnd* o = old ? GetDlgItem((int)old) : nullptr; o && (o->GetStyle() & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+        o->SendMessage(BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    if (CWnd* n = GetDlgItem((int)id); n && (n->GetStyle() & BS_TYPEMASK) == BS_PUSHBUTTON)
+        n->SendMessage(BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+}
+
+DWORD CDialog::GetDefID() const { return MAKELONG(m_defId ? m_defId : IDOK, DC_HASDEFID); }
+
+void CDialog::GotoDlgCtrl(CWnd* control) {
+    if (!control)
+        return;
+    control->SetFocus();
+    if (control->SendMessage(WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        control->SendMessage(EM_SETSEL, 0, -1);
+}
+
+void CDialog::NextDlgCtrl() { GotoDlgCtrl(GetNextDlgTabItem(GetFocus())); }
+void CDialog::PrevDlgCtrl() { GotoDlgCtrl(GetNextDlgTabItem(GetFocus(), TRUE)); }
+
+void CDialog::MapDialogRect(LPRECT rect) const {
+    rect->left = DialogUnitsToPixels(rect->left);
+    rect->top = DialogUnitsToPixels(rect->top);
+    rect->right = DialogUnitsToPixels(rect->right);
+    rect->bottom = DialogUnitsToPixels(rect->bottom);
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* msg) {
+    if (CWnd::PreTranslateMessage(msg))
+        return TRUE;
+    return IsDialogMessage(msg);
+}
+
+BOOL CDialog::IsDialogMessage(MSG* msg) {
+    if (!m_hWnd || msg->message != WM_KEYDOWN)
+        return FALSE;
+    CWnd* target = CWnd::FromHandle(msg->hwnd);
+    if (!target || (target != this && !IsChild(target)))
+        return FALSE;
+    // The control of this dialog that holds the target (the target may be inside a control).
+    CWnd* control = target;
+    while (control && control != this && control->GetParent() != this)
+        control = control->GetParent();
+    if (control == this)
+        control = nullptr;
+    UINT code = control ? (UINT)control->SendMessage(WM_GETDLGCODE, msg->wParam, (LPARAM)msg) : 0;
+    bool shift = GetKeyState(VK_SHIFT) < 0;
+    switch (msg->wParam) {
+    case VK_RETURN: {
+        if (control && (control->GetStyle() & ES_MULTILINE) && (control->GetStyle() & ES_WANTRETURN) &&
+            CString(control->impl()->className).CompareNoCase("Edit") == 0)
+            return FALSE;
+        if (control && control->SendMessage(CB_GETDROPPEDSTATE, 0, 0) &&
+            CString(control->impl()->className).CompareNoCase("ComboBox") == 0)
+            return FALSE;
+        UINT id = (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) && control ? (UINT)control->GetDlgCtrlID()
+                                                                                : LOWORD(GetDefID());
+        CWnd* button = GetDlgItem((int)id);
+        if (button && !button->IsWindowEnabled()) {
+            MessageBeep(0);
+            return TRUE;
+        }
+        SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)(button ? button->m_hWnd : nullptr));
+        return TRUE;
+    }
+    case VK_ESCAPE: {
+        if (control && control->SendMessage(CB_GETDROPPEDSTATE, 0, 0) &&
+            CString(control->impl()->className).CompareNoCase("ComboBox") == 0)
+            return FALSE;
+        CWnd* cancel = GetDlgItem(IDCANCEL);
+        SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), (LPARAM)(cancel ? cancel->m_hWnd : nullptr));
+        return TRUE;
+    }
+    case VK_TAB: {
+        if (code & DLGC_WANTTAB)
+            return FALSE;
+        if (CWnd* next = GetNextDlgTabItem(control, shift))
+            GotoDlgCtrl(next);
+        return TRUE;
+    }
+    default:
+        return FALSE;
+    }
+}

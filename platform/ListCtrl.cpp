@@ -1,0 +1,3 @@
+#include "platform/ListCtrl.h"
+#include "platform/WndImpl.h"
+QWidget* CreateListViewWidget(CWnd::Impl*, DWORD, QWidget*) { return nullptr; }

@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/Wnd.h"
+class PLATFORM_API CTreeCtrl : public CWnd {
+public:
+};

@@ -1,0 +1,104 @@
+#pragma once
+// Inside of the window layer: the state a window handle stands for, and the bridge that turns
+// Qt events into messages. Not for use outside platform/.
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <climits>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+#include "platform/Dc.h"
+#include "platform/Wnd.h"
+
+class QTimer;
+class QPainter;
+
+// What a window handle stands for. It moves with the handle when another object subclasses it.
+struct CWnd::Impl {
+    HWND hwnd = nullptr;
+    CWnd* wnd = nullptr;
+    QPointer<QWidget> widget;
+    CString className;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    int id = 0;
+    HWND owner = nullptr;
+    DWORD threadId = 0;
+    LONG_PTR userData = 0;
+    CFont* font = nullptr;
+    CMenu* menu = nullptr;
+    std::map<UINT_PTR, QTimer*> timers;
+    bool trackLeave = false;
+    bool redraw = true;
+    bool destroying = false;
+    bool autoDelete = false;  // the layer made the object (template controls), it deletes it
+    // Messages being handled, innermost last; Default() works on the last one.
+    std::vector<MSG> msgStack;
+    // The Qt event behind the message being handled, when there is one.
+    struct EventFrame {
+        QEvent* event;
+        QWidget* target;
+        UINT message;
+        bool defaultDone;
+    };
+    std::vector<EventFrame> events;
+    // Painting: the painter of the current paint event, shared by every DC drawing on the window.
+    QWidget* paintWidget = nullptr;
+    QPainter* painter = nullptr;
+    QImage overlay;  // drawing made outside a paint event, shown at the next one
+    int gbkLead = -1;  // first byte of a two-byte character typed as two WM_CHAR
+    CString text;      // text of windows whose widget shows none
+    QSize lastSize{-1, -1};
+    QPoint lastPos{INT_MIN, INT_MIN};
+    // The behaviour of the window's class (a control's messages); true when it handled the message.
+    typedef bool (*ClassProc)(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    ClassProc classProc = nullptr;
+    HBRUSH background = nullptr;  // class background brush, erased by WM_ERASEBKGND
+};
+
+// Event filter on every widget of a window (the widget and its inner parts, such as a scroll
+// area's viewport): turns the Qt events into messages for the window's WindowProc.
+class WndBridge : public QObject {
+public:
+    explicit WndBridge(CWnd::Impl* impl) : m_impl(impl) {}
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+    CWnd::Impl* m_impl;
+    static bool s_bypass;  // set while Default() hands an event to Qt
+};
+
+struct WndAccess {
+    static CWnd::Impl* ImplOf(HWND hwnd);
+    static CWnd::Impl* ImplOf(const CWnd* wnd) { return wnd ? wnd->m_impl : nullptr; }
+    // Calls WindowProc with the exception guard; the message is recorded for Default().
+    static LRESULT Call(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CallPosted(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static void Destroyed(CWnd::Impl* impl);
+    // Makes the window of a control created by class name with the object the class wants.
+    static CWnd* NewControlObject(LPCTSTR className);
+    static void InstallBridge(CWnd::Impl* impl, QWidget* w);
+    static QPainter* BeginPaintOn(CWnd::Impl* impl);  // the window's shared paint-event painter
+    static void EndPaintOn(CWnd::Impl* impl);
+    // Sends WM_CTLCOLOR* to the parent for a control about to paint; fills dc with the answer.
+    static HBRUSH AskCtlColor(CWnd* control, CDC& dc, UINT ctlColor);
+    static void DispatchGuarded(const char* where, const std::function<void()>& call);
+};
+
+// Sends a notification record to the control's parent: WM_NOTIFY with the header filled in.
+LRESULT SendNotify(CWnd* control, int code, NMHDR* header);
+// Sends WM_COMMAND (id, code) to the control's parent.
+void SendCommandToParent(CWnd* control, UINT code);
+
+// Text of widgets by kind; shared by the window and the control files.
+QString WidgetText(const QWidget* w);
+void SetWidgetText(QWidget* w, const QString& text);
+// Dialog font and metrics.
+QFont DefaultGuiFont();
+// The Qt widget of a control class with its class procedure; null when the name is no control class.
+QWidget* CreateControlWidget(CWnd::Impl* impl, const CString& className, DWORD style, QWidget* parent);
+// Virtual-key code of a Qt key (QtKeyFromVk, the other way, is in Input.h).
+UINT VkFromQtKey(int key, int modifiers);
+// Mouse key flags (MK_*) of the buttons and modifiers now.
+UINT MouseKeyFlags(int buttons, int modifiers);

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include "platform/WinThread.h"
+#include "platform/Wnd.h"
+#include "platform/tests/TestSupport.h"
+#include "testing/DialogDriver.h"
+#include "testing/MessageRecorder.h"
+
+namespace {
+constexpr UINT WM_TEST_ASK = WM_USER + 7;
+
+// A window that answers one private message and notes which thread handled it.
+class AnswerWnd : public CWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_TEST_ASK) {
+            handledOn = std::this_thread::get_id();
+            seen.push_back((int)wParam);
+            if (wParam == 99)
+                throw std::runtime_error("handler failed");
+            return (LRESULT)(wParam * 2);
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::thread::id handledOn;
+    std::vector<int> seen;
+};
+
+bool CreateTop(CWnd& w, const char* title = "窗口") {
+    return w.CreateEx(0, "TestWnd", title, WS_OVERLAPPEDWINDOW, CRect(10, 10, 210, 110), nullptr, 0);
+}
+} // namespace
+
+TEST(Handles, StaleHandleIsDetectedNotDereferenced) {
+    HWND stale;
+    {
+        CWnd w;
+        ASSERT_TRUE(CreateTop(w));
+        stale = w.m_hWnd;
+        EXPECT_TRUE(IsWindow(stale));
+        EXPECT_EQ(CWnd::FromHandle(stale), &w);
+    }
+    EXPECT_FALSE(IsWindow(stale));
+    EXPECT_EQ(CWnd::FromHandle(stale), nullptr);
+    EXPECT_EQ(SendMessage(stale, WM_TEST_ASK, 1, 0), 0);
+    EXPECT_FALSE(PostMessage(stale, WM_TEST_ASK, 1, 0));
+    EXPECT_FALSE(IsWindow((HWND)0x12345));
+}
+
+TEST(Messages, SendCallsNowPostQueuesInOrder) {
+    AnswerWnd w;
+    ASSERT_TRUE(CreateTop(w));
+    EXPECT_EQ(w.SendMessage(WM_TEST_ASK, 21), 42);
+    ASSERT_EQ(w.seen.size(), 1u);
+    EXPECT_TRUE(w.PostMessage(WM_TEST_ASK, 1));
+    EXPECT_TRUE(w.PostMessage(WM_TEST_ASK, 2));
+    EXPECT_EQ(w.seen.size(), 1u) << "posted messages wait for the event loop";
+    ASSERT_TRUE(RunEventLoopUntil([&] { return w.seen.size() == 3; }, 5000));
+    EXPECT_EQ(w.seen, (std::vector<int>{21, 1, 2}));
+}
+
+TEST(Messages, SendFromWorkerThreadRunsOnTheGuiThreadAndReturnsTheResult) {
+    AnswerWnd w;
+    ASSERT_TRUE(CreateTop(w));
+    HWND h = w.m_hWnd;
+    std::atomic<LRESULT> result{0};
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        result = SendMessage(h, WM_TEST_ASK, 50, 0);
+        done = true;
+    });
+    EXPECT_TRUE(RunEventLoopUntil([&] { return done.load(); }, 5000));
+    worker.join();
+    EXPECT_EQ(result.load(), 100);
+    EXPECT_EQ(w.handledOn, std::this_thread::get_id());
+}
+
+TEST(Messages, ExceptionInAHandlerIsCaughtAndReported) {
+    static std::string reported;
+    DispatchErrorHook old = SetDispatchErrorHook([](const char* where, const char* what) {
+        reported = std::string(where) + ": " + what;
+    });
+    AnswerWnd w;
+    ASSERT_TRUE(CreateTop(w));
+    EXPECT_EQ(w.SendMessage(WM_TEST_ASK, 99), 0);
+    EXPECT_NE(reported.find("handler failed"), std::string::npos) << reported;
+    SetDispatchErrorHook(old);
+}
+
+TEST(Messages, RecorderSeesSentAndPostedMessages) {
+    AnswerWnd w;
+    ASSERT_TRUE(CreateTop(w));
+    MessageRecorder rec;
+    rec.Watch(w.m_hWnd);
+    rec.Only({WM_TEST_ASK, WM_SIZE});
+    w.SendMessage(WM_TEST_ASK, 3);
+    w.PostMessage(WM_TEST_ASK, 4);
+    w.MoveWindow(10, 10, 300, 120);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return rec.Records().size() >= 3; }, 5000));
+    EXPECT_EQ(rec.Compare({{w.m_hWnd, WM_TEST_ASK, 3}, {w.m_hWnd, WM_SIZE, SIZE_RESTORED}, {w.m_hWnd, WM_TEST_ASK, 4}}), "");
+    EXPECT_FALSE(rec.Records()[0].posted);
+    EXPECT_TRUE(rec.Records()[2].posted);
+}
+
+TEST(Timers, WmTimerArrivesUntilKilled) {
+    struct TimerWnd : CWnd {
+        void OnTimer(UINT_PTR id) override {
+            ids.push_back(id);
+            if (ids.size() == 2)
+                KillTimer(id);
+        }
+        std::vector<UINT_PTR> ids;
+    } w;
+    ASSERT_TRUE(CreateTop(w));
+    w.SetTimer(7, 5);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return w.ids.size() >= 2; }, 5000));
+    RunEventLoopUntil([] { return false; }, 40);
+    EXPECT_EQ(w.ids, (std::vector<UINT_PTR>{7, 7}));
+}
+
+namespace {
+// A logical user-interface thread that keeps the thread messages it gets and quits on one.
+class ChartThread : public CWinThread {
+public:
+    BOOL InitInstance() override {
+        started = GetCurrentUiThreadId();
+        return TRUE;
+    }
+    BOOL OnThreadMessage(MSG* msg) override {
+        got.push_back(msg->message);
+        if (msg->message == 1025)
+            PostQuitMessage(5);
+        return TRUE;
+    }
+    int ExitInstance() override { return exitCode; }
+    DWORD started = 0;
+    int exitCode = 0;
+    std::vector<UINT> got;
+};
+} // namespace
+
+TEST(UiThreads, PostQuitAndWaitWithTimeOut) {
+    ChartThread t;
+    t.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(t.CreateThread());
+    EXPECT_NE(t.m_nThreadID, GetCurrentUiThreadId()) << "each thread has its own id";
+    EXPECT_EQ(t.WaitForEnd(30), WAIT_TIMEOUT) << "a running thread does not end by itself";
+    EXPECT_EQ(t.started, t.m_nThreadID) << "InitInstance runs as the thread";
+    EXPECT_TRUE(PostThreadMessage(t.m_nThreadID, WM_USER + 1, 0, 0));
+    EXPECT_TRUE(PostThreadMessage(t.m_nThreadID, 1025, 0, 0));
+    EXPECT_EQ(t.WaitForEnd(5000), WAIT_OBJECT_0);
+    EXPECT_EQ(t.got, (std::vector<UINT>{WM_USER + 1, 1025}));
+    DWORD code = 0;
+    EXPECT_TRUE(t.GetExitCode(&code));
+    EXPECT_EQ(code, 5u) << "the quit message's code when ExitInstance gives none";
+    EXPECT_FALSE(PostThreadMessage(t.m_nThreadID, WM_USER + 2, 0, 0)) << "an ended thread takes no messages";
+}
+
+TEST(UiThreads, WorkerWaitsForTheEndWithTimeOut) {
+    ChartThread t;
+    t.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(t.CreateThread());
+    HANDLE h = t.m_hThread;
+    std::atomic<DWORD> first{1}, second{1};
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        first = WaitForSingleObject(h, 20);
+        PostThreadMessage(t.m_nThreadID, 1025, 0, 0);
+        second = WaitForSingleObject(h, 5000);
+        done = true;
+    });
+    EXPECT_TRUE(RunEventLoopUntil([&] { return done.load(); }, 6000));
+    worker.join();
+    EXPECT_EQ(first.load(), WAIT_TIMEOUT);
+    EXPECT_EQ(second.load(), WAIT_OBJECT_0);
+}
+
+TEST(UiThreads, WindowsBelongToTheThreadThatMadeThemAndItsMainWindowEndsIt) {
+    struct FrameThread : CWinThread {
+        BOOL InitInstance() override {
+            frame = new CWnd;
+            frame->CreateEx(0, "Frame", "图表", WS_OVERLAPPEDWINDOW, CRect(0, 0, 100, 100), nullptr, 0);
+            m_pMainWnd = frame;
+            return TRUE;
+        }
+        CWnd* frame = nullptr;
+    } t;
+    t.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(t.CreateThread());
+    ASSERT_TRUE(RunEventLoopUntil([&] { return t.frame != nullptr; }, 5000));
+    EXPECT_EQ(GetWindowThreadProcessId(t.frame->m_hWnd, nullptr), t.m_nThreadID);
+    t.frame->DestroyWindow();
+    EXPECT_EQ(t.WaitForEnd(5000), WAIT_OBJECT_0);
+    delete t.frame;
+}

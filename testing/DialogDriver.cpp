@@ -1,0 +1,120 @@
+#include "testing/DialogDriver.h"
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include "platform/Controls.h"
+#include "platform/Gbk.h"
+#include "platform/Input.h"
+
+
+CWnd* DialogDriver::Item(int id) const { return m_wnd ? m_wnd->GetDlgItem(id) : nullptr; }
+
+void DialogDriver::SetText(int id, const char* gbk) {
+    if (CWnd* c = Item(id))
+        c->SetWindowText(gbk);
+}
+
+CString DialogDriver::Text(int id) const {
+    CString s;
+    if (CWnd* c = Item(id))
+        c->GetWindowText(s);
+    return s;
+}
+
+void DialogDriver::Click(int id) {
+    if (CWnd* c = Item(id))
+        c->SendMessage(BM_CLICK, 0, 0);
+}
+
+void DialogDriver::ClickAt(int id, int x, int y, bool right) {
+    CWnd* c = id ? Item(id) : m_wnd;
+    QWidget* w = c ? c->GetWidget() : nullptr;
+    if (!w)
+        return;
+    // Scroll areas take the mouse in their viewport.
+    QWidget* target = w->childAt(x, y) ? w->childAt(x, y) : w;
+    QPoint local = target->mapFrom(w, QPoint(x, y));
+    QPoint global = target->mapToGlobal(local);
+    Qt::MouseButton b = right ? Qt::RightButton : Qt::LeftButton;
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, b, b, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, b, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+void DialogDriver::PressKey(UINT vk, int id, bool shift, bool ctrl) {
+    CWnd* c = id ? Item(id) : CWnd::GetFocus();
+    if (!c)
+        c = m_wnd;
+    QWidget* w = c ? c->GetWidget() : nullptr;
+    if (!w)
+        return;
+    if (w->focusProxy())
+        w = w->focusProxy();
+    Qt::KeyboardModifiers mods = Qt::NoModifier;
+    if (shift)
+        mods |= Qt::ShiftModifier;
+    if (ctrl)
+        mods |= Qt::ControlModifier;
+    int key = QtKeyFromVk(vk);
+    QString text;
+    if (vk == VK_RETURN)
+        text = QStringLiteral("\r");
+    else if (vk == VK_ESCAPE)
+        text = QString(QChar(0x1B));
+    else if (vk == VK_TAB)
+        text = QStringLiteral("\t");
+    else if (vk == VK_BACK)
+        text = QStringLiteral("\b");
+    else if (vk == VK_SPACE)
+        text = QStringLiteral(" ");
+    else if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z'))
+        text = ctrl ? QString(QChar(vk & 0x1F)) : QString(QChar(shift ? vk : QChar(vk).toLower().unicode()));
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+void DialogDriver::Type(const char* gbk, int id) {
+    CWnd* c = id ? Item(id) : CWnd::GetFocus();
+    QWidget* w = c ? c->GetWidget() : nullptr;
+    if (!w)
+        return;
+    for (QChar ch : GbkToQString(gbk ? gbk : "")) {
+        int key = ch.isLetterOrNumber() && ch.unicode() < 0x80 ? ch.toUpper().unicode() : 0;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(w, &release);
+    }
+}
+
+bool DialogDriver::RunUntil(const std::function<bool()>& done, unsigned timeoutMs) {
+    return RunEventLoopUntil(done, timeoutMs);
+}
+
+void DialogDriver::Pump() { QCoreApplication::processEvents(); }
+
+void DialogDriver::OnNextModal(std::function<void(CDialog*)> script) {
+    auto shared = std::make_shared<std::function<void(CDialog*)>>(std::move(script));
+    SetDialogShownHook([shared](CDialog* dlg) {
+        SetDialogShownHook(nullptr);
+        (*shared)(dlg);
+    });
+}
+
+PromptAnswerer::PromptAnswerer() {
+    m_previous = SetUiPromptHook([this](const UiPrompt& p) {
+        m_shown.push_back(p);
+        if (m_answers.empty())
+            return UiAnswer{m_fallback, {}, 0};
+        UiAnswer a = m_answers.front();
+        m_answers.pop_front();
+        return a;
+    });
+}
+
+PromptAnswerer::~PromptAnswerer() { SetUiPromptHook(std::move(m_previous)); }

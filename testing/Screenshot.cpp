@@ -1,0 +1,24 @@
+#include "testing/Screenshot.h"
+#include <QDir>
+#include <QImage>
+#include <cstdlib>
+#include "platform/Wnd.h"
+
+QImage GrabWindow(CWnd* wnd) {
+    QImage image;
+    if (wnd)
+        wnd->PrintToImage(image);
+    return image;
+}
+
+std::string SaveWindowPng(CWnd* wnd, const std::string& fileName) {
+    QImage image = GrabWindow(wnd);
+    if (image.isNull())
+        return std::string();
+    const char* suite = std::getenv("SUITE_DIR");
+    QDir dir(suite ? QString::fromUtf8(suite) + QStringLiteral("/../screenshots") : QStringLiteral("screenshots"));
+    if (!dir.exists() && !dir.mkpath(QStringLiteral(".")))
+        return std::string();
+    QString path = QDir::cleanPath(dir.absoluteFilePath(QString::fromStdString(fileName)));
+    return image.save(path, "PNG") ? path.toStdString() : std::string();
+}

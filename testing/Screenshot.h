@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+class CWnd;
+class QImage;
+
+// The window and its children as they are drawn now (offscreen as well).
+QImage GrabWindow(CWnd* wnd);
+// Saves the window to a PNG file under the build folder's "screenshots" (beside the suite folder,
+// or the current folder when that is unknown); returns the full path, empty on failure.
+std::string SaveWindowPng(CWnd* wnd, const std::string& fileName);
