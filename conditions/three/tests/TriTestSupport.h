@@ -1,174 +1,77 @@
 #pragma once
-#include "components/analysis/Parse.h"
-#include "components/config/Catalogue.h"
-#include "conditions/three/ItemText.h"
-#include "interfaces/Lottery.h"
-#include "toolkit/tests/condition/ConditionFakes.h"
-#include <array>
+#include <gtest/gtest.h>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
+#include "components/analysis/Parse.h"
+#include "components/config/Catalogue.h"
+#include "conditions/three/TriSiftApp.h"
+#include "conditions/three/tests/ParserDouble.h"
+#include "toolkit/condition/BaseCondition.h"
+#include "toolkit/tests/condition/ConditionFakes.h"
 
-// Test doubles of the three-digit conditions: the real analyser and catalogue, draw data with
-// a made-up three-state rule, and the public-function parsers.
+// The module binds the first host for its whole life, as in a real process, so every test of
+// this program shares one host. Its draw-data service is one object that forwards to whichever
+// history a test chose (a small double or the real data manager), and counts the three-state
+// queries it passes on.
 namespace tritest {
 
-// Three-state answer the fake draw data gives: a rule of the digit, the kind and the draw
-// index, so a test can tell whether the condition asked with the right arguments. 3 stands
-// for "cannot be determined".
-inline int StateRule(int digit, unsigned kind, int drawIndex) {
-    int r = (digit + int(kind) + drawIndex) % 4;
-    return r == 3 ? -1 : r;
-}
-
-class StateDrawData : public condfake::FakeDrawData {
+class ForwardDrawData : public IDrawData {
 public:
-    int GetAttributeSkip(unsigned code, unsigned param, int drawIndex, const uint8_t* numbers) override {
-        unsigned kind = code & 0x7FFFFFFFu;
-        int position = int(param - 0xFFFF0001u);
-        if (position < 0 || position > 2)
-            return -1;
-        if (code & 0x80000000u)
-            return numbers ? StateRule(numbers[position], kind, drawIndex) : -1;
-        IDrawRecord* draw = GetDraw(drawIndex, 0);
-        return draw ? StateRule(draw->GetNumbers()[position], kind, drawIndex) : -1;
+    IDrawData* target = nullptr;
+    int stateQueries = 0;
+
+    int GetDrawCount(int v) override { return target->GetDrawCount(v); }
+    IDrawRecord* GetDraw(int i, int v) override { return target->GetDraw(i, v); }
+    int GetDrawValue(int i, int v) override { return target->GetDrawValue(i, v); }
+    const char* GetDrawText(int i, int v, int a, int b) override { return target->GetDrawText(i, v, a, b); }
+    int GetLotteryId() override { return target->GetLotteryId(); }
+    int GetFamily(int v) override { return target->GetFamily(v); }
+    const LotteryDescription* GetLotteryInfo() override { return target->GetLotteryInfo(); }
+    const char* GetName(int w) override { return target->GetName(w); }
+    const void* GetPlayType(int* id, char* n) override { return target->GetPlayType(id, n); }
+    const void* GetAnalysisMode(int* id, char* n) override { return target->GetAnalysisMode(id, n); }
+    int GetCodeType() override { return target->GetCodeType(); }
+    int GetNumberCount(int v) override { return target->GetNumberCount(v); }
+    int GetMinNumber(int v) override { return target->GetMinNumber(v); }
+    int GetMaxNumber(int v) override { return target->GetMaxNumber(v); }
+    unsigned GetIssueFormat() override { return target->GetIssueFormat(); }
+    int GetNextIssue(int x) override { return target->GetNextIssue(x); }
+    void SetCodeType(int p) override { target->SetCodeType(p); }
+    void SetPlayType(const void* e) override { target->SetPlayType(e); }
+    void SetAnalysisMode(const void* e) override { target->SetAnalysisMode(e); }
+    void Reload(unsigned w) override { target->Reload(w); }
+    IDrawRecord* GetSpecialDraw(int k) override { return target->GetSpecialDraw(k); }
+    IDrawRecord* GetForecastRow() override { return target->GetForecastRow(); }
+    void SetForecastRow(const uint8_t* n) override { target->SetForecastRow(n); }
+    int GetDrawAttribute(unsigned c, int p, int i, const uint8_t* n) override {
+        return target->GetDrawAttribute(c, p, i, n);
+    }
+    int GetAttributeSkip(unsigned c, unsigned p, int i, const uint8_t* n) override {
+        ++stateQueries;
+        return target->GetAttributeSkip(c, p, i, n);
     }
 };
 
-// Digits and ranges ("1,3-5"), numbers and ranges ("0 12-14"), and three-character patterns
-// with "*", as the public-function service reads them.
-class FakeParsers : public IItemTextParsers {
+class TriHost : public IZovMain {
 public:
-    int ParseDigitFlags(CString* text, CUIntArray* flags, int min, int max, CString* error) override {
-        flags->SetSize(10);
-        std::string kept;
-        for (char c : text->str())
-            if ((c >= '0' && c <= '9') || c == '-')
-                kept += c;
-        *text = kept.c_str();
-        return ReadRanges(kept, true, flags, min, max, error);
+    TriHost() {
+        catalogue.Append(zovcfg::ThreeDigitEntries());
+        for (int i = 0; i < catalogue.Count(); ++i)
+            config.m_entries.push_back(catalogue.At(i));
+        draws.target = &simple;
+        for (CParse* p : {&parseMain, &parseAlt})
+            p->Bind(0x1000000, 3, 0, 9, 0);
+        TriSiftApp().SetParsers(&parsers);
     }
-    int ParseNumberFlags(CString* text, CUIntArray* flags, int min, int max, CString* error) override {
-        flags->SetSize(100);
-        return ReadRanges(text->str(), false, flags, min, max, error);
-    }
-    int ParseArrangementList(int width, const CString* alphabet, CString* text, CUIntArray* out,
-                             CString* error) override {
-        out->RemoveAll();
-        std::vector<std::string> groups(1);
-        for (char c : text->str()) {
-            if (c == ',' || c == ' ') {
-                groups.emplace_back();
-                continue;
-            }
-            if (c != '*' && alphabet->Find(c) < 0) {
-                *error = "您输入的排列序列包含无效字符！";
-                return 0;
-            }
-            groups.back() += c;
-        }
-        bool any = false;
-        for (const std::string& g : groups) {
-            if (g.empty())
-                continue;
-            if (int(g.size()) != width) {
-                error->Format("您输入的排列位数必须为%d位！", width);
-                return 0;
-            }
-            any = true;
-            Expand(g, 0, 0, alphabet->str(), out);
-        }
-        if (!any)
-            *error = "没有输入有效排列序列！";
-        return any ? 1 : 0;
-    }
-
-private:
-    static void Expand(const std::string& g, size_t i, unsigned value, const std::string& alphabet,
-                       CUIntArray* out) {
-        if (i == g.size()) {
-            for (int k = 0; k < out->GetSize(); ++k)
-                if (out->GetAt(k) == value)
-                    return;
-            out->Add(value);
-            return;
-        }
-        if (g[i] != '*') {
-            Expand(g, i + 1, value * 10 + unsigned(g[i] - '0'), alphabet, out);
-            return;
-        }
-        for (char c : alphabet)
-            Expand(g, i + 1, value * 10 + unsigned(c - '0'), alphabet, out);
-    }
-    static int ReadRanges(const std::string& s, bool singleDigits, CUIntArray* flags, int min, int max,
-                          CString* error) {
-        bool any = false;
-        size_t i = 0;
-        auto number = [&](int* v) {
-            if (i >= s.size() || s[i] < '0' || s[i] > '9')
-                return false;
-            *v = 0;
-            do
-                *v = *v * 10 + (s[i++] - '0');
-            while (!singleDigits && i < s.size() && s[i] >= '0' && s[i] <= '9');
-            return true;
-        };
-        while (i < s.size()) {
-            if (s[i] == ',' || s[i] == ' ') {
-                ++i;
-                continue;
-            }
-            int from, to;
-            if (!number(&from)) {
-                *error = "使用'-'符号指定范围时，前面的数字不能为空！";
-                return 0;
-            }
-            to = from;
-            if (i < s.size() && s[i] == '-') {
-                ++i;
-                if (!number(&to)) {
-                    *error = "使用'-'符号指定范围时，后面的数字不能为空！";
-                    return 0;
-                }
-            }
-            if (from < min || to > max) {
-                error->Format("数字范围为%d到%d之间！", min, max);
-                return 0;
-            }
-            for (int v = from; v <= to; ++v)
-                flags->SetAt(v, 1);
-            any = true;
-        }
-        if (!any)
-            *error = "您没有输入有效数字！";
-        return any ? 1 : 0;
-    }
-};
-
-// A host over the real analysers, the real three-digit catalogue and the fake draw data.
-class Host : public IZovMain {
-public:
-    Host() {
-        m_catalogue.Append(zovcfg::ThreeDigitEntries());
-        for (int i = 0; i < m_catalogue.Count(); ++i)
-            m_config.m_entries.push_back(m_catalogue.At(i));
-        m_parseMain.Bind(FAMILY_DIGIT, 3, 0, 9, 0);
-        m_parseAlt.Bind(FAMILY_DIGIT, 3, 0, 9, 1);
-        SetItemTextParsers(&m_parsers);
-    }
-    ~Host() { SetItemTextParsers(nullptr); }
     void* GetInterface(int service) override {
         switch (service) {
-        case HOST_SVC_CONFIG:
-            return &m_config;
-        case HOST_SVC_DRAWDATA:
-            return &m_drawData;
-        case HOST_SVC_PARSE_MAIN:
-            return &m_parseMain;
-        case HOST_SVC_PARSE_ALT:
-            return &m_parseAlt;
-        default:
-            return nullptr;
+        case HOST_SVC_CONFIG: return &config;
+        case HOST_SVC_DRAWDATA: return &draws;
+        case HOST_SVC_PARSE_MAIN: return &parseMain;
+        case HOST_SVC_PARSE_ALT: return &parseAlt;
+        default: return nullptr;
         }
     }
     HWND GetWindow(int) override { return nullptr; }
@@ -188,40 +91,106 @@ public:
     void NotifySettingsChanged() override {}
     int IsChartRunning() override { return 0; }
 
-    // Loads ticket n (0-999) into the analyser the conditions use.
-    void Load(int n) {
-        BYTE d[3] = {BYTE(n / 100), BYTE(n / 10 % 10), BYTE(n % 10)};
-        m_parseMain.SetNumber(d);
-    }
-
-    zovcfg::Catalogue m_catalogue;
-    condfake::FakeConfig m_config;
-    StateDrawData m_drawData;
-    CParse m_parseMain;
-    CParse m_parseAlt;
-    FakeParsers m_parsers;
+    zovcfg::Catalogue catalogue;
+    condfake::FakeConfig config;
+    condfake::FakeDrawData simple;  // a digit lottery of three numbers, no history queries
+    ForwardDrawData draws;
+    CParse parseMain, parseAlt;
+    ParserDouble parsers;
 };
 
-inline std::array<int, 3> Digits(int n) {
-    return {n / 100, n / 10 % 10, n % 10};
+// The one host, with the simple history selected.
+inline TriHost& Host() {
+    static TriHost host;
+    return host;
 }
 
-// Puts one item into a condition's record as a dialog or a file would leave it: data as given,
-// the extra parsed by the condition itself.
-inline SubCondition* AddItem(CBaseCondition* cond, int id, BYTE flags, const void* data, size_t size) {
-    int keep = (flags & COND_KEEP) ? 1 : 0;
-    SubCondition* item = cond->AddSubCondition(id, &keep);
-    item->flags = flags;
-    item->data = static_cast<BYTE*>(ZovAlloc(size));
-    std::memcpy(item->data, data, size);
-    item->dataLength = DWORD(size);
-    return cond->ParseSub(item) ? item : nullptr;
-}
-inline SubCondition* AddTextItem(CBaseCondition* cond, int id, BYTE flags, const char* text) {
-    return AddItem(cond, id, flags, text, std::strlen(text) + 1);
-}
-inline SubCondition* AddMapItem(CBaseCondition* cond, int id, BYTE flags, std::vector<BYTE> map) {
-    return AddItem(cond, id, flags, map.data(), map.size());
+// A condition of class T made and initialised as the host does.
+template <class T>
+std::unique_ptr<T> Make() {
+    auto c = std::make_unique<T>();
+    EXPECT_EQ(c->Initialize(&Host(), T::FCID), 1);
+    return c;
 }
 
-} // namespace tritest
+// Loads a three-digit ticket (e.g. 592) into the main analyser.
+inline void Load(int ticket) {
+    BYTE n[3] = {BYTE(ticket / 100), BYTE(ticket / 10 % 10), BYTE(ticket % 10)};
+    Host().parseMain.SetNumber(n);
+}
+
+// Adds or replaces item id with typed text (NUL counted), parsed as the dialog's OK does.
+// Returns ParseSub's answer.
+inline int AddTyped(CBaseCondition* c, int id, const char* text, bool keep = true, BYTE more = 0) {
+    int k = keep ? 1 : 0;
+    SubCondition* item = c->AddSubCondition(id, &k);
+    size_t n = std::strlen(text) + 1;
+    item->data = static_cast<BYTE*>(ZovAlloc(n));
+    std::memcpy(item->data, text, n);
+    item->dataLength = DWORD(n);
+    item->flags |= more;
+    return c->ParseSub(item);
+}
+// Adds or replaces item id with a byte map.
+inline void AddMap(CBaseCondition* c, int id, std::vector<BYTE> map, bool keep = true) {
+    int k = keep ? 1 : 0;
+    SubCondition* item = c->AddSubCondition(id, &k);
+    item->data = static_cast<BYTE*>(ZovAlloc(map.size()));
+    std::memcpy(item->data, map.data(), map.size());
+    item->dataLength = DWORD(map.size());
+}
+
+inline const SubCondition* Item(ICondition* c, int id) {
+    ConditionRecord* r = c->GetHeader();
+    for (int i = 0; i < r->header.subCount; ++i)
+        if (r->items[i].id == id)
+            return &r->items[i];
+    return nullptr;
+}
+
+inline std::string DataText(const SubCondition* item) {
+    return item && item->data ? std::string(reinterpret_cast<const char*>(item->data)) : std::string();
+}
+
+inline CUIntArray Values(std::initializer_list<UINT> list) {
+    CUIntArray a;
+    for (UINT v : list)
+        a.Add(v);
+    return a;
+}
+
+// Value names and values of a table, "name=value" joined by blanks.
+inline std::string TableText(ICondition* c, int id) {
+    ValueItem* table = nullptr;
+    int n = c->GetValueTable(ConditionItemCode(id), &table);
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += (i ? " " : "") + std::string(table[i].name) + "=" + std::to_string(table[i].value);
+    c->FreeValueTable(&table);
+    return text;
+}
+
+// Keys of a table joined.
+inline std::string TableKeys(ICondition* c, int id) {
+    ValueItem* table = nullptr;
+    int n = c->GetValueTable(ConditionItemCode(id), &table);
+    std::string keys;
+    for (int i = 0; i < n; ++i)
+        keys += table[i].key;
+    c->FreeValueTable(&table);
+    return keys;
+}
+
+// The tickets 000-999 the prepared condition passes.
+inline std::vector<bool> Passed(ICondition* c) {
+    std::vector<bool> pass(1000);
+    c->PrepareFilter();
+    for (int t = 0; t < 1000; ++t) {
+        Load(t);
+        pass[size_t(t)] = c->TestTicket() == 1;
+    }
+    c->EndFilter();
+    return pass;
+}
+
+}  // namespace tritest
