@@ -1,9 +1,8 @@
 #include "conditions/three/Cnt3DBit.h"
-#include "conditions/three/ItemText.h"
-#include "conditions/three/ValueRows.h"
+#include "conditions/three/TriSiftApp.h"
+#include "conditions/three/TriTables.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IParse.h"
-#include "toolkit/condition/ConditionModule.h"
 #include <cstdio>
 
 namespace {
@@ -36,39 +35,53 @@ AttributeCode PositionCode(int id) {
 struct StateAttribute {
     unsigned kind;
     const char* names[3];
-    const char* keys[3];
+    char keys[3];
     const char* nameList;
 };
 const StateAttribute kStates[5] = {
-    {16, {"升", "平", "降"}, {"S", "P", "J"}, "升,平,降"},
-    {1, {"邻", "孤", "传"}, {"L", "G", "C"}, "邻,孤,传"},
-    {2, {"复", "隔", "中"}, {"F", "G", "Z"}, "复,隔,中"},
-    {8, {"重", "斜", "跳"}, {"C", "X", "T"}, "重,斜,跳"},
-    {4, {"热", "温", "冷"}, {"R", "W", "L"}, "热,温,冷"},
+    {16, {"升", "平", "降"}, {'S', 'P', 'J'}, "升,平,降"},
+    {1, {"邻", "孤", "传"}, {'L', 'G', 'C'}, "邻,孤,传"},
+    {2, {"复", "隔", "中"}, {'F', 'G', 'Z'}, "复,隔,中"},
+    {8, {"重", "斜", "跳"}, {'C', 'X', 'T'}, "重,斜,跳"},
+    {4, {"热", "温", "冷"}, {'R', 'W', 'L'}, "热,温,冷"},
 };
 
 // Two-class attributes 1-3: names of value 1 and value 0, their keys, the value-order list.
 struct TwoClass {
     const char* one;
     const char* zero;
-    const char* oneKey;
-    const char* zeroKey;
+    char oneKey;
+    char zeroKey;
     const char* nameList;
 };
 const TwoClass kTwoClass[3] = {
-    {"奇", "偶", "J", "O", "偶,奇"},
-    {"大", "小", "D", "X", "小,大"},
-    {"质", "合", "Z", "H", "合,质"},
+    {"奇", "偶", 'J', 'O', "偶,奇"},
+    {"大", "小", 'D', 'X', "小,大"},
+    {"质", "合", 'Z', 'H', "合,质"},
 };
 
 const char* const kZone3Names[3] = {"小", "中", "大"};
 
 } // namespace
 
-CCnt3DBit::CCnt3DBit() {
-    m_FCID = FCID;
-    m_format = 1;
-    m_key = ComponentKey::Make("TriSift.dll", "ICnt3DBit");
+// Rows 0..last named "%d" without a key letter.
+static int DigitRows(int last, ValueItem** table) {
+    int count = tri::NumberRows(last, table);
+    for (int i = 0; i < count; ++i)
+        (*table)[i].key[0] = 0;
+    return count;
+}
+
+CCnt3DBit::CCnt3DBit() : CCnt3DCondition(FCID, "ICnt3DBit") {}
+
+bool CCnt3DBit::Served(int id) const {
+    return ValidId(id);
+}
+
+void CCnt3DBit::ValueRange(int id, int* first, int* count) const {
+    int attr = AttributeOf(id);
+    *first = 0;
+    *count = attr <= ATTR_PRIME ? 2 : attr == ATTR_DIGIT ? 10 : 3;
 }
 
 int CCnt3DBit::ValueOf(int id, int period) {
@@ -92,7 +105,7 @@ int CCnt3DBit::ValueOf(int id, int period) {
     default:
         break;
     }
-    IDrawData* data = ConditionDrawData();
+    IDrawData* data = TriSiftApp().m_drawData;
     if (!data)
         return -1;
     unsigned kind = kStates[attr - ATTR_SPJ].kind;
@@ -146,34 +159,25 @@ int CCnt3DBit::GetValueTable(ConditionItemCode code, ValueItem** table) {
     if (!ValidId(id) || !table)
         return 0;
     int attr = AttributeOf(id);
-    ValueItem* rows = nullptr;
-    int count = 0;
-    if (attr <= ATTR_PRIME) {
-        const TwoClass& c = kTwoClass[attr - 1];
-        count = 2;
-        if ((rows = NewValueTable(count))) {
-            FillValueRow(&rows[0], 1, c.one, c.oneKey);
-            FillValueRow(&rows[1], 0, c.zero, c.zeroKey);
-        }
-    } else if (attr == ATTR_MOD3 || attr == ATTR_DIGIT) {
-        count = attr == ATTR_MOD3 ? 3 : 10;
-        rows = NumberValueTable(count, 0);
-    } else if (attr == ATTR_ZONE3) {
-        count = 3;
-        if ((rows = NewValueTable(count))) {
-            FillValueRow(&rows[0], 2, "大", "D");
-            FillValueRow(&rows[1], 1, "中", "Z");
-            FillValueRow(&rows[2], 0, "小", "X");
-        }
-    } else {
-        const StateAttribute& s = kStates[attr - ATTR_SPJ];
-        count = 3;
-        if ((rows = NewValueTable(count)))
-            for (int i = 0; i < 3; ++i)
-                FillValueRow(&rows[i], i, s.names[i], s.keys[i]);
-    }
+    if (attr == ATTR_MOD3 || attr == ATTR_DIGIT)
+        return DigitRows(attr == ATTR_MOD3 ? 2 : 9, table);
+    int count = attr <= ATTR_PRIME ? 2 : 3;
+    ValueItem* rows = tri::NewTable(count);
     if (!rows)
         return 0;
+    if (attr <= ATTR_PRIME) {
+        const TwoClass& c = kTwoClass[attr - 1];
+        tri::SetRow(&rows[0], 1, c.one, nullptr, c.oneKey);
+        tri::SetRow(&rows[1], 0, c.zero, nullptr, c.zeroKey);
+    } else if (attr == ATTR_ZONE3) {
+        tri::SetRow(&rows[0], 2, "大", nullptr, 'D');
+        tri::SetRow(&rows[1], 1, "中", nullptr, 'Z');
+        tri::SetRow(&rows[2], 0, "小", nullptr, 'X');
+    } else {
+        const StateAttribute& s = kStates[attr - ATTR_SPJ];
+        for (int i = 0; i < 3; ++i)
+            tri::SetRow(&rows[i], i, s.names[i], nullptr, s.keys[i]);
+    }
     *table = rows;
     return count;
 }
@@ -215,39 +219,7 @@ int CCnt3DBit::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL kee
         ok = SetSubList(item, values, 0);
     else
         ok = SetSubMap(item, values, 3, 0, FALSE);
-    ok = ok && ParseSub(item);
-    if (!ok) {
-        // An item that could not be filled would only fail every ticket: drop it.
-        for (int i = 0; i < m_record.header.subCount; ++i)
-            if (m_record.items[i].id == id)
-                RemoveSubCondition(i);
-        return 0;
-    }
-    return 1;
-}
-
-int CCnt3DBit::ExtractValues(ConditionItemCode code, const BYTE* flags, int count, CDWordArray* values, int,
-                             int) {
-    if (!values)
-        return 0;
-    values->RemoveAll();
-    int id = ConditionItemId(code);
-    if (!ValidId(id) || !flags || !m_analyser)
-        return 0;
-    bool seen[10] = {};
-    for (int i = 0; i < count && i < 1000; ++i) {
-        if (flags[i] != 1)
-            continue;
-        BYTE digits[3] = {BYTE(i / 100), BYTE(i / 10 % 10), BYTE(i % 10)};
-        m_analyser->SetNumber(digits);
-        int v = ValueOf(id, -1);
-        if (v >= 0 && v < 10)
-            seen[v] = true;
-    }
-    for (int v = 0; v < 10; ++v)
-        if (seen[v])
-            values->Add(DWORD(v));
-    return 0;
+    return KeepOrDrop(id, ok && ParseSub(item));
 }
 
 int CCnt3DBit::TestSub(const SubCondition* item) {
@@ -275,5 +247,5 @@ int CCnt3DBit::ParseSubText(ConditionItemCode code, const char* text, BYTE** ext
         return -1;
     if (AttributeOf(id) != ATTR_DIGIT)
         return 0;
-    return ParseDigitExtra(text, extra, error);
+    return ParseFlags(text, 0, 9, extra, error);
 }

@@ -1,9 +1,8 @@
 #include "conditions/three/Cnt3DDistance.h"
-#include "conditions/three/ItemText.h"
-#include "conditions/three/ValueRows.h"
+#include "conditions/three/TriSiftApp.h"
+#include "conditions/three/TriTables.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IParse.h"
-#include "toolkit/condition/ConditionModule.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -35,10 +34,8 @@ bool HasValue(int id) {
     return IsDigitItem(id) || id == ITEM_SUM || id == ITEM_PATTERN || id == ITEM_SORTED;
 }
 
-int NumberCount() {
-    IDrawData* data = ConditionDrawData();
-    int n = data ? data->GetNumberCount(DRAW_VIEW_ANALYSIS) : 3;
-    return n > 0 ? n : 3;
+uint32_t ReadU32(const BYTE* p) {
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
 
 int SortedPattern(int a, int b, int c) {
@@ -91,14 +88,14 @@ bool AnyHit(const SubCondition* item, const CCnt3DDistance::Distances& d) {
 
 } // namespace
 
-CCnt3DDistance::CCnt3DDistance() {
-    m_FCID = FCID;
-    m_format = 1;
-    m_key = ComponentKey::Make("TriSift.dll", "ICnt3DDistance");
+CCnt3DDistance::CCnt3DDistance() : CCnt3DCondition(FCID, "ICnt3DDistance") {}
+
+bool CCnt3DDistance::Served(int id) const {
+    return HasValue(id) || id == ITEM_ANY;
 }
 
 bool CCnt3DDistance::Measure(int previous, Distances* out) {
-    IDrawData* data = ConditionDrawData();
+    IDrawData* data = TriSiftApp().m_drawData;
     // The first draw and an empty history have no draw before them.
     if (!m_analyser || !data || previous < 0)
         return false;
@@ -129,7 +126,7 @@ bool CCnt3DDistance::Measure(int previous, Distances* out) {
 
 bool CCnt3DDistance::MeasurePeriod(int period, Distances* out) {
     if (period == -1) {
-        IDrawData* data = ConditionDrawData();
+        IDrawData* data = TriSiftApp().m_drawData;
         return data && Measure(data->GetDrawCount(DRAW_VIEW_ANALYSIS) - 1, out);
     }
     LoadDraw(period);
@@ -163,12 +160,8 @@ int CCnt3DDistance::GetValueTable(ConditionItemCode code, ValueItem** table) {
     int id = ConditionItemId(code);
     if (!table || !(IsDigitItem(id) || id == ITEM_SUM))
         return 0;
-    int rows = id == ITEM_SUM ? 9 * NumberCount() + 1 : 10;
-    ValueItem* t = NumberValueTable(rows, 0);
-    if (!t)
-        return 0;
-    *table = t;
-    return rows;
+    int rows = id == ITEM_SUM ? 9 * TriNumberCount() + 1 : 10;
+    return tri::NumberRows(rows - 1, table);
 }
 
 const char* CCnt3DDistance::GetValueNames(ConditionItemCode code) {
@@ -183,15 +176,8 @@ int CCnt3DDistance::SetSubValues(ConditionItemCode code, CUIntArray* values, BOO
     SubCondition* item = AddSubCondition(id, &k);
     if (!item)
         return 0;
-    int width = id == ITEM_PATTERN || id == ITEM_SORTED ? NumberCount() : 0;
-    if (!SetSubList(item, values, width) || !ParseSub(item)) {
-        // An item that could not be filled would only fail every ticket: drop it.
-        for (int i = 0; i < m_record.header.subCount; ++i)
-            if (m_record.items[i].id == id)
-                RemoveSubCondition(i);
-        return 0;
-    }
-    return 1;
+    int width = id == ITEM_PATTERN || id == ITEM_SORTED ? TriNumberCount() : 0;
+    return KeepOrDrop(id, SetSubList(item, values, width) && ParseSub(item));
 }
 
 int CCnt3DDistance::TestSub(const SubCondition* item) {
@@ -207,11 +193,15 @@ int CCnt3DDistance::TestSub(const SubCondition* item) {
     if (id == ITEM_ANY)
         return AnyHit(item, d) ? 1 : 0;
     if (id == ITEM_PATTERN || id == ITEM_SORTED) {
-        int listed;
-        for (int i = 0; PatternAt(item->extra, item->extraLength, i, &listed); ++i) {
-            if (id == ITEM_PATTERN
-                    ? listed == d.pattern
-                    : SortedPattern(listed / 100 % 10, listed / 10 % 10, listed % 10) == d.sorted)
+        if (id == ITEM_PATTERN)
+            return tri::ListHas(item->extra, item->extraLength, 4, d.pattern) ? 1 : 0;
+        // The order in which the digits of a listed pattern were typed does not matter.
+        if (!item->extra || item->extraLength < 4)
+            return 0;
+        DWORD count = std::min<DWORD>(ReadU32(item->extra), item->extraLength / 4 - 1);
+        for (DWORD i = 1; i <= count; ++i) {
+            int listed = int(ReadU32(item->extra + 4 * i));
+            if (SortedPattern(listed / 100 % 10, listed / 10 % 10, listed % 10) == d.sorted)
                 return 1;
         }
         return 0;
@@ -224,11 +214,11 @@ int CCnt3DDistance::ParseSubText(ConditionItemCode code, const char* text, BYTE*
     *extra = nullptr;
     int id = ConditionItemId(code);
     if (IsDigitItem(id))
-        return ParseDigitExtra(text, extra, error);
+        return ParseFlags(text, 0, 9, extra, error);
     if (id == ITEM_SUM)
-        return ParseNumberExtra(text, 0, 27, extra, error);
+        return ParseNumbers(text, 0, 27, extra, error);
     if (id == ITEM_PATTERN || id == ITEM_SORTED)
-        return ParsePatternExtra(text, extra, error);
+        return ParseList(ARRANGEMENT, 3, "0123456789", text, 4, extra, error);
     return id == ITEM_ANY ? 0 : -1;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "toolkit/condition/BaseCondition.h"
+#include "conditions/three/Cnt3DCondition.h"
 
 // 任意距离 item data, 100 bytes, stored as it is in the condition block.
 #pragma pack(push, 1)
@@ -17,7 +17,7 @@ struct DistanceAnyRecord {
 static_assert(sizeof(DistanceAnyRecord) == 100, "DistanceAnyRecord is 100 bytes");
 
 // Distance condition (FCID 0x100B): the ticket against the draw before it.
-class CCnt3DDistance : public CBaseCondition {
+class CCnt3DDistance : public CCnt3DCondition {
 public:
     enum : WORD { FCID = 0x100B };
     CCnt3DDistance();
@@ -30,6 +30,11 @@ public:
     int TestSub(const SubCondition* item) override;
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
     CString* FormatSubText(CString* out, const SubCondition* item) override;
+    // Distances depend on the draw before each number: nothing to extract (0xFFFF).
+    int ExtractValues(ConditionItemCode code, const BYTE* flags, int count, CDWordArray* values, int fix,
+                      int single) override {
+        return CBaseCondition::ExtractValues(code, flags, count, values, fix, single);
+    }
 
     // The quantities of a ticket against its previous draw.
     struct Distances {
@@ -42,6 +47,11 @@ public:
         int pattern; // position order, dH * 100 + dT * 10 + dU
         int sorted;  // smallest first
     };
+
+protected:
+    bool Served(int id) const override;
+    void ValueRange(int, int* first, int* count) const override { *first = *count = 0; }
+    int ExtractedValue(int) override { return kStopExtraction; }
 
 private:
     // The number in the analyser against draw previous; false when there is no such draw.

@@ -1,9 +1,8 @@
 #include "conditions/three/Cnt3DSum.h"
-#include "conditions/three/ItemText.h"
-#include "conditions/three/ValueRows.h"
+#include "conditions/three/TriSiftApp.h"
+#include "conditions/three/TriTables.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IParse.h"
-#include "toolkit/condition/ConditionModule.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,12 +35,6 @@ int ZoneCount(int id) {
     return id - 1;
 }
 
-int NumberCount() {
-    IDrawData* data = ConditionDrawData();
-    int n = data ? data->GetNumberCount(DRAW_VIEW_ANALYSIS) : 3;
-    return n > 0 ? n : 3;
-}
-
 // Map index of value v for the two-class (1, 257-259) and three-class (261) items, whose maps
 // run from the highest value down, and the residue items (2, 260), which run from 0 up.
 int MapIndex(int id, int v) {
@@ -60,14 +53,24 @@ int MapIndex(int id, int v) {
 
 } // namespace
 
-CCnt3DSum::CCnt3DSum() {
-    m_FCID = FCID;
-    m_format = 1;
-    m_key = ComponentKey::Make("TriSift.dll", "ICnt3DSum");
+CCnt3DSum::CCnt3DSum() : CCnt3DCondition(FCID, "ICnt3DSum") {}
+
+bool CCnt3DSum::Served(int id) const {
+    return ValidId(id);
+}
+
+void CCnt3DSum::ValueRange(int id, int* first, int* count) const {
+    *first = 0;
+    *count = IsZoneItem(id) ? ZoneCount(id) + 1 : 100;
+}
+
+int CCnt3DSum::ExtractedValue(int id) {
+    int v = ValueOf(id, m_drawCount - 1);
+    return id == ITEM_AMPLITUDE && v < 0 ? kStopExtraction : v;
 }
 
 int CCnt3DSum::SumOfDraw(int index) {
-    IDrawData* data = ConditionDrawData();
+    IDrawData* data = TriSiftApp().m_drawData;
     IDrawRecord* draw = data && index >= 0 ? data->GetDraw(index, DRAW_VIEW_ANALYSIS) : nullptr;
     if (!draw || !m_analyser)
         return -1;
@@ -118,8 +121,9 @@ const char* CCnt3DSum::GetValueText(ConditionItemCode code, int period, int) {
         return m_valueText;
     LoadDraw(period);
     int previous =
-        period == -1 ? (ConditionDrawData() ? ConditionDrawData()->GetDrawCount(DRAW_VIEW_ANALYSIS) - 1 : -1)
-                     : period - 1;
+        period == -1
+            ? (TriSiftApp().m_drawData ? TriSiftApp().m_drawData->GetDrawCount(DRAW_VIEW_ANALYSIS) - 1 : -1)
+            : period - 1;
     int v = ValueOf(id, previous);
     const char* text = nullptr;
     switch (id) {
@@ -152,8 +156,9 @@ int CCnt3DSum::GetValue(ConditionItemCode code, int period) {
         return COND_NOT_SERVED;
     LoadDraw(period);
     int previous =
-        period == -1 ? (ConditionDrawData() ? ConditionDrawData()->GetDrawCount(DRAW_VIEW_ANALYSIS) - 1 : -1)
-                     : period - 1;
+        period == -1
+            ? (TriSiftApp().m_drawData ? TriSiftApp().m_drawData->GetDrawCount(DRAW_VIEW_ANALYSIS) - 1 : -1)
+            : period - 1;
     int v = ValueOf(id, previous);
     return v < 0 ? COND_NO_VALUE : v;
 }
@@ -162,48 +167,41 @@ int CCnt3DSum::GetValueTable(ConditionItemCode code, ValueItem** table) {
     int id = ConditionItemId(code);
     if (!table || !ValidId(id))
         return 0;
-    int rows = 0;
-    ValueItem* t = nullptr;
     switch (id) {
-    case ITEM_PARITY:
-    case ITEM_TAIL_PARITY:
-    case ITEM_TAIL_BIGSMALL:
-    case ITEM_TAIL_PRIME: {
-        static const char* const names[3][4] = {
-            {"奇", "J", "偶", "O"}, {"大", "D", "小", "X"}, {"质", "Z", "合", "H"}};
-        const char* const* n = names[id == ITEM_TAIL_BIGSMALL ? 1 : id == ITEM_TAIL_PRIME ? 2 : 0];
-        rows = 2;
-        if ((t = NewValueTable(rows))) {
-            FillValueRow(&t[0], 1, n[0], n[1]);
-            FillValueRow(&t[1], 0, n[2], n[3]);
-        }
-        break;
-    }
-    case ITEM_TAIL_ZONE3:
-        rows = 3;
-        if ((t = NewValueTable(rows))) {
-            FillValueRow(&t[0], 2, "大", "D");
-            FillValueRow(&t[1], 1, "中", "Z");
-            FillValueRow(&t[2], 0, "小", "X");
-        }
-        break;
     case ITEM_MOD3:
     case ITEM_TAIL_MOD3:
-        t = NumberValueTable(rows = 3, 0);
-        break;
+        return tri::NumberRows(2, table);
     case ITEM_AMPLITUDE:
     case ITEM_SUM:
-        t = NumberValueTable(rows = 9 * NumberCount() + 1, 0);
-        break;
+        return tri::NumberRows(9 * TriNumberCount(), table);
     case ITEM_TAIL:
-        t = NumberValueTable(rows = 10, 0);
-        break;
+        return tri::NumberRows(9, table);
     default:
-        t = NumberValueTable(rows = ZoneCount(id), 1);
         break;
     }
+    if (IsZoneItem(id)) {
+        // Zones 1..n: the rows 0..n without the first.
+        int rows = tri::NumberRows(ZoneCount(id), table);
+        if (rows < 2)
+            return 0;
+        std::memmove(*table, *table + 1, sizeof(ValueItem) * size_t(rows - 1));
+        return rows - 1;
+    }
+    int rows = id == ITEM_TAIL_ZONE3 ? 3 : 2;
+    ValueItem* t = tri::NewTable(rows);
     if (!t)
         return 0;
+    if (id == ITEM_TAIL_ZONE3) {
+        tri::SetRow(&t[0], 2, "大", nullptr, 'D');
+        tri::SetRow(&t[1], 1, "中", nullptr, 'Z');
+        tri::SetRow(&t[2], 0, "小", nullptr, 'X');
+    } else {
+        static const char* const names[3][2] = {{"奇", "偶"}, {"大", "小"}, {"质", "合"}};
+        static const char keys[3][2] = {{'J', 'O'}, {'D', 'X'}, {'Z', 'H'}};
+        int k = id == ITEM_TAIL_BIGSMALL ? 1 : id == ITEM_TAIL_PRIME ? 2 : 0;
+        tri::SetRow(&t[0], 1, names[k][0], nullptr, keys[k][0]);
+        tri::SetRow(&t[1], 0, names[k][1], nullptr, keys[k][1]);
+    }
     *table = t;
     return rows;
 }
@@ -272,45 +270,7 @@ int CCnt3DSum::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL kee
         break;
     }
     }
-    if (!(ok && ParseSub(item))) {
-        // An item that could not be filled would only fail every ticket: drop it.
-        for (int i = 0; i < m_record.header.subCount; ++i)
-            if (m_record.items[i].id == id)
-                RemoveSubCondition(i);
-        return 0;
-    }
-    return 1;
-}
-
-int CCnt3DSum::ExtractValues(ConditionItemCode code, const BYTE* flags, int count, CDWordArray* values, int,
-                             int) {
-    if (!values)
-        return 0;
-    values->RemoveAll();
-    int id = ConditionItemId(code);
-    if (!ValidId(id) || !flags || !m_analyser)
-        return 0;
-    int before = -1;
-    if (id == ITEM_AMPLITUDE) {
-        before = SumOfDraw(m_drawCount - 1);
-        if (before < 0)
-            return 0;
-    }
-    bool seen[100] = {};
-    for (int i = 0; i < count && i < 1000; ++i) {
-        if (flags[i] != 1)
-            continue;
-        BYTE digits[3] = {BYTE(i / 100), BYTE(i / 10 % 10), BYTE(i % 10)};
-        m_analyser->SetNumber(digits);
-        int v =
-            id == ITEM_AMPLITUDE ? std::abs(m_analyser->GetAttribute(PARSE_SUM) - before) : ValueOf(id, -1);
-        if (v >= 0 && v < 100)
-            seen[v] = true;
-    }
-    for (int v = 0; v < 100; ++v)
-        if (seen[v])
-            values->Add(DWORD(v));
-    return 0;
+    return KeepOrDrop(id, ok && ParseSub(item));
 }
 
 int CCnt3DSum::TestSub(const SubCondition* item) {
@@ -342,9 +302,9 @@ int CCnt3DSum::ParseSubText(ConditionItemCode code, const char* text, BYTE** ext
     if (!ValidId(id))
         return -1;
     if (id == ITEM_AMPLITUDE || id == ITEM_SUM)
-        return ParseNumberExtra(text, 0, 27, extra, error);
+        return ParseNumbers(text, 0, 27, extra, error);
     if (id == ITEM_TAIL)
-        return ParseDigitExtra(text, extra, error);
+        return ParseFlags(text, 0, 9, extra, error);
     return 0;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "toolkit/condition/BaseCondition.h"
+#include "conditions/three/Cnt3DCondition.h"
 
 // Item data of the sum-zone items (4-9: 3 to 8 zones), 12 bytes, stored as it is in the
 // condition block.
@@ -14,7 +14,7 @@ struct SumZoneRecord {
 static_assert(sizeof(SumZoneRecord) == 12, "SumZoneRecord is 12 bytes");
 
 // Sum condition (FCID 0x1007): the sum of the digits (items 1-10) and the sum tail (257-262).
-class CCnt3DSum : public CBaseCondition {
+class CCnt3DSum : public CCnt3DCondition {
 public:
     enum : WORD { FCID = 0x1007 };
     CCnt3DSum();
@@ -24,11 +24,15 @@ public:
     int GetValueTable(ConditionItemCode code, ValueItem** table) override;
     const char* GetValueNames(ConditionItemCode code) override;
     int SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t extra) override;
-    int ExtractValues(ConditionItemCode code, const BYTE* flags, int count, CDWordArray* values, int fix,
-                      int single) override;
     int TestSub(const SubCondition* item) override;
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
     CString* FormatSubText(CString* out, const SubCondition* item) override;
+
+protected:
+    bool Served(int id) const override;
+    void ValueRange(int id, int* first, int* count) const override;
+    // The amplitude against the last kept draw; none at all without one.
+    int ExtractedValue(int id) override;
 
 private:
     // The item's value for the number in the analyser; the amplitude against draw previous

@@ -1,5 +1,5 @@
 #include "conditions/three/Cnt3DDistance.h"
-#include "conditions/three/tests/TriTestSupport.h"
+#include "conditions/three/tests/ValueTestSupport.h"
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
@@ -27,7 +27,7 @@ struct Expect {
     int d[3], sum, tail, span, maximum, minimum, pattern, sorted;
 };
 Expect Measure(int t, int p) {
-    auto a = tritest::Digits(t), b = tritest::Digits(p);
+    auto a = tritest::DigitsOf(t), b = tritest::DigitsOf(p);
     Expect e{};
     for (int i = 0; i < 3; ++i)
         e.d[i] = std::abs(a[size_t(i)] - b[size_t(i)]);
@@ -47,18 +47,20 @@ Expect Measure(int t, int p) {
     return e;
 }
 
-class DistanceTest : public ::testing::Test {
+class DistanceTest : public tritest::HistoryTest {
 protected:
-    void SetUp() override { ASSERT_EQ(cond.Initialize(&host, CCnt3DDistance::FCID), 1); }
+    void SetUp() override {
+        HistoryTest::SetUp();
+        ASSERT_EQ(cond.Initialize(&tritest::Host(), CCnt3DDistance::FCID), 1);
+    }
     ConditionItemCode Code(int id) const { return MakeConditionItemCode(CCnt3DDistance::FCID, WORD(id)); }
     // History ending in the given draw; the condition's kept count follows it.
     void LastDraw(int n) {
-        auto d = tritest::Digits(n);
-        host.m_drawData.SetDraws({{0, 0, 0}, {d[0], d[1], d[2]}});
+        auto d = tritest::DigitsOf(n);
+        data.SetDraws({{0, 0, 0}, {d[0], d[1], d[2]}});
         cond.RefreshDrawCount();
     }
 
-    tritest::Host host;
     CCnt3DDistance cond;
 };
 
@@ -74,7 +76,7 @@ TEST_F(DistanceTest, CatalogueItemsAreTheItemsItServes) {
             catalogued.insert(entry->groups[g].items[i].id);
     EXPECT_EQ(catalogued, (std::set<int>{1, 2, 3, 4, 5, 6, 257, 258, 259, 513, 514}));
     LastDraw(372);
-    host.Load(358);
+    tritest::Load(358);
     for (int id : catalogued) {
         SCOPED_TRACE(id);
         // 任意距离 has no value of its own.
@@ -102,12 +104,12 @@ TEST_F(DistanceTest, Ticket358AgainstThreeDraws) {
         LastDraw(row.draw);
         Expect e = Measure(358, row.draw);
         for (size_t i = 0; i < std::size(ids); ++i) {
-            host.Load(358);
+            tritest::Load(358);
             EXPECT_STREQ(cond.GetValueText(Code(ids[i]), -1, 1), row.texts[i]) << "item " << ids[i];
-            EXPECT_EQ(host.m_parseMain.GetNumbers()[0], 3) << "the ticket is loaded back";
-            EXPECT_EQ(host.m_parseMain.GetNumbers()[2], 8);
+            EXPECT_EQ(tritest::Host().parseMain.GetNumbers()[0], 3) << "the ticket is loaded back";
+            EXPECT_EQ(tritest::Host().parseMain.GetNumbers()[2], 8);
         }
-        host.Load(358);
+        tritest::Load(358);
         EXPECT_EQ(cond.GetValue(Code(5), -1), e.tail);
         EXPECT_EQ(cond.GetValue(Code(6), -1), e.span);
         EXPECT_EQ(cond.GetValue(Code(257), -1), e.pattern);
@@ -115,7 +117,7 @@ TEST_F(DistanceTest, Ticket358AgainstThreeDraws) {
 }
 
 TEST_F(DistanceTest, NoPreviousDrawGivesNoValueAndNoHit) {
-    host.m_drawData.SetDraws({{3, 7, 2}, {8, 5, 1}});
+    data.SetDraws({{3, 7, 2}, {8, 5, 1}});
     cond.RefreshDrawCount();
     strcpy(const_cast<char*>(cond.GetValueText(Code(259), 0, 1)), "x");
     for (int id : {1, 2, 3, 4, 5, 6, 257, 258, 513, 514}) {
@@ -134,21 +136,21 @@ TEST_F(DistanceTest, NoPreviousDrawGivesNoValueAndNoHit) {
     ASSERT_NE(tritest::AddItem(&cond, 259, 0xC0, &any, sizeof any), nullptr);
     ASSERT_EQ(cond.PrepareCheck(0, 1), 1);
     FilterResult result;
-    host.Load(372);
+    tritest::Load(372);
     EXPECT_EQ(cond.CheckDraw(0, &result, TRUE), 0) << "at period 0 nothing can hit";
     EXPECT_EQ(result.errorCount, 4);
-    host.Load(851);
+    tritest::Load(851);
     EXPECT_EQ(cond.CheckDraw(1, &result, TRUE), 1) << "period 1 reads period 0";
     cond.EndCheck();
 
-    host.m_drawData.SetDraws({});
+    data.SetDraws({});
     ASSERT_EQ(cond.PrepareFilter(), 1);
     const ConditionRecord* r = cond.GetHeader();
     for (int i = 0; i < r->header.subCount; ++i) {
-        host.Load(358);
+        tritest::Load(358);
         EXPECT_EQ(cond.TestSub(&r->items[i]), 0) << "empty history, item " << r->items[i].id;
     }
-    host.Load(358);
+    tritest::Load(358);
     EXPECT_EQ(cond.GetValue(Code(1), -1), COND_NO_VALUE);
     EXPECT_STREQ(cond.GetValueText(Code(4), -1, 1), "-");
 }
@@ -163,9 +165,9 @@ TEST_F(DistanceTest, PatternListsInPositionAndSortedOrder) {
     cond.RefreshDrawCount();
     for (int t : {750, 705, 57, 507, 570, 75, 751, 555}) {
         SCOPED_TRACE(t);
-        host.Load(t);
+        tritest::Load(t);
         EXPECT_EQ(cond.TestSub(&r->items[0]), t == 750 ? 1 : 0);
-        host.Load(t);
+        tritest::Load(t);
         EXPECT_EQ(cond.TestSub(&r->items[1]), t != 751 && t != 555 ? 1 : 0);
     }
 }
@@ -189,11 +191,11 @@ TEST_F(DistanceTest, AnyDistanceCountsPositionsOrDistinctValues) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ASSERT_EQ(cond.Initialize(&host, CCnt3DDistance::FCID), 1);
+        ASSERT_EQ(cond.Initialize(&tritest::Host(), CCnt3DDistance::FCID), 1);
         DistanceAnyRecord any = AnyRecord(row.distances, row.counts, row.sharedOnce, "2");
         SubCondition* item = tritest::AddItem(&cond, 259, 0xC0, &any, sizeof any);
         ASSERT_NE(item, nullptr);
-        host.Load(358);
+        tritest::Load(358);
         EXPECT_EQ(cond.TestSub(item), row.hit);
     }
     CString text;
@@ -274,13 +276,13 @@ TEST_F(DistanceTest, FiltersTheWholeThreeDigitSetLikeTheRules) {
     for (int last : {372, 0, 909}) {
         for (const Setting& s : settings) {
             SCOPED_TRACE(testing::Message() << s.name << " after " << last);
-            ASSERT_EQ(cond.Initialize(&host, CCnt3DDistance::FCID), 1);
+            ASSERT_EQ(cond.Initialize(&tritest::Host(), CCnt3DDistance::FCID), 1);
             LastDraw(last);
             ASSERT_NE(AddTextItem(&cond, s.id, 0xC0, s.text), nullptr);
             ASSERT_EQ(cond.PrepareFilter(), 1);
             int mismatches = 0;
             for (int n = 0; n < 1000; ++n) {
-                host.Load(n);
+                tritest::Load(n);
                 if ((cond.TestTicket() == 1) != s.expected(Measure(n, last)) && ++mismatches <= 3)
                     ADD_FAILURE() << "ticket " << n;
             }
@@ -289,7 +291,7 @@ TEST_F(DistanceTest, FiltersTheWholeThreeDigitSetLikeTheRules) {
         }
     }
     // 任意距离 over the whole set: distances {1, 2} in exactly one or two places, values once.
-    ASSERT_EQ(cond.Initialize(&host, CCnt3DDistance::FCID), 1);
+    ASSERT_EQ(cond.Initialize(&tritest::Host(), CCnt3DDistance::FCID), 1);
     LastDraw(505);
     DistanceAnyRecord any = AnyRecord({1, 2}, {1, 2}, true, "1-2");
     ASSERT_NE(tritest::AddItem(&cond, 259, 0xC0, &any, sizeof any), nullptr);
@@ -302,7 +304,7 @@ TEST_F(DistanceTest, FiltersTheWholeThreeDigitSetLikeTheRules) {
             if (d == 1 || d == 2)
                 distinct.insert(d);
         bool expected = !distinct.empty();
-        host.Load(n);
+        tritest::Load(n);
         if ((cond.TestTicket() == 1) != expected && ++mismatches <= 3)
             ADD_FAILURE() << "任意距离 ticket " << n;
     }

@@ -1,5 +1,5 @@
 #include "conditions/three/Cnt3DBit.h"
-#include "conditions/three/tests/TriTestSupport.h"
+#include "conditions/three/tests/ValueTestSupport.h"
 #include "toolkit/tests/condition/TestFile.h"
 #include <gtest/gtest.h>
 #include <set>
@@ -32,15 +32,15 @@ std::vector<int> ValidIds() {
     return ids;
 }
 
-class PositionTest : public ::testing::Test {
+class PositionTest : public tritest::HistoryTest {
 protected:
     void SetUp() override {
-        host.m_drawData.SetDraws({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {5, 8, 9}});
-        ASSERT_EQ(cond.Initialize(&host, CCnt3DBit::FCID), 1);
+        HistoryTest::SetUp();
+        data.SetDraws({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {5, 8, 9}});
+        ASSERT_EQ(cond.Initialize(&tritest::Host(), CCnt3DBit::FCID), 1);
     }
     ConditionItemCode Code(int id) const { return MakeConditionItemCode(CCnt3DBit::FCID, WORD(id)); }
 
-    tritest::Host host;
     CCnt3DBit cond;
 };
 
@@ -57,7 +57,7 @@ TEST_F(PositionTest, ServesExactlyTheThirtyThreeIdsOfItsCatalogueEntry) {
     std::vector<int> ids = ValidIds();
     EXPECT_EQ(catalogued, std::set<int>(ids.begin(), ids.end()));
 
-    host.Load(592);
+    tritest::Load(592);
     for (int id : ids) {
         SCOPED_TRACE(id);
         ValueItem* table = nullptr;
@@ -74,7 +74,7 @@ TEST_F(PositionTest, ServesExactlyTheThirtyThreeIdsOfItsCatalogueEntry) {
 }
 
 TEST_F(PositionTest, RefusesIdsOutsideTheThirtyThree) {
-    host.Load(592);
+    tritest::Load(592);
     for (int id : {0, 12, 268, 524, 768, 769}) {
         SCOPED_TRACE(id);
         std::strcpy(const_cast<char*>(cond.GetValueText(Code(1), -1, 1)), "keep");
@@ -151,7 +151,7 @@ TEST_F(PositionTest, ValueTablesNamesAndTextsOfEachAttribute) {
             EXPECT_STREQ(cond.GetValueNames(Code(row.id)), row.nameList);
         else
             EXPECT_EQ(cond.GetValueNames(Code(row.id)), nullptr) << "012路 items have no names";
-        host.Load(592);
+        tritest::Load(592);
         if (row.textOf592) {
             EXPECT_EQ(cond.GetValue(Code(row.id), -1), row.valueOf592);
             EXPECT_STREQ(cond.GetValueText(Code(row.id), -1, 1), row.textOf592);
@@ -166,15 +166,15 @@ TEST_F(PositionTest, ThreeStateValuesAskTheDrawDataWithTheRightArguments) {
             for (int period = 0; period < 4; ++period) {
                 SCOPED_TRACE(testing::Message() << "attr " << attr << " pos " << pos << " period " << period);
                 int id = pos * 256 + attr;
-                int digit = host.m_drawData.m_records[size_t(period)].m_numbers[size_t(pos)];
+                int digit = data.m_records[size_t(period)].m_numbers[size_t(pos)];
                 int state = tritest::StateRule(digit, kStateKinds[attr - 7], period);
                 EXPECT_EQ(cond.GetValue(Code(id), period), state < 0 ? COND_NO_VALUE : state);
                 const char* text = cond.GetValueText(Code(id), period, 1);
                 if (state < 0) {
                     EXPECT_STREQ(text, "-") << "an undetermined class shows -";
                 }
-                host.Load(358);
-                int now = tritest::StateRule(tritest::Digits(358)[size_t(pos)], kStateKinds[attr - 7], 4);
+                tritest::Load(358);
+                int now = tritest::StateRule(tritest::DigitsOf(358)[size_t(pos)], kStateKinds[attr - 7], 4);
                 EXPECT_EQ(cond.GetValue(Code(id), -1), now < 0 ? COND_NO_VALUE : now);
             }
 }
@@ -267,15 +267,15 @@ TEST_F(PositionTest, StoredItemsSurviveSaveAndLoad) {
     TestFile file;
     ASSERT_EQ(cond.Save(file.handle()), 1);
     CCnt3DBit loaded;
-    ASSERT_EQ(loaded.Initialize(&host, CCnt3DBit::FCID), 1);
+    ASSERT_EQ(loaded.Initialize(&tritest::Host(), CCnt3DBit::FCID), 1);
     BlockSeek(file.handle(), 6);
     ASSERT_EQ(loaded.Load(file.handle(), 3), 1);
     ASSERT_EQ(loaded.PrepareFilter(), 1);
-    host.Load(734); // tens 3 small, units 4 in 3-5: excluded item hits, so the ticket fails
+    tritest::Load(734); // tens 3 small, units 4 in 3-5: excluded item hits, so the ticket fails
     EXPECT_EQ(loaded.TestTicket(), 0);
-    host.Load(737); // units 7 outside 3-5
+    tritest::Load(737); // units 7 outside 3-5
     EXPECT_EQ(loaded.TestTicket(), 1);
-    host.Load(777); // tens 7 big: the kept small item misses
+    tritest::Load(777); // tens 7 big: the kept small item misses
     EXPECT_EQ(loaded.TestTicket(), 0);
 }
 
@@ -336,13 +336,13 @@ TEST_F(PositionTest, FiltersTheWholeThreeDigitSetLikeTheRules) {
     };
     for (const Setting& s : settings) {
         SCOPED_TRACE(s.name);
-        ASSERT_EQ(cond.Initialize(&host, CCnt3DBit::FCID), 1);
+        ASSERT_EQ(cond.Initialize(&tritest::Host(), CCnt3DBit::FCID), 1);
         ASSERT_NE(tritest::AddItem(&cond, s.id, s.flags, s.data.data(), s.data.size()), nullptr);
         ASSERT_EQ(cond.PrepareFilter(), 1);
         int mismatches = 0;
         for (int n = 0; n < 1000; ++n) {
-            host.Load(n);
-            bool expected = s.expected(tritest::Digits(n), 4);
+            tritest::Load(n);
+            bool expected = s.expected(tritest::DigitsOf(n), 4);
             if ((cond.TestTicket() == 1) != expected && ++mismatches <= 3)
                 ADD_FAILURE() << "ticket " << n << " expected " << expected;
         }

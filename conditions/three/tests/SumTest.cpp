@@ -1,5 +1,5 @@
 #include "conditions/three/Cnt3DSum.h"
-#include "conditions/three/tests/TriTestSupport.h"
+#include "conditions/three/tests/ValueTestSupport.h"
 #include <gtest/gtest.h>
 #include <set>
 
@@ -42,15 +42,15 @@ SumZoneRecord ZoneRecord(std::vector<int> zones, BYTE keep = 1) {
     return r;
 }
 
-class SumTest : public ::testing::Test {
+class SumTest : public tritest::HistoryTest {
 protected:
     void SetUp() override {
-        host.m_drawData.SetDraws({{7, 7, 7}, {1, 2, 3}});
-        ASSERT_EQ(cond.Initialize(&host, CCnt3DSum::FCID), 1);
+        HistoryTest::SetUp();
+        data.SetDraws({{7, 7, 7}, {1, 2, 3}});
+        ASSERT_EQ(cond.Initialize(&tritest::Host(), CCnt3DSum::FCID), 1);
     }
     ConditionItemCode Code(int id) const { return MakeConditionItemCode(CCnt3DSum::FCID, WORD(id)); }
 
-    tritest::Host host;
     CCnt3DSum cond;
 };
 
@@ -65,7 +65,7 @@ TEST_F(SumTest, CatalogueItemsAreTheItemsItServes) {
         for (int i = 0; i < entry->groups[g].itemCount; ++i)
             catalogued.insert(entry->groups[g].items[i].id);
     EXPECT_EQ(catalogued, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 257, 258, 259, 260, 261, 262}));
-    host.Load(589);
+    tritest::Load(589);
     for (int id : catalogued) {
         SCOPED_TRACE(id);
         EXPECT_NE(cond.GetValue(Code(id), -1), COND_NOT_SERVED);
@@ -109,13 +109,13 @@ TEST_F(SumTest, Ticket589AgainstTheLastDraw123) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
-        host.Load(589);
+        tritest::Load(589);
         EXPECT_EQ(cond.GetValue(Code(row.id), -1), row.value);
-        host.Load(589);
+        tritest::Load(589);
         if (row.text) {
             EXPECT_STREQ(cond.GetValueText(Code(row.id), -1, 1), row.text);
         }
-        EXPECT_EQ(host.m_parseMain.GetAttribute(PARSE_SUM), 22) << "the ticket is loaded back";
+        EXPECT_EQ(tritest::Host().parseMain.GetAttribute(PARSE_SUM), 22) << "the ticket is loaded back";
     }
     EXPECT_STREQ(cond.GetValueText(Code(3), 0, 1), "0") << "period 0 has no amplitude";
     EXPECT_EQ(cond.GetValue(Code(3), 0), COND_NO_VALUE);
@@ -229,7 +229,7 @@ TEST_F(SumTest, ExtractValuesOverANumberMap) {
     for (int i = 0; i < out.GetSize(); ++i)
         got.push_back(out.GetAt(i));
     EXPECT_EQ(got, (std::vector<DWORD>{0, 6, 16, 21}));
-    host.m_drawData.SetDraws({});
+    data.SetDraws({});
     cond.RefreshDrawCount();
     cond.ExtractValues(Code(3), flags, 1000, &out, 0, 0);
     EXPECT_EQ(out.GetSize(), 0) << "no amplitude without a previous draw";
@@ -294,12 +294,12 @@ TEST_F(SumTest, FiltersTheWholeThreeDigitSetLikeTheRules) {
     };
     for (const Setting& s : settings) {
         SCOPED_TRACE(s.name);
-        ASSERT_EQ(cond.Initialize(&host, CCnt3DSum::FCID), 1);
+        ASSERT_EQ(cond.Initialize(&tritest::Host(), CCnt3DSum::FCID), 1);
         ASSERT_NE(tritest::AddItem(&cond, s.id, s.flags, s.data.data(), s.data.size()), nullptr);
         ASSERT_EQ(cond.PrepareFilter(), 1);
         int mismatches = 0;
         for (int n = 0; n < 1000; ++n) {
-            host.Load(n);
+            tritest::Load(n);
             if ((cond.TestTicket() == 1) != s.expected(n) && ++mismatches <= 3)
                 ADD_FAILURE() << "ticket " << n;
         }
@@ -307,11 +307,11 @@ TEST_F(SumTest, FiltersTheWholeThreeDigitSetLikeTheRules) {
         cond.EndFilter();
     }
     // The amplitude misses every ticket with an empty history.
-    ASSERT_EQ(cond.Initialize(&host, CCnt3DSum::FCID), 1);
-    host.m_drawData.SetDraws({});
+    ASSERT_EQ(cond.Initialize(&tritest::Host(), CCnt3DSum::FCID), 1);
+    data.SetDraws({});
     ASSERT_NE(AddTextItem(&cond, 3, 0xC0, "0-27"), nullptr);
     ASSERT_EQ(cond.PrepareFilter(), 1);
-    host.Load(589);
+    tritest::Load(589);
     EXPECT_EQ(cond.TestTicket(), 0);
 }
 
