@@ -10,8 +10,8 @@ CCnt3DCondition::CCnt3DCondition(WORD fcid, const char* interfaceName) {
     m_key = ComponentKey::Make("TriSift.dll", interfaceName);
 }
 
-int CCnt3DCondition::ExtractValues(ConditionItemCode code, const BYTE* flags, int count, CDWordArray* values, int,
-                                   int) {
+int CCnt3DCondition::ExtractValues(ConditionItemCode code, const BYTE* flags, int count, CDWordArray* values,
+                                   int, int) {
     if (!values)
         return 0;
     values->RemoveAll();
@@ -73,7 +73,7 @@ ITriParsers* ParsersOrMessage(CString* error) {
     return parsers;
 }
 
-}  // namespace
+} // namespace
 
 int CCnt3DCondition::ParseFlags(const char* text, int min, int max, BYTE** extra, CString* error) {
     CString message;

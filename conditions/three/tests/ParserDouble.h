@@ -1,8 +1,8 @@
 #pragma once
+#include "conditions/three/TextParsers.h"
 #include <algorithm>
 #include <string>
 #include <vector>
-#include "conditions/three/TextParsers.h"
 
 // The public-function parsers as the services describe them, for the classes' ParseSubText:
 // digits and ranges into ten flags, arrangement lists and class-count arrangements with
@@ -81,7 +81,8 @@ public:
         return any ? TRUE : Fail(error, "您没有输入有效数字！");
     }
 
-    BOOL ParseArrangementList(int width, CString* alphabet, CString* text, CUIntArray* out, CString* error) override {
+    BOOL ParseArrangementList(int width, CString* alphabet, CString* text, CUIntArray* out,
+                              CString* error) override {
         out->RemoveAll();
         std::vector<std::string> groups(1);
         size_t chars = 0;
@@ -112,7 +113,8 @@ public:
         return TRUE;
     }
 
-    BOOL ParseCountArrangement(int width, CString* alphabet, CString* text, CUIntArray* out, CString* error) override {
+    BOOL ParseCountArrangement(int width, CString* alphabet, CString* text, CUIntArray* out,
+                               CString* error) override {
         out->RemoveAll();
         if (text->GetLength() < width)
             return Fail(error, "您输入的排列格式不正确！");
