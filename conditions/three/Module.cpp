@@ -1,8 +1,10 @@
 // The two exports of TriSift and its key table. The classes of the pattern, set and omission
-// family, by-position, distance and sum are listed without a maker: refused until built.
+// family are listed without a maker: refused until built.
 #include "conditions/three/Cnt3D012.h"
 #include "conditions/three/Cnt3DBigSmall.h"
+#include "conditions/three/Cnt3DBit.h"
 #include "conditions/three/Cnt3DCxt.h"
+#include "conditions/three/Cnt3DDistance.h"
 #include "conditions/three/Cnt3DDzx.h"
 #include "conditions/three/Cnt3DFgz.h"
 #include "conditions/three/Cnt3DLgc.h"
@@ -11,6 +13,7 @@
 #include "conditions/three/Cnt3DRwl.h"
 #include "conditions/three/Cnt3DSpan.h"
 #include "conditions/three/Cnt3DSpj.h"
+#include "conditions/three/Cnt3DSum.h"
 #include "interfaces/ComponentKey.h"
 #include <new>
 
@@ -29,15 +32,15 @@ const KeyEntry kTable[23] = {
     {"ICnt3DGenre", nullptr},
     {"ICnt3DGall", nullptr},
     {"ICnt3DCodeGroup", nullptr},
-    {"ICnt3DBit", nullptr},
+    {"ICnt3DBit", Make<CCnt3DBit>},
     {"ICnt3DOddEven", Make<CCnt3DOddEven>},
     {"ICnt3DBigSmall", Make<CCnt3DBigSmall>},
     {"ICnt3DDzx", Make<CCnt3DDzx>},
-    {"ICnt3DSum", nullptr},
+    {"ICnt3DSum", Make<CCnt3DSum>},
     {"ICnt3DSpan", Make<CCnt3DSpan>},
     {"ICnt3DPrimeHe", Make<CCnt3DPrimeHe>},
     {"ICnt3D012", Make<CCnt3D012>},
-    {"ICnt3DDistance", nullptr},
+    {"ICnt3DDistance", Make<CCnt3DDistance>},
     {"ICnt3DShape", nullptr},
     {"ICnt3DGSkip", nullptr},
     {"ICnt3DSSkip", nullptr},

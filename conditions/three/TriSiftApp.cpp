@@ -15,6 +15,9 @@ public:
     BOOL ParseDigitFlags(CString* text, CUIntArray* flags, int min, int max, CString* error) override {
         return m_f->ParseDigitFlags(text, flags, min, max, error);
     }
+    BOOL ParseNumberFlags(CString* text, CUIntArray* flags, int min, int max, CString* error) override {
+        return m_f->ParseNumberFlags(text, flags, min, max, error);
+    }
     BOOL ParseArrangementList(int width, CString* alphabet, CString* text, CUIntArray* out,
                               CString* error) override {
         return m_f->ParseArrangementList(width, alphabet, text, out, error);
