@@ -20,7 +20,8 @@ class PadWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* suite = std::getenv("SUITE_DIR");
-        host.m_config.m_configFolder = FromOsPath(std::string(suite ? suite : ".") + "/Config/").str();
+        ASSERT_NE(suite, nullptr) << "the shipped help files are read from the suite folder";
+        host.m_config.m_configFolder = FromOsPath(std::string(suite) + "/Config/").str();
         ComponentKey key = InputComponentKey();
         ASSERT_EQ(zovother::CreateServiceObject(&key, reinterpret_cast<void**>(&input)), 1);
         input->Initialize(&host, 0);
