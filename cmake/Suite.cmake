@@ -48,7 +48,7 @@ function(suite_test name)
   target_link_libraries(${name} PRIVATE interfaces suite_testing ${T_LINKS})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_DIR=${SUITE_DIR};SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_DIR=${SUITE_DIR};SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR};REALDATA_DIR=${SUITE_REALDATA_DIR}"
     TIMEOUT 600)
   if(T_LABEL)
     set_tests_properties(${name} PROPERTIES LABELS ${T_LABEL})

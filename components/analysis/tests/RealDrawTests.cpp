@@ -10,7 +10,7 @@
 namespace {
 
 std::string RealDataDir() {
-    if (const char* dir = std::getenv("SUITE_REALDATA_DIR"))
+    if (const char* dir = std::getenv("REALDATA_DIR"))
         return dir;
     const char* source = std::getenv("SUITE_SOURCE_DIR");
     return std::string(source ? source : ".") + "/../../shared/realdata";

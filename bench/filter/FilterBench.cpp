@@ -1,0 +1,103 @@
+#include "components/filter/tests/ReduceRun.h"
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <new>
+
+// Allocations are counted so the run can show that testing a ticket allocates nothing.
+namespace {
+std::atomic<long> g_allocations{0};
+}
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+const std::vector<unsigned> kOdd{1, 3, 5, 7, 9}, kSmall{0, 1, 2, 3, 4}, kNoZero{1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+// Target: the whole five-digit set (100,000 tickets) through five conditions, both analysers
+// loaded per ticket, in under 20 ms; no allocation per ticket. One iteration tests and marks
+// every ticket; the marks are cleared between iterations outside the timing.
+void Reduce(benchmark::State& state, int digits, const char* tolerance, bool allPass = false) {
+    const std::vector<unsigned> any{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    std::vector<ReduceBench::Rule> rules{{1, kOdd},
+                                         {2, kSmall},
+                                         {3, kNoZero},
+                                         {digits == 5 ? 4 : 1, {0, 5, 1, 3}},
+                                         {digits == 5 ? 5 : 2, {2, 3, 4, 7}}};
+    if (allPass)
+        for (ReduceBench::Rule& r : rules)
+            r.digits = any;
+    ReduceBench run(digits, rules, tolerance);
+    const int all = run.Fill();
+    char error[256] = {};
+    if (!run.Prepare(error)) {
+        state.SkipWithError(error);
+        return;
+    }
+    long allocations = 0;
+    int rejected = 0;
+    for (auto _ : state) {
+        const long before = g_allocations.load();
+        rejected = run.TestAll();
+        allocations += g_allocations.load() - before;
+        state.PauseTiming();
+        run.tickets->UnmarkAll();
+        state.ResumeTiming();
+    }
+    state.counters["tickets"] = all;
+    state.counters["rejected"] = rejected;
+    state.counters["allocs_per_ticket"] = double(allocations) / (double(all) * double(state.iterations()));
+    run.Finish();
+}
+
+void BM_ReduceFiveDigitSet(benchmark::State& state) {
+    Reduce(state, 5, "");
+}
+void BM_ReduceFiveDigitSetWithTolerance(benchmark::State& state) {
+    Reduce(state, 5, "012");
+}
+// The worst case: every ticket passes, so all five conditions run for each.
+void BM_ReduceFiveDigitSetAllPass(benchmark::State& state) {
+    Reduce(state, 5, "", true);
+}
+void BM_ReduceThreeDigitSet(benchmark::State& state) {
+    Reduce(state, 3, "");
+}
+
+// The whole run as the window does it: prepare, test and mark every ticket, end, move the
+// rejects into the recycle set. The set is made again outside the timing.
+void BM_ReduceFiveDigitSetWithRemoval(benchmark::State& state) {
+    ReduceBench run(5, {{1, kOdd}, {2, kSmall}, {3, kNoZero}, {4, {0, 5, 1, 3}}, {5, {2, 3, 4, 7}}}, "");
+    char error[256] = {};
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.Fill();
+        state.ResumeTiming();
+        if (!run.Prepare(error)) {
+            state.SkipWithError(error);
+            return;
+        }
+        run.TestAll();
+        benchmark::DoNotOptimize(run.Finish());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ReduceFiveDigitSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReduceFiveDigitSetWithTolerance)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReduceFiveDigitSetAllPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReduceThreeDigitSet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReduceFiveDigitSetWithRemoval)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
