@@ -2,20 +2,16 @@
 #include "platform/Dc.h"
 #include "toolkit/controls/Skin.h"
 
-CBaseFrameWnd::CBaseFrameWnd() {}
+CBaseFrameWnd::CBaseFrameWnd() { m_minTrackSize = CSize(kMinTrackWidth, kMinTrackHeight); }
 
-CBaseFrameWnd::~CBaseFrameWnd() {
-    if (GetSafeHwnd())
-        DestroyWindow();
-}
+CBaseFrameWnd::~CBaseFrameWnd() {}
 
-BOOL CBaseFrameWnd::Create(LPCTSTR className, LPCTSTR title, DWORD style, const RECT& rect, CWnd* parent, UINT id,
-                           void* context) {
+int CBaseFrameWnd::OnCreate(LPCREATESTRUCT cs) {
+    // The caption pictures load before the derived frame makes its bars and view.
     skin::LoadSkinBitmap(m_captionPicture, "DlgCap.bmp");
-    m_caption = title ? title : "";
-    AfxRegisterWndClass("BaseFrameWnd");
-    (void)context;
-    return CreateEx(0, className ? className : "BaseFrameWnd", title, style, rect, parent, id);
+    if (cs && cs->lpszName)
+        m_caption = cs->lpszName;
+    return CFrameWnd::OnCreate(cs);
 }
 
 void CBaseFrameWnd::SetCaption(const char* text) {
@@ -40,12 +36,6 @@ void CBaseFrameWnd::DrawFrameBorder(CDC* dc, RECT rect) {
         r.right -= 1;
         r.bottom -= 1;
     }
-}
-
-void CBaseFrameWnd::OnGetMinMaxInfo(MINMAXINFO* info) {
-    CWnd::OnGetMinMaxInfo(info);
-    info->ptMinTrackSize.x = kMinTrackWidth;
-    info->ptMinTrackSize.y = kMinTrackHeight;
 }
 
 BOOL CBaseFrameWnd::OnEraseBkgnd(CDC* dc) {

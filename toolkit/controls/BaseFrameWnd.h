@@ -1,17 +1,15 @@
 #pragma once
 #include "toolkit/controls/GdiComplete.h"
-#include "platform/Wnd.h"
+#include "platform/Frame.h"
 
 // Skinned frame window: keeps the caption text it shows, the minimum tracking size, and the
-// five-line border the skinned windows draw around themselves.
-class CBaseFrameWnd : public CWnd {
+// five-line border the skinned windows draw around themselves. Made with new, as every frame.
+class CBaseFrameWnd : public CFrameWnd {
 public:
     enum { kMinTrackWidth = 640, kMinTrackHeight = 480 };
     CBaseFrameWnd();
     ~CBaseFrameWnd() override;
 
-    BOOL Create(LPCTSTR className, LPCTSTR title, DWORD style, const RECT& rect, CWnd* parent = nullptr,
-                UINT id = 0, void* context = nullptr) override;
     // Keeps the caption text and repaints the whole window.
     void SetCaption(const char* text);
     const CString& GetCaption() const { return m_caption; }
@@ -20,7 +18,7 @@ public:
     static void DrawFrameBorder(CDC* dc, RECT rect);
 
 protected:
-    void OnGetMinMaxInfo(MINMAXINFO* info) override;
+    int OnCreate(LPCREATESTRUCT cs) override;
     BOOL OnEraseBkgnd(CDC* dc) override;
 
     CString m_caption;

@@ -11,7 +11,7 @@ int CBaseMenu::GetCommandImage(UINT id) const {
 }
 
 CString CBaseMenu::GetItemLabel(int position) const {
-    if (GetMenuState(UINT(position), MF_BYPOSITION) & MF_OWNERDRAW) {
+    if (!GetSubMenu(position) && (GetMenuState(UINT(position), MF_BYPOSITION) & MF_OWNERDRAW)) {
         auto* item = reinterpret_cast<const ItemText*>(GetItemData(UINT(position), MF_BYPOSITION));
         return item ? item->text : CString();
     }
@@ -25,21 +25,22 @@ void CBaseMenu::MakeOwnerDraw(CMenu* menu) {
         return;
     const UINT defaultId = menu->GetDefaultItem(0);
     for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+        // A submenu's own entry keeps its plain form; its items are made owner-drawn. (For a
+        // submenu entry the state's high byte is its item count, not flags.)
+        if (CMenu* sub = menu->GetSubMenu(i)) {
+            MakeOwnerDraw(sub);
+            continue;
+        }
         const UINT state = menu->GetMenuState(UINT(i), MF_BYPOSITION);
         if (state & MF_OWNERDRAW)
             continue;
         CString text;
         menu->GetMenuString(UINT(i), text, MF_BYPOSITION);
-        CMenu* sub = menu->GetSubMenu(i);
-        const UINT id = sub ? 0 : menu->GetMenuItemID(i);
+        const UINT id = menu->GetMenuItemID(i);
         const bool separator = (state & MF_SEPARATOR) != 0;
-        m_texts.push_back(std::make_unique<ItemText>(ItemText{text, id, separator, !sub && id == defaultId && defaultId != UINT(-1)}));
+        m_texts.push_back(std::make_unique<ItemText>(ItemText{text, id, separator, id == defaultId && defaultId != UINT(-1)}));
         const UINT keep = state & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR | MF_DEFAULT);
-        UINT_PTR idOrPopup = sub ? UINT_PTR(sub->GetSafeHmenu()) : UINT_PTR(id);
-        menu->ModifyMenu(UINT(i), MF_BYPOSITION | MF_OWNERDRAW | keep | (sub ? MF_POPUP : 0), idOrPopup,
-                         reinterpret_cast<LPCTSTR>(m_texts.back().get()));
-        if (sub)
-            MakeOwnerDraw(sub);
+        menu->ModifyMenu(UINT(i), MF_BYPOSITION | MF_OWNERDRAW | keep, UINT_PTR(id), reinterpret_cast<LPCTSTR>(m_texts.back().get()));
     }
 }
 

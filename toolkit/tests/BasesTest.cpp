@@ -32,17 +32,19 @@ TEST(BaseFrameWnd, FrameBorderLinesRunOutermostFirst) {
 }
 
 TEST(BaseFrameWnd, CaptionAndMinimumSize) {
-    CBaseFrameWnd frame;
-    ASSERT_TRUE(frame.Create(nullptr, "选号", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600)));
-    frame.SetCaption("选号 V1.0");
-    EXPECT_STREQ(frame.GetCaption(), "选号 V1.0");
+    auto* frame = new CBaseFrameWnd;  // a frame deletes itself with its window
+    ASSERT_TRUE(frame->Create(nullptr, "选号", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600)));
+    EXPECT_STREQ(frame->GetCaption(), "选号");
+    frame->SetCaption("选号 V1.0");
+    EXPECT_STREQ(frame->GetCaption(), "选号 V1.0");
     CString text;
-    frame.GetWindowText(text);
+    frame->GetWindowText(text);
     EXPECT_STREQ(text, "选号 V1.0");
     MINMAXINFO info{};
-    frame.SendMessage(WM_GETMINMAXINFO, 0, LPARAM(&info));
+    frame->SendMessage(WM_GETMINMAXINFO, 0, LPARAM(&info));
     EXPECT_EQ(info.ptMinTrackSize.x, 640);
     EXPECT_EQ(info.ptMinTrackSize.y, 480);
+    frame->DestroyWindow();
 }
 
 TEST(BaseTabCtrl, PagesFollowTheCurrentTab) {
@@ -79,6 +81,13 @@ TEST(BaseTabCtrl, PagesFollowTheCurrentTab) {
     EXPECT_FALSE(page1->IsWindowVisible());
     EXPECT_TRUE(page2->IsWindowVisible());
     EXPECT_TRUE(extra->IsWindowVisible()) << "an attached control follows its tab";
+    CRect first;
+    tab.GetItemRect(0, &first);
+    t.driver.ClickAt(kTab, first.CenterPoint().x, first.CenterPoint().y);
+    EXPECT_EQ(tab.GetCurSel(), 0);
+    EXPECT_TRUE(page1->IsWindowVisible()) << "a user's tab change shows the tab's page by itself";
+    EXPECT_FALSE(page2->IsWindowVisible());
+    EXPECT_FALSE(extra->IsWindowVisible());
     tab.AddTab(0, "新", nullptr);
     EXPECT_EQ(tab.GetPages(2).size(), 2u) << "page records move with their tabs";
     tab.SetCaptionMargin(0);
@@ -121,6 +130,26 @@ TEST(BaseMenuButton, DefaultCommandArrowAndPlainClick) {
     t.driver.RunUntil([&] { return recorder.Records().size() >= 2; }, 2000);
     EXPECT_EQ(recorder.Compare({{parent, WM_COMMAND, MAKEWPARAM(kButton, BN_CLICKED)}, {parent, WM_COMMAND, MAKEWPARAM(kCmdB, 0)}}), "");
     EXPECT_EQ(button.GetMenu().GetDefaultItem(0), UINT(kCmdA));
+}
+
+TEST(BaseButton, ToolTipAndPicture) {
+    enum { kButton = 951 };
+    TestDialog t({{kButton, "Button", "转条件", 10, 10, 50, 16}});
+    CBaseButton button;
+    ASSERT_TRUE(button.SubclassDlgItem(kButton, &t.dialog));
+    button.SetToolTip("提取结果转条件", 0x101);
+    CString tip;
+    button.GetToolTipCtrl().GetText(tip, &button);
+    EXPECT_STREQ(tip, "提取结果转条件");
+    EXPECT_TRUE(button.GetToolTipCtrl().IsActive());
+    button.SetToolTip("新提示", 0x101);
+    button.GetToolTipCtrl().GetText(tip, &button);
+    EXPECT_STREQ(tip, "新提示");
+
+    EXPECT_TRUE(button.SetImageFile(skin::SkinFolder() + "EditFlt.bmp", RGB(255, 0, 255)));
+    EXPECT_NE(button.GetBitmap(), nullptr) << "the picture is the button's image";
+    EXPECT_FALSE(button.SetImageFile(skin::SkinFolder() + "Missing.bmp", RGB(255, 0, 255)));
+    EXPECT_EQ(button.GetBitmap(), nullptr) << "a missing file leaves the plain face";
 }
 
 TEST(BaseComboBox, SetCurSelAnswersTheListResult) {

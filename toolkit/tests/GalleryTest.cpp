@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <QtGui/QImage>
 #include "interfaces/Messages.h"
+#include "platform/Path.h"
 #include "testing/Screenshot.h"
+#include "testing/TempSuiteFolder.h"
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseCheckBox.h"
 #include "toolkit/controls/BaseComboBox.h"
@@ -161,6 +163,8 @@ public:
         flex.SendMessage(WM_SHELL_NOTIFY, 0, 0);
 
         status.Create(this);
+        // A dialog has no frame layout: the bar goes to the bottom by hand.
+        status.MoveWindow(0, client.bottom - CBaseStatusBar::kHeight, client.Width(), CBaseStatusBar::kHeight);
         const UINT panes[] = {0, 1, 2};
         status.SetIndicators(panes, 3);
         status.SetPaneInfo(1, 1, SBPS_NORMAL, 150);
@@ -212,4 +216,20 @@ TEST(Gallery, EveryControlSkinnedInOneDialog) {
     // The skinned background, not the platform's grey, fills the dialog.
     EXPECT_EQ(shot.pixelColor(2, 2).rgb() & 0xFFFFFF, 0xFAFCFEu);
     dialog.DestroyWindow();
+}
+
+TEST(Gallery, MissingPicturesFallBackToPlainDrawing) {
+    CTempSuiteFolder empty;
+    skin::SetSkinFolder(FromOsPath(empty.Path()));
+    {
+        CGalleryDialog dialog;
+        ASSERT_TRUE(dialog.Create(GalleryTemplate())) << "no control fails without its pictures";
+        dialog.ShowWindow(SW_SHOW);
+        QImage shot = GrabWindow(&dialog);
+        EXPECT_FALSE(shot.isNull());
+        EXPECT_FALSE(SaveWindowPng(&dialog, "toolkit_gallery_plain.png").empty());
+        dialog.DestroyWindow();
+    }
+    if (const char* suite = std::getenv("SUITE_DIR"))
+        skin::SetSkinFolder((std::string(suite) + "/Skin").c_str());
 }
