@@ -3,6 +3,8 @@
 #include "components/services/ServicesModule.h"
 #include "components/services/input/Input.h"
 #include "components/services/tests/ServicesFakes.h"
+#include "interfaces/IZovPubFunc.h"
+#include "platform/Clipboard.h"
 #include "platform/Controls.h"
 #include "platform/Message.h"
 #include "platform/Path.h"
@@ -125,4 +127,20 @@ TEST_F(PadWindowTest, HiddenPadIsDestroyedByTheNextTick) {
     input->Hide();
     EXPECT_TRUE(RunEventLoopUntil([&] { return !input->IsWindow(); }, 5000));
     EXPECT_EQ(Pad().model.KeyCount(), 0) << "the key slots are cleared with the window";
+}
+
+TEST_F(PadWindowTest, DoubleClickOnTheBackgroundCopiesTheKeyword) {
+    ComponentKey key = PubFuncComponentKey();
+    void* pub = nullptr;
+    ASSERT_EQ(zovother::CreateServiceObject(&key, &pub), 1);
+    host.m_pubFunc = pub;
+    input->Initialize(&host, 0);
+    ASSERT_TRUE(input->Create(owner.GetSafeHwnd(), &edit, "TRISIFT_SUMSUM_SUM", INPUT_KEYS_DIGITS));
+    input->Show(SW_SHOW);
+    Pad().SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(2, 2));
+    CString text;
+    ASSERT_TRUE(GetClipboardText(nullptr, text));
+    EXPECT_STREQ(text, "[TRISIFT_SUMSUM_SUM]") << "the keyword with its brackets";
+    input->Hide();
+    zovother::ReleaseServiceObject(&pub);
 }
