@@ -6,6 +6,7 @@
 #include "interfaces/IZovPubFunc.h"
 #include "platform/Clipboard.h"
 #include "platform/Controls.h"
+#include "platform/Input.h"
 #include "platform/Message.h"
 #include "platform/Path.h"
 #include "testing/DialogDriver.h"
@@ -143,4 +144,15 @@ TEST_F(PadWindowTest, DoubleClickOnTheBackgroundCopiesTheKeyword) {
     EXPECT_STREQ(text, "[TRISIFT_SUMSUM_SUM]") << "the keyword with its brackets";
     input->Hide();
     zovother::ReleaseServiceObject(&pub);
+}
+
+TEST_F(PadWindowTest, MessageFilterTakesOnlyThePadsDialogKeys) {
+    ASSERT_TRUE(input->Create(owner.GetSafeHwnd(), &edit, nullptr, INPUT_KEYS_DIGITS));
+    input->Show(SW_SHOW);
+    MSG other{edit.GetSafeHwnd(), WM_KEYDOWN, VK_TAB, 0, 0, {0, 0}};
+    EXPECT_FALSE(input->PreTranslateMessage(&other)) << "messages of other windows pass on";
+    MSG tab{Pad().GetDlgItem(4077)->GetSafeHwnd(), WM_KEYDOWN, VK_TAB, 0, 0, {0, 0}};
+    EXPECT_TRUE(input->PreTranslateMessage(&tab)) << "the pad's dialog navigation";
+    EXPECT_FALSE(input->PreTranslateMessage(nullptr));
+    input->Hide();
 }
