@@ -134,6 +134,20 @@ TEST_F(CmdFixture, DataSourceWithoutARowOfItsOwnAsksForAChoice) {
     EXPECT_TRUE(host.record.empty());
 }
 
+TEST_F(CmdFixture, DataSourceDoubleClickOnASelectedRowConfirms) {
+    host.config.plain[CFG_DATA_SOURCE] = 0;
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        List(dlg)->ClearSelection();
+        List(dlg)->SelectItem(3);
+        NMHDR hdr{List(dlg)->GetSafeHwnd(), CDataSourceDlg::IDC_LIST, NM_DBLCLK};
+        dlg->SendMessage(WM_NOTIFY, CDataSourceDlg::IDC_LIST, reinterpret_cast<LPARAM>(&hdr));
+        if (dlg->GetModalResult() == -1)
+            DialogDriver(dlg).Click(IDCANCEL); // still open: the double-click was missed
+    });
+    set.RunCommand("SetDataSource", 0);
+    EXPECT_EQ(host.config.plain[CFG_DATA_SOURCE], 3);
+}
+
 TEST_F(CmdFixture, FormulaModeDialogChecksTheCustomCounts) {
     host.config.variant = 16;
     host.config.PutData(CFG_FORMULA_MODE, zovcmd::FormulaModeSetting{1, 0, 0, 0});
