@@ -14,6 +14,7 @@
 #include <set>
 #include <unordered_map>
 #include "platform/Gbk.h"
+#include "platform/Gdi.h"
 #include "platform/Controls.h"
 #include "platform/Input.h"
 #include "platform/Menu.h"
@@ -1610,6 +1611,32 @@ CDC* CWnd::GetDC() { return m_impl ? new CClientDC(this) : nullptr; }
 int CWnd::ReleaseDC(CDC* dc) {
     delete dc;
     return 1;
+}
+
+int CWnd::SetWindowRgn(HRGN region, BOOL redraw) {
+    QWidget* w = GetWidget();
+    if (!w)
+        return 0;
+    // The system owns the region from now on, as on the original platform.
+    CRgn* r = CRgn::FromHandle(region);
+    if (r)
+        w->setMask(r->GetQRegion());
+    else
+        w->clearMask();
+    if (r)
+        r->DeleteObject();
+    if (redraw)
+        w->update();
+    return 1;
+}
+
+int CWnd::GetWindowRgn(HRGN region) const {
+    QWidget* w = GetWidget();
+    CRgn* r = CRgn::FromHandle(region);
+    if (!w || !r || w->mask().isEmpty())
+        return RGN_ERROR;
+    r->SetQRegion(w->mask());
+    return w->mask().rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
 BOOL CWnd::PrintToImage(QImage& image) {

@@ -304,6 +304,10 @@ public:
 
     int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = 0);
 
+    // The window's shape: outside the region nothing is drawn and the mouse passes through.
+    int SetWindowRgn(HRGN region, BOOL redraw);
+    int GetWindowRgn(HRGN region) const;
+
     // Paints the window and its children into an image the size of the client area.
     BOOL PrintToImage(class QImage& image);
 

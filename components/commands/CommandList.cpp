@@ -36,4 +36,4 @@ int CCommandSet::RunListItem(CListCtrl* list, int row) {
     return 0;
 }
 
-}  // namespace zovcmd
+} // namespace zovcmd

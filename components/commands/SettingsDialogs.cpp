@@ -1,5 +1,4 @@
 #include "components/commands/SettingsDialogs.h"
-#include <cstring>
 #include "components/commands/ZovCmdApp.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/IConfig.h"
@@ -7,6 +6,7 @@
 #include "interfaces/IZovMain.h"
 #include "interfaces/Lottery.h"
 #include "platform/MessageBox.h"
+#include <cstring>
 
 namespace zovcmd {
 
@@ -20,13 +20,22 @@ CWnd* Launcher() {
     return hwnd ? CWnd::FromHandle(hwnd) : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 // ---- Draw order ----
 
 const DialogTemplate& CDataOrderDlg::Template() {
     static const DialogTemplate tpl = {
-        IDD, "开奖号码排列顺序设置", 0, 0, 205, 92, kDialogStyle, 0, "宋体", 9,
+        IDD,
+        "开奖号码排列顺序设置",
+        0,
+        0,
+        205,
+        92,
+        kDialogStyle,
+        0,
+        "宋体",
+        9,
         {
             {IDC_FRAME, "Button", "请选择号码排列方式", 5, 3, 195, 60, BS_GROUPBOX},
             {IDC_DRAWN, "Button", "单选排列方式，即按开奖号码实际顺序排列", 12, 15, 183, 10,
@@ -142,17 +151,27 @@ const SourceRow kOtherRows[] = {
     {"  4", "奖号组选遗漏", "开奖号码中对应位置数字的组选遗漏尾"},
 };
 
-}  // namespace
+} // namespace
 
 const DialogTemplate& CDataSourceDlg::Template() {
     static const DialogTemplate tpl = {
-        IDD, "请选择数据来源", 0, 0, 337, 171, kDialogStyle, 0, "宋体", 9,
+        IDD,
+        "请选择数据来源",
+        0,
+        0,
+        337,
+        171,
+        kDialogStyle,
+        0,
+        "宋体",
+        9,
         {
             {IDC_LIST, "SysListView32", "", 5, 5, 327, 94,
              LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP},
             {IDC_NOTE_FRAME, "Button", "说明", 5, 102, 327, 46, BS_GROUPBOX},
             {IDC_NOTE, "Static",
-             "　　数据来源指的是当前显示的图表及缩水所使用的数据来自什么指标。如果选择“奖号距离”，则表示图表中显示的奖号是奖号"
+             "　　数据来源指的是当前显示的图表及缩水所使用的数据来自什么指标。如果选择“奖号距离”，则表示图表"
+             "中显示的奖号是奖号"
              "的距离，相应的走势图及统计信息也是奖号距离产生的，缩水后的结果也是距离，而不是号码。",
              11, 112, 315, 34, SS_LEFT},
             {IDC_KEEP, "Button", "保存设置", 7, 155, 52, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
@@ -177,7 +196,9 @@ int CDataSourceDlg::RowOfSource(int source, bool threeNumbers) {
     return -1;
 }
 
-int CDataSourceDlg::SourceOfRow(int row, bool threeNumbers) { return threeNumbers || row <= 1 ? row : row + 3; }
+int CDataSourceDlg::SourceOfRow(int row, bool threeNumbers) {
+    return threeNumbers || row <= 1 ? row : row + 3;
+}
 
 BOOL CDataSourceDlg::OnInitDialog() {
     CBaseDialog::OnInitDialog();
@@ -237,7 +258,16 @@ void CDataSourceDlg::OnOK() {
 
 const DialogTemplate& CFormulaModeDlg::Template() {
     static const DialogTemplate tpl = {
-        IDD, "随机公式模式设置", 0, 0, 248, 116, kDialogStyle, 0, "宋体", 9,
+        IDD,
+        "随机公式模式设置",
+        0,
+        0,
+        248,
+        116,
+        kDialogStyle,
+        0,
+        "宋体",
+        9,
         {
             {IDC_FRAME, "Button", "请选择随机公式的产生模式", 5, 3, 238, 86, BS_GROUPBOX},
             {IDC_SYSTEM, "Button", "系统模式", 14, 16, 80, 10, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
@@ -255,7 +285,8 @@ const DialogTemplate& CFormulaModeDlg::Template() {
     return tpl;
 }
 
-CFormulaModeDlg::CFormulaModeDlg(IConfig* config, CWnd* parent) : CBaseDialog(Template(), parent), m_config(config) {}
+CFormulaModeDlg::CFormulaModeDlg(IConfig* config, CWnd* parent)
+    : CBaseDialog(Template(), parent), m_config(config) {}
 
 BOOL CFormulaModeDlg::OnInitDialog() {
     CBaseDialog::OnInitDialog();
@@ -361,4 +392,4 @@ void InstallSettingsDialogs(CZovCmdApp& app) {
     };
 }
 
-}  // namespace zovcmd
+} // namespace zovcmd

@@ -115,4 +115,4 @@ private:
 // Puts the dialogs above into the module's table of dialog runners.
 void InstallSettingsDialogs(CZovCmdApp& app);
 
-}  // namespace zovcmd
+} // namespace zovcmd

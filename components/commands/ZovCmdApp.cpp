@@ -1,13 +1,13 @@
 #include "components/commands/ZovCmdApp.h"
 #include "components/commands/SettingsDialogs.h"
-#include <QDesktopServices>
-#include <QString>
-#include <QUrl>
 #include "interfaces/HostServices.h"
 #include "interfaces/IZovMain.h"
 #include "platform/Handle.h"
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
+#include <QDesktopServices>
+#include <QString>
+#include <QUrl>
 
 namespace zovcmd {
 
@@ -33,16 +33,20 @@ void DesktopOpen(const std::string& osPath) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(osPath)));
 }
 
-}  // namespace
+} // namespace
 
 void ShowNotYetAvailable() {
     HWND owner = App().host ? App().host->GetWindow(HOST_WND_LAUNCHER) : nullptr;
     MessageBox(owner, "该设置窗口尚未提供，暂时不能使用。", "提示信息", MB_OK | MB_ICONINFORMATION);
 }
 
-CZovCmdApp::CZovCmdApp() { ResetHooks(); }
+CZovCmdApp::CZovCmdApp() {
+    ResetHooks();
+}
 
-CZovCmdApp::~CZovCmdApp() { ExitInstance(); }
+CZovCmdApp::~CZovCmdApp() {
+    ExitInstance();
+}
 
 void CZovCmdApp::ResetHooks() {
     for (DialogRunner& runner : dialogs)
@@ -102,4 +106,4 @@ CZovCmdApp& App() {
     return app;
 }
 
-}  // namespace zovcmd
+} // namespace zovcmd

@@ -1,11 +1,11 @@
 #pragma once
-#include <gtest/gtest.h>
-#include <functional>
-#include <memory>
 #include "components/commands/CommandSet.h"
 #include "components/commands/ZovCmdApp.h"
 #include "components/commands/tests/CmdDoubles.h"
 #include "platform/MessageBox.h"
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace cmdtest {
 
@@ -112,4 +112,4 @@ private:
     UiPromptHook previousHook_;
 };
 
-}  // namespace cmdtest
+} // namespace cmdtest

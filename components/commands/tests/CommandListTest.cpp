@@ -14,7 +14,16 @@ class CommandListTest : public CmdFixture {
 protected:
     void SetUp() override {
         CmdFixture::SetUp();
-        tpl_ = {9001, "list", 0, 0, 200, 200, WS_POPUP, 0, nullptr, 0,
+        tpl_ = {9001,
+                "list",
+                0,
+                0,
+                200,
+                200,
+                WS_POPUP,
+                0,
+                nullptr,
+                0,
                 {{kList, "SysListView32", "", 5, 5, 180, 180, LVS_REPORT | WS_BORDER}}};
         parent_.CreateIndirect(&tpl_);
         ASSERT_TRUE(list.SubclassDlgItem(kList, &parent_));
@@ -58,5 +67,5 @@ TEST_F(CommandListTest, FillWritesRowsWithCommandNumbersAndColours) {
     EXPECT_TRUE(host.record.empty()) << "a row that does not exist runs nothing";
 }
 
-}  // namespace
-}  // namespace cmdtest
+} // namespace
+} // namespace cmdtest

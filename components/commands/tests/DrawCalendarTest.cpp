@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-#include <cstdlib>
-#include <ctime>
-#include <string>
 #include "components/commands/drawentry/DrawCalendar.h"
 #include "interfaces/LotteryDescription.h"
+#include <cstdlib>
+#include <ctime>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -90,7 +90,8 @@ TEST_F(DrawCalendarTest, ScheduledDraws) {
         const char* issueText;
     } rows[] = {
         {"next time of the day", CTime(2009, 3, 2, 11, 30, 0), 0, "2009-03-02 14:30 Mon", false, ""},
-        {"last of the day to the first of the next", CTime(2009, 3, 2, 14, 30, 0), 0, "2009-03-03 09:30 Tue", false, ""},
+        {"last of the day to the first of the next", CTime(2009, 3, 2, 14, 30, 0), 0, "2009-03-03 09:30 Tue",
+         false, ""},
         {"a time not in the table", CTime(2009, 3, 2, 12, 0, 0), 0, "2009-03-03 09:30 Tue", false, ""},
         {"new year, short form", CTime(2008, 12, 31, 14, 30, 0), (8u << 16) | ISSUE_FORM_SHORT_YEAR_SEQ,
          "2009-01-01 09:30 Thu", true, "09000001"},
@@ -115,8 +116,10 @@ TEST_F(DrawCalendarTest, ScheduledDraws) {
         int minutes = 9 * 60 + 5 * i;
         many[i] = uint16_t(minutes / 60 * 100 + minutes % 60);
     }
-    EXPECT_EQ(Text(NextScheduledDraw(CTime(2009, 3, 2, 9, 5, 0), many, 84, 0, 1).date), "2009-03-02 09:10 Mon");
-    EXPECT_EQ(Text(NextScheduledDraw(CTime(2009, 3, 2, 15, 55, 0), many, 84, 0, 1).date), "2009-03-03 09:00 Tue");
+    EXPECT_EQ(Text(NextScheduledDraw(CTime(2009, 3, 2, 9, 5, 0), many, 84, 0, 1).date),
+              "2009-03-02 09:10 Mon");
+    EXPECT_EQ(Text(NextScheduledDraw(CTime(2009, 3, 2, 15, 55, 0), many, 84, 0, 1).date),
+              "2009-03-03 09:00 Tue");
 }
 
 TEST_F(DrawCalendarTest, ThreeDigitTestGame) {
@@ -133,7 +136,8 @@ TEST_F(DrawCalendarTest, WeekdayNamesAndPackedTimes) {
     EXPECT_EQ(std::string(WeekdayName(CTime(2009, 1, 11, 12, 0, 0))), "星期日");
     EXPECT_EQ(std::string(WeekdayName(CTime(2009, 1, 17, 12, 0, 0))), "星期六");
     EXPECT_EQ(PackDrawTime(CTime(2009, 1, 2, 20, 30, 0)), 901022030u);
-    EXPECT_EQ(PackDrawTime(CTime(2045, 12, 31, 23, 59, 0)), 4512312359ull) << "years from 2043 on need 64 bits";
+    EXPECT_EQ(PackDrawTime(CTime(2045, 12, 31, 23, 59, 0)), 4512312359ull)
+        << "years from 2043 on need 64 bits";
 }
 
-}  // namespace
+} // namespace

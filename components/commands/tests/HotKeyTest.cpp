@@ -35,7 +35,8 @@ TEST_F(HotKeyTest, MachineBallKeys) {
         EXPECT_EQ(Press(row.vk, true), 1);
         EXPECT_EQ(host.config.LotteryValue<uint32_t>(CFG_MACHINE_BALL), row.value);
         if (changes) {
-            EXPECT_EQ(host.record, (Record{"cfg.SetLotteryValue(230)", "data.Reload(0x30)", "host.S", "host.D"}))
+            EXPECT_EQ(host.record,
+                      (Record{"cfg.SetLotteryValue(230)", "data.Reload(0x30)", "host.S", "host.D"}))
                 << "hot keys announce settings before data";
         } else {
             EXPECT_TRUE(host.record.empty()) << "the value already set: nothing stored";
@@ -44,7 +45,7 @@ TEST_F(HotKeyTest, MachineBallKeys) {
 }
 
 TEST_F(HotKeyTest, KeysWithoutControlAndTheSwitchesTheyRun) {
-    host.drawData.desc.options = 0;  // no machine numbers: the digits switch analysis modes
+    host.drawData.desc.options = 0; // no machine numbers: the digits switch analysis modes
     struct Row {
         const char* name;
         UINT vk;
@@ -52,17 +53,33 @@ TEST_F(HotKeyTest, KeysWithoutControlAndTheSwitchesTheyRun) {
         int handled;
         Record expected;
     } rows[] = {
-        {"F2 applies play type 1", VK_F2, false, false, 1,
+        {"F2 applies play type 1",
+         VK_F2,
+         false,
+         false,
+         1,
          {"host.Begin", "data.SetPlayType(前二)", "host.End", "cfg.SetLotterySelection(0,1,0)"}},
         {"F2 again: current play type", VK_F2, false, false, 1, {}},
-        {"F1 removes the play type", VK_F1, false, false, 1,
+        {"F1 removes the play type",
+         VK_F1,
+         false,
+         false,
+         1,
          {"host.Begin", "data.SetPlayType(none)", "host.End", "cfg.SetLotterySelection(0,0,0)"}},
         {"F12 beyond the play types", VK_F12, false, false, 1, {}},
         {"Shift+F3 is not a key", VK_F3, false, true, 0, {}},
         {"a letter", 'A', false, false, 0, {}},
-        {"Control+2 analysis mode 2", '2', true, false, 1,
+        {"Control+2 analysis mode 2",
+         '2',
+         true,
+         false,
+         1,
          {"host.Begin", "data.SetAnalysisMode(奖号跨度)", "host.End", "cfg.SetLotterySelection(0,0,2)"}},
-        {"Control+~ clears the analysis mode", VK_OEM_3, true, false, 1,
+        {"Control+~ clears the analysis mode",
+         VK_OEM_3,
+         true,
+         false,
+         1,
          {"host.Begin", "data.SetAnalysisMode(none)", "host.End", "cfg.SetLotterySelection(0,0,0)"}},
         {"Control+Shift+F1 is the first lottery, current", VK_F1, true, true, 1, {}},
         {"Control+A", 'A', true, false, 0, {}},
@@ -187,5 +204,5 @@ TEST_F(HotKeyTest, ControlQTogglesThePickingWindowUnhandled) {
     EXPECT_TRUE(host.record.empty()) << "the formula variant has no picking window";
 }
 
-}  // namespace
-}  // namespace cmdtest
+} // namespace
+} // namespace cmdtest

@@ -10,11 +10,21 @@ using zovcmd::CDataOrderDlg;
 using zovcmd::CDataSourceDlg;
 using zovcmd::CFormulaModeDlg;
 
-bool Checked(CDialog* dlg, int id) { return static_cast<CBaseCheckBox*>(dlg->GetDlgItem(id))->GetCheck() != 0; }
-bool Enabled(CDialog* dlg, int id) { return dlg->GetDlgItem(id)->IsWindowEnabled(); }
-bool Visible(CDialog* dlg, int id) { return dlg->GetDlgItem(id)->IsWindowVisible(); }
-CBaseListCtrl* List(CDialog* dlg) { return static_cast<CBaseListCtrl*>(dlg->GetDlgItem(CDataSourceDlg::IDC_LIST)); }
-int SelectedRow(CDialog* dlg) { return List(dlg)->GetNextItem(-1, LVNI_SELECTED); }
+bool Checked(CDialog* dlg, int id) {
+    return static_cast<CBaseCheckBox*>(dlg->GetDlgItem(id))->GetCheck() != 0;
+}
+bool Enabled(CDialog* dlg, int id) {
+    return dlg->GetDlgItem(id)->IsWindowEnabled();
+}
+bool Visible(CDialog* dlg, int id) {
+    return dlg->GetDlgItem(id)->IsWindowVisible();
+}
+CBaseListCtrl* List(CDialog* dlg) {
+    return static_cast<CBaseListCtrl*>(dlg->GetDlgItem(CDataSourceDlg::IDC_LIST));
+}
+int SelectedRow(CDialog* dlg) {
+    return List(dlg)->GetNextItem(-1, LVNI_SELECTED);
+}
 
 TEST_F(CmdFixture, DrawOrderDialogOnAThreeDigitView) {
     host.config.plain[CFG_DATA_ORDER] = 0x01020001;
@@ -40,8 +50,8 @@ TEST_F(CmdFixture, DrawOrderDialogOnAThreeDigitView) {
     });
     set.RunCommand("SetDataOrder", 0);
     EXPECT_TRUE(pairDisabled) << "drawn order disables the pair pattern";
-    EXPECT_EQ(host.record, (Record{"cfg.SetFlag(4014,0)", "cfg.SetValue(4014,16908288)", "data.Reload(0x4)", "host.D",
-                                   "host.S"}))
+    EXPECT_EQ(host.record, (Record{"cfg.SetFlag(4014,0)", "cfg.SetValue(4014,16908288)", "data.Reload(0x4)",
+                                   "host.D", "host.S"}))
         << "order 0 keeps the pattern and its switch";
 
     host.record.clear();
@@ -73,9 +83,9 @@ TEST_F(CmdFixture, DataSourceDialogRowsAndSources) {
         const char* name;
         int count;
         int stored;
-        int shownRow;  // -1 none
+        int shownRow; // -1 none
         int rows;
-        int choose;    // row chosen, -1 keep the shown one
+        int choose; // row chosen, -1 keep the shown one
         int storedAfter;
     } rows[] = {
         {"two digits, stored 6", 2, 6, 3, 4, 2, 5},
@@ -124,6 +134,20 @@ TEST_F(CmdFixture, DataSourceWithoutARowOfItsOwnAsksForAChoice) {
     EXPECT_TRUE(host.record.empty());
 }
 
+TEST_F(CmdFixture, DataSourceDoubleClickOnASelectedRowConfirms) {
+    host.config.plain[CFG_DATA_SOURCE] = 0;
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        List(dlg)->ClearSelection();
+        List(dlg)->SelectItem(3);
+        NMHDR hdr{List(dlg)->GetSafeHwnd(), CDataSourceDlg::IDC_LIST, NM_DBLCLK};
+        dlg->SendMessage(WM_NOTIFY, CDataSourceDlg::IDC_LIST, reinterpret_cast<LPARAM>(&hdr));
+        if (dlg->GetModalResult() == -1)
+            DialogDriver(dlg).Click(IDCANCEL); // still open: the double-click was missed
+    });
+    set.RunCommand("SetDataSource", 0);
+    EXPECT_EQ(host.config.plain[CFG_DATA_SOURCE], 3);
+}
+
 TEST_F(CmdFixture, FormulaModeDialogChecksTheCustomCounts) {
     host.config.variant = 16;
     host.config.PutData(CFG_FORMULA_MODE, zovcmd::FormulaModeSetting{1, 0, 0, 0});
@@ -133,20 +157,21 @@ TEST_F(CmdFixture, FormulaModeDialogChecksTheCustomCounts) {
         SaveWindowPng(dlg, "FormulaModeDlg.png");
         DialogDriver d(dlg);
         d.Click(CFormulaModeDlg::IDC_CUSTOM);
-        d.Click(IDOK);  // 0 + 0 + 0
+        d.Click(IDOK); // 0 + 0 + 0
         auto pick = [dlg](int id, int n) { static_cast<CComboBox*>(dlg->GetDlgItem(id))->SetCurSel(n); };
         pick(CFormulaModeDlg::IDC_CONSTANTS, 5);
         pick(CFormulaModeDlg::IDC_VARIABLES, 5);
         pick(CFormulaModeDlg::IDC_FUNCTIONS, 1);
-        d.Click(IDOK);  // 11
+        d.Click(IDOK); // 11
         pick(CFormulaModeDlg::IDC_FUNCTIONS, 0);
-        d.Click(IDOK);  // 10
+        d.Click(IDOK); // 10
     });
     set.RunCommand("SetFormulaMode", 0);
     EXPECT_TRUE(countsDisabled) << "system mode: the counts are not offered";
     ASSERT_EQ(prompts.size(), 2u);
     EXPECT_EQ(std::string(prompts[0].text), "随机公式模式设置不正确");
-    EXPECT_EQ(std::string(prompts[1].text), "随机公式模式设置不正确，自定义模式中常量、变量和函数个数之和不能大于10个");
+    EXPECT_EQ(std::string(prompts[1].text),
+              "随机公式模式设置不正确，自定义模式中常量、变量和函数个数之和不能大于10个");
     auto stored = host.config.GetValue(CFG_FORMULA_MODE, nullptr, 0);
     EXPECT_EQ(stored, 13);
     zovcmd::FormulaModeSetting now{};
@@ -170,5 +195,5 @@ TEST_F(CmdFixture, FormulaModeDialogChecksTheCustomCounts) {
     EXPECT_EQ(now.constants, 5) << "the counts the lists show are stored in every mode";
 }
 
-}  // namespace
-}  // namespace cmdtest
+} // namespace
+} // namespace cmdtest

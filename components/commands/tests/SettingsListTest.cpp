@@ -1,5 +1,5 @@
-#include "components/commands/CommandTable.h"
 #include "components/commands/SettingsList.h"
+#include "components/commands/CommandTable.h"
 #include "components/commands/tests/CmdFixture.h"
 
 namespace cmdtest {
@@ -22,8 +22,8 @@ std::string Colours(const CellColours& c) {
 std::vector<std::string> Rows() {
     std::vector<std::string> out;
     for (const CommandRow& r : BuildCommandRows())
-        out.push_back(std::to_string(r.command) + " " + std::string(r.label) + "=" + std::string(r.value) + " " +
-                      Colours(r.colours));
+        out.push_back(std::to_string(r.command) + " " + std::string(r.label) + "=" + std::string(r.value) +
+                      " " + Colours(r.colours));
     return out;
 }
 
@@ -123,20 +123,72 @@ TEST(SettingsTexts, DataIntervalAndOrder) {
         const char* text;
     } rows[] = {
         {"none", make(0, 0, 0), "无间隔"},
-        {"every n from the latest", [&] { auto s = make(1, 0, 0); s.interval = 3; s.countFromLatest = 1; return s; }(),
+        {"every n from the latest",
+         [&] {
+             auto s = make(1, 0, 0);
+             s.interval = 3;
+             s.countFromLatest = 1;
+             return s;
+         }(),
          "从末期间隔3期"},
-        {"every n from the forecast row", [&] { auto s = make(1, 0, 0); s.interval = 2; return s; }(), "从预测行间隔2期"},
-        {"issue tails", [&] { auto s = make(2, 0, 0); s.tails[1] = s.tails[3] = s.tails[5] = 1; return s; }(),
+        {"every n from the forecast row",
+         [&] {
+             auto s = make(1, 0, 0);
+             s.interval = 2;
+             return s;
+         }(),
+         "从预测行间隔2期"},
+        {"issue tails",
+         [&] {
+             auto s = make(2, 0, 0);
+             s.tails[1] = s.tails[3] = s.tails[5] = 1;
+             return s;
+         }(),
          "期尾：1,3,5"},
         {"no tail chosen", make(2, 0, 0), "期尾："},
-        {"remainder", [&] { auto s = make(2, 1, 0); s.divisor = 3; s.remainder = 1; return s; }(), "期余：除3余1"},
-        {"weekdays", [&] { auto s = make(3, 0, 0); s.weekdays[0] = s.weekdays[2] = s.weekdays[4] = 1; return s; }(),
+        {"remainder",
+         [&] {
+             auto s = make(2, 1, 0);
+             s.divisor = 3;
+             s.remainder = 1;
+             return s;
+         }(),
+         "期余：除3余1"},
+        {"weekdays",
+         [&] {
+             auto s = make(3, 0, 0);
+             s.weekdays[0] = s.weekdays[2] = s.weekdays[4] = 1;
+             return s;
+         }(),
          "每周日二四"},
-        {"month days", [&] { auto s = make(3, 0, 1); std::strcpy(s.monthDays, "1,15"); return s; }(), "每月1,15日"},
-        {"draw of the day", [&] { auto s = make(3, 0, 2); s.drawOfDay = 1; return s; }(), "每日第2次 11:30"},
-        {"draw beyond the day's draws", [&] { auto s = make(3, 0, 2); s.drawOfDay = 7; return s; }(),
+        {"month days",
+         [&] {
+             auto s = make(3, 0, 1);
+             std::strcpy(s.monthDays, "1,15");
+             return s;
+         }(),
+         "每月1,15日"},
+        {"draw of the day",
+         [&] {
+             auto s = make(3, 0, 2);
+             s.drawOfDay = 1;
+             return s;
+         }(),
+         "每日第2次 11:30"},
+        {"draw beyond the day's draws",
+         [&] {
+             auto s = make(3, 0, 2);
+             s.drawOfDay = 7;
+             return s;
+         }(),
          "每日第3次 14:30"},
-        {"from a time", [&] { auto s = make(3, 0, 3); s.startTime = 905; s.durationMinutes = 90; return s; }(),
+        {"from a time",
+         [&] {
+             auto s = make(3, 0, 3);
+             s.startTime = 905;
+             s.durationMinutes = 90;
+             return s;
+         }(),
          "从09:05隔1小时30分钟"},
         {"unknown calendar kind", make(3, 0, 9), ""},
     };
@@ -158,5 +210,5 @@ TEST_F(CmdFixture, ListCommandNumbersMapToTheirNames) {
     EXPECT_EQ(ListCommandName(16), nullptr);
 }
 
-}  // namespace
-}  // namespace cmdtest
+} // namespace
+} // namespace cmdtest

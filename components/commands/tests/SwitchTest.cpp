@@ -22,8 +22,8 @@ TEST_F(SwitchTest, LotterySwitchAppliesTheStoredSelectionInsideTheBracket) {
     host.drawData.viewCount = 6;
     EXPECT_EQ(set.SelectLotteryAt(1), 1);
     EXPECT_EQ(host.record, (Record{"host.Begin", "dm.OpenLottery(0x12001070)", "cfg.SetCurrentLottery(1)",
-                                   "data.SetCodeType(0)", "data.SetPlayType(红球)", "data.SetAnalysisMode(六码)",
-                                   "host.End"}));
+                                   "data.SetCodeType(0)", "data.SetPlayType(红球)",
+                                   "data.SetAnalysisMode(六码)", "host.End"}));
     EXPECT_EQ(buffer->lotteryId, LOTTERY_SSQ) << "the host's buffer describes the new lottery";
 }
 
@@ -56,7 +56,8 @@ TEST_F(SwitchTest, CodeTypeSwitchStoresBeforeTheChangeAndClearsTheSelection) {
     host.config.current = 1;
     host.config.selections[LOTTERY_SSQ] = LotterySelection{LOTTERY_SSQ, 0, 1, 1};
     EXPECT_EQ(set.SelectCodeTypeAt(1), 1);
-    EXPECT_EQ(host.record, (Record{"host.Begin", "cfg.SetLotterySelection(1,0,0)", "data.SetCodeType(1)", "host.End"}));
+    EXPECT_EQ(host.record,
+              (Record{"host.Begin", "cfg.SetLotterySelection(1,0,0)", "data.SetCodeType(1)", "host.End"}));
     host.record.clear();
     EXPECT_EQ(set.SelectCodeTypeAt(1), 1);
     EXPECT_TRUE(host.record.empty()) << "the stored code type already";
@@ -69,7 +70,8 @@ TEST_F(SwitchTest, CodeTypeSwitchStoresBeforeTheChangeAndClearsTheSelection) {
 TEST_F(SwitchTest, PlayTypeSwitchStoresAfterTheChange) {
     host.config.selections[LOTTERY_FC3D] = LotterySelection{LOTTERY_FC3D, 0, 0, 2};
     EXPECT_EQ(set.SelectPlayTypeAt(2, FALSE), 1);
-    EXPECT_EQ(host.record, (Record{"host.Begin", "data.SetPlayType(后二)", "host.End", "cfg.SetLotterySelection(0,2,0)"}));
+    EXPECT_EQ(host.record,
+              (Record{"host.Begin", "data.SetPlayType(后二)", "host.End", "cfg.SetLotterySelection(0,2,0)"}));
 
     struct Row {
         const char* name;
@@ -102,8 +104,8 @@ TEST_F(SwitchTest, AnalysisModeSwitchAlwaysStoresTheSelection) {
 
     host.record.clear();
     set.SelectAnalysisModeAt(0, FALSE);
-    EXPECT_EQ(host.record,
-              (Record{"host.Begin", "data.SetAnalysisMode(none)", "host.End", "cfg.SetLotterySelection(0,0,0)"}));
+    EXPECT_EQ(host.record, (Record{"host.Begin", "data.SetAnalysisMode(none)", "host.End",
+                                   "cfg.SetLotterySelection(0,0,0)"}));
 
     host.record.clear();
     set.SelectAnalysisModeAt(3, TRUE);
@@ -114,13 +116,14 @@ TEST_F(CmdFixture, IsEnabledOverLotteriesAndViews) {
     struct Setup {
         const char* name;
         std::function<void(CmdFixture&)> apply;
-        std::vector<int> enabled;  // capabilities 1-15 that are on
+        std::vector<int> enabled; // capabilities 1-15 that are on
     };
     auto ball = [](CmdFixture& f) { f.DescribeDoubleColour(); };
     std::vector<Setup> setups = {
         {"three-digit lottery", [](CmdFixture&) {}, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
         {"double-colour ball", ball, {2, 3, 4, 7, 8, 10}},
-        {"three-digit with an analysis mode", [](CmdFixture& f) { f.host.drawData.analysisMode = &f.buffer->analysisModes[1][0]; },
+        {"three-digit with an analysis mode",
+         [](CmdFixture& f) { f.host.drawData.analysisMode = &f.buffer->analysisModes[1][0]; },
          {3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14}},
         {"five digits, no test draws",
          [](CmdFixture& f) {
@@ -157,5 +160,5 @@ TEST_F(CmdFixture, IsEnabledOverLotteriesAndViews) {
     }
 }
 
-}  // namespace
-}  // namespace cmdtest
+} // namespace
+} // namespace cmdtest
