@@ -419,6 +419,34 @@ bool StaticProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM lp, LRESULT& result) 
     }
 }
 
+// ---- Colours the parent chooses (WM_CTLCOLOR*) for controls Qt paints ----
+
+// Asks the parent before the control paints and follows its text colour and brush; the palette
+// changes only when the answer does, so a repaint does not start another.
+void ApplyCtlColors(CWnd* wnd, UINT kind) {
+    QWidget* w = wnd->GetWidget();
+    CWnd* parent = wnd->GetParent();
+    if (!w || !parent)
+        return;
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    CDC dc;
+    dc.AttachImage(&scratch);
+    dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+    HBRUSH brush = WndAccess::AskCtlColor(wnd, dc, kind);
+    auto q = [](COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); };
+    QPalette pal = w->palette();
+    QColor text = q(dc.GetTextColor());
+    QColor base = pal.color(QPalette::Base);
+    if (CBrush* b = CBrush::FromHandle(brush); b && b->m_style == BS_SOLID)
+        base = q(b->m_color);
+    if (pal.color(QPalette::Text) == text && pal.color(QPalette::Base) == base)
+        return;
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Base, base);
+    w->setPalette(pal);
+}
+
 // ---- Edit ----
 
 // Byte offsets of the GBK text with CR LF line ends, and character indexes of the Qt text.
@@ -655,6 +683,11 @@ bool EditProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
     case WM_GETDLGCODE:
         result = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | (multi ? DLGC_WANTALLKEYS : 0);
         return true;
+    case WM_PAINT: {
+        bool readOnly = le ? le->isReadOnly() : te ? te->isReadOnly() : false;
+        ApplyCtlColors(wnd, readOnly || !wnd->IsWindowEnabled() ? CTLCOLOR_STATIC : CTLCOLOR_EDIT);
+        return false;
+    }
     case WM_SETFOCUS: Notify(wnd->m_hWnd, EN_SETFOCUS); return false;
     case WM_KILLFOCUS: Notify(wnd->m_hWnd, EN_KILLFOCUS); return false;
     case WM_ERASEBKGND: result = 1; return true;
@@ -873,6 +906,7 @@ bool ListProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
         return true;
     }
     case WM_GETDLGCODE: result = DLGC_WANTARROWS | DLGC_WANTCHARS; return true;
+    case WM_PAINT: ApplyCtlColors(wnd, CTLCOLOR_LISTBOX); return false;
     case WM_SETFOCUS:
         if (wnd->GetStyle() & LBS_NOTIFY)
             Notify(wnd->m_hWnd, LBN_SETFOCUS);

@@ -2117,3 +2117,13 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* w = CWnd::FromHandle(hwnd);
     return w ? w->DefWindowProc(message, wParam, lParam) : 0;
 }
+
+int GetClassName(HWND hwnd, LPTSTR buffer, int maxCount) {
+    CWnd::Impl* impl = WndAccess::ImplOf(hwnd);
+    if (!impl || !buffer || maxCount <= 0)
+        return 0;
+    int n = std::min(impl->className.GetLength(), maxCount - 1);
+    memcpy(buffer, (LPCTSTR)impl->className, (size_t)n);
+    buffer[n] = 0;
+    return n;
+}

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QImage>
 #include <QWidget>
 #include "platform/Controls.h"
+#include "platform/Dc.h"
 #include "platform/Dialog.h"
 #include "platform/Input.h"
 #include "platform/tests/TestSupport.h"
@@ -274,4 +276,25 @@ TEST(WindowScrollBars, OwnBarsTellTheWindowAndNarrowTheClientArea) {
     ASSERT_FALSE(w.scrolls.empty());
     EXPECT_EQ(w.scrolls.front().first, (UINT)SB_LINEDOWN);
     EXPECT_EQ(w.GetScrollPos(SB_VERT), 40) << "the window moves its thumb itself";
+}
+
+TEST(Edits, ThePalettesFollowTheParentsColourChoice) {
+    struct Red : Parent {
+        HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind) override {
+            HBRUSH b = CWnd::OnCtlColor(dc, control, kind);
+            if (kind == CTLCOLOR_EDIT)
+                dc->SetTextColor(RGB(255, 0, 0));
+            return b;
+        }
+    } parent;
+    ASSERT_TRUE(parent.CreateEx(0, "Parent", "颜色", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 150, 22), &parent, 50));
+    edit.SetWindowText("红");
+    QImage shot;
+    edit.PrintToImage(shot);
+    EXPECT_EQ(edit.GetWidget()->palette().color(QPalette::Text), QColor(255, 0, 0));
+    char cls[32];
+    EXPECT_GT(GetClassName(edit.m_hWnd, cls, sizeof cls), 0);
+    EXPECT_EQ(CString(cls), CString("Edit"));
 }
