@@ -64,7 +64,16 @@ bool IsBypassed(QObject* obj, QEvent* ev) {
 
 void SendToQt(QObject* target, QEvent* ev) {
     g_bypass.emplace_back(target, ev);
+    // A message goes to one window only: an input event the widget ignores must not climb to the
+    // parent, which had its own chance through its own messages.
+    auto* w = qobject_cast<QWidget*>(target);
+    bool input = w && (dynamic_cast<QMouseEvent*>(ev) || ev->type() == QEvent::Wheel);
+    bool saved = input && w->testAttribute(Qt::WA_NoMousePropagation);
+    if (input)
+        w->setAttribute(Qt::WA_NoMousePropagation, true);
     QCoreApplication::sendEvent(target, ev);
+    if (input && w)
+        w->setAttribute(Qt::WA_NoMousePropagation, saved);
     g_bypass.pop_back();
 }
 
@@ -277,17 +286,27 @@ bool HandleMouse(CWnd::Impl* impl, QWidget* target, QMouseEvent* me) {
     CPoint p = ClientPoint(impl, target, me->position());
     UINT keys = MouseKeyFlags(me->buttons(), me->modifiers());
     HWND hwnd = impl->hwnd;
+    QPoint g = me->globalPosition().toPoint();
+    int hit = (int)::SendMessage(hwnd, WM_NCHITTEST, 0, PackPoint(g.x(), g.y()));
+    if (!WndAccess::ImplOf(hwnd))
+        return true;
+    if (hit == HTTRANSPARENT && !GetCapture()) {
+        // The mouse goes through to the window below (the parent), as Qt passes an ignored event on.
+        me->ignore();
+        return true;
+    }
     if (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) {
-        UINT hit = (UINT)::SendMessage(hwnd, WM_NCHITTEST, 0, 0);
         ::SendMessage(hwnd, WM_SETCURSOR, (WPARAM)hwnd, MAKELPARAM(hit, message));
         if (!WndAccess::ImplOf(hwnd))
             return true;
     }
+    me->accept();
     if (PreTranslateInput(impl, message, keys, PackPoint(p.x, p.y)))
         return true;
     if (!WndAccess::ImplOf(hwnd))
         return true;
     SendFromEvent(impl, me, target, message, keys, PackPoint(p.x, p.y));
+    me->accept();
     return true;
 }
 
@@ -382,6 +401,7 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
         if (PreTranslateInput(impl, WM_MOUSEWHEEL, wp, PackPoint(g.x(), g.y())))
             return true;
         SendFromEvent(impl, ev, target, WM_MOUSEWHEEL, wp, PackPoint(g.x(), g.y()));
+        ev->accept();
         return true;
     }
     case QEvent::KeyPress:

@@ -298,3 +298,20 @@ TEST(Edits, ThePalettesFollowTheParentsColourChoice) {
     EXPECT_GT(GetClassName(edit.m_hWnd, cls, sizeof cls), 0);
     EXPECT_EQ(CString(cls), CString("Edit"));
 }
+
+TEST(Statics, ClicksGoThroughUnlessTheStaticNotifies) {
+    struct Clicked : Parent {
+        void OnLButtonDown(UINT, CPoint p) override { downs.push_back(p); }
+        std::vector<CPoint> downs;
+    } parent;
+    ASSERT_TRUE(parent.CreateEx(0, "Parent", "标签", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    CStatic quiet, notifying;
+    ASSERT_TRUE(quiet.Create("说明", WS_CHILD | WS_VISIBLE | SS_LEFT, CRect(10, 10, 60, 30), &parent, 60));
+    ASSERT_TRUE(notifying.Create("链接", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(10, 40, 60, 60), &parent, 61));
+    DialogDriver drive(&parent);
+    drive.ClickAt(60, 5, 5);
+    EXPECT_EQ(parent.downs, (std::vector<CPoint>{CPoint(15, 15)})) << "the parent gets the click at its own coordinates";
+    drive.ClickAt(61, 5, 5);
+    EXPECT_EQ(parent.downs.size(), 1u);
+    EXPECT_TRUE(parent.commands.size() == 1 && parent.commands[0] == std::make_pair(61u, (UINT)STN_CLICKED));
+}
