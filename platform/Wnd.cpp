@@ -71,7 +71,11 @@ void SendToQt(QObject* target, QEvent* ev) {
     bool saved = input && w->testAttribute(Qt::WA_NoMousePropagation);
     if (input)
         w->setAttribute(Qt::WA_NoMousePropagation, true);
-    QCoreApplication::sendEvent(target, ev);
+    // Keys go straight to the widget: an ignored key must not reach the parent either.
+    if (ev->type() == QEvent::KeyPress || ev->type() == QEvent::KeyRelease)
+        target->event(ev);
+    else
+        QCoreApplication::sendEvent(target, ev);
     if (input && w)
         w->setAttribute(Qt::WA_NoMousePropagation, saved);
     g_bypass.pop_back();
@@ -326,11 +330,13 @@ bool HandleKey(CWnd::Impl* impl, QWidget* target, QKeyEvent* ke) {
     UINT message = press ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
     LPARAM lp = 1 | (press ? 0 : (LPARAM)0xC0000000);
     HWND hwnd = impl->hwnd;
+    ke->accept();
     if (PreTranslateInput(impl, message, vk, lp))
         return true;
     if (!WndAccess::ImplOf(hwnd))
         return true;
     SendFromEvent(impl, ke, target, message, vk, lp);
+    ke->accept();
     if (!press || !IsCharKey(ke) || alt)
         return true;
     // The characters, as GBK bytes: one WM_CHAR per byte of a double-byte character.
@@ -346,6 +352,7 @@ bool HandleKey(CWnd::Impl* impl, QWidget* target, QKeyEvent* ke) {
             break;
         SendFromEvent(now, ke, target, WM_CHAR, m.wParam, lp);
     }
+    ke->accept();
     return true;
 }
 
