@@ -275,3 +275,21 @@ TEST(DialogKeys, AKeyTheControlDoesNotUseStaysWithIt) {
     drive.PressKey(VK_F5, 1);
     EXPECT_TRUE(parent.keys.empty()) << "the original sends keys to the focus window only";
 }
+
+TEST(DialogTemplate, ChildDialogSitsInItsParentAtTheTemplatePosition) {
+    static const DialogTemplate kPage = {
+        200, nullptr, 10, 20, 100, 50, WS_CHILD | DS_CONTROL, 0, nullptr, 9,
+        {{1001, "Edit", "", 4, 4, 60, 12, WS_TABSTOP | WS_BORDER}}};
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, "Host", "页", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+    CDialog page;
+    ASSERT_TRUE(page.Create(kPage, &host));
+    EXPECT_EQ(page.GetParent(), &host);
+    EXPECT_TRUE(page.GetStyle() & WS_CHILD);
+    CRect r;
+    page.GetWindowRect(&r);
+    host.ScreenToClient(&r);
+    EXPECT_EQ(r, CRect(15, 30, 165, 105));
+    EXPECT_EQ(page.GetDlgCtrlID(), 200);
+    EXPECT_NE(host.GetDlgItem(200), nullptr);
+}
