@@ -52,6 +52,9 @@ std::vector<CWnd::Impl*> AllImpls() {
     return out;
 }
 
+// The window under the mouse while WM_SETCURSOR asks for its cursor.
+QPointer<QWidget> g_cursorTarget;
+
 // Events handed to Qt by Default(): the bridge lets exactly these through.
 std::vector<std::pair<QObject*, QEvent*>> g_bypass;
 
@@ -104,6 +107,8 @@ bool IsTopLevel(const CWnd::Impl* impl) { return !(impl->style & WS_CHILD); }
 } // namespace
 
 bool WndBridge::s_bypass = false;
+
+QWidget* CursorTarget() { return g_cursorTarget; }
 
 CWnd::Impl* WndAccess::ImplOf(HWND hwnd) {
     if (!hwnd)
@@ -300,7 +305,10 @@ bool HandleMouse(CWnd::Impl* impl, QWidget* target, QMouseEvent* me) {
         return true;
     }
     if (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) {
+        QPointer<QWidget> saved = g_cursorTarget;
+        g_cursorTarget = impl->widget;
         ::SendMessage(hwnd, WM_SETCURSOR, (WPARAM)hwnd, MAKELPARAM(hit, message));
+        g_cursorTarget = saved;
         if (!WndAccess::ImplOf(hwnd))
             return true;
     }
@@ -1003,6 +1011,17 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (!IsTopLevel(impl) && GetParent() &&
             ::SendMessage(GetParent()->m_hWnd, WM_SETCURSOR, wParam, lParam))
             return TRUE;
+        // Nobody chose a cursor: the window's own (class) cursor again.
+        if (CWnd* asked = FromHandle((HWND)wParam); asked && asked == this && asked->GetWidget() &&
+            asked->GetWidget()->property("layerCursor").toBool()) {
+            QWidget* w = asked->GetWidget();
+            int own = w->property("ownCursor").toInt();
+            if (own >= 0)
+                w->setCursor(QCursor(Qt::CursorShape(own)));
+            else
+                w->unsetCursor();
+            w->setProperty("layerCursor", false);
+        }
         return FALSE;
     case WM_NCHITTEST:
         return HTCLIENT;

@@ -315,3 +315,28 @@ TEST(Statics, ClicksGoThroughUnlessTheStaticNotifies) {
     EXPECT_EQ(parent.downs.size(), 1u);
     EXPECT_TRUE(parent.commands.size() == 1 && parent.commands[0] == std::make_pair(61u, (UINT)STN_CLICKED));
 }
+
+TEST(Cursors, TheParentChoosesTheCursorOverItsChildren) {
+    struct Busy : Parent {
+        BOOL OnSetCursor(CWnd* wnd, UINT hit, UINT message) override {
+            if (!busy)
+                return CWnd::OnSetCursor(wnd, hit, message);
+            ::SetCursor(LoadCursor(nullptr, IDC_WAIT));
+            return TRUE;
+        }
+        bool busy = true;
+    } parent;
+    ASSERT_TRUE(parent.CreateEx(0, "Parent", "忙", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), &parent, 1));
+    auto move = [&] {
+        QPoint p(5, 5);
+        QMouseEvent e(QEvent::MouseMove, p, edit.GetWidget()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit.GetWidget(), &e);
+    };
+    move();
+    EXPECT_EQ(edit.GetWidget()->cursor().shape(), Qt::WaitCursor);
+    parent.busy = false;
+    move();
+    EXPECT_EQ(edit.GetWidget()->cursor().shape(), Qt::IBeamCursor) << "the edit's own cursor comes back";
+}
