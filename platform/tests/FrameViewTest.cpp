@@ -5,7 +5,9 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+#include "platform/Accel.h"
 #include "platform/Controls.h"
+#include "platform/Input.h"
 #include "platform/DateTimeCtrl.h"
 #include "platform/Frame.h"
 #include "platform/Menu.h"
@@ -296,4 +298,29 @@ TEST(Menus, OwnerDrawnItemsAreMeasuredAndDrawnByTheOwner) {
     EXPECT_EQ(itemSize, QSize(100, 22));
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.pixel(50, 11), qRgb(0, 128, 0));
+}
+
+TEST(Frame, AcceleratorsTurnKeysIntoCommands) {
+    static const AcceleratorResource kKeys = {128, {{FVIRTKEY | FCONTROL, 'D', 32778}, {FVIRTKEY, VK_F1, 32828}}};
+    RegisterAcceleratorResource(&kKeys);
+    auto* frame = new TestFrame;
+    ASSERT_TRUE(frame->LoadFrame(128));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), frame, 1));
+    frame->ShowWindow(SW_SHOW);
+    edit.SetFocus();
+    DialogDriver drive(frame);
+    ASSERT_TRUE(drive.RunUntil([&] { return CWnd::GetFocus() == &edit; }));
+    drive.PressKey(VK_F1, 1);
+    drive.PressKey('D', 1, false, true);
+    drive.PressKey('D', 1);
+    std::vector<UINT> fromKeys;
+    for (UINT c : frame->commands)
+        if (c != 1)  // the edit's own notifications
+            fromKeys.push_back(c);
+    EXPECT_EQ(fromKeys, (std::vector<UINT>{32828, 32778})) << "plain D is typed, not a command";
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, CString("d"));
+    frame->DestroyWindow();
 }
