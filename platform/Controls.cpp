@@ -276,6 +276,8 @@ QWidget* MakeButton(CWnd::Impl* impl, DWORD style, QWidget* parent) {
     if (kind == BS_GROUPBOX) {
         auto* g = new GroupWidget(parent);
         g->setFocusPolicy(Qt::NoFocus);
+        // A group box is only drawn: the mouse goes to whatever lies under it.
+        g->setAttribute(Qt::WA_TransparentForMouseEvents);
         return g;
     }
     if ((kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE || kind == BS_AUTO3STATE ||
@@ -415,6 +417,10 @@ bool StaticProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM lp, LRESULT& result) 
     case WM_NCHITTEST:
         result = (wnd->GetStyle() & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;
         return true;
+    case WM_NULL:
+        if (wp == 0x5354594C)  // style changed: SS_NOTIFY decides whether the mouse stops here
+            s->setAttribute(Qt::WA_TransparentForMouseEvents, !(wnd->GetStyle() & SS_NOTIFY));
+        return false;
     default: return false;
     }
 }
@@ -1759,6 +1765,8 @@ QWidget* CreateControlWidget(CWnd::Impl* impl, const CString& name, DWORD style,
         impl->classProc = StaticProc;
         auto* s = new StaticWidget(impl->hwnd, parent);
         s->setFocusPolicy(Qt::NoFocus);
+        // Without SS_NOTIFY the mouse goes to whatever lies under the static.
+        s->setAttribute(Qt::WA_TransparentForMouseEvents, !(style & SS_NOTIFY));
         return s;
     }
     if (NameIs(name, "Edit"))

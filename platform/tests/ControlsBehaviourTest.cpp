@@ -314,6 +314,15 @@ TEST(Statics, ClicksGoThroughUnlessTheStaticNotifies) {
     drive.ClickAt(61, 5, 5);
     EXPECT_EQ(parent.downs.size(), 1u);
     EXPECT_TRUE(parent.commands.size() == 1 && parent.commands[0] == std::make_pair(61u, (UINT)STN_CLICKED));
+
+    // A group box drawn over a control leaves the mouse to the control.
+    CEdit inside;
+    CButton group;
+    ASSERT_TRUE(inside.Create(WS_CHILD | WS_VISIBLE, CRect(100, 20, 180, 40), &parent, 62));
+    ASSERT_TRUE(group.Create("分组", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, CRect(90, 5, 195, 60), &parent, 63));
+    CPoint p(120, 30);
+    parent.ClientToScreen(&p);
+    EXPECT_EQ(CWnd::WindowFromPoint(p), &inside);
 }
 
 TEST(Cursors, TheParentChoosesTheCursorOverItsChildren) {
