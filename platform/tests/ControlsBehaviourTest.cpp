@@ -349,3 +349,20 @@ TEST(Cursors, TheParentChoosesTheCursorOverItsChildren) {
     move();
     EXPECT_EQ(edit.GetWidget()->cursor().shape(), Qt::IBeamCursor) << "the edit's own cursor comes back";
 }
+
+TEST(Bars, SliderMovesItselfAndTellsItsParent) {
+    Fixture f;
+    CSliderCtrl slider;
+    ASSERT_TRUE(slider.Create(WS_CHILD | WS_VISIBLE | TBS_HORZ, CRect(0, 0, 200, 30), &f.parent, 34));
+    slider.SetRange(0, 10);
+    slider.SetPos(4);
+    EXPECT_EQ(slider.GetPos(), 4);
+    EXPECT_TRUE(f.parent.scrolls.empty()) << "setting the position by program sends nothing";
+    slider.SetFocus();
+    DialogDriver drive(&f.parent);
+    ASSERT_TRUE(drive.RunUntil([&] { return CWnd::GetFocus() == &slider; }));
+    drive.PressKey(VK_RIGHT, 34);
+    EXPECT_EQ(slider.GetPos(), 5);
+    ASSERT_FALSE(f.parent.scrolls.empty());
+    EXPECT_EQ(f.parent.scrolls.front().first, (UINT)TB_LINEDOWN);
+}
