@@ -15,9 +15,11 @@
 #include <set>
 
 namespace {
-// Steps of the wheel's local search: enough for good coverings of the sizes people play, and a
-// wait of a few seconds at most.
-constexpr uint64_t kWheelSearchSteps = 200000;
+// The wheel's search is cut to what keeps the wait to a few seconds: small wheels get restarts
+// and a local search (they then reach the known best sizes), large ones one greedy pass.
+constexpr uint64_t kSearchedWheelCandidates = 20000;
+constexpr int kWheelRestarts = 4;
+constexpr uint64_t kWheelSearchSteps = 5000;
 
 std::mutex g_objectsMutex;
 std::set<const void*>& Objects() {
@@ -112,7 +114,7 @@ const DialogTemplate& CMakeCodeDlg::Template() {
 CMakeCodeDlg::CMakeCodeDlg(CodeSet* numbers, CWnd* parent) : CBaseChildDialog(Template(), parent), m_set(numbers) {}
 
 bool CMakeCodeDlg::Balls() const {
-    return !IsPositionalFamily(m_set->Layout().lottery.family);
+    return !IsPositionalFamily(m_lottery.family);
 }
 
 BOOL CMakeCodeDlg::OnInitDialog() {
@@ -151,15 +153,15 @@ BOOL CMakeCodeDlg::OnInitDialog() {
     }
     m_tab.SetCurSel(PAGE_RANDOM);
 
-    const SetLayout& l = m_set->Layout();
-    const LotteryFormat& lottery = l.lottery;
-    if (lottery.mainCount > 0) {
-        CodeSet probe(m_set->Context());
+    // The open lottery's tickets, whatever the set holds now.
+    CodeSet probe(m_set->Context());
+    if (probe.Create(0, 0, 0, nullptr)) {
+        m_lottery = probe.Layout().lottery;
         CString info;
-        if (probe.Create(0, 0, 0, nullptr))
-            info.Format("共有%llu注不同的号码可供随机选取。", static_cast<unsigned long long>(probe.MainUniverse().Count()));
+        info.Format("共有%llu注不同的号码可供随机选取。", static_cast<unsigned long long>(probe.MainUniverse().Count()));
         SetDlgItemText(IDC_RANDOM_INFO, info);
     }
+    const LotteryFormat& lottery = m_lottery;
     CString hint;
     if (Balls()) {
         hint.Format("每注%d个号码：含全部胆码，其余从拖码中选取。号码%02d-%02d，以空格或逗号分隔。",
@@ -250,7 +252,7 @@ BOOL CMakeCodeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 bool CMakeCodeDlg::TypedNumbers(int editId, const char* what, std::vector<uint8_t>* out) {
     CString text;
     GetDlgItemText(editId, text);
-    const LotteryFormat& lottery = m_set->Layout().lottery;
+    const LotteryFormat& lottery = m_lottery;
     if (ParseTypedNumbers(text.GetString(), lottery.family, lottery.minNumber, lottery.maxNumber, out))
         return true;
     CString message;
@@ -272,7 +274,7 @@ bool CMakeCodeDlg::ComputeWheel() {
         return false;
     std::sort(chosen.begin(), chosen.end());
     chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
-    const int k = m_set->Layout().lottery.mainCount;
+    const int k = m_lottery.mainCount;
     const int sel = m_guarantee.GetCurSel();
     const int t = sel >= 0 ? int(m_guarantee.GetItemData(sel)) : k;
     CString message;
@@ -284,7 +286,9 @@ bool CMakeCodeDlg::ComputeWheel() {
     std::vector<std::vector<uint8_t>> wheel;
     {
         CWaitCursor wait;
-        wheel = Wheel::Make(int(chosen.size()), k, t, 16, 1, kWheelSearchSteps);
+        const int v = int(chosen.size());
+        const bool search = Binomial(v, k) <= kSearchedWheelCandidates;
+        wheel = Wheel::Make(v, k, t, search ? kWheelRestarts : 1, 1, search ? kWheelSearchSteps : 0);
     }
     if (wheel.empty()) {
         Tell("选择的号码太多，无法计算旋转矩阵，请减少号码个数！");
@@ -365,9 +369,13 @@ bool CMakeCodeDlg::MakeNumbers() {
     const bool append = m_append.GetCheck() != 0 && m_set->MainCount() > 0;
     // The numbers are made on a copy, so a refusal or a lack of memory leaves the set as it was;
     // the copy keeps the set's own settings (wildcard), and replacing starts from the lottery's counts.
+    if (m_lottery.mainCount <= 0) {
+        Tell("没有打开的彩票，无法生成号码！");
+        return false;
+    }
     CodeSet work(m_set->Context());
     if (!work.CopyFrom(*m_set) || (!append && !work.Create(0, 0, 0, nullptr))) {
-        Tell(m_set->Context() ? "号码数量太多，内存不足，无法生成！" : "没有打开的彩票，无法生成号码！");
+        Tell("号码数量太多，内存不足，无法生成！");
         return false;
     }
     if (append && (work.MainCount() != work.Layout().lottery.mainCount ||
@@ -430,8 +438,6 @@ int CMakeCodeWnd::Create(IZovMain* host, ICodeData* numbers, HWND parent) {
         return 0;
     if (host)
         HostLotteryContext::SetModuleHost(host);
-    if (set->MainCount() == 0)
-        set->Create(0, 0, 0, nullptr);
     m_window = std::make_unique<CMakeCodeDlg>(set, parentWnd);
     if (!m_window->Create(CMakeCodeDlg::Template(), parentWnd)) {
         m_window.reset();

@@ -56,6 +56,7 @@ private:
     std::vector<std::vector<uint8_t>> m_wheel; // tickets as indexes into m_wheelChosen
     std::vector<uint8_t> m_wheelChosen;
     bool m_wheelReady = false;
+    LotteryFormat m_lottery; // the open lottery, read when the window is made
 
     bool Balls() const;
     void Notify(int code);
