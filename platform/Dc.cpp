@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include "platform/Dc.h"
 #include "platform/Gbk.h"
+#include "platform/DcImpl.h"
 #include "platform/WndImpl.h"
 
 int ScreenDpi() { return 96; }
@@ -20,15 +21,7 @@ QFont DefaultGuiFont() {
 
 // ---- Targets ----
 
-struct DcTarget {
-    virtual ~DcTarget() = default;
-    virtual QPainter* Painter() = 0;
-    // Direct pixels, when the target is an image (the painter is ended first).
-    virtual QImage* Image() { return nullptr; }
-    virtual QTransform Base() const { return QTransform(); }
-    virtual QSize Size() const = 0;
-    virtual int Dpi() const { return 96; }
-};
+
 
 namespace {
 struct ImageTarget : DcTarget {
@@ -1211,3 +1204,23 @@ CClientDC::CClientDC(CWnd* wnd) : m_hWnd(wnd ? wnd->m_hWnd : nullptr) {
 }
 
 CClientDC::~CClientDC() = default;
+
+// ---- Printing ----
+
+int CDC::StartDoc(LPCTSTR docName) {
+    if (!m_target)
+        return -1;
+    m_printing = m_target->StartDoc(docName);
+    return m_printing ? 1 : -1;
+}
+int CDC::StartDoc(DOCINFO* info) { return StartDoc(info ? info->lpszDocName : nullptr); }
+int CDC::StartPage() { return m_target && m_target->StartPage() ? 1 : 0; }
+int CDC::EndPage() { return m_target && m_target->EndPage() ? 1 : 0; }
+int CDC::EndDoc() {
+    m_printing = false;
+    return m_target && m_target->EndDoc() ? 1 : 0;
+}
+int CDC::AbortDoc() {
+    m_printing = false;
+    return m_target && m_target->AbortDoc() ? 1 : 0;
+}

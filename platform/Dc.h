@@ -89,6 +89,14 @@ struct PAINTSTRUCT {
     RECT rcPaint;
 };
 
+struct DOCINFO {
+    int cbSize;
+    LPCTSTR lpszDocName;
+    LPCTSTR lpszOutput;  // a file to print into (PDF), or null
+    LPCTSTR lpszDatatype;
+    DWORD fwType;
+};
+
 // Where a DC draws: a window during its paint event, an image (memory DCs) or a printer page.
 struct DcTarget;
 
@@ -236,6 +244,14 @@ public:
     BOOL PatBlt(int x, int y, int w, int h, DWORD rop);
 
     int GetDeviceCaps(int index) const;
+
+    // Printing, on a printer DC: a document of pages; the others return FALSE (StartDoc: -1).
+    int StartDoc(LPCTSTR docName);
+    int StartDoc(struct DOCINFO* info);
+    int StartPage();
+    int EndPage();
+    int EndDoc();
+    int AbortDoc();
 
 protected:
     friend struct DcAccess;

@@ -96,6 +96,10 @@ struct NMHDR {
     int code;
 };
 typedef NMHDR* LPNMHDR;
+// Notification codes common to the controls.
+inline constexpr int NM_CLICK = -2; inline constexpr int NM_DBLCLK = -3; inline constexpr int NM_RETURN = -4;
+inline constexpr int NM_RCLICK = -5; inline constexpr int NM_RDBLCLK = -6; inline constexpr int NM_SETFOCUS = -7;
+inline constexpr int NM_KILLFOCUS = -8; inline constexpr int NM_CUSTOMDRAW = -12;
 
 // PeekMessage options.
 inline constexpr UINT PM_NOREMOVE = 0; inline constexpr UINT PM_REMOVE = 1;

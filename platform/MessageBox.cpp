@@ -6,6 +6,7 @@
 #include <mutex>
 #include "platform/Gbk.h"
 #include "platform/MessageBox.h"
+#include "platform/Path.h"
 #include "platform/WinThread.h"
 
 namespace {
@@ -75,11 +76,7 @@ QStringList QtFilters(const CString& filter) {
 UiAnswer ShowRealDialog(const UiPrompt& p) {
     UiAnswer a;
     QWidget* owner = OwnerWidget(p.owner);
-    auto toSystem = [](const QString& path) {
-        QString s = path;
-        s.replace(QLatin1Char('/'), QLatin1Char('\\'));
-        return FromQString(s);
-    };
+    auto toSystem = [](const QString& path) { return FromOsPath(path.toStdString()); };
     switch (p.kind) {
     case UiPromptKind::OpenFile:
     case UiPromptKind::SaveFile: {
@@ -93,11 +90,8 @@ UiAnswer ShowRealDialog(const UiPrompt& p) {
             dlg.setDefaultSuffix(ToQString(p.defExt));
         if (!(p.type & 0x2))  // OFN_OVERWRITEPROMPT
             dlg.setOption(QFileDialog::DontConfirmOverwrite);
-        if (!p.fileName.IsEmpty()) {
-            QString f = ToQString(p.fileName);
-            f.replace(QLatin1Char('\\'), QLatin1Char('/'));
-            dlg.selectFile(f);
-        }
+        if (!p.fileName.IsEmpty())
+            dlg.selectFile(QString::fromStdString(ToOsPath(p.fileName)));
         if (dlg.exec() == QDialog::Accepted) {
             a.result = IDOK;
             for (const QString& f : dlg.selectedFiles())

@@ -1,3 +1,4 @@
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -555,6 +556,9 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     if (!impl->font)
         w->setFont(parent && parent->GetWidget() && child ? parent->GetWidget()->font() : DefaultGuiFont());
     WndAccess::InstallBridge(impl, w);
+    // Scroll areas take the mouse and paint in their viewport.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+        WndAccess::InstallBridge(impl, area->viewport());
     if (style & WS_DISABLED)
         w->setEnabled(false);
     if (cs.lpszName && *cs.lpszName)

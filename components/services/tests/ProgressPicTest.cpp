@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QPainter>
+#include "components/services/Pic.h"
+#include "components/services/Progress.h"
+#include "components/services/ServicesModule.h"
+#include "platform/Path.h"
+#include "platform/Dc.h"
+#include "platform/Message.h"
+#include "platform/MessageBox.h"
+#include "testing/DialogDriver.h"
+#include "testing/Screenshot.h"
+#include "testing/TempSuiteFolder.h"
+
+namespace {
+
+template <class I> I* Make(const ComponentKey& key) {
+    void* object = nullptr;
+    EXPECT_EQ(zovother::CreateServiceObject(&key, &object), 1);
+    return static_cast<I*>(object);
+}
+
+template <class I> void Release(I* object) {
+    void* p = object;
+    zovother::ReleaseServiceObject(&p);
+}
+
+}  // namespace
+
+TEST(Progress, StepItStopsAtTheTop) {
+    IProgress* progress = Make<IProgress>(ProgressComponentKey());
+    EXPECT_EQ(progress->GetPos(), -1) << "before Create";
+    EXPECT_EQ(progress->GetRangeMax(), -1);
+    EXPECT_EQ(progress->StepIt(), 1) << "no dialog is no cancel";
+    ASSERT_EQ(progress->Create("统计", TRUE), 1);
+    CString caption;
+    progress->GetDialog()->GetWindowText(caption);
+    EXPECT_STREQ(caption, "统计");
+    progress->SetRange(10);
+    EXPECT_EQ(progress->GetRangeMax(), 10);
+    EXPECT_EQ(progress->SetPos(9), 1);
+    progress->SetStep(5);
+    EXPECT_EQ(progress->StepIt(), 1);
+    EXPECT_EQ(progress->GetPos(), 10) << "a step past the top sets the top";
+    EXPECT_EQ(progress->StepIt(), 1);
+    EXPECT_EQ(progress->GetPos(), 10) << "and stays there";
+    progress->Close();
+    EXPECT_EQ(progress->GetPos(), -1);
+    EXPECT_EQ(progress->PumpMessages(), 0);
+    Release(progress);
+}
+
+TEST(Progress, CancelConfirmedThroughTheQuestion) {
+    IProgress* progress = Make<IProgress>(ProgressComponentKey());
+    progress->Create(nullptr, TRUE);
+    progress->SetRange(100);
+    PromptAnswerer answers;
+    answers.Queue(IDNO);
+    answers.Queue(IDYES);
+    DialogDriver driver(progress->GetDialog());
+    driver.Click(IDCANCEL);
+    EXPECT_EQ(progress->PumpMessages(), 0) << "No keeps the work going";
+    EXPECT_EQ(progress->GetPos(), 0);
+    driver.Click(IDCANCEL);
+    ASSERT_EQ(answers.Shown().size(), 2u);
+    EXPECT_STREQ(answers.Shown()[1].text, "确实要取消当前操作么？");
+    EXPECT_STREQ(answers.Shown()[1].caption, "提示信息");
+    EXPECT_EQ(answers.Shown()[1].Icon(), UINT(MB_ICONQUESTION));
+    EXPECT_EQ(answers.Shown()[1].Buttons(), UINT(MB_YESNO));
+    EXPECT_EQ(progress->SetPos(5), 0);
+    EXPECT_EQ(progress->StepIt(), 0);
+    EXPECT_EQ(progress->PumpMessages(), 1);
+    EXPECT_EQ(progress->GetPos(), -1) << "the cancel closed the dialog";
+    Release(progress);
+}
+
+TEST(Progress, WithoutConfirmCancelThereIsNoCancel) {
+    IProgress* progress = Make<IProgress>(ProgressComponentKey());
+    progress->Create(nullptr, FALSE);
+    CWnd* dlg = progress->GetDialog();
+    EXPECT_FALSE(dlg->GetDlgItem(IDCANCEL)->IsWindowVisible()) << "the cancel button is hidden";
+    PromptAnswerer answers;
+    answers.SetFallback(IDYES);
+    DialogDriver driver(dlg);
+    driver.PressKey(VK_ESCAPE, zovother::CProgressDlg::IDC_BAR);
+    dlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(answers.Shown().empty());
+    EXPECT_EQ(progress->PumpMessages(), 0);
+    EXPECT_EQ(progress->GetPos(), 0) << "Esc does not close the dialog";
+    Release(progress);
+}
+
+TEST(Progress, PumpKeepsTimersAndPostedMessages) {
+    IProgress* progress = Make<IProgress>(ProgressComponentKey());
+    progress->Create("t", TRUE);
+    // A window of the caller: its timer and its posted message survive the pump.
+    struct Counter : CWnd {
+        void OnTimer(UINT_PTR) override { ++ticks; }
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == WM_USER + 7)
+                ++posted;
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+        int ticks = 0, posted = 0;
+    } counter;
+    ASSERT_TRUE(counter.CreateEx(0, "Static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    counter.SetTimer(1, 1);
+    counter.PostMessage(WM_USER + 7);
+    EXPECT_TRUE(RunEventLoopUntil([&] { progress->PumpMessages(); return counter.ticks > 0 && counter.posted > 0; }, 5000));
+    counter.KillTimer(1);
+    counter.DestroyWindow();
+    Release(progress);
+}
+
+TEST(Progress, Screenshot) {
+    IProgress* progress = Make<IProgress>(ProgressComponentKey());
+    progress->Create("进度显示框", TRUE);
+    progress->SetRange(10);
+    progress->SetPos(4);
+    progress->SetText("正在统计遗漏数据 ...");
+    CWnd* dlg = progress->GetDialog();
+    CRect bar, cancel;
+    dlg->GetDlgItem(zovother::CProgressDlg::IDC_BAR)->GetWindowRect(&bar);
+    dlg->GetDlgItem(IDCANCEL)->GetWindowRect(&cancel);
+    EXPECT_EQ(bar.Width(), 415 - 70) << "the bar makes room for the cancel button";
+    EXPECT_LT(bar.right, cancel.left);
+    EXPECT_FALSE(SaveWindowPng(dlg, "services_progress.png").empty());
+    Release(progress);
+}
+
+TEST(Picture, LoadsTheCommonFormats) {
+    CTempSuiteFolder folder;
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    for (const char* format : {"bmp", "png", "jpg", "ico"})
+        ASSERT_TRUE(image.save(QString::fromStdString(folder.Join(std::string("p.") + format)), format));
+    // Qt reads GIF but does not write it: a 1 x 1 picture made by hand.
+    const char gif[] = "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00"
+                       ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;";
+    ASSERT_TRUE(folder.WriteFile("p.gif", std::string(gif, sizeof gif - 1)));
+    struct Row {
+        const char* file;
+        int width, height;
+    } rows[] = {{"p.bmp", 40, 20}, {"p.png", 40, 20}, {"p.jpg", 40, 20}, {"p.ico", 40, 20}, {"p.gif", 1, 1}};
+    IZovPic* pic = Make<IZovPic>(PicComponentKey());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        ASSERT_EQ(pic->LoadFile(FromOsPath(folder.Join(row.file))), 1);
+        int width = 0, height = 0;
+        EXPECT_EQ(pic->GetSize(nullptr, &width, &height), 1);
+        EXPECT_EQ(width, row.width);
+        EXPECT_EQ(height, row.height);
+    }
+    int height = 0;
+    pic->GetSize(nullptr, nullptr, &height);
+    EXPECT_EQ(height, 1) << "only the height pointer given";
+    Release(pic);
+}
+
+TEST(Picture, FailedLoadsLeaveTheObjectEmpty) {
+    CTempSuiteFolder folder;
+    ASSERT_TRUE(folder.WriteFile("bad.bmp", "BM this is no picture"));
+    ASSERT_TRUE(folder.WriteFile("empty.png", ""));
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(QString::fromStdString(folder.Join("ok.png")), "png"));
+    auto* pic = static_cast<zovother::CPic*>(Make<IZovPic>(PicComponentKey()));
+    struct Row {
+        const char* name;
+        const char* file;
+    } rows[] = {{"not a picture", "bad.bmp"}, {"empty file", "empty.png"}, {"missing file", "none.png"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(pic->LoadFile(FromOsPath(folder.Join("ok.png"))), 1);
+        EXPECT_EQ(pic->LoadFile(FromOsPath(folder.Join(row.file))), 0);
+        EXPECT_TRUE(pic->Path().IsEmpty()) << "the previous picture is released in any case";
+        EXPECT_EQ(pic->GetSize(nullptr, nullptr, nullptr), 0);
+    }
+    EXPECT_EQ(pic->LoadFile(nullptr), 0);
+    Release(static_cast<IZovPic*>(pic));
+}
+
+TEST(Picture, SizeFollowsEachAxisResolution) {
+    CTempSuiteFolder folder;
+    QImage image(96, 48, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    ASSERT_TRUE(image.save(QString::fromStdString(folder.Join("p.png")), "png"));
+    auto* pic = static_cast<zovother::CPic*>(Make<IZovPic>(PicComponentKey()));
+    ASSERT_EQ(pic->LoadFile(FromOsPath(folder.Join("p.png"))), 1);
+    int hmWidth = 0, hmHeight = 0;
+    pic->GetHimetricSize(&hmWidth, &hmHeight);
+    EXPECT_EQ(hmWidth, 2540) << "one inch at the picture's 96 dpi";
+    EXPECT_EQ(hmHeight, 1270);
+    int width = 0, height = 0;
+    pic->GetSizeAt(600, 300, &width, &height);
+    EXPECT_EQ(width, 600);
+    EXPECT_EQ(height, 150);
+    Release(static_cast<IZovPic*>(pic));
+}
+
+TEST(Picture, DrawsStretchedIntoTheRectangle) {
+    CTempSuiteFolder folder;
+    QImage image(4, 2, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setPixel(0, 0, qRgb(255, 0, 0));  // the top left pixel stays at the top left
+    ASSERT_TRUE(image.save(QString::fromStdString(folder.Join("p.bmp")), "bmp"));
+    IZovPic* pic = Make<IZovPic>(PicComponentKey());
+    ASSERT_EQ(pic->LoadFile(FromOsPath(folder.Join("p.bmp"))), 1);
+    QImage target(40, 20, QImage::Format_RGB32);
+    target.fill(Qt::black);
+    CDC dc;
+    ASSERT_TRUE(dc.AttachImage(&target));
+    RECT rect{0, 0, 40, 20};
+    EXPECT_EQ(pic->Draw(&dc, &rect), 0);
+    dc.DeleteDC();
+    EXPECT_EQ(QColor(target.pixel(2, 2)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(target.pixel(38, 18)), QColor(255, 255, 255));
+    Release(pic);
+}

@@ -1,0 +1,84 @@
+#include <QDir>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include "platform/DcImpl.h"
+#include "platform/Gbk.h"
+#include "platform/Path.h"
+#include "platform/Print.h"
+
+namespace {
+// A printer as a target: its painter opens the document, pages follow StartPage/EndPage.
+struct PrinterTarget : DcTarget {
+    explicit PrinterTarget(std::unique_ptr<QPrinter> p) : printer(std::move(p)) {}
+    ~PrinterTarget() override { EndDoc(); }
+    QPainter* Painter() override { return inDoc ? &painter : nullptr; }
+    QSize Size() const override { return printer->pageLayout().paintRectPixels(printer->resolution()).size(); }
+    int Dpi() const override { return printer->resolution(); }
+    BOOL StartDoc(LPCTSTR name) override {
+        if (inDoc)
+            return FALSE;
+        if (name)
+            printer->setDocName(GbkToQString(name));
+        inDoc = painter.begin(printer.get());
+        pages = 0;
+        return inDoc;
+    }
+    BOOL StartPage() override {
+        if (!inDoc)
+            return FALSE;
+        if (pages++ > 0)
+            printer->newPage();
+        return TRUE;
+    }
+    BOOL EndPage() override { return inDoc; }
+    BOOL EndDoc() override {
+        if (!inDoc)
+            return FALSE;
+        inDoc = false;
+        return painter.end();
+    }
+    BOOL AbortDoc() override {
+        if (!inDoc)
+            return FALSE;
+        printer->abort();
+        inDoc = false;
+        painter.end();
+        return TRUE;
+    }
+    std::unique_ptr<QPrinter> printer;
+    QPainter painter;
+    bool inDoc = false;
+    int pages = 0;
+};
+} // namespace
+
+CString DefaultPrinterName() { return FromQString(QPrinterInfo::defaultPrinterName()); }
+
+BOOL HasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+CDC* CreatePrinterDC(LPCTSTR printerName, LPCTSTR outputFile) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    CString name = printerName ? printerName : "";
+    if (name == "PDF") {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        std::string file;
+        if (outputFile && *outputFile) {
+            file = ToOsPath(outputFile);
+        } else {
+            char temp[MAX_PATH] = {};
+            GetTempPath(MAX_PATH, temp);
+            file = ToOsPath(temp) + "/print.pdf";
+        }
+        printer->setOutputFileName(QString::fromStdString(file));
+    } else {
+        QString q = ToQString(name.IsEmpty() ? DefaultPrinterName() : name);
+        if (q.isEmpty() || !QPrinterInfo::availablePrinterNames().contains(q))
+            return nullptr;
+        printer->setPrinterName(q);
+    }
+    auto* dc = new CDC;
+    dc->SetTarget(std::make_shared<PrinterTarget>(std::move(printer)));
+    dc->SetPrinting(FALSE);
+    return dc;
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/CString.h"
+#include "platform/Dc.h"
+
+// The system's default printer, empty when there is none.
+PLATFORM_API CString DefaultPrinterName();
+PLATFORM_API BOOL HasPrinter();
+// A device context on a printer (the caller deletes it), null when the printer does not exist.
+// The name "PDF" prints into a PDF file: outputFile, or "print.pdf" in the temporary folder.
+PLATFORM_API CDC* CreatePrinterDC(LPCTSTR printerName, LPCTSTR outputFile = nullptr);
+
+// What a print job knows while it runs: the pages and the one being printed.
+struct PLATFORM_API CPrintInfo {
+    BOOL m_bPreview = FALSE;
+    BOOL m_bContinuePrinting = TRUE;
+    UINT m_nCurPage = 1;
+    UINT m_nNumPreviewPages = 1;
+    CString m_strPageDesc;
+    RECT m_rectDraw{0, 0, 0, 0};
+    void SetMinPage(UINT page) { m_nMinPage = page; }
+    void SetMaxPage(UINT page) { m_nMaxPage = page; }
+    UINT GetMinPage() const { return m_nMinPage; }
+    UINT GetMaxPage() const { return m_nMaxPage; }
+    UINT GetFromPage() const { return m_nMinPage; }
+    UINT GetToPage() const { return m_nMaxPage; }
+
+private:
+    UINT m_nMinPage = 1;
+    UINT m_nMaxPage = 0xFFFF;
+};

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QGuiApplication>
+#include <QClipboard>
+#include "platform/Clipboard.h"
+#include "platform/CommonDialogs.h"
+#include "platform/Path.h"
+#include "platform/Print.h"
+#include "platform/Shell.h"
+#include "platform/tests/TestSupport.h"
+#include "testing/DialogDriver.h"
+
+TEST(FileDialog, ShowsItsFilterAndReturnsTheChosenFiles) {
+    struct Row {
+        const char* name;
+        BOOL open;
+        DWORD flags;
+        std::vector<CString> answer;
+        INT_PTR expected;
+        std::vector<CString> paths;
+    } rows[] = {
+        {"save adds the default extension", FALSE, OFN_OVERWRITEPROMPT, {"C:\\数据\\号码"}, IDOK, {"C:\\数据\\号码.txt"}},
+        {"open keeps the name", TRUE, OFN_FILEMUSTEXIST, {"C:\\数据\\a.txt"}, IDOK, {"C:\\数据\\a.txt"}},
+        {"multi-select gives every file", TRUE, OFN_ALLOWMULTISELECT, {"C:\\d\\a.txt", "C:\\d\\b.txt"}, IDOK, {"C:\\d\\a.txt", "C:\\d\\b.txt"}},
+        {"cancel", TRUE, 0, {}, IDCANCEL, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PromptAnswerer answers;
+        answers.Queue(UiAnswer{row.answer.empty() ? IDCANCEL : IDOK, row.answer, 0});
+        CFileDialog dlg(row.open, "txt", "号码", row.flags, "文本文件(*.txt)|*.txt||");
+        EXPECT_EQ(dlg.DoModal(), row.expected);
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_EQ(answers.Shown()[0].filter, CString("文本文件(*.txt)|*.txt||"));
+        EXPECT_EQ(answers.Shown()[0].kind, row.open ? UiPromptKind::OpenFile : UiPromptKind::SaveFile);
+        std::vector<CString> got;
+        for (void* pos = dlg.GetStartPosition(); pos;)
+            got.push_back(dlg.GetNextPathName(pos));
+        EXPECT_EQ(got, row.paths);
+    }
+}
+
+TEST(FileDialog, NamesThatDoNotFitTheBufferAreAnError) {
+    PromptAnswerer answers;
+    answers.Queue(UiAnswer{IDOK, {"C:\\很长的文件夹名称\\很长的文件名称.txt"}, 0});
+    CFileDialog dlg(TRUE, nullptr, nullptr, 0, "全部(*.*)|*.*||");
+    char small[10] = {};
+    dlg.m_ofn.lpstrFile = small;
+    dlg.m_ofn.nMaxFile = sizeof small;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.GetLastError(), FNERR_BUFFERTOOSMALL);
+    EXPECT_EQ(small[0], 0) << "nothing half-written into the buffer";
+}
+
+TEST(OtherPrompts, ColourAndFolderChoicesComeFromTheHook) {
+    PromptAnswerer answers;
+    answers.Queue(UiAnswer{IDOK, {}, RGB(1, 2, 3)});
+    answers.Queue(UiAnswer{IDOK, {"D:\\彩票"}, 0});
+    CColorDialog colour(RGB(255, 0, 0));
+    EXPECT_EQ(colour.DoModal(), IDOK);
+    EXPECT_EQ(colour.GetColor(), RGB(1, 2, 3));
+    EXPECT_EQ(answers.Shown()[0].colour, RGB(255, 0, 0)) << "the dialog starts at the given colour";
+    BROWSEINFO bi{};
+    bi.lpszTitle = "选择文件夹";
+    LPITEMIDLIST pidl = SHBrowseForFolder(&bi);
+    ASSERT_NE(pidl, nullptr);
+    char path[MAX_PATH];
+    EXPECT_TRUE(SHGetPathFromIDList(pidl, path));
+    EXPECT_EQ(CString(path), CString("D:\\彩票"));
+    CoTaskMemFree(pidl);
+    EXPECT_FALSE(SHGetPathFromIDList(pidl, path));
+    EXPECT_EQ(answers.Shown()[1].text, CString("选择文件夹"));
+}
+
+TEST(Clipboard, TextGoesOutAndComesBackAsGbk) {
+    ASSERT_TRUE(SetClipboardText(nullptr, "第1期\r\n中奖"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(reinterpret_cast<const char*>(u8"第1期\n中奖")));
+    CString back;
+    ASSERT_TRUE(GetClipboardText(nullptr, back));
+    EXPECT_EQ(back, CString("第1期\r\n中奖"));
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EXPECT_FALSE(OpenClipboard(nullptr)) << "one opener at a time";
+    HGLOBAL foreign = (HGLOBAL)0x1234;
+    EXPECT_EQ(SetClipboardData(CF_TEXT, foreign), nullptr) << "a block the layer did not give is refused";
+    CloseClipboard();
+}
+
+TEST(Shell, OnlyWebAddressesAndAbsoluteProgramsAreOpened) {
+    struct Row {
+        const char* name;
+        const char* file;
+        bool opened;
+    } rows[] = {
+        {"a relative program is refused", "calc.exe", false},
+        {"a file scheme is refused", "file:///etc/passwd", false},
+        {"a missing absolute program", "/nonexistent/program", false},
+        {"a document is not a program", "/etc/hostname", false},
+        {"an absolute program runs", "/bin/true", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        intptr_t r = (intptr_t)ShellExecute(nullptr, "open", row.file, nullptr, nullptr, 1);
+        EXPECT_EQ(r > 32, row.opened);
+    }
+    EXPECT_FALSE(FindProgramOnPath("sh").IsEmpty());
+}
+
+TEST(Printing, PdfPrinterTakesAPageOfDrawing) {
+    char temp[MAX_PATH];
+    GetTempPath(MAX_PATH, temp);
+    CString out = CString(temp) + "platform_print_test.pdf";
+    QFile::remove(QString::fromStdString(ToOsPath(out)));
+    std::unique_ptr<CDC> dc(CreatePrinterDC("PDF", out));
+    ASSERT_TRUE(dc);
+    EXPECT_GT(dc->GetDeviceCaps(LOGPIXELSY), 96) << "printers have more dots per inch than the screen";
+    ASSERT_GT(dc->StartDoc("号码清单"), 0);
+    ASSERT_GT(dc->StartPage(), 0);
+    EXPECT_TRUE(dc->TextOut(100, 100, "第001期", 7));
+    dc->EndPage();
+    dc->EndDoc();
+    QFile f(QString::fromStdString(ToOsPath(out)));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+    EXPECT_EQ(CreatePrinterDC("没有这台打印机"), nullptr);
+}

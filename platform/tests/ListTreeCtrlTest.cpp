@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+#include "platform/ListCtrl.h"
+#include "platform/TreeCtrl.h"
+#include "platform/tests/TestSupport.h"
+#include "testing/DialogDriver.h"
+
+namespace {
+// A parent that keeps the notifications its controls send, in order.
+class NotifyParent : public CWnd {
+public:
+    struct Note {
+        int code;
+        int item;  // list: iItem; tree: the new item's lParam
+        UINT oldState, newState;
+        bool operator==(const Note& o) const {
+            return code == o.code && item == o.item && oldState == o.oldState && newState == o.newState;
+        }
+    };
+    BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
+        auto* hdr = (NMHDR*)lParam;
+        Note n{hdr->code, 0, 0, 0};
+        if (hdr->code == LVN_ITEMCHANGED || hdr->code == LVN_COLUMNCLICK) {
+            auto* nm = (NMLISTVIEW*)lParam;
+            n.item = hdr->code == LVN_COLUMNCLICK ? nm->iSubItem : nm->iItem;
+            n.oldState = nm->uOldState;
+            n.newState = nm->uNewState;
+        } else if (hdr->code == NM_CLICK || hdr->code == NM_DBLCLK || hdr->code == NM_RCLICK) {
+            n.item = isTree ? 0 : ((NMITEMACTIVATE*)lParam)->iItem;
+        } else if (hdr->code == TVN_SELCHANGING || hdr->code == TVN_SELCHANGED || hdr->code == TVN_ITEMEXPANDING ||
+                   hdr->code == TVN_ITEMEXPANDED) {
+            n.item = (int)((NMTREEVIEW*)lParam)->itemNew.lParam;
+            if (hdr->code == TVN_SELCHANGING && refuseSelection) {
+                *result = TRUE;
+                notes.push_back(n);
+                return TRUE;
+            }
+        } else {
+            return FALSE;
+        }
+        notes.push_back(n);
+        *result = 0;
+        return TRUE;
+    }
+    std::vector<Note> notes;
+    bool isTree = false;
+    bool refuseSelection = false;
+};
+
+constexpr UINT SF = LVIS_SELECTED | LVIS_FOCUSED;
+
+void PrintTo(const NotifyParent::Note& n, std::ostream* os) {
+    *os << "{" << n.code << ", " << n.item << ", " << n.oldState << ", " << n.newState << "}";
+}
+
+struct ListFixture {
+    NotifyParent parent;
+    CListCtrl list;
+    ListFixture() {
+        parent.CreateEx(0, "Parent", "列表", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0);
+        list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | WS_TABSTOP, CRect(0, 0, 300, 200), &parent, 500);
+        list.InsertColumn(0, "期号", LVCFMT_LEFT, 100);
+        list.InsertColumn(1, "号码", LVCFMT_RIGHT, 100);
+        for (int i = 0; i < 3; ++i) {
+            CString s;
+            s.Format("2024%03d", i + 1);
+            list.InsertItem(i, s);
+            list.SetItemText(i, 1, "1 2 3");
+            list.SetItemData(i, 100 + i);
+        }
+    }
+    CPoint RowCentre(int row) {
+        CRect r;
+        list.GetItemRect(row, &r, LVIR_BOUNDS);
+        return CPoint(r.left + 30, (r.top + r.bottom) / 2);
+    }
+};
+} // namespace
+
+TEST(ListCtrl, ItemsColumnsAndDataKeepTheirPlaces) {
+    ListFixture f;
+    EXPECT_EQ(f.list.GetItemCount(), 3);
+    EXPECT_EQ(f.list.GetItemText(1, 0), CString("2024002"));
+    EXPECT_EQ(f.list.GetItemData(2), 102u);
+    f.list.InsertColumn(1, "和值", LVCFMT_LEFT, 60);
+    EXPECT_EQ(f.list.GetItemText(1, 2), CString("1 2 3")) << "cells move right of an inserted column";
+    EXPECT_EQ(f.list.GetItemText(1, 1), CString(""));
+    f.list.SortItems([](LPARAM a, LPARAM b, LPARAM) { return (int)(b - a); }, 0);
+    EXPECT_EQ(f.list.GetItemText(0, 0), CString("2024003"));
+    EXPECT_EQ(f.list.GetItemData(0), 102u) << "data moves with its row";
+    EXPECT_TRUE(f.list.DeleteItem(0));
+    EXPECT_EQ(f.list.GetItemCount(), 2);
+}
+
+TEST(ListCtrl, NotificationsComeInTheOriginalOrder) {
+    ListFixture f;
+    f.list.SetItemState(0, SF, SF);
+    EXPECT_EQ(f.parent.notes, (std::vector<NotifyParent::Note>{{LVN_ITEMCHANGED, 0, 0, SF}}));
+    EXPECT_EQ(f.list.GetNextItem(-1, LVNI_SELECTED), 0);
+
+    f.parent.notes.clear();
+    DialogDriver drive(&f.parent);
+    CPoint p = f.RowCentre(1);
+    drive.ClickAt(500, p.x, p.y);
+    std::vector<NotifyParent::Note> click{{LVN_ITEMCHANGED, 0, SF, 0}, {LVN_ITEMCHANGED, 1, 0, SF}, {NM_CLICK, 1, 0, 0}};
+    EXPECT_EQ(f.parent.notes, click) << "the row losing the selection first, then the new row, then the click";
+    EXPECT_EQ(f.list.GetSelectionMark(), 1);
+
+    f.parent.notes.clear();
+    CRect head;
+    f.list.GetHeaderCtrl()->GetItemRect(1, &head);
+    drive.ClickAt(500, head.left + 10, (head.top + head.bottom) / 2);
+    EXPECT_EQ(f.parent.notes, (std::vector<NotifyParent::Note>{{LVN_COLUMNCLICK, 1, 0, 0}}));
+}
+
+TEST(ListCtrl, CheckBoxesReportTheirStateImage) {
+    ListFixture f;
+    f.list.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+    EXPECT_FALSE(f.list.GetCheck(1));
+    f.list.SetCheck(1, TRUE);
+    EXPECT_TRUE(f.list.GetCheck(1));
+    ASSERT_EQ(f.parent.notes.size(), 1u);
+    EXPECT_EQ(f.parent.notes[0].item, 1);
+    EXPECT_EQ(f.parent.notes[0].oldState, INDEXTOSTATEIMAGEMASK(1));
+    EXPECT_EQ(f.parent.notes[0].newState, INDEXTOSTATEIMAGEMASK(2));
+}
+
+namespace {
+struct TreeFixture {
+    NotifyParent parent;
+    CTreeCtrl tree;
+    HTREEITEM a, a1, a2, b;
+    TreeFixture() {
+        parent.isTree = true;
+        parent.CreateEx(0, "Parent", "树", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0);
+        tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_LINESATROOT, CRect(0, 0, 300, 200), &parent, 600);
+        a = tree.InsertItem("甲");
+        a1 = tree.InsertItem("甲一", a);
+        a2 = tree.InsertItem("甲二", a);
+        b = tree.InsertItem("乙");
+        tree.SetItemData(a, 1), tree.SetItemData(a1, 11), tree.SetItemData(a2, 12), tree.SetItemData(b, 2);
+    }
+    CPoint Centre(HTREEITEM item) {
+        CRect r;
+        tree.GetItemRect(item, &r, TRUE);
+        return CPoint(r.left + 5, (r.top + r.bottom) / 2);
+    }
+};
+} // namespace
+
+TEST(TreeCtrl, StructureAndStaleItemHandles) {
+    TreeFixture f;
+    EXPECT_EQ(f.tree.GetCount(), 4u);
+    EXPECT_EQ(f.tree.GetRootItem(), f.a);
+    EXPECT_EQ(f.tree.GetChildItem(f.a), f.a1);
+    EXPECT_EQ(f.tree.GetNextSiblingItem(f.a1), f.a2);
+    EXPECT_EQ(f.tree.GetParentItem(f.a2), f.a);
+    EXPECT_EQ(f.tree.GetNextSiblingItem(f.a), f.b);
+    EXPECT_EQ(f.tree.GetItemText(f.a1), CString("甲一"));
+    EXPECT_TRUE(f.tree.DeleteItem(f.a));
+    EXPECT_EQ(f.tree.GetCount(), 1u) << "children go with their item";
+    EXPECT_FALSE(f.tree.SetItemText(f.a1, "x")) << "a deleted item's handle is refused";
+    EXPECT_EQ(f.tree.GetItemData(f.a1), 0u);
+}
+
+TEST(TreeCtrl, ClickSelectsAfterNmClickAndTheParentMayRefuse) {
+    TreeFixture f;
+    DialogDriver drive(&f.parent);
+    CPoint p = f.Centre(f.b);
+    drive.ClickAt(600, p.x, p.y);
+    std::vector<NotifyParent::Note> expected{{NM_CLICK, 0, 0, 0}, {TVN_SELCHANGING, 2, 0, 0}, {TVN_SELCHANGED, 2, 0, 0}};
+    EXPECT_EQ(f.parent.notes, expected);
+    EXPECT_EQ(f.tree.GetSelectedItem(), f.b);
+
+    f.parent.notes.clear();
+    f.parent.refuseSelection = true;
+    p = f.Centre(f.a);
+    drive.ClickAt(600, p.x, p.y);
+    EXPECT_EQ(f.parent.notes, (std::vector<NotifyParent::Note>{{NM_CLICK, 0, 0, 0}, {TVN_SELCHANGING, 1, 0, 0}}));
+    EXPECT_EQ(f.tree.GetSelectedItem(), f.b) << "a refused change keeps the old selection";
+
+    f.parent.notes.clear();
+    f.parent.refuseSelection = false;
+    EXPECT_TRUE(f.tree.Expand(f.a, TVE_EXPAND));
+    EXPECT_TRUE(f.parent.notes.empty()) << "expanding by program sends nothing";
+    EXPECT_TRUE(f.tree.GetItemState(f.a, TVIS_EXPANDED));
+}

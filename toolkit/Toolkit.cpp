@@ -1,4 +1,0 @@
-// Anchor of the toolkit library; its classes live in their own files.
-namespace toolkit {
-int Anchor() { return 1; }
-}

@@ -1,0 +1,109 @@
+#include "toolkit/controls/Skin.h"
+#include "platform/Path.h"
+
+namespace skin {
+namespace {
+CString skinFolder;
+bool folderSet = false;
+}
+
+void SetSkinFolder(const char* folder) {
+    skinFolder = PathWithSeparator(folder ? folder : "");
+    folderSet = folder && *folder;
+}
+
+CString SkinFolder() {
+    if (folderSet)
+        return skinFolder;
+    return PathFolder(GetProgramPath()) + "Skin\\";
+}
+
+BOOL LoadSkinBitmap(CBitmap& bitmap, const char* name) {
+    bitmap.DeleteObject();
+    return bitmap.LoadBitmapFile(SkinFolder() + name);
+}
+
+CSize BitmapSize(const CBitmap* bitmap) {
+    BITMAP bm{};
+    if (!bitmap || !bitmap->GetSafeHandle() || !bitmap->GetBitmap(&bm))
+        return CSize(0, 0);
+    return CSize(bm.bmWidth, bm.bmHeight);
+}
+
+void DrawBitmap(CDC* dc, const CBitmap* bitmap, const RECT& src, const RECT& dst, COLORREF key) {
+    if (!bitmap || !bitmap->GetSafeHandle())
+        return;
+    CDC mem;
+    mem.CreateCompatibleDC(dc);
+    CBitmap* old = mem.SelectObject(const_cast<CBitmap*>(bitmap));
+    const int sw = src.right - src.left, sh = src.bottom - src.top;
+    const int dw = dst.right - dst.left, dh = dst.bottom - dst.top;
+    if (key != 0xFFFFFFFF)
+        dc->TransparentBlt(dst.left, dst.top, dw, dh, &mem, src.left, src.top, sw, sh, key);
+    else if (sw == dw && sh == dh)
+        dc->BitBlt(dst.left, dst.top, dw, dh, &mem, src.left, src.top, SRCCOPY);
+    else
+        dc->StretchBlt(dst.left, dst.top, dw, dh, &mem, src.left, src.top, sw, sh, SRCCOPY);
+    mem.SelectObject(old);
+}
+
+void DrawFaceSlice(CDC* dc, const CBitmap* strip, int slice, int sliceLength, const RECT& dst, bool vertical) {
+    CSize size = BitmapSize(strip);
+    if (!size.cx || !size.cy)
+        return;
+    const int at = slice * sliceLength;
+    const int dw = dst.right - dst.left, dh = dst.bottom - dst.top;
+    if (!vertical) {
+        const int h = size.cy;
+        DrawBitmap(dc, strip, CRect(at, 0, at + 3, h), CRect(dst.left, dst.top, dst.left + 3, dst.top + dh));
+        if (dw > 6)
+            DrawBitmap(dc, strip, CRect(at + 3, 0, at + 4, h), CRect(dst.left + 3, dst.top, dst.right - 3, dst.bottom));
+        DrawBitmap(dc, strip, CRect(at + sliceLength - 3, 0, at + sliceLength, h),
+                   CRect(dst.right - 3, dst.top, dst.right, dst.bottom));
+    } else {
+        const int w = size.cx;
+        DrawBitmap(dc, strip, CRect(0, at, w, at + 3), CRect(dst.left, dst.top, dst.right, dst.top + 3));
+        if (dh > 6)
+            DrawBitmap(dc, strip, CRect(0, at + 3, w, at + 4), CRect(dst.left, dst.top + 3, dst.right, dst.bottom - 3));
+        DrawBitmap(dc, strip, CRect(0, at + sliceLength - 3, w, at + sliceLength),
+                   CRect(dst.left, dst.bottom - 3, dst.right, dst.bottom));
+    }
+}
+
+void DrawPlainFace(CDC* dc, const RECT& r, COLORREF top, COLORREF bottom, COLORREF frame) {
+    const int h = r.bottom - r.top;
+    for (int y = 0; y < h; ++y) {
+        auto mix = [&](int shift) {
+            int a = (top >> shift) & 0xFF, b = (bottom >> shift) & 0xFF;
+            return h > 1 ? a + (b - a) * y / (h - 1) : a;
+        };
+        dc->FillSolidRect(r.left, r.top + y, r.right - r.left, 1, RGB(mix(0), mix(8), mix(16)));
+    }
+    CBrush brush(frame);
+    dc->FrameRect(&r, &brush);
+}
+
+CFont* DefaultFont() {
+    static CFont* font = [] {
+        auto* f = new CFont;
+        f->CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, "宋体");
+        return f;
+    }();
+    return font;
+}
+
+} // namespace skin
+
+namespace skin {
+void PaintParentBackground(CWnd* control, CDC* dc, const RECT& r, UINT message) {
+    dc->SetTextColor(kText);
+    dc->SetBkMode(TRANSPARENT);
+    HBRUSH brush = nullptr;
+    if (CWnd* parent = control->GetParent())
+        brush = (HBRUSH)parent->SendMessage(message, (WPARAM)dc->GetSafeHdc(), (LPARAM)control->GetSafeHwnd());
+    if (CBrush* b = brush ? CBrush::FromHandle(brush) : nullptr)
+        dc->FillRect(&r, b);
+    else
+        dc->FillSolidRect(&r, kDialogBack);
+}
+} // namespace skin

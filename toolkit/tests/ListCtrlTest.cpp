@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+#include "toolkit/controls/BaseListCtrl.h"
+#include "toolkit/controls/ToolkitMessages.h"
+#include "toolkit/tests/ControlTestSupport.h"
+
+namespace {
+enum { kList = 401 };
+
+struct Notice {
+    int code, item, subItem;
+};
+
+// A dialog recording the list's notifications.
+class ListParent : public CDialog {
+public:
+    std::vector<Notice> notices;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
+        auto* nm = reinterpret_cast<NMLISTVIEW*>(lParam);
+        if (nm->hdr.code == LVN_SELECTIONCHANGE || nm->hdr.code == LVN_COLUMNCLICK)
+            notices.push_back({nm->hdr.code, nm->iItem, nm->iSubItem});
+        return CDialog::OnNotify(wParam, lParam, result);
+    }
+};
+
+struct ListFixture {
+    ListFixture() {
+        if (const char* suite = std::getenv("SUITE_DIR"))
+            skin::SetSkinFolder((std::string(suite) + "/Skin").c_str());
+        tpl = {9001, "list", 0, 0, 300, 200, WS_POPUP, 0, nullptr, 0,
+               {{kList, "SysListView32", "", 5, 5, 280, 180, LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER}}};
+        parent.CreateIndirect(&tpl);
+        parent.ShowWindow(SW_SHOW);
+        EXPECT_TRUE(list.SubclassDlgItem(kList, &parent));
+        list.InsertColumn(0, "名称", LVCFMT_LEFT, 80);
+        list.InsertColumn(1, "值", LVCFMT_LEFT, 60);
+        list.InsertColumn(2, "选", LVCFMT_LEFT, 40);
+        const char* names[] = {"b", "a", "c"};
+        const char* values[] = {"10", "9", "-2"};
+        for (int i = 0; i < 3; ++i) {
+            list.InsertItem(i, names[i]);
+            list.SetItemText(i, 1, values[i]);
+            list.SetItemData(i, DWORD(100 + i));
+        }
+    }
+    ~ListFixture() { parent.DestroyWindow(); }
+    DialogTemplate tpl;
+    ListParent parent;
+    CBaseListCtrl list;
+    DialogDriver driver{&parent};
+};
+} // namespace
+
+TEST(BaseListCtrl, CheckCellsToggleOnClicksAndNotifyRowAndColumn) {
+    ListFixture f;
+    f.list.SetColumnCheck(2, FALSE, TRUE);
+    EXPECT_EQ(f.list.GetCheckByte(0, 2), CBaseListCtrl::kUnchecked);
+    EXPECT_EQ(f.list.GetCheckByte(0, 1), CBaseListCtrl::kNoBox);
+    EXPECT_FALSE(f.list.GetCheck(0, 1)) << "a cell without a box is not checked";
+
+    CRect cell;
+    ASSERT_TRUE(f.list.GetSubItemRect(1, 2, LVIR_BOUNDS, cell));
+    f.parent.notices.clear();
+    f.list.OnCellClick(1, 2, CPoint(cell.left + 6, cell.CenterPoint().y));
+    EXPECT_TRUE(f.list.GetCheck(1, 2)) << "a click on the box toggles it";
+    ASSERT_EQ(f.parent.notices.size(), 1u);
+    EXPECT_EQ(f.parent.notices[0].code, LVN_SELECTIONCHANGE);
+    EXPECT_EQ(f.parent.notices[0].item, 1);
+    EXPECT_EQ(f.parent.notices[0].subItem, 2);
+
+    f.list.OnCellClick(1, 2, CPoint(cell.right - 2, cell.CenterPoint().y));
+    EXPECT_TRUE(f.list.GetCheck(1, 2)) << "in box mode a click on the text leaves it";
+    f.list.SetCheckClickMode(CBaseListCtrl::CLICK_CELL);
+    f.list.OnCellClick(1, 2, CPoint(cell.right - 2, cell.CenterPoint().y));
+    EXPECT_FALSE(f.list.GetCheck(1, 2)) << "in cell mode anywhere in the cell toggles";
+
+    f.list.SetColumnCheck(2, TRUE, FALSE);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(f.list.GetCheckByte(row, 2), CBaseListCtrl::kNoBox) << "hasBox 0 removes the boxes";
+}
+
+TEST(BaseListCtrl, SortsByTextAndNumberWithRecordsMovingAlong) {
+    ListFixture f;
+    f.list.SetCheck(0, 2, TRUE);
+    f.list.SetSortType(0, CBaseListCtrl::SORT_TEXT);
+    f.list.SetSortType(1, CBaseListCtrl::SORT_NUMBER);
+    f.list.SortByColumn(0, true);
+    EXPECT_STREQ(f.list.GetItemText(0, 0), "a");
+    EXPECT_STREQ(f.list.GetItemText(2, 0), "c");
+    EXPECT_EQ(f.list.GetItemData(1), 100u) << "row b kept its item data";
+    EXPECT_TRUE(f.list.GetCheck(1, 2)) << "row b kept its check cell";
+    f.list.SortByColumn(1, true);
+    EXPECT_STREQ(f.list.GetItemText(0, 1), "-2");
+    EXPECT_STREQ(f.list.GetItemText(1, 1), "9") << "9 sorts before 10 as a number";
+    EXPECT_STREQ(f.list.GetItemText(2, 1), "10");
+
+    // A caption click sorts, alternating; a type-16 column is left alone but still reaches the parent.
+    f.list.SetSortType(2, CBaseListCtrl::SORT_NONE);
+    NMLISTVIEW nm{{f.list.GetSafeHwnd(), kList, LVN_COLUMNCLICK}, -1, 1, 0, 0, 0, {0, 0}, 0};
+    f.parent.notices.clear();
+    f.parent.SendMessage(WM_NOTIFY, kList, LPARAM(&nm));
+    EXPECT_STREQ(f.list.GetItemText(0, 1), "-2") << "first click: ascending";
+    f.parent.SendMessage(WM_NOTIFY, kList, LPARAM(&nm));
+    EXPECT_STREQ(f.list.GetItemText(0, 1), "10") << "second click: descending";
+    nm.iSubItem = 2;
+    f.parent.SendMessage(WM_NOTIFY, kList, LPARAM(&nm));
+    EXPECT_STREQ(f.list.GetItemText(0, 1), "10");
+    ASSERT_EQ(f.parent.notices.size(), 3u);
+    EXPECT_EQ(f.parent.notices[2].code, LVN_COLUMNCLICK);
+    EXPECT_EQ(f.parent.notices[2].subItem, 2);
+}
+
+TEST(BaseListCtrl, SelectionNotifiesAndTheMarkFollows) {
+    ListFixture f;
+    EXPECT_EQ(f.list.GetSelectionMark(), -1);
+    f.parent.notices.clear();
+    f.list.SelectItem(2, TRUE);
+    EXPECT_TRUE(f.list.IsItemSelected(2));
+    EXPECT_EQ(f.list.GetSelectionMark(), 2);
+    f.list.ClearSelection();
+    EXPECT_FALSE(f.list.IsItemSelected(2));
+    EXPECT_EQ(f.list.GetSelectionMark(), -1);
+    f.list.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ASSERT_EQ(f.parent.notices.size(), 3u);
+    EXPECT_EQ(f.parent.notices[0].item, 2);
+    EXPECT_EQ(f.parent.notices[0].subItem, -1);
+    EXPECT_EQ(f.parent.notices[1].item, -1) << "cleared: no row";
+    EXPECT_EQ(f.parent.notices[2].item, 1) << "SetItemState selects through SelectItem";
+
+    f.list.ClearSelection();
+    f.list.DeleteItem(0);
+    EXPECT_EQ(f.list.GetItemCount(), 2);
+    EXPECT_EQ(f.list.GetNextItem(-1, LVNI_FOCUSED), -1) << "no focused row stays when none is selected";
+}
+
+TEST(BaseListCtrl, CellColoursShareOneTable) {
+    ListFixture f;
+    f.list.SetCellColors(0, 1, RGB(255, 0, 0), COLORREF(-1), COLORREF(-1));
+    f.list.SetCellColors(2, 1, RGB(255, 0, 0), RGB(0, 0, 255), COLORREF(-1));
+    EXPECT_EQ(f.list.GetColorCount(), 2) << "equal colours share an entry";
+    COLORREF text, back, selected;
+    ASSERT_TRUE(f.list.GetCellColors(2, 1, text, back, selected));
+    EXPECT_EQ(text, RGB(255, 0, 0));
+    EXPECT_EQ(back, RGB(0, 0, 255));
+    EXPECT_EQ(selected, COLORREF(-1));
+    f.list.SetCellColors(2, 1, COLORREF(-1), COLORREF(-1), RGB(1, 2, 3));
+    f.list.GetCellColors(2, 1, text, back, selected);
+    EXPECT_EQ(back, RGB(0, 0, 255)) << "-1 leaves a colour as it is";
+    EXPECT_EQ(f.list.GetItemData(1), 101u);
+}
