@@ -1,14 +1,12 @@
 #include "conditions/three/TriSiftApp.h"
 #include "interfaces/IDrawData.h"
-#if __has_include("interfaces/IZovPubFunc.h")
 #include "interfaces/IZovPubFunc.h"
-#endif
 
 const char* const kNoParserMessage = "输入解析服务不可用！";
 
-// The public functions serve the parsers once their interface is part of the tree.
-#if __has_include("interfaces/IZovPubFunc.h")
 namespace {
+
+// The parsers of the bound public functions (host service 7).
 class CPubFuncParsers : public ITriParsers {
 public:
     explicit CPubFuncParsers(IZovPubFunc* f) : m_f(f) {}
@@ -27,6 +25,7 @@ public:
 private:
     IZovPubFunc* m_f;
 };
+
 } // namespace
 
 ITriParsers* CTriSiftApp::Parsers() const {
@@ -36,11 +35,6 @@ ITriParsers* CTriSiftApp::Parsers() const {
     static CPubFuncParsers bound(m_pubFunc);
     return &bound;
 }
-#else
-ITriParsers* CTriSiftApp::Parsers() const {
-    return m_parsers;
-}
-#endif
 
 CTriSiftApp& TriSiftApp() {
     static CTriSiftApp app;
