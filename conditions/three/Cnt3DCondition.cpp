@@ -87,6 +87,17 @@ int CCnt3DCondition::ParseFlags(const char* text, int min, int max, BYTE** extra
     return tri::FlagsExtra(flags, extra);
 }
 
+int CCnt3DCondition::ParseNumbers(const char* text, int min, int max, BYTE** extra, CString* error) {
+    CString message;
+    CString* err = error ? error : &message;
+    IZovPubFunc* parsers = ParsersOrMessage(err);
+    CString typed(text ? text : "");
+    CUIntArray flags;
+    if (!parsers || !parsers->ParseNumberFlags(&typed, &flags, min, max, err))
+        return -1;
+    return tri::FlagsExtra(flags, extra);
+}
+
 int CCnt3DCondition::ParseList(ListKind kind, int width, const char* alphabet, const char* text, int size,
                                BYTE** extra, CString* error) {
     CString message;

@@ -1,7 +1,9 @@
 // The two exports of TriSift and its key table.
 #include "conditions/three/Cnt3D012.h"
 #include "conditions/three/Cnt3DBigSmall.h"
+#include "conditions/three/Cnt3DBit.h"
 #include "conditions/three/Cnt3DCxt.h"
+#include "conditions/three/Cnt3DDistance.h"
 #include "conditions/three/Cnt3DDzx.h"
 #include "conditions/three/Cnt3DFgz.h"
 #include "conditions/three/Cnt3DLgc.h"
@@ -10,6 +12,7 @@
 #include "conditions/three/Cnt3DRwl.h"
 #include "conditions/three/Cnt3DSpan.h"
 #include "conditions/three/Cnt3DSpj.h"
+#include "conditions/three/Cnt3DSum.h"
 #include "toolkit/ComponentFactory.h"
 
 namespace {
@@ -17,15 +20,18 @@ namespace {
 using toolkit::MakeFactoryEntry;
 
 // The served keys. Not served until their classes are built, and so refused: ICnt3DGenre,
-// ICnt3DGall, ICnt3DCodeGroup, ICnt3DBit, ICnt3DSum, ICnt3DDistance, ICnt3DShape, ICnt3DGSkip,
-// ICnt3DSSkip, ICnt3DSinCom, ICnt3DGroCom and ICnt3DSuperD.
+// ICnt3DGall, ICnt3DCodeGroup, ICnt3DShape, ICnt3DGSkip, ICnt3DSSkip, ICnt3DSinCom, ICnt3DGroCom
+// and ICnt3DSuperD.
 const toolkit::FactoryEntry kEntries[] = {
+    MakeFactoryEntry<CCnt3DBit, ICondition>("ICnt3DBit"),
     MakeFactoryEntry<CCnt3DOddEven, ICondition>("ICnt3DOddEven"),
     MakeFactoryEntry<CCnt3DBigSmall, ICondition>("ICnt3DBigSmall"),
     MakeFactoryEntry<CCnt3DDzx, ICondition>("ICnt3DDzx"),
+    MakeFactoryEntry<CCnt3DSum, ICondition>("ICnt3DSum"),
     MakeFactoryEntry<CCnt3DSpan, ICondition>("ICnt3DSpan"),
     MakeFactoryEntry<CCnt3DPrimeHe, ICondition>("ICnt3DPrimeHe"),
     MakeFactoryEntry<CCnt3D012, ICondition>("ICnt3D012"),
+    MakeFactoryEntry<CCnt3DDistance, ICondition>("ICnt3DDistance"),
     MakeFactoryEntry<CCnt3DSpj, ICondition>("ICnt3DSpj"),
     MakeFactoryEntry<CCnt3DLgc, ICondition>("ICnt3DLgc"),
     MakeFactoryEntry<CCnt3DFgz, ICondition>("ICnt3DFgz"),

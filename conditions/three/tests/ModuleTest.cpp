@@ -20,7 +20,8 @@ const Served kServed[] = {
     {"ICnt3DOddEven", 0x1004, 3}, {"ICnt3DBigSmall", 0x1005, 2}, {"ICnt3DDzx", 0x1006, 6},
     {"ICnt3DSpan", 0x1008, 6},    {"ICnt3DPrimeHe", 0x1009, 2},  {"ICnt3D012", 0x100A, 6},
     {"ICnt3DSpj", 0x100F, 6},     {"ICnt3DLgc", 0x1010, 6},      {"ICnt3DFgz", 0x1011, 6},
-    {"ICnt3DCxt", 0x1012, 6},     {"ICnt3DRwl", 0x1013, 6},
+    {"ICnt3DCxt", 0x1012, 6},     {"ICnt3DRwl", 0x1013, 6},      {"ICnt3DBit", 0x1003, 11},
+    {"ICnt3DSum", 0x1007, 10},    {"ICnt3DDistance", 0x100B, 6},
 };
 
 ICondition* Create(const char* module, const char* iface) {
@@ -58,8 +59,7 @@ TEST(Module, ServesEachClassByItsCatalogueKey) {
 
 TEST(Module, RefusesKeysItDoesNotServe) {
     const std::pair<const char*, const char*> keys[] = {
-        {"TriSift.dll", "ICnt3DGenre"}, {"TriSift.dll", "ICnt3DSuperD"},   {"TriSift.dll", "ICnt3DSum"},
-        {"TriSift.dll", "ICnt3DBit"},   {"TriSift.dll", "ICnt3DDistance"}, {"TriSift.dll", "ICnt3DPlaceSum"},
+        {"TriSift.dll", "ICnt3DGenre"}, {"TriSift.dll", "ICnt3DSuperD"}, {"TriSift.dll", "ICnt3DPlaceSum"},
         {"TriSift2.dll", "ICnt3DCxt"},  {"TriSift.dll", "icnt3dcxt"},
     };
     for (const auto& [module, iface] : keys) {
