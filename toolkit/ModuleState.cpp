@@ -1,4 +1,7 @@
 #include "toolkit/ModuleState.h"
+#include "interfaces/HostServices.h"
+#include "interfaces/IZovMain.h"
+#include "interfaces/IZovPubFunc.h"
 
 namespace toolkit {
 namespace {
@@ -11,12 +14,9 @@ void SetModuleHost(IZovMain* host) { moduleHost = host; }
 } // namespace toolkit
 
 namespace toolkit {
-namespace {
-ReplaceInEditHandler replaceHandler = nullptr;
-}
-void SetReplaceInEditHandler(ReplaceInEditHandler handler) { replaceHandler = handler; }
 int ReplaceInEdit(CWnd* edit) {
     IZovMain* host = GetModuleHost();
-    return host && replaceHandler ? replaceHandler(host, edit) : 0;
+    auto* pubFunc = host ? static_cast<IZovPubFunc*>(host->GetInterface(HOST_SVC_PUBFUNC)) : nullptr;
+    return pubFunc ? pubFunc->ReplaceInEdit(edit, nullptr, 1) : 0;
 }
 } // namespace toolkit

@@ -13,9 +13,7 @@ void SetModuleHost(IZovMain* host);
 
 class CWnd;
 namespace toolkit {
-// "替换(&R)" of the skinned multi-line edits: the public find-and-replace for edit (host service 7)
-// through the module's host. 0 while no host or no handler is there.
-using ReplaceInEditHandler = int (*)(IZovMain* host, CWnd* edit);
-void SetReplaceInEditHandler(ReplaceInEditHandler handler);
+// "替换(&R)" of the skinned multi-line edits: the public find-and-replace for edit (host service
+// 7) through the module's host, with history; 0 while no host or service is there.
 int ReplaceInEdit(CWnd* edit);
 } // namespace toolkit

@@ -20,7 +20,7 @@ const KeyEntry* Find(const ComponentKey& key) {
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 SUITE_EXPORT int DllCreateInstance(const ComponentKey* key, void** out) {
     const KeyEntry* e = key && out ? Find(*key) : nullptr;

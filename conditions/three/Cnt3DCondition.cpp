@@ -10,8 +10,8 @@ CCnt3DCondition::CCnt3DCondition(WORD fcid, const char* interfaceName) {
     m_key = ComponentKey::Make("TriSift.dll", interfaceName);
 }
 
-int CCnt3DCondition::ExtractValues(ConditionItemCode code, const BYTE* flags, int count, CDWordArray* values, int,
-                                   int) {
+int CCnt3DCondition::ExtractValues(ConditionItemCode code, const BYTE* flags, int count, CDWordArray* values,
+                                   int, int) {
     if (!values)
         return 0;
     values->RemoveAll();
@@ -73,7 +73,7 @@ ITriParsers* ParsersOrMessage(CString* error) {
     return parsers;
 }
 
-}  // namespace
+} // namespace
 
 int CCnt3DCondition::ParseFlags(const char* text, int min, int max, BYTE** extra, CString* error) {
     CString message;
@@ -82,6 +82,17 @@ int CCnt3DCondition::ParseFlags(const char* text, int min, int max, BYTE** extra
     CString typed(text ? text : "");
     CUIntArray flags;
     if (!parsers || !parsers->ParseDigitFlags(&typed, &flags, min, max, err))
+        return -1;
+    return tri::FlagsExtra(flags, extra);
+}
+
+int CCnt3DCondition::ParseNumbers(const char* text, int min, int max, BYTE** extra, CString* error) {
+    CString message;
+    CString* err = error ? error : &message;
+    ITriParsers* parsers = ParsersOrMessage(err);
+    CString typed(text ? text : "");
+    CUIntArray flags;
+    if (!parsers || !parsers->ParseNumberFlags(&typed, &flags, min, max, err))
         return -1;
     return tri::FlagsExtra(flags, extra);
 }

@@ -1,9 +1,10 @@
 // The two exports of TriSift and its key table. The classes of the pattern, set and omission
-// family, by-position, distance and sum are listed without a maker: refused until built.
-#include <new>
+// family are listed without a maker: refused until built.
 #include "conditions/three/Cnt3D012.h"
 #include "conditions/three/Cnt3DBigSmall.h"
+#include "conditions/three/Cnt3DBit.h"
 #include "conditions/three/Cnt3DCxt.h"
+#include "conditions/three/Cnt3DDistance.h"
 #include "conditions/three/Cnt3DDzx.h"
 #include "conditions/three/Cnt3DFgz.h"
 #include "conditions/three/Cnt3DLgc.h"
@@ -12,12 +13,13 @@
 #include "conditions/three/Cnt3DRwl.h"
 #include "conditions/three/Cnt3DSpan.h"
 #include "conditions/three/Cnt3DSpj.h"
+#include "conditions/three/Cnt3DSum.h"
 #include "interfaces/ComponentKey.h"
+#include <new>
 
 namespace {
 
-template <class T>
-ICondition* Make() {
+template <class T> ICondition* Make() {
     return new (std::nothrow) T;
 }
 
@@ -27,14 +29,29 @@ struct KeyEntry {
 };
 
 const KeyEntry kTable[23] = {
-    {"ICnt3DGenre", nullptr},      {"ICnt3DGall", nullptr},        {"ICnt3DCodeGroup", nullptr},
-    {"ICnt3DBit", nullptr},        {"ICnt3DOddEven", Make<CCnt3DOddEven>}, {"ICnt3DBigSmall", Make<CCnt3DBigSmall>},
-    {"ICnt3DDzx", Make<CCnt3DDzx>}, {"ICnt3DSum", nullptr},        {"ICnt3DSpan", Make<CCnt3DSpan>},
-    {"ICnt3DPrimeHe", Make<CCnt3DPrimeHe>}, {"ICnt3D012", Make<CCnt3D012>}, {"ICnt3DDistance", nullptr},
-    {"ICnt3DShape", nullptr},      {"ICnt3DGSkip", nullptr},       {"ICnt3DSSkip", nullptr},
-    {"ICnt3DSpj", Make<CCnt3DSpj>}, {"ICnt3DLgc", Make<CCnt3DLgc>}, {"ICnt3DFgz", Make<CCnt3DFgz>},
-    {"ICnt3DCxt", Make<CCnt3DCxt>}, {"ICnt3DRwl", Make<CCnt3DRwl>}, {"ICnt3DSinCom", nullptr},
-    {"ICnt3DGroCom", nullptr},     {"ICnt3DSuperD", nullptr},
+    {"ICnt3DGenre", nullptr},
+    {"ICnt3DGall", nullptr},
+    {"ICnt3DCodeGroup", nullptr},
+    {"ICnt3DBit", Make<CCnt3DBit>},
+    {"ICnt3DOddEven", Make<CCnt3DOddEven>},
+    {"ICnt3DBigSmall", Make<CCnt3DBigSmall>},
+    {"ICnt3DDzx", Make<CCnt3DDzx>},
+    {"ICnt3DSum", Make<CCnt3DSum>},
+    {"ICnt3DSpan", Make<CCnt3DSpan>},
+    {"ICnt3DPrimeHe", Make<CCnt3DPrimeHe>},
+    {"ICnt3D012", Make<CCnt3D012>},
+    {"ICnt3DDistance", Make<CCnt3DDistance>},
+    {"ICnt3DShape", nullptr},
+    {"ICnt3DGSkip", nullptr},
+    {"ICnt3DSSkip", nullptr},
+    {"ICnt3DSpj", Make<CCnt3DSpj>},
+    {"ICnt3DLgc", Make<CCnt3DLgc>},
+    {"ICnt3DFgz", Make<CCnt3DFgz>},
+    {"ICnt3DCxt", Make<CCnt3DCxt>},
+    {"ICnt3DRwl", Make<CCnt3DRwl>},
+    {"ICnt3DSinCom", nullptr},
+    {"ICnt3DGroCom", nullptr},
+    {"ICnt3DSuperD", nullptr},
 };
 
 const KeyEntry* Find(const ComponentKey& key) {
@@ -44,7 +61,7 @@ const KeyEntry* Find(const ComponentKey& key) {
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 SUITE_EXPORT int DllCreateInstance(const ComponentKey* key, void** out) {
     const KeyEntry* e = key && out ? Find(*key) : nullptr;

@@ -9,6 +9,8 @@ class ITriParsers {
 public:
     // Digits min..max and ranges a-b into 10 flags; the text is rewritten to its digits and '-'.
     virtual BOOL ParseDigitFlags(CString* text, CUIntArray* flags, int min, int max, CString* error) = 0;
+    // Numbers and ranges a-b (blank or comma separated) into 100 flags, only min..max accepted.
+    virtual BOOL ParseNumberFlags(CString* text, CUIntArray* flags, int min, int max, CString* error) = 0;
     // Groups of width characters from alphabet and '*' (each '*' expanded), as decimal values.
     virtual BOOL ParseArrangementList(int width, CString* alphabet, CString* text, CUIntArray* out,
                                       CString* error) = 0;

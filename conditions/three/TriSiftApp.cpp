@@ -15,17 +15,22 @@ public:
     BOOL ParseDigitFlags(CString* text, CUIntArray* flags, int min, int max, CString* error) override {
         return m_f->ParseDigitFlags(text, flags, min, max, error);
     }
-    BOOL ParseArrangementList(int width, CString* alphabet, CString* text, CUIntArray* out, CString* error) override {
+    BOOL ParseNumberFlags(CString* text, CUIntArray* flags, int min, int max, CString* error) override {
+        return m_f->ParseNumberFlags(text, flags, min, max, error);
+    }
+    BOOL ParseArrangementList(int width, CString* alphabet, CString* text, CUIntArray* out,
+                              CString* error) override {
         return m_f->ParseArrangementList(width, alphabet, text, out, error);
     }
-    BOOL ParseCountArrangement(int width, CString* alphabet, CString* text, CUIntArray* out, CString* error) override {
+    BOOL ParseCountArrangement(int width, CString* alphabet, CString* text, CUIntArray* out,
+                               CString* error) override {
         return m_f->ParseCountArrangement(width, alphabet, text, out, error);
     }
 
 private:
     IZovPubFunc* m_f;
 };
-}  // namespace
+} // namespace
 
 ITriParsers* CTriSiftApp::Parsers() const {
     if (m_parsers || !m_pubFunc)
@@ -35,7 +40,9 @@ ITriParsers* CTriSiftApp::Parsers() const {
     return &bound;
 }
 #else
-ITriParsers* CTriSiftApp::Parsers() const { return m_parsers; }
+ITriParsers* CTriSiftApp::Parsers() const {
+    return m_parsers;
+}
 #endif
 
 CTriSiftApp& TriSiftApp() {

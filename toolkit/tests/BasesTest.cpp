@@ -81,6 +81,13 @@ TEST(BaseTabCtrl, PagesFollowTheCurrentTab) {
     EXPECT_FALSE(page1->IsWindowVisible());
     EXPECT_TRUE(page2->IsWindowVisible());
     EXPECT_TRUE(extra->IsWindowVisible()) << "an attached control follows its tab";
+    CRect first;
+    tab.GetItemRect(0, &first);
+    t.driver.ClickAt(kTab, first.CenterPoint().x, first.CenterPoint().y);
+    EXPECT_EQ(tab.GetCurSel(), 0);
+    EXPECT_TRUE(page1->IsWindowVisible()) << "a user's tab change shows the tab's page by itself";
+    EXPECT_FALSE(page2->IsWindowVisible());
+    EXPECT_FALSE(extra->IsWindowVisible());
     tab.AddTab(0, "新", nullptr);
     EXPECT_EQ(tab.GetPages(2).size(), 2u) << "page records move with their tabs";
     tab.SetCaptionMargin(0);

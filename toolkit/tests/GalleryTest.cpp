@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <QtGui/QImage>
 #include "interfaces/Messages.h"
+#include "platform/Path.h"
 #include "testing/Screenshot.h"
+#include "testing/TempSuiteFolder.h"
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseCheckBox.h"
 #include "toolkit/controls/BaseComboBox.h"
@@ -214,4 +216,20 @@ TEST(Gallery, EveryControlSkinnedInOneDialog) {
     // The skinned background, not the platform's grey, fills the dialog.
     EXPECT_EQ(shot.pixelColor(2, 2).rgb() & 0xFFFFFF, 0xFAFCFEu);
     dialog.DestroyWindow();
+}
+
+TEST(Gallery, MissingPicturesFallBackToPlainDrawing) {
+    CTempSuiteFolder empty;
+    skin::SetSkinFolder(FromOsPath(empty.Path()));
+    {
+        CGalleryDialog dialog;
+        ASSERT_TRUE(dialog.Create(GalleryTemplate())) << "no control fails without its pictures";
+        dialog.ShowWindow(SW_SHOW);
+        QImage shot = GrabWindow(&dialog);
+        EXPECT_FALSE(shot.isNull());
+        EXPECT_FALSE(SaveWindowPng(&dialog, "toolkit_gallery_plain.png").empty());
+        dialog.DestroyWindow();
+    }
+    if (const char* suite = std::getenv("SUITE_DIR"))
+        skin::SetSkinFolder((std::string(suite) + "/Skin").c_str());
 }

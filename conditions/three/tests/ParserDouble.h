@@ -1,8 +1,8 @@
 #pragma once
+#include "conditions/three/TextParsers.h"
 #include <algorithm>
 #include <string>
 #include <vector>
-#include "conditions/three/TextParsers.h"
 
 // The public-function parsers as the services describe them, for the classes' ParseSubText:
 // digits and ranges into ten flags, arrangement lists and class-count arrangements with
@@ -41,7 +41,48 @@ public:
         return any ? TRUE : Fail(error, "您没有输入有效数字！");
     }
 
-    BOOL ParseArrangementList(int width, CString* alphabet, CString* text, CUIntArray* out, CString* error) override {
+    BOOL ParseNumberFlags(CString* text, CUIntArray* flags, int min, int max, CString* error) override {
+        flags->RemoveAll();
+        flags->SetSize(100);
+        const std::string& s = text->str();
+        bool any = false;
+        size_t i = 0;
+        auto number = [&](int* v) {
+            if (i >= s.size() || s[i] < '0' || s[i] > '9')
+                return false;
+            for (*v = 0; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
+                *v = *v * 10 + (s[i] - '0');
+            return true;
+        };
+        while (i < s.size()) {
+            if (s[i] == ' ' || s[i] == ',') {
+                ++i;
+                continue;
+            }
+            int a, b;
+            if (!number(&a))
+                return Fail(error, "使用'-'符号指定范围时，前面的数字不能为空！");
+            b = a;
+            if (i < s.size() && s[i] == '-') {
+                ++i;
+                if (!number(&b))
+                    return Fail(error, "使用'-'符号指定范围时，后面的数字不能为空！");
+                if (a > b)
+                    return Fail(error, "使用'-'符号指定范围时，前面的数字必须小于后面的数字！");
+            }
+            if (a < min || b > max) {
+                error->Format("数字范围为%d到%d之间！", min, max);
+                return FALSE;
+            }
+            for (int v = a; v <= b; ++v)
+                flags->SetAt(v, 1);
+            any = true;
+        }
+        return any ? TRUE : Fail(error, "您没有输入有效数字！");
+    }
+
+    BOOL ParseArrangementList(int width, CString* alphabet, CString* text, CUIntArray* out,
+                              CString* error) override {
         out->RemoveAll();
         std::vector<std::string> groups(1);
         size_t chars = 0;
@@ -72,7 +113,8 @@ public:
         return TRUE;
     }
 
-    BOOL ParseCountArrangement(int width, CString* alphabet, CString* text, CUIntArray* out, CString* error) override {
+    BOOL ParseCountArrangement(int width, CString* alphabet, CString* text, CUIntArray* out,
+                               CString* error) override {
         out->RemoveAll();
         if (text->GetLength() < width)
             return Fail(error, "您输入的排列格式不正确！");
