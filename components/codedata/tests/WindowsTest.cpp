@@ -197,6 +197,8 @@ TEST(MakeCodeWnd, MakesNumbersOnEachPage) {
         }
         EXPECT_EQ(int(distinct.size()), row.expected) << "no ticket twice";
         EXPECT_NE(f.driver->Text(CMakeCodeDlg::IDC_SET_COUNT).Find("注"), -1);
+        f.driver->Pump();
+        SaveWindowPng(&f.parent, "codedata_makecode_page" + std::to_string(row.page) + ".png");
     }
 }
 
@@ -521,5 +523,22 @@ TEST(CheckPrize, ThreeDigitsAndNoHistory) {
         EXPECT_EQ(run.tickets, row.tickets);
         Release(tickets);
     }
+}
+} // namespace
+
+namespace {
+// The filter window releases the component after its own window (and so this child) is gone.
+TEST(MakeCodeWnd, ReleasedAfterItsParentWasDestroyed) {
+    HistoryHost host(HistoryDrawData::Balls());
+    ICodeData* numbers = New<ICodeData>("ICodeData");
+    numbers->Initialize(&host);
+    auto parent = std::make_unique<NoticeParent>();
+    IMakeCodeWnd* wnd = New<IMakeCodeWnd>("IMakeCodeWnd");
+    ASSERT_EQ(wnd->Create(&host, numbers, parent->GetSafeHwnd()), 1);
+    const HWND child = wnd->GetHwnd();
+    parent.reset();
+    EXPECT_EQ(CWnd::FromHandle(child), nullptr) << "the child went with its parent";
+    Release(wnd);
+    Release(numbers);
 }
 } // namespace
