@@ -190,6 +190,28 @@ void WndAccess::InstallBridge(CWnd::Impl* impl, QWidget* w) {
     w->setMouseTracking(true);
 }
 
+CWnd* WndAccess::Adopt(CWnd* object, QWidget* widget, CWnd::Impl* parent, const char* className, int id,
+                       CWnd::Impl::ClassProc proc) {
+    auto* impl = new CWnd::Impl;
+    impl->wnd = object;
+    impl->className = className;
+    impl->style = WS_CHILD;
+    impl->id = id;
+    impl->threadId = parent ? parent->threadId : GetCurrentUiThreadId();
+    impl->widget = widget;
+    impl->classProc = proc;
+    impl->autoDelete = true;
+    impl->lastSize = widget->size();
+    impl->lastPos = widget->pos();
+    impl->hwnd = IssueHandle(impl);
+    object->m_hWnd = impl->hwnd;
+    object->m_impl = impl;
+    InstallBridge(impl, widget);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        InstallBridge(impl, area->viewport());
+    return object;
+}
+
 void WndAccess::Destroyed(CWnd::Impl* impl) {
     RevokeHandle(impl->hwnd);
     for (auto& [id, t] : impl->timers)
