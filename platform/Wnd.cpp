@@ -679,9 +679,14 @@ BOOL CWnd::DestroyWindow() {
         return FALSE;
     HWND hwnd = m_hWnd;
     // Owned top-level windows go first, as the original platform does.
+    // By handle: destroying one owned window may destroy others.
+    std::vector<HWND> owned;
     for (Impl* other : AllImpls())
-        if (other->owner == hwnd && other->wnd)
-            other->wnd->DestroyWindow();
+        if (other->owner == hwnd)
+            owned.push_back(other->hwnd);
+    for (HWND h : owned)
+        if (CWnd* w = FromHandle(h))
+            w->DestroyWindow();
     if (!WndAccess::ImplOf(hwnd))
         return TRUE;
     std::vector<Impl*> tree{impl};
