@@ -626,6 +626,16 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     w->setGeometry(cs.x, cs.y, cs.cx > 0 ? cs.cx : 0, cs.cy > 0 ? cs.cy : 0);
     impl->lastSize = w->size();
     impl->lastPos = w->pos();
+    if (!child && impl->owner) {
+        // An owned window stays above its owner on the desktop (Qt parents would tie their enabling).
+        CWnd* owner = FromHandle(impl->owner);
+        QWidget* ow = owner ? owner->GetWidget() : nullptr;
+        if (ow && ow->windowHandle()) {
+            w->createWinId();
+            if (w->windowHandle())
+                w->windowHandle()->setTransientParent(ow->windowHandle());
+        }
+    }
     if (!impl->font)
         w->setFont(parent && parent->GetWidget() && child ? parent->GetWidget()->font() : DefaultGuiFont());
     WndAccess::InstallBridge(impl, w);
