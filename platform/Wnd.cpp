@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -352,6 +353,23 @@ bool IsCharKey(const QKeyEvent* ke) {
     return c != 0x7F;  // Delete has a text in Qt but no character on the original platform
 }
 
+// The characters, as GBK bytes: one WM_CHAR per byte of a double-byte character.
+void SendChars(CWnd::Impl* impl, QWidget* target, QEvent* ev, const QString& text, LPARAM lp) {
+    HWND hwnd = impl->hwnd;
+    std::string bytes = QStringToGbk(text);
+    for (unsigned char b : bytes) {
+        CWnd::Impl* now = WndAccess::ImplOf(hwnd);
+        if (!now)
+            break;
+        MSG m{hwnd, WM_CHAR, b, lp, GetMessageTime(), {0, 0}};
+        if (RunPreTranslate(&m))
+            continue;
+        if (!WndAccess::ImplOf(hwnd))
+            break;
+        SendFromEvent(now, ev, target, WM_CHAR, m.wParam, lp);
+    }
+}
+
 bool HandleKey(CWnd::Impl* impl, QWidget* target, QKeyEvent* ke) {
     bool press = ke->type() == QEvent::KeyPress;
     UINT vk = VkFromQtKey(ke->key(), ke->modifiers());
@@ -369,19 +387,7 @@ bool HandleKey(CWnd::Impl* impl, QWidget* target, QKeyEvent* ke) {
     ke->accept();
     if (!press || !IsCharKey(ke) || alt)
         return true;
-    // The characters, as GBK bytes: one WM_CHAR per byte of a double-byte character.
-    std::string bytes = QStringToGbk(ke->text());
-    for (unsigned char b : bytes) {
-        CWnd::Impl* now = WndAccess::ImplOf(hwnd);
-        if (!now)
-            break;
-        MSG m{hwnd, WM_CHAR, b, lp, GetMessageTime(), {0, 0}};
-        if (RunPreTranslate(&m))
-            continue;
-        if (!WndAccess::ImplOf(hwnd))
-            break;
-        SendFromEvent(now, ke, target, WM_CHAR, m.wParam, lp);
-    }
+    SendChars(impl, target, ke, ke->text(), lp);
     ke->accept();
     return true;
 }
@@ -444,6 +450,16 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         return HandleKey(impl, target, static_cast<QKeyEvent*>(ev));
+    case QEvent::InputMethod: {
+        // Text from an input method comes as WM_CHAR too, so the window's character rules apply.
+        auto* ie = static_cast<QInputMethodEvent*>(ev);
+        if (ie->commitString().isEmpty())
+            return false;
+        if (!ie->preeditString().isEmpty() || ie->replacementLength() != 0)
+            return false;
+        SendChars(impl, target, ev, ie->commitString(), 1);
+        return true;
+    }
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
         if (!main)
@@ -918,29 +934,33 @@ bool RunQtDefault(CWnd::Impl* impl, UINT message, WPARAM wp) {
     }
     if (message == WM_ERASEBKGND || message == WM_NCPAINT)
         return false;
+    if (message == WM_CHAR && (ev->type() == QEvent::KeyPress || ev->type() == QEvent::InputMethod)) {
+        // The character the handler passed on, which may differ from the typed one; a double-byte
+        // character arrives as two WM_CHAR and goes to Qt once both bytes are there.
+        auto* ke = ev->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(ev) : nullptr;
+        QString text;
+        if (impl->gbkLead >= 0) {
+            char two[2] = {(char)impl->gbkLead, (char)wp};
+            text = GbkToQString(std::string_view(two, 2));
+            impl->gbkLead = -1;
+        } else if (wp >= 0x81 && wp <= 0xFE) {
+            impl->gbkLead = (int)wp;
+            return true;
+        } else {
+            char one = (char)wp;
+            text = GbkToQString(std::string_view(&one, 1));
+        }
+        int key = ke ? ke->key() : 0;
+        if (text.size() == 1 && text.at(0).isLetter())
+            key = text.at(0).toUpper().unicode();
+        QKeyEvent copy(QEvent::KeyPress, key, ke ? ke->modifiers() : Qt::NoModifier, text, ke && ke->isAutoRepeat());
+        SendToQt(target, &copy);
+        return true;
+    }
+    if (ev->type() == QEvent::InputMethod)
+        return true;  // its text went to Qt through the WM_CHAR messages
     if (ev->type() == QEvent::KeyPress || ev->type() == QEvent::KeyRelease) {
         auto* ke = static_cast<QKeyEvent*>(ev);
-        if (message == WM_CHAR) {
-            // The character the handler passed on, which may differ from the typed one.
-            QString text;
-            if (impl->gbkLead >= 0) {
-                char two[2] = {(char)impl->gbkLead, (char)wp};
-                text = GbkToQString(std::string_view(two, 2));
-                impl->gbkLead = -1;
-            } else if (wp >= 0x81 && wp <= 0xFE && QStringToGbk(ke->text()).size() > 1) {
-                impl->gbkLead = (int)wp;
-                return true;
-            } else {
-                char one = (char)wp;
-                text = GbkToQString(std::string_view(&one, 1));
-            }
-            int key = ke->key();
-            if (text.size() == 1 && text.at(0).isLetter())
-                key = text.at(0).toUpper().unicode();
-            QKeyEvent copy(QEvent::KeyPress, key, ke->modifiers(), text, ke->isAutoRepeat());
-            SendToQt(target, &copy);
-            return true;
-        }
         if (ke->type() == QEvent::KeyPress && IsCharKey(ke))
             return true;  // the character's WM_CHAR does Qt's processing
         SendToQt(target, ev);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QImage>
 #include <QWidget>
@@ -365,4 +366,22 @@ TEST(Bars, SliderMovesItselfAndTellsItsParent) {
     EXPECT_EQ(slider.GetPos(), 5);
     ASSERT_FALSE(f.parent.scrolls.empty());
     EXPECT_EQ(f.parent.scrolls.front().first, (UINT)TB_LINEDOWN);
+}
+
+TEST(Edits, InputMethodTextMeetsTheSameCharacterRules) {
+    Fixture f;
+    CEdit plain, digits;
+    ASSERT_TRUE(plain.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), &f.parent, 70));
+    ASSERT_TRUE(digits.Create(WS_CHILD | WS_VISIBLE | ES_NUMBER, CRect(0, 30, 100, 50), &f.parent, 71));
+    for (CEdit* e : {&plain, &digits}) {
+        e->SetFocus();
+        QInputMethodEvent im;
+        im.setCommitString(QString::fromUtf8(reinterpret_cast<const char*>(u8"1中2")));
+        QCoreApplication::sendEvent(e->GetWidget(), &im);
+    }
+    CString text;
+    plain.GetWindowText(text);
+    EXPECT_EQ(text, CString("1中2"));
+    digits.GetWindowText(text);
+    EXPECT_EQ(text, CString("12")) << "ES_NUMBER refuses the Chinese character from the input method";
 }
