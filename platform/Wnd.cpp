@@ -107,7 +107,6 @@ void PlaceBars(CWnd::Impl* impl);
 bool IsTopLevel(const CWnd::Impl* impl) { return !(impl->style & WS_CHILD); }
 } // namespace
 
-bool WndBridge::s_bypass = false;
 
 QWidget* CursorTarget() { return g_cursorTarget; }
 

@@ -67,7 +67,6 @@ public:
     explicit WndBridge(CWnd::Impl* impl) : m_impl(impl) {}
     bool eventFilter(QObject* obj, QEvent* ev) override;
     CWnd::Impl* m_impl;
-    static bool s_bypass;  // set while Default() hands an event to Qt
 };
 
 struct WndAccess {
