@@ -385,3 +385,22 @@ TEST(Edits, InputMethodTextMeetsTheSameCharacterRules) {
     digits.GetWindowText(text);
     EXPECT_EQ(text, CString("12")) << "ES_NUMBER refuses the Chinese character from the input method";
 }
+
+TEST(Buttons, CheckBoxLabelsAndGroupTitlesTakeTheParentsTextColour) {
+    struct Navy : Parent {
+        HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind) override {
+            HBRUSH b = CWnd::OnCtlColor(dc, control, kind);
+            if (kind == CTLCOLOR_STATIC)
+                dc->SetTextColor(RGB(0, 0, 128));
+            return b;
+        }
+    } parent;
+    ASSERT_TRUE(parent.CreateEx(0, "Parent", "颜色", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    CButton box, group;
+    ASSERT_TRUE(box.Create("选项", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(0, 0, 80, 20), &parent, 80));
+    ASSERT_TRUE(group.Create("分组", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, CRect(0, 30, 150, 90), &parent, 81));
+    QImage shot;
+    parent.PrintToImage(shot);
+    EXPECT_EQ(box.GetWidget()->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(group.GetWidget()->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+}
