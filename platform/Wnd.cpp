@@ -2,10 +2,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
@@ -13,6 +15,8 @@
 #include <set>
 #include <unordered_map>
 #include "platform/Gbk.h"
+#include "platform/Gdi.h"
+#include "platform/Controls.h"
 #include "platform/Input.h"
 #include "platform/Menu.h"
 #include "platform/MessageBox.h"
@@ -49,6 +53,9 @@ std::vector<CWnd::Impl*> AllImpls() {
     return out;
 }
 
+// The window under the mouse while WM_SETCURSOR asks for its cursor.
+QPointer<QWidget> g_cursorTarget;
+
 // Events handed to Qt by Default(): the bridge lets exactly these through.
 std::vector<std::pair<QObject*, QEvent*>> g_bypass;
 
@@ -61,7 +68,20 @@ bool IsBypassed(QObject* obj, QEvent* ev) {
 
 void SendToQt(QObject* target, QEvent* ev) {
     g_bypass.emplace_back(target, ev);
-    QCoreApplication::sendEvent(target, ev);
+    // A message goes to one window only: an input event the widget ignores must not climb to the
+    // parent, which had its own chance through its own messages.
+    auto* w = qobject_cast<QWidget*>(target);
+    bool input = w && (dynamic_cast<QMouseEvent*>(ev) || ev->type() == QEvent::Wheel);
+    bool saved = input && w->testAttribute(Qt::WA_NoMousePropagation);
+    if (input)
+        w->setAttribute(Qt::WA_NoMousePropagation, true);
+    // Keys go straight to the widget: an ignored key must not reach the parent either.
+    if (ev->type() == QEvent::KeyPress || ev->type() == QEvent::KeyRelease)
+        target->event(ev);
+    else
+        QCoreApplication::sendEvent(target, ev);
+    if (input && w)
+        w->setAttribute(Qt::WA_NoMousePropagation, saved);
     g_bypass.pop_back();
 }
 
@@ -81,11 +101,14 @@ void BringToFront(QWidget* w) {
     w->activateWindow();
 }
 
+void PlaceBars(CWnd::Impl* impl);
+
 // Top-level or child.
 bool IsTopLevel(const CWnd::Impl* impl) { return !(impl->style & WS_CHILD); }
 } // namespace
 
-bool WndBridge::s_bypass = false;
+
+QWidget* CursorTarget() { return g_cursorTarget; }
 
 CWnd::Impl* WndAccess::ImplOf(HWND hwnd) {
     if (!hwnd)
@@ -93,6 +116,15 @@ CWnd::Impl* WndAccess::ImplOf(HWND hwnd) {
     std::lock_guard<std::mutex> lock(g_registryMutex);
     auto it = g_registry.find(reinterpret_cast<uintptr_t>(hwnd));
     return it == g_registry.end() ? nullptr : it->second;
+}
+
+bool WndAccess::ThreadOf(HWND hwnd, DWORD& thread) {
+    std::lock_guard<std::mutex> lock(g_registryMutex);
+    auto it = g_registry.find(reinterpret_cast<uintptr_t>(hwnd));
+    if (it == g_registry.end())
+        return false;
+    thread = it->second->threadId;
+    return true;
 }
 
 void WndAccess::DispatchGuarded(const char* where, const std::function<void()>& call) {
@@ -156,6 +188,28 @@ void WndAccess::InstallBridge(CWnd::Impl* impl, QWidget* w) {
     bridge->setParent(w);
     w->installEventFilter(bridge);
     w->setMouseTracking(true);
+}
+
+CWnd* WndAccess::Adopt(CWnd* object, QWidget* widget, CWnd::Impl* parent, const char* className, int id,
+                       CWnd::Impl::ClassProc proc) {
+    auto* impl = new CWnd::Impl;
+    impl->wnd = object;
+    impl->className = className;
+    impl->style = WS_CHILD;
+    impl->id = id;
+    impl->threadId = parent ? parent->threadId : GetCurrentUiThreadId();
+    impl->widget = widget;
+    impl->classProc = proc;
+    impl->autoDelete = true;
+    impl->lastSize = widget->size();
+    impl->lastPos = widget->pos();
+    impl->hwnd = IssueHandle(impl);
+    object->m_hWnd = impl->hwnd;
+    object->m_impl = impl;
+    InstallBridge(impl, widget);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        InstallBridge(impl, area->viewport());
+    return object;
 }
 
 void WndAccess::Destroyed(CWnd::Impl* impl) {
@@ -263,17 +317,30 @@ bool HandleMouse(CWnd::Impl* impl, QWidget* target, QMouseEvent* me) {
     CPoint p = ClientPoint(impl, target, me->position());
     UINT keys = MouseKeyFlags(me->buttons(), me->modifiers());
     HWND hwnd = impl->hwnd;
+    QPoint g = me->globalPosition().toPoint();
+    int hit = (int)::SendMessage(hwnd, WM_NCHITTEST, 0, PackPoint(g.x(), g.y()));
+    if (!WndAccess::ImplOf(hwnd))
+        return true;
+    if (hit == HTTRANSPARENT && !GetCapture()) {
+        // The mouse goes through to the window below (the parent), as Qt passes an ignored event on.
+        me->ignore();
+        return true;
+    }
     if (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) {
-        UINT hit = (UINT)::SendMessage(hwnd, WM_NCHITTEST, 0, 0);
+        QPointer<QWidget> saved = g_cursorTarget;
+        g_cursorTarget = impl->widget;
         ::SendMessage(hwnd, WM_SETCURSOR, (WPARAM)hwnd, MAKELPARAM(hit, message));
+        g_cursorTarget = saved;
         if (!WndAccess::ImplOf(hwnd))
             return true;
     }
+    me->accept();
     if (PreTranslateInput(impl, message, keys, PackPoint(p.x, p.y)))
         return true;
     if (!WndAccess::ImplOf(hwnd))
         return true;
     SendFromEvent(impl, me, target, message, keys, PackPoint(p.x, p.y));
+    me->accept();
     return true;
 }
 
@@ -285,23 +352,10 @@ bool IsCharKey(const QKeyEvent* ke) {
     return c != 0x7F;  // Delete has a text in Qt but no character on the original platform
 }
 
-bool HandleKey(CWnd::Impl* impl, QWidget* target, QKeyEvent* ke) {
-    bool press = ke->type() == QEvent::KeyPress;
-    UINT vk = VkFromQtKey(ke->key(), ke->modifiers());
-    NoteKeyState(vk, press);
-    bool alt = ke->modifiers() & Qt::AltModifier;
-    UINT message = press ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
-    LPARAM lp = 1 | (press ? 0 : (LPARAM)0xC0000000);
+// The characters, as GBK bytes: one WM_CHAR per byte of a double-byte character.
+void SendChars(CWnd::Impl* impl, QWidget* target, QEvent* ev, const QString& text, LPARAM lp) {
     HWND hwnd = impl->hwnd;
-    if (PreTranslateInput(impl, message, vk, lp))
-        return true;
-    if (!WndAccess::ImplOf(hwnd))
-        return true;
-    SendFromEvent(impl, ke, target, message, vk, lp);
-    if (!press || !IsCharKey(ke) || alt)
-        return true;
-    // The characters, as GBK bytes: one WM_CHAR per byte of a double-byte character.
-    std::string bytes = QStringToGbk(ke->text());
+    std::string bytes = QStringToGbk(text);
     for (unsigned char b : bytes) {
         CWnd::Impl* now = WndAccess::ImplOf(hwnd);
         if (!now)
@@ -311,8 +365,29 @@ bool HandleKey(CWnd::Impl* impl, QWidget* target, QKeyEvent* ke) {
             continue;
         if (!WndAccess::ImplOf(hwnd))
             break;
-        SendFromEvent(now, ke, target, WM_CHAR, m.wParam, lp);
+        SendFromEvent(now, ev, target, WM_CHAR, m.wParam, lp);
     }
+}
+
+bool HandleKey(CWnd::Impl* impl, QWidget* target, QKeyEvent* ke) {
+    bool press = ke->type() == QEvent::KeyPress;
+    UINT vk = VkFromQtKey(ke->key(), ke->modifiers());
+    NoteKeyState(vk, press);
+    bool alt = ke->modifiers() & Qt::AltModifier;
+    UINT message = press ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
+    LPARAM lp = 1 | (press ? 0 : (LPARAM)0xC0000000);
+    HWND hwnd = impl->hwnd;
+    ke->accept();
+    if (PreTranslateInput(impl, message, vk, lp))
+        return true;
+    if (!WndAccess::ImplOf(hwnd))
+        return true;
+    SendFromEvent(impl, ke, target, message, vk, lp);
+    ke->accept();
+    if (!press || !IsCharKey(ke) || alt)
+        return true;
+    SendChars(impl, target, ke, ke->text(), lp);
+    ke->accept();
     return true;
 }
 
@@ -368,11 +443,22 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
         if (PreTranslateInput(impl, WM_MOUSEWHEEL, wp, PackPoint(g.x(), g.y())))
             return true;
         SendFromEvent(impl, ev, target, WM_MOUSEWHEEL, wp, PackPoint(g.x(), g.y()));
+        ev->accept();
         return true;
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         return HandleKey(impl, target, static_cast<QKeyEvent*>(ev));
+    case QEvent::InputMethod: {
+        // Text from an input method comes as WM_CHAR too, so the window's character rules apply.
+        auto* ie = static_cast<QInputMethodEvent*>(ev);
+        if (ie->commitString().isEmpty())
+            return false;
+        if (!ie->preeditString().isEmpty() || ie->replacementLength() != 0)
+            return false;
+        SendChars(impl, target, ev, ie->commitString(), 1);
+        return true;
+    }
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
         if (!main)
@@ -385,6 +471,8 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
     case QEvent::Resize:
         if (main) {
             QSize s = static_cast<QResizeEvent*>(ev)->size();
+            if (impl->bars[0] || impl->bars[1])
+                PlaceBars(impl);
             if (s != impl->lastSize) {
                 impl->lastSize = s;
                 UINT kind = impl->widget->isMaximized() ? SIZE_MAXIMIZED
@@ -553,6 +641,16 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     w->setGeometry(cs.x, cs.y, cs.cx > 0 ? cs.cx : 0, cs.cy > 0 ? cs.cy : 0);
     impl->lastSize = w->size();
     impl->lastPos = w->pos();
+    if (!child && impl->owner) {
+        // An owned window stays above its owner on the desktop (Qt parents would tie their enabling).
+        CWnd* owner = FromHandle(impl->owner);
+        QWidget* ow = owner ? owner->GetWidget() : nullptr;
+        if (ow && ow->windowHandle()) {
+            w->createWinId();
+            if (w->windowHandle())
+                w->windowHandle()->setTransientParent(ow->windowHandle());
+        }
+    }
     if (!impl->font)
         w->setFont(parent && parent->GetWidget() && child ? parent->GetWidget()->font() : DefaultGuiFont());
     WndAccess::InstallBridge(impl, w);
@@ -606,9 +704,14 @@ BOOL CWnd::DestroyWindow() {
         return FALSE;
     HWND hwnd = m_hWnd;
     // Owned top-level windows go first, as the original platform does.
+    // By handle: destroying one owned window may destroy others.
+    std::vector<HWND> owned;
     for (Impl* other : AllImpls())
-        if (other->owner == hwnd && other->wnd)
-            other->wnd->DestroyWindow();
+        if (other->owner == hwnd)
+            owned.push_back(other->hwnd);
+    for (HWND h : owned)
+        if (CWnd* w = FromHandle(h))
+            w->DestroyWindow();
     if (!WndAccess::ImplOf(hwnd))
         return TRUE;
     std::vector<Impl*> tree{impl};
@@ -830,29 +933,33 @@ bool RunQtDefault(CWnd::Impl* impl, UINT message, WPARAM wp) {
     }
     if (message == WM_ERASEBKGND || message == WM_NCPAINT)
         return false;
+    if (message == WM_CHAR && (ev->type() == QEvent::KeyPress || ev->type() == QEvent::InputMethod)) {
+        // The character the handler passed on, which may differ from the typed one; a double-byte
+        // character arrives as two WM_CHAR and goes to Qt once both bytes are there.
+        auto* ke = ev->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(ev) : nullptr;
+        QString text;
+        if (impl->gbkLead >= 0) {
+            char two[2] = {(char)impl->gbkLead, (char)wp};
+            text = GbkToQString(std::string_view(two, 2));
+            impl->gbkLead = -1;
+        } else if (wp >= 0x81 && wp <= 0xFE) {
+            impl->gbkLead = (int)wp;
+            return true;
+        } else {
+            char one = (char)wp;
+            text = GbkToQString(std::string_view(&one, 1));
+        }
+        int key = ke ? ke->key() : 0;
+        if (text.size() == 1 && text.at(0).isLetter())
+            key = text.at(0).toUpper().unicode();
+        QKeyEvent copy(QEvent::KeyPress, key, ke ? ke->modifiers() : Qt::NoModifier, text, ke && ke->isAutoRepeat());
+        SendToQt(target, &copy);
+        return true;
+    }
+    if (ev->type() == QEvent::InputMethod)
+        return true;  // its text went to Qt through the WM_CHAR messages
     if (ev->type() == QEvent::KeyPress || ev->type() == QEvent::KeyRelease) {
         auto* ke = static_cast<QKeyEvent*>(ev);
-        if (message == WM_CHAR) {
-            // The character the handler passed on, which may differ from the typed one.
-            QString text;
-            if (impl->gbkLead >= 0) {
-                char two[2] = {(char)impl->gbkLead, (char)wp};
-                text = GbkToQString(std::string_view(two, 2));
-                impl->gbkLead = -1;
-            } else if (wp >= 0x81 && wp <= 0xFE && QStringToGbk(ke->text()).size() > 1) {
-                impl->gbkLead = (int)wp;
-                return true;
-            } else {
-                char one = (char)wp;
-                text = GbkToQString(std::string_view(&one, 1));
-            }
-            int key = ke->key();
-            if (text.size() == 1 && text.at(0).isLetter())
-                key = text.at(0).toUpper().unicode();
-            QKeyEvent copy(QEvent::KeyPress, key, ke->modifiers(), text, ke->isAutoRepeat());
-            SendToQt(target, &copy);
-            return true;
-        }
         if (ke->type() == QEvent::KeyPress && IsCharKey(ke))
             return true;  // the character's WM_CHAR does Qt's processing
         SendToQt(target, ev);
@@ -960,6 +1067,17 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (!IsTopLevel(impl) && GetParent() &&
             ::SendMessage(GetParent()->m_hWnd, WM_SETCURSOR, wParam, lParam))
             return TRUE;
+        // Nobody chose a cursor: the window's own (class) cursor again.
+        if (CWnd* asked = FromHandle((HWND)wParam); asked && asked == this && asked->GetWidget() &&
+            asked->GetWidget()->property("layerCursor").toBool()) {
+            QWidget* w = asked->GetWidget();
+            int own = w->property("ownCursor").toInt();
+            if (own >= 0)
+                w->setCursor(QCursor(Qt::CursorShape(own)));
+            else
+                w->unsetCursor();
+            w->setProperty("layerCursor", false);
+        }
         return FALSE;
     case WM_NCHITTEST:
         return HTCLIENT;
@@ -1433,6 +1551,13 @@ void CWnd::GetWindowRect(LPRECT rect) const {
 void CWnd::GetClientRect(LPRECT rect) const {
     QWidget* w = GetWidget();
     *rect = RECT{0, 0, w ? w->width() : 0, w ? w->height() : 0};
+    if (m_impl && !qobject_cast<QAbstractScrollArea*>(w)) {
+        int size = GetSystemMetrics(SM_CXVSCROLL);
+        if (m_impl->bars[SB_VERT] && !m_impl->bars[SB_VERT]->isHidden())
+            rect->right = std::max<LONG>(0, rect->right - size);
+        if (m_impl->bars[SB_HORZ] && !m_impl->bars[SB_HORZ]->isHidden())
+            rect->bottom = std::max<LONG>(0, rect->bottom - size);
+    }
 }
 
 namespace {
@@ -1588,6 +1713,32 @@ CDC* CWnd::GetDC() { return m_impl ? new CClientDC(this) : nullptr; }
 int CWnd::ReleaseDC(CDC* dc) {
     delete dc;
     return 1;
+}
+
+int CWnd::SetWindowRgn(HRGN region, BOOL redraw) {
+    QWidget* w = GetWidget();
+    if (!w)
+        return 0;
+    // The system owns the region from now on, as on the original platform.
+    CRgn* r = CRgn::FromHandle(region);
+    if (r)
+        w->setMask(r->GetQRegion());
+    else
+        w->clearMask();
+    if (r)
+        r->DeleteObject();
+    if (redraw)
+        w->update();
+    return 1;
+}
+
+int CWnd::GetWindowRgn(HRGN region) const {
+    QWidget* w = GetWidget();
+    CRgn* r = CRgn::FromHandle(region);
+    if (!w || !r || w->mask().isEmpty())
+        return RGN_ERROR;
+    r->SetQRegion(w->mask());
+    return w->mask().rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
 BOOL CWnd::PrintToImage(QImage& image) {
@@ -1812,16 +1963,106 @@ void CWnd::DrawMenuBar() {
         m_impl->widget->update();
 }
 
-int CWnd::SetScrollPos(int, int pos, BOOL) { return pos; }
-int CWnd::GetScrollPos(int) const { return 0; }
-void CWnd::SetScrollRange(int, int, int, BOOL) {}
-void CWnd::GetScrollRange(int, int* minPos, int* maxPos) const {
-    if (minPos)
-        *minPos = 0;
-    if (maxPos)
-        *maxPos = 0;
+// The window's own bars sit inside its widget at the right and bottom edges, and the client
+// area leaves them out, as on the original platform.
+namespace {
+QScrollBar* WindowBar(CWnd::Impl* impl, int bar, bool make) {
+    if (!impl || !impl->widget || (bar != SB_HORZ && bar != SB_VERT))
+        return nullptr;
+    QScrollBar*& b = impl->bars[bar];
+    if (!b && make) {
+        b = MakeWindowScrollBar(impl->hwnd, bar == SB_VERT, impl->widget);
+        b->setVisible(impl->style & (bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL));
+    }
+    return b;
 }
-void CWnd::ShowScrollBar(UINT, BOOL) {}
+
+void PlaceBars(CWnd::Impl* impl) {
+    QWidget* w = impl->widget;
+    int size = GetSystemMetrics(SM_CXVSCROLL);
+    bool h = impl->bars[SB_HORZ] && !impl->bars[SB_HORZ]->isHidden();
+    bool v = impl->bars[SB_VERT] && !impl->bars[SB_VERT]->isHidden();
+    if (h)
+        impl->bars[SB_HORZ]->setGeometry(0, w->height() - size, w->width() - (v ? size : 0), size);
+    if (v)
+        impl->bars[SB_VERT]->setGeometry(w->width() - size, 0, size, w->height() - (h ? size : 0));
+}
+} // namespace
+
+BOOL CWnd::SetScrollInfo(int bar, SCROLLINFO* info, BOOL) {
+    QScrollBar* b = info ? WindowBar(m_impl, bar, true) : nullptr;
+    if (!b)
+        return 0;
+    SetWindowBarInfo(b, *info);
+    PlaceBars(m_impl);
+    SCROLLINFO now{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+    GetWindowBarInfo(b, now);
+    return now.nPos;
+}
+
+BOOL CWnd::GetScrollInfo(int bar, SCROLLINFO* info, UINT mask) const {
+    QScrollBar* b = WindowBar(m_impl, bar, false);
+    if (!b || !info)
+        return FALSE;
+    SCROLLINFO now{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+    GetWindowBarInfo(b, now);
+    UINT m = mask ? mask : info->fMask;
+    if (m & SIF_RANGE)
+        info->nMin = now.nMin, info->nMax = now.nMax;
+    if (m & SIF_PAGE)
+        info->nPage = now.nPage;
+    if (m & SIF_POS)
+        info->nPos = now.nPos;
+    if (m & SIF_TRACKPOS)
+        info->nTrackPos = now.nTrackPos;
+    return TRUE;
+}
+
+int CWnd::SetScrollPos(int bar, int pos, BOOL redraw) {
+    int old = GetScrollPos(bar);
+    SCROLLINFO si{sizeof(SCROLLINFO), SIF_POS, 0, 0, 0, pos, 0};
+    SetScrollInfo(bar, &si, redraw);
+    return old;
+}
+
+int CWnd::GetScrollPos(int bar) const {
+    SCROLLINFO si{sizeof(SCROLLINFO), SIF_POS, 0, 0, 0, 0, 0};
+    return GetScrollInfo(bar, &si, SIF_POS) ? si.nPos : 0;
+}
+
+void CWnd::SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw) {
+    SCROLLINFO si{sizeof(SCROLLINFO), SIF_RANGE, minPos, maxPos, 0, 0, 0};
+    SetScrollInfo(bar, &si, redraw);
+}
+
+void CWnd::GetScrollRange(int bar, int* minPos, int* maxPos) const {
+    SCROLLINFO si{sizeof(SCROLLINFO), SIF_RANGE, 0, 0, 0, 0, 0};
+    GetScrollInfo(bar, &si, SIF_RANGE);
+    if (minPos)
+        *minPos = si.nMin;
+    if (maxPos)
+        *maxPos = si.nMax;
+}
+
+int CWnd::GetScrollLimit(int bar) const {
+    SCROLLINFO si{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(bar, &si, SIF_ALL);
+    return si.nPage > 0 ? std::max(si.nMin, si.nMax - (int)si.nPage + 1) : si.nMax;
+}
+
+void CWnd::ShowScrollBar(UINT bar, BOOL show) {
+    for (int b : {SB_HORZ, SB_VERT}) {
+        if (bar != (UINT)b && bar != SB_BOTH)
+            continue;
+        if (QScrollBar* q = WindowBar(m_impl, b, true)) {
+            q->setVisible(show);
+            m_impl->style = show ? (m_impl->style | (b == SB_VERT ? WS_VSCROLL : WS_HSCROLL))
+                                 : (m_impl->style & ~(b == SB_VERT ? WS_VSCROLL : WS_HSCROLL));
+        }
+    }
+    if (m_impl)
+        PlaceBars(m_impl);
+}
 
 int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT type) { return ::MessageBox(m_hWnd, text, caption, type); }
 
@@ -1977,4 +2218,14 @@ BOOL IsChild(HWND parent, HWND hwnd) {
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* w = CWnd::FromHandle(hwnd);
     return w ? w->DefWindowProc(message, wParam, lParam) : 0;
+}
+
+int GetClassName(HWND hwnd, LPTSTR buffer, int maxCount) {
+    CWnd::Impl* impl = WndAccess::ImplOf(hwnd);
+    if (!impl || !buffer || maxCount <= 0)
+        return 0;
+    int n = std::min(impl->className.GetLength(), maxCount - 1);
+    memcpy(buffer, (LPCTSTR)impl->className, (size_t)n);
+    buffer[n] = 0;
+    return n;
 }

@@ -57,6 +57,7 @@ struct CWnd::Impl {
     typedef bool (*ClassProc)(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     ClassProc classProc = nullptr;
     HBRUSH background = nullptr;  // class background brush, erased by WM_ERASEBKGND
+    class QScrollBar* bars[2] = {nullptr, nullptr};  // the window's own scroll bars: horizontal, vertical
 };
 
 // Event filter on every widget of a window (the widget and its inner parts, such as a scroll
@@ -66,11 +67,12 @@ public:
     explicit WndBridge(CWnd::Impl* impl) : m_impl(impl) {}
     bool eventFilter(QObject* obj, QEvent* ev) override;
     CWnd::Impl* m_impl;
-    static bool s_bypass;  // set while Default() hands an event to Qt
 };
 
 struct WndAccess {
     static CWnd::Impl* ImplOf(HWND hwnd);
+    // The logical thread of a window, read under the registry's lock (any thread may ask).
+    static bool ThreadOf(HWND hwnd, DWORD& thread);
     static CWnd::Impl* ImplOf(const CWnd* wnd) { return wnd ? wnd->m_impl : nullptr; }
     // Calls WindowProc with the exception guard; the message is recorded for Default().
     static LRESULT Call(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -79,6 +81,10 @@ struct WndAccess {
     // Makes the window of a control created by class name with the object the class wants.
     static CWnd* NewControlObject(LPCTSTR className);
     static void InstallBridge(CWnd::Impl* impl, QWidget* w);
+    // Gives a widget another object made (a control's inner part) a window of its own: a child of
+    // parent with the class name, id and class procedure; the layer deletes the object with it.
+    static CWnd* Adopt(CWnd* object, QWidget* widget, CWnd::Impl* parent, const char* className, int id,
+                       CWnd::Impl::ClassProc proc);
     static QPainter* BeginPaintOn(CWnd::Impl* impl);  // the window's shared paint-event painter
     static void EndPaintOn(CWnd::Impl* impl);
     // Sends WM_CTLCOLOR* to the parent for a control about to paint; fills dc with the answer.
@@ -102,3 +108,13 @@ QWidget* CreateControlWidget(CWnd::Impl* impl, const CString& className, DWORD s
 UINT VkFromQtKey(int key, int modifiers);
 // Mouse key flags (MK_*) of the buttons and modifiers now.
 UINT MouseKeyFlags(int buttons, int modifiers);
+// Makes a template's controls in a window (dialogs and dialog bars); FALSE when one failed.
+struct DialogTemplate;
+BOOL CreateDialogControls(CWnd* parent, const DialogTemplate* tpl, CFont* font, UINT* defId);
+struct SCROLLINFO;
+class QScrollBar;
+QScrollBar* MakeWindowScrollBar(HWND owner, bool vertical, QWidget* parent);
+void SetWindowBarInfo(QScrollBar* bar, const SCROLLINFO& si);
+void GetWindowBarInfo(QScrollBar* bar, SCROLLINFO& si);
+// The window whose cursor WM_SETCURSOR is asking for now, null outside that message.
+QWidget* CursorTarget();

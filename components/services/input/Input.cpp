@@ -45,9 +45,9 @@ BOOL CInput::Create(HWND parent, CWnd* targetEdit, const char* keyword, int keyS
 CWnd* CInput::Show(int nCmdShow) {
     if (!m_dlg.IsWindow())
         return nullptr;
+    CWnd* previous = CWnd::GetFocus();
     m_dlg.Layout();
     m_dlg.ShowWindow(nCmdShow);
-    CWnd* previous = CWnd::GetFocus();
     if (m_dlg.targetEdit && m_dlg.targetEdit->IsWindow())
         m_dlg.targetEdit->SetFocus();
     return previous;

@@ -1,19 +1,20 @@
 // The operations of the public functions that show a window or reach the desktop.
-#include <QClipboard>
-#include <QGuiApplication>
+#include <cstring>
 #include "components/services/pubfunc/PubFunc.h"
 #include "components/services/ServicesApp.h"
 #include "components/services/pubfunc/Parsers.h"
 #include "components/services/pubfunc/ReplaceHistory.h"
 #include "components/services/pubfunc/TextReplaceDlg.h"
-#include "components/services/pubfunc/InputSelectModel.h"
+#include "components/services/pubfunc/InputSelectDlg.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/Lottery.h"
+#include "platform/Clipboard.h"
 #include "platform/File.h"
 #include "platform/MessageBox.h"
 #include "platform/Path.h"
 #include "platform/Profile.h"
+#include "platform/WinThread.h"
 
 namespace zovother {
 
@@ -33,7 +34,8 @@ const char* CPubFunc::BrowseFolder(const char* title, CWnd* owner, const char* i
     }
     UiPrompt prompt;
     prompt.kind = UiPromptKind::Folder;
-    prompt.owner = owner ? owner->GetSafeHwnd() : nullptr;
+    CWnd* ownerWnd = owner ? owner : AfxGetMainWnd();
+    prompt.owner = ownerWnd ? ownerWnd->GetSafeHwnd() : nullptr;
     prompt.text = title ? title : "";
     // File-system folders only, not below the domain, file-system ancestors, new dialog style.
     prompt.type = 0x4B;
@@ -121,27 +123,41 @@ CString InputSelectTablePath() {
     return path;
 }
 
-int CPubFunc::InputSelectionDialog(const char* key, const char*, char* text, int size) {
-    CInputSelectModel model;
+int CPubFunc::InputSelectionDialog(const char* key, const char* title, char* text, int size) {
     CString path = InputSelectTablePath();
     // A folder has no tables (and is not handed to the profile reader).
     bool isFile = (GetFileAttributes(path) & FILE_ATTRIBUTE_DIRECTORY) == 0;
-    if (!key || !isFile || !model.Load(path, key)) {
+    if (!key || !isFile) {
         MessageBox(nullptr, "配置文件已损坏或者被修改，无法显示输入选择对话框。请重新安装本软件以解决此问题！",
                    "提示信息", MB_ICONINFORMATION);
         return 1;
     }
-    // The selection lists need the skinned list control; until then the caller's text stays.
-    (void)text;
-    (void)size;
+    CInputSelectDlg dlg(key, title ? title : "", text, size);
+    dlg.tablePath = path;
+    if (IDrawData* data = ServicesApp().drawData)
+        dlg.numbersPerDraw = data->GetNumberCount(DRAW_VIEW_ANALYSIS);
+    dlg.DoModal();
     return 1;
 }
 
 int CPubFunc::CopyToClipboard(const char* text) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!qGuiApp || !clipboard)
+    if (!OpenClipboard(nullptr)) {
+        CloseClipboard();
         return 0;
-    clipboard->setText(ToQString(CString(text)));
+    }
+    const char* source = text ? text : "";
+    size_t length = std::strlen(source);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, length + 1);
+    if (memory) {
+        if (void* bytes = GlobalLock(memory)) {
+            std::memcpy(bytes, source, length + 1);
+            GlobalUnlock(memory);
+        }
+        EmptyClipboard();
+        if (!SetClipboardData(CF_TEXT, memory))
+            GlobalFree(memory);
+    }
+    CloseClipboard();
     return 1;
 }
 

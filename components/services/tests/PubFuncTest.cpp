@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <cstring>
 #include "components/services/ServicesApp.h"
 #include "components/services/ServicesModule.h"
 #include "components/services/tests/ServicesFakes.h"
 #include "interfaces/IZovPubFunc.h"
+#include "platform/Clipboard.h"
 #include "platform/File.h"
 #include "platform/MessageBox.h"
 #include "platform/Path.h"
@@ -252,5 +251,7 @@ TEST_F(PubFuncTest, InputSelectionWithADamagedTableKeepsTheText) {
 
 TEST_F(PubFuncTest, CopyToClipboardPutsTheText) {
     EXPECT_EQ(pub->CopyToClipboard("号码 123"), 1);
-    EXPECT_STREQ(FromQString(QGuiApplication::clipboard()->text()), "号码 123");
+    CString text;
+    ASSERT_TRUE(GetClipboardText(nullptr, text));
+    EXPECT_STREQ(text, "号码 123");
 }

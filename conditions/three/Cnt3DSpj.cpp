@@ -1,0 +1,7 @@
+#include "conditions/three/Cnt3DSpj.h"
+
+const CCnt3DThreeState::Member CCnt3DSpj::kMember = {
+    FCID, "ICnt3DSpj", 16, {"升", "平", "降"}, "升,平,降", true,
+};
+
+CCnt3DSpj::CCnt3DSpj() : CCnt3DThreeState(kMember) {}

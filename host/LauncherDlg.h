@@ -1,0 +1,66 @@
+#pragma once
+#include "platform/Dialog.h"
+
+#include <functional>
+#include <string>
+
+class CHostCore;
+
+// The launcher: the modal dialog whose loop is the host's main loop. It shows the current
+// lottery and its latest draw and starts every command a user runs from the host.
+class CLauncherDlg : public CDialog {
+public:
+    enum : UINT {
+        IDC_LOTTERY = 1001,
+        IDC_LATEST = 1002,
+        IDC_NOTE = 1003,
+        IDC_CHART = 1010,
+        IDC_PICKING = 1011,
+        IDC_DOWNLOAD = 1012,
+        IDC_INPUT = 1013,
+        IDC_SELECT_LOTTERY = 1014,
+        IDC_MESSAGE = 1015,
+        IDC_IMPORT_DATA = 1016,
+        IDC_EXPORT_DATA = 1017,
+        IDC_IMPORT_SETTINGS = 1018,
+        IDC_EXPORT_SETTINGS = 1019,
+        IDC_HELP = 1020,
+        IDC_ABOUT = 1021,
+        IDC_PLAY_TYPE = 1022,
+        IDC_EXIT = 1023,
+    };
+    // Tray commands reach the launcher as this message: wParam a command id above, or
+    // kShowLauncher.
+    static constexpr UINT kTrayCommand = WM_USER + 0x100;
+    static constexpr UINT kShowLauncher = 1;
+
+    CLauncherDlg(CHostCore& core, bool startHidden);
+
+    // Brings the launcher back from the tray or from behind other windows.
+    void ShowLauncher();
+    // Re-reads the current lottery and its latest draw.
+    void Refresh();
+    // Runs a command by the id of its button; tests and the tray use it too.
+    void RunButton(UINT id);
+
+    // Whether the close box only hides the launcher (an application runs).
+    std::function<bool()> keepRunning;
+    // Whether a tray icon can bring the launcher back.
+    std::function<bool()> hasTray;
+    // Runs once the window exists.
+    std::function<void()> onInit;
+
+    BOOL OnInitDialog() override;
+    void OnCancel() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void Exit();
+    void RunNamed(const char* name);
+    void Transfer(UINT id);
+
+    CHostCore& core_;
+    bool startHidden_;
+    bool closing_ = false;
+};

@@ -1,0 +1,15 @@
+#include "host/ZovMainApp.h"
+#include "platform/Path.h"
+
+#include <QApplication>
+#include <cstring>
+
+int main(int argc, char** argv) {
+    QApplication qt(argc, argv);
+    bool hide = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-hide") == 0)
+            hide = true;
+    CZovMainApp app(GetProgramPath().GetString());
+    return app.RunHost(hide);
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include "platform/Dialog.h"
+
+#include <string>
+#include <vector>
+
+// A read-only HTML page. Links open outside only for http, https and mailto.
+class CHtmlView : public CWnd {
+public:
+    static constexpr const char* kClassName = "ZovHtmlView";
+    // html is GBK text.
+    void SetHtml(const std::string& html);
+    // The page as plain text, for tests.
+    std::string GetPlainText() const;
+    QWidget* CreateWidget(LPCTSTR className, DWORD style, QWidget* parent) override;
+};
+
+// The message manager: the messages kept in the "Message" folder of the install, newest
+// first, each shown as its HTML page.
+class CMessageDlg : public CDialog {
+public:
+    enum : UINT { IDC_LIST = 1101, IDC_DOWNLOAD = 1102, IDC_PAGE = 1103 };
+    // folder: the system path of the message folder, ending in a separator.
+    CMessageDlg(std::string folder, CWnd* parent);
+    BOOL OnInitDialog() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    // The message files of a folder (OS paths), newest first; pages are .htm and .html files.
+    static std::vector<std::string> ListMessages(const std::string& osFolder);
+    CHtmlView& Page() { return page_; }
+    void Select(int index);
+
+private:
+    std::string folder_;
+    std::vector<std::string> files_;
+    CHtmlView page_;
+};

@@ -1,0 +1,178 @@
+#include "host/AppThread.h"
+#include "host/HostCore.h"
+#include "host/LauncherDlg.h"
+#include "host/MessageDlg.h"
+#include "host/TrayIcon.h"
+#include "host/ZovMainApp.h"
+#include "host/tests/SuiteFolder.h"
+#include "host/tests/modules/TestCommand.h"
+#include "interfaces/HostServices.h"
+#include "interfaces/Messages.h"
+#include "platform/Input.h"
+#include "platform/Message.h"
+#include "testing/DialogDriver.h"
+#include "testing/Screenshot.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using hosttest::SuiteFolder;
+
+std::string WindowText(CWnd* wnd) {
+    CString text;
+    wnd->GetWindowText(text);
+    return text.GetString();
+}
+
+bool Shown(const PromptAnswerer& prompts, const char* text) {
+    for (const UiPrompt& p : prompts.Shown())
+        if (std::string(p.text.GetString()).find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST(Launcher, RunsTheHostsCommandsAndEnds) {
+    SuiteFolder suite;
+    suite.Write("Message/welcome.htm", "<html><body><p>欢迎使用本软件。</p></body></html>");
+    suite.Write("in.zov", "ZOVDATA 1\r\n[11000130]\r\n2024001,20240101,2115,00 04 05,1 2 345\r\n");
+    QTemporaryDir locks;
+    PromptAnswerer prompts;
+    prompts.SetFallback(IDOK);
+    CZovMainApp app(suite.Program());
+    bool ran = false;
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        ran = true;
+        DialogDriver launcher(dlg);
+        EXPECT_EQ(WindowText(dlg), "彩票分析软件") << "the title is the install name";
+        EXPECT_EQ(launcher.Text(CLauncherDlg::IDC_LOTTERY).Find("当前彩票："), 0);
+        EXPECT_NE(launcher.Text(CLauncherDlg::IDC_LATEST).Find("尚无开奖数据"), -1)
+            << "a fresh install has no draws";
+        EXPECT_NE(launcher.Text(CLauncherDlg::IDC_NOTE).Find("IZovCmd"), -1)
+            << "missing components are named";
+        EXPECT_FALSE(SaveWindowPng(dlg, "launcher.png").empty());
+        if (app.Tray() && app.Tray()->Menu()) {
+            const char* suiteDir = std::getenv("SUITE_DIR");
+            app.Tray()->Menu()->grab().save(QString::fromUtf8(suiteDir) + "/../screenshots/tray-menu.png",
+                                            "PNG");
+        }
+
+        DialogDriver::OnNextModal([&](CDialog* about) {
+            DialogDriver d(about);
+            EXPECT_EQ(WindowText(about), "关于 彩票分析软件");
+            EXPECT_EQ(std::string(d.Text(1202).GetString()), "版本 1.0");
+            about->EndDialog(IDOK);
+        });
+        launcher.Click(CLauncherDlg::IDC_ABOUT);
+
+        DialogDriver::OnNextModal([&](CDialog* messages) {
+            auto* m = static_cast<CMessageDlg*>(messages);
+            EXPECT_NE(m->Page().GetPlainText().find("欢迎使用本软件"), std::string::npos);
+            messages->EndDialog(IDOK);
+        });
+        launcher.Click(CLauncherDlg::IDC_MESSAGE);
+
+        launcher.Click(CLauncherDlg::IDC_SELECT_LOTTERY);
+        EXPECT_TRUE(Shown(prompts, "命令组件尚未安装")) << "a command of the missing component says so";
+        launcher.Click(CLauncherDlg::IDC_DOWNLOAD);
+        EXPECT_TRUE(Shown(prompts, "尚不可用"));
+        launcher.Click(CLauncherDlg::IDC_PICKING);
+        EXPECT_TRUE(launcher.RunUntil([&] { return Shown(prompts, "选号软件无法启动"); }))
+            << "the picking module is not installed: the user is told";
+
+        UiAnswer file{IDOK, {CString(FromOsPath(suite.Path("in.zov")).GetString())}, 0};
+        prompts.Queue(file);
+        launcher.Click(CLauncherDlg::IDC_IMPORT_DATA);
+        EXPECT_TRUE(Shown(prompts, "新增 0 期") || Shown(prompts, "新增 1 期"))
+            << "the import result is shown";
+
+        launcher.Click(CLauncherDlg::IDC_EXIT);
+    });
+    EXPECT_EQ(app.RunHost(false, locks.path().toStdString()), 0);
+    EXPECT_TRUE(ran);
+    const std::string log = suite.LogText();
+    EXPECT_NE(log.find("launcher closed"), std::string::npos) << log;
+    EXPECT_NE(log.find("Released ZovCfg.dll/IConfig"), std::string::npos) << "shut down after the launcher";
+}
+
+TEST(Launcher, StartsHiddenAndEndsOnTheUpgradersClose) {
+    SuiteFolder suite;
+    QTemporaryDir locks;
+    PromptAnswerer prompts;
+    CZovMainApp app(suite.Program());
+    bool hidden = false;
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        DialogDriver launcher(dlg);
+        hidden = launcher.RunUntil([&] { return !dlg->IsWindowVisible(); });
+        PostMessage(dlg->m_hWnd, WM_HOST_CLOSE, 0, 0);
+    });
+    EXPECT_EQ(app.RunHost(true, locks.path().toStdString()), 0);
+    EXPECT_TRUE(hidden) << "\"-hide\" starts without the launcher on screen";
+    EXPECT_TRUE(prompts.Shown().empty());
+}
+
+TEST(Launcher, FailedStartUpShowsTheFatalMessage) {
+    SuiteFolder suite;
+    suite.Remove("ZovOdbc.so");
+    QTemporaryDir locks;
+    PromptAnswerer prompts;
+    CZovMainApp app(suite.Program());
+    EXPECT_EQ(app.RunHost(false, locks.path().toStdString()), 1);
+    ASSERT_EQ(prompts.Shown().size(), 1u);
+    EXPECT_EQ(std::string(prompts.Shown()[0].caption.GetString()), "致命错误");
+    EXPECT_EQ(std::string(prompts.Shown()[0].text.GetString()).rfind(CHostCore::kStartupFailedText, 0), 0u);
+}
+
+TEST(Launcher, WithTheCommandComponentSwitchesLotteryAndReopensIt) {
+    SuiteFolder suite;
+    ASSERT_TRUE(std::filesystem::copy_file(HOST_TEST_COMMAND_MODULE, suite.Path("ZovCmd.so")));
+    QTemporaryDir locks;
+    PromptAnswerer prompts;
+    std::string switchedTo;
+    {
+        CZovMainApp app(suite.Program());
+        DialogDriver::OnNextModal([&](CDialog* dlg) {
+            DialogDriver launcher(dlg);
+            auto* command = static_cast<ITestCommand*>(app.Core()->Host().GetInterface(HOST_SVC_COMMAND));
+            ASSERT_NE(command, nullptr);
+            const std::string calls = command->Calls();
+            EXPECT_EQ(calls.rfind("Initialize ", 0), 0u) << calls;
+            EXPECT_EQ(calls.find("services missing"), std::string::npos) << "created after the core services";
+            EXPECT_NE(calls.find("ApplyAnalysisSettings"), std::string::npos)
+                << "the first open ends a change";
+            EXPECT_EQ(launcher.Text(CLauncherDlg::IDC_NOTE).Find("IZovCmd"), -1);
+
+            const std::string before = launcher.Text(CLauncherDlg::IDC_LOTTERY).GetString();
+            launcher.Click(CLauncherDlg::IDC_SELECT_LOTTERY);
+            switchedTo = launcher.Text(CLauncherDlg::IDC_LOTTERY).GetString();
+            EXPECT_NE(switchedTo, before) << "the launcher shows the new lottery";
+
+            launcher.PressKey(VK_F2, CLauncherDlg::IDC_CHART);
+            launcher.Pump();
+            EXPECT_NE(std::string(command->Calls()).find("HotKey 113"), std::string::npos)
+                << "the launcher's key-downs reach the hot keys";
+            launcher.Click(CLauncherDlg::IDC_EXIT);
+        });
+        EXPECT_EQ(app.RunHost(false, locks.path().toStdString()), 0);
+    }
+    const std::string log = suite.LogText();
+    EXPECT_LT(log.find("Released ZovCmd.dll/IZovCmd"), log.find("Released ZovCfg.dll/IConfig"))
+        << "the command component goes before the configuration";
+    {
+        CZovMainApp app(suite.Program());
+        std::string reopened;
+        DialogDriver::OnNextModal([&](CDialog* dlg) {
+            DialogDriver launcher(dlg);
+            reopened = launcher.Text(CLauncherDlg::IDC_LOTTERY).GetString();
+            launcher.Click(CLauncherDlg::IDC_EXIT);
+        });
+        EXPECT_EQ(app.RunHost(false, locks.path().toStdString()), 0);
+        EXPECT_EQ(reopened, switchedTo) << "the next start opens the lottery chosen last";
+    }
+}
+
+} // namespace

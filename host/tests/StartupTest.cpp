@@ -1,0 +1,214 @@
+#include "host/HostCore.h"
+#include "host/tests/SuiteFolder.h"
+#include "interfaces/HostServices.h"
+#include "interfaces/IConfig.h"
+#include "interfaces/IDataMan.h"
+#include "platform/Path.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+using hosttest::ReadFile;
+using hosttest::SuiteFolder;
+namespace fs = std::filesystem;
+
+TEST(HostStartup, FreshFolderStartsWithTheCoreComponents) {
+    SuiteFolder suite;
+    {
+        CHostCore core(suite.Program());
+        ASSERT_TRUE(core.Start()) << core.FailureText();
+        CZovHost& host = core.Host();
+        EXPECT_NE(host.GetInterface(HOST_SVC_CONFIG), nullptr);
+        EXPECT_NE(host.GetInterface(HOST_SVC_DATAMAN), nullptr);
+        auto* config = static_cast<IConfig*>(host.GetInterface(HOST_SVC_CONFIG));
+        auto* data = static_cast<IDrawData*>(host.GetInterface(HOST_SVC_DRAWDATA));
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(DWORD(data->GetLotteryId()), config->GetLotteryId(config->GetCurrentLottery()))
+            << "the configuration's current lottery is open";
+        EXPECT_EQ(host.LotteryInfoBuffer()->lotteryId, DWORD(data->GetLotteryId()));
+        EXPECT_NE(host.GetInterface(HOST_SVC_PARSE_MAIN), nullptr);
+        EXPECT_TRUE(host.IsLotteryOpen());
+        EXPECT_EQ(core.Settings().installName, "彩票分析软件")
+            << "the shipped RXSystem.ini names the install";
+        const std::vector<std::string> missing = {"IInput", "IZovPubFunc", "IZovCmd"};
+        EXPECT_EQ(core.Missing(), missing) << "modules not installed are reported, start-up goes on";
+        EXPECT_EQ(host.RunCommand("SelectLottery", 0), 0) << "without the command component nothing runs";
+    }
+    const std::string log = suite.LogText();
+    for (const char* line : {"ZovMain start in", "IZovCmd {ZovCmd.dll, IZovCmd} is not installed", "lottery ",
+                             "start-up done", "] end\r\n"})
+        EXPECT_NE(log.find(line), std::string::npos) << "log lacks \"" << line << "\":\n" << log;
+}
+
+TEST(HostStartup, AbortsWithAClearMessage) {
+    struct Row {
+        const char* name;
+        std::function<void(SuiteFolder&)> damage;
+        const char* detail; // in the message after the standard text
+    } rows[] = {
+        {"configuration module missing", [](SuiteFolder& s) { s.Remove("ZovCfg.so"); },
+         "无法创建组件 IConfig"},
+        {"data manager missing", [](SuiteFolder& s) { s.Remove("ZovOdbc.so"); }, "无法创建组件 IDataMan"},
+        {"damaged system store", [](SuiteFolder& s) { s.Write("Config/ZovSys.cfg", "not a store"); },
+         "组件 IConfig 初始化失败"},
+        {"damaged draw store", [](SuiteFolder& s) { s.Write("Data/ZovDraw.db", std::string(4096, 'x')); },
+         "组件 IDataMan 初始化失败"},
+        {"no lottery descriptions", [](SuiteFolder& s) { s.Remove("Data/Lottery.ini"); },
+         "组件 IDataMan 初始化失败"},
+        {"a command module that is no module", [](SuiteFolder& s) { s.Write("ZovCmd.so", "garbage"); },
+         "无法创建组件 IZovCmd"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SuiteFolder suite;
+        row.damage(suite);
+        CHostCore core(suite.Program());
+        EXPECT_FALSE(core.Start());
+        const std::string& text = core.FailureText();
+        EXPECT_EQ(text.rfind(CHostCore::kStartupFailedText, 0), 0u) << text;
+        EXPECT_NE(text.find(row.detail), std::string::npos) << text;
+        EXPECT_EQ(core.Manager().InstanceCount(), 0u) << "what was made is released again";
+        EXPECT_EQ(core.Host().GetInterface(HOST_SVC_CONFIG), nullptr);
+        EXPECT_NE(suite.LogText().find("start-up failed"), std::string::npos);
+    }
+}
+
+TEST(HostStartup, DrawDataImportTellsWhatWasAddedAndRefused) {
+    SuiteFolder suite;
+    CHostCore core(suite.Program());
+    ASSERT_TRUE(core.Start()) << core.FailureText();
+    auto* data = static_cast<IDrawData*>(core.Host().GetInterface(HOST_SVC_DRAWDATA));
+    ASSERT_NE(data, nullptr);
+    auto* config = static_cast<IConfig*>(core.Host().GetInterface(HOST_SVC_CONFIG));
+    // The three-digit game is one of the shipped lotteries; make it current.
+    int index = -1;
+    for (int i = 0; i < config->GetLotteryCount(); ++i)
+        if (config->GetLotteryId(i) == 0x11000130)
+            index = i;
+    ASSERT_GE(index, 0);
+    core.Host().BeginLotteryChange();
+    config->SetCurrentLottery(index);
+    core.Host().ApplyCurrentLottery();
+    core.Host().EndLotteryChange();
+    ASSERT_EQ(data->GetLotteryId(), 0x11000130);
+
+    suite.Write("in.zov", "ZOVDATA 1\r\n[11000130]\r\n2024001,20240101,2115,00 04 05,1 2 345\r\n"
+                          "2024002,20240102,2115,09 09 09,2 1 000\r\nnot a draw\r\n");
+    const std::string in = FromOsPath(suite.Path("in.zov")).GetString();
+    CHostCore::Transfer t = core.ImportDraws(in.c_str());
+    EXPECT_TRUE(t.ok) << t.text;
+    EXPECT_EQ(t.added, 2);
+    EXPECT_EQ(t.refused, 1);
+    EXPECT_NE(t.text.find("新增 2 期"), std::string::npos) << t.text;
+    EXPECT_NE(t.text.find("未导入 1 期"), std::string::npos) << t.text;
+    EXPECT_EQ(data->GetDrawCount(1), 2) << "the imported draws are in the open lottery";
+
+    const std::string out = FromOsPath(suite.Path("out.zov")).GetString();
+    t = core.ExportDraws(out.c_str());
+    EXPECT_TRUE(t.ok) << t.text;
+    EXPECT_NE(ReadFile(suite.Path("out.zov")).find("2024002,20240102"), std::string::npos);
+
+    const std::string missing = FromOsPath(suite.Path("absent.zov")).GetString();
+    t = core.ImportDraws(missing.c_str());
+    EXPECT_FALSE(t.ok);
+    EXPECT_NE(t.text.find("无法读取"), std::string::npos) << t.text;
+}
+
+TEST(HostStartup, SettingsExportAndImport) {
+    SuiteFolder suite;
+    CHostCore core(suite.Program());
+    ASSERT_TRUE(core.Start()) << core.FailureText();
+    const std::string file = FromOsPath(suite.Path("mine.zcf")).GetString();
+    CHostCore::Transfer t = core.ExportSettings(file.c_str());
+    EXPECT_TRUE(t.ok) << t.text;
+    t = core.ImportSettings(file.c_str());
+    EXPECT_TRUE(t.ok) << t.text;
+    EXPECT_TRUE(core.Host().IsLotteryOpen()) << "the lottery is open again after the import";
+
+    suite.Write("bad.zcf", "not a settings file");
+    const std::string bad = FromOsPath(suite.Path("bad.zcf")).GetString();
+    t = core.ImportSettings(bad.c_str());
+    EXPECT_FALSE(t.ok);
+    EXPECT_NE(t.text.find("原有设置未改变"), std::string::npos) << t.text;
+    EXPECT_TRUE(core.Host().IsLotteryOpen());
+}
+
+// Run by SingleInstanceHandOver as the second copy of the host.
+TEST(HostStartup, SecondCopyHelper) {
+    const char* program = std::getenv("HOST_TEST_PROGRAM");
+    const char* lockFolder = std::getenv("HOST_TEST_LOCKS");
+    if (!program || !lockFolder)
+        GTEST_SKIP() << "only run as the second copy";
+    CHostCore core(program);
+    EXPECT_EQ(core.ClaimInstance([] {}, lockFolder), CHostCore::Instance::HandedOver);
+}
+
+TEST(HostStartup, SingleInstanceHandOver) {
+    SuiteFolder suite;
+    QTemporaryDir locks;
+    ASSERT_TRUE(locks.isValid());
+    CHostCore core(suite.Program());
+    int shown = 0;
+    ASSERT_EQ(core.ClaimInstance([&] { ++shown; }, locks.path().toStdString()), CHostCore::Instance::Primary);
+
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOST_TEST_PROGRAM", QString::fromLocal8Bit(suite.Program().c_str()));
+    env.insert("HOST_TEST_LOCKS", locks.path());
+    second.setProcessEnvironment(env);
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=HostStartup.SecondCopyHelper"});
+    ASSERT_TRUE(second.waitForStarted(10000));
+    // The running copy answers on its event loop, so drive it until the second copy ends.
+    QElapsedTimer timer;
+    timer.start();
+    while (second.state() != QProcess::NotRunning && timer.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(second.state(), QProcess::NotRunning);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAll().toStdString();
+    EXPECT_EQ(shown, 1) << "the running copy was asked to show its window once";
+    EXPECT_NE(suite.LogText().find("show request taken"), std::string::npos)
+        << "the second copy logged the hand-over";
+}
+
+} // namespace
+
+namespace {
+
+TEST(HostStartup, ShutDownSavesTheConfigurationAndReleasesInReverse) {
+    SuiteFolder suite;
+    {
+        CHostCore core(suite.Program());
+        ASSERT_TRUE(core.Start()) << core.FailureText();
+        auto* config = static_cast<IConfig*>(core.Host().GetInterface(HOST_SVC_CONFIG));
+        config->SetFlag(1101, 1);
+        config->SetValue(1101, 240, nullptr); // a setting changed during the run
+        core.Shutdown();
+        EXPECT_EQ(core.Manager().InstanceCount(), 0u);
+        EXPECT_EQ(core.Host().GetInterface(HOST_SVC_DATAMAN), nullptr) << "no service outlives the shut-down";
+        core.Shutdown(); // a second call finds nothing to do
+    }
+    EXPECT_TRUE(fs::exists(suite.Path("Config/ZovUser.cfg"))) << "the configuration was saved";
+    const std::string log = suite.LogText();
+    const size_t parse = log.rfind("Released Parse.dll/IParse");
+    const size_t data = log.find("Released ZovOdbc.dll/IDataMan");
+    const size_t config = log.find("Released ZovCfg.dll/IConfig");
+    ASSERT_NE(parse, std::string::npos) << log;
+    ASSERT_NE(data, std::string::npos) << log;
+    ASSERT_NE(config, std::string::npos) << log;
+    EXPECT_LT(parse, data) << "analysers before the data they are bound to";
+    EXPECT_LT(data, config) << "the data manager before the configuration it reads";
+}
+
+} // namespace
