@@ -6,11 +6,20 @@ namespace {
 
 const DialogTemplate& NameTemplate() {
     static const DialogTemplate tpl{
-        CConditionNameDlg::IDD, "条件名修改", 0, 0, 196, 64, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0,
-        "宋体", 9,
+        CConditionNameDlg::IDD,
+        "条件名修改",
+        0,
+        0,
+        196,
+        64,
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+        0,
+        "宋体",
+        9,
         {
             {0xFFFF, "Static", "请输入条件名：", 7, 9, 60, 10, 0},
-            {CConditionNameDlg::IDC_NAME, "Edit", "", 68, 7, 121, 14, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
+            {CConditionNameDlg::IDC_NAME, "Edit", "", 68, 7, 121, 14,
+             ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
             {IDOK, "Button", "确定", 22, 40, 50, 16, BS_DEFPUSHBUTTON | WS_TABSTOP},
             {IDCANCEL, "Button", "取消", 78, 40, 50, 16, BS_PUSHBUTTON | WS_TABSTOP},
             {CConditionNameDlg::IDC_DEFAULT, "Button", "默认", 134, 40, 50, 16, BS_PUSHBUTTON | WS_TABSTOP},
@@ -18,7 +27,7 @@ const DialogTemplate& NameTemplate() {
     return tpl;
 }
 
-}  // namespace
+} // namespace
 
 CConditionNameDlg::CConditionNameDlg(CWnd* parent) : CBaseDialog(NameTemplate(), parent) {}
 
@@ -26,7 +35,8 @@ CString CConditionNameDlg::CurrentName() const {
     if (m_condition)
         return CString(m_condition->GetName(COND_WHOLE));
     if (m_record)
-        return CString(reinterpret_cast<const char*>(m_record + 2), int(gbk::FitLength(reinterpret_cast<const char*>(m_record + 2), 31)));
+        return CString(reinterpret_cast<const char*>(m_record + 2),
+                       int(gbk::FitLength(reinterpret_cast<const char*>(m_record + 2), 31)));
     return CString();
 }
 

@@ -15,7 +15,7 @@ public:
     void OnOK() override;
 
     ICondition* m_condition = nullptr;
-    BYTE* m_record = nullptr;  // used when m_condition is null
+    BYTE* m_record = nullptr; // used when m_condition is null
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

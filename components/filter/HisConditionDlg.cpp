@@ -1,37 +1,42 @@
 #include "components/filter/HisConditionDlg.h"
-#include <cstring>
 #include "components/filter/FilterModule.h"
 #include "components/filter/HisDialogSupport.h"
 #include "interfaces/IInput.h"
 #include "interfaces/Messages.h"
 #include "platform/Input.h"
+#include <cstring>
 
 namespace {
 
 const DialogTemplate& HistoryTemplate() {
     static const DialogTemplate tpl{
-        CHisConditionDlg::IDD, "历史条件", 0, 0, 328, 303, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0,
-        "宋体", 9,
+        CHisConditionDlg::IDD,
+        "历史条件",
+        0,
+        0,
+        328,
+        303,
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+        0,
+        "宋体",
+        9,
         {
             {CHisConditionDlg::IDC_TAB, "SysTabControl32", "", 7, 7, 314, 256, WS_TABSTOP},
             {CHisConditionDlg::IDC_LEVEL_BOX, "Button", "本级容错", 7, 272, 48, 12, BS_CHECKBOX | WS_TABSTOP},
-            {CHisConditionDlg::IDC_LEVEL_EDIT, "Edit", "", 58, 271, 120, 14, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
+            {CHisConditionDlg::IDC_LEVEL_EDIT, "Edit", "", 58, 271, 120, 14,
+             ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
             {IDOK, "Button", "加入列表", 204, 280, 55, 16, BS_DEFPUSHBUTTON | WS_TABSTOP},
             {IDCANCEL, "Button", "退出", 266, 280, 55, 16, BS_PUSHBUTTON | WS_TABSTOP},
         }};
     return tpl;
 }
 
-}  // namespace
+} // namespace
 
-CHisConditionDlg::CHisConditionDlg(HistoryConditionRecord* record, ConditionDescriptor* descriptor, int itemSlots,
-                                   IInput* input, IZovPubFunc* pubFunc, CWnd* parent)
-    : CBaseDialog(HistoryTemplate(), parent),
-      m_record(record),
-      m_descriptor(descriptor),
-      m_slots(itemSlots),
-      m_input(input),
-      m_pubFunc(pubFunc) {}
+CHisConditionDlg::CHisConditionDlg(HistoryConditionRecord* record, ConditionDescriptor* descriptor,
+                                   int itemSlots, IInput* input, IZovPubFunc* pubFunc, CWnd* parent)
+    : CBaseDialog(HistoryTemplate(), parent), m_record(record), m_descriptor(descriptor), m_slots(itemSlots),
+      m_input(input), m_pubFunc(pubFunc) {}
 
 BOOL CHisConditionDlg::OnInitDialog() {
     CBaseDialog::OnInitDialog();
@@ -52,7 +57,8 @@ BOOL CHisConditionDlg::OnInitDialog() {
     const ConditionHeader& h = m_record->base.header;
     if (h.toleranceLength && m_record->base.tolerance) {
         m_levelBox.SetCheck((h.flags & COND_LEVEL_TOLERANCE) ? 1 : 0);
-        const char* text = reinterpret_cast<const char*>(m_record->base.tolerance + m_slots + m_record->memberCount + 1);
+        const char* text =
+            reinterpret_cast<const char*>(m_record->base.tolerance + m_slots + m_record->memberCount + 1);
         m_levelEdit.SetWindowText(CString(text, int(strnlen(text, h.toleranceLength))));
     }
     m_levelEdit.EnableWindow(m_levelBox.GetCheck() ? TRUE : FALSE);
@@ -72,8 +78,8 @@ void CHisConditionDlg::OnOK() {
     BYTE* list = nullptr;
     BYTE textLength = 0;
     bool on = false;
-    if (!hisdlg::CollectTolerance(this, &m_levelBox, &m_levelEdit, m_pubFunc, m, m_slots + int(members) + 1, &list,
-                                  &textLength, &on))
+    if (!hisdlg::CollectTolerance(this, &m_levelBox, &m_levelEdit, m_pubFunc, m, m_slots + int(members) + 1,
+                                  &list, &textLength, &on))
         return;
     ConditionRecord& base = m_record->base;
     ZovFree(base.tolerance);
@@ -103,7 +109,8 @@ LRESULT CHisConditionDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         int m = 0;
         m_itemPage.GetCounts(&m, nullptr);
         m_memberPage.GetCounts(&m, nullptr);
-        if (m > 0 && m_input->Create(GetSafeHwnd(), &m_levelEdit, "LOCAL_ALLOWERROR", (m > 255 ? 255 : m) << 8))
+        if (m > 0 &&
+            m_input->Create(GetSafeHwnd(), &m_levelEdit, "LOCAL_ALLOWERROR", (m > 255 ? 255 : m) << 8))
             m_input->Show(5);
         return 0;
     }
@@ -118,7 +125,8 @@ void CHisConditionDlg::OnDestroy() {
     CBaseDialog::OnDestroy();
 }
 
-int hisdlg::EditHistoryCondition(HistoryConditionRecord* record, ConditionDescriptor* descriptor, int itemSlots) {
+int hisdlg::EditHistoryCondition(HistoryConditionRecord* record, ConditionDescriptor* descriptor,
+                                 int itemSlots) {
     const FilterApp& app = TheFilterApp();
     CHisConditionDlg dlg(record, descriptor, itemSlots, static_cast<IInput*>(app.input),
                          static_cast<IZovPubFunc*>(app.pubFunc));

@@ -18,8 +18,8 @@ class CHisConditionDlg : public CBaseDialog {
 public:
     enum : UINT { IDD = 6062, IDC_TAB = 6042, IDC_LEVEL_BOX = 6024, IDC_LEVEL_EDIT = 6025 };
     // itemSlots: the map entries reserved for history items (16, or the catalogue's item count).
-    CHisConditionDlg(HistoryConditionRecord* record, ConditionDescriptor* descriptor, int itemSlots, IInput* input,
-                     IZovPubFunc* pubFunc, CWnd* parent = nullptr);
+    CHisConditionDlg(HistoryConditionRecord* record, ConditionDescriptor* descriptor, int itemSlots,
+                     IInput* input, IZovPubFunc* pubFunc, CWnd* parent = nullptr);
 
     BOOL OnInitDialog() override;
     void OnOK() override;

@@ -1,7 +1,4 @@
 #include "components/filter/HisDialogSupport.h"
-#include <cstdio>
-#include <cstring>
-#include <vector>
 #include "components/filter/FilterModule.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IZovPubFunc.h"
@@ -12,6 +9,9 @@
 #include "toolkit/controls/BaseCheckBox.h"
 #include "toolkit/controls/BaseComboBox.h"
 #include "toolkit/controls/BaseEdit.h"
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace hisdlg {
 
@@ -84,7 +84,8 @@ void CopyRecord(const ConditionRecord& src, ConditionRecord* dst) {
     dst->header = src.header;
     // Member items carry their history period count in extraLength without an extra buffer,
     // so lengths are copied as they stand and buffers only where they exist.
-    dst->tolerance = src.header.toleranceLength ? CopyBytes(src.tolerance, ToleranceListSize(src.header)) : nullptr;
+    dst->tolerance =
+        src.header.toleranceLength ? CopyBytes(src.tolerance, ToleranceListSize(src.header)) : nullptr;
     if (!dst->tolerance)
         dst->header.toleranceLength = 0;
     int n = src.items ? src.header.subCount : 0;
@@ -114,4 +115,4 @@ CString MemberSummary(const ConditionRecord& m) {
     return text;
 }
 
-}  // namespace hisdlg
+} // namespace hisdlg

@@ -39,4 +39,4 @@ CString MemberSummary(const ConditionRecord& member);
 
 void Tell(CWnd* dialog, const char* text, const char* caption = "提示信息");
 
-}  // namespace hisdlg
+} // namespace hisdlg

@@ -1,16 +1,26 @@
 #include "components/filter/HisItemPage.h"
-#include <cstdio>
 #include "components/filter/HisDialogSupport.h"
 #include "interfaces/ConditionCatalogue.h"
 #include "toolkit/condition/ConditionBlock.h"
 #include "toolkit/condition/GbkText.h"
+#include <cstdio>
 
 namespace {
 
 const DialogTemplate& PageTemplate() {
-    static const DialogTemplate tpl{CHisItemPage::IDD, "", 0, 0, 306, 226, WS_CHILD | DS_CONTROL, 0, "宋体", 9,
-                                    {{CHisItemPage::IDC_LIST, "SysListView32", "", 0, 0, 306, 226,
-                                      LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_BORDER | WS_TABSTOP}}};
+    static const DialogTemplate tpl{
+        CHisItemPage::IDD,
+        "",
+        0,
+        0,
+        306,
+        226,
+        WS_CHILD | DS_CONTROL,
+        0,
+        "宋体",
+        9,
+        {{CHisItemPage::IDC_LIST, "SysListView32", "", 0, 0, 306, 226,
+          LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_BORDER | WS_TABSTOP}}};
     return tpl;
 }
 
@@ -18,7 +28,7 @@ const ConditionGroupDescriptor* FirstGroup(const ConditionDescriptor* d) {
     return d && d->groupCount > 0 ? &d->groups[0] : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 CHisItemPage::CHisItemPage() : CBaseChildDialog(PageTemplate()) {}
 
@@ -141,7 +151,8 @@ void CHisItemPage::Commit() {
     const ConditionGroupDescriptor* group = FirstGroup(m_descriptor);
     int count = 0;
     for (int r = 0; r < rows && count < 255; ++r) {
-        BYTE flags = BYTE((m_list.GetCheck(r, COL_NAME) ? COND_ENABLED : 0) | (m_list.GetCheck(r, COL_KEEP) ? COND_KEEP : 0) |
+        BYTE flags = BYTE((m_list.GetCheck(r, COL_NAME) ? COND_ENABLED : 0) |
+                          (m_list.GetCheck(r, COL_KEEP) ? COND_KEEP : 0) |
                           (m_list.GetCheck(r, COL_TOLERANCE) ? COND_IN_TOLERANCE : 0));
         int periods = hisdlg::SelectedPeriods(PeriodBox(r));
         if (flags == 0 && periods == 1)

@@ -1,10 +1,10 @@
 #pragma once
-#include <memory>
-#include <vector>
 #include "interfaces/IConHis.h"
 #include "toolkit/controls/BaseChildDialog.h"
 #include "toolkit/controls/BaseComboBox.h"
 #include "toolkit/controls/BaseListCtrl.h"
+#include <memory>
+#include <vector>
 
 struct ConditionDescriptor;
 
@@ -12,7 +12,13 @@ struct ConditionDescriptor;
 // catalogue with its enabled, 保留 and 容错 checks and a drop-down of its history period count.
 class CHisItemPage : public CBaseChildDialog {
 public:
-    enum : UINT { IDD = 8421, IDC_LIST = 2001, IDC_PERIOD_FIRST = 3000, WM_PLACE_PERIODS = 1135, TIMER_WATCH = 1 };
+    enum : UINT {
+        IDD = 8421,
+        IDC_LIST = 2001,
+        IDC_PERIOD_FIRST = 3000,
+        WM_PLACE_PERIODS = 1135,
+        TIMER_WATCH = 1
+    };
     enum { COL_NUMBER = 1, COL_NAME = 2, COL_KEEP = 3, COL_TOLERANCE = 4, COL_PERIODS = 5 };
     CHisItemPage();
     ~CHisItemPage() override;
@@ -24,7 +30,9 @@ public:
     void Commit();
 
     CBaseListCtrl& List() { return m_list; }
-    CBaseComboBox* PeriodBox(int row) { return row >= 0 && row < int(m_periods.size()) ? m_periods[size_t(row)].get() : nullptr; }
+    CBaseComboBox* PeriodBox(int row) {
+        return row >= 0 && row < int(m_periods.size()) ? m_periods[size_t(row)].get() : nullptr;
+    }
 
 protected:
     BOOL OnInitDialog() override;

@@ -1,42 +1,49 @@
 #include "components/filter/HisMemberDlg.h"
-#include <cstdio>
-#include <cstring>
 #include "components/filter/HisDialogSupport.h"
 #include "interfaces/IInput.h"
 #include "interfaces/Messages.h"
 #include "toolkit/condition/ConditionBlock.h"
 #include "toolkit/condition/GbkText.h"
 #include "toolkit/controls/ToolkitMessages.h"
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
 const DialogTemplate& MemberTemplate() {
     static const DialogTemplate tpl{
-        CHisMemberDlg::IDD, "", 0, 0, 300, 250, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, "宋体", 9,
+        CHisMemberDlg::IDD,
+        "",
+        0,
+        0,
+        300,
+        250,
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+        0,
+        "宋体",
+        9,
         {
             {CHisMemberDlg::IDC_TAB, "SysTabControl32", "", 7, 7, 286, 170, WS_TABSTOP},
             {CHisMemberDlg::IDC_LIST, "SysListView32", "", 12, 26, 276, 146,
              LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_BORDER | WS_TABSTOP},
             {CHisMemberDlg::IDC_LEVEL_BOX, "Button", "本级容错", 7, 186, 48, 12, BS_CHECKBOX | WS_TABSTOP},
-            {CHisMemberDlg::IDC_LEVEL_EDIT, "Edit", "", 58, 185, 110, 14, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
+            {CHisMemberDlg::IDC_LEVEL_EDIT, "Edit", "", 58, 185, 110, 14,
+             ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
             {0xFFFF, "Static", "历史期数：", 180, 188, 44, 10, 0},
-            {CHisMemberDlg::IDC_PERIODS, "ComboBox", "", 226, 185, 67, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+            {CHisMemberDlg::IDC_PERIODS, "ComboBox", "", 226, 185, 67, 120,
+             CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
             {IDOK, "Button", "确定", 176, 226, 55, 16, BS_DEFPUSHBUTTON | WS_TABSTOP},
             {IDCANCEL, "Button", "取消", 238, 226, 55, 16, BS_PUSHBUTTON | WS_TABSTOP},
         }};
     return tpl;
 }
 
-}  // namespace
+} // namespace
 
 CHisMemberDlg::CHisMemberDlg(ConditionRecord* record, ConditionDescriptor* type, int* periods, IInput* input,
                              IZovPubFunc* pubFunc, CWnd* parent)
-    : CBaseDialog(MemberTemplate(), parent),
-      m_record(record),
-      m_type(type),
-      m_periods(periods),
-      m_input(input),
-      m_pubFunc(pubFunc) {}
+    : CBaseDialog(MemberTemplate(), parent), m_record(record), m_type(type), m_periods(periods),
+      m_input(input), m_pubFunc(pubFunc) {}
 
 BOOL CHisMemberDlg::OnInitDialog() {
     CBaseDialog::OnInitDialog();
@@ -132,7 +139,8 @@ void CHisMemberDlg::OnOK() {
     BYTE* list = nullptr;
     BYTE textLength = 0;
     bool on = false;
-    if (!hisdlg::CollectTolerance(this, &m_levelBox, &m_levelEdit, m_pubFunc, m, a + 1, &list, &textLength, &on))
+    if (!hisdlg::CollectTolerance(this, &m_levelBox, &m_levelEdit, m_pubFunc, m, a + 1, &list, &textLength,
+                                  &on))
         return;
     ZovFree(m_record->tolerance);
     m_record->tolerance = list;
@@ -177,7 +185,8 @@ BOOL CHisMemberDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
         if (nm->iItem >= 0 && nm->iSubItem >= 0 && m_tab >= 0 && m_tab < int(m_entries.size()) &&
             nm->iItem < int(m_entries[size_t(m_tab)].size())) {
             Entry& e = m_entries[size_t(m_tab)][size_t(nm->iItem)];
-            e.flags = BYTE((m_list.GetCheck(nm->iItem, 1) ? COND_ENABLED : 0) | (m_list.GetCheck(nm->iItem, 2) ? COND_KEEP : 0) |
+            e.flags = BYTE((m_list.GetCheck(nm->iItem, 1) ? COND_ENABLED : 0) |
+                           (m_list.GetCheck(nm->iItem, 2) ? COND_KEEP : 0) |
                            (m_list.GetCheck(nm->iItem, 3) ? COND_IN_TOLERANCE : 0));
         }
     }

@@ -1,5 +1,4 @@
 #pragma once
-#include <vector>
 #include "interfaces/ConditionCatalogue.h"
 #include "interfaces/ConditionRecords.h"
 #include "toolkit/controls/BaseButton.h"
@@ -9,6 +8,7 @@
 #include "toolkit/controls/BaseEdit.h"
 #include "toolkit/controls/BaseListCtrl.h"
 #include "toolkit/controls/BaseTabCtrl.h"
+#include <vector>
 
 class IInput;
 class IZovPubFunc;
@@ -17,8 +17,14 @@ class IZovPubFunc;
 // take part, with 保留 and 容错, its level tolerance and its history period count.
 class CHisMemberDlg : public CBaseDialog {
 public:
-    enum : UINT { IDD = 6069, IDC_TAB = 6042, IDC_LIST = 2001, IDC_LEVEL_BOX = 6024, IDC_LEVEL_EDIT = 6025,
-                  IDC_PERIODS = 6013 };
+    enum : UINT {
+        IDD = 6069,
+        IDC_TAB = 6042,
+        IDC_LIST = 2001,
+        IDC_LEVEL_BOX = 6024,
+        IDC_LEVEL_EDIT = 6025,
+        IDC_PERIODS = 6013
+    };
     struct Entry {
         WORD id;
         char name[64];
@@ -47,7 +53,7 @@ private:
     int* m_periods;
     IInput* m_input;
     IZovPubFunc* m_pubFunc;
-    std::vector<std::vector<Entry>> m_entries;  // per tab
+    std::vector<std::vector<Entry>> m_entries; // per tab
     int m_tab = -1;
     CBaseTabCtrl m_tabs;
     CBaseListCtrl m_list;

@@ -1,7 +1,4 @@
 #include "components/filter/HisMemberPage.h"
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include "components/filter/ConditionNameDlg.h"
 #include "components/filter/FilterModule.h"
 #include "components/filter/HisDialogSupport.h"
@@ -14,17 +11,30 @@
 #include "platform/Menu.h"
 #include "toolkit/condition/ConditionBlock.h"
 #include "toolkit/condition/GbkText.h"
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
 const DialogTemplate& PageTemplate() {
     static const DialogTemplate tpl{
-        CHisMemberPage::IDD, "", 0, 0, 306, 226, WS_CHILD | DS_CONTROL, 0, "宋体", 9,
+        CHisMemberPage::IDD,
+        "",
+        0,
+        0,
+        306,
+        226,
+        WS_CHILD | DS_CONTROL,
+        0,
+        "宋体",
+        9,
         {
             {CHisMemberPage::IDC_LIST, "SysListView32", "", 0, 0, 306, 210,
              LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_BORDER | WS_TABSTOP},
             {CHisMemberPage::IDC_HINT, "Static",
-             "在列表中点击鼠标右键以进行相应缩水条件的历史条件的操作（增加、修改和删除等）", 0, 214, 306, 10, 0},
+             "在列表中点击鼠标右键以进行相应缩水条件的历史条件的操作（增加、修改和删除等）", 0, 214, 306, 10,
+             0},
         }};
     return tpl;
 }
@@ -52,7 +62,7 @@ bool Offered(const ConditionDescriptor* d) {
     return false;
 }
 
-}  // namespace
+} // namespace
 
 CHisMemberPage::CHisMemberPage() : CBaseChildDialog(PageTemplate()) {}
 
@@ -66,7 +76,8 @@ void CHisMemberPage::FreeCopies() {
     m_pageRecords.clear();
 }
 
-BOOL CHisMemberPage::Create(CWnd* parent, HistoryConditionRecord* record, IInput* input, IZovPubFunc* pubFunc) {
+BOOL CHisMemberPage::Create(CWnd* parent, HistoryConditionRecord* record, IInput* input,
+                            IZovPubFunc* pubFunc) {
     m_record = record;
     m_input = input;
     m_pubFunc = pubFunc;
@@ -197,7 +208,8 @@ void CHisMemberPage::Commit() {
         ConditionRecord& m = m_record->members[i];
         hisdlg::CopyRecord(m_pageRecords[i], &m);
         int row = int(i);
-        m.header.flags = BYTE((m.header.flags & COND_LEVEL_TOLERANCE) | (m_list.GetCheck(row, COL_NAME) ? COND_ENABLED : 0) |
+        m.header.flags = BYTE((m.header.flags & COND_LEVEL_TOLERANCE) |
+                              (m_list.GetCheck(row, COL_NAME) ? COND_ENABLED : 0) |
                               (m_list.GetCheck(row, COL_KEEP) ? COND_KEEP : 0) |
                               (m_list.GetCheck(row, COL_TOLERANCE) ? COND_IN_TOLERANCE : 0));
     }
@@ -222,17 +234,26 @@ void CHisMemberPage::ShowContextMenu(CPoint screen) {
     menu.AppendMenu(MF_SEPARATOR);
     menu.AppendMenu(MF_STRING | rowState, ID_RENAME, "修改条件名");
     menu.AppendMenu(MF_STRING | rowState, ID_EDIT, "编辑条件");
-    UINT chosen = UINT(menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, screen.x, screen.y, this));
+    UINT chosen =
+        UINT(menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, screen.x, screen.y, this));
     if (chosen)
         RunCommand(chosen);
 }
 
 void CHisMemberPage::RunCommand(UINT id) {
     switch (id) {
-    case ID_EDIT: EditSelected(); break;
-    case ID_DELETE: DeleteSelected(); break;
-    case ID_CLEAR: Clear(); break;
-    case ID_RENAME: Rename(); break;
+    case ID_EDIT:
+        EditSelected();
+        break;
+    case ID_DELETE:
+        DeleteSelected();
+        break;
+    case ID_CLEAR:
+        Clear();
+        break;
+    case ID_RENAME:
+        Rename();
+        break;
     default:
         for (WORD t : m_types)
             if (t == id) {

@@ -1,8 +1,8 @@
 #pragma once
-#include <vector>
 #include "interfaces/IConHis.h"
 #include "toolkit/controls/BaseChildDialog.h"
 #include "toolkit/controls/BaseListCtrl.h"
+#include <vector>
 
 class IInput;
 class IZovPubFunc;

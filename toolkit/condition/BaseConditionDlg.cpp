@@ -1,6 +1,4 @@
 #include "toolkit/condition/BaseConditionDlg.h"
-#include <cstdio>
-#include <cstring>
 #include "interfaces/HostServices.h"
 #include "interfaces/IInput.h"
 #include "interfaces/IZovMain.h"
@@ -13,6 +11,8 @@
 #include "toolkit/condition/GbkText.h"
 #include "toolkit/controls/BaseCheckBox.h"
 #include "toolkit/controls/BaseEdit.h"
+#include <cstdio>
+#include <cstring>
 
 void FreeSubConditions(std::vector<SubCondition>* items) {
     for (SubCondition& s : *items) {
@@ -52,7 +52,8 @@ BOOL CBaseConditionDlg::OnInitDialog() {
         bool hasList = m_pRecord->tolerance && h.toleranceLength;
         CString text;
         if (hasList)
-            text = CString(reinterpret_cast<const char*>(m_pRecord->tolerance + h.subCount + 1), h.toleranceLength);
+            text = CString(reinterpret_cast<const char*>(m_pRecord->tolerance + h.subCount + 1),
+                           h.toleranceLength);
         m_pLevelToleranceEdit->LimitText(kMaxToleranceText);
         m_pLevelToleranceBox->SetCheck(hasList && (h.flags & COND_LEVEL_TOLERANCE) ? 1 : 0);
         m_pLevelToleranceEdit->SetWindowText(text);
@@ -61,7 +62,8 @@ BOOL CBaseConditionDlg::OnInitDialog() {
     if (m_pRecord && m_pRecord->items)
         for (int i = 0; i < m_pRecord->header.subCount; ++i) {
             const SubCondition& s = m_pRecord->items[i];
-            ShowSub(s.id, s.flags & COND_ENABLED, s.flags & COND_KEEP, s.flags & COND_IN_TOLERANCE, s.data, s.format);
+            ShowSub(s.id, s.flags & COND_ENABLED, s.flags & COND_KEEP, s.flags & COND_IN_TOLERANCE, s.data,
+                    s.format);
         }
     return TRUE;
 }
@@ -118,10 +120,12 @@ int CBaseConditionDlg::CollectSubs(const ConditionItemDescriptor* item, std::vec
                 std::vector<char> text(size_t(len) + 1, '\0');
                 std::memcpy(text.data(), data, size_t(len));
                 CString error;
-                extraLength = m_pCondition ? m_pCondition->ParseSubText(MakeConditionItemCode(
-                                                 m_pRecord ? m_pRecord->header.FCID : 0, item->id),
-                                                 text.data(), &extra, &error)
-                                           : 0;
+                extraLength =
+                    m_pCondition
+                        ? m_pCondition->ParseSubText(
+                              MakeConditionItemCode(m_pRecord ? m_pRecord->header.FCID : 0, item->id),
+                              text.data(), &extra, &error)
+                        : 0;
                 if (extraLength == -1)
                     message.Format("子条件[%s]输入错误：%s", name, (const char*)error);
             } else {

@@ -1,9 +1,9 @@
 #pragma once
-#include <vector>
 #include "interfaces/ConditionCatalogue.h"
 #include "interfaces/ConditionRecords.h"
 #include "platform/Collections.h"
 #include "toolkit/controls/BaseDialog.h"
+#include <vector>
 
 class CBaseCheckBox;
 class CBaseCondition;
@@ -36,8 +36,8 @@ public:
     // Every control to its default; the first thing the base initialisation does.
     virtual void ResetControls() {}
     // Shows one stored item (the flag arguments are the masked bits).
-    virtual void ShowSub(int /*subId*/, int /*enabled*/, int /*keep*/, int /*inTolerance*/, const BYTE* /*data*/,
-                         BYTE /*format*/) {}
+    virtual void ShowSub(int /*subId*/, int /*enabled*/, int /*keep*/, int /*inTolerance*/,
+                         const BYTE* /*data*/, BYTE /*format*/) {}
     // -> enabled.
     virtual int GetSubState(int /*subId*/, int* /*keep*/, int* /*inTolerance*/) { return 0; }
     // -> length of a new ZovAlloc buffer the base takes over; 0 or -1 when there is none.

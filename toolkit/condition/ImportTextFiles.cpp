@@ -1,9 +1,9 @@
 #include "toolkit/condition/ImportTextFiles.h"
-#include <vector>
 #include "platform/CommonDialogs.h"
 #include "platform/File.h"
 #include "platform/MessageBox.h"
 #include "platform/Wnd.h"
+#include <vector>
 
 namespace {
 
@@ -26,7 +26,7 @@ bool ReadWhole(const CString& path, CString* out) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int ImportTextFiles(CWnd* edit) {
     if (!edit || !edit->GetSafeHwnd())

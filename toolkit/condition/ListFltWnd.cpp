@@ -1,9 +1,9 @@
 #include "toolkit/condition/ListFltWnd.h"
-#include <cstdio>
 #include "platform/Menu.h"
 #include "platform/MessageBox.h"
 #include "toolkit/condition/BaseSubData.h"
 #include "toolkit/controls/ToolkitMessages.h"
+#include <cstdio>
 
 namespace {
 
@@ -11,7 +11,7 @@ const char kClassName[] = "ListFltWnd";
 const char* const kCaptions[8] = {"重置", "添加", "修改", "删除", "清空", "批量", "保存", "导入"};
 enum { kButtonWidth = 48, kButtonHeight = 22, kGap = 4 };
 
-}  // namespace
+} // namespace
 
 CListFltWnd::CListFltWnd() = default;
 
@@ -25,8 +25,8 @@ BOOL CListFltWnd::Create(CWnd* parent, UINT id, int option) {
     static bool registered = false;
     if (!registered)
         registered = AfxRegisterWndClass(kClassName) != FALSE;
-    if (!parent || !CWnd::Create(kClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 400, 240),
-                                 parent, id))
+    if (!parent || !CWnd::Create(kClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
+                                 CRect(0, 0, 400, 240), parent, id))
         return FALSE;
     m_hasButton[0] = m_hasButton[1] = m_hasButton[2] = m_hasButton[3] = m_hasButton[4] = true;
     m_hasButton[5] = (option & OPTION_BATCH) != 0;
@@ -34,10 +34,10 @@ BOOL CListFltWnd::Create(CWnd* parent, UINT id, int option) {
     m_hasButton[7] = (option & OPTION_IMPORT) != 0;
     for (int i = 0; i < 8; ++i)
         if (m_hasButton[i])
-            m_buttons[i].Create(kCaptions[i], WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, kButtonWidth, kButtonHeight),
-                                this, UINT(IDC_RESET + i));
-    m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(0, 0, 100, 100), this,
-                  IDC_LIST);
+            m_buttons[i].Create(kCaptions[i], WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+                                CRect(0, 0, kButtonWidth, kButtonHeight), this, UINT(IDC_RESET + i));
+    m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(0, 0, 100, 100),
+                  this, IDC_LIST);
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     CRect client;
     GetClientRect(&client);
@@ -142,8 +142,9 @@ void CListFltWnd::AddNew(CPtrArray* items) {
                 break;
             }
         if (duplicate && !m_duplicateAnswer)
-            m_duplicateAnswer = ::MessageBox(GetSafeHwnd(), "您要输入的数据中存在完全相同的数据，是否要过滤掉重复的数据？",
-                                             "提示信息", MB_YESNO | MB_ICONQUESTION);
+            m_duplicateAnswer =
+                ::MessageBox(GetSafeHwnd(), "您要输入的数据中存在完全相同的数据，是否要过滤掉重复的数据？",
+                             "提示信息", MB_YESNO | MB_ICONQUESTION);
         if (duplicate && m_duplicateAnswer == IDYES) {
             item->Destroy(TRUE);
             continue;
@@ -281,11 +282,21 @@ BOOL CListFltWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ID_RESET_ALL:
         Notify(LISTFLT_RESET, 0);
         return TRUE;
-    case IDC_ADD: OnAdd(); return TRUE;
-    case IDC_MODIFY: OnModify(); return TRUE;
-    case IDC_DELETE: OnDelete(); return TRUE;
-    case IDC_CLEAR: OnClear(); return TRUE;
-    case IDC_IMPORT: OnImport(LISTFLT_IMPORT_TEXT); return TRUE;
+    case IDC_ADD:
+        OnAdd();
+        return TRUE;
+    case IDC_MODIFY:
+        OnModify();
+        return TRUE;
+    case IDC_DELETE:
+        OnDelete();
+        return TRUE;
+    case IDC_CLEAR:
+        OnClear();
+        return TRUE;
+    case IDC_IMPORT:
+        OnImport(LISTFLT_IMPORT_TEXT);
+        return TRUE;
     case IDC_BATCH:
     case IDC_SAVE: {
         CMenu menu;

@@ -1,9 +1,9 @@
 #pragma once
-#include <map>
 #include "platform/Collections.h"
 #include "platform/Wnd.h"
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseListCtrl.h"
+#include <map>
 
 class CBaseSubData;
 class IZovPubFunc;
@@ -15,16 +15,16 @@ enum : UINT {
     WM_LISTFLT_INPUTCHANGED = 2175,
 };
 enum : int {
-    LISTFLT_SETUP = 1,        // lParam the CBaseListCtrl: set up the columns
-    LISTFLT_FILLROW = 2,      // lParam ListFltRow*: fill the row from its item
-    LISTFLT_BUILDADD = 3,     // lParam an empty CPtrArray*: items for 添加; >0 built, 0 invalid, -1 cancelled
+    LISTFLT_SETUP = 1,    // lParam the CBaseListCtrl: set up the columns
+    LISTFLT_FILLROW = 2,  // lParam ListFltRow*: fill the row from its item
+    LISTFLT_BUILDADD = 3, // lParam an empty CPtrArray*: items for 添加; >0 built, 0 invalid, -1 cancelled
     LISTFLT_BUILDMODIFY = 4,  // lParam CPtrArray*: items for 修改
     LISTFLT_CHECKCHANGED = 5, // lParam ListFltRow*: copy the row's check cells into its item
     LISTFLT_SHOWITEM = 6,     // lParam the item, or 0: show it in the input controls, or clear them
     LISTFLT_RESET = 7,        // reset the input controls
     LISTFLT_IMPORT_TEXT = 10, // wParam int* holding the code, lParam an empty CPtrArray*
     LISTFLT_IMPORT_BASE = 11,
-    LISTFLT_SAVE_TEXT = 12,   // lParam 0; the answer is not read
+    LISTFLT_SAVE_TEXT = 12, // lParam 0; the answer is not read
     LISTFLT_SAVE_BASE = 13,
 };
 // Codes 2 and 5.
@@ -39,10 +39,20 @@ struct ListFltRow {
 class CListFltWnd : public CWnd {
 public:
     enum : UINT {
-        IDC_RESET = 1001, IDC_ADD, IDC_MODIFY, IDC_DELETE, IDC_CLEAR, IDC_BATCH, IDC_SAVE, IDC_IMPORT,
+        IDC_RESET = 1001,
+        IDC_ADD,
+        IDC_MODIFY,
+        IDC_DELETE,
+        IDC_CLEAR,
+        IDC_BATCH,
+        IDC_SAVE,
+        IDC_IMPORT,
         IDC_LIST = 1010,
         // Menu commands of 重置, 批量 and 保存.
-        ID_RESET_INPUT = 1101, ID_RESET_ALL, ID_FILE_TEXT, ID_FILE_BASE,
+        ID_RESET_INPUT = 1101,
+        ID_RESET_ALL,
+        ID_FILE_TEXT,
+        ID_FILE_BASE,
     };
     enum : int { OPTION_BATCH = 1, OPTION_SAVE = 2, OPTION_IMPORT = 4 };
     CListFltWnd();
@@ -91,10 +101,10 @@ private:
     CBaseListCtrl m_list;
     CBaseButton m_buttons[8];
     bool m_hasButton[8] = {};
-    std::map<DWORD, CBaseSubData*> m_items;  // by the rows' item data, so sorting keeps the owner
+    std::map<DWORD, CBaseSubData*> m_items; // by the rows' item data, so sorting keeps the owner
     DWORD m_nextKey = 1;
     bool m_multiModify = false;
-    int m_duplicateAnswer = 0;  // 0 not asked yet, else IDYES / IDNO for the window's life
+    int m_duplicateAnswer = 0; // 0 not asked yet, else IDYES / IDNO for the window's life
     CWnd* m_pInputEdit = nullptr;
     IZovPubFunc* m_pPubFunc = nullptr;
 };

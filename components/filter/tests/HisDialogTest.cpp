@@ -48,10 +48,14 @@ public:
     }
     void* GetInterface(int service) override {
         switch (service) {
-        case HOST_SVC_CONFIG: return &m_config2;
-        case HOST_SVC_INPUT: return &m_input;
-        case HOST_SVC_PUBFUNC: return &m_pubFunc;
-        default: return FilterHost::GetInterface(service);
+        case HOST_SVC_CONFIG:
+            return &m_config2;
+        case HOST_SVC_INPUT:
+            return &m_input;
+        case HOST_SVC_PUBFUNC:
+            return &m_pubFunc;
+        default:
+            return FilterHost::GetInterface(service);
         }
     }
     DialogConfig m_config2;
@@ -96,13 +100,15 @@ struct HisDialogFixture : ::testing::Test {
         });
     }
     static BYTE RowFlags(CBaseListCtrl& l, int row) {
-        return BYTE((l.GetCheck(row, 2) ? 0x80 : 0) | (l.GetCheck(row, 3) ? 0x40 : 0) | (l.GetCheck(row, 4) ? 0x20 : 0));
+        return BYTE((l.GetCheck(row, 2) ? 0x80 : 0) | (l.GetCheck(row, 3) ? 0x40 : 0) |
+                    (l.GetCheck(row, 4) ? 0x20 : 0));
     }
     std::vector<BYTE> Tolerance() {
         const ConditionRecord& b = Record()->base;
         if (!b.tolerance)
             return {};
-        return std::vector<BYTE>(b.tolerance, b.tolerance + 16 + Record()->memberCount + b.header.toleranceLength + 2);
+        return std::vector<BYTE>(b.tolerance,
+                                 b.tolerance + 16 + Record()->memberCount + b.header.toleranceLength + 2);
     }
     DialogHost host;
     CConHis cond;
@@ -164,7 +170,8 @@ TEST_F(HisDialogFixture, RefusalsKeepTheDialogAndTheRecord) {
         const char* caption;
     };
     const Step steps[] = {
-        {"nothing enabled", [](CHisConditionDlg*, DialogDriver&) {}, "没有定义有效条件，无法加入条件列表！", "操作错误"},
+        {"nothing enabled", [](CHisConditionDlg*, DialogDriver&) {}, "没有定义有效条件，无法加入条件列表！",
+         "操作错误"},
         {"tolerance above the members",
          [](CHisConditionDlg* dlg, DialogDriver& d) {
              dlg->ItemPage().List().SetCheck(0, 2, TRUE);
@@ -184,7 +191,8 @@ TEST_F(HisDialogFixture, RefusalsKeepTheDialogAndTheRecord) {
             EXPECT_EQ(CString(s.caption), prompts.Shown().back().caption);
             EXPECT_EQ(-1, dlg->GetModalResult());
         }
-        EXPECT_TRUE(d.RunUntil([&] { return CWnd::GetFocus() == d.Item(CHisConditionDlg::IDC_LEVEL_EDIT); }, 2000));
+        EXPECT_TRUE(
+            d.RunUntil([&] { return CWnd::GetFocus() == d.Item(CHisConditionDlg::IDC_LEVEL_EDIT); }, 2000));
         d.Click(IDCANCEL);
     });
     EXPECT_EQ(IDCANCEL, result);
@@ -199,21 +207,22 @@ TEST_F(HisDialogFixture, ToleranceTextIsStoredAndShownAgainWhenSwitchedOff) {
         const char* name;
         bool box;
         const char* text;
-        std::vector<BYTE> map;  // the 17 map bytes, then the text
+        std::vector<BYTE> map; // the 17 map bytes, then the text
         bool flag;
     };
     std::vector<BYTE> on(17, 0), off(17, 0);
     on[1] = 1;
-    const Case cases[] = {{"box on", true, "1", on, true}, {"box off keeps the text", false, "1", off, false}};
+    const Case cases[] = {{"box on", true, "1", on, true},
+                          {"box off keeps the text", false, "1", off, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(IDOK, EditWith([&](CHisConditionDlg*, DialogDriver& d) {
-            auto* box = static_cast<CBaseCheckBox*>(d.Item(CHisConditionDlg::IDC_LEVEL_BOX));
-            if ((box->GetCheck() != 0) != c.box)
-                d.Click(CHisConditionDlg::IDC_LEVEL_BOX);
-            d.SetText(CHisConditionDlg::IDC_LEVEL_EDIT, c.text);
-            d.Click(IDOK);
-        }));
+                      auto* box = static_cast<CBaseCheckBox*>(d.Item(CHisConditionDlg::IDC_LEVEL_BOX));
+                      if ((box->GetCheck() != 0) != c.box)
+                          d.Click(CHisConditionDlg::IDC_LEVEL_BOX);
+                      d.SetText(CHisConditionDlg::IDC_LEVEL_EDIT, c.text);
+                      d.Click(IDOK);
+                  }));
         std::vector<BYTE> expected = c.map;
         expected.push_back('1');
         expected.push_back(0);
@@ -225,7 +234,9 @@ TEST_F(HisDialogFixture, ToleranceTextIsStoredAndShownAgainWhenSwitchedOff) {
         EXPECT_FALSE(static_cast<CBaseCheckBox*>(d.Item(CHisConditionDlg::IDC_LEVEL_BOX))->GetCheck());
         EXPECT_FALSE(d.Item(CHisConditionDlg::IDC_LEVEL_EDIT)->IsWindowEnabled());
         host.m_input.m_opened.clear();
-        d.Item(CHisConditionDlg::IDC_LEVEL_EDIT)->GetParent()->SendMessage(WM_INPUTHELPER, CHisConditionDlg::IDC_LEVEL_EDIT, 0);
+        d.Item(CHisConditionDlg::IDC_LEVEL_EDIT)
+            ->GetParent()
+            ->SendMessage(WM_INPUTHELPER, CHisConditionDlg::IDC_LEVEL_EDIT, 0);
         ASSERT_EQ(1u, host.m_input.m_opened.size());
         EXPECT_EQ("LOCAL_ALLOWERROR", host.m_input.m_opened[0].keyword);
         EXPECT_EQ(0x200, host.m_input.m_opened[0].keySet);
@@ -250,7 +261,11 @@ TEST_F(HisDialogFixture, MembersAreAddedRenamedDeletedAndWrittenBackOnOk) {
 
         // Refused with nothing enabled, then two items enabled (one tolerated) and N = 3.
         NextModal([&](CDialog* m, DialogDriver& md) {
-            EXPECT_EQ(CString("数位 条件设定"), [&] { CString t; m->GetWindowText(t); return t; }());
+            EXPECT_EQ(CString("数位 条件设定"), [&] {
+                CString t;
+                m->GetWindowText(t);
+                return t;
+            }());
             size_t before = prompts.Shown().size();
             md.Click(IDOK);
             ASSERT_EQ(before + 1, prompts.Shown().size());
@@ -341,7 +356,7 @@ TEST_F(HisDialogFixture, MemberMenuDisablesRowCommandsWithoutASelection) {
     });
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -379,7 +394,9 @@ TEST_F(HisDialogFixture, EditingAMemberShowsItsSettingsAndUpdatesItsRow) {
             EXPECT_EQ(CString("1"), md.Text(CHisMemberDlg::IDC_LEVEL_EDIT));
             EXPECT_EQ(1, static_cast<CBaseComboBox*>(md.Item(CHisMemberDlg::IDC_PERIODS))->GetCurSel());
             host.m_input.m_opened.clear();
-            md.Item(CHisMemberDlg::IDC_LEVEL_EDIT)->GetParent()->SendMessage(WM_INPUTHELPER, CHisMemberDlg::IDC_LEVEL_EDIT, 0);
+            md.Item(CHisMemberDlg::IDC_LEVEL_EDIT)
+                ->GetParent()
+                ->SendMessage(WM_INPUTHELPER, CHisMemberDlg::IDC_LEVEL_EDIT, 0);
             ASSERT_EQ(1u, host.m_input.m_opened.size());
             EXPECT_EQ(0x100, host.m_input.m_opened[0].keySet) << "one enabled tolerance entry";
             static_cast<CBaseComboBox*>(md.Item(CHisMemberDlg::IDC_PERIODS))->SetCurSel(4);
@@ -391,7 +408,8 @@ TEST_F(HisDialogFixture, EditingAMemberShowsItsSettingsAndUpdatesItsRow) {
         EXPECT_TRUE(l.IsItemSelected(0));
         DialogDriver(dlg).Click(IDCANCEL);
     });
-    EXPECT_EQ(2u, Record()->members[0].items[0].extraLength) << "Cancel of the history dialog keeps the members";
+    EXPECT_EQ(2u, Record()->members[0].items[0].extraLength)
+        << "Cancel of the history dialog keeps the members";
 }
 
 TEST_F(HisDialogFixture, RenameDialogChangesOnlyARealNewName) {
@@ -443,4 +461,4 @@ TEST_F(HisDialogFixture, RenameDialogChangesOnlyARealNewName) {
     EXPECT_STREQ("历史号码", cond.GetName(COND_WHOLE));
 }
 
-}  // namespace
+} // namespace

@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-#include <functional>
-#include <string>
-#include <vector>
 #include "interfaces/Messages.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Path.h"
@@ -14,6 +10,10 @@
 #include "toolkit/tests/condition/ConditionTestSupport.h"
 #include "toolkit/tests/condition/ServiceFakes.h"
 #include "toolkit/tests/condition/ToyConditionDlg.h"
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -75,7 +75,9 @@ struct ToyDialogFixture : ::testing::Test {
 };
 
 // Ticks a box of the dialog (the skinned boxes toggle on a click).
-void Tick(DialogDriver& d, int id) { d.Click(id); }
+void Tick(DialogDriver& d, int id) {
+    d.Click(id);
+}
 
 TEST_F(ToyDialogFixture, EveryRefusalKeepsTheDialogOpenThenOkStoresTheItems) {
     prompts.SetFallback(IDOK);
@@ -83,7 +85,7 @@ TEST_F(ToyDialogFixture, EveryRefusalKeepsTheDialogOpenThenOkStoresTheItems) {
         const char* name;
         std::function<void(Dlg*, DialogDriver&)> act;
         const char* message;
-        int focusId;  // 0: not checked
+        int focusId; // 0: not checked
     };
     const Step steps[] = {
         {"nothing enabled", [](Dlg*, DialogDriver&) {}, "没有定义有效条件，无法加入条件列表！", 0},
@@ -144,7 +146,8 @@ TEST_F(ToyDialogFixture, EveryRefusalKeepsTheDialogOpenThenOkStoresTheItems) {
     EXPECT_EQ(4u, r->items[1].dataLength) << "typed text with its NUL";
     EXPECT_TRUE(cond.TestFlags(COND_LEVEL_TOLERANCE));
     EXPECT_EQ((std::vector<BYTE>{0, 1, 0, 0, '1', 0}), ToleranceBytes());
-    EXPECT_EQ(std::vector<int>({2, 2}), host.m_pubFunc.m_counts) << "members: enabled items in the tolerance group";
+    EXPECT_EQ(std::vector<int>({2, 2}), host.m_pubFunc.m_counts)
+        << "members: enabled items in the tolerance group";
 }
 
 TEST_F(ToyDialogFixture, StoredItemsAndToleranceAreShownAndCancelKeepsThem) {
@@ -212,10 +215,10 @@ TEST_F(ToyDialogFixture, ToleranceListRebuiltFromBoxAndText) {
                                    {2, COND_ENABLED | COND_IN_TOLERANCE, "1"}});
         condtest::SetTolerance(&cond, "2", {2}, !c.box);
         EXPECT_EQ(IDOK, EditWith([&](Dlg*, DialogDriver& d) {
-            d.Click(Dlg::IDC_LEVEL_BOX);
-            d.SetText(Dlg::IDC_LEVEL_EDIT, c.text);
-            d.Click(IDOK);
-        }));
+                      d.Click(Dlg::IDC_LEVEL_BOX);
+                      d.SetText(Dlg::IDC_LEVEL_EDIT, c.text);
+                      d.Click(IDOK);
+                  }));
         EXPECT_EQ(c.bytes, ToleranceBytes());
         EXPECT_EQ(c.flag, cond.TestFlags(COND_LEVEL_TOLERANCE) != 0);
         EXPECT_EQ(c.bytes.empty() ? 0 : std::strlen(c.text), cond.GetHeader()->header.toleranceLength);
@@ -261,7 +264,7 @@ TEST_F(ToyDialogFixture, ListInstancesAreCutAt240AndMoreThan255ItemsRefused) {
 TEST_F(ToyDialogFixture, InstanceNamesAreCutBetweenCharacters) {
     CToyConditionDlg dlg;
     ConditionItemDescriptor item{};
-    std::snprintf(item.name, sizeof item.name, "%s", "一二三四五六七八九十一二三四五");  // 30 bytes
+    std::snprintf(item.name, sizeof item.name, "%s", "一二三四五六七八九十一二三四五"); // 30 bytes
     char out[32];
     dlg.m_nCurInstance = 11;
     dlg.GetSubInstanceName(&item, out);
@@ -275,8 +278,8 @@ TEST_F(ToyDialogFixture, PadOpensWithKeysUpToTheToleranceMembers) {
     struct Case {
         const char* name;
         BOOL padOpen;
-        std::vector<int> tolerance;  // items whose 容错 and enabled boxes are ticked
-        int keySet;                  // 0: the pad is not opened
+        std::vector<int> tolerance; // items whose 容错 and enabled boxes are ticked
+        int keySet;                 // 0: the pad is not opened
     };
     const Case cases[] = {
         {"pad already open", TRUE, {1, 2}, 0},
@@ -334,9 +337,7 @@ struct ImportFixture : ::testing::Test {
     CString File(const char* name) const { return FromOsPath(folder.Join(name)); }
     CTempSuiteFolder folder;
     struct Parent {
-        Parent() {
-            dialog.CreateIndirect(&tpl);
-        }
+        Parent() { dialog.CreateIndirect(&tpl); }
         ~Parent() { dialog.DestroyWindow(); }
         DialogTemplate tpl{9001, "import", 0, 0, 200, 100, WS_POPUP | WS_CAPTION, 0, nullptr, 0, {}};
         CDialog dialog;
@@ -348,7 +349,7 @@ TEST_F(ImportFixture, ChosenFilesAreAppendedInOrder) {
     struct Case {
         const char* name;
         const char* before;
-        std::vector<const char*> files;  // none: cancelled; "missing.txt" cannot be read
+        std::vector<const char*> files; // none: cancelled; "missing.txt" cannot be read
         int result;
         const char* after;
     };
@@ -384,4 +385,4 @@ TEST_F(ImportFixture, ChosenFilesAreAppendedInOrder) {
     EXPECT_EQ(0, ImportTextFiles(nullptr));
 }
 
-}  // namespace
+} // namespace

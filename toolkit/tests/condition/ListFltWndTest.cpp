@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-#include <functional>
-#include <set>
-#include <vector>
+#include "toolkit/condition/ListFltWnd.h"
 #include "platform/Menu.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 #include "toolkit/condition/BaseSubData.h"
-#include "toolkit/condition/ListFltWnd.h"
 #include "toolkit/controls/Skin.h"
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -22,8 +22,13 @@ public:
     }
     int GetSize() override { return 4; }
     int Load(const BYTE*, int, DWORD) override { return 0; }
-    int Store(BYTE** out) override { *out = nullptr; return 0; }
-    int IsEqual(const CBaseSubData* other) override { return static_cast<const NumberItem*>(other)->value == value; }
+    int Store(BYTE** out) override {
+        *out = nullptr;
+        return 0;
+    }
+    int IsEqual(const CBaseSubData* other) override {
+        return static_cast<const NumberItem*>(other)->value == value;
+    }
     int value;
     static std::set<NumberItem*> live;
 };
@@ -31,8 +36,8 @@ std::set<NumberItem*> NumberItem::live;
 
 struct Notice {
     int code;
-    int row;       // codes 2, 5: the row; else -1
-    int value;     // the item's number, -1 for none
+    int row;   // codes 2, 5: the row; else -1
+    int value; // the item's number, -1 for none
 };
 
 // The list window's parent: records the codes and answers 3, 4, 10 and 11 from the test's lists.
@@ -143,7 +148,7 @@ struct ListFltFixture : ::testing::Test {
 TEST_F(ListFltFixture, OptionsChooseTheButtonsAndCreationAsksForTheColumns) {
     struct Case {
         int option;
-        std::vector<bool> shown;  // 批量, 保存, 导入
+        std::vector<bool> shown; // 批量, 保存, 导入
     };
     const Case cases[] = {{0, {false, false, false}}, {3, {true, true, false}}, {4, {false, false, true}}};
     for (const Case& c : cases) {
@@ -159,7 +164,8 @@ TEST_F(ListFltFixture, OptionsChooseTheButtonsAndCreationAsksForTheColumns) {
             EXPECT_EQ(c.shown[size_t(i)], w.GetDlgItem(CListFltWnd::IDC_BATCH + i) != nullptr) << i;
         for (int id = CListFltWnd::IDC_RESET; id <= int(CListFltWnd::IDC_CLEAR); ++id)
             EXPECT_NE(nullptr, w.GetDlgItem(id));
-        EXPECT_FALSE(w.GetDlgItem(CListFltWnd::IDC_MODIFY)->IsWindowEnabled()) << "修改 waits for an input change";
+        EXPECT_FALSE(w.GetDlgItem(CListFltWnd::IDC_MODIFY)->IsWindowEnabled())
+            << "修改 waits for an input change";
         w.DestroyWindow();
         p.DestroyWindow();
     }
@@ -192,7 +198,8 @@ TEST_F(ListFltFixture, AddAsksTheParentAndReportsWhatWentWrong) {
             EXPECT_EQ(CString("条件输入不正确！"), prompts.Shown().back().text);
         }
     }
-    EXPECT_EQ((std::vector<int>{LISTFLT_BUILDADD, LISTFLT_FILLROW, LISTFLT_FILLROW, LISTFLT_SHOWITEM}), Codes());
+    EXPECT_EQ((std::vector<int>{LISTFLT_BUILDADD, LISTFLT_FILLROW, LISTFLT_FILLROW, LISTFLT_SHOWITEM}),
+              Codes());
     EXPECT_EQ(0, parent.notices[1].row);
     EXPECT_EQ(1, parent.notices[2].row);
     EXPECT_EQ(6, parent.notices[3].value) << "the last added item is shown";
@@ -207,7 +214,8 @@ TEST_F(ListFltFixture, DuplicatesAreAskedAboutOnceForTheWindowsLife) {
     Click(CListFltWnd::IDC_ADD);
     EXPECT_EQ((std::vector<int>{5, 7}), Values()) << "Yes drops the duplicate";
     ASSERT_EQ(1u, prompts.Shown().size());
-    EXPECT_EQ(CString("您要输入的数据中存在完全相同的数据，是否要过滤掉重复的数据？"), prompts.Shown()[0].text);
+    EXPECT_EQ(CString("您要输入的数据中存在完全相同的数据，是否要过滤掉重复的数据？"),
+              prompts.Shown()[0].text);
     EXPECT_EQ(UINT(MB_YESNO), prompts.Shown()[0].Buttons());
     parent.build = {7, 8};
     Click(CListFltWnd::IDC_ADD);
@@ -326,4 +334,4 @@ TEST_F(ListFltFixture, BatchImportAddsTheArrayUnlessTheParentTookItOver) {
     SetMenuTrackHook({});
 }
 
-}  // namespace
+} // namespace

@@ -1,9 +1,9 @@
 #pragma once
+#include "interfaces/IInput.h"
+#include "interfaces/IZovPubFunc.h"
 #include <cstdio>
 #include <string>
 #include <vector>
-#include "interfaces/IInput.h"
-#include "interfaces/IZovPubFunc.h"
 
 // Doubles of the number pad and of the tolerance parser, for dialog tests.
 namespace condfake {
@@ -16,10 +16,16 @@ public:
         std::string keyword;
         int keySet;
     };
-    int QueryInterface(void** out) override { *out = this; return 1; }
+    int QueryInterface(void** out) override {
+        *out = this;
+        return 1;
+    }
     void GetKey(ComponentKey* out) override { *out = InputComponentKey(); }
     int Initialize(IZovMain*, int) override { return 1; }
-    CWnd* Show(int cmd) override { m_shows.push_back(cmd); return nullptr; }
+    CWnd* Show(int cmd) override {
+        m_shows.push_back(cmd);
+        return nullptr;
+    }
     void Hide() override {}
     BOOL PreTranslateMessage(MSG*) override { return FALSE; }
     int SetAutoSeparator(const char*, int width) override { return width; }
@@ -42,11 +48,17 @@ public:
 // Reads comma-separated counts, refusing what the real parser refuses for the cases tests use.
 class FakePubFunc : public IZovPubFunc {
 public:
-    int QueryInterface(void** out) override { *out = this; return 1; }
+    int QueryInterface(void** out) override {
+        *out = this;
+        return 1;
+    }
     void GetKey(ComponentKey* out) override { *out = PubFuncComponentKey(); }
     int Initialize(IZovMain*) override { return 1; }
     COLORREF GetValueColor(int, int, float) override { return 0; }
-    void FormatDrawInfo(char* out, char* next) override { *out = 0; *next = 0; }
+    void FormatDrawInfo(char* out, char* next) override {
+        *out = 0;
+        *next = 0;
+    }
     const char* GetSettingsPrefix(int) override { return ""; }
     const char* GetIssueLabel(int) override { return ""; }
     const char* BrowseFolder(const char*, CWnd*, const char*, const char*, int) override { return nullptr; }
@@ -79,7 +91,8 @@ public:
             while (*p >= '0' && *p <= '9')
                 v = v * 10 + (*p++ - '0');
             if (v > count) {
-                std::snprintf(error, PARSER_ERROR_SIZE, "容错数（%d）必须小于或等于允许容错的条件项数（%d）！", v, count);
+                std::snprintf(error, PARSER_ERROR_SIZE,
+                              "容错数（%d）必须小于或等于允许容错的条件项数（%d）！", v, count);
                 return FALSE;
             }
             values.push_back(v);
@@ -96,10 +109,13 @@ public:
     BOOL ParseCodeList(int, const BYTE*, const char*, char*, BYTE**, int*) override { return FALSE; }
     BOOL ParseSortedGroups(int, const BYTE*, const char*, char*, BYTE**, int*) override { return FALSE; }
     BOOL ParseSumGroups(int, int, const BYTE*, const char*, char*, BYTE**, int*) override { return FALSE; }
-    void FormatRangeText(int, CUIntArray*, char* out, int size) override { if (size > 0) *out = 0; }
+    void FormatRangeText(int, CUIntArray*, char* out, int size) override {
+        if (size > 0)
+            *out = 0;
+    }
     void Destroy(int) override {}
 
     std::vector<int> m_counts;
 };
 
-}  // namespace condfake
+} // namespace condfake

@@ -1,6 +1,6 @@
 #include "toolkit/tests/condition/ToyConditionDlg.h"
-#include <cstring>
 #include "toolkit/tests/condition/ToyCondition.h"
+#include <cstring>
 
 namespace {
 
@@ -10,30 +10,36 @@ std::vector<DialogItem> ToyItems() {
     const char* maps[4][2] = {{}, {"奇", "偶"}, {}, {"大", "小"}};
     for (int n = 1; n <= 3; ++n) {
         short y = short(10 + 22 * (n - 1));
-        items.push_back({UINT(CToyConditionDlg::Ctl(n, 1)), "Button", names[n], 8, y, 44, 12, BS_CHECKBOX | WS_TABSTOP});
+        items.push_back(
+            {UINT(CToyConditionDlg::Ctl(n, 1)), "Button", names[n], 8, y, 44, 12, BS_CHECKBOX | WS_TABSTOP});
         items.push_back({UINT(CToyConditionDlg::Ctl(n, 2)), "Button", "保留", 56, y, 34, 12, BS_CHECKBOX});
         items.push_back({UINT(CToyConditionDlg::Ctl(n, 3)), "Button", "容错", 92, y, 34, 12, BS_CHECKBOX});
         if (n == 2) {
-            items.push_back({UINT(CToyConditionDlg::Ctl(n, 4)), "Edit", "", 130, y, 80, 13, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP});
+            items.push_back({UINT(CToyConditionDlg::Ctl(n, 4)), "Edit", "", 130, y, 80, 13,
+                             ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP});
         } else {
-            items.push_back({UINT(CToyConditionDlg::Ctl(n, 4)), "Button", maps[n][0], 130, y, 30, 12, BS_CHECKBOX});
-            items.push_back({UINT(CToyConditionDlg::Ctl(n, 5)), "Button", maps[n][1], 164, y, 30, 12, BS_CHECKBOX});
+            items.push_back(
+                {UINT(CToyConditionDlg::Ctl(n, 4)), "Button", maps[n][0], 130, y, 30, 12, BS_CHECKBOX});
+            items.push_back(
+                {UINT(CToyConditionDlg::Ctl(n, 5)), "Button", maps[n][1], 164, y, 30, 12, BS_CHECKBOX});
         }
     }
     items.push_back({CToyConditionDlg::IDC_LEVEL_BOX, "Button", "本级容错", 8, 78, 44, 12, BS_CHECKBOX});
-    items.push_back({CToyConditionDlg::IDC_LEVEL_EDIT, "Edit", "", 56, 77, 80, 13, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP});
+    items.push_back({CToyConditionDlg::IDC_LEVEL_EDIT, "Edit", "", 56, 77, 80, 13,
+                     ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP});
     items.push_back({IDOK, "Button", "加入列表", 110, 100, 50, 16, BS_DEFPUSHBUTTON | WS_TABSTOP});
     items.push_back({IDCANCEL, "Button", "退出", 166, 100, 50, 16, BS_PUSHBUTTON | WS_TABSTOP});
     return items;
 }
 
 const DialogTemplate& ToyTemplate() {
-    static const DialogTemplate tpl{7999, "玩具条件设置", 0, 0, 224, 124,
-                                    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, "宋体", 9, ToyItems()};
+    static const DialogTemplate tpl{
+        7999, "玩具条件设置", 0, 0,         224, 124, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+        0,    "宋体",         9, ToyItems()};
     return tpl;
 }
 
-}  // namespace
+} // namespace
 
 CToyConditionDlg::CToyConditionDlg(CWnd* parent) : CBaseConditionDlg(ToyTemplate(), parent) {}
 

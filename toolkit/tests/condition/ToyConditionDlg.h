@@ -1,8 +1,8 @@
 #pragma once
-#include <map>
 #include "toolkit/condition/BaseConditionDlg.h"
 #include "toolkit/controls/BaseCheckBox.h"
 #include "toolkit/controls/BaseEdit.h"
+#include <map>
 
 // Settings dialog of the toy condition. Per item an enabled box, 保留 and 容错; items 1 and 3
 // choose their map with two boxes, item 2 takes typed digits. Items named in m_instances act
@@ -10,7 +10,8 @@
 class CToyConditionDlg : public CBaseConditionDlg {
 public:
     enum : int {
-        IDC_LEVEL_BOX = 1016, IDC_LEVEL_EDIT = 1017,
+        IDC_LEVEL_BOX = 1016,
+        IDC_LEVEL_EDIT = 1017,
         // Item n's controls: base + 100 * n: +1 enabled, +2 保留, +3 容错, +4/+5 map bytes (items
         // 1, 3) or +4 the typed edit (item 2).
         IDC_ITEM_BASE = 1000,
