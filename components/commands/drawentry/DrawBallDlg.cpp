@@ -207,6 +207,8 @@ BOOL CBallDrawDlg::OnInitDialog() {
         GetDlgItem(IDC_TIME)->ShowWindow(SW_SHOW);
         ProposeScheduledDraw();
     } else {
+        // The picker is hidden here: its template style alone does not hide it.
+        GetDlgItem(IDC_TIME)->ShowWindow(SW_HIDE);
         if (!addMode)
             drawDate = previousTime;
         // Once a day: the lottery's own draw time of day.

@@ -105,6 +105,8 @@ void CCardDrawDlg::ControlsToFields() {
 BOOL CCardDrawDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     UINT id = LOWORD(wParam);
     if (HIWORD(wParam) == EN_CHANGE && (id == IDC_ISSUE || id == IDC_CARDS)) {
+        if (m_writing)
+            return TRUE;
         ControlsToFields();
         m_ok.EnableWindow(cardText.GetLength() == cardCount && issueText.GetLength() == 8);
         return TRUE;

@@ -75,10 +75,9 @@ BOOL CDigitDrawDlg::OnInitDialog() {
     }
     note.Format("（%d个数字）", m_issueLength);
     SetText(IDC_ISSUE_NOTE, note);
-    if (m_issueLength == 10) {
-        GetDlgItem(IDC_TIME)->ShowWindow(SW_SHOW);
-        GetDlgItem(IDC_WEEKDAY)->ShowWindow(SW_HIDE);
-    }
+    // The picker is set hidden or shown here: its template style alone does not hide it.
+    GetDlgItem(IDC_TIME)->ShowWindow(m_issueLength == 10 ? SW_SHOW : SW_HIDE);
+    GetDlgItem(IDC_WEEKDAY)->ShowWindow(m_issueLength == 10 ? SW_HIDE : SW_SHOW);
     if (addMode) {
         SetTitle("增加号码");
     } else {
