@@ -90,6 +90,8 @@ BOOL CDrawListDlg::OnInitDialog() {
     }
     SetText(IDC_TITLE, m_title);
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    // Hidden until the history is cut; the template style alone does not hide the skinned button.
+    m_showAll.ShowWindow(SW_HIDE);
     FillList(FALSE);
     m_changed = FALSE;
     if (m_dataMan)

@@ -2,6 +2,7 @@
 #include "components/commands/drawentry/DrawBallDlg.h"
 #include "components/commands/drawentry/DrawCardDlg.h"
 #include "components/commands/drawentry/DrawDigitDlg.h"
+#include "components/commands/tests/DrawTestZone.h"
 #include "interfaces/Lottery.h"
 #include "platform/DateTimeCtrl.h"
 #include "testing/DialogDriver.h"
@@ -15,24 +16,9 @@ namespace {
 
 using namespace zovcmd;
 
-// Dates and times are local: one fixed zone whatever the machine's.
 class EntryDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* tz = std::getenv("TZ");
-        hadZone_ = tz != nullptr;
-        if (tz)
-            savedZone_ = tz;
-        setenv("TZ", "CST-8", 1);
-        tzset();
-    }
-    void TearDown() override {
-        if (hadZone_)
-            setenv("TZ", savedZone_.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
+    cmdtest::FixedZone zone_;
 
     struct Outcome {
         int result = -1;
@@ -73,9 +59,6 @@ protected:
         EXPECT_EQ(out.focusId, focusId) << "the offending control has the focus";
     }
 
-private:
-    bool hadZone_ = false;
-    std::string savedZone_;
 };
 
 LotteryDescription Digits(uint32_t id, int count, int secondCount = 0, int secondLow = 0, int secondHigh = 0) {
