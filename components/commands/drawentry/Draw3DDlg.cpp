@@ -6,7 +6,6 @@
 namespace zovcmd {
 
 namespace {
-constexpr DWORD kDialogStyle = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kDigitEdit = ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 } // namespace
 
@@ -18,7 +17,7 @@ const DialogTemplate& CThreeDigitDrawDlg::Template() {
         0,
         247,
         98,
-        kDialogStyle,
+        kEntryDialogStyle,
         0,
         "宋体",
         9,
@@ -44,7 +43,13 @@ const DialogTemplate& CThreeDigitDrawDlg::Template() {
     return tpl;
 }
 
-CThreeDigitDrawDlg::CThreeDigitDrawDlg(CWnd* parent) : CDrawEntryDlg(Template(), parent) {}
+CThreeDigitDrawDlg::CThreeDigitDrawDlg(CWnd* parent) : CDrawEntryDlg(Template(), parent) {
+    BindText(IDC_DRAWN, &drawnText);
+    BindText(IDC_SEQUENCE, &sequenceText);
+    BindText(IDC_YEAR, &yearText);
+    BindText(IDC_TEST, &testText);
+    BindTime(IDC_DATE, &date);
+}
 
 BOOL CThreeDigitDrawDlg::OnInitDialog() {
     CBaseDialog::OnInitDialog();
@@ -80,23 +85,15 @@ BOOL CThreeDigitDrawDlg::OnInitDialog() {
 }
 
 void CThreeDigitDrawDlg::FieldsToControls() {
+    CDrawEntryDlg::FieldsToControls();
     m_writing = true;
-    SetText(IDC_DRAWN, drawnText);
-    SetText(IDC_SEQUENCE, sequenceText);
-    SetText(IDC_YEAR, yearText);
-    SetText(IDC_TEST, testText);
-    SetPickerTime(IDC_DATE, date);
     m_ballSet.SetCurSel(ballSetIndex);
     m_machine.SetCurSel(machineIndex);
     m_writing = false;
 }
 
 void CThreeDigitDrawDlg::ControlsToFields() {
-    drawnText = Text(IDC_DRAWN);
-    sequenceText = Text(IDC_SEQUENCE);
-    yearText = Text(IDC_YEAR);
-    testText = Text(IDC_TEST);
-    date = PickerTime(IDC_DATE);
+    CDrawEntryDlg::ControlsToFields();
     ballSetIndex = m_ballSet.GetCurSel();
     machineIndex = m_machine.GetCurSel();
 }

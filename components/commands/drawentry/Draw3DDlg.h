@@ -41,9 +41,10 @@ public:
 protected:
     void OnInputHelper(UINT editId) override;
 
+    void FieldsToControls() override;
+    void ControlsToFields() override;
+
 private:
-    void FieldsToControls();
-    void ControlsToFields();
     void UpdateOk(bool afterNumber);
 
     CBaseGroupBox m_frame;

@@ -10,7 +10,6 @@
 namespace zovcmd {
 
 namespace {
-constexpr DWORD kDialogStyle = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 
 // Two-digit values of a text, in order of entry; a trailing single digit is dropped.
@@ -61,7 +60,7 @@ const DialogTemplate& CBallDrawDlg::Template() {
         0,
         216,
         123,
-        kDialogStyle,
+        kEntryDialogStyle,
         0,
         "宋体",
         9,
@@ -89,6 +88,13 @@ const DialogTemplate& CBallDrawDlg::Template() {
 }
 
 CBallDrawDlg::CBallDrawDlg(CWnd* parent) : CDrawEntryDlg(Template(), parent) {
+    BindText(IDC_ISSUE, &issueText);
+    BindTime(IDC_DATE, &drawDate);
+    BindText(IDC_WEEKDAY, &weekdayText);
+    BindText(IDC_GROUP1, &group1Text);
+    BindText(IDC_GROUP2, &group2Text);
+    BindText(IDC_GROUP3, &group3Text);
+    BindTime(IDC_TIME, &timeOfDay);
     m_labelColours = {{IDC_COUNT1, RGB(0, 0, 128)}, {IDC_COUNT2, RGB(0, 0, 128)}, {IDC_WEEKDAY, RGB(0, 0, 255)}};
 }
 
@@ -246,28 +252,6 @@ void CBallDrawDlg::ProposeScheduledDraw() {
         drawDate = previousTime;
         timeOfDay = previousTime;
     }
-}
-
-void CBallDrawDlg::FieldsToControls() {
-    m_writing = true;
-    SetText(IDC_ISSUE, issueText);
-    SetPickerTime(IDC_DATE, drawDate);
-    SetText(IDC_WEEKDAY, weekdayText);
-    SetText(IDC_GROUP1, group1Text);
-    SetText(IDC_GROUP2, group2Text);
-    SetText(IDC_GROUP3, group3Text);
-    SetPickerTime(IDC_TIME, timeOfDay);
-    m_writing = false;
-}
-
-void CBallDrawDlg::ControlsToFields() {
-    issueText = Text(IDC_ISSUE);
-    drawDate = PickerTime(IDC_DATE);
-    weekdayText = Text(IDC_WEEKDAY);
-    group1Text = Text(IDC_GROUP1);
-    group2Text = Text(IDC_GROUP2);
-    group3Text = Text(IDC_GROUP3);
-    timeOfDay = PickerTime(IDC_TIME);
 }
 
 void CBallDrawDlg::UpdateButtons() {

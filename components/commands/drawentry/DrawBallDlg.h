@@ -57,8 +57,6 @@ protected:
     void OnInputHelper(UINT editId) override;
     // The next scheduled draw after the previous one, for lotteries drawn several times a day.
     void ProposeScheduledDraw();
-    void FieldsToControls();
-    void ControlsToFields();
     bool SeveralADay() const { return desc.drawsPerDay > 1; }
 
     CBaseButton m_ok, m_cancel;

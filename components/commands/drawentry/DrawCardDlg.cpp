@@ -9,7 +9,6 @@
 namespace zovcmd {
 
 namespace {
-constexpr DWORD kDialogStyle = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 } // namespace
@@ -22,7 +21,7 @@ const DialogTemplate& CCardDrawDlg::Template() {
         0,
         200,
         122,
-        kDialogStyle,
+        kEntryDialogStyle,
         0,
         "宋体",
         9,
@@ -45,6 +44,10 @@ const DialogTemplate& CCardDrawDlg::Template() {
 }
 
 CCardDrawDlg::CCardDrawDlg(CWnd* parent) : CDrawEntryDlg(Template(), parent) {
+    BindText(IDC_CARDS, &cardText);
+    BindText(IDC_ISSUE, &issueText);
+    BindTime(IDC_DATE, &drawDate);
+    BindTime(IDC_TIME, &timeOfDay);
     m_labelColours = {{IDC_SUITS_NOTE, kBlue}, {IDC_ISSUE_NOTE, kBlue}, {IDC_TEN_NOTE, kBlue}};
 }
 
@@ -84,22 +87,6 @@ void CCardDrawDlg::ProposeScheduledDraw() {
     timeOfDay = p.date;
     if (p.issueReplaced)
         issueText = p.issueText;
-}
-
-void CCardDrawDlg::FieldsToControls() {
-    m_writing = true;
-    SetText(IDC_CARDS, cardText);
-    SetText(IDC_ISSUE, issueText);
-    SetPickerTime(IDC_DATE, drawDate);
-    SetPickerTime(IDC_TIME, timeOfDay);
-    m_writing = false;
-}
-
-void CCardDrawDlg::ControlsToFields() {
-    cardText = Text(IDC_CARDS);
-    issueText = Text(IDC_ISSUE);
-    drawDate = PickerTime(IDC_DATE);
-    timeOfDay = PickerTime(IDC_TIME);
 }
 
 BOOL CCardDrawDlg::OnCommand(WPARAM wParam, LPARAM lParam) {

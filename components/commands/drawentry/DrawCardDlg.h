@@ -45,8 +45,6 @@ protected:
 
 private:
     void ProposeScheduledDraw();
-    void FieldsToControls();
-    void ControlsToFields();
 
     CBaseGroupBox m_frame;
     CBaseEdit m_issue, m_cards;

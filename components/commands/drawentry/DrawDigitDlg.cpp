@@ -7,7 +7,6 @@
 namespace zovcmd {
 
 namespace {
-constexpr DWORD kDialogStyle = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kDigitEdit = ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 constexpr COLORREF kNavy = RGB(0, 0, 128);
 } // namespace
@@ -20,7 +19,7 @@ const DialogTemplate& CDigitDrawDlg::Template() {
         0,
         192,
         110,
-        kDialogStyle,
+        kEntryDialogStyle,
         0,
         "宋体",
         9,
@@ -44,6 +43,12 @@ const DialogTemplate& CDigitDrawDlg::Template() {
 }
 
 CDigitDrawDlg::CDigitDrawDlg(CWnd* parent) : CDrawEntryDlg(Template(), parent) {
+    BindText(IDC_DIGITS, &digitsText);
+    BindText(IDC_ISSUE, &issueText);
+    BindTime(IDC_DATE, &drawDate);
+    BindText(IDC_WEEKDAY, &weekdayText);
+    BindTime(IDC_TIME, &timeOfDay);
+    BindText(IDC_SECOND, &secondText);
     m_labelColours = {{IDC_DIGITS_NOTE, kNavy}, {IDC_ISSUE_NOTE, kNavy}, {IDC_WEEKDAY, kNavy}};
 }
 
@@ -92,26 +97,6 @@ BOOL CDigitDrawDlg::OnInitDialog() {
     FieldsToControls();
     UpdateOk();
     return TRUE;
-}
-
-void CDigitDrawDlg::FieldsToControls() {
-    m_writing = true;
-    SetText(IDC_DIGITS, digitsText);
-    SetText(IDC_ISSUE, issueText);
-    SetPickerTime(IDC_DATE, drawDate);
-    SetText(IDC_WEEKDAY, weekdayText);
-    SetPickerTime(IDC_TIME, timeOfDay);
-    SetText(IDC_SECOND, secondText);
-    m_writing = false;
-}
-
-void CDigitDrawDlg::ControlsToFields() {
-    digitsText = Text(IDC_DIGITS);
-    issueText = Text(IDC_ISSUE);
-    drawDate = PickerTime(IDC_DATE);
-    weekdayText = Text(IDC_WEEKDAY);
-    timeOfDay = PickerTime(IDC_TIME);
-    secondText = Text(IDC_SECOND);
 }
 
 void CDigitDrawDlg::UpdateOk() {

@@ -44,8 +44,6 @@ protected:
     void OnInputHelper(UINT editId) override;
 
 private:
-    void FieldsToControls();
-    void ControlsToFields();
     void UpdateOk();
     bool HasSecond() const { return desc.groupCount >= 2; }
     bool TwoDigitSecond() const { return desc.groups[1].highest >= 10; }

@@ -132,6 +132,22 @@ std::vector<CString> CDrawEntryDlg::DigitKeys() {
     return keys;
 }
 
+void CDrawEntryDlg::FieldsToControls() {
+    m_writing = true;
+    for (const TextField& t : m_texts)
+        SetText(t.id, *t.field);
+    for (const TimeField& t : m_times)
+        SetPickerTime(t.id, *t.field);
+    m_writing = false;
+}
+
+void CDrawEntryDlg::ControlsToFields() {
+    for (const TextField& t : m_texts)
+        *t.field = Text(t.id);
+    for (const TimeField& t : m_times)
+        *t.field = PickerTime(t.id);
+}
+
 CString CDrawEntryDlg::Text(UINT id) const {
     CString text;
     if (CWnd* c = GetDlgItem(int(id)))
@@ -245,6 +261,17 @@ bool CDrawListDlg::MayModify(IDrawRecord* record) {
     return false;
 }
 
+void CDrawListDlg::RowAdded(const std::vector<CString>& cells) {
+    AppendRow(cells);
+    m_changed = TRUE;
+}
+
+void CDrawListDlg::RowRewritten(int row, const std::vector<CString>& numberCells) {
+    SetCells(row, 3, numberCells);
+    m_list.SetFocus();
+    m_changed = TRUE;
+}
+
 void CDrawListDlg::AddFailed() {
     MessageBox("增加号码失败，请重新安装本软件后再试！", "致命错误", MB_OK | MB_ICONERROR);
 }
@@ -289,11 +316,10 @@ void CDrawListDlg::AddThreeDigitDraw() {
         AddFailed();
         return;
     }
-    AppendRow({Formatted("%5d", m_list.GetItemCount() + m_firstListed + 1), FormatDrawDate(dlg.date, false),
+    RowAdded({Formatted("%5d", m_list.GetItemCount() + m_firstListed + 1), FormatDrawDate(dlg.date, false),
                Formatted("%07d", dlg.newIssue), Formatted("%1d", dlg.machineIndex),
                Formatted("%1d", dlg.ballSetIndex), dlg.testText,
                dlg.drawnText.IsEmpty() ? CString("未输入") : dlg.drawnText});
-    m_changed = TRUE;
 }
 
 void CDrawListDlg::ModifyThreeDigitDraw(int row) {
@@ -323,11 +349,8 @@ void CDrawListDlg::ModifyThreeDigitDraw(int row) {
         ModifyFailed();
         return;
     }
-    SetCells(row, 3,
-             {Formatted("%1d", dlg.machineIndex), Formatted("%1d", dlg.ballSetIndex), dlg.testText,
-              dlg.drawnText.IsEmpty() ? CString("未输入") : dlg.drawnText});
-    m_list.SetFocus();
-    m_changed = TRUE;
+    RowRewritten(row, {Formatted("%1d", dlg.machineIndex), Formatted("%1d", dlg.ballSetIndex), dlg.testText,
+                       dlg.drawnText.IsEmpty() ? CString("未输入") : dlg.drawnText});
 }
 
 // ---- Digit lotteries ----
@@ -367,8 +390,7 @@ void CDrawListDlg::AddDigitDraw() {
                                   dlg.digitsText};
     if (!dlg.secondText.IsEmpty())
         cells.push_back(dlg.secondText);
-    AppendRow(cells);
-    m_changed = TRUE;
+    RowAdded(cells);
 }
 
 void CDrawListDlg::ModifyDigitDraw(int row) {
@@ -398,9 +420,7 @@ void CDrawListDlg::ModifyDigitDraw(int row) {
     std::vector<CString> cells = {dlg.digitsText};
     if (!dlg.secondText.IsEmpty())
         cells.push_back(dlg.secondText);
-    SetCells(row, 3, cells);
-    m_list.SetFocus();
-    m_changed = TRUE;
+    RowRewritten(row, cells);
 }
 
 // ---- Ball lotteries ----
@@ -436,10 +456,9 @@ void CDrawListDlg::AddBallDraw() {
         AddFailed();
         return;
     }
-    AppendRow({Formatted("%4d", m_list.GetItemCount() + m_firstListed + 1),
+    RowAdded({Formatted("%4d", m_list.GetItemCount() + m_firstListed + 1),
                FormatDrawDate(dlg.drawDate, SeveralADay()), Formatted(SeveralADay() ? "%08d" : "%07d", dlg.newIssue),
                dlg.group1Text, dlg.group2Text, dlg.group3Text == "00" ? CString() : dlg.group3Text});
-    m_changed = TRUE;
 }
 
 void CDrawListDlg::ModifyBallDraw(int row) {
@@ -467,9 +486,7 @@ void CDrawListDlg::ModifyBallDraw(int row) {
         ModifyFailed();
         return;
     }
-    SetCells(row, 3, {dlg.group1Text, dlg.group2Text, dlg.group3Text == "00" ? CString() : dlg.group3Text});
-    m_list.SetFocus();
-    m_changed = TRUE;
+    RowRewritten(row, {dlg.group1Text, dlg.group2Text, dlg.group3Text == "00" ? CString() : dlg.group3Text});
 }
 
 // ---- Card lotteries ----
@@ -498,9 +515,8 @@ void CDrawListDlg::AddCardDraw() {
         AddFailed();
         return;
     }
-    AppendRow({Formatted("%6d", m_list.GetItemCount() + m_firstListed + 1), FormatDrawDate(dlg.drawDate, true),
+    RowAdded({Formatted("%6d", m_list.GetItemCount() + m_firstListed + 1), FormatDrawDate(dlg.drawDate, true),
                Formatted("%08d", dlg.newIssue), dlg.cardText});
-    m_changed = TRUE;
 }
 
 void CDrawListDlg::ModifyCardDraw(int row) {
@@ -527,9 +543,7 @@ void CDrawListDlg::ModifyCardDraw(int row) {
         ModifyFailed();
         return;
     }
-    SetCells(row, 3, {dlg.cardText});
-    m_list.SetFocus();
-    m_changed = TRUE;
+    RowRewritten(row, {dlg.cardText});
 }
 
 } // namespace zovcmd

@@ -40,7 +40,10 @@ uint16_t DrawTimeOfDay(const LotteryDescription& d, int k);
 // A moment with the date of one time and the time of day of another.
 CTime CombineDateAndTime(const CTime& date, const CTime& timeOfDay);
 
-// Base of the entry dialogs: input errors, the number pad and coloured labels.
+inline constexpr DWORD kEntryDialogStyle = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+
+// Base of the entry dialogs: fields exchanged with their controls, input errors, the number
+// pad and coloured labels.
 class CDrawEntryDlg : public CBaseDialog {
 public:
     CDrawEntryDlg(const DialogTemplate& tpl, CWnd* parent) : CBaseDialog(tpl, parent) {}
@@ -55,6 +58,12 @@ protected:
     void OfferPad(UINT editId, const std::vector<CString>& keys, int perRow, int rows,
                   const char* separator = nullptr, int groupWidth = 0);
     static std::vector<CString> DigitKeys();
+
+    // Copies every bound field to its control (no edit notification acts meanwhile), and back.
+    virtual void FieldsToControls();
+    virtual void ControlsToFields();
+    void BindText(UINT id, CString* field) { m_texts.push_back({id, field}); }
+    void BindTime(UINT id, CTime* field) { m_times.push_back({id, field}); }
 
     CString Text(UINT id) const;
     void SetText(UINT id, const char* text);
@@ -71,6 +80,16 @@ protected:
         COLORREF colour;
     };
     std::vector<LabelColour> m_labelColours;
+    struct TextField {
+        UINT id;
+        CString* field;
+    };
+    struct TimeField {
+        UINT id;
+        CTime* field;
+    };
+    std::vector<TextField> m_texts;
+    std::vector<TimeField> m_times;
     // Set while fields are written to the controls, so edit notifications move no focus.
     bool m_writing = false;
 };

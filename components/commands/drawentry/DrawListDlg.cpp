@@ -15,8 +15,6 @@
 namespace zovcmd {
 
 namespace {
-constexpr DWORD kDialogStyle = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-
 struct Column {
     const char* caption; // null: the group caption of the description
     int width;
@@ -31,7 +29,7 @@ const DialogTemplate& CDrawListDlg::Template() {
         0,
         363,
         230,
-        kDialogStyle,
+        kEntryDialogStyle,
         0,
         "宋体",
         9,

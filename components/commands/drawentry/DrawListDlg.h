@@ -84,6 +84,9 @@ private:
     void SelectLastRow();
     // The shipped-history rule of a change; false (and the message shown) when refused.
     bool MayModify(IDrawRecord* record);
+    // After the data manager accepted: the row is written and the list counts as changed.
+    void RowAdded(const std::vector<CString>& cells);
+    void RowRewritten(int row, const std::vector<CString>& numberCells);
     void AddFailed();
     void ModifyFailed();
     bool SeveralADay() const { return m_desc && m_desc->drawsPerDay > 1; }
