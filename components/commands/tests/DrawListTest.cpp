@@ -278,6 +278,65 @@ TEST_F(DrawListTest, DoubleColourBallRoundTrip) {
     EXPECT_EQ(Data().GetDraw(1, DRAW_VIEW_LOTTERY)->GetIssue(), 2024002);
 }
 
+TEST_F(DrawListTest, FirstDrawOfEveryShippedLottery) {
+    using Fill = std::function<void(DialogDriver&)>;
+    struct Row {
+        const char* name;
+        uint32_t id;
+        Fill fill;
+        std::vector<int> numbers;
+    } rows[] = {
+        {"福彩3D", LOTTERY_FC3D,
+         [](DialogDriver& e) {
+             e.SetText(CThreeDigitDrawDlg::IDC_TEST, "345");
+             e.SetText(CThreeDigitDrawDlg::IDC_DRAWN, "123");
+         },
+         {1, 2, 3, 1, 1, 3, 4, 5}},
+        {"排列三", LOTTERY_PL3, [](DialogDriver& e) { e.SetText(CDigitDrawDlg::IDC_DIGITS, "123"); }, {1, 2, 3}},
+        {"排列五", LOTTERY_PL5, [](DialogDriver& e) { e.SetText(CDigitDrawDlg::IDC_DIGITS, "12345"); },
+         {1, 2, 3, 4, 5}},
+        {"七星彩", LOTTERY_QXC,
+         [](DialogDriver& e) {
+             e.SetText(CDigitDrawDlg::IDC_DIGITS, "123456");
+             e.SetText(CDigitDrawDlg::IDC_SECOND, "14");
+         },
+         {1, 2, 3, 4, 5, 6, 14}},
+        {"双色球", LOTTERY_SSQ,
+         [](DialogDriver& e) {
+             e.SetText(CBallDrawDlg::IDC_GROUP1, "06 05 04 03 02 01");
+             e.SetText(CBallDrawDlg::IDC_GROUP2, "07");
+         },
+         {1, 2, 3, 4, 5, 6, 7, 0}},
+        {"大乐透", LOTTERY_DLT,
+         [](DialogDriver& e) {
+             e.SetText(CBallDrawDlg::IDC_GROUP1, "01 02 03 04 35");
+             e.SetText(CBallDrawDlg::IDC_GROUP2, "12 06");
+         },
+         {1, 2, 3, 4, 35, 6, 12}},
+        {"七乐彩", LOTTERY_QLC,
+         [](DialogDriver& e) {
+             e.SetText(CBallDrawDlg::IDC_GROUP1, "01 02 03 04 05 06 30");
+             e.SetText(CBallDrawDlg::IDC_GROUP2, "08");
+         },
+         {1, 2, 3, 4, 5, 6, 30, 8}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Open(row.id);
+        int rowsAfter = 0;
+        RunDrawList([&](CDialog* list, DialogDriver& d) {
+            NextEntry([&](CDialog*, DialogDriver& e) { row.fill(e); });
+            d.Click(CDrawListDlg::IDC_ADD);
+            rowsAfter = Rows(list);
+        });
+        EXPECT_EQ(rowsAfter, 1) << "an empty history takes its first draw";
+        ASSERT_EQ(Data().GetDrawCount(DRAW_VIEW_LOTTERY), 1);
+        const uint8_t* n = Data().GetDraw(0, DRAW_VIEW_LOTTERY)->GetNumbers();
+        EXPECT_EQ(std::vector<int>(n, n + row.numbers.size()), row.numbers);
+        EXPECT_EQ(host.record, (Record{"host.D"}));
+    }
+}
+
 TEST_F(CmdFixture, DrawListRefusedAddIsAFatalErrorAndNothingChanges) {
     LotteryDescription& d = host.drawData.desc;
     std::memset(&d, 0, sizeof d);
