@@ -3,7 +3,9 @@
 #include "components/commands/drawentry/DrawCardDlg.h"
 #include "components/commands/drawentry/DrawDigitDlg.h"
 #include "components/commands/tests/DrawTestZone.h"
+#include "interfaces/IInput.h"
 #include "interfaces/Lottery.h"
+#include "interfaces/Messages.h"
 #include "platform/DateTimeCtrl.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
@@ -491,6 +493,89 @@ TEST_F(EntryDialogTest, CardDialog) {
         EXPECT_EQ(std::string(out.prompts[0].caption), row.caption);
         EXPECT_EQ(out.prompts[0].Icon(), MB_ICONINFORMATION);
         EXPECT_EQ(out.focusId, row.focusId);
+    }
+}
+
+// The number pad as the entry dialogs drive it: every call in order.
+class PadRecorder : public IInput {
+public:
+    int QueryInterface(void** out) override {
+        *out = this;
+        return 1;
+    }
+    void GetKey(ComponentKey* out) override { *out = InputComponentKey(); }
+    int Initialize(IZovMain*, int) override { return 1; }
+    CWnd* Show(int) override {
+        calls.push_back("Show");
+        return nullptr;
+    }
+    void Hide() override {}
+    BOOL PreTranslateMessage(MSG*) override { return FALSE; }
+    int SetAutoSeparator(const char* text, int width) override {
+        calls.push_back("Separator(" + std::string(text) + "," + std::to_string(width) + ")");
+        return width;
+    }
+    void AddKey(const char* caption, const char*) override { keys += std::string(caption) + " "; }
+    BOOL IsWindow() override { return open; }
+    BOOL Create(HWND, CWnd* edit, const char*, int) override {
+        calls.push_back("Create(" + std::to_string(edit ? edit->GetDlgCtrlID() : 0) + ")");
+        return TRUE;
+    }
+    void Reserved(int, int, int) override {}
+    int SetKeyLayout(int perRow, int rows) override {
+        calls.push_back("Layout(" + std::to_string(perRow) + "," + std::to_string(rows) + ")");
+        return 0;
+    }
+    void SetFreeInput(BOOL) override {}
+    void Destroy(int) override {}
+
+    std::vector<std::string> calls;
+    std::string keys;
+    BOOL open = FALSE;
+};
+
+TEST_F(EntryDialogTest, NumberPadKeysForEachEdit) {
+    CBallDrawDlg ball;
+    ball.desc = DoubleColour();
+    CDigitDrawDlg digit;
+    digit.desc = Digits(LOTTERY_QXC, 6, 1, 0, 14);
+    digit.issueText = "2008001";
+    CCardDrawDlg card;
+    CThreeDigitDrawDlg three;
+    std::string sixteen, fourteen;
+    for (int v = 1; v <= 16; ++v)
+        sixteen += (v < 10 ? "0" : "") + std::to_string(v) + " ";
+    for (int v = 0; v <= 14; ++v)
+        fourteen += (v < 10 ? "0" : "") + std::to_string(v) + " ";
+    struct Row {
+        const char* name;
+        CDrawEntryDlg* dlg;
+        UINT edit;
+        std::vector<std::string> calls;
+        std::string keys;
+    } rows[] = {
+        {"blue balls", &ball, CBallDrawDlg::IDC_GROUP2, {"Create(1003)", "Layout(0,1)", "Separator( ,2)", "Show"},
+         sixteen},
+        {"ball issue", &ball, CBallDrawDlg::IDC_ISSUE, {"Create(1001)", "Show"}, "0 1 2 3 4 5 6 7 8 9 "},
+        {"second digit number", &digit, CDigitDrawDlg::IDC_SECOND, {"Create(1139)", "Layout(4,0)", "Show"}, fourteen},
+        {"cards", &card, CCardDrawDlg::IDC_CARDS, {"Create(1002)", "Layout(5,0)", "Show"},
+         "A 2 3 4 5 6 7 8 9 T J Q K "},
+        {"test number", &three, CThreeDigitDrawDlg::IDC_TEST, {"Create(1003)", "Layout(4,0)", "Show"},
+         "0 1 2 3 4 5 6 7 8 9 "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PadRecorder pad;
+        row.dlg->input = &pad;
+        DialogDriver::OnNextModal([&](CDialog* d) {
+            d->SendMessage(WM_INPUTHELPER, row.edit, 0);
+            pad.open = TRUE;
+            d->SendMessage(WM_INPUTHELPER, row.edit, 0);
+            d->EndDialog(IDCANCEL);
+        });
+        row.dlg->DoModal();
+        EXPECT_EQ(pad.calls, row.calls) << "an open pad is left alone";
+        EXPECT_EQ(pad.keys, row.keys);
     }
 }
 
