@@ -47,7 +47,6 @@ public:
     int previousIssue = 0;
     int newIssue = 0;
     CString result; // 16 digits
-    LotteryDescription desc{};
     unsigned issueFormat = 7u << 16;
     BOOL entryOrder = FALSE;
     // No draw before this one: the proposal starts from previousTime, nothing to be later than.

@@ -35,7 +35,6 @@ public:
     int newIssue = 0;
     uint8_t cardCount = 4;
     CTime previousTime;
-    LotteryDescription desc{};
     unsigned issueFormat = 8u << 16;
     // No draw before this one: the proposal starts from previousTime, nothing to be later than.
     BOOL firstDraw = FALSE;

@@ -37,7 +37,6 @@ public:
     int previousIssue = 0;
     int newIssue = 0;
     int digitCount = 3;
-    LotteryDescription desc{};
     int value1 = 0, value2 = 0;
 
 protected:

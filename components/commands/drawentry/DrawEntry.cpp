@@ -254,6 +254,12 @@ CString CDrawListDlg::FirstIssueText(const CTime& day) const {
     return text;
 }
 
+void CDrawListDlg::PrepareEntry(CDrawEntryDlg& dlg, BOOL add) {
+    dlg.addMode = add;
+    dlg.input = m_input;
+    dlg.desc = *m_desc;
+}
+
 bool CDrawListDlg::MayModify(IDrawRecord* record) {
     if (!IsShippedHistory(m_config, record->GetDate(nullptr, 0)))
         return true;
@@ -289,8 +295,7 @@ void CDrawListDlg::AddThreeDigitDraw() {
         return;
     }
     CThreeDigitDrawDlg dlg;
-    dlg.addMode = TRUE;
-    dlg.input = m_input;
+    PrepareEntry(dlg, TRUE);
     if (last.exists) {
         TestGameProposal p = NextTestGameDraw(last.time, last.issue);
         dlg.date = p.date;
@@ -327,8 +332,7 @@ void CDrawListDlg::ModifyThreeDigitDraw(int row) {
     if (!record || !MayModify(record))
         return;
     CThreeDigitDrawDlg dlg;
-    dlg.addMode = FALSE;
-    dlg.input = m_input;
+    PrepareEntry(dlg, FALSE);
     int dateValue = record->GetDate(&dlg.date, 1);
     int issue = record->GetIssue();
     const uint8_t* n = record->GetNumbers();
@@ -358,9 +362,7 @@ void CDrawListDlg::ModifyThreeDigitDraw(int row) {
 void CDrawListDlg::AddDigitDraw() {
     LastDraw last = ReadLastDraw();
     CDigitDrawDlg dlg;
-    dlg.addMode = TRUE;
-    dlg.input = m_input;
-    dlg.desc = *m_desc;
+    PrepareEntry(dlg, TRUE);
     dlg.digitCount = m_desc->groups[0].count;
     if (last.exists) {
         if (SeveralADay()) {
@@ -398,9 +400,7 @@ void CDrawListDlg::ModifyDigitDraw(int row) {
     if (!record || !MayModify(record))
         return;
     CDigitDrawDlg dlg;
-    dlg.addMode = FALSE;
-    dlg.input = m_input;
-    dlg.desc = *m_desc;
+    PrepareEntry(dlg, FALSE);
     const LotteryGroup* g = m_desc->groups;
     dlg.digitCount = g[0].count;
     int dateValue = record->GetDate(&dlg.drawDate, 1);
@@ -428,9 +428,7 @@ void CDrawListDlg::ModifyDigitDraw(int row) {
 void CDrawListDlg::AddBallDraw() {
     LastDraw last = ReadLastDraw();
     CBallDrawDlg dlg;
-    dlg.addMode = TRUE;
-    dlg.input = m_input;
-    dlg.desc = *m_desc;
+    PrepareEntry(dlg, TRUE);
     dlg.issueFormat = m_data->GetIssueFormat();
     if (last.exists) {
         if (SeveralADay()) {
@@ -466,9 +464,7 @@ void CDrawListDlg::ModifyBallDraw(int row) {
     if (!record || !MayModify(record))
         return;
     CBallDrawDlg dlg;
-    dlg.addMode = FALSE;
-    dlg.input = m_input;
-    dlg.desc = *m_desc;
+    PrepareEntry(dlg, FALSE);
     dlg.issueFormat = m_data->GetIssueFormat();
     const LotteryGroup* g = m_desc->groups;
     int issue = record->GetIssue();
@@ -494,9 +490,7 @@ void CDrawListDlg::ModifyBallDraw(int row) {
 void CDrawListDlg::AddCardDraw() {
     LastDraw last = ReadLastDraw();
     CCardDrawDlg dlg;
-    dlg.addMode = TRUE;
-    dlg.input = m_input;
-    dlg.desc = *m_desc;
+    PrepareEntry(dlg, TRUE);
     dlg.issueFormat = m_data->GetIssueFormat();
     dlg.cardCount = m_desc->groups[0].count;
     if (last.exists) {
@@ -524,9 +518,7 @@ void CDrawListDlg::ModifyCardDraw(int row) {
     if (!record || !MayModify(record))
         return;
     CCardDrawDlg dlg;
-    dlg.addMode = FALSE;
-    dlg.input = m_input;
-    dlg.desc = *m_desc;
+    PrepareEntry(dlg, FALSE);
     dlg.cardCount = m_desc->groups[0].count;
     int issue = record->GetIssue();
     dlg.issueText = Formatted("%08d", issue);

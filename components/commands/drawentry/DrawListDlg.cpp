@@ -287,6 +287,8 @@ void CDrawListDlg::OnShowAll() {
 }
 
 void CDrawListDlg::OnAdd() {
+    if (!m_data || !m_desc)
+        return;
     switch (m_layout) {
     case Layout::ThreeDigit:
         AddThreeDigitDraw();
@@ -311,7 +313,7 @@ void CDrawListDlg::OnAdd() {
 
 void CDrawListDlg::OnModify() {
     int row = m_list.GetSelectionMark();
-    if (row < 0 || row >= m_list.GetItemCount())
+    if (row < 0 || row >= m_list.GetItemCount() || !m_data || !m_desc)
         return;
     switch (m_layout) {
     case Layout::ThreeDigit:

@@ -18,6 +18,7 @@ class IZovMain;
 namespace zovcmd {
 
 class CZovCmdApp;
+class CDrawEntryDlg;
 
 // The draw history of the open lottery, where draws are added, changed and deleted (6000).
 // Ends with IDOK when the data manager accepted any change.
@@ -84,6 +85,7 @@ private:
     void SelectLastRow();
     // The shipped-history rule of a change; false (and the message shown) when refused.
     bool MayModify(IDrawRecord* record);
+    void PrepareEntry(CDrawEntryDlg& dlg, BOOL add);
     // After the data manager accepted: the row is written and the list counts as changed.
     void RowAdded(const std::vector<CString>& cells);
     void RowRewritten(int row, const std::vector<CString>& numberCells);
