@@ -95,7 +95,8 @@ CBallDrawDlg::CBallDrawDlg(CWnd* parent) : CDrawEntryDlg(Template(), parent) {
     BindText(IDC_GROUP2, &group2Text);
     BindText(IDC_GROUP3, &group3Text);
     BindTime(IDC_TIME, &timeOfDay);
-    m_labelColours = {{IDC_COUNT1, RGB(0, 0, 128)}, {IDC_COUNT2, RGB(0, 0, 128)}, {IDC_WEEKDAY, RGB(0, 0, 255)}};
+    m_labelColours = {
+        {IDC_COUNT1, RGB(0, 0, 128)}, {IDC_COUNT2, RGB(0, 0, 128)}, {IDC_WEEKDAY, RGB(0, 0, 255)}};
 }
 
 BOOL CBallDrawDlg::ParseNumberSet(CString& text, int maximum, int count, uint8_t flags[64], CString& error) {
@@ -277,7 +278,8 @@ BOOL CBallDrawDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
             return TRUE;
         ControlsToFields();
         UpdateButtons();
-        if (id == IDC_GROUP1 && group1Text.GetLength() >= int(m_group1.GetLimitText()) && m_group2.IsWindowVisible())
+        if (id == IDC_GROUP1 && group1Text.GetLength() >= int(m_group1.GetLimitText()) &&
+            m_group2.IsWindowVisible())
             GotoDlgCtrl(&m_group2);
         if (id == IDC_GROUP2 && group2Text.GetLength() == int(m_group2.GetLimitText()) &&
             m_group3.IsWindowVisible()) {

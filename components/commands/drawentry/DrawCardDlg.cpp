@@ -81,8 +81,8 @@ void CCardDrawDlg::ProposeScheduledDraw() {
         timeOfDay = previousTime;
         return;
     }
-    DrawProposal p = NextScheduledDraw(previousTime, desc.drawTimes, desc.drawsPerDay, issueFormat,
-                                       std::atoi(issueText));
+    DrawProposal p =
+        NextScheduledDraw(previousTime, desc.drawTimes, desc.drawsPerDay, issueFormat, std::atoi(issueText));
     drawDate = p.date;
     timeOfDay = p.date;
     if (p.issueReplaced)
@@ -117,7 +117,8 @@ void CCardDrawDlg::OnOK() {
     for (int i = 0; i < cardCount; ++i) {
         char c = i < cardText.GetLength() ? cardText[i] : 0;
         if (!c || !std::strchr("23456789ATJQK", c)) {
-            MessageBox("输入的号码必须为“A23456789JQK”中的字符！请重新输入", "提示信息", MB_OK | MB_ICONINFORMATION);
+            MessageBox("输入的号码必须为“A23456789JQK”中的字符！请重新输入", "提示信息",
+                       MB_OK | MB_ICONINFORMATION);
             m_cards.SetSel(0, -1);
             GotoDlgCtrl(&m_cards);
             return;

@@ -5,9 +5,9 @@
 #include "components/commands/drawentry/DrawCardDlg.h"
 #include "components/commands/drawentry/DrawDigitDlg.h"
 #include "components/commands/drawentry/DrawListDlg.h"
+#include "interfaces/IConfig.h"
 #include "interfaces/IDataMan.h"
 #include "interfaces/IDrawData.h"
-#include "interfaces/IConfig.h"
 #include "interfaces/IInput.h"
 #include "interfaces/Messages.h"
 #include "platform/Controls.h"
@@ -291,7 +291,8 @@ void CDrawListDlg::ModifyFailed() {
 void CDrawListDlg::AddThreeDigitDraw() {
     LastDraw last = ReadLastDraw();
     if (m_data && m_data->GetSpecialDraw(2)) {
-        MessageBox("必须输入最后一期的开奖号后才能添加新的开奖信息！", "提示信息", MB_OK | MB_ICONINFORMATION);
+        MessageBox("必须输入最后一期的开奖号后才能添加新的开奖信息！", "提示信息",
+                   MB_OK | MB_ICONINFORMATION);
         return;
     }
     CThreeDigitDrawDlg dlg;
@@ -322,9 +323,9 @@ void CDrawListDlg::AddThreeDigitDraw() {
         return;
     }
     RowAdded({Formatted("%5d", m_list.GetItemCount() + m_firstListed + 1), FormatDrawDate(dlg.date, false),
-               Formatted("%07d", dlg.newIssue), Formatted("%1d", dlg.machineIndex),
-               Formatted("%1d", dlg.ballSetIndex), dlg.testText,
-               dlg.drawnText.IsEmpty() ? CString("未输入") : dlg.drawnText});
+              Formatted("%07d", dlg.newIssue), Formatted("%1d", dlg.machineIndex),
+              Formatted("%1d", dlg.ballSetIndex), dlg.testText,
+              dlg.drawnText.IsEmpty() ? CString("未输入") : dlg.drawnText});
 }
 
 void CDrawListDlg::ModifyThreeDigitDraw(int row) {
@@ -348,8 +349,8 @@ void CDrawListDlg::ModifyThreeDigitDraw(int row) {
     CString packed;
     packed.Format("%1d%1d%s", dlg.machineIndex, dlg.ballSetIndex, (const char*)dlg.testText);
     int value1 = dlg.drawnText.IsEmpty() ? -1 : std::atoi(dlg.drawnText);
-    if (!m_dataMan ||
-        !m_dataMan->ModifyDraw(m_firstListed + row, dateValue, issue, value1, std::atoi(packed), m_lotteryId)) {
+    if (!m_dataMan || !m_dataMan->ModifyDraw(m_firstListed + row, dateValue, issue, value1, std::atoi(packed),
+                                             m_lotteryId)) {
         ModifyFailed();
         return;
     }
@@ -388,8 +389,8 @@ void CDrawListDlg::AddDigitDraw() {
         return;
     }
     std::vector<CString> cells = {Formatted("%6d", m_list.GetItemCount() + m_firstListed + 1),
-                                  FormatDrawDate(dlg.drawDate, SeveralADay()), Formatted("%07d", dlg.newIssue),
-                                  dlg.digitsText};
+                                  FormatDrawDate(dlg.drawDate, SeveralADay()),
+                                  Formatted("%07d", dlg.newIssue), dlg.digitsText};
     if (!dlg.secondText.IsEmpty())
         cells.push_back(dlg.secondText);
     RowAdded(cells);
@@ -412,8 +413,8 @@ void CDrawListDlg::ModifyDigitDraw(int row) {
         dlg.secondText = DigitsOf(n, g[0].count, g[1].count, g[1].highest >= 10);
     if (dlg.DoModal() != IDOK)
         return;
-    if (!m_dataMan || !m_dataMan->ModifyDraw(m_firstListed + row, dateValue, issue, dlg.value1, dlg.value2,
-                                             m_lotteryId)) {
+    if (!m_dataMan ||
+        !m_dataMan->ModifyDraw(m_firstListed + row, dateValue, issue, dlg.value1, dlg.value2, m_lotteryId)) {
         ModifyFailed();
         return;
     }
@@ -455,8 +456,9 @@ void CDrawListDlg::AddBallDraw() {
         return;
     }
     RowAdded({Formatted("%4d", m_list.GetItemCount() + m_firstListed + 1),
-               FormatDrawDate(dlg.drawDate, SeveralADay()), Formatted(SeveralADay() ? "%08d" : "%07d", dlg.newIssue),
-               dlg.group1Text, dlg.group2Text, dlg.group3Text == "00" ? CString() : dlg.group3Text});
+              FormatDrawDate(dlg.drawDate, SeveralADay()),
+              Formatted(SeveralADay() ? "%08d" : "%07d", dlg.newIssue), dlg.group1Text, dlg.group2Text,
+              dlg.group3Text == "00" ? CString() : dlg.group3Text});
 }
 
 void CDrawListDlg::ModifyBallDraw(int row) {
@@ -478,7 +480,8 @@ void CDrawListDlg::ModifyBallDraw(int row) {
         return;
     int value1 = 0, value2 = 0;
     SplitDigitString(dlg.result, &value1, &value2);
-    if (!m_dataMan || !m_dataMan->ModifyDraw(m_firstListed + row, dateValue, issue, value1, value2, m_lotteryId)) {
+    if (!m_dataMan ||
+        !m_dataMan->ModifyDraw(m_firstListed + row, dateValue, issue, value1, value2, m_lotteryId)) {
         ModifyFailed();
         return;
     }
@@ -504,13 +507,13 @@ void CDrawListDlg::AddCardDraw() {
     }
     if (dlg.DoModal() != IDOK)
         return;
-    if (!m_dataMan || !m_dataMan->AddDraw(PackDrawTime(dlg.drawDate), dlg.newIssue, PackCards(dlg.cardText), 0,
-                                          m_lotteryId)) {
+    if (!m_dataMan || !m_dataMan->AddDraw(PackDrawTime(dlg.drawDate), dlg.newIssue, PackCards(dlg.cardText),
+                                          0, m_lotteryId)) {
         AddFailed();
         return;
     }
     RowAdded({Formatted("%6d", m_list.GetItemCount() + m_firstListed + 1), FormatDrawDate(dlg.drawDate, true),
-               Formatted("%08d", dlg.newIssue), dlg.cardText});
+              Formatted("%08d", dlg.newIssue), dlg.cardText});
 }
 
 void CDrawListDlg::ModifyCardDraw(int row) {
@@ -530,8 +533,8 @@ void CDrawListDlg::ModifyCardDraw(int row) {
     int dateValue = record->GetDate(&dlg.previousTime, 1);
     if (dlg.DoModal() != IDOK)
         return;
-    if (!m_dataMan || !m_dataMan->ModifyDraw(m_firstListed + row, dateValue, issue, PackCards(dlg.cardText), 0,
-                                             m_lotteryId)) {
+    if (!m_dataMan || !m_dataMan->ModifyDraw(m_firstListed + row, dateValue, issue, PackCards(dlg.cardText),
+                                             0, m_lotteryId)) {
         ModifyFailed();
         return;
     }

@@ -49,8 +49,8 @@ public:
     CDrawEntryDlg(const DialogTemplate& tpl, CWnd* parent) : CBaseDialog(tpl, parent) {}
 
     BOOL addMode = TRUE;
-    IInput* input = nullptr;     // the number pad; none in a bare dialog
-    LotteryDescription desc{};   // of the open lottery
+    IInput* input = nullptr;   // the number pad; none in a bare dialog
+    LotteryDescription desc{}; // of the open lottery
 
 protected:
     // "输入错误" with the information icon, then the control focused (an edit's text selected).

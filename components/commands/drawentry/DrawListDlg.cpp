@@ -41,7 +41,8 @@ const DialogTemplate& CDrawListDlg::Template() {
             {IDC_ADD, "Button", "增加", 307, 30, 45, 14, BS_PUSHBUTTON | WS_TABSTOP},
             {IDC_MODIFY, "Button", "修改", 307, 51, 45, 14, BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED},
             {IDC_DELETE, "Button", "删除", 307, 72, 45, 14, BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED},
-            {IDC_SHOW_ALL, "Button", "显示所有号码", 303, 170, 53, 14, BS_PUSHBUTTON | WS_TABSTOP, 0, WS_VISIBLE},
+            {IDC_SHOW_ALL, "Button", "显示所有号码", 303, 170, 53, 14, BS_PUSHBUTTON | WS_TABSTOP, 0,
+             WS_VISIBLE},
             {IDOK, "Button", "退出", 303, 209, 53, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
         }};
     return tpl;
@@ -112,16 +113,21 @@ void CDrawListDlg::InsertColumns() {
                    {"球", 24},    {"试机号", 50},     {"开奖号", 50}};
         break;
     case Layout::Digit:
-        columns = {{" 序号", 50}, {" 开奖日期", several ? 140 : 100}, {"开奖期号", several ? 100 : 66},
+        columns = {{" 序号", 50},
+                   {" 开奖日期", several ? 140 : 100},
+                   {"开奖期号", several ? 100 : 66},
                    {g[0].caption, 60}};
         if (g[1].count > 0)
             columns.push_back({g[1].caption, 60});
         break;
     case Layout::RedBlue:
-        columns = {{"序号", 42}, {"开奖日期", 96}, {"开奖期号", 60}, {"红球号码", 114}, {"蓝", 26}, {"日", 24}};
+        columns = {{"序号", 42},      {"开奖日期", 96}, {"开奖期号", 60},
+                   {"红球号码", 114}, {"蓝", 26},       {"日", 24}};
         break;
     case Layout::Ball:
-        columns = {{"序号", 38}, {"开奖日期", several ? 140 : 100}, {"开奖期号", several ? 80 : 60},
+        columns = {{"序号", 38},
+                   {"开奖日期", several ? 140 : 100},
+                   {"开奖期号", several ? 80 : 60},
                    {g[0].caption, g[0].count < 7 ? 120 : 136}};
         if (g[1].caption[0])
             columns.push_back({g[1].caption, 60});
@@ -133,7 +139,8 @@ void CDrawListDlg::InsertColumns() {
         break;
     }
     for (size_t i = 0; i < columns.size(); ++i)
-        m_list.InsertColumn(int(i), columns[i].caption, i == 0 ? LVCFMT_LEFT : LVCFMT_CENTER, columns[i].width);
+        m_list.InsertColumn(int(i), columns[i].caption, i == 0 ? LVCFMT_LEFT : LVCFMT_CENTER,
+                            columns[i].width);
 }
 
 CString CDrawListDlg::DigitsOf(const uint8_t* numbers, int from, int count, bool twoDigits) const {
@@ -356,8 +363,8 @@ void CDrawListDlg::OnDelete() {
         m_list.SetFocus();
         return;
     }
-    if (!m_dataMan || !m_dataMan->DeleteDraw(m_firstListed + row, record->GetDate(nullptr, 1), record->GetIssue(),
-                                             m_lotteryId)) {
+    if (!m_dataMan || !m_dataMan->DeleteDraw(m_firstListed + row, record->GetDate(nullptr, 1),
+                                             record->GetIssue(), m_lotteryId)) {
         MessageBox("删除号码失败，请重新安装本软件后再试！", "致命错误", MB_OK | MB_ICONERROR);
         return;
     }

@@ -30,7 +30,8 @@ protected:
     };
     // Runs the dialog, lets input fill it, presses OK and reports what happened; a dialog that
     // stays open is then cancelled.
-    Outcome Run(CDialog& dlg, const std::function<void(DialogDriver&)>& input, const char* screenshot = nullptr) {
+    Outcome Run(CDialog& dlg, const std::function<void(DialogDriver&)>& input,
+                const char* screenshot = nullptr) {
         Outcome out;
         PromptAnswerer answers;
         answers.SetFallback(IDOK);
@@ -60,10 +61,10 @@ protected:
         EXPECT_EQ(out.prompts[0].Icon(), MB_ICONINFORMATION);
         EXPECT_EQ(out.focusId, focusId) << "the offending control has the focus";
     }
-
 };
 
-LotteryDescription Digits(uint32_t id, int count, int secondCount = 0, int secondLow = 0, int secondHigh = 0) {
+LotteryDescription Digits(uint32_t id, int count, int secondCount = 0, int secondLow = 0,
+                          int secondHigh = 0) {
     LotteryDescription d{};
     d.id = id;
     d.drawDays = 0xFE;
@@ -173,13 +174,14 @@ TEST_F(EntryDialogTest, ThreeDigitRefusalsAndAcceptedEntries) {
         int focusId;
         int issue;
     } rows[] = {
-        {"test number only", TRUE, CTime(2008, 12, 31, 21, 15, 0), "002", "345", "", TRUE, nullptr, 0, 2008002},
+        {"test number only", TRUE, CTime(2008, 12, 31, 21, 15, 0), "002", "345", "", TRUE, nullptr, 0,
+         2008002},
         {"same date as the last draw", TRUE, kLast, "002", "345", "123", TRUE,
          "开奖日期必须在前一期开奖日期之后，请重新选择开奖日期！", CThreeDigitDrawDlg::IDC_DATE, 0},
         {"same issue as the last draw", TRUE, CTime(2008, 12, 31, 21, 15, 0), "001", "345", "123", TRUE,
          "开奖期号必须在前一期开奖期号之后，请重新输入开奖期号！", CThreeDigitDrawDlg::IDC_SEQUENCE, 0},
-        {"change of an older row needs the number", FALSE, kLast, "001", "345", "", FALSE, "必须输入开奖号信息！",
-         CThreeDigitDrawDlg::IDC_DRAWN, 0},
+        {"change of an older row needs the number", FALSE, kLast, "001", "345", "", FALSE,
+         "必须输入开奖号信息！", CThreeDigitDrawDlg::IDC_DRAWN, 0},
         {"change of the last row without number", FALSE, kLast, "001", "345", "", TRUE, nullptr, 0, 0},
     };
     for (const Row& row : rows) {
@@ -265,10 +267,13 @@ TEST_F(EntryDialogTest, DigitDialogValuesAndRefusals) {
         dlg.issueText = "2008154";
         dlg.previousTime = kLast;
         dlg.previousIssue = 2008153;
-        Outcome out = Run(dlg, [&](DialogDriver& d) {
-            d.SetText(CDigitDrawDlg::IDC_DIGITS, row.digits);
-            d.SetText(CDigitDrawDlg::IDC_SECOND, row.second);
-        }, row.desc.groupCount == 2 && !row.error ? "DigitDrawDlg.png" : nullptr);
+        Outcome out = Run(
+            dlg,
+            [&](DialogDriver& d) {
+                d.SetText(CDigitDrawDlg::IDC_DIGITS, row.digits);
+                d.SetText(CDigitDrawDlg::IDC_SECOND, row.second);
+            },
+            row.desc.groupCount == 2 && !row.error ? "DigitDrawDlg.png" : nullptr);
         if (row.error) {
             ExpectInputError(out, row.error, CDigitDrawDlg::IDC_SECOND);
             continue;
@@ -327,8 +332,8 @@ TEST_F(EntryDialogTest, DoubleColourBallNumbers) {
         int focusId;
         const char* result;
     } rows[] = {
-        {"sunday number equal to the blue ball", "03 07 12 19 25 31", "07", "07", "快乐星期天号码不能与蓝球号码相同！",
-         CBallDrawDlg::IDC_GROUP3, nullptr},
+        {"sunday number equal to the blue ball", "03 07 12 19 25 31", "07", "07",
+         "快乐星期天号码不能与蓝球号码相同！", CBallDrawDlg::IDC_GROUP3, nullptr},
         {"sunday number 17", "03 07 12 19 25 31", "08", "17", "快乐星期天号码必须在01-16之间！",
          CBallDrawDlg::IDC_GROUP3, nullptr},
         {"no sunday number", "31 07 12 19 25 03", "08", "", nullptr, 0, "0307121925310800"},
@@ -347,11 +352,14 @@ TEST_F(EntryDialogTest, DoubleColourBallNumbers) {
         dlg.previousTime = kLast;
         dlg.previousIssue = 2008153;
         const bool shot = row.result && row.sunday[0];
-        Outcome out = Run(dlg, [&](DialogDriver& d) {
-            d.SetText(CBallDrawDlg::IDC_GROUP1, row.red);
-            d.SetText(CBallDrawDlg::IDC_GROUP2, row.blue);
-            d.SetText(CBallDrawDlg::IDC_GROUP3, row.sunday);
-        }, shot ? "BallDrawDlg.png" : nullptr);
+        Outcome out = Run(
+            dlg,
+            [&](DialogDriver& d) {
+                d.SetText(CBallDrawDlg::IDC_GROUP1, row.red);
+                d.SetText(CBallDrawDlg::IDC_GROUP2, row.blue);
+                d.SetText(CBallDrawDlg::IDC_GROUP3, row.sunday);
+            },
+            shot ? "BallDrawDlg.png" : nullptr);
         if (row.error) {
             ExpectInputError(out, row.error, row.focusId);
             continue;
@@ -456,8 +464,8 @@ TEST_F(EntryDialogTest, CardDialog) {
          "开奖时间必须在前一期开奖时间之后，请重新选择开奖时间！", "输入错误", CCardDrawDlg::IDC_TIME},
         {"issue of the last draw", "A2K", "09000001", CTime(),
          "开奖期号必须在前一期开奖期号之后，请重新输入开奖期号！", "输入错误", CCardDrawDlg::IDC_ISSUE},
-        {"a pasted 1", "A21", "09000002", CTime(), "输入的号码必须为“A23456789JQK”中的字符！请重新输入", "提示信息",
-         CCardDrawDlg::IDC_CARDS},
+        {"a pasted 1", "A21", "09000002", CTime(), "输入的号码必须为“A23456789JQK”中的字符！请重新输入",
+         "提示信息", CCardDrawDlg::IDC_CARDS},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -468,18 +476,21 @@ TEST_F(EntryDialogTest, CardDialog) {
         dlg.previousTime = CTime(2009, 3, 1, 10, 0, 0);
         dlg.previousIssue = 9000001;
         CString shown;
-        Outcome out = Run(dlg, [&](DialogDriver& drv) {
-            drv.SetText(CCardDrawDlg::IDC_ISSUE, row.issue);
-            if (std::string(row.typed) == "A21") {
-                drv.SetText(CCardDrawDlg::IDC_CARDS, row.typed);
-            } else {
-                drv.Item(CCardDrawDlg::IDC_CARDS)->SetFocus();
-                drv.Type(std::string(row.typed).append("x").c_str());
-            }
-            shown = drv.Text(CCardDrawDlg::IDC_CARDS);
-            if (row.time.GetTime())
-                static_cast<CDateTimeCtrl*>(drv.Item(CCardDrawDlg::IDC_TIME))->SetTime(row.time);
-        }, row.error ? nullptr : "CardDrawDlg.png");
+        Outcome out = Run(
+            dlg,
+            [&](DialogDriver& drv) {
+                drv.SetText(CCardDrawDlg::IDC_ISSUE, row.issue);
+                if (std::string(row.typed) == "A21") {
+                    drv.SetText(CCardDrawDlg::IDC_CARDS, row.typed);
+                } else {
+                    drv.Item(CCardDrawDlg::IDC_CARDS)->SetFocus();
+                    drv.Type(std::string(row.typed).append("x").c_str());
+                }
+                shown = drv.Text(CCardDrawDlg::IDC_CARDS);
+                if (row.time.GetTime())
+                    static_cast<CDateTimeCtrl*>(drv.Item(CCardDrawDlg::IDC_TIME))->SetTime(row.time);
+            },
+            row.error ? nullptr : "CardDrawDlg.png");
         if (!row.error) {
             EXPECT_EQ(std::string(shown), "A2K") << "typed letters upper-cased, others dropped";
             EXPECT_EQ(out.result, IDOK);
@@ -554,13 +565,26 @@ TEST_F(EntryDialogTest, NumberPadKeysForEachEdit) {
         std::vector<std::string> calls;
         std::string keys;
     } rows[] = {
-        {"blue balls", &ball, CBallDrawDlg::IDC_GROUP2, {"Create(1003)", "Layout(0,1)", "Separator( ,2)", "Show"},
+        {"blue balls",
+         &ball,
+         CBallDrawDlg::IDC_GROUP2,
+         {"Create(1003)", "Layout(0,1)", "Separator( ,2)", "Show"},
          sixteen},
         {"ball issue", &ball, CBallDrawDlg::IDC_ISSUE, {"Create(1001)", "Show"}, "0 1 2 3 4 5 6 7 8 9 "},
-        {"second digit number", &digit, CDigitDrawDlg::IDC_SECOND, {"Create(1139)", "Layout(4,0)", "Show"}, fourteen},
-        {"cards", &card, CCardDrawDlg::IDC_CARDS, {"Create(1002)", "Layout(5,0)", "Show"},
+        {"second digit number",
+         &digit,
+         CDigitDrawDlg::IDC_SECOND,
+         {"Create(1139)", "Layout(4,0)", "Show"},
+         fourteen},
+        {"cards",
+         &card,
+         CCardDrawDlg::IDC_CARDS,
+         {"Create(1002)", "Layout(5,0)", "Show"},
          "A 2 3 4 5 6 7 8 9 T J Q K "},
-        {"test number", &three, CThreeDigitDrawDlg::IDC_TEST, {"Create(1003)", "Layout(4,0)", "Show"},
+        {"test number",
+         &three,
+         CThreeDigitDrawDlg::IDC_TEST,
+         {"Create(1003)", "Layout(4,0)", "Show"},
          "0 1 2 3 4 5 6 7 8 9 "},
     };
     for (const Row& row : rows) {

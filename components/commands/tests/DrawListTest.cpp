@@ -152,7 +152,8 @@ TEST_F(DrawListTest, ThreeDigitGameFromAnEmptyHistory) {
     RunDrawList([&](CDialog* list, DialogDriver& d) {
         EXPECT_EQ(Rows(list), 0);
         EXPECT_FALSE(list->GetDlgItem(CDrawListDlg::IDC_MODIFY)->IsWindowEnabled());
-        EXPECT_FALSE(list->GetDlgItem(CDrawListDlg::IDC_SHOW_ALL)->IsWindowVisible()) << "the history is not cut";
+        EXPECT_FALSE(list->GetDlgItem(CDrawListDlg::IDC_SHOW_ALL)->IsWindowVisible())
+            << "the history is not cut";
         NextEntry([&](CDialog* dlg, DialogDriver& e) {
             proposedYear = e.Text(CThreeDigitDrawDlg::IDC_YEAR);
             proposedSequence = e.Text(CThreeDigitDrawDlg::IDC_SEQUENCE);
@@ -213,9 +214,10 @@ TEST_F(DrawListTest, ShippedHistoryDeleteAndDigitEntries) {
             const char* message;
             const char* caption;
         } refusals[] = {
-            {"change of shipped history", 0, CDrawListDlg::IDC_MODIFY, "对不起，您不能修改原始数据信息", "修改错误"},
-            {"delete of a row before the last", 1, CDrawListDlg::IDC_DELETE, "对不起，您只能删除最后一个开奖信息",
-             "删除错误"},
+            {"change of shipped history", 0, CDrawListDlg::IDC_MODIFY, "对不起，您不能修改原始数据信息",
+             "修改错误"},
+            {"delete of a row before the last", 1, CDrawListDlg::IDC_DELETE,
+             "对不起，您只能删除最后一个开奖信息", "删除错误"},
         };
         for (const Row& r : refusals) {
             SCOPED_TRACE(r.name);
@@ -286,34 +288,44 @@ TEST_F(DrawListTest, FirstDrawOfEveryShippedLottery) {
         Fill fill;
         std::vector<int> numbers;
     } rows[] = {
-        {"福彩3D", LOTTERY_FC3D,
+        {"福彩3D",
+         LOTTERY_FC3D,
          [](DialogDriver& e) {
              e.SetText(CThreeDigitDrawDlg::IDC_TEST, "345");
              e.SetText(CThreeDigitDrawDlg::IDC_DRAWN, "123");
          },
          {1, 2, 3, 1, 1, 3, 4, 5}},
-        {"排列三", LOTTERY_PL3, [](DialogDriver& e) { e.SetText(CDigitDrawDlg::IDC_DIGITS, "123"); }, {1, 2, 3}},
-        {"排列五", LOTTERY_PL5, [](DialogDriver& e) { e.SetText(CDigitDrawDlg::IDC_DIGITS, "12345"); },
+        {"排列三",
+         LOTTERY_PL3,
+         [](DialogDriver& e) { e.SetText(CDigitDrawDlg::IDC_DIGITS, "123"); },
+         {1, 2, 3}},
+        {"排列五",
+         LOTTERY_PL5,
+         [](DialogDriver& e) { e.SetText(CDigitDrawDlg::IDC_DIGITS, "12345"); },
          {1, 2, 3, 4, 5}},
-        {"七星彩", LOTTERY_QXC,
+        {"七星彩",
+         LOTTERY_QXC,
          [](DialogDriver& e) {
              e.SetText(CDigitDrawDlg::IDC_DIGITS, "123456");
              e.SetText(CDigitDrawDlg::IDC_SECOND, "14");
          },
          {1, 2, 3, 4, 5, 6, 14}},
-        {"双色球", LOTTERY_SSQ,
+        {"双色球",
+         LOTTERY_SSQ,
          [](DialogDriver& e) {
              e.SetText(CBallDrawDlg::IDC_GROUP1, "06 05 04 03 02 01");
              e.SetText(CBallDrawDlg::IDC_GROUP2, "07");
          },
          {1, 2, 3, 4, 5, 6, 7, 0}},
-        {"大乐透", LOTTERY_DLT,
+        {"大乐透",
+         LOTTERY_DLT,
          [](DialogDriver& e) {
              e.SetText(CBallDrawDlg::IDC_GROUP1, "01 02 03 04 35");
              e.SetText(CBallDrawDlg::IDC_GROUP2, "12 06");
          },
          {1, 2, 3, 4, 35, 6, 12}},
-        {"七乐彩", LOTTERY_QLC,
+        {"七乐彩",
+         LOTTERY_QLC,
          [](DialogDriver& e) {
              e.SetText(CBallDrawDlg::IDC_GROUP1, "01 02 03 04 05 06 30");
              e.SetText(CBallDrawDlg::IDC_GROUP2, "08");
