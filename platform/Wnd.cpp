@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -106,7 +107,6 @@ void PlaceBars(CWnd::Impl* impl);
 bool IsTopLevel(const CWnd::Impl* impl) { return !(impl->style & WS_CHILD); }
 } // namespace
 
-bool WndBridge::s_bypass = false;
 
 QWidget* CursorTarget() { return g_cursorTarget; }
 
@@ -188,6 +188,28 @@ void WndAccess::InstallBridge(CWnd::Impl* impl, QWidget* w) {
     bridge->setParent(w);
     w->installEventFilter(bridge);
     w->setMouseTracking(true);
+}
+
+CWnd* WndAccess::Adopt(CWnd* object, QWidget* widget, CWnd::Impl* parent, const char* className, int id,
+                       CWnd::Impl::ClassProc proc) {
+    auto* impl = new CWnd::Impl;
+    impl->wnd = object;
+    impl->className = className;
+    impl->style = WS_CHILD;
+    impl->id = id;
+    impl->threadId = parent ? parent->threadId : GetCurrentUiThreadId();
+    impl->widget = widget;
+    impl->classProc = proc;
+    impl->autoDelete = true;
+    impl->lastSize = widget->size();
+    impl->lastPos = widget->pos();
+    impl->hwnd = IssueHandle(impl);
+    object->m_hWnd = impl->hwnd;
+    object->m_impl = impl;
+    InstallBridge(impl, widget);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        InstallBridge(impl, area->viewport());
+    return object;
 }
 
 void WndAccess::Destroyed(CWnd::Impl* impl) {
@@ -330,6 +352,23 @@ bool IsCharKey(const QKeyEvent* ke) {
     return c != 0x7F;  // Delete has a text in Qt but no character on the original platform
 }
 
+// The characters, as GBK bytes: one WM_CHAR per byte of a double-byte character.
+void SendChars(CWnd::Impl* impl, QWidget* target, QEvent* ev, const QString& text, LPARAM lp) {
+    HWND hwnd = impl->hwnd;
+    std::string bytes = QStringToGbk(text);
+    for (unsigned char b : bytes) {
+        CWnd::Impl* now = WndAccess::ImplOf(hwnd);
+        if (!now)
+            break;
+        MSG m{hwnd, WM_CHAR, b, lp, GetMessageTime(), {0, 0}};
+        if (RunPreTranslate(&m))
+            continue;
+        if (!WndAccess::ImplOf(hwnd))
+            break;
+        SendFromEvent(now, ev, target, WM_CHAR, m.wParam, lp);
+    }
+}
+
 bool HandleKey(CWnd::Impl* impl, QWidget* target, QKeyEvent* ke) {
     bool press = ke->type() == QEvent::KeyPress;
     UINT vk = VkFromQtKey(ke->key(), ke->modifiers());
@@ -347,19 +386,7 @@ bool HandleKey(CWnd::Impl* impl, QWidget* target, QKeyEvent* ke) {
     ke->accept();
     if (!press || !IsCharKey(ke) || alt)
         return true;
-    // The characters, as GBK bytes: one WM_CHAR per byte of a double-byte character.
-    std::string bytes = QStringToGbk(ke->text());
-    for (unsigned char b : bytes) {
-        CWnd::Impl* now = WndAccess::ImplOf(hwnd);
-        if (!now)
-            break;
-        MSG m{hwnd, WM_CHAR, b, lp, GetMessageTime(), {0, 0}};
-        if (RunPreTranslate(&m))
-            continue;
-        if (!WndAccess::ImplOf(hwnd))
-            break;
-        SendFromEvent(now, ke, target, WM_CHAR, m.wParam, lp);
-    }
+    SendChars(impl, target, ke, ke->text(), lp);
     ke->accept();
     return true;
 }
@@ -422,6 +449,16 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         return HandleKey(impl, target, static_cast<QKeyEvent*>(ev));
+    case QEvent::InputMethod: {
+        // Text from an input method comes as WM_CHAR too, so the window's character rules apply.
+        auto* ie = static_cast<QInputMethodEvent*>(ev);
+        if (ie->commitString().isEmpty())
+            return false;
+        if (!ie->preeditString().isEmpty() || ie->replacementLength() != 0)
+            return false;
+        SendChars(impl, target, ev, ie->commitString(), 1);
+        return true;
+    }
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
         if (!main)
@@ -604,6 +641,16 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     w->setGeometry(cs.x, cs.y, cs.cx > 0 ? cs.cx : 0, cs.cy > 0 ? cs.cy : 0);
     impl->lastSize = w->size();
     impl->lastPos = w->pos();
+    if (!child && impl->owner) {
+        // An owned window stays above its owner on the desktop (Qt parents would tie their enabling).
+        CWnd* owner = FromHandle(impl->owner);
+        QWidget* ow = owner ? owner->GetWidget() : nullptr;
+        if (ow && ow->windowHandle()) {
+            w->createWinId();
+            if (w->windowHandle())
+                w->windowHandle()->setTransientParent(ow->windowHandle());
+        }
+    }
     if (!impl->font)
         w->setFont(parent && parent->GetWidget() && child ? parent->GetWidget()->font() : DefaultGuiFont());
     WndAccess::InstallBridge(impl, w);
@@ -657,9 +704,14 @@ BOOL CWnd::DestroyWindow() {
         return FALSE;
     HWND hwnd = m_hWnd;
     // Owned top-level windows go first, as the original platform does.
+    // By handle: destroying one owned window may destroy others.
+    std::vector<HWND> owned;
     for (Impl* other : AllImpls())
-        if (other->owner == hwnd && other->wnd)
-            other->wnd->DestroyWindow();
+        if (other->owner == hwnd)
+            owned.push_back(other->hwnd);
+    for (HWND h : owned)
+        if (CWnd* w = FromHandle(h))
+            w->DestroyWindow();
     if (!WndAccess::ImplOf(hwnd))
         return TRUE;
     std::vector<Impl*> tree{impl};
@@ -881,29 +933,33 @@ bool RunQtDefault(CWnd::Impl* impl, UINT message, WPARAM wp) {
     }
     if (message == WM_ERASEBKGND || message == WM_NCPAINT)
         return false;
+    if (message == WM_CHAR && (ev->type() == QEvent::KeyPress || ev->type() == QEvent::InputMethod)) {
+        // The character the handler passed on, which may differ from the typed one; a double-byte
+        // character arrives as two WM_CHAR and goes to Qt once both bytes are there.
+        auto* ke = ev->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(ev) : nullptr;
+        QString text;
+        if (impl->gbkLead >= 0) {
+            char two[2] = {(char)impl->gbkLead, (char)wp};
+            text = GbkToQString(std::string_view(two, 2));
+            impl->gbkLead = -1;
+        } else if (wp >= 0x81 && wp <= 0xFE) {
+            impl->gbkLead = (int)wp;
+            return true;
+        } else {
+            char one = (char)wp;
+            text = GbkToQString(std::string_view(&one, 1));
+        }
+        int key = ke ? ke->key() : 0;
+        if (text.size() == 1 && text.at(0).isLetter())
+            key = text.at(0).toUpper().unicode();
+        QKeyEvent copy(QEvent::KeyPress, key, ke ? ke->modifiers() : Qt::NoModifier, text, ke && ke->isAutoRepeat());
+        SendToQt(target, &copy);
+        return true;
+    }
+    if (ev->type() == QEvent::InputMethod)
+        return true;  // its text went to Qt through the WM_CHAR messages
     if (ev->type() == QEvent::KeyPress || ev->type() == QEvent::KeyRelease) {
         auto* ke = static_cast<QKeyEvent*>(ev);
-        if (message == WM_CHAR) {
-            // The character the handler passed on, which may differ from the typed one.
-            QString text;
-            if (impl->gbkLead >= 0) {
-                char two[2] = {(char)impl->gbkLead, (char)wp};
-                text = GbkToQString(std::string_view(two, 2));
-                impl->gbkLead = -1;
-            } else if (wp >= 0x81 && wp <= 0xFE && QStringToGbk(ke->text()).size() > 1) {
-                impl->gbkLead = (int)wp;
-                return true;
-            } else {
-                char one = (char)wp;
-                text = GbkToQString(std::string_view(&one, 1));
-            }
-            int key = ke->key();
-            if (text.size() == 1 && text.at(0).isLetter())
-                key = text.at(0).toUpper().unicode();
-            QKeyEvent copy(QEvent::KeyPress, key, ke->modifiers(), text, ke->isAutoRepeat());
-            SendToQt(target, &copy);
-            return true;
-        }
         if (ke->type() == QEvent::KeyPress && IsCharKey(ke))
             return true;  // the character's WM_CHAR does Qt's processing
         SendToQt(target, ev);

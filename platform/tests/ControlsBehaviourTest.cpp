@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QImage>
 #include <QWidget>
@@ -365,4 +366,41 @@ TEST(Bars, SliderMovesItselfAndTellsItsParent) {
     EXPECT_EQ(slider.GetPos(), 5);
     ASSERT_FALSE(f.parent.scrolls.empty());
     EXPECT_EQ(f.parent.scrolls.front().first, (UINT)TB_LINEDOWN);
+}
+
+TEST(Edits, InputMethodTextMeetsTheSameCharacterRules) {
+    Fixture f;
+    CEdit plain, digits;
+    ASSERT_TRUE(plain.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), &f.parent, 70));
+    ASSERT_TRUE(digits.Create(WS_CHILD | WS_VISIBLE | ES_NUMBER, CRect(0, 30, 100, 50), &f.parent, 71));
+    for (CEdit* e : {&plain, &digits}) {
+        e->SetFocus();
+        QInputMethodEvent im;
+        im.setCommitString(QString::fromUtf8(reinterpret_cast<const char*>(u8"1中2")));
+        QCoreApplication::sendEvent(e->GetWidget(), &im);
+    }
+    CString text;
+    plain.GetWindowText(text);
+    EXPECT_EQ(text, CString("1中2"));
+    digits.GetWindowText(text);
+    EXPECT_EQ(text, CString("12")) << "ES_NUMBER refuses the Chinese character from the input method";
+}
+
+TEST(Buttons, CheckBoxLabelsAndGroupTitlesTakeTheParentsTextColour) {
+    struct Navy : Parent {
+        HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind) override {
+            HBRUSH b = CWnd::OnCtlColor(dc, control, kind);
+            if (kind == CTLCOLOR_STATIC)
+                dc->SetTextColor(RGB(0, 0, 128));
+            return b;
+        }
+    } parent;
+    ASSERT_TRUE(parent.CreateEx(0, "Parent", "颜色", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    CButton box, group;
+    ASSERT_TRUE(box.Create("选项", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(0, 0, 80, 20), &parent, 80));
+    ASSERT_TRUE(group.Create("分组", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, CRect(0, 30, 150, 90), &parent, 81));
+    QImage shot;
+    parent.PrintToImage(shot);
+    EXPECT_EQ(box.GetWidget()->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(group.GetWidget()->palette().color(QPalette::WindowText), QColor(0, 0, 128));
 }

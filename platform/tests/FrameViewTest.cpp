@@ -324,3 +324,23 @@ TEST(Frame, AcceleratorsTurnKeysIntoCommands) {
     EXPECT_EQ(text, CString("d"));
     frame->DestroyWindow();
 }
+
+TEST(Menus, MenuResourcesBuildMenuBarsWithPopups) {
+    static const MenuResource kMenu = {6038, {
+        {MF_POPUP, 0, "文件(&F)", {{MF_STRING, 57601, "打开(&O)\tCtrl+O", {}}, {MF_SEPARATOR, 0, nullptr, {}}, {MF_STRING, 57665, "退出(&X)", {}}}},
+        {MF_POPUP, 0, "帮助(&H)", {{MF_STRING | MF_GRAYED, 57664, "关于(&A)", {}}}},
+    }};
+    RegisterMenuResource(&kMenu);
+    CMenu bar;
+    ASSERT_TRUE(bar.LoadMenu(6038));
+    EXPECT_EQ(bar.GetMenuItemCount(), 2);
+    CMenu* file = bar.GetSubMenu(0);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->GetMenuItemCount(), 3);
+    EXPECT_EQ(file->GetMenuItemID(2), 57665u);
+    EXPECT_TRUE(bar.GetMenuState(57664, MF_BYCOMMAND) & MF_GRAYED);
+    CString text;
+    bar.GetMenuString(0, text, MF_BYPOSITION);
+    EXPECT_EQ(text, CString("文件(&F)"));
+    EXPECT_FALSE(CMenu().LoadMenu(1)) << "an unknown resource";
+}
