@@ -228,16 +228,14 @@ int CCnt3DBit::TestSub(const SubCondition* item) {
     int attr = AttributeOf(item->id);
     int v = ValueOf(item->id, -1);
     if (attr == ATTR_DIGIT)
-        return item->extra && v >= 0 && DWORD(v) < item->extraLength && item->extra[v] == 1 ? 1 : 0;
+        return tri::ByteSet(item->extra, item->extraLength, v);
     // Maps of the two-class and big/middle/small attributes run from the highest value down.
     int index = v;
     if (attr <= ATTR_PRIME)
         index = 1 - v;
     else if (attr == ATTR_ZONE3)
         index = 2 - v;
-    if (v < 0 || index < 0 || !item->data || DWORD(index) >= item->dataLength)
-        return 0;
-    return item->data[index] == 1 ? 1 : 0;
+    return v >= 0 && tri::ByteSet(item->data, item->dataLength, index);
 }
 
 int CCnt3DBit::ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) {
