@@ -61,7 +61,7 @@ DialogTemplate MakeTemplate(bool sumTail) {
             line.push_back(keepTexts[1]);
         }
         line.push_back(keepTexts[2]);
-        CItemRows::AddTemplateRow(&t.items, row, top, line);
+        CItemRows::AddTemplateRow(&t.items, row, top, line, t.cx);
         top += 16;
         if (row.item == 3) {
             // The line between the two-class rows and the rest.

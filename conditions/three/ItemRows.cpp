@@ -172,18 +172,20 @@ CWnd* CItemRows::GetTextControl(int item) const {
 }
 
 void CItemRows::AddTemplateRow(std::vector<DialogItem>* items, const ItemRow& row, short top,
-                               const std::vector<const char*>& texts, short valueWidth) {
+                               const std::vector<const char*>& texts, short width, short valueWidth) {
     size_t t = 0;
     auto text = [&]() { return t < texts.size() ? texts[t++] : ""; };
     const DWORD check = BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP;
+    const short right = short(width - 6);
     items->push_back({row.check, "Button", text(), 6, top, 56, 12, check});
     short x = 64;
     if (row.kind == ItemRow::TEXT) {
-        items->push_back({row.values[0], "Edit", "", x, short(top - 1), 120, 13,
+        short editWidth = short(right - 104 - x - (row.values[1] ? 26 : 0));
+        items->push_back({row.values[0], "Edit", "", x, short(top - 1), editWidth, 13,
                           WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE});
         if (row.values[1])
-            items->push_back({row.values[1], "Button", text(), short(x + 122), short(top - 1), 22, 13,
-                              WS_TABSTOP | WS_GROUP});
+            items->push_back({row.values[1], "Button", text(), short(x + editWidth + 2), short(top - 1), 22,
+                              13, WS_TABSTOP | WS_GROUP});
     } else {
         int n = row.kind == ItemRow::TWO_CLASS ? 2 : 3;
         for (int i = 0; i < n; ++i) {
@@ -195,9 +197,10 @@ void CItemRows::AddTemplateRow(std::vector<DialogItem>* items, const ItemRow& ro
         }
     }
     if (row.keep) {
+        items->push_back({row.keep, "Button", text(), short(right - 100), top, 32, 12,
+                          BS_RADIOBUTTON | WS_TABSTOP | WS_GROUP});
         items->push_back(
-            {row.keep, "Button", text(), 212, top, 32, 12, BS_RADIOBUTTON | WS_TABSTOP | WS_GROUP});
-        items->push_back({row.exclude, "Button", text(), 246, top, 32, 12, BS_RADIOBUTTON | WS_TABSTOP});
+            {row.exclude, "Button", text(), short(right - 66), top, 32, 12, BS_RADIOBUTTON | WS_TABSTOP});
     }
-    items->push_back({row.tolerance, "Button", text(), 280, top, 32, 12, check});
+    items->push_back({row.tolerance, "Button", text(), short(right - 32), top, 32, 12, check});
 }

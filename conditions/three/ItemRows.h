@@ -50,11 +50,11 @@ public:
     // The edit of a text row, else null.
     CWnd* GetTextControl(int item) const;
 
-    // Template lines of the rows, one row per 16 dialog units from top: row check box at x,
-    // values from valueX, keep / exclude at keepX, 容错 at toleranceX. Texts in the order of the
-    // row's ids: row check, values (edit: none; button: its caption), keep, exclude, 容错.
+    // Template lines of one row at top on a page width dialog units wide: the row check box on
+    // the left, the values after it, keep / exclude and 容错 on the right. Texts in the order of
+    // the row's ids: row check, values (edit: none; button: its caption), keep, exclude, 容错.
     static void AddTemplateRow(std::vector<DialogItem>* items, const ItemRow& row, short top,
-                               const std::vector<const char*>& texts, short valueWidth = 40);
+                               const std::vector<const char*>& texts, short width, short valueWidth = 40);
 
 private:
     bool Checked(UINT id) const;
