@@ -81,32 +81,4 @@ const DialogTemplate& CBitPositionPage::Template(bool sumTail) {
 }
 
 CBitPositionPage::CBitPositionPage(bool sumTail, CWnd* parent)
-    : CBaseChildDialog(Template(sumTail), parent), m_sumTail(sumTail), m_rows(PositionRows(sumTail)) {}
-
-BOOL CBitPositionPage::Create(CWnd* parent) {
-    return CDialog::Create(Template(m_sumTail), parent);
-}
-
-BOOL CBitPositionPage::OnInitDialog() {
-    CBaseChildDialog::OnInitDialog();
-    m_rows.Attach(this);
-    UpdateControls();
-    return TRUE;
-}
-
-void CBitPositionPage::ResetControls() {
-    m_rows.Reset();
-    UpdateControls();
-}
-
-void CBitPositionPage::UpdateControls() {
-    m_rows.Update();
-}
-
-BOOL CBitPositionPage::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (HIWORD(wParam) == BN_CLICKED && m_rows.IsRowCheck(LOWORD(wParam))) {
-        UpdateControls();
-        return TRUE;
-    }
-    return CBaseChildDialog::OnCommand(wParam, lParam);
-}
+    : CConditionPage(Template(sumTail), PositionRows(sumTail), parent) {}

@@ -54,20 +54,15 @@ const DialogTemplate& CSumValuePage::Template() {
     return t;
 }
 
-CSumValuePage::CSumValuePage(CWnd* parent) : CBaseChildDialog(Template(), parent), m_rows(ValueRows()) {
+CSumValuePage::CSumValuePage(CWnd* parent) : CConditionPage(Template(), ValueRows(), parent) {
     for (SumZoneRecord& r : m_zones)
         r.keep = 1;
 }
 
 CSumValuePage::~CSumValuePage() = default;
 
-BOOL CSumValuePage::Create(CWnd* parent) {
-    return CDialog::Create(Template(), parent);
-}
-
 BOOL CSumValuePage::OnInitDialog() {
-    CBaseChildDialog::OnInitDialog();
-    m_rows.Attach(this);
+    CConditionPage::OnInitDialog();
     m_zoneTab = std::make_unique<CBaseTabCtrl>();
     m_zoneTab->SubclassDlgItem(kZoneTab, this);
     for (int n = 3; n <= 8; ++n) {
@@ -87,7 +82,6 @@ BOOL CSumValuePage::OnInitDialog() {
     skin(kZoneKeep, new CBaseRadioButton);
     skin(kZoneExclude, new CBaseRadioButton);
     ShowZoneView(3);
-    UpdateControls();
     return TRUE;
 }
 
@@ -101,10 +95,6 @@ void CSumValuePage::ResetControls() {
         m_zoneTab->SetCurSel(0);
     ShowZoneView(3);
     UpdateControls();
-}
-
-void CSumValuePage::UpdateControls() {
-    m_rows.Update();
 }
 
 SumZoneRecord* CSumValuePage::Zone(int id) {
@@ -160,12 +150,8 @@ void CSumValuePage::ShowZoneView(int zones) {
 
 BOOL CSumValuePage::OnCommand(WPARAM wParam, LPARAM lParam) {
     UINT id = LOWORD(wParam);
-    if (HIWORD(wParam) != BN_CLICKED)
-        return CBaseChildDialog::OnCommand(wParam, lParam);
-    if (m_rows.IsRowCheck(id)) {
-        UpdateControls();
-        return TRUE;
-    }
+    if (HIWORD(wParam) != BN_CLICKED || m_rows.IsRowCheck(id))
+        return CConditionPage::OnCommand(wParam, lParam);
     int zones = CurrentZones();
     SumZoneRecord& r = m_zones[zones - 3];
     auto checked = [&](int box) { return BYTE(IsDlgButtonChecked(box) ? 1 : 0); };
@@ -187,7 +173,7 @@ BOOL CSumValuePage::OnCommand(WPARAM wParam, LPARAM lParam) {
             r.zones[k] = checked(int(id));
             return TRUE;
         }
-    return CBaseChildDialog::OnCommand(wParam, lParam);
+    return CConditionPage::OnCommand(wParam, lParam);
 }
 
 BOOL CSumValuePage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
@@ -196,5 +182,5 @@ BOOL CSumValuePage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
         ShowZoneView(CurrentZones());
         return TRUE;
     }
-    return CBaseChildDialog::OnNotify(wParam, lParam, result);
+    return CConditionPage::OnNotify(wParam, lParam, result);
 }

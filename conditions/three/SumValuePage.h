@@ -1,7 +1,6 @@
 #pragma once
 #include "conditions/three/Cnt3DSum.h"
-#include "conditions/three/ItemRows.h"
-#include "toolkit/controls/BaseChildDialog.h"
+#include "conditions/three/ConditionPage.h"
 #include <memory>
 
 class CBaseTabCtrl;
@@ -10,7 +9,7 @@ class IParse;
 // The 和值 page of the sum dialog (resource 7202): parity (1), residue (2), amplitude (3) and
 // sum (10) rows, and the zone items 4-9 kept in one record per zone count, edited through a
 // nested tab of the counts 3 to 8.
-class CSumValuePage : public CBaseChildDialog {
+class CSumValuePage : public CConditionPage {
 public:
     enum {
         IDD = 7202,
@@ -23,13 +22,10 @@ public:
     explicit CSumValuePage(CWnd* parent = nullptr);
     ~CSumValuePage() override;
 
-    BOOL Create(CWnd* parent);
     // The analyser whose sum zones label the zone boxes.
     void SetAnalyser(IParse* analyser) { m_analyser = analyser; }
     // 奇数 and every 保留 chosen, the zone records cleared (keep set).
-    void ResetControls();
-    void UpdateControls();
-    CItemRows& Rows() { return m_rows; }
+    void ResetControls() override;
 
     // The record of zone item id (4-9).
     SumZoneRecord* Zone(int id);
@@ -48,7 +44,6 @@ protected:
 private:
     int CurrentZones() const;
 
-    CItemRows m_rows;
     IParse* m_analyser = nullptr;
     std::unique_ptr<CBaseTabCtrl> m_zoneTab;
     std::vector<std::unique_ptr<CWnd>> m_zoneControls;
