@@ -2,6 +2,7 @@
 #include "conditions/three/Cnt3DDistance.h"
 #include "conditions/three/TriSiftApp.h"
 #include "interfaces/IConfig.h"
+#include "interfaces/IZovPubFunc.h"
 #include "platform/Controls.h"
 #include "toolkit/controls/BaseCheckBox.h"
 #include "toolkit/controls/BaseRadioButton.h"
@@ -144,7 +145,7 @@ int CDistanceArrangePage::GetAny(BYTE** data, CString* error) {
     CString text, message;
     GetDlgItemText(kAnyEdit, text);
     CUIntArray flags;
-    ITriParsers* parsers = TriSiftApp().Parsers();
+    IZovPubFunc* parsers = TriSiftApp().m_pubFunc;
     if (!parsers || !parsers->ParseDigitFlags(&text, &flags, 0, 9, error ? error : &message))
         return -1;
     for (int d = 0; d < 10; ++d)

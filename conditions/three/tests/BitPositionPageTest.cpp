@@ -1,4 +1,5 @@
 #include "conditions/three/BitPositionPage.h"
+#include "conditions/three/SumTailPage.h"
 #include "interfaces/ConditionRecords.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
@@ -99,7 +100,7 @@ TEST(BitPositionPage, RowsShowAndGiveTheirItems) {
 
 TEST(BitPositionPage, SumTailPageHasTheFirstSixRows) {
     Parent parent;
-    CBitPositionPage page(true);
+    CSumTailPage page;
     ASSERT_TRUE(page.Create(&parent.dialog));
     page.ResetControls();
     EXPECT_NE(page.GetDlgItem(1154), nullptr);
