@@ -6,9 +6,12 @@
 #include <map>
 #include <mutex>
 #include "platform/Controls.h"
+#include "platform/DateTimeCtrl.h"
 #include "platform/Dialog.h"
+#include "platform/Frame.h"
 #include "platform/Input.h"
 #include "platform/ListCtrl.h"
+#include "platform/ToolBar.h"
 #include "platform/TreeCtrl.h"
 #include "platform/WinThread.h"
 #include "platform/WndImpl.h"
@@ -66,6 +69,32 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
 
 DialogShownHook SetDialogShownHook(DialogShownHook hook) { return std::exchange(g_shownHook, std::move(hook)); }
 
+BOOL CreateDialogControls(CWnd* parent, const DialogTemplate* tpl, CFont* font, UINT* defId) {
+    HWND self = parent->m_hWnd;
+    BOOL all = TRUE;
+    for (const DialogItem& item : tpl->items) {
+        CWnd* control = WndAccess::NewControlObject(item.className);
+        DWORD cs = ((item.style | WS_CHILD | WS_VISIBLE) & ~item.notStyle);
+        CRect r = DialogRectToPixels(item.x, item.y, item.cx, item.cy);
+        if (Is(item.className, "ComboBox")) {
+            // The template height is the dropped list's; the box itself is one line high.
+            r.bottom = r.top + QFontMetrics(font->GetQFont()).height() + 8;
+        }
+        if (!control->CreateEx(item.exStyle, item.className, item.text, cs, r, parent, item.id)) {
+            delete control;
+            all = FALSE;
+            continue;
+        }
+        control->impl()->autoDelete = true;
+        control->SetFont(font, FALSE);
+        if (defId && (cs & BS_TYPEMASK) == BS_DEFPUSHBUTTON && Is(item.className, "Button") && !*defId)
+            *defId = item.id;
+        if (!::IsWindow(self))
+            return FALSE;
+    }
+    return all;
+}
+
 CWnd* WndAccess::NewControlObject(LPCTSTR className) {
     if (Is(className, "Button"))
         return new CButton;
@@ -91,6 +120,12 @@ CWnd* WndAccess::NewControlObject(LPCTSTR className) {
         return new CListCtrl;
     if (Is(className, "SysTreeView32"))
         return new CTreeCtrl;
+    if (Is(className, "SysDateTimePick32"))
+        return new CDateTimeCtrl;
+    if (Is(className, "msctls_statusbar32"))
+        return new CStatusBarCtrl;
+    if (Is(className, "ToolbarWindow32"))
+        return new CToolBarCtrl;
     return new CWnd;
 }
 
@@ -260,28 +295,10 @@ BOOL CDialog::CreateIndirect(const DialogTemplate* tpl, CWnd* parent) {
     SetFont(m_font.get(), FALSE);
 
     HWND self = m_hWnd;
-    for (const DialogItem& item : tpl->items) {
-        CWnd* control = WndAccess::NewControlObject(item.className);
-        DWORD cs = ((item.style | WS_CHILD | WS_VISIBLE) & ~item.notStyle);
-        CRect r = DialogRectToPixels(item.x, item.y, item.cx, item.cy);
-        if (Is(item.className, "ComboBox")) {
-            // The template height is the dropped list's; the box itself is one line high.
-            r.bottom = r.top + QFontMetrics(m_font->GetQFont()).height() + 8;
-        }
-        if (!control->CreateEx(item.exStyle, item.className, item.text, cs, r, this, item.id)) {
-            delete control;
-            if (!(tpl->style & DS_NOFAILCREATE)) {
-                DestroyWindow();
-                return FALSE;
-            }
-            continue;
-        }
-        control->impl()->autoDelete = true;
-        control->SetFont(m_font.get(), FALSE);
-        if ((cs & BS_TYPEMASK) == BS_DEFPUSHBUTTON && Is(item.className, "Button") && !m_defId)
-            m_defId = item.id;
-        if (!IsWindow())
-            return FALSE;
+    if (!CreateDialogControls(this, tpl, m_font.get(), &m_defId) && !(tpl->style & DS_NOFAILCREATE)) {
+        if (::IsWindow(self))
+            DestroyWindow();
+        return FALSE;
     }
     if (!::IsWindow(self))
         return FALSE;

@@ -10,7 +10,8 @@
 namespace {
 // A printer as a target: its painter opens the document, pages follow StartPage/EndPage.
 struct PrinterTarget : DcTarget {
-    explicit PrinterTarget(std::unique_ptr<QPrinter> p) : printer(std::move(p)) {}
+    explicit PrinterTarget(std::unique_ptr<QPrinter> p) : owned(std::move(p)), printer(owned.get()) {}
+    explicit PrinterTarget(QPrinter* p) : printer(p) {}
     ~PrinterTarget() override { EndDoc(); }
     QPainter* Painter() override { return inDoc ? &painter : nullptr; }
     QSize Size() const override { return printer->pageLayout().paintRectPixels(printer->resolution()).size(); }
@@ -20,7 +21,7 @@ struct PrinterTarget : DcTarget {
             return FALSE;
         if (name)
             printer->setDocName(GbkToQString(name));
-        inDoc = painter.begin(printer.get());
+        inDoc = painter.begin(printer);
         pages = 0;
         return inDoc;
     }
@@ -46,7 +47,8 @@ struct PrinterTarget : DcTarget {
         painter.end();
         return TRUE;
     }
-    std::unique_ptr<QPrinter> printer;
+    std::unique_ptr<QPrinter> owned;
+    QPrinter* printer;
     QPainter painter;
     bool inDoc = false;
     int pages = 0;
@@ -80,5 +82,13 @@ CDC* CreatePrinterDC(LPCTSTR printerName, LPCTSTR outputFile) {
     auto* dc = new CDC;
     dc->SetTarget(std::make_shared<PrinterTarget>(std::move(printer)));
     dc->SetPrinting(FALSE);
+    return dc;
+}
+
+CDC* CreatePrinterDCFor(QPrinter* printer) {
+    if (!printer)
+        return nullptr;
+    auto* dc = new CDC;
+    dc->SetTarget(std::make_shared<PrinterTarget>(printer));
     return dc;
 }

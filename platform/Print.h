@@ -9,6 +9,10 @@ PLATFORM_API BOOL HasPrinter();
 // The name "PDF" prints into a PDF file: outputFile, or "print.pdf" in the temporary folder.
 PLATFORM_API CDC* CreatePrinterDC(LPCTSTR printerName, LPCTSTR outputFile = nullptr);
 
+// A device context on a printer Qt already has (print preview gives one per preview pass).
+class QPrinter;
+PLATFORM_API CDC* CreatePrinterDCFor(QPrinter* printer);
+
 // What a print job knows while it runs: the pages and the one being printed.
 struct PLATFORM_API CPrintInfo {
     BOOL m_bPreview = FALSE;

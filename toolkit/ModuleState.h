@@ -10,3 +10,10 @@ IZovMain* GetModuleHost();
 void SetModuleHost(IZovMain* host);
 
 } // namespace toolkit
+
+class CWnd;
+namespace toolkit {
+// "替换(&R)" of the skinned multi-line edits: the public find-and-replace for edit (host service
+// 7) through the module's host, with history; 0 while no host or service is there.
+int ReplaceInEdit(CWnd* edit);
+} // namespace toolkit

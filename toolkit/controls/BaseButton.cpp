@@ -31,7 +31,20 @@ BOOL CBaseButton::SetImageFile(const char* path, COLORREF transparent) {
     return TRUE;
 }
 
-void CBaseButton::SetToolTip(const char* text, UINT) { m_tip = text ? text : ""; }
+void CBaseButton::SetToolTip(const char* text, UINT) {
+    // No caller passes other flags than 0x101: the text is the tip and the tip is active.
+    m_tip = text ? text : "";
+    if (!GetSafeHwnd())
+        return;
+    if (!m_tipCtrl.GetSafeHwnd()) {
+        if (!m_tipCtrl.Create(this))
+            return;
+        m_tipCtrl.AddTool(this, m_tip);
+    } else {
+        m_tipCtrl.UpdateTipText(m_tip, this);
+    }
+    m_tipCtrl.Activate(TRUE);
+}
 
 int CBaseButton::FaceState() const {
     if (!IsWindowEnabled())

@@ -2,6 +2,7 @@
 #include "toolkit/controls/GdiComplete.h"
 #include "platform//Controls.h"
 #include "platform/Gdi.h"
+#include "platform/ToolTip.h"
 
 // Skinned push button: a face strip (normal, hot, pressed, disabled), its caption centred, or a
 // picture drawn with a transparent colour instead of the caption.
@@ -16,6 +17,7 @@ public:
     // The tip text (every flags value behaves as 0x101: the text is the tip, and it is active).
     void SetToolTip(const char* text, UINT flags = 0x101);
     const CString& GetToolTip() const { return m_tip; }
+    CToolTipCtrl& GetToolTipCtrl() { return m_tipCtrl; }
     // The cursor shown while the mouse is over the button; null keeps the default.
     void SetHoverCursor(HCURSOR cursor) { m_cursor = cursor; }
     void SetCursor(HCURSOR cursor) { m_cursor = cursor; }
@@ -41,4 +43,5 @@ protected:
     bool m_down = false;
     HCURSOR m_cursor = nullptr;
     CString m_tip;
+    CToolTipCtrl m_tipCtrl;
 };

@@ -154,13 +154,14 @@ void CBaseCheckBox::OnPaint() {
 
     if (IsPushLike()) {
         const int state = !enabled ? 3 : (m_down || checked) ? 2 : m_hover ? 1 : 0;
+        const bool hasPicture = skin::BitmapSize(m_picture).cx >= 2;  // a missing file leaves it empty
         if (m_faceStrip && skin::BitmapSize(m_faceStrip).cx >= 28)
             skin::DrawFaceSlice(&mem, m_faceStrip, state, 7, r);
-        else if (!m_picture)
+        else if (!hasPicture)
             skin::DrawPlainFace(&mem, r, state == 2 ? RGB(190, 210, 238) : RGB(255, 255, 255),
                                 state == 2 ? RGB(222, 233, 247) : RGB(226, 234, 244),
                                 state == 3 ? skin::kBorderOff : state ? skin::kAccent : skin::kBorder);
-        if (CSize s = skin::BitmapSize(m_picture); s.cx >= 2) {
+        if (CSize s = skin::BitmapSize(m_picture); hasPicture) {
             const int w = s.cx / 2;
             CRect src(checked ? w : 0, 0, checked ? 2 * w : w, s.cy);
             // A picture larger than the box is scaled down to fit, keeping its proportions.

@@ -63,6 +63,15 @@ void CBaseComboBox::OnPaint() {
         skin::DrawBitmap(&mem, &m_button, CRect(state * 16, 0, state * 16 + 16, 16), dst);
     } else {
         skin::DrawPlainFace(&mem, button, RGB(255, 255, 255), RGB(226, 234, 244), skin::kBorder);
+        CBrush arrow(enabled ? skin::kText : skin::kBorderOff);
+        CPen none(PS_NULL, 0, 0);
+        CBrush* oldBrush = mem.SelectObject(&arrow);
+        CPen* oldPen = mem.SelectObject(&none);
+        const CPoint c = button.CenterPoint();
+        POINT tri[3] = {{c.x - 4, c.y - 2}, {c.x + 4, c.y - 2}, {c.x, c.y + 2}};
+        mem.Polygon(tri, 3);
+        mem.SelectObject(oldBrush);
+        mem.SelectObject(oldPen);
     }
     CString text;
     if (int sel = GetCurSel(); sel >= 0)

@@ -9,6 +9,11 @@ void CBaseEdit::SetAllowedChars(const char* chars) {
     m_allowed.MakeUpper();
 }
 
+void CBaseEdit::SetTitle(const char* text) {
+    SetWindowText(text ? text : "");
+    Invalidate(FALSE);
+}
+
 COLORREF CBaseEdit::FrameColour(BOOL enabled) { return enabled ? RGB(127, 157, 185) : RGB(201, 199, 186); }
 
 BOOL CBaseEdit::EnableWindow(BOOL enable) {

@@ -9,6 +9,8 @@ public:
     // An upper-cased copy of chars becomes the allowed set; null or empty accepts everything.
     void SetAllowedChars(const char* chars);
     const CString& GetAllowedChars() const { return m_allowed; }
+    // Sets the text and repaints the box (the dialogs' SetTitle applied to an edit).
+    void SetTitle(const char* text);
     // Enables or disables the box, then repaints its frame in the colour of the state.
     BOOL EnableWindow(BOOL enable = TRUE);
     BOOL PreTranslateMessage(MSG* msg) override;

@@ -15,17 +15,23 @@ CBaseFlexBar::~CBaseFlexBar() {
 }
 
 BOOL CBaseFlexBar::Create(CWnd* parent, UINT id) {
-    AfxRegisterWndClass("BaseFlexBar");
-    if (!CWnd::Create("BaseFlexBar", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, kWidth, 0), parent, id))
+    const DialogTemplate* tpl = FindDialogTemplate(m_ids.templateId);
+    if (!tpl) {
+        m_template = DialogTemplate{m_ids.templateId, "", 0, 0, 40, 320, WS_CHILD, 0, nullptr, 0,
+                                    {{m_ids.toggle, "Button", "", 26, 80, 8, 159, BS_CHECKBOX | BS_PUSHLIKE}}};
+        tpl = &m_template;
+    }
+    if (!CDialogBar::Create(parent, *tpl, CBRS_LEFT, id))
         return FALSE;
     m_cursor = ::LoadCursor(AfxGetInstanceHandle(), MAKEINTRESOURCE(m_ids.cursor));
-    if (!m_toggle.Create("", WS_CHILD | WS_VISIBLE | BS_CHECKBOX | BS_PUSHLIKE, CRect(0, 0, kWidth, kToggleHeight), this, m_ids.toggle))
-        return FALSE;
+    SetWindowPos(nullptr, 0, 0, kWidth, 0, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
 }
 
 void CBaseFlexBar::SetUp() {
     skin::LoadSkinBitmap(m_strip, m_ids.picture);
+    if (!m_toggle.GetSafeHwnd() && !m_toggle.SubclassDlgItem(m_ids.toggle, this))
+        return;
     m_toggle.SetWindowPos(nullptr, 0, 0, kWidth, kToggleHeight, SWP_NOMOVE | SWP_NOZORDER);
     m_toggle.SetBitmap(&m_strip);
     m_toggle.SetCursor(m_cursor);
@@ -38,17 +44,7 @@ LRESULT CBaseFlexBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         SetUp();
         return 0;
     }
-    return CWnd::WindowProc(message, wParam, lParam);
-}
-
-BOOL CBaseFlexBar::OnCommand(WPARAM wParam, LPARAM lParam) {
-    // The toggle's click goes on to the owner, as a dialog bar forwards its controls' commands.
-    if (LOWORD(wParam) == m_ids.toggle) {
-        if (CWnd* parent = GetParent())
-            parent->SendMessage(WM_COMMAND, wParam, lParam);
-        return TRUE;
-    }
-    return CWnd::OnCommand(wParam, lParam);
+    return CDialogBar::WindowProc(message, wParam, lParam);
 }
 
 void CBaseFlexBar::SetExpanded(BOOL expanded) {
@@ -80,7 +76,7 @@ void CBaseFlexBar::SetOpenMode(int mode) {
 }
 
 void CBaseFlexBar::OnSize(UINT type, int cx, int cy) {
-    CWnd::OnSize(type, cx, cy);
+    CDialogBar::OnSize(type, cx, cy);
     m_clientRect = CRect(0, 0, cx, cy);
     if (m_toggle.GetSafeHwnd())
         m_toggle.SetWindowPos(nullptr, 0, (cy - kToggleHeight) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
@@ -101,7 +97,7 @@ BOOL CBaseFlexBar::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
         ::SetCursor(m_cursor);
         return TRUE;
     }
-    return CWnd::OnSetCursor(wnd, hitTest, message);
+    return CDialogBar::OnSetCursor(wnd, hitTest, message);
 }
 
 CPoint CBaseFlexBar::ToParent(CPoint p) const {
@@ -119,7 +115,7 @@ void CBaseFlexBar::FillGhost() {
 }
 
 void CBaseFlexBar::OnLButtonDown(UINT flags, CPoint point) {
-    CWnd::OnLButtonDown(flags, point);
+    CDialogBar::OnLButtonDown(flags, point);
     if (!m_expanded)
         return;
     // No hover closing while the strip is dragged.
@@ -165,7 +161,7 @@ void CBaseFlexBar::OnMouseMove(UINT flags, CPoint point) {
         m_curY = point.y;
         return;
     }
-    CWnd::OnMouseMove(flags, point);
+    CDialogBar::OnMouseMove(flags, point);
     if (!m_expanded && (m_openMode == ModeHover || m_openMode == ModeBoth)) {
         if (CWnd* parent = GetParent())
             parent->SendMessage(m_ids.hoverOpen, 0, 0);
@@ -175,7 +171,7 @@ void CBaseFlexBar::OnMouseMove(UINT flags, CPoint point) {
 
 void CBaseFlexBar::OnTimer(UINT_PTR id) {
     if (id != m_ids.hoverTimer) {
-        CWnd::OnTimer(id);
+        CDialogBar::OnTimer(id);
         return;
     }
     POINT p;
@@ -189,7 +185,7 @@ void CBaseFlexBar::OnTimer(UINT_PTR id) {
 }
 
 void CBaseFlexBar::OnLButtonUp(UINT flags, CPoint point) {
-    CWnd::OnLButtonUp(flags, point);
+    CDialogBar::OnLButtonUp(flags, point);
     if (m_dragging && GetCapture() == this) {
         ::ReleaseCapture();
         if (CWnd* parent = GetParent()) {

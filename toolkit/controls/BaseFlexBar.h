@@ -1,11 +1,11 @@
 #pragma once
 #include "toolkit/controls/GdiComplete.h"
 #include "toolkit/controls/BaseCheckBox.h"
-#include "platform/Wnd.h"
+#include "platform/Frame.h"
 
 // The 7-pixel strip beside a pane: a toggle opens and closes the pane by click, by hover or both,
 // and dragging the strip resizes the pane. Messages to the parent are sent synchronously.
-class CBaseFlexBar : public CWnd {
+class CBaseFlexBar : public CDialogBar {
 public:
     enum { kWidth = 7, kToggleHeight = 100, kHoverMs = 100 };
     enum OpenMode { ModeClick = 0, ModeHover = 1, ModeBoth = 2 };
@@ -17,12 +17,14 @@ public:
         UINT dragged = 1036;    // WM_FLEX_DRAGGED
         UINT hoverTimer = 1000;
         const char* picture = "FlxNav.bmp";
+        UINT templateId = 6016;  // the bar's template: the toggle at 26,80, 8 x 159 dialog units
     };
 
     CBaseFlexBar();
     explicit CBaseFlexBar(const Ids& ids);
     ~CBaseFlexBar() override;
 
+    // The dialog bar on the template (a registered one, else the toggle alone), then 7 x 0 pixels.
     BOOL Create(CWnd* parent, UINT id);
     // Loads the picture and attaches the toggle (the frame's first show does it).
     void SetUp();
@@ -46,7 +48,6 @@ public:
     CBaseCheckBox& GetToggle() { return m_toggle; }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 protected:
     void OnSize(UINT type, int cx, int cy) override;
@@ -63,6 +64,7 @@ private:
     void FillGhost();
 
     Ids m_ids;
+    DialogTemplate m_template;
     CBitmap m_strip;
     CBaseCheckBox m_toggle;
     HCURSOR m_cursor = nullptr;

@@ -4,6 +4,17 @@
 #include "toolkit/controls/BaseHistoryEdit.h"
 #include "toolkit/controls/ToolkitMessages.h"
 
+void CHistoryListBox::OnMouseMove(UINT, CPoint point) {
+    // Only a real move onto an entry that is not selected yet; the move goes no further.
+    if (point == m_last)
+        return;
+    m_last = point;
+    BOOL outside = TRUE;
+    const UINT index = ItemFromPoint(point, outside);
+    if (!outside && int(index) != GetCurSel())
+        SetCurSel(int(index));
+}
+
 CBaseHistoryList::CBaseHistoryList() {}
 
 CBaseHistoryList::~CBaseHistoryList() {

@@ -5,6 +5,15 @@
 
 class CBaseHistoryEdit;
 
+// The popup's list box: the entry under a moving mouse becomes the selection.
+class CHistoryListBox : public CListBox {
+protected:
+    void OnMouseMove(UINT flags, CPoint point) override;
+
+private:
+    CPoint m_last{-1, -1};
+};
+
 // The drop-down of a history edit: a borderless popup holding a list box (id 101) of the
 // edit's matches. It is never activated; the edit keeps the focus.
 class CBaseHistoryList : public CWnd {
@@ -35,7 +44,6 @@ private:
     void Hide();
     CBaseHistoryEdit* m_edit = nullptr;
     std::vector<CString>* m_matches = nullptr;
-    CListBox m_list;
+    CHistoryListBox m_list;
     CFont m_font;
-    CPoint m_lastMouse{-1, -1};
 };

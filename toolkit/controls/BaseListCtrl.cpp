@@ -375,6 +375,9 @@ BOOL CBaseListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LR
     }
     case LVN_ITEMCHANGED: {
         auto* nm = reinterpret_cast<NMLISTVIEW*>(lParam);
+        // The parent sees the caller's item data, not the row's record.
+        if (Record* rec = GetRecord(nm->iItem, false); rec && nm->lParam == reinterpret_cast<LPARAM>(rec))
+            nm->lParam = LPARAM(rec->data);
         const bool was = (nm->uOldState & LVIS_SELECTED) != 0, now = (nm->uNewState & LVIS_SELECTED) != 0;
         if (!m_quiet && (nm->uChanged & LVIF_STATE) && was != now) {
             if (now)

@@ -2,13 +2,11 @@
 #include <vector>
 #include "toolkit/controls/GdiComplete.h"
 #include "platform//Gdi.h"
-#include "platform/Wnd.h"
-
-enum : UINT { SBPS_NORMAL = 0, SBPS_NOBORDERS = 0x0100, SBPS_POPOUT = 0x0200, SBPS_DISABLED = 0x04000000, SBPS_STRETCH = 0x08000000 };
+#include "platform/Frame.h"
 
 // Skinned status bar: panes of text over the "Skin\StatBack.bmp" band, "Skin\StatSep.bmp" between
 // panes and the "Skin\StatDrag.bmp" grip while the main window is not maximised.
-class CBaseStatusBar : public CWnd {
+class CBaseStatusBar : public CStatusBar {
 public:
     enum { kHeight = 23 };
     static constexpr COLORREF kDefaultText = RGB(74, 78, 89);
@@ -16,19 +14,9 @@ public:
     CBaseStatusBar();
     ~CBaseStatusBar() override;
 
-    BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE, UINT id = 0xE801);
-    // One pane per id; the first one stretches over the room the others leave.
-    BOOL SetIndicators(const UINT* ids, int count);
-    void SetPaneInfo(int index, UINT id, UINT style, int width);
-    void GetPaneInfo(int index, UINT& id, UINT& style, int& width) const;
-    BOOL SetPaneText(int index, LPCTSTR text, BOOL update = TRUE);
-    CString GetPaneText(int index) const;
-    int CommandToIndex(UINT id) const;
-    UINT GetItemID(int index) const;
-    int GetCount() const { return int(m_panes.size()); }
-    void GetItemRect(int index, LPRECT rect) const;
-    // The size the bar asks of its frame's layout: the whole width, 23 pixels high.
-    CSize CalcDynamicLayout(int availableWidth) const { return CSize(availableWidth, kHeight); }
+    // The whole width, 23 pixels high.
+    CSize CalcFixedLayout(BOOL stretch, BOOL horz) override;
+    CSize CalcDynamicLayout(int length, DWORD mode) override;
 
     // Sizes the colour table to the number of panes, every entry the default; answers the count.
     int ResetPaneColors();
@@ -47,14 +35,7 @@ protected:
     void OnSize(UINT type, int cx, int cy) override;
 
 private:
-    struct Pane {
-        UINT id;
-        UINT style;
-        int width;
-        CString text;
-    };
     void LoadPictures();
-    std::vector<Pane> m_panes;
     std::vector<COLORREF> m_colours;
     CBitmap m_back, m_grip, m_separator;
 };

@@ -90,7 +90,12 @@ TEST(BaseHistoryEdit, PopupSelectionAndDelete) {
     popup->MoveSelection(FALSE);
     EXPECT_EQ(popup->GetCurSel(), -1) << "Up before the first selects none";
 
-    popup->MoveSelection(TRUE);
+    CRect second;
+    popup->GetListBox().GetItemRect(1, &second);
+    popup->GetListBox().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(second.left + 2, second.top + 2));
+    EXPECT_EQ(popup->GetCurSel(), 1) << "the mouse selects the entry under it";
+    popup->MoveSelection(FALSE);
+    EXPECT_EQ(popup->GetCurSel(), 0);
     EXPECT_EQ(popup->HandleKey(VK_DELETE), 0);
     EXPECT_EQ(f.edit.History().size(), 1u);
     EXPECT_STREQ(f.edit.GetHistoryItem(0, TRUE), "12");

@@ -8,16 +8,20 @@ enum { kList = 401 };
 
 struct Notice {
     int code, item, subItem;
+    LPARAM lParam;
 };
 
 // A dialog recording the list's notifications.
 class ListParent : public CDialog {
 public:
     std::vector<Notice> notices;
+    std::vector<LPARAM> changedData;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
         auto* nm = reinterpret_cast<NMLISTVIEW*>(lParam);
         if (nm->hdr.code == LVN_SELECTIONCHANGE || nm->hdr.code == LVN_COLUMNCLICK)
-            notices.push_back({nm->hdr.code, nm->iItem, nm->iSubItem});
+            notices.push_back({nm->hdr.code, nm->iItem, nm->iSubItem, nm->lParam});
+        if (nm->hdr.code == LVN_ITEMCHANGED)
+            changedData.push_back(nm->lParam);
         return CDialog::OnNotify(wParam, lParam, result);
     }
 };
@@ -125,6 +129,9 @@ TEST(BaseListCtrl, SelectionNotifiesAndTheMarkFollows) {
     EXPECT_EQ(f.parent.notices[0].subItem, -1);
     EXPECT_EQ(f.parent.notices[1].item, -1) << "cleared: no row";
     EXPECT_EQ(f.parent.notices[2].item, 1) << "SetItemState selects through SelectItem";
+
+    ASSERT_FALSE(f.parent.changedData.empty());
+    EXPECT_EQ(f.parent.changedData.back(), 101) << "item changes carry the caller's item data";
 
     f.list.ClearSelection();
     f.list.DeleteItem(0);

@@ -115,7 +115,7 @@ TEST(BaseStatusBar, PaneColoursApplyOnlyWithOneEntryPerPane) {
     const UINT four[] = {0, 100, 101, 102};
     bar.SetIndicators(four, 4);
     EXPECT_EQ(bar.GetPaneDrawColor(1), RGB(74, 78, 89)) << "a table of another length is not used";
-    EXPECT_EQ(bar.CalcDynamicLayout(640), CSize(640, 23));
+    EXPECT_EQ(bar.CalcDynamicLayout(640, LM_HORZ | LM_STRETCH), CSize(640, 23));
 
     bar.SetPaneInfo(1, 100, SBPS_NORMAL, 80);
     CRect first, second;

@@ -1,0 +1,590 @@
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <cstring>
+#include "platform/CommonDialogs.h"
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+#include "platform/Frame.h"
+#include "platform/Gbk.h"
+#include "platform/Input.h"
+#include "platform/WinThread.h"
+#include "platform/WndImpl.h"
+
+// ---- Control bars ----
+
+CSize CControlBar::CalcFixedLayout(BOOL, BOOL horz) {
+    CRect r;
+    GetWindowRect(&r);
+    return horz ? CSize(32767, r.Height()) : CSize(r.Width(), 32767);
+}
+
+CSize CControlBar::CalcDynamicLayout(int, DWORD mode) { return CalcFixedLayout(mode & LM_STRETCH, mode & LM_HORZ); }
+
+BOOL CControlBar::OnCommand(WPARAM wParam, LPARAM lParam) {
+    CWnd* owner = GetOwner();
+    if (owner && owner != this)
+        return (BOOL)(owner->SendMessage(WM_COMMAND, wParam, lParam), TRUE);
+    return CWnd::OnCommand(wParam, lParam);
+}
+
+BOOL CControlBar::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    CWnd* owner = GetOwner();
+    if (owner && owner != this) {
+        *result = owner->SendMessage(WM_NOTIFY, wParam, lParam);
+        return TRUE;
+    }
+    return CWnd::OnNotify(wParam, lParam, result);
+}
+
+// ---- Status bar ----
+
+namespace {
+class StatusWidget : public QWidget {
+public:
+    StatusWidget(HWND h, QWidget* parent) : QWidget(parent), m_hwnd(h) {}
+    HWND m_hwnd;
+    std::vector<int> edges{-1};
+    std::vector<QString> texts{QString()};
+    int minHeight = 0;
+    QRect PartRect(int i) const {
+        int left = i == 0 ? 0 : edges[(size_t)i - 1];
+        int right = edges[(size_t)i] < 0 ? width() : edges[(size_t)i];
+        return QRect(left, 0, std::max(0, right - left), height());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        CWnd* self = CWnd::FromHandle(m_hwnd);
+        if (!self)
+            return;
+        CClientDC dc(self);
+        CRect all(0, 0, width(), height());
+        dc.FillSolidRect(&all, GetSysColor(COLOR_3DFACE));
+        if (CFont* f = self->GetFont())
+            dc.SelectObject(f);
+        dc.SetBkMode(TRANSPARENT);
+        for (size_t i = 0; i < edges.size(); ++i) {
+            QRect q = PartRect((int)i).adjusted(1, 2, -1, -1);
+            CRect r(q.left(), q.top(), q.left() + q.width(), q.top() + q.height());
+            dc.Draw3dRect(&r, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
+            r.DeflateRect(3, 1);
+            std::string t = QStringToGbk(texts[i]);
+            dc.DrawText(t.c_str(), (int)t.size(), &r, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+        }
+    }
+};
+
+bool StatusProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
+    auto* s = dynamic_cast<StatusWidget*>(wnd->GetWidget());
+    if (!s)
+        return false;
+    int part = (int)(wp & 0xFF);
+    switch (message) {
+    case SB_SETPARTS: {
+        int n = std::clamp((int)wp, 1, 256);
+        s->edges.assign((const int*)lp, (const int*)lp + n);
+        s->texts.resize((size_t)n);
+        s->update();
+        result = TRUE;
+        return true;
+    }
+    case SB_GETPARTS: {
+        int n = std::min((int)wp, (int)s->edges.size());
+        for (int i = 0; lp && i < n; ++i)
+            ((int*)lp)[i] = s->edges[(size_t)i];
+        result = (LRESULT)s->edges.size();
+        return true;
+    }
+    case SB_SETTEXT:
+        if (part >= (int)s->texts.size()) {
+            result = FALSE;
+            return true;
+        }
+        s->texts[(size_t)part] = GbkToQString(lp ? (const char*)lp : "");
+        s->update();
+        result = TRUE;
+        return true;
+    case SB_GETTEXT:
+    case SB_GETTEXTLENGTH: {
+        std::string t = part < (int)s->texts.size() ? QStringToGbk(s->texts[(size_t)part]) : std::string();
+        if (message == SB_GETTEXT && lp)
+            memcpy((char*)lp, t.c_str(), t.size() + 1);
+        result = (LRESULT)t.size();
+        return true;
+    }
+    case SB_GETRECT: {
+        if (part >= (int)s->edges.size()) {
+            result = FALSE;
+            return true;
+        }
+        QRect q = s->PartRect(part);
+        *(RECT*)lp = RECT{q.left(), q.top(), q.left() + q.width(), q.top() + q.height()};
+        result = TRUE;
+        return true;
+    }
+    case SB_SETMINHEIGHT: s->minHeight = (int)wp; result = 0; return true;
+    case WM_ERASEBKGND: result = 1; return true;
+    default: return false;
+    }
+}
+} // namespace
+
+QWidget* CreateStatusBarWidget(CWnd::Impl* impl, DWORD, QWidget* parent) {
+    impl->classProc = StatusProc;
+    return new StatusWidget(impl->hwnd, parent);
+}
+
+BOOL CStatusBarCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create("msctls_statusbar32", nullptr, style, rect, parent, id);
+}
+
+CString CStatusBarCtrl::GetText(int part) const {
+    int n = (int)::SendMessage(m_hWnd, SB_GETTEXTLENGTH, (WPARAM)part, 0);
+    std::string buf((size_t)n + 1, '\0');
+    ::SendMessage(m_hWnd, SB_GETTEXT, (WPARAM)part, (LPARAM)buf.data());
+    return CString(buf.c_str());
+}
+
+BOOL CStatusBar::Create(CWnd* parent, DWORD style, UINT id) { return CreateEx(parent, 0, style, id); }
+
+BOOL CStatusBar::CreateEx(CWnd* parent, DWORD, DWORD style, UINT id) {
+    m_dwStyle = style & CBRS_ALIGN_ANY;
+    if (!CWnd::Create("msctls_statusbar32", nullptr, (style & ~CBRS_ALIGN_ANY) | WS_CHILD, CRect(0, 0, 100, 20), parent, id))
+        return FALSE;
+    SetOwner(parent);
+    return TRUE;
+}
+
+BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
+    m_panes.clear();
+    for (int i = 0; i < count; ++i)
+        m_panes.push_back({ids ? ids[i] : ID_SEPARATOR, i == 0 ? SBPS_STRETCH : SBPS_NORMAL, i == 0 ? 0 : 100});
+    UpdateParts();
+    return TRUE;
+}
+
+void CStatusBar::SetPaneInfo(int index, UINT id, UINT style, int width) {
+    if (index < 0 || index >= (int)m_panes.size())
+        return;
+    m_panes[(size_t)index] = {id, style, width};
+    UpdateParts();
+}
+
+void CStatusBar::GetPaneInfo(int index, UINT& id, UINT& style, int& width) const {
+    if (index < 0 || index >= (int)m_panes.size())
+        return;
+    id = m_panes[(size_t)index].id, style = m_panes[(size_t)index].style, width = m_panes[(size_t)index].width;
+}
+
+UINT CStatusBar::GetPaneStyle(int index) const { return index >= 0 && index < (int)m_panes.size() ? m_panes[(size_t)index].style : 0; }
+
+void CStatusBar::SetPaneStyle(int index, UINT style) {
+    if (index >= 0 && index < (int)m_panes.size()) {
+        m_panes[(size_t)index].style = style;
+        UpdateParts();
+    }
+}
+
+BOOL CStatusBar::SetPaneText(int index, LPCTSTR text, BOOL) { return GetStatusBarCtrl().SetText(text, index); }
+CString CStatusBar::GetPaneText(int index) const { return ((CStatusBarCtrl*)this)->GetText(index); }
+void CStatusBar::GetItemRect(int index, LPRECT rect) const { ((CStatusBarCtrl*)this)->GetRect(index, rect); }
+
+int CStatusBar::CommandToIndex(UINT id) const {
+    for (size_t i = 0; i < m_panes.size(); ++i)
+        if (m_panes[i].id == id)
+            return (int)i;
+    return -1;
+}
+
+// Panes keep their widths; a stretching pane takes what the others leave.
+void CStatusBar::UpdateParts() {
+    if (!m_hWnd || m_panes.empty())
+        return;
+    CRect r;
+    GetClientRect(&r);
+    int fixed = 0;
+    for (const Pane& p : m_panes)
+        if (!(p.style & SBPS_STRETCH))
+            fixed += p.width;
+    std::vector<int> edges;
+    int x = 0;
+    for (const Pane& p : m_panes) {
+        x += (p.style & SBPS_STRETCH) ? std::max(0, r.Width() - fixed) : p.width;
+        edges.push_back(x);
+    }
+    edges.back() = -1;
+    std::vector<CString> texts;
+    for (int i = 0; i < (int)m_panes.size(); ++i)
+        texts.push_back(GetPaneText(i));
+    GetStatusBarCtrl().SetParts((int)edges.size(), edges.data());
+    for (int i = 0; i < (int)texts.size(); ++i)
+        GetStatusBarCtrl().SetText(texts[(size_t)i], i);
+}
+
+CSize CStatusBar::CalcFixedLayout(BOOL, BOOL) {
+    CFont* f = GetFont();
+    int h = QFontMetrics(f ? f->GetQFont() : DefaultGuiFont()).height() + 8;
+    return CSize(32767, h);
+}
+
+void CStatusBar::OnSize(UINT type, int cx, int cy) {
+    CControlBar::OnSize(type, cx, cy);
+    UpdateParts();
+}
+
+// ---- Dialog bar ----
+
+BOOL CDialogBar::Create(CWnd* parent, const DialogTemplate& tpl, UINT style, UINT id) {
+    m_dwStyle = style & CBRS_ALIGN_ANY;
+    CRect r = DialogRectToPixels(0, 0, tpl.cx, tpl.cy);
+    m_sizeDefault = r.Size();
+    if (!CWnd::Create(WC_DIALOG, nullptr, (style & ~CBRS_ALIGN_ANY) | WS_CHILD | WS_VISIBLE, r, parent, id))
+        return FALSE;
+    SetOwner(parent);
+    m_font = std::make_unique<CFont>();
+    m_font->CreatePointFont((tpl.fontPoints > 0 ? tpl.fontPoints : 9) * 10, tpl.fontFace ? tpl.fontFace : "宋体");
+    SetFont(m_font.get(), FALSE);
+    return CreateDialogControls(this, &tpl, m_font.get(), nullptr);
+}
+
+BOOL CDialogBar::Create(CWnd* parent, UINT templateId, UINT style, UINT id) {
+    const DialogTemplate* tpl = FindDialogTemplate(templateId);
+    return tpl ? Create(parent, *tpl, style, id) : FALSE;
+}
+
+CSize CDialogBar::CalcFixedLayout(BOOL stretch, BOOL horz) {
+    if (stretch)
+        return horz ? CSize(32767, m_sizeDefault.cy) : CSize(m_sizeDefault.cx, 32767);
+    return m_sizeDefault;
+}
+
+// ---- Document ----
+
+CDocument::~CDocument() {
+    for (CView* v : m_views)
+        v->m_pDocument = nullptr;
+}
+
+void CDocument::AddView(CView* view) {
+    if (!view)
+        return;
+    m_views.push_back(view);
+    view->m_pDocument = this;
+}
+
+void CDocument::RemoveView(CView* view) {
+    m_views.remove(view);
+    if (view && view->m_pDocument == this)
+        view->m_pDocument = nullptr;
+}
+
+void CDocument::UpdateAllViews(CView* sender, LPARAM hint, void* hintObject) {
+    for (CView* v : std::list<CView*>(m_views))
+        if (v != sender)
+            v->OnUpdate(sender, hint, hintObject);
+}
+
+// ---- Frame ----
+
+const CRect CFrameWnd::rectDefault(100, 100, 900, 700);
+
+BOOL CFrameWnd::Create(LPCTSTR className, LPCTSTR title, DWORD style, const RECT& rect, CWnd* parent, LPCTSTR, DWORD exStyle,
+                       void*) {
+    m_strTitle = title ? title : "";
+    if (!CreateEx(exStyle, className ? className : "AfxFrameOrView", title, style & ~WS_VISIBLE, rect, parent, 0))
+        return FALSE;
+    ApplyTrackingSize();
+    RecalcLayout();
+    if (style & WS_VISIBLE)
+        ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+void CFrameWnd::ApplyTrackingSize() {
+    QWidget* w = GetWidget();
+    if (!w)
+        return;
+    MINMAXINFO info{};
+    info.ptMaxTrackSize = POINT{32767, 32767};
+    SendMessage(WM_GETMINMAXINFO, 0, (LPARAM)&info);
+    if (!(w = GetWidget()))
+        return;
+    w->setMinimumSize(std::max<LONG>(0, info.ptMinTrackSize.x), std::max<LONG>(0, info.ptMinTrackSize.y));
+    w->setMaximumSize(std::min<LONG>(QWIDGETSIZE_MAX, info.ptMaxTrackSize.x), std::min<LONG>(QWIDGETSIZE_MAX, info.ptMaxTrackSize.y));
+}
+
+void CFrameWnd::OnGetMinMaxInfo(MINMAXINFO* info) {
+    if (m_minTrackSize.cx > 0)
+        info->ptMinTrackSize = POINT{m_minTrackSize.cx, m_minTrackSize.cy};
+    if (m_maxTrackSize.cx > 0)
+        info->ptMaxTrackSize = POINT{m_maxTrackSize.cx, m_maxTrackSize.cy};
+}
+
+void CFrameWnd::RecalcLayout(BOOL) {
+    if (!m_hWnd)
+        return;
+    CRect rest;
+    GetClientRect(&rest);
+    // Bars in creation order take their edges; the view fills what is left.
+    for (CWnd* c = GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
+        if (!c->IsControlBar() || !(c->GetStyle() & WS_VISIBLE))
+            continue;
+        auto* bar = static_cast<CControlBar*>(c);
+        DWORD align = bar->GetBarStyle() & CBRS_ALIGN_ANY;
+        bool horz = align & (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM);
+        CSize s = bar->CalcFixedLayout(TRUE, horz);
+        if (align & CBRS_ALIGN_BOTTOM) {
+            int h = std::min<int>(s.cy, rest.Height());
+            bar->MoveWindow(rest.left, rest.bottom - h, rest.Width(), h);
+            rest.bottom -= h;
+        } else if (align & CBRS_ALIGN_LEFT) {
+            int w = std::min<int>(s.cx, rest.Width());
+            bar->MoveWindow(rest.left, rest.top, w, rest.Height());
+            rest.left += w;
+        } else if (align & CBRS_ALIGN_RIGHT) {
+            int w = std::min<int>(s.cx, rest.Width());
+            bar->MoveWindow(rest.right - w, rest.top, w, rest.Height());
+            rest.right -= w;
+        } else {
+            int h = std::min<int>(s.cy, rest.Height());
+            bar->MoveWindow(rest.left, rest.top, rest.Width(), h);
+            rest.top += h;
+        }
+    }
+    if (CWnd* view = GetDlgItem((int)AFX_IDW_PANE_FIRST))
+        view->MoveWindow(&rest);
+}
+
+void CFrameWnd::ActivateFrame(int cmdShow) {
+    ShowWindow(cmdShow == -1 ? SW_SHOW : cmdShow);
+    BringWindowToTop();
+}
+
+void CFrameWnd::SetActiveView(CView* view, BOOL) {
+    m_pViewActive = view;
+    if (view && view->IsWindow())
+        view->SetFocus();
+}
+
+CDocument* CFrameWnd::GetActiveDocument() { return m_pViewActive ? m_pViewActive->GetDocument() : nullptr; }
+
+CWnd* CFrameWnd::GetMessageBar() { return GetDlgItem((int)AFX_IDW_STATUS_BAR); }
+
+void CFrameWnd::SetMessageText(LPCTSTR text) {
+    if (CWnd* bar = GetMessageBar())
+        bar->SendMessage(SB_SETTEXT, 0, (LPARAM)(text ? text : ""));
+}
+
+BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    // Commands go to the active view first, as the original routes them.
+    if (m_pViewActive && m_pViewActive->IsWindow() && (HWND)lParam != m_pViewActive->m_hWnd &&
+        m_pViewActive->OnCommand(wParam, lParam))
+        return TRUE;
+    return CWnd::OnCommand(wParam, lParam);
+}
+
+void CFrameWnd::OnSize(UINT type, int cx, int cy) {
+    CWnd::OnSize(type, cx, cy);
+    if (type != SIZE_MINIMIZED)
+        RecalcLayout();
+}
+
+void CFrameWnd::OnSetFocus(CWnd* old) {
+    if (m_pViewActive && m_pViewActive->IsWindow())
+        m_pViewActive->SetFocus();
+    else
+        CWnd::OnSetFocus(old);
+}
+
+LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCDESTROY) {
+        // The application's main window ends the application's loop.
+        CWinApp* app = AfxGetApp();
+        if (app && app->m_pMainWnd == this) {
+            app->m_pMainWnd = nullptr;
+            PostQuitMessage(0);
+        }
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CFrameWnd::PostNcDestroy() { delete this; }
+
+// ---- View ----
+
+BOOL CView::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id, void*) {
+    return CWnd::Create(className ? className : "AfxFrameOrView", windowName, style, rect, parent, id);
+}
+
+void CView::OnPrepareDC(CDC* dc, CPrintInfo* info) {
+    if (info)
+        dc->SetPrinting(TRUE);
+}
+
+void CView::OnUpdate(CView*, LPARAM, void*) { Invalidate(); }
+
+void CView::OnPaint() {
+    CPaintDC dc(this);
+    CRect r;
+    GetClientRect(&r);
+    dc.FillSolidRect(&r, GetSysColor(COLOR_WINDOW));
+    dc.SetBkColor(RGB(255, 255, 255));
+    OnPrepareDC(&dc);
+    OnDraw(&dc);
+}
+
+CFrameWnd* CView::GetParentFrame() const {
+    for (CWnd* p = GetParent(); p; p = p->GetParent())
+        if (auto* f = dynamic_cast<CFrameWnd*>(p))
+            return f;
+    return nullptr;
+}
+
+void CView::PostNcDestroy() {
+    if (m_pDocument)
+        m_pDocument->RemoveView(this);
+    delete this;
+}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* info) {
+    if (info && info->m_bPreview)
+        return TRUE;
+    CPrintDialog dlg(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOSELECTION, this);
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    m_printer = dlg.GetDeviceName();
+    return TRUE;
+}
+
+BOOL CView::PrintOn(CDC* printer, LPCTSTR docName) {
+    if (!printer)
+        return FALSE;
+    CPrintInfo info;
+    OnBeginPrinting(printer, &info);
+    if (printer->StartDoc(docName) <= 0) {
+        OnEndPrinting(printer, &info);
+        return FALSE;
+    }
+    CRect page(0, 0, printer->GetDeviceCaps(HORZRES), printer->GetDeviceCaps(VERTRES));
+    for (info.m_nCurPage = info.GetMinPage(); info.m_nCurPage <= info.GetMaxPage(); ++info.m_nCurPage) {
+        info.m_rectDraw = page;
+        OnPrepareDC(printer, &info);
+        if (!info.m_bContinuePrinting)
+            break;
+        printer->StartPage();
+        OnPrint(printer, &info);
+        printer->EndPage();
+        // Without a page count the job prints one page unless OnPrepareDC keeps it going.
+        if (info.GetMaxPage() == 0xFFFF)
+            break;
+    }
+    printer->EndDoc();
+    OnEndPrinting(printer, &info);
+    return TRUE;
+}
+
+void CView::OnFilePrint() {
+    CPrintInfo info;
+    if (!OnPreparePrinting(&info))
+        return;
+    std::unique_ptr<CDC> dc(CreatePrinterDC(m_printer));
+    CString title;
+    if (CFrameWnd* f = GetParentFrame())
+        f->GetWindowText(title);
+    PrintOn(dc.get(), title);
+}
+
+void CView::OnFilePrintPreview() {
+    CPrintInfo info;
+    info.m_bPreview = TRUE;
+    if (!OnPreparePrinting(&info))
+        return;
+    QPrintPreviewDialog preview(GetTopLevelParent() ? GetTopLevelParent()->GetWidget() : nullptr);
+    HWND self = m_hWnd;
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [self](QPrinter* printer) {
+        auto* view = dynamic_cast<CView*>(CWnd::FromHandle(self));
+        std::unique_ptr<CDC> dc(CreatePrinterDCFor(printer));
+        if (view)
+            view->PrintOn(dc.get(), nullptr);
+    });
+    preview.exec();
+}
+
+// ---- Scroll view ----
+
+void CScrollView::SetScrollSizes(int, SIZE total, const SIZE& page, const SIZE& line) {
+    m_total = total;
+    m_page = page;
+    m_line = line;
+    QWidget* w = GetWidget();
+    if (w && !m_bars[0]) {
+        for (int i = 0; i < 2; ++i) {
+            m_bars[i] = new QScrollBar(i ? Qt::Vertical : Qt::Horizontal, w);
+            QObject::connect(m_bars[i], &QScrollBar::valueChanged, [this] { Invalidate(); });
+        }
+    }
+    UpdateBars();
+}
+
+void CScrollView::UpdateBars() {
+    QWidget* w = GetWidget();
+    if (!w || !m_bars[0])
+        return;
+    int bar = GetSystemMetrics(SM_CXVSCROLL);
+    bool needH = m_total.cx > w->width(), needV = m_total.cy > w->height();
+    needH = needH || (needV && m_total.cx > w->width() - bar);
+    needV = needV || (needH && m_total.cy > w->height() - bar);
+    int viewW = w->width() - (needV ? bar : 0), viewH = w->height() - (needH ? bar : 0);
+    QScrollBar* h = m_bars[0];
+    QScrollBar* v = m_bars[1];
+    h->setVisible(needH);
+    v->setVisible(needV);
+    h->setGeometry(0, w->height() - bar, viewW, bar);
+    v->setGeometry(w->width() - bar, 0, bar, viewH);
+    h->setRange(0, std::max(0, (int)m_total.cx - viewW));
+    v->setRange(0, std::max(0, (int)m_total.cy - viewH));
+    h->setPageStep(m_page.cx > 0 ? m_page.cx : std::max(1, viewW));
+    v->setPageStep(m_page.cy > 0 ? m_page.cy : std::max(1, viewH));
+    h->setSingleStep(m_line.cx > 0 ? m_line.cx : std::max(1, viewW / 10));
+    v->setSingleStep(m_line.cy > 0 ? m_line.cy : std::max(1, viewH / 10));
+}
+
+CPoint CScrollView::GetScrollPosition() const {
+    return m_bars[0] ? CPoint(m_bars[0]->value(), m_bars[1]->value()) : CPoint(0, 0);
+}
+
+void CScrollView::ScrollToPosition(POINT p) {
+    if (!m_bars[0])
+        return;
+    m_bars[0]->setValue(p.x);
+    m_bars[1]->setValue(p.y);
+    Invalidate();
+}
+
+void CScrollView::OnPrepareDC(CDC* dc, CPrintInfo* info) {
+    CView::OnPrepareDC(dc, info);
+    if (!info) {
+        CPoint p = GetScrollPosition();
+        dc->SetViewportOrg(-p.x, -p.y);
+    }
+}
+
+void CScrollView::OnSize(UINT type, int cx, int cy) {
+    CView::OnSize(type, cx, cy);
+    UpdateBars();
+}
+
+void CScrollView::OnHScroll(UINT code, UINT pos, CScrollBar* bar) {
+    if (m_bars[0] && code == SB_THUMBPOSITION)
+        m_bars[0]->setValue((int)pos);
+    CView::OnHScroll(code, pos, bar);
+}
+
+void CScrollView::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
+    if (m_bars[1] && code == SB_THUMBPOSITION)
+        m_bars[1]->setValue((int)pos);
+    CView::OnVScroll(code, pos, bar);
+}

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+#include "platform/Input.h"
+#include "platform/tests/TestSupport.h"
+#include "testing/DialogDriver.h"
+#include "testing/MessageRecorder.h"
+
+namespace {
+// A parent keeping every WM_COMMAND code and scroll message it gets.
+class Parent : public CWnd {
+public:
+    BOOL OnCommand(WPARAM wParam, LPARAM) override {
+        commands.push_back({LOWORD(wParam), HIWORD(wParam)});
+        return TRUE;
+    }
+    void OnVScroll(UINT code, UINT pos, CScrollBar*) override { scrolls.push_back({code, pos}); }
+    void OnHScroll(UINT code, UINT pos, CScrollBar*) override { scrolls.push_back({code, pos}); }
+    BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
+        auto* hdr = (NMHDR*)lParam;
+        if (hdr->code == UDN_DELTAPOS)
+            *result = refuseDelta;
+        return TRUE;
+    }
+    std::vector<std::pair<UINT, UINT>> commands;
+    std::vector<std::pair<UINT, UINT>> scrolls;
+    LRESULT refuseDelta = 0;
+};
+
+struct Fixture {
+    Parent parent;
+    Fixture() { parent.CreateEx(0, "Parent", "控件", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0); }
+    bool Has(UINT id, UINT code) const {
+        return std::find(parent.commands.begin(), parent.commands.end(), std::make_pair(id, code)) != parent.commands.end();
+    }
+};
+} // namespace
+
+TEST(Buttons, CheckStatesFollowTheStyle) {
+    Fixture f;
+    CButton autoBox, plainBox, r1, r2, r3;
+    autoBox.Create("自动", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(0, 0, 80, 20), &f.parent, 1);
+    plainBox.Create("手动", WS_CHILD | WS_VISIBLE | BS_CHECKBOX, CRect(0, 20, 80, 40), &f.parent, 2);
+    r1.Create("一", WS_CHILD | WS_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON, CRect(0, 40, 80, 60), &f.parent, 3);
+    r2.Create("二", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, CRect(0, 60, 80, 80), &f.parent, 4);
+    r3.Create("三", WS_CHILD | WS_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON, CRect(0, 80, 80, 100), &f.parent, 5);
+    struct Row {
+        const char* name;
+        CButton* click;
+        std::vector<int> expected;  // checks of 1..5 after the click
+    } rows[] = {
+        {"an auto check box toggles", &autoBox, {1, 0, 0, 0, 0}},
+        {"a plain check box leaves its state to the parent", &plainBox, {1, 0, 0, 0, 0}},
+        {"an auto radio button checks itself", &r1, {1, 0, 1, 0, 0}},
+        {"and clears the others of its group only", &r2, {1, 0, 0, 1, 0}},
+        {"another group is left alone", &r3, {1, 0, 0, 1, 1}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        f.parent.commands.clear();
+        row.click->Click();
+        std::vector<int> got;
+        for (int id = 1; id <= 5; ++id)
+            got.push_back((int)f.parent.IsDlgButtonChecked(id));
+        EXPECT_EQ(got, row.expected);
+        EXPECT_TRUE(f.Has((UINT)row.click->GetDlgCtrlID(), BN_CLICKED));
+    }
+    autoBox.EnableWindow(FALSE);
+    f.parent.commands.clear();
+    autoBox.Click();
+    EXPECT_TRUE(f.parent.commands.empty()) << "a disabled button does not click";
+}
+
+TEST(Edits, ChangesNotifyAndPositionsAreGbkBytes) {
+    Fixture f;
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(0, 0, 200, 20), &f.parent, 10));
+    edit.SetWindowText("中文ab");
+    EXPECT_TRUE(f.Has(10, EN_CHANGE)) << "setting the text notifies too";
+    EXPECT_EQ(edit.GetWindowTextLength(), 6);
+    edit.SetSel(4, 6);
+    int s = 0, e = 0;
+    edit.GetSel(s, e);
+    EXPECT_EQ(s, 4);
+    EXPECT_EQ(e, 6);
+    edit.ReplaceSel("号");
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, CString("中文号"));
+
+    CEdit multi;
+    ASSERT_TRUE(multi.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(0, 30, 200, 90), &f.parent, 11));
+    multi.SetWindowText("第一行\r\n第二行");
+    multi.GetWindowText(text);
+    EXPECT_EQ(text, CString("第一行\r\n第二行")) << "line ends come back as CR LF";
+    EXPECT_EQ(multi.GetLineCount(), 2);
+    EXPECT_EQ(multi.LineIndex(1), 8);
+
+    CEdit digits;
+    ASSERT_TRUE(digits.Create(WS_CHILD | WS_VISIBLE | ES_NUMBER, CRect(0, 100, 200, 120), &f.parent, 12));
+    digits.LimitText(3);
+    digits.SetFocus();
+    DialogDriver drive(&f.parent);
+    drive.Type("1a234", 12);
+    digits.GetWindowText(text);
+    EXPECT_EQ(text, CString("123")) << "letters refused by ES_NUMBER, the fourth digit by the limit";
+}
+
+TEST(Lists, ProgrammaticChangesStayQuietUserChangesNotify) {
+    Fixture f;
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 100, 200), &f.parent, 20));
+    combo.AddString("福彩3D");
+    combo.AddString("排列三");
+    combo.SetItemData(1, 77);
+    EXPECT_EQ(combo.GetCurSel(), CB_ERR);
+    combo.SetCurSel(1);
+    EXPECT_EQ(combo.GetItemData(combo.GetCurSel()), 77u);
+    EXPECT_FALSE(f.Has(20, CBN_SELCHANGE)) << "CB_SETCURSEL sends no CBN_SELCHANGE";
+    CString t;
+    combo.GetLBText(0, t);
+    EXPECT_EQ(t, CString("福彩3D"));
+    EXPECT_EQ(combo.FindStringExact(-1, "排列三"), 1);
+
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_SORT, CRect(120, 0, 220, 100), &f.parent, 21));
+    list.AddString("b");
+    list.AddString("a");
+    list.GetText(0, t);
+    EXPECT_EQ(t, CString("a")) << "a sorted list keeps its order";
+    list.SetCurSel(1);
+    EXPECT_FALSE(f.Has(21, LBN_SELCHANGE));
+    EXPECT_EQ(list.GetCurSel(), 1);
+}
+
+TEST(Bars, ProgressScrollAndSpinFollowTheOriginalRules) {
+    Fixture f;
+    CProgressCtrl progress;
+    ASSERT_TRUE(progress.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), &f.parent, 30));
+    progress.SetRange32(0, 10);
+    progress.SetStep(4);
+    progress.SetPos(8);
+    EXPECT_EQ(progress.StepIt(), 8) << "StepIt returns the old position";
+    EXPECT_EQ(progress.GetPos(), 2) << "past the end the bar starts over";
+    progress.SetPos(50);
+    EXPECT_EQ(progress.GetPos(), 10) << "positions are kept in the range";
+    int lo = 0, hi = 0;
+    progress.GetRange(lo, hi);
+    EXPECT_EQ(hi, 10);
+
+    CScrollBar bar;
+    ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(200, 0, 217, 100), &f.parent, 31));
+    SCROLLINFO si{sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 99, 10, 95, 0};
+    bar.SetScrollInfo(&si);
+    EXPECT_EQ(bar.GetScrollPos(), 90) << "the position stops where the page meets the end";
+    EXPECT_EQ(bar.GetScrollLimit(), 90);
+
+    CEdit buddy;
+    ASSERT_TRUE(buddy.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 40, 60, 60), &f.parent, 32));
+    CSpinButtonCtrl spin;
+    ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_WRAP, CRect(60, 40, 76, 60), &f.parent, 33));
+    spin.SetBuddy(&buddy);
+    spin.SetRange32(1, 3);
+    spin.SetPos(3);
+    CString text;
+    buddy.GetWindowText(text);
+    EXPECT_EQ(text, CString("3"));
+    DialogDriver drive(&f.parent);
+    drive.ClickAt(33, 8, 2);  // the up arrow
+    EXPECT_EQ(spin.GetPos(), 1) << "up past the top wraps to the bottom";
+    buddy.GetWindowText(text);
+    EXPECT_EQ(text, CString("1"));
+    ASSERT_FALSE(f.parent.scrolls.empty());
+    EXPECT_EQ(f.parent.scrolls.front(), std::make_pair((UINT)SB_THUMBPOSITION, 1u));
+    f.parent.refuseDelta = 1;
+    drive.ClickAt(33, 8, 2);
+    EXPECT_EQ(spin.GetPos(), 1) << "the parent refused the change in UDN_DELTAPOS";
+}
+
+namespace {
+class TabParent : public CWnd {
+public:
+    BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
+        auto* hdr = (NMHDR*)lParam;
+        codes.push_back(hdr->code);
+        *result = hdr->code == TCN_SELCHANGING ? refuse : 0;
+        return TRUE;
+    }
+    std::vector<int> codes;
+    LRESULT refuse = 0;
+};
+} // namespace
+
+TEST(Tabs, AClickAsksFirstAndSelectingByProgramSendsNothing) {
+    TabParent parent;
+    ASSERT_TRUE(parent.CreateEx(0, "Parent", "标签", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+    CTabCtrl tabs;
+    ASSERT_TRUE(tabs.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &parent, 40));
+    tabs.InsertItem(0, "基本");
+    tabs.InsertItem(1, "高级");
+    EXPECT_EQ(tabs.GetItemCount(), 2);
+    EXPECT_EQ(tabs.GetCurSel(), 0);
+    tabs.SetCurSel(1);
+    EXPECT_TRUE(parent.codes.empty());
+    CRect r;
+    ASSERT_TRUE(tabs.GetItemRect(0, &r));
+    DialogDriver drive(&parent);
+    drive.ClickAt(40, r.CenterPoint().x, r.CenterPoint().y);
+    EXPECT_EQ(parent.codes, (std::vector<int>{TCN_SELCHANGING, TCN_SELCHANGE}));
+    EXPECT_EQ(tabs.GetCurSel(), 0);
+    parent.codes.clear();
+    parent.refuse = TRUE;
+    ASSERT_TRUE(tabs.GetItemRect(1, &r));
+    drive.ClickAt(40, r.CenterPoint().x, r.CenterPoint().y);
+    EXPECT_EQ(parent.codes, (std::vector<int>{TCN_SELCHANGING}));
+    EXPECT_EQ(tabs.GetCurSel(), 0) << "a refused change keeps the tab";
+    CRect display(0, 0, 300, 200);
+    tabs.AdjustRect(FALSE, &display);
+    EXPECT_GT(display.top, 10) << "the display area starts below the tabs";
+}
+
+TEST(Pumps, PumpKeepsPostedMessagesAndDropsInputForOtherWindows) {
+    struct Counting : CWnd {
+        LRESULT WindowProc(UINT m, WPARAM w, LPARAM l) override {
+            if (m == WM_USER + 5)
+                ++posted;
+            if (m == WM_LBUTTONDOWN)
+                ++clicks;
+            return CWnd::WindowProc(m, w, l);
+        }
+        int posted = 0, clicks = 0;
+    } other, allowed;
+    ASSERT_TRUE(other.CreateEx(0, "W", "其他", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
+    ASSERT_TRUE(allowed.CreateEx(0, "W", "取消", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(200, 0, 300, 100), nullptr, 0));
+    other.PostMessage(WM_USER + 5);
+    for (CWnd* w : {(CWnd*)&other, (CWnd*)&allowed}) {
+        QPoint p(5, 5);
+        QCoreApplication::postEvent(w->GetWidget(), new QMouseEvent(QEvent::MouseButtonPress, p, w->GetWidget()->mapToGlobal(p),
+                                                                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    }
+    PumpPendingMessages(allowed.m_hWnd);
+    EXPECT_EQ(other.posted, 1) << "posted messages still arrive";
+    EXPECT_EQ(other.clicks, 0) << "a click aimed at another window is thrown away";
+    EXPECT_EQ(allowed.clicks, 1) << "the allowed window keeps its input";
+}
+
+TEST(WindowScrollBars, OwnBarsTellTheWindowAndNarrowTheClientArea) {
+    Parent w;
+    ASSERT_TRUE(w.CreateEx(0, "Grid", "表格", WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    CRect before;
+    w.GetClientRect(&before);
+    SCROLLINFO si{sizeof si, SIF_RANGE | SIF_PAGE, 0, 49, 10, 0, 0};
+    w.SetScrollInfo(SB_VERT, &si);
+    CRect after;
+    w.GetClientRect(&after);
+    EXPECT_EQ(after.Width(), before.Width() - GetSystemMetrics(SM_CXVSCROLL));
+    EXPECT_EQ(w.SetScrollPos(SB_VERT, 45), 0);
+    EXPECT_EQ(w.GetScrollPos(SB_VERT), 40) << "kept where the page meets the end";
+    EXPECT_EQ(w.GetScrollLimit(SB_VERT), 40);
+    DialogDriver drive(&w);
+    QWidget* bar = nullptr;
+    for (QObject* o : w.GetWidget()->children())
+        if (auto* q = qobject_cast<QWidget*>(o); q && q->isVisible())
+            bar = q;
+    ASSERT_NE(bar, nullptr);
+    QPoint low(bar->width() / 2, bar->height() - 3);
+    QMouseEvent press(QEvent::MouseButtonPress, low, bar->mapToGlobal(low), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, low, bar->mapToGlobal(low), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &release);
+    ASSERT_FALSE(w.scrolls.empty());
+    EXPECT_EQ(w.scrolls.front().first, (UINT)SB_LINEDOWN);
+    EXPECT_EQ(w.GetScrollPos(SB_VERT), 40) << "the window moves its thumb itself";
+}

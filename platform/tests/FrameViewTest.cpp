@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QWidget>
+#include "platform/Controls.h"
+#include "platform/DateTimeCtrl.h"
+#include "platform/Frame.h"
+#include "platform/Menu.h"
+#include "platform/ToolBar.h"
+#include "platform/ToolTip.h"
+#include "platform/tests/TestSupport.h"
+#include "testing/DialogDriver.h"
+
+namespace {
+class DrawView : public CView {
+public:
+    void OnDraw(CDC* dc) override {
+        dc->FillSolidRect(10, 10, 20, 20, RGB(255, 0, 0));
+        ++draws;
+    }
+    int draws = 0;
+};
+
+class TestFrame : public CFrameWnd {
+public:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        commands.push_back(LOWORD(wParam));
+        return CFrameWnd::OnCommand(wParam, lParam);
+    }
+    std::vector<UINT> commands;
+};
+
+const DialogTemplate kBarTemplate = {
+    3079, nullptr, 0, 0, 60, 100, WS_CHILD, 0, nullptr, 9,
+    {{3082, "Button", "展开", 4, 4, 50, 14, BS_PUSHBUTTON}}};
+} // namespace
+
+TEST(Frame, BarsTakeTheEdgesAndTheViewTheRest) {
+    auto* frame = new TestFrame;
+    frame->m_minTrackSize = CSize(640, 480);
+    ASSERT_TRUE(frame->Create(nullptr, "图表", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600)));
+    CStatusBar status;
+    ASSERT_TRUE(status.Create(frame));
+    UINT panes[] = {ID_SEPARATOR, 101, 102};
+    status.SetIndicators(panes, 3);
+    status.SetPaneInfo(1, 101, SBPS_NORMAL, 120);
+    status.SetPaneInfo(2, 102, SBPS_NORMAL, 80);
+    CDialogBar side;
+    ASSERT_TRUE(side.Create(frame, kBarTemplate, CBRS_LEFT, AFX_IDW_DIALOGBAR));
+    auto* view = new DrawView;
+    ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, AFX_IDW_PANE_FIRST));
+    frame->SetActiveView(view);
+    frame->RecalcLayout();
+    frame->ShowWindow(SW_SHOW);
+
+    CRect client, bar, pane, v;
+    frame->GetClientRect(&client);
+    status.GetWindowRect(&bar);
+    frame->ScreenToClient(&bar);
+    side.GetWindowRect(&pane);
+    frame->ScreenToClient(&pane);
+    view->GetWindowRect(&v);
+    frame->ScreenToClient(&v);
+    EXPECT_EQ(bar.bottom, client.bottom);
+    EXPECT_EQ(bar.Width(), client.Width());
+    EXPECT_EQ(pane.left, 0);
+    EXPECT_EQ(pane.Width(), 90) << "60 dialog units";
+    EXPECT_EQ(v, CRect(90, 0, client.right, bar.top)) << "the view fills what the bars leave";
+
+    status.SetPaneText(1, "第2024001期");
+    EXPECT_EQ(status.GetPaneText(1), CString("第2024001期"));
+    CRect r1;
+    status.GetItemRect(1, &r1);
+    EXPECT_EQ(r1.Width(), 120);
+    frame->SetMessageText("就绪");
+    EXPECT_EQ(status.GetPaneText(0), CString("就绪"));
+
+    // The dialog bar's button notifies the frame.
+    DialogDriver(&side).Click(3082);
+    EXPECT_EQ(frame->commands, (std::vector<UINT>{3082}));
+
+    EXPECT_EQ(frame->GetWidget()->minimumSize(), QSize(640, 480)) << "the minimum tracking size holds";
+
+    QImage shot;
+    frame->PrintToImage(shot);
+    EXPECT_GT(view->draws, 0);
+    EXPECT_EQ(shot.pixel(v.left + 15, v.top + 15), qRgb(255, 0, 0)) << "the view drew through OnDraw";
+    frame->DestroyWindow();  // the frame and its view delete themselves
+}
+
+TEST(Frame, ScrollViewMovesTheDrawing) {
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->Create(nullptr, "滚动", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+    struct Scroll : CScrollView {
+        void OnDraw(CDC* dc) override { dc->FillSolidRect(100, 100, 10, 10, RGB(0, 0, 255)); }
+    };
+    auto* view = new Scroll;
+    ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 150), frame, AFX_IDW_PANE_FIRST));
+    frame->RecalcLayout();
+    view->SetScrollSizes(MM_TEXT, CSize(1000, 1000));
+    view->ScrollToPosition(CPoint(50, 60));
+    EXPECT_EQ(view->GetScrollPosition(), CPoint(50, 60));
+    frame->ShowWindow(SW_SHOW);
+    QImage shot;
+    view->PrintToImage(shot);
+    EXPECT_EQ(shot.pixel(55, 45), qRgb(0, 0, 255)) << "logical (100,100) shows at (50,40)";
+    frame->DestroyWindow();
+}
+
+TEST(Menus, TrackedPopupReportsTheChosenCommandAndInitialisesFirst) {
+    CWnd owner;
+    struct Owner : CWnd {
+        void OnInitMenuPopup(CMenu* popup, UINT, BOOL) override {
+            inits++;
+            popup->EnableMenuItem(2, MF_BYCOMMAND | MF_GRAYED);
+        }
+        int inits = 0;
+    } wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "Owner", "菜单", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, 1, "复制");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING, 2, "粘贴");
+    CMenu sub;
+    sub.CreatePopupMenu();
+    sub.AppendMenu(MF_STRING, 3, "全选");
+    menu.AppendMenu(MF_POPUP, (UINT_PTR)sub.m_hMenu, "更多");
+    EXPECT_EQ(menu.GetMenuItemCount(), 4);
+    EXPECT_EQ(menu.GetMenuItemID(3), (UINT)-1) << "a submenu has no command id";
+    CString text;
+    menu.GetMenuString(3, text, MF_BYCOMMAND);
+    EXPECT_EQ(text, CString("全选")) << "commands are found in submenus too";
+
+    UINT seenState = 0;
+    MenuTrackHook old = SetMenuTrackHook([&](CMenu* m, CWnd*, POINT) {
+        seenState = m->GetMenuState(2, MF_BYCOMMAND);
+        return 1u;
+    });
+    EXPECT_EQ(menu.TrackPopupMenu(TPM_RETURNCMD, 10, 10, &wnd), 1);
+    EXPECT_EQ(wnd.inits, 1);
+    EXPECT_TRUE(seenState & MF_GRAYED) << "WM_INITMENUPOPUP ran before the menu was shown";
+    SetMenuTrackHook(old);
+}
+
+TEST(ToolTips, ToolsAnswerForTheirWindowOrRectangle) {
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "Owner", "提示", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    CToolTipCtrl tips;
+    ASSERT_TRUE(tips.Create(&wnd, TTS_ALWAYSTIP | TTS_BALLOON));
+    CRect left(0, 0, 50, 50);
+    tips.AddTool(&wnd, "左边", &left, 1);
+    EXPECT_EQ(tips.GetToolCount(), 1);
+    TOOLINFO ti{};
+    char buf[64] = {};
+    ti.lpszText = buf;
+    EXPECT_TRUE(tips.HitTest(&wnd, CPoint(10, 10), &ti));
+    EXPECT_EQ(CString(buf), CString("左边"));
+    EXPECT_FALSE(tips.HitTest(&wnd, CPoint(100, 10), &ti));
+    tips.UpdateTipText("新的", &wnd, 1);
+    CString t;
+    tips.GetText(t, &wnd, 1);
+    EXPECT_EQ(t, CString("新的"));
+}
+
+TEST(DateTime, SetAndGetTheDate) {
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "Owner", "日期", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), nullptr, 0));
+    CDateTimeCtrl dt;
+    ASSERT_TRUE(dt.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 20), &wnd, 10));
+    SYSTEMTIME st{2024, 3, 0, 15, 0, 0, 0, 0};
+    EXPECT_TRUE(dt.SetTime(&st));
+    SYSTEMTIME back{};
+    EXPECT_EQ(dt.GetTime(&back), GDT_VALID);
+    EXPECT_EQ(back.wYear, 2024);
+    EXPECT_EQ(back.wMonth, 3);
+    EXPECT_EQ(back.wDay, 15);
+    EXPECT_EQ(back.wDayOfWeek, 5) << "15 March 2024 was a Friday";
+    SYSTEMTIME bad{2024, 2, 0, 30, 0, 0, 0, 0};
+    EXPECT_FALSE(dt.SetTime(&bad));
+}
+
+namespace {
+const ToolBarResource kToolBar = {6004, 16, 15, {101, 102, ID_SEPARATOR, 103}};
+} // namespace
+
+TEST(ToolBar, ButtonsHitTestsAndCommandsToTheFrame) {
+    RegisterToolBarResource(&kToolBar);
+    auto* frame = new TestFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "工具", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400)));
+    CToolBar bar;
+    ASSERT_TRUE(bar.CreateEx(frame));
+    ASSERT_TRUE(bar.LoadToolBar(6004));
+    bar.SetSizes(CSize(84, 30), CSize(77, 24));
+    EXPECT_EQ(bar.GetCount(), 4);
+    EXPECT_EQ(bar.CommandToIndex(103), 3);
+    CRect r;
+    bar.GetItemRect(2, &r);
+    EXPECT_EQ(r, CRect(168, 0, 176, 30)) << "a separator is 8 pixels wide after two 84-pixel buttons";
+    struct Row {
+        const char* name;
+        POINT p;
+        int expected;
+    } rows[] = {
+        {"on the first button", {10, 10}, 0},
+        {"on the separator", {170, 10}, -3},
+        {"past the last button", {400, 10}, -5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        POINT p = row.p;
+        EXPECT_EQ(bar.GetToolBarCtrl().HitTest(&p), row.expected);
+    }
+    SIZE max{};
+    bar.GetToolBarCtrl().GetMaxSize(&max);
+    EXPECT_EQ(max.cx, 84 * 3 + 8);
+    frame->RecalcLayout();
+    frame->ShowWindow(SW_SHOW);
+    DialogDriver drive(frame);
+    drive.ClickAt(AFX_IDW_TOOLBAR, 100, 10);
+    EXPECT_EQ(frame->commands, (std::vector<UINT>{102}));
+    bar.GetToolBarCtrl().EnableButton(101, FALSE);
+    drive.ClickAt(AFX_IDW_TOOLBAR, 10, 10);
+    EXPECT_EQ(frame->commands.size(), 1u) << "a disabled button sends nothing";
+    EXPECT_TRUE(bar.GetButtonStyle(0) & TBBS_DISABLED);
+    frame->DestroyWindow();
+}
+
+TEST(ReBar, BandsStackAndAHiddenBandGivesItsHeightBack) {
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->Create(nullptr, "带", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400)));
+    CReBar rebar;
+    ASSERT_TRUE(rebar.Create(frame));
+    CWnd menu, tools;
+    ASSERT_TRUE(menu.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 19), frame, 1));
+    ASSERT_TRUE(tools.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 38), frame, 2));
+    rebar.AddBar(&menu);
+    rebar.AddBar(&tools);
+    EXPECT_EQ(rebar.CalcFixedLayout(TRUE, TRUE).cy, 57);
+    rebar.GetReBarCtrl().ShowBand(1, FALSE);
+    EXPECT_EQ(rebar.CalcFixedLayout(TRUE, TRUE).cy, 19);
+    EXPECT_EQ(rebar.GetReBarCtrl().GetBandCount(), 2u);
+    menu.DestroyWindow();
+    tools.DestroyWindow();
+    frame->DestroyWindow();
+}
