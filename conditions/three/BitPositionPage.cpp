@@ -12,7 +12,18 @@ std::vector<ItemRow> PositionRows(bool sumTail) {
         {3, ItemRow::TWO_CLASS, 1048, {1055, UINT(sumTail ? 1154 : 1056)}, 0, 0, 1091},
         {4, ItemRow::THREE_VALUES, 1049, {1057, 1058, 1059}, 1063, 1065, 1067},
         {5, ItemRow::THREE_VALUES, 1050, {1060, 1061, 1062}, 1064, 1066, 1068},
-        {6, ItemRow::TEXT, 1038, {1039, 1149}, 1043, 1044, 1045},
+        {6,
+         ItemRow::TEXT,
+         1038,
+         {1039, 1149},
+         1043,
+         1044,
+         1045,
+         sumTail ? "TRISIFT_SUMHE_HE" : "TRISIFT_BIT_NUM",
+         0x900,
+         "ID_3D_0-9",
+         sumTail ? "和值条件合值数字输入选择" : "按位条件按位数字输入选择",
+         128},
     };
     if (!sumTail) {
         rows.push_back({7, ItemRow::THREE_VALUES, 1069, {1070, 1072, 1071}, 1073, 1074, 1075});

@@ -1,4 +1,5 @@
 #include "conditions/three/ConditionPage.h"
+#include "interfaces/Messages.h"
 #include "platform/Controls.h"
 
 CConditionPage::CConditionPage(const DialogTemplate& tpl, std::vector<ItemRow> rows, CWnd* parent)
@@ -29,5 +30,15 @@ BOOL CConditionPage::OnCommand(WPARAM wParam, LPARAM lParam) {
         UpdateControls();
         return TRUE;
     }
+    if (HIWORD(wParam) == BN_CLICKED && m_rows.RunSelection(LOWORD(wParam)))
+        return TRUE;
     return CBaseChildDialog::OnCommand(wParam, lParam);
+}
+
+LRESULT CConditionPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INPUTHELPER) {
+        m_rows.OpenInputPad(UINT(wParam));
+        return 0;
+    }
+    return CBaseChildDialog::WindowProc(message, wParam, lParam);
 }

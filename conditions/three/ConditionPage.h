@@ -18,6 +18,8 @@ public:
 protected:
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // WM_INPUTHELPER from a row's edit opens the input pad.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     const DialogTemplate& m_tpl;
     CItemRows m_rows;

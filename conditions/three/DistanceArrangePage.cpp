@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "toolkit/controls/BaseCheckBox.h"
 #include "toolkit/controls/BaseRadioButton.h"
+#include "toolkit/controls/BaseScrollEdit.h"
 #include "toolkit/controls/Skin.h"
 #include <cstdio>
 #include <cstring>
@@ -17,15 +18,36 @@ constexpr int kCfgSharedDistanceOnce = 1103;
 
 std::vector<ItemRow> ArrangeRows() {
     return {
-        {257, ItemRow::TEXT, 1121, {1122, 1189}, 1123, 1124, 1125},
-        {258, ItemRow::TEXT, 1126, {1127, 1190}, 1128, 1129, 1130},
+        {257,
+         ItemRow::TEXT,
+         1121,
+         {1122, 1189},
+         1123,
+         1124,
+         1125,
+         "TRISIFT_DISARANGE_SIN",
+         ItemRow::kPatternKeys},
+        {258,
+         ItemRow::TEXT,
+         1126,
+         {1127, 1190},
+         1128,
+         1129,
+         1130,
+         "TRISIFT_DISARANGE_GRO",
+         ItemRow::kPatternKeys},
         {259,
          ItemRow::TEXT,
          CDistanceArrangePage::kAnyRow,
          {CDistanceArrangePage::kAnyEdit, 1188},
          CDistanceArrangePage::kAnyKeep,
          CDistanceArrangePage::kAnyExclude,
-         CDistanceArrangePage::kAnyTolerance},
+         CDistanceArrangePage::kAnyTolerance,
+         "TRISFT_DIS_ANY",
+         0x900,
+         "ID_3D_0-9",
+         "距离条件任意距离输入选择",
+         128},
     };
 }
 
@@ -116,6 +138,17 @@ void CDistanceArrangePage::UpdateControls() {
                     UINT(kEveryPosition)})
         if (CWnd* w = GetDlgItem(int(id)))
             w->EnableWindow(on);
+}
+
+BOOL CDistanceArrangePage::OnCommand(WPARAM wParam, LPARAM lParam) {
+    UINT id = LOWORD(wParam);
+    if (HIWORD(wParam) == BN_CLICKED && (id == kImportSingle || id == kImportGroup)) {
+        // "导入": text files added to the pattern edit of the button's row.
+        if (auto* edit = dynamic_cast<CBaseScrollEdit*>(GetDlgItem(id == kImportSingle ? 1122 : 1127)))
+            edit->ImportTextFiles(FALSE);
+        return TRUE;
+    }
+    return CConditionPage::OnCommand(wParam, lParam);
 }
 
 void CDistanceArrangePage::ShowAny(const BYTE* data, DWORD length) {

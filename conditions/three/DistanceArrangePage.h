@@ -15,6 +15,8 @@ public:
         kAnyExclude = 1222,
         kAnyTolerance = 1223,
         kSharedOnce = 1132,
+        kImportSingle = 1189,
+        kImportGroup = 1190,
         kEveryPosition = 1133
     };
     explicit CDistanceArrangePage(CWnd* parent = nullptr);
@@ -36,6 +38,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
     std::vector<std::unique_ptr<CWnd>> m_anyControls;

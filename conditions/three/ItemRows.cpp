@@ -1,11 +1,16 @@
 #include "conditions/three/ItemRows.h"
+#include "conditions/three/TriSiftApp.h"
 #include "interfaces/ConditionRecords.h"
+#include "interfaces/IInput.h"
+#include "interfaces/IZovPubFunc.h"
 #include "platform/Controls.h"
 #include "platform/Wnd.h"
+#include "toolkit/condition/GbkText.h"
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseCheckBox.h"
 #include "toolkit/controls/BaseEdit.h"
 #include "toolkit/controls/BaseRadioButton.h"
+#include "toolkit/controls/BaseScrollEdit.h"
 #include <cstring>
 
 CItemRows::~CItemRows() = default;
@@ -21,9 +26,10 @@ void CItemRows::Attach(CWnd* page) {
     for (const ItemRow& r : m_rows) {
         skin(r.check, new CBaseCheckBox);
         if (r.kind == ItemRow::TEXT) {
-            // Multi-line edits keep the layer's own edit.
             CWnd* edit = page->GetDlgItem(int(r.values[0]));
-            if (edit && !(edit->GetStyle() & ES_MULTILINE))
+            if (edit && (edit->GetStyle() & ES_MULTILINE))
+                skin(r.values[0], new CBaseScrollEdit);
+            else
                 skin(r.values[0], new CBaseEdit);
             skin(r.values[1], new CBaseButton);
         } else {
@@ -169,6 +175,48 @@ int CItemRows::GetData(int item, BYTE** data) const {
 CWnd* CItemRows::GetTextControl(int item) const {
     const ItemRow* r = Find(item);
     return r && r->kind == ItemRow::TEXT && m_page ? m_page->GetDlgItem(int(r->values[0])) : nullptr;
+}
+
+bool CItemRows::RunSelection(UINT id) const {
+    for (const ItemRow& r : m_rows) {
+        if (r.kind != ItemRow::TEXT || r.values[1] != id || !r.selectionKey)
+            continue;
+        IZovPubFunc* pub = TriSiftApp().m_pubFunc;
+        if (!pub || !m_page)
+            return true;
+        CString text;
+        m_page->GetDlgItemText(int(r.values[0]), text);
+        std::vector<char> buffer(size_t(r.selectionSize), 0);
+        gbk::CopyField(buffer.data(), buffer.size(), text);
+        pub->InputSelectionDialog(r.selectionKey, r.selectionTitle, buffer.data(), int(buffer.size()));
+        buffer.back() = 0;
+        m_page->SetDlgItemText(int(r.values[0]), buffer.data());
+        return true;
+    }
+    return false;
+}
+
+bool CItemRows::OpenInputPad(UINT id) const {
+    for (const ItemRow& r : m_rows) {
+        if (r.kind != ItemRow::TEXT || r.values[0] != id || !r.keyword)
+            continue;
+        IInput* pad = TriSiftApp().m_input;
+        if (!pad || !m_page || pad->IsWindow())
+            return true;
+        CWnd* edit = m_page->GetDlgItem(int(id));
+        if (r.keySet == ItemRow::kPatternKeys) {
+            pad->Create(m_page->GetSafeHwnd(), edit, r.keyword, 0);
+            static const char* const keys[11] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "*"};
+            for (const char* k : keys)
+                pad->AddKey(k, k);
+            pad->SetAutoSeparator(",", 3);
+        } else {
+            pad->Create(m_page->GetSafeHwnd(), edit, r.keyword, r.keySet);
+        }
+        pad->Show(SW_SHOW);
+        return true;
+    }
+    return false;
 }
 
 void CItemRows::AddTemplateRow(std::vector<DialogItem>* items, const ItemRow& row, short top,

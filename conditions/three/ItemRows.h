@@ -21,6 +21,15 @@ struct ItemRow {
     UINT values[3];
     UINT keep, exclude;
     UINT tolerance;
+    // Text rows: the input pad of the edit (keyword and key set (max << 8), or kPatternKeys for
+    // the digits and "*" in groups of three), and the input selection of the "选" button with
+    // the size of the text buffer handed to it.
+    const char* keyword = nullptr;
+    int keySet = 0;
+    const char* selectionKey = nullptr;
+    const char* selectionTitle = nullptr;
+    int selectionSize = 128;
+    static constexpr int kPatternKeys = -1;
 };
 
 // The rows of one page, table-driven: their skinned controls, reset, enabling and the
@@ -49,6 +58,12 @@ public:
     int GetData(int item, BYTE** data) const;
     // The edit of a text row, else null.
     CWnd* GetTextControl(int item) const;
+    // A row's "选" button: the edit's text (cut to the buffer) goes to the input selection and
+    // the buffer comes back. False when id is no such button.
+    bool RunSelection(UINT id) const;
+    // WM_INPUTHELPER from a row's edit: the input pad for it, unless one is open. False when
+    // id is no row's edit.
+    bool OpenInputPad(UINT id) const;
 
     // Template lines of one row at top on a page width dialog units wide: the row check box on
     // the left, the values after it, keep / exclude and 容错 on the right. Texts in the order of
