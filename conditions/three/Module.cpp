@@ -2,8 +2,8 @@
 #include "conditions/three/Cnt3D012.h"
 #include "conditions/three/Cnt3DBigSmall.h"
 #include "conditions/three/Cnt3DBit.h"
-#include "conditions/three/Cnt3DCxt.h"
 #include "conditions/three/Cnt3DDistance.h"
+#include "conditions/three/Cnt3DCxt.h"
 #include "conditions/three/Cnt3DDzx.h"
 #include "conditions/three/Cnt3DFgz.h"
 #include "conditions/three/Cnt3DLgc.h"
@@ -37,6 +37,9 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCnt3DFgz, ICondition>("ICnt3DFgz"),
     MakeFactoryEntry<CCnt3DCxt, ICondition>("ICnt3DCxt"),
     MakeFactoryEntry<CCnt3DRwl, ICondition>("ICnt3DRwl"),
+    MakeFactoryEntry<CCnt3DBit, ICondition>("ICnt3DBit"),
+    MakeFactoryEntry<CCnt3DSum, ICondition>("ICnt3DSum"),
+    MakeFactoryEntry<CCnt3DDistance, ICondition>("ICnt3DDistance"),
 };
 const toolkit::FactoryTable kTable = {"TriSift.dll", kEntries, sizeof kEntries / sizeof kEntries[0]};
 
