@@ -37,9 +37,6 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCnt3DFgz, ICondition>("ICnt3DFgz"),
     MakeFactoryEntry<CCnt3DCxt, ICondition>("ICnt3DCxt"),
     MakeFactoryEntry<CCnt3DRwl, ICondition>("ICnt3DRwl"),
-    MakeFactoryEntry<CCnt3DBit, ICondition>("ICnt3DBit"),
-    MakeFactoryEntry<CCnt3DSum, ICondition>("ICnt3DSum"),
-    MakeFactoryEntry<CCnt3DDistance, ICondition>("ICnt3DDistance"),
 };
 const toolkit::FactoryTable kTable = {"TriSift.dll", kEntries, sizeof kEntries / sizeof kEntries[0]};
 
