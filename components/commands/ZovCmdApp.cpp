@@ -1,5 +1,6 @@
 #include "components/commands/ZovCmdApp.h"
 #include "components/commands/SettingsDialogs.h"
+#include "components/commands/settings/SettingsRunners.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/IZovMain.h"
 #include "platform/Handle.h"
@@ -52,6 +53,7 @@ void CZovCmdApp::ResetHooks() {
     for (DialogRunner& runner : dialogs)
         runner = NotYetAvailable;
     InstallSettingsDialogs(*this);
+    InstallAnalysisSettingDialogs(*this);
     readModifiers = SystemModifiers;
     openDocument = DesktopOpen;
 }
