@@ -1,6 +1,7 @@
 #include "components/commands/settings/SettingsRunners.h"
 #include "components/commands/settings/LotteryDlgs.h"
 #include "components/commands/settings/MachineBallDlg.h"
+#include "components/commands/settings/RangeDlgs.h"
 #include "components/commands/settings/RwlProductDlgs.h"
 #include "components/commands/settings/SettingsCommon.h"
 
@@ -58,6 +59,22 @@ void InstallAnalysisSettingDialogs(CZovCmdApp& app) {
         int result = int(dlg.DoModal());
         if (result == IDOK) {
             r.value = dlg.value;
+            r.keep = dlg.keep ? TRUE : FALSE;
+        }
+        return result;
+    };
+    app.dialogs[int(CmdDialog::DataRange)] = [](DialogRequest&) {
+        CDataRangeDlg dlg(App().config, App().drawData, Launcher());
+        return int(dlg.DoModal());
+    };
+    app.dialogs[int(CmdDialog::DataInterval)] = [](DialogRequest& r) {
+        CZovCmdApp& a = App();
+        CDataDivDlg dlg(r.drawData, a.pubFunc, a.input, Launcher());
+        dlg.setting = r.interval;
+        dlg.keep = r.keep ? 1 : 0;
+        int result = int(dlg.DoModal());
+        if (result == IDOK) {
+            r.interval = dlg.setting;
             r.keep = dlg.keep ? TRUE : FALSE;
         }
         return result;
