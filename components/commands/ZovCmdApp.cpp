@@ -1,6 +1,7 @@
 #include "components/commands/ZovCmdApp.h"
 #include "components/commands/SettingsDialogs.h"
 #include "components/commands/drawentry/DrawListDlg.h"
+#include "components/commands/settings/SettingsRunners.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/IZovMain.h"
 #include "platform/Handle.h"
@@ -54,6 +55,7 @@ void CZovCmdApp::ResetHooks() {
         runner = NotYetAvailable;
     InstallSettingsDialogs(*this);
     InstallDrawEntryDialogs(*this);
+    InstallAnalysisSettingDialogs(*this);
     readModifiers = SystemModifiers;
     openDocument = DesktopOpen;
 }

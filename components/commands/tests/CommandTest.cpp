@@ -119,6 +119,10 @@ TEST_F(CmdFixture, UnknownNamesAndDialogsNotBuiltYet) {
     EXPECT_TRUE(host.record.empty());
 
     // Without a dialog of its own the command says so and changes nothing.
+    App().dialogs[int(CmdDialog::MachineBall)] = [](DialogRequest&) {
+        zovcmd::ShowNotYetAvailable();
+        return IDCANCEL;
+    };
     EXPECT_EQ(set.RunCommand("SetMachineBall", 0), 1);
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_EQ(std::string(prompts[0].caption), "提示信息");
