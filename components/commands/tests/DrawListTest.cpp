@@ -183,11 +183,19 @@ TEST_F(DrawListTest, ThreeDigitGameFromAnEmptyHistory) {
         NextEntry([](CDialog*, DialogDriver& e) { e.SetText(CThreeDigitDrawDlg::IDC_DRAWN, "912"); });
         d.Click(CDrawListDlg::IDC_MODIFY);
         EXPECT_EQ(Cell(list, 1, 6), "912");
+
+        NextEntry([](CDialog*, DialogDriver& e) { e.SetText(CThreeDigitDrawDlg::IDC_TEST, "111"); });
+        d.Click(CDrawListDlg::IDC_ADD);
+        ASSERT_EQ(Rows(list), 3);
         SaveWindowPng(list, "DrawListDlg.png");
+        d.Click(CDrawListDlg::IDC_DELETE);
+        EXPECT_EQ(Rows(list), 2) << "the test-only row is deleted at index = draw count";
+        EXPECT_EQ(Data().GetSpecialDraw(2), nullptr);
     });
     EXPECT_EQ(proposedYear, std::to_string(now.GetYear()));
     EXPECT_EQ(proposedSequence, "001");
-    EXPECT_EQ(proposedNext, "002");
+    const bool sameYear = CTime(now.GetTime() + 86400).GetYear() == now.GetYear();
+    EXPECT_EQ(proposedNext, sameYear ? "002" : "001") << "the day after the first draw";
     ASSERT_EQ(Data().GetDrawCount(DRAW_VIEW_LOTTERY), 2);
     EXPECT_EQ(Stored(0), 45);
     EXPECT_EQ(Stored(1), 912);
