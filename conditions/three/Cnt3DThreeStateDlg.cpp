@@ -87,44 +87,44 @@ const DialogTemplate& CCnt3DThreeStateDlg::TemplateOf(const Member& m) {
     return *tpl;
 }
 
+const CCnt3DSixItemDlg::Shape& CCnt3DThreeStateDlg::ShapeOf(const Member& m) {
+    static std::map<UINT, std::unique_ptr<Shape>> made;
+    std::unique_ptr<Shape>& shape = made[m.templateId];
+    if (!shape) {
+        shape.reset(new Shape{});
+        shape->tpl = &TemplateOf(m);
+        for (int i = 0; i < 7; ++i)
+            shape->rows[i] = kRows[i];
+        shape->shapeBoxes[0] = IDC_SHAPE_A;
+        shape->shapeBoxes[1] = IDC_SHAPE_B;
+        shape->shapeBoxes[2] = IDC_SHAPE_C;
+        shape->shapeMapFromC = false;
+        shape->choose[0] = IDC_CHOOSE_SINGLE;
+        shape->choose[1] = IDC_CHOOSE_GROUP;
+        shape->levelBox = IDC_LEVEL_BOX;
+        shape->levelEdit = IDC_LEVEL_EDIT;
+        shape->group = IDC_GROUP;
+        if (m.layout != LAYOUT_NO_STATES) {
+            shape->stateBoxes[0] = IDC_STATE0;
+            shape->stateBoxes[1] = IDC_STATE1;
+            shape->stateBoxes[2] = IDC_STATE2;
+        }
+        for (int i = 0; i < 3; ++i)
+            shape->countKeywords[i] = m.keywords[i];
+        shape->pads[0] = Pad{m.keywords[3],
+                             {{m.padKeys[0], "0"}, {m.padKeys[1], "1"}, {m.padKeys[2], "2"}, {"*", "*"}},
+                             nullptr,
+                             3};
+        shape->pads[1] =
+            Pad{m.keywords[4], {{"0", "0"}, {"1", "1"}, {"2", "2"}, {"3", "3"}, {"*", "*"}}, nullptr, 3};
+        shape->selections[0] = Selection{m.singleKey, m.singleTitle, 256};
+        shape->selections[1] = Selection{kGroupKey, m.groupTitle, 128};
+    }
+    return *shape;
+}
+
 CCnt3DThreeStateDlg::CCnt3DThreeStateDlg(const Member& member, CCnt3DThreeState* condition)
-    : CBaseConditionDlg(TemplateOf(member)), m_member(member), m_threeState(condition) {}
-
-CWnd* CCnt3DThreeStateDlg::Control(UINT id) {
-    return id ? GetDlgItem(int(id)) : nullptr;
-}
-
-BOOL CCnt3DThreeStateDlg::OnInitDialog() {
-    m_group.SubclassDlgItem(IDC_GROUP, this);
-    if (m_member.layout != LAYOUT_NO_STATES) {
-        m_states[0].SubclassDlgItem(IDC_STATE0, this);
-        m_states[1].SubclassDlgItem(IDC_STATE1, this);
-        m_states[2].SubclassDlgItem(IDC_STATE2, this);
-    }
-    for (int id = 1; id <= 6; ++id) {
-        const Row& r = kRows[id];
-        m_on[id].SubclassDlgItem(r.on, this);
-        m_keep[id].SubclassDlgItem(r.keep, this);
-        m_exclude[id].SubclassDlgItem(r.exclude, this);
-        m_tolerance[id].SubclassDlgItem(r.tolerance, this);
-        if (r.value)
-            m_values[id].SubclassDlgItem(r.value, this);
-    }
-    m_shapes[0].SubclassDlgItem(IDC_SHAPE_A, this);
-    m_shapes[1].SubclassDlgItem(IDC_SHAPE_B, this);
-    m_shapes[2].SubclassDlgItem(IDC_SHAPE_C, this);
-    m_choose[0].SubclassDlgItem(IDC_CHOOSE_SINGLE, this);
-    m_choose[1].SubclassDlgItem(IDC_CHOOSE_GROUP, this);
-    m_levelBox.SubclassDlgItem(IDC_LEVEL_BOX, this);
-    m_levelEdit.SubclassDlgItem(IDC_LEVEL_EDIT, this);
-    m_ok.SubclassDlgItem(IDOK, this);
-    m_cancel.SubclassDlgItem(IDCANCEL, this);
-    m_pLevelToleranceBox = &m_levelBox;
-    m_pLevelToleranceEdit = &m_levelEdit;
-    CBaseConditionDlg::OnInitDialog();
-    UpdateControls();
-    return TRUE;
-}
+    : CCnt3DSixItemDlg(ShapeOf(member)), m_member(member), m_threeState(condition) {}
 
 void CCnt3DThreeStateDlg::ShowStateDigits() {
     if (m_member.layout == LAYOUT_NO_STATES || !m_threeState)
@@ -137,164 +137,4 @@ void CCnt3DThreeStateDlg::ShowStateDigits() {
     }
     for (int i = 0; i < 3; ++i)
         m_states[i].SetWindowText(texts[i]);
-}
-
-void CCnt3DThreeStateDlg::ResetControls() {
-    ShowStateDigits();
-    for (int id = 1; id <= 6; ++id)
-        m_keep[id].SetCheck(1);
-    // The pattern edits take lists of any length.
-    m_values[5].LimitText(0);
-    m_values[6].LimitText(0);
-}
-
-void CCnt3DThreeStateDlg::ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data, BYTE) {
-    if (subId < 1 || subId > 6)
-        return;
-    m_on[subId].SetCheck(enabled ? 1 : 0);
-    m_keep[subId].SetCheck(keep ? 1 : 0);
-    m_exclude[subId].SetCheck(keep ? 0 : 1);
-    m_tolerance[subId].SetCheck(inTolerance ? 1 : 0);
-    if (subId == 4) {
-        for (int i = 0; i < 3; ++i)
-            m_shapes[i].SetCheck(data && data[i] == 1 ? 1 : 0);
-        return;
-    }
-    m_values[subId].SetWindowText(data ? reinterpret_cast<const char*>(data) : "");
-}
-
-int CCnt3DThreeStateDlg::GetSubState(int subId, int* keep, int* inTolerance) {
-    if (subId < 1 || subId > 6)
-        return 0;
-    *keep = m_keep[subId].GetCheck() ? 1 : 0;
-    *inTolerance = m_tolerance[subId].GetCheck() ? 1 : 0;
-    return m_on[subId].GetCheck() ? 1 : 0;
-}
-
-int CCnt3DThreeStateDlg::GetSubData(int subId, BYTE** data, BYTE* format) {
-    *format = 1;
-    if (subId < 1 || subId > 6)
-        return -1;
-    if (subId == 4) {
-        BYTE map[3];
-        bool any = false;
-        for (int i = 0; i < 3; ++i)
-            any |= (map[i] = m_shapes[i].GetCheck() ? 1 : 0) != 0;
-        if (!any)
-            return -1;
-        *data = static_cast<BYTE*>(ZovAlloc(3));
-        std::memcpy(*data, map, 3);
-        return 3;
-    }
-    CString text;
-    m_values[subId].GetWindowText(text);
-    if (text.IsEmpty())
-        return -1;
-    *data = static_cast<BYTE*>(ZovAlloc(size_t(text.GetLength()) + 1));
-    std::memcpy(*data, (const char*)text, size_t(text.GetLength()));
-    return text.GetLength() + 1;
-}
-
-CWnd* CCnt3DThreeStateDlg::GetSubText(int subId) {
-    return subId >= 1 && subId <= 6 && subId != 4 ? &m_values[subId] : nullptr;
-}
-
-void CCnt3DThreeStateDlg::UpdateControls() {
-    for (int id = 1; id <= 6; ++id) {
-        BOOL on = m_on[id].GetCheck() ? TRUE : FALSE;
-        if (id == 4) {
-            for (CBaseCheckBox& box : m_shapes)
-                box.EnableWindow(on);
-        } else {
-            m_values[id].EnableWindow(on);
-        }
-        m_keep[id].EnableWindow(on);
-        m_exclude[id].EnableWindow(on);
-        m_tolerance[id].EnableWindow(on);
-        if (id >= 5)
-            m_choose[id - 5].EnableWindow(on);
-    }
-    m_levelEdit.EnableWindow(m_levelBox.GetCheck() ? TRUE : FALSE);
-}
-
-void CCnt3DThreeStateDlg::OnKeepExclude(UINT id) {
-    for (int row = 1; row <= 6; ++row) {
-        if (id != kRows[row].keep && id != kRows[row].exclude)
-            continue;
-        m_keep[row].SetCheck(id == kRows[row].keep ? 1 : 0);
-        m_exclude[row].SetCheck(id == kRows[row].exclude ? 1 : 0);
-    }
-}
-
-void CCnt3DThreeStateDlg::OnChooseArrangement(UINT id) {
-    if (!m_pPubFunc)
-        return;
-    const bool single = id == IDC_CHOOSE_SINGLE;
-    CBaseEdit& edit = m_values[single ? 5 : 6];
-    const int size = single ? 256 : 128;
-    std::vector<char> buffer(size_t(size), 0);
-    CString text;
-    edit.GetWindowText(text);
-    std::memcpy(buffer.data(), (const char*)text, size_t(std::min(text.GetLength(), size - 1)));
-    m_pPubFunc->InputSelectionDialog(single ? m_member.singleKey : kGroupKey,
-                                     single ? m_member.singleTitle : m_member.groupTitle, buffer.data(),
-                                     size);
-    edit.SetWindowText(buffer.data());
-}
-
-LRESULT CCnt3DThreeStateDlg::OnInputHelper(WPARAM id, LPARAM) {
-    if (!m_pInput || m_pInput->IsWindow())
-        return 0;
-    int row = 0;
-    for (int r = 1; r <= 6; ++r)
-        if (kRows[r].value && kRows[r].value == UINT(id))
-            row = r;
-    if (!row)
-        return 0;
-    const char* keyword = m_member.keywords[row <= 3 ? row - 1 : row - 2];
-    if (!m_pInput->Create(GetSafeHwnd(), &m_values[row], keyword, row <= 3 ? 0x300 : 0))
-        return 0;
-    if (row == 5) {
-        static const char* const digits[3] = {"0", "1", "2"};
-        for (int i = 0; i < 3; ++i)
-            m_pInput->AddKey(m_member.padKeys[i], digits[i]);
-        m_pInput->AddKey("*", "*");
-        m_pInput->SetAutoSeparator(nullptr, 3);
-    } else if (row == 6) {
-        for (const char* key : {"0", "1", "2", "3", "*"})
-            m_pInput->AddKey(key, key);
-        m_pInput->SetAutoSeparator(nullptr, 3);
-    }
-    m_pInput->Show(5);
-    return 0;
-}
-
-BOOL CCnt3DThreeStateDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    const UINT id = LOWORD(wParam);
-    if (HIWORD(wParam) == BN_CLICKED) {
-        if (id == IDC_CHOOSE_SINGLE || id == IDC_CHOOSE_GROUP) {
-            OnChooseArrangement(id);
-            return TRUE;
-        }
-        for (int row = 1; row <= 6; ++row) {
-            if (id == kRows[row].keep || id == kRows[row].exclude) {
-                OnKeepExclude(id);
-                return TRUE;
-            }
-            if (id == kRows[row].on) {
-                UpdateControls();
-                return TRUE;
-            }
-        }
-    }
-    BOOL handled = CBaseConditionDlg::OnCommand(wParam, lParam);
-    if (id == IDC_LEVEL_BOX)
-        UpdateControls();
-    return handled;
-}
-
-LRESULT CCnt3DThreeStateDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INPUTHELPER && UINT(wParam) != IDC_LEVEL_EDIT)
-        return OnInputHelper(wParam, lParam);
-    return CBaseConditionDlg::WindowProc(message, wParam, lParam);
 }

@@ -1,16 +1,11 @@
 #pragma once
-#include "toolkit/condition/BaseConditionDlg.h"
-#include "toolkit/controls/BaseButton.h"
-#include "toolkit/controls/BaseCheckBox.h"
-#include "toolkit/controls/BaseEdit.h"
-#include "toolkit/controls/BaseGroupBox.h"
-#include "toolkit/controls/BaseRadioButton.h"
+#include "conditions/three/Cnt3DSixItemDlg.h"
 
 class CCnt3DThreeState;
 
-// Settings dialog of the three-state conditions: the digits now in each state, six item rows
-// (on, value, 保留/排除, 容错) and the level tolerance. The members differ in the data below.
-class CCnt3DThreeStateDlg : public CBaseConditionDlg {
+// Settings dialog of the three-state conditions: the digits now in each state above the six
+// item rows. The members differ in the data below.
+class CCnt3DThreeStateDlg : public CCnt3DSixItemDlg {
 public:
     enum Layout {
         LAYOUT_PLAIN = 1,     // 8409, 7151
@@ -45,46 +40,19 @@ public:
         IDC_LEVEL_BOX = 1092,
         IDC_LEVEL_EDIT = 1093,
     };
-    // The controls of item id (1-6): on box, value edit (0 for item 4), 保留, 排除, 容错.
-    struct Row {
-        UINT on, value, keep, exclude, tolerance;
-    };
     static const Row kRows[7];
 
     CCnt3DThreeStateDlg(const Member& member, CCnt3DThreeState* condition);
 
-    BOOL OnInitDialog() override;
-    void ResetControls() override;
-    void ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data, BYTE format) override;
-    int GetSubState(int subId, int* keep, int* inTolerance) override;
-    int GetSubData(int subId, BYTE** data, BYTE* format) override;
-    CWnd* GetSubText(int subId) override;
-
-    void ShowStateDigits();
-    void UpdateControls();
-    void OnKeepExclude(UINT id);
-    void OnChooseArrangement(UINT id);
-    LRESULT OnInputHelper(WPARAM id, LPARAM);
-
+    // The member's shape of the six-item dialog, built once.
+    static const Shape& ShapeOf(const Member& member);
     // The member's template, built once and kept for the program's life.
     static const DialogTemplate& TemplateOf(const Member& member);
 
 protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void ShowStateDigits() override;
 
 private:
-    CWnd* Control(UINT id);
-
     const Member& m_member;
     CCnt3DThreeState* m_threeState;
-    CBaseGroupBox m_group;
-    CBaseEdit m_states[3];
-    CBaseCheckBox m_on[7], m_tolerance[7], m_shapes[3];
-    CBaseRadioButton m_keep[7], m_exclude[7];
-    CBaseEdit m_values[7];
-    CBaseButton m_choose[2];
-    CBaseCheckBox m_levelBox;
-    CBaseEdit m_levelEdit;
-    CBaseButton m_ok, m_cancel;
 };
