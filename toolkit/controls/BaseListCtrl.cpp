@@ -33,11 +33,110 @@ CBaseListCtrl::~CBaseListCtrl() {}
 void CBaseListCtrl::PreSubclassWindow() {
     CListCtrl::PreSubclassWindow();
     skin::LoadSkinBitmap(m_checkPicture, "Checked.bmp");
+    MakeScrollBars();
 }
 
 int CBaseListCtrl::OnCreate(LPCREATESTRUCT cs) {
     skin::LoadSkinBitmap(m_checkPicture, "Checked.bmp");
-    return CListCtrl::OnCreate(cs);
+    const int r = CListCtrl::OnCreate(cs);
+    MakeScrollBars();
+    return r;
+}
+
+void CBaseListCtrl::MakeScrollBars() {
+    if (m_vbar.GetSafeHwnd() || !GetSafeHwnd())
+        return;
+    CRect empty(0, 0, 0, 0);
+    m_vbar.Create(WS_CHILD | 1, &empty, this, kVertBarId, this);
+    m_hbar.Create(WS_CHILD, &empty, this, kHorzBarId, this);
+}
+
+int CBaseListCtrl::RowHeight() const {
+    CRect r;
+    if (GetItemCount() && CListCtrl::GetItemRect(0, &r, LVIR_BOUNDS) && r.Height() > 0)
+        return r.Height();
+    return 18;
+}
+
+void CBaseListCtrl::SyncScrollBars() {
+    if (!m_vbar.GetSafeHwnd() || m_syncing)
+        return;
+    m_syncing = true;
+    CRect client;
+    GetClientRect(&client);
+    int columnsWidth = 0;
+    for (int c = 0; c < (GetHeaderCtrl() ? GetHeaderCtrl()->GetItemCount() : 0); ++c)
+        columnsWidth += GetColumnWidth(c);
+    const int count = GetItemCount(), page = std::max(1, GetCountPerPage());
+    const bool vert = count > page;
+    const bool horz = columnsWidth > client.Width() - (vert ? CBaseScrollBar::kArrow : 0);
+    SCROLLINFO v{sizeof v, SIF_ALL, 0, std::max(0, count - 1), UINT(page), GetTopIndex(), 0};
+    m_vbar.SetScrollInfo(&v, TRUE);
+    const int bar = CBaseScrollBar::kArrow;
+    const CRect vr(client.right - bar, client.top, client.right, client.bottom - (horz ? bar : 0));
+    CRect now;
+    m_vbar.GetWindowRect(&now);
+    ScreenToClient(&now);
+    if (now != vr)
+        m_vbar.MoveWindow(&vr, FALSE);
+    if (bool(m_vbar.IsWindowVisible()) != vert)
+        m_vbar.ShowWindow(vert ? SW_SHOWNA : SW_HIDE);
+    const int width = std::max(1, client.Width() - (vert ? bar : 0));
+    m_hpos = horz ? std::clamp(m_hpos, 0, std::max(0, columnsWidth - width)) : 0;
+    SCROLLINFO h{sizeof h, SIF_ALL, 0, std::max(0, columnsWidth - 1), UINT(width), m_hpos, 0};
+    m_hbar.SetScrollInfo(&h, TRUE);
+    const CRect hr(client.left, client.bottom - bar, client.right - (vert ? bar : 0), client.bottom);
+    m_hbar.GetWindowRect(&now);
+    ScreenToClient(&now);
+    if (now != hr)
+        m_hbar.MoveWindow(&hr, FALSE);
+    if (bool(m_hbar.IsWindowVisible()) != horz)
+        m_hbar.ShowWindow(horz ? SW_SHOWNA : SW_HIDE);
+    m_syncing = false;
+}
+
+void CBaseListCtrl::OnSize(UINT type, int cx, int cy) {
+    CListCtrl::OnSize(type, cx, cy);
+    SyncScrollBars();
+}
+
+void CBaseListCtrl::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
+    const int top = GetTopIndex(), page = std::max(1, GetCountPerPage());
+    int target = top;
+    switch (code) {
+    case SB_LINEUP: target = top - 1; break;
+    case SB_LINEDOWN: target = top + 1; break;
+    case SB_PAGEUP: target = top - page; break;
+    case SB_PAGEDOWN: target = top + page; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: target = int(short(pos)); break;
+    default: CListCtrl::OnVScroll(code, pos, bar); return;
+    }
+    target = std::clamp(target, 0, std::max(0, GetItemCount() - page));
+    if (target != top)
+        Scroll(CSize(0, (target - top) * RowHeight()));
+    SyncScrollBars();
+}
+
+void CBaseListCtrl::OnHScroll(UINT code, UINT pos, CScrollBar* bar) {
+    CRect client;
+    GetClientRect(&client);
+    int target = m_hpos;
+    switch (code) {
+    case SB_LINELEFT: target -= 16; break;
+    case SB_LINERIGHT: target += 16; break;
+    case SB_PAGELEFT: target -= client.Width(); break;
+    case SB_PAGERIGHT: target += client.Width(); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: target = int(short(pos)); break;
+    default: CListCtrl::OnHScroll(code, pos, bar); return;
+    }
+    target = std::max(0, std::min(target, m_hbar.GetScrollLimit() - int(m_hbar.GetPage()) + 1));
+    if (target != m_hpos) {
+        Scroll(CSize(target - m_hpos, 0));
+        m_hpos = target;
+    }
+    SyncScrollBars();
 }
 
 void CBaseListCtrl::OnDestroy() {
@@ -249,8 +348,14 @@ BOOL CBaseListCtrl::SetItemState(int item, UINT state, UINT mask) {
 
 void CBaseListCtrl::SetRedraw(BOOL redraw) {
     CWnd::SetRedraw(redraw);
-    if (redraw)
+    if (m_vbar.GetSafeHwnd())
+        m_vbar.SetRedraw(redraw);
+    if (m_hbar.GetSafeHwnd())
+        m_hbar.SetRedraw(redraw);
+    if (redraw) {
         Invalidate(FALSE);
+        SyncScrollBars();
+    }
 }
 
 BOOL CBaseListCtrl::DeleteItem(int item) {
@@ -345,8 +450,10 @@ void CBaseListCtrl::DrawCell(NMLVCUSTOMDRAW* cd) {
 }
 
 LRESULT CBaseListCtrl::CustomDraw(NMLVCUSTOMDRAW* cd) {
-    if (cd->nmcd.dwDrawStage == CDDS_PREPAINT)
+    if (cd->nmcd.dwDrawStage == CDDS_PREPAINT) {
+        SyncScrollBars();  // the list may have scrolled by wheel or keys
         return CDRF_NOTIFYITEMDRAW;
+    }
     if (cd->nmcd.dwDrawStage == CDDS_ITEMPREPAINT)
         return CDRF_NOTIFYSUBITEMDRAW;
     if (cd->nmcd.dwDrawStage == (CDDS_ITEMPREPAINT | CDDS_SUBITEM)) {

@@ -121,9 +121,10 @@ public:
         list.InsertColumn(0, "条件名称", LVCFMT_LEFT, 120);
         list.InsertColumn(1, "当前值", LVCFMT_LEFT, 80);
         list.InsertColumn(2, "启用", LVCFMT_LEFT, 60);
-        const char* names[] = {"和值", "跨度", "奇偶比", "大小比", "012路"};
-        const char* values[] = {"10-15", "4-7", "2:1", "1:2", "1,2"};
-        for (int i = 0; i < 5; ++i) {
+        const char* names[] = {"和值", "跨度", "奇偶比", "大小比", "012路", "质合比", "连号", "重号",
+                               "邻号", "孤号", "冷热码", "胆码", "杀码", "形态"};
+        const char* values[] = {"10-15", "4-7", "2:1", "1:2", "1,2", "1:2", "0-1", "0", "1-2", "1", "2热1冷", "3,5", "0", "组六"};
+        for (int i = 0; i < 14; ++i) {
             list.InsertItem(i, names[i]);
             list.SetItemText(i, 1, values[i]);
         }

@@ -154,3 +154,26 @@ TEST(BaseListCtrl, CellColoursShareOneTable) {
     EXPECT_EQ(back, RGB(0, 0, 255)) << "-1 leaves a colour as it is";
     EXPECT_EQ(f.list.GetItemData(1), 101u);
 }
+
+TEST(BaseListCtrl, OwnBarsFollowAndScrollTheRows) {
+    ListFixture f;
+    for (int i = 3; i < 60; ++i)
+        f.list.InsertItem(i, ("r" + std::to_string(i)).c_str());
+    f.list.SyncScrollBars();
+    CBaseScrollBar& bar = f.list.GetVertBar();
+    EXPECT_EQ(bar.GetDlgCtrlID(), 1000);
+    EXPECT_TRUE(bar.IsWindowVisible()) << "more rows than a page";
+    EXPECT_EQ(bar.GetScrollLimit(), 59);
+    EXPECT_EQ(int(bar.GetPage()), f.list.GetCountPerPage());
+    f.list.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+    EXPECT_EQ(f.list.GetTopIndex(), 1);
+    EXPECT_EQ(bar.GetScrollPos(), 1);
+    f.list.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 20), 0);
+    EXPECT_EQ(f.list.GetTopIndex(), 20);
+    EXPECT_EQ(bar.GetScrollPos(), 20);
+    f.list.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEUP, 0), 0);
+    EXPECT_EQ(f.list.GetTopIndex(), 19);
+    f.list.DeleteAllItems();
+    f.list.SyncScrollBars();
+    EXPECT_FALSE(bar.IsWindowVisible()) << "no rows, no bar";
+}
