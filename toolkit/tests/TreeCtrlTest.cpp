@@ -20,3 +20,27 @@ TEST(BaseTreeCtrl, AButtonPressOnALabelSelectsTheItemFirst) {
     tree.SetBackgroundPicture(FALSE);
     EXPECT_FALSE(tree.HasBackgroundPicture());
 }
+
+TEST(BaseTreeCtrl, OwnBarsFollowAndScrollTheRows) {
+    enum { kTree = 1102 };
+    TestDialog t({{kTree, "SysTreeView32", "", 5, 5, 150, 60, WS_BORDER}});
+    CBaseTreeCtrl tree;
+    ASSERT_TRUE(tree.SubclassDlgItem(kTree, &t.dialog));
+    HTREEITEM root = tree.InsertItem("全部");
+    for (int i = 0; i < 30; ++i)
+        tree.InsertItem(("第" + std::to_string(i) + "项").c_str(), root);
+    tree.Expand(root, TVE_EXPAND);
+    tree.SyncScrollBars();
+    CBaseScrollBar& bar = tree.GetVertBar();
+    EXPECT_EQ(bar.GetDlgCtrlID(), 343);
+    EXPECT_TRUE(bar.IsWindowVisible()) << "a tree placed from a template gets the bars too";
+    EXPECT_EQ(bar.GetScrollLimit(), 30);
+    tree.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 10), 0);
+    EXPECT_EQ(tree.GetFirstVisibleItem(), tree.VisibleRows()[10]);
+    EXPECT_EQ(bar.GetScrollPos(), 10);
+    tree.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEUP, 0), 0);
+    EXPECT_EQ(bar.GetScrollPos(), 9);
+    tree.Expand(root, TVE_COLLAPSE);
+    tree.SyncScrollBars();
+    EXPECT_FALSE(bar.IsWindowVisible());
+}
