@@ -1153,6 +1153,7 @@ class ScrollWidget : public QScrollBar {
 public:
     ScrollWidget(HWND h, Qt::Orientation o, QWidget* parent) : QScrollBar(o, parent), m_hwnd(h) {}
     HWND m_hwnd;
+    bool windowBar = false;  // a window's own bar: it tells the window itself, with lParam 0
     int low = 0, high = 100, page = 0, pos = 0;
     void Show() {
         QSignalBlocker b(this);
@@ -1163,10 +1164,10 @@ public:
     }
     void Send(UINT code, int position) {
         CWnd* self = CWnd::FromHandle(m_hwnd);
-        CWnd* parent = self ? self->GetParent() : nullptr;
-        if (parent)
-            ::SendMessage(parent->m_hWnd, orientation() == Qt::Vertical ? WM_VSCROLL : WM_HSCROLL,
-                          MAKEWPARAM(code, (WORD)position), (LPARAM)m_hwnd);
+        CWnd* target = windowBar ? self : self ? self->GetParent() : nullptr;
+        if (target)
+            ::SendMessage(target->m_hWnd, orientation() == Qt::Vertical ? WM_VSCROLL : WM_HSCROLL,
+                          MAKEWPARAM(code, (WORD)position), windowBar ? 0 : (LPARAM)m_hwnd);
     }
 };
 
@@ -1228,10 +1229,7 @@ bool ScrollProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM lp, LRESULT& result) 
     return true;
 }
 
-QWidget* MakeScroll(CWnd::Impl* impl, DWORD style, QWidget* parent) {
-    HWND h = impl->hwnd;
-    impl->classProc = ScrollProc;
-    auto* s = new ScrollWidget(h, style & SBS_VERT ? Qt::Vertical : Qt::Horizontal, parent);
+void ConnectScroll(ScrollWidget* s) {
     s->Show();
     // The owner moves the thumb: the bar only reports what the user did.
     QObject::connect(s, &QAbstractSlider::actionTriggered, [s](int action) {
@@ -1256,6 +1254,12 @@ QWidget* MakeScroll(CWnd::Impl* impl, DWORD style, QWidget* parent) {
         s->Send(SB_ENDSCROLL, 0);
         s->Show();
     });
+}
+
+QWidget* MakeScroll(CWnd::Impl* impl, DWORD style, QWidget* parent) {
+    impl->classProc = ScrollProc;
+    auto* s = new ScrollWidget(impl->hwnd, style & SBS_VERT ? Qt::Vertical : Qt::Horizontal, parent);
+    ConnectScroll(s);
     return s;
 }
 
@@ -1634,6 +1638,36 @@ QWidget* MakeTab(CWnd::Impl* impl, DWORD, QWidget* parent) {
     return new TabWidget(impl->hwnd, parent);
 }
 } // namespace
+
+// A window's own scroll bar (WS_HSCROLL / WS_VSCROLL), kept by the window's state.
+QScrollBar* MakeWindowScrollBar(HWND owner, bool vertical, QWidget* parent) {
+    auto* s = new ScrollWidget(owner, vertical ? Qt::Vertical : Qt::Horizontal, parent);
+    s->windowBar = true;
+    ConnectScroll(s);
+    return s;
+}
+
+void SetWindowBarInfo(QScrollBar* bar, const SCROLLINFO& si) {
+    auto* s = dynamic_cast<ScrollWidget*>(bar);
+    if (!s)
+        return;
+    if (si.fMask & SIF_RANGE)
+        s->low = si.nMin, s->high = std::max(si.nMax, si.nMin);
+    if (si.fMask & SIF_PAGE)
+        s->page = (int)std::min<UINT>(si.nPage, (UINT)(s->high - s->low + 1));
+    if (si.fMask & SIF_POS)
+        s->pos = si.nPos;
+    s->pos = ClampScroll(s, s->pos);
+    s->Show();
+}
+
+void GetWindowBarInfo(QScrollBar* bar, SCROLLINFO& si) {
+    auto* s = dynamic_cast<ScrollWidget*>(bar);
+    if (!s)
+        return;
+    si.nMin = s->low, si.nMax = s->high, si.nPage = (UINT)s->page, si.nPos = s->pos;
+    si.nTrackPos = s->isSliderDown() ? s->sliderPosition() : s->pos;
+}
 
 // Text of widgets by kind.
 QString WidgetText(const QWidget* w) {

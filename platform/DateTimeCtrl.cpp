@@ -58,6 +58,7 @@ bool DateTimeProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM lp, LRESULT& result
 } // namespace
 
 QWidget* CreateStatusBarWidget(CWnd::Impl* impl, DWORD style, QWidget* parent);
+QWidget* CreateToolBarWidget(CWnd::Impl* impl, DWORD style, QWidget* parent);
 
 QWidget* CreateCommonControlWidget(CWnd::Impl* impl, const CString& name, DWORD style, QWidget* parent) {
     if (name.CompareNoCase("SysDateTimePick32") == 0) {
@@ -77,6 +78,8 @@ QWidget* CreateCommonControlWidget(CWnd::Impl* impl, const CString& name, DWORD 
     }
     if (name.CompareNoCase("msctls_statusbar32") == 0)
         return CreateStatusBarWidget(impl, style, parent);
+    if (name.CompareNoCase("ToolbarWindow32") == 0)
+        return CreateToolBarWidget(impl, style, parent);
     return nullptr;
 }
 

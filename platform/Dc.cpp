@@ -442,6 +442,15 @@ BOOL CDC::LineTo(int x, int y) {
     return p != nullptr;
 }
 
+namespace {
+QPolygon PolygonOf(const POINT* points, int count) {
+    QPolygon poly;
+    for (int i = 0; i < count; ++i)
+        poly << QPoint(points[i].x, points[i].y);
+    return poly;
+}
+} // namespace
+
 BOOL CDC::Polyline(const POINT* points, int count) {
     if (count < 2)
         return FALSE;
@@ -449,10 +458,7 @@ BOOL CDC::Polyline(const POINT* points, int count) {
     QPainter* p = m_target ? m_target->Painter() : nullptr;
     if (!p)
         return FALSE;
-    QPolygon poly;
-    for (int i = 0; i < count; ++i)
-        poly << QPoint(points[i].x, points[i].y);
-    p->drawPolyline(poly);
+    p->drawPolyline(PolygonOf(points, count));
     return TRUE;
 }
 
@@ -471,10 +477,7 @@ BOOL CDC::Polygon(const POINT* points, int count) {
     QPainter* p = m_target ? m_target->Painter() : nullptr;
     if (!p)
         return FALSE;
-    QPolygon poly;
-    for (int i = 0; i < count; ++i)
-        poly << QPoint(points[i].x, points[i].y);
-    p->drawPolygon(poly, m_fillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    p->drawPolygon(PolygonOf(points, count), m_fillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
     return TRUE;
 }
 
@@ -533,6 +536,15 @@ double AngleOf(QRect r, int x, int y) {
     QPointF c = QRectF(r).center();
     return std::atan2(-(y - c.y()), x - c.x()) * 180.0 / M_PI;
 }
+
+// Start and span in Qt's sixteenths of a degree: counter-clockwise from the first radial to the second.
+std::pair<int, int> ArcAngles(QRect f, int x1, int y1, int x2, int y2) {
+    double a1 = AngleOf(f, x1, y1), a2 = AngleOf(f, x2, y2);
+    double span = a2 - a1;
+    if (span <= 0)
+        span += 360;
+    return {(int)(a1 * 16), (int)(span * 16)};
+}
 } // namespace
 
 BOOL CDC::Arc(int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
@@ -541,11 +553,8 @@ BOOL CDC::Arc(int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
     if (!p)
         return FALSE;
     QRect f = Figure(l, t, r, b);
-    double a1 = AngleOf(f, x1, y1), a2 = AngleOf(f, x2, y2);
-    double span = a2 - a1;
-    if (span <= 0)
-        span += 360;  // counter-clockwise from the first radial to the second
-    p->drawArc(f, (int)(a1 * 16), (int)(span * 16));
+    auto [start, span] = ArcAngles(f, x1, y1, x2, y2);
+    p->drawArc(f, start, span);
     return TRUE;
 }
 
@@ -555,11 +564,8 @@ BOOL CDC::Pie(int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
     if (!p)
         return FALSE;
     QRect f = Figure(l, t, r, b);
-    double a1 = AngleOf(f, x1, y1), a2 = AngleOf(f, x2, y2);
-    double span = a2 - a1;
-    if (span <= 0)
-        span += 360;
-    p->drawPie(f, (int)(a1 * 16), (int)(span * 16));
+    auto [start, span] = ArcAngles(f, x1, y1, x2, y2);
+    p->drawPie(f, start, span);
     return TRUE;
 }
 

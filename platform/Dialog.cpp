@@ -11,6 +11,7 @@
 #include "platform/Frame.h"
 #include "platform/Input.h"
 #include "platform/ListCtrl.h"
+#include "platform/ToolBar.h"
 #include "platform/TreeCtrl.h"
 #include "platform/WinThread.h"
 #include "platform/WndImpl.h"
@@ -123,6 +124,8 @@ CWnd* WndAccess::NewControlObject(LPCTSTR className) {
         return new CDateTimeCtrl;
     if (Is(className, "msctls_statusbar32"))
         return new CStatusBarCtrl;
+    if (Is(className, "ToolbarWindow32"))
+        return new CToolBarCtrl;
     return new CWnd;
 }
 

@@ -3,7 +3,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScrollBar>
-#include <QToolButton>
 #include <cstring>
 #include "platform/CommonDialogs.h"
 #include "platform/Controls.h"
@@ -236,159 +235,6 @@ void CStatusBar::OnSize(UINT type, int cx, int cy) {
     UpdateParts();
 }
 
-// ---- Tool bar ----
-
-namespace {
-class ToolBarWidget : public QWidget {
-public:
-    ToolBarWidget(HWND h, QWidget* parent) : QWidget(parent), m_hwnd(h) {}
-    struct Button {
-        UINT id;
-        UINT style;
-        QToolButton* button;
-    };
-    HWND m_hwnd;
-    std::vector<Button> buttons;
-    QSize buttonSize{23, 22};
-    CImageList* images = nullptr;
-    void Layout() {
-        int x = 2;
-        int image = 0;
-        for (Button& b : buttons) {
-            if (b.style & TBBS_SEPARATOR) {
-                x += 8;
-                continue;
-            }
-            b.button->setGeometry(x, 2, buttonSize.width(), buttonSize.height());
-            const QImage* img = images ? images->GetQImage(image) : nullptr;
-            b.button->setIcon(img ? QIcon(QPixmap::fromImage(*img)) : QIcon());
-            ++image;
-            x += buttonSize.width();
-        }
-    }
-};
-
-} // namespace
-
-BOOL CToolBar::Create(CWnd* parent, DWORD style, UINT id) { return CreateEx(parent, 0, style, CRect(), id); }
-
-BOOL CToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, CRect, UINT id) {
-    m_dwStyle = style & CBRS_ALIGN_ANY;
-    if (!CWnd::Create("#ToolBar", nullptr, (style & ~CBRS_ALIGN_ANY) | WS_CHILD, CRect(0, 0, 100, 26), parent, id))
-        return FALSE;
-    // The bar's own widget holds the buttons; it replaces the plain window's.
-    SetOwner(parent);
-    return TRUE;
-}
-
-BOOL CToolBar::SetButtons(const UINT* ids, int count) {
-    QWidget* host = GetWidget();
-    if (!host)
-        return FALSE;
-    auto* bar = host->findChild<ToolBarWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!bar) {
-        bar = new ToolBarWidget(m_hWnd, host);
-        bar->setGeometry(host->rect());
-        bar->show();
-    }
-    for (auto& b : bar->buttons)
-        delete b.button;
-    bar->buttons.clear();
-    HWND self = m_hWnd;
-    for (int i = 0; i < count; ++i) {
-        UINT id = ids ? ids[i] : ID_SEPARATOR;
-        QToolButton* b = nullptr;
-        if (id != ID_SEPARATOR) {
-            b = new QToolButton(bar);
-            b->setAutoRaise(true);
-            b->show();
-            QObject::connect(b, &QToolButton::clicked, [self, id] {
-                CWnd* w = CWnd::FromHandle(self);
-                CWnd* owner = w ? w->GetOwner() : nullptr;
-                if (owner)
-                    owner->PostMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)self);
-            });
-        }
-        bar->buttons.push_back({id, id == ID_SEPARATOR ? TBBS_SEPARATOR : TBBS_BUTTON, b});
-    }
-    bar->Layout();
-    return TRUE;
-}
-
-namespace {
-ToolBarWidget* BarIn(const CWnd* w) {
-    QWidget* host = w ? w->GetWidget() : nullptr;
-    return host ? host->findChild<ToolBarWidget*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-} // namespace
-
-void CToolBar::SetButtonText(int index, LPCTSTR text) {
-    ToolBarWidget* bar = BarIn(this);
-    if (bar && index >= 0 && index < (int)bar->buttons.size() && bar->buttons[(size_t)index].button)
-        bar->buttons[(size_t)index].button->setText(GbkToQString(text ? text : ""));
-}
-CString CToolBar::GetButtonText(int index) const {
-    ToolBarWidget* bar = BarIn(this);
-    if (bar && index >= 0 && index < (int)bar->buttons.size() && bar->buttons[(size_t)index].button)
-        return FromQString(bar->buttons[(size_t)index].button->text());
-    return CString();
-}
-UINT CToolBar::GetItemID(int index) const {
-    ToolBarWidget* bar = BarIn(this);
-    return bar && index >= 0 && index < (int)bar->buttons.size() ? bar->buttons[(size_t)index].id : 0;
-}
-int CToolBar::CommandToIndex(UINT id) const {
-    ToolBarWidget* bar = BarIn(this);
-    for (size_t i = 0; bar && i < bar->buttons.size(); ++i)
-        if (bar->buttons[i].id == id)
-            return (int)i;
-    return -1;
-}
-UINT CToolBar::GetButtonStyle(int index) const {
-    ToolBarWidget* bar = BarIn(this);
-    return bar && index >= 0 && index < (int)bar->buttons.size() ? bar->buttons[(size_t)index].style : 0;
-}
-void CToolBar::SetButtonStyle(int index, UINT style) {
-    ToolBarWidget* bar = BarIn(this);
-    if (!bar || index < 0 || index >= (int)bar->buttons.size())
-        return;
-    auto& b = bar->buttons[(size_t)index];
-    b.style = style;
-    if (b.button) {
-        b.button->setCheckable(style & TBBS_CHECKBOX);
-        b.button->setChecked(style & TBBS_CHECKED);
-        b.button->setEnabled(!(style & TBBS_DISABLED));
-    }
-}
-void CToolBar::GetItemRect(int index, LPRECT rect) const {
-    ToolBarWidget* bar = BarIn(this);
-    *rect = RECT{0, 0, 0, 0};
-    if (bar && index >= 0 && index < (int)bar->buttons.size() && bar->buttons[(size_t)index].button) {
-        QRect q = bar->buttons[(size_t)index].button->geometry();
-        *rect = RECT{q.left(), q.top(), q.left() + q.width(), q.top() + q.height()};
-    }
-}
-int CToolBar::GetCount() const {
-    ToolBarWidget* bar = BarIn(this);
-    return bar ? (int)bar->buttons.size() : 0;
-}
-void CToolBar::SetImageList(CImageList* list) {
-    if (ToolBarWidget* bar = BarIn(this)) {
-        bar->images = list;
-        bar->Layout();
-    }
-}
-void CToolBar::SetSizes(SIZE button, SIZE) {
-    if (ToolBarWidget* bar = BarIn(this)) {
-        bar->buttonSize = QSize(button.cx, button.cy);
-        bar->Layout();
-    }
-}
-CSize CToolBar::CalcFixedLayout(BOOL, BOOL) {
-    ToolBarWidget* bar = BarIn(this);
-    return CSize(32767, (bar ? bar->buttonSize.height() : 22) + 4);
-}
-
 // ---- Dialog bar ----
 
 BOOL CDialogBar::Create(CWnd* parent, const DialogTemplate& tpl, UINT style, UINT id) {
@@ -507,9 +353,6 @@ void CFrameWnd::RecalcLayout(BOOL) {
             bar->MoveWindow(rest.left, rest.top, rest.Width(), h);
             rest.top += h;
         }
-        if (QWidget* inner = bar->GetWidget() ? bar->GetWidget()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-            inner && dynamic_cast<ToolBarWidget*>(inner))
-            inner->setGeometry(bar->GetWidget()->rect());
     }
     if (CWnd* view = GetDlgItem((int)AFX_IDW_PANE_FIRST))
         view->MoveWindow(&rest);

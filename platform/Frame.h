@@ -26,8 +26,6 @@ inline constexpr UINT SBPS_DISABLED = 0x04000000; inline constexpr UINT SBPS_STR
 inline constexpr UINT SB_SETTEXT = 0x0401; inline constexpr UINT SB_GETTEXT = 0x0402; inline constexpr UINT SB_GETTEXTLENGTH = 0x0403;
 inline constexpr UINT SB_SETPARTS = 0x0404; inline constexpr UINT SB_GETPARTS = 0x0406; inline constexpr UINT SB_SETMINHEIGHT = 0x0408;
 inline constexpr UINT SB_GETRECT = 0x040A;
-inline constexpr UINT TBBS_BUTTON = 0x0000; inline constexpr UINT TBBS_SEPARATOR = 0x0001; inline constexpr UINT TBBS_CHECKBOX = 0x0002;
-inline constexpr UINT TBBS_CHECKED = 0x0100; inline constexpr UINT TBBS_DISABLED = 0x0400;
 inline constexpr DWORD LM_STRETCH = 0x01; inline constexpr DWORD LM_HORZ = 0x02; inline constexpr DWORD LM_MRUWIDTH = 0x04;
 inline constexpr DWORD LM_LENGTHY = 0x20; inline constexpr DWORD LM_COMMIT = 0x40;
 
@@ -85,25 +83,6 @@ private:
         int width;
     };
     std::vector<Pane> m_panes;
-};
-
-// A row of command buttons: a click sends WM_COMMAND with the button's id to the owner.
-class PLATFORM_API CToolBar : public CControlBar {
-public:
-    BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT id = AFX_IDW_TOOLBAR);
-    BOOL CreateEx(CWnd* parent, DWORD ctrlStyle = 0, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect borders = CRect(), UINT id = AFX_IDW_TOOLBAR);
-    BOOL SetButtons(const UINT* ids, int count);
-    void SetButtonText(int index, LPCTSTR text);
-    CString GetButtonText(int index) const;
-    UINT GetItemID(int index) const;
-    int CommandToIndex(UINT id) const;
-    UINT GetButtonStyle(int index) const;
-    void SetButtonStyle(int index, UINT style);
-    void GetItemRect(int index, LPRECT rect) const;
-    int GetCount() const;
-    void SetImageList(CImageList* list);
-    void SetSizes(SIZE button, SIZE image);
-    CSize CalcFixedLayout(BOOL stretch, BOOL horz) override;
 };
 
 // A bar made from a dialog template; its controls notify the frame.

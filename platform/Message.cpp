@@ -105,13 +105,7 @@ void Enqueue(const MSG& m, DWORD thread) {
     Wake();
 }
 
-bool HandleThreadOf(HWND hwnd, DWORD& thread) {
-    CWnd::Impl* impl = WndAccess::ImplOf(hwnd);
-    if (!impl)
-        return false;
-    thread = impl->threadId;
-    return true;
-}
+bool HandleThreadOf(HWND hwnd, DWORD& thread) { return WndAccess::ThreadOf(hwnd, thread); }
 
 void DeliverThreadMessage(MSG m, DWORD id) {
     CWinThread* t = FindUiThread(id);
@@ -237,6 +231,43 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         },
         Qt::BlockingQueuedConnection);
     return result;
+}
+
+LRESULT SendMessageTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT, UINT timeoutMs, DWORD_PTR* result) {
+    if (!IsWindow(hwnd))
+        return 0;
+    if (OnGuiThread()) {
+        LRESULT r = SendMessage(hwnd, message, wParam, lParam);
+        if (result)
+            *result = (DWORD_PTR)r;
+        return 1;
+    }
+    struct Pending {
+        std::mutex m;
+        std::condition_variable cv;
+        bool done = false;
+        LRESULT r = 0;
+    };
+    auto p = std::make_shared<Pending>();
+    // The call may still run after a time-out; it then only fills the abandoned record.
+    QMetaObject::invokeMethod(
+        Dispatcher(),
+        [p, hwnd, message, wParam, lParam] {
+            LRESULT r = 0;
+            if (CWnd* w = CWnd::FromHandle(hwnd))
+                r = WndAccess::Call(w, message, wParam, lParam);
+            std::lock_guard<std::mutex> lock(p->m);
+            p->r = r;
+            p->done = true;
+            p->cv.notify_all();
+        },
+        Qt::QueuedConnection);
+    std::unique_lock<std::mutex> lock(p->m);
+    if (!p->cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return p->done; }))
+        return 0;
+    if (result)
+        *result = (DWORD_PTR)p->r;
+    return 1;
 }
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -110,6 +110,11 @@ inline constexpr UINT PM_NOREMOVE = 0; inline constexpr UINT PM_REMOVE = 1;
 // PostMessage queues it. Both refuse a stale handle (PostMessage returns FALSE, SendMessage 0).
 PLATFORM_API LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 PLATFORM_API BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// A send that gives up after timeoutMs (a worker whose GUI thread is busy waiting does not hang):
+// non-zero with *result set when the window answered, 0 on time-out or a stale handle.
+inline constexpr UINT SMTO_NORMAL = 0x0; inline constexpr UINT SMTO_BLOCK = 0x1; inline constexpr UINT SMTO_ABORTIFHUNG = 0x2;
+PLATFORM_API LRESULT SendMessageTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT flags,
+                                        UINT timeoutMs, DWORD_PTR* result);
 // Thread messages go to a logical user-interface thread's queue (hwnd of the MSG is null).
 PLATFORM_API BOOL PostThreadMessage(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam);
 // Ends the current logical thread's loop (or the application's main loop) with the code.

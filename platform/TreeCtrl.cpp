@@ -598,25 +598,17 @@ BOOL CTreeCtrl::SortChildren(HTREEITEM item) {
     return TRUE;
 }
 
-COLORREF CTreeCtrl::SetBkColor(COLORREF c) {
-    TreeViewWidget* v = ViewOf(this);
-    if (!v)
+namespace {
+COLORREF SetRole(QWidget* w, QPalette::ColorRole role, COLORREF c) {
+    if (!w)
         return 0;
-    QPalette pal = v->palette();
-    QColor old = pal.color(QPalette::Base);
-    pal.setColor(QPalette::Base, QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
-    v->setPalette(pal);
+    QPalette pal = w->palette();
+    QColor old = pal.color(role);
+    pal.setColor(role, QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+    w->setPalette(pal);
     return RGB(old.red(), old.green(), old.blue());
 }
+} // namespace
 
-COLORREF CTreeCtrl::SetTextColor(COLORREF c) {
-    TreeViewWidget* v = ViewOf(this);
-    if (!v)
-        return 0;
-    QPalette pal = v->palette();
-    QColor old = pal.color(QPalette::Text);
-    pal.setColor(QPalette::Text, QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
-    v->setPalette(pal);
-    return RGB(old.red(), old.green(), old.blue());
-}
-
+COLORREF CTreeCtrl::SetBkColor(COLORREF c) { return SetRole(ViewOf(this), QPalette::Base, c); }
+COLORREF CTreeCtrl::SetTextColor(COLORREF c) { return SetRole(ViewOf(this), QPalette::Text, c); }

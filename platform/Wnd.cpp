@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
@@ -13,6 +14,8 @@
 #include <set>
 #include <unordered_map>
 #include "platform/Gbk.h"
+#include "platform/Gdi.h"
+#include "platform/Controls.h"
 #include "platform/Input.h"
 #include "platform/Menu.h"
 #include "platform/MessageBox.h"
@@ -81,6 +84,8 @@ void BringToFront(QWidget* w) {
     w->activateWindow();
 }
 
+void PlaceBars(CWnd::Impl* impl);
+
 // Top-level or child.
 bool IsTopLevel(const CWnd::Impl* impl) { return !(impl->style & WS_CHILD); }
 } // namespace
@@ -93,6 +98,15 @@ CWnd::Impl* WndAccess::ImplOf(HWND hwnd) {
     std::lock_guard<std::mutex> lock(g_registryMutex);
     auto it = g_registry.find(reinterpret_cast<uintptr_t>(hwnd));
     return it == g_registry.end() ? nullptr : it->second;
+}
+
+bool WndAccess::ThreadOf(HWND hwnd, DWORD& thread) {
+    std::lock_guard<std::mutex> lock(g_registryMutex);
+    auto it = g_registry.find(reinterpret_cast<uintptr_t>(hwnd));
+    if (it == g_registry.end())
+        return false;
+    thread = it->second->threadId;
+    return true;
 }
 
 void WndAccess::DispatchGuarded(const char* where, const std::function<void()>& call) {
@@ -385,6 +399,8 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
     case QEvent::Resize:
         if (main) {
             QSize s = static_cast<QResizeEvent*>(ev)->size();
+            if (impl->bars[0] || impl->bars[1])
+                PlaceBars(impl);
             if (s != impl->lastSize) {
                 impl->lastSize = s;
                 UINT kind = impl->widget->isMaximized() ? SIZE_MAXIMIZED
@@ -1433,6 +1449,13 @@ void CWnd::GetWindowRect(LPRECT rect) const {
 void CWnd::GetClientRect(LPRECT rect) const {
     QWidget* w = GetWidget();
     *rect = RECT{0, 0, w ? w->width() : 0, w ? w->height() : 0};
+    if (m_impl && !qobject_cast<QAbstractScrollArea*>(w)) {
+        int size = GetSystemMetrics(SM_CXVSCROLL);
+        if (m_impl->bars[SB_VERT] && !m_impl->bars[SB_VERT]->isHidden())
+            rect->right = std::max<LONG>(0, rect->right - size);
+        if (m_impl->bars[SB_HORZ] && !m_impl->bars[SB_HORZ]->isHidden())
+            rect->bottom = std::max<LONG>(0, rect->bottom - size);
+    }
 }
 
 namespace {
@@ -1588,6 +1611,32 @@ CDC* CWnd::GetDC() { return m_impl ? new CClientDC(this) : nullptr; }
 int CWnd::ReleaseDC(CDC* dc) {
     delete dc;
     return 1;
+}
+
+int CWnd::SetWindowRgn(HRGN region, BOOL redraw) {
+    QWidget* w = GetWidget();
+    if (!w)
+        return 0;
+    // The system owns the region from now on, as on the original platform.
+    CRgn* r = CRgn::FromHandle(region);
+    if (r)
+        w->setMask(r->GetQRegion());
+    else
+        w->clearMask();
+    if (r)
+        r->DeleteObject();
+    if (redraw)
+        w->update();
+    return 1;
+}
+
+int CWnd::GetWindowRgn(HRGN region) const {
+    QWidget* w = GetWidget();
+    CRgn* r = CRgn::FromHandle(region);
+    if (!w || !r || w->mask().isEmpty())
+        return RGN_ERROR;
+    r->SetQRegion(w->mask());
+    return w->mask().rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
 BOOL CWnd::PrintToImage(QImage& image) {
@@ -1812,16 +1861,106 @@ void CWnd::DrawMenuBar() {
         m_impl->widget->update();
 }
 
-int CWnd::SetScrollPos(int, int pos, BOOL) { return pos; }
-int CWnd::GetScrollPos(int) const { return 0; }
-void CWnd::SetScrollRange(int, int, int, BOOL) {}
-void CWnd::GetScrollRange(int, int* minPos, int* maxPos) const {
-    if (minPos)
-        *minPos = 0;
-    if (maxPos)
-        *maxPos = 0;
+// The window's own bars sit inside its widget at the right and bottom edges, and the client
+// area leaves them out, as on the original platform.
+namespace {
+QScrollBar* WindowBar(CWnd::Impl* impl, int bar, bool make) {
+    if (!impl || !impl->widget || (bar != SB_HORZ && bar != SB_VERT))
+        return nullptr;
+    QScrollBar*& b = impl->bars[bar];
+    if (!b && make) {
+        b = MakeWindowScrollBar(impl->hwnd, bar == SB_VERT, impl->widget);
+        b->setVisible(impl->style & (bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL));
+    }
+    return b;
 }
-void CWnd::ShowScrollBar(UINT, BOOL) {}
+
+void PlaceBars(CWnd::Impl* impl) {
+    QWidget* w = impl->widget;
+    int size = GetSystemMetrics(SM_CXVSCROLL);
+    bool h = impl->bars[SB_HORZ] && !impl->bars[SB_HORZ]->isHidden();
+    bool v = impl->bars[SB_VERT] && !impl->bars[SB_VERT]->isHidden();
+    if (h)
+        impl->bars[SB_HORZ]->setGeometry(0, w->height() - size, w->width() - (v ? size : 0), size);
+    if (v)
+        impl->bars[SB_VERT]->setGeometry(w->width() - size, 0, size, w->height() - (h ? size : 0));
+}
+} // namespace
+
+BOOL CWnd::SetScrollInfo(int bar, SCROLLINFO* info, BOOL) {
+    QScrollBar* b = info ? WindowBar(m_impl, bar, true) : nullptr;
+    if (!b)
+        return 0;
+    SetWindowBarInfo(b, *info);
+    PlaceBars(m_impl);
+    SCROLLINFO now{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+    GetWindowBarInfo(b, now);
+    return now.nPos;
+}
+
+BOOL CWnd::GetScrollInfo(int bar, SCROLLINFO* info, UINT mask) const {
+    QScrollBar* b = WindowBar(m_impl, bar, false);
+    if (!b || !info)
+        return FALSE;
+    SCROLLINFO now{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+    GetWindowBarInfo(b, now);
+    UINT m = mask ? mask : info->fMask;
+    if (m & SIF_RANGE)
+        info->nMin = now.nMin, info->nMax = now.nMax;
+    if (m & SIF_PAGE)
+        info->nPage = now.nPage;
+    if (m & SIF_POS)
+        info->nPos = now.nPos;
+    if (m & SIF_TRACKPOS)
+        info->nTrackPos = now.nTrackPos;
+    return TRUE;
+}
+
+int CWnd::SetScrollPos(int bar, int pos, BOOL redraw) {
+    int old = GetScrollPos(bar);
+    SCROLLINFO si{sizeof(SCROLLINFO), SIF_POS, 0, 0, 0, pos, 0};
+    SetScrollInfo(bar, &si, redraw);
+    return old;
+}
+
+int CWnd::GetScrollPos(int bar) const {
+    SCROLLINFO si{sizeof(SCROLLINFO), SIF_POS, 0, 0, 0, 0, 0};
+    return GetScrollInfo(bar, &si, SIF_POS) ? si.nPos : 0;
+}
+
+void CWnd::SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw) {
+    SCROLLINFO si{sizeof(SCROLLINFO), SIF_RANGE, minPos, maxPos, 0, 0, 0};
+    SetScrollInfo(bar, &si, redraw);
+}
+
+void CWnd::GetScrollRange(int bar, int* minPos, int* maxPos) const {
+    SCROLLINFO si{sizeof(SCROLLINFO), SIF_RANGE, 0, 0, 0, 0, 0};
+    GetScrollInfo(bar, &si, SIF_RANGE);
+    if (minPos)
+        *minPos = si.nMin;
+    if (maxPos)
+        *maxPos = si.nMax;
+}
+
+int CWnd::GetScrollLimit(int bar) const {
+    SCROLLINFO si{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(bar, &si, SIF_ALL);
+    return si.nPage > 0 ? std::max(si.nMin, si.nMax - (int)si.nPage + 1) : si.nMax;
+}
+
+void CWnd::ShowScrollBar(UINT bar, BOOL show) {
+    for (int b : {SB_HORZ, SB_VERT}) {
+        if (bar != (UINT)b && bar != SB_BOTH)
+            continue;
+        if (QScrollBar* q = WindowBar(m_impl, b, true)) {
+            q->setVisible(show);
+            m_impl->style = show ? (m_impl->style | (b == SB_VERT ? WS_VSCROLL : WS_HSCROLL))
+                                 : (m_impl->style & ~(b == SB_VERT ? WS_VSCROLL : WS_HSCROLL));
+        }
+    }
+    if (m_impl)
+        PlaceBars(m_impl);
+}
 
 int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT type) { return ::MessageBox(m_hWnd, text, caption, type); }
 

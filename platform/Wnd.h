@@ -298,8 +298,15 @@ public:
     void SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw = TRUE);
     void GetScrollRange(int bar, int* minPos, int* maxPos) const;
     void ShowScrollBar(UINT bar, BOOL show = TRUE);
+    BOOL SetScrollInfo(int bar, struct SCROLLINFO* info, BOOL redraw = TRUE);
+    BOOL GetScrollInfo(int bar, struct SCROLLINFO* info, UINT mask = 0x17) const;
+    int GetScrollLimit(int bar) const;
 
     int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = 0);
+
+    // The window's shape: outside the region nothing is drawn and the mouse passes through.
+    int SetWindowRgn(HRGN region, BOOL redraw);
+    int GetWindowRgn(HRGN region) const;
 
     // Paints the window and its children into an image the size of the client area.
     BOOL PrintToImage(class QImage& image);

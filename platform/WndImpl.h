@@ -57,6 +57,7 @@ struct CWnd::Impl {
     typedef bool (*ClassProc)(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     ClassProc classProc = nullptr;
     HBRUSH background = nullptr;  // class background brush, erased by WM_ERASEBKGND
+    class QScrollBar* bars[2] = {nullptr, nullptr};  // the window's own scroll bars: horizontal, vertical
 };
 
 // Event filter on every widget of a window (the widget and its inner parts, such as a scroll
@@ -71,6 +72,8 @@ public:
 
 struct WndAccess {
     static CWnd::Impl* ImplOf(HWND hwnd);
+    // The logical thread of a window, read under the registry's lock (any thread may ask).
+    static bool ThreadOf(HWND hwnd, DWORD& thread);
     static CWnd::Impl* ImplOf(const CWnd* wnd) { return wnd ? wnd->m_impl : nullptr; }
     // Calls WindowProc with the exception guard; the message is recorded for Default().
     static LRESULT Call(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -105,3 +108,8 @@ UINT MouseKeyFlags(int buttons, int modifiers);
 // Makes a template's controls in a window (dialogs and dialog bars); FALSE when one failed.
 struct DialogTemplate;
 BOOL CreateDialogControls(CWnd* parent, const DialogTemplate* tpl, CFont* font, UINT* defId);
+struct SCROLLINFO;
+class QScrollBar;
+QScrollBar* MakeWindowScrollBar(HWND owner, bool vertical, QWidget* parent);
+void SetWindowBarInfo(QScrollBar* bar, const SCROLLINFO& si);
+void GetWindowBarInfo(QScrollBar* bar, SCROLLINFO& si);

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QWidget>
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
@@ -176,4 +178,100 @@ TEST(Bars, ProgressScrollAndSpinFollowTheOriginalRules) {
     f.parent.refuseDelta = 1;
     drive.ClickAt(33, 8, 2);
     EXPECT_EQ(spin.GetPos(), 1) << "the parent refused the change in UDN_DELTAPOS";
+}
+
+namespace {
+class TabParent : public CWnd {
+public:
+    BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
+        auto* hdr = (NMHDR*)lParam;
+        codes.push_back(hdr->code);
+        *result = hdr->code == TCN_SELCHANGING ? refuse : 0;
+        return TRUE;
+    }
+    std::vector<int> codes;
+    LRESULT refuse = 0;
+};
+} // namespace
+
+TEST(Tabs, AClickAsksFirstAndSelectingByProgramSendsNothing) {
+    TabParent parent;
+    ASSERT_TRUE(parent.CreateEx(0, "Parent", "标签", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+    CTabCtrl tabs;
+    ASSERT_TRUE(tabs.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &parent, 40));
+    tabs.InsertItem(0, "基本");
+    tabs.InsertItem(1, "高级");
+    EXPECT_EQ(tabs.GetItemCount(), 2);
+    EXPECT_EQ(tabs.GetCurSel(), 0);
+    tabs.SetCurSel(1);
+    EXPECT_TRUE(parent.codes.empty());
+    CRect r;
+    ASSERT_TRUE(tabs.GetItemRect(0, &r));
+    DialogDriver drive(&parent);
+    drive.ClickAt(40, r.CenterPoint().x, r.CenterPoint().y);
+    EXPECT_EQ(parent.codes, (std::vector<int>{TCN_SELCHANGING, TCN_SELCHANGE}));
+    EXPECT_EQ(tabs.GetCurSel(), 0);
+    parent.codes.clear();
+    parent.refuse = TRUE;
+    ASSERT_TRUE(tabs.GetItemRect(1, &r));
+    drive.ClickAt(40, r.CenterPoint().x, r.CenterPoint().y);
+    EXPECT_EQ(parent.codes, (std::vector<int>{TCN_SELCHANGING}));
+    EXPECT_EQ(tabs.GetCurSel(), 0) << "a refused change keeps the tab";
+    CRect display(0, 0, 300, 200);
+    tabs.AdjustRect(FALSE, &display);
+    EXPECT_GT(display.top, 10) << "the display area starts below the tabs";
+}
+
+TEST(Pumps, PumpKeepsPostedMessagesAndDropsInputForOtherWindows) {
+    struct Counting : CWnd {
+        LRESULT WindowProc(UINT m, WPARAM w, LPARAM l) override {
+            if (m == WM_USER + 5)
+                ++posted;
+            if (m == WM_LBUTTONDOWN)
+                ++clicks;
+            return CWnd::WindowProc(m, w, l);
+        }
+        int posted = 0, clicks = 0;
+    } other, allowed;
+    ASSERT_TRUE(other.CreateEx(0, "W", "其他", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
+    ASSERT_TRUE(allowed.CreateEx(0, "W", "取消", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(200, 0, 300, 100), nullptr, 0));
+    other.PostMessage(WM_USER + 5);
+    for (CWnd* w : {(CWnd*)&other, (CWnd*)&allowed}) {
+        QPoint p(5, 5);
+        QCoreApplication::postEvent(w->GetWidget(), new QMouseEvent(QEvent::MouseButtonPress, p, w->GetWidget()->mapToGlobal(p),
+                                                                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    }
+    PumpPendingMessages(allowed.m_hWnd);
+    EXPECT_EQ(other.posted, 1) << "posted messages still arrive";
+    EXPECT_EQ(other.clicks, 0) << "a click aimed at another window is thrown away";
+    EXPECT_EQ(allowed.clicks, 1) << "the allowed window keeps its input";
+}
+
+TEST(WindowScrollBars, OwnBarsTellTheWindowAndNarrowTheClientArea) {
+    Parent w;
+    ASSERT_TRUE(w.CreateEx(0, "Grid", "表格", WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    CRect before;
+    w.GetClientRect(&before);
+    SCROLLINFO si{sizeof si, SIF_RANGE | SIF_PAGE, 0, 49, 10, 0, 0};
+    w.SetScrollInfo(SB_VERT, &si);
+    CRect after;
+    w.GetClientRect(&after);
+    EXPECT_EQ(after.Width(), before.Width() - GetSystemMetrics(SM_CXVSCROLL));
+    EXPECT_EQ(w.SetScrollPos(SB_VERT, 45), 0);
+    EXPECT_EQ(w.GetScrollPos(SB_VERT), 40) << "kept where the page meets the end";
+    EXPECT_EQ(w.GetScrollLimit(SB_VERT), 40);
+    DialogDriver drive(&w);
+    QWidget* bar = nullptr;
+    for (QObject* o : w.GetWidget()->children())
+        if (auto* q = qobject_cast<QWidget*>(o); q && q->isVisible())
+            bar = q;
+    ASSERT_NE(bar, nullptr);
+    QPoint low(bar->width() / 2, bar->height() - 3);
+    QMouseEvent press(QEvent::MouseButtonPress, low, bar->mapToGlobal(low), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, low, bar->mapToGlobal(low), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &release);
+    ASSERT_FALSE(w.scrolls.empty());
+    EXPECT_EQ(w.scrolls.front().first, (UINT)SB_LINEDOWN);
+    EXPECT_EQ(w.GetScrollPos(SB_VERT), 40) << "the window moves its thumb itself";
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <functional>
 #include "platform/Dc.h"
+#include "platform/Path.h"
 #include "platform/tests/TestSupport.h"
 
 namespace {
@@ -244,4 +245,29 @@ TEST(Text, DrawTextFormats) {
             if (GetRValue(m.dc.GetPixel(x, y)) < 128)
                 top = std::min(top, y), bottom = std::max(bottom, y);
     EXPECT_NEAR((top + bottom) / 2.0, 20, 4);
+}
+
+TEST(Bitmaps, LoadFromAChinesePathAndPatternBrush) {
+    char temp[MAX_PATH];
+    GetTempPath(MAX_PATH, temp);
+    CString path = CString(temp) + "背景图.bmp";
+    QImage img(4, 2, QImage::Format_RGB32);
+    img.fill(qRgb(10, 20, 30));
+    img.setPixel(1, 0, qRgb(200, 100, 50));
+    ASSERT_TRUE(img.save(QString::fromStdString(ToOsPath(path)), "BMP"));
+    CBitmap bmp;
+    ASSERT_TRUE(bmp.LoadBitmapFile(path));
+    BITMAP info{};
+    bmp.GetBitmap(&info);
+    EXPECT_EQ(info.bmWidth, 4);
+    EXPECT_EQ(info.bmHeight, 2);
+    CBitmap missing;
+    EXPECT_FALSE(missing.LoadBitmapFile("不存在.bmp"));
+    CBrush pattern;
+    ASSERT_TRUE(pattern.CreatePatternBrush(&bmp));
+    MemDc m(8, 2);
+    CRect all(0, 0, 8, 2);
+    m.dc.FillRect(&all, &pattern);
+    EXPECT_EQ(m.dc.GetPixel(5, 0), RGB(200, 100, 50)) << "the pattern repeats every 4 pixels";
+    EXPECT_EQ(m.dc.GetPixel(4, 1), RGB(10, 20, 30));
 }

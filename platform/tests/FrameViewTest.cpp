@@ -5,6 +5,7 @@
 #include "platform/DateTimeCtrl.h"
 #include "platform/Frame.h"
 #include "platform/Menu.h"
+#include "platform/ToolBar.h"
 #include "platform/ToolTip.h"
 #include "platform/tests/TestSupport.h"
 #include "testing/DialogDriver.h"
@@ -176,4 +177,69 @@ TEST(DateTime, SetAndGetTheDate) {
     EXPECT_EQ(back.wDayOfWeek, 5) << "15 March 2024 was a Friday";
     SYSTEMTIME bad{2024, 2, 0, 30, 0, 0, 0, 0};
     EXPECT_FALSE(dt.SetTime(&bad));
+}
+
+namespace {
+const ToolBarResource kToolBar = {6004, 16, 15, {101, 102, ID_SEPARATOR, 103}};
+} // namespace
+
+TEST(ToolBar, ButtonsHitTestsAndCommandsToTheFrame) {
+    RegisterToolBarResource(&kToolBar);
+    auto* frame = new TestFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "工具", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400)));
+    CToolBar bar;
+    ASSERT_TRUE(bar.CreateEx(frame));
+    ASSERT_TRUE(bar.LoadToolBar(6004));
+    bar.SetSizes(CSize(84, 30), CSize(77, 24));
+    EXPECT_EQ(bar.GetCount(), 4);
+    EXPECT_EQ(bar.CommandToIndex(103), 3);
+    CRect r;
+    bar.GetItemRect(2, &r);
+    EXPECT_EQ(r, CRect(168, 0, 176, 30)) << "a separator is 8 pixels wide after two 84-pixel buttons";
+    struct Row {
+        const char* name;
+        POINT p;
+        int expected;
+    } rows[] = {
+        {"on the first button", {10, 10}, 0},
+        {"on the separator", {170, 10}, -3},
+        {"past the last button", {400, 10}, -5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        POINT p = row.p;
+        EXPECT_EQ(bar.GetToolBarCtrl().HitTest(&p), row.expected);
+    }
+    SIZE max{};
+    bar.GetToolBarCtrl().GetMaxSize(&max);
+    EXPECT_EQ(max.cx, 84 * 3 + 8);
+    frame->RecalcLayout();
+    frame->ShowWindow(SW_SHOW);
+    DialogDriver drive(frame);
+    drive.ClickAt(AFX_IDW_TOOLBAR, 100, 10);
+    EXPECT_EQ(frame->commands, (std::vector<UINT>{102}));
+    bar.GetToolBarCtrl().EnableButton(101, FALSE);
+    drive.ClickAt(AFX_IDW_TOOLBAR, 10, 10);
+    EXPECT_EQ(frame->commands.size(), 1u) << "a disabled button sends nothing";
+    EXPECT_TRUE(bar.GetButtonStyle(0) & TBBS_DISABLED);
+    frame->DestroyWindow();
+}
+
+TEST(ReBar, BandsStackAndAHiddenBandGivesItsHeightBack) {
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->Create(nullptr, "带", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400)));
+    CReBar rebar;
+    ASSERT_TRUE(rebar.Create(frame));
+    CWnd menu, tools;
+    ASSERT_TRUE(menu.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 19), frame, 1));
+    ASSERT_TRUE(tools.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 38), frame, 2));
+    rebar.AddBar(&menu);
+    rebar.AddBar(&tools);
+    EXPECT_EQ(rebar.CalcFixedLayout(TRUE, TRUE).cy, 57);
+    rebar.GetReBarCtrl().ShowBand(1, FALSE);
+    EXPECT_EQ(rebar.CalcFixedLayout(TRUE, TRUE).cy, 19);
+    EXPECT_EQ(rebar.GetReBarCtrl().GetBandCount(), 2u);
+    menu.DestroyWindow();
+    tools.DestroyWindow();
+    frame->DestroyWindow();
 }

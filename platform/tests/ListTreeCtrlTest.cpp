@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QImage>
 #include "platform/ListCtrl.h"
 #include "platform/TreeCtrl.h"
 #include "platform/tests/TestSupport.h"
@@ -183,4 +184,37 @@ TEST(TreeCtrl, ClickSelectsAfterNmClickAndTheParentMayRefuse) {
     EXPECT_TRUE(f.tree.Expand(f.a, TVE_EXPAND));
     EXPECT_TRUE(f.parent.notes.empty()) << "expanding by program sends nothing";
     EXPECT_TRUE(f.tree.GetItemState(f.a, TVIS_EXPANDED));
+}
+
+TEST(ListCtrl, CustomDrawColoursTheCellsTheParentChooses) {
+    struct Colouring : CWnd {
+        BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
+            auto* cd = (NMLVCUSTOMDRAW*)lParam;
+            if (cd->nmcd.hdr.code != NM_CUSTOMDRAW)
+                return FALSE;
+            if (cd->nmcd.dwDrawStage == CDDS_PREPAINT) {
+                *result = CDRF_NOTIFYITEMDRAW;
+            } else {
+                if (cd->iSubItem == 1)
+                    cd->clrTextBk = RGB(0, 200, 0);
+                *result = CDRF_DODEFAULT;
+            }
+            return TRUE;
+        }
+    } parent;
+    ASSERT_TRUE(parent.CreateEx(0, "Parent", "颜色", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+    CListCtrl list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 200), &parent, 500));
+    list.InsertColumn(0, "期号", LVCFMT_LEFT, 100);
+    list.InsertColumn(1, "号码", LVCFMT_LEFT, 100);
+    list.InsertItem(0, "2024001");
+    list.SetItemText(0, 1, "1");
+    CRect cell;
+    ASSERT_TRUE(list.GetSubItemRect(0, 1, LVIR_BOUNDS, cell));
+    QImage shot;
+    list.PrintToImage(shot);
+    EXPECT_EQ(shot.pixel(cell.right - 5, cell.CenterPoint().y), qRgb(0, 200, 0)) << "the cell's background colour";
+    CRect first;
+    ASSERT_TRUE(list.GetSubItemRect(0, 0, LVIR_BOUNDS, first));
+    EXPECT_NE(shot.pixel(first.right - 5, first.CenterPoint().y), qRgb(0, 200, 0)) << "other cells keep theirs";
 }

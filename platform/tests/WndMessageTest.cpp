@@ -195,3 +195,56 @@ TEST(UiThreads, WindowsBelongToTheThreadThatMadeThemAndItsMainWindowEndsIt) {
     EXPECT_EQ(t.WaitForEnd(5000), WAIT_OBJECT_0);
     delete t.frame;
 }
+
+TEST(Messages, SendWithTimeOutGivesUpWhenTheGuiThreadIsBusy) {
+    AnswerWnd w;
+    ASSERT_TRUE(CreateTop(w));
+    HWND h = w.m_hWnd;
+    std::atomic<LRESULT> sent{-1};
+    DWORD_PTR answer = 0;
+    // The GUI thread does not run its loop while the worker sends: the send times out.
+    std::thread worker([&] { sent = SendMessageTimeout(h, WM_TEST_ASK, 5, 0, SMTO_NORMAL, 30, &answer); });
+    worker.join();
+    EXPECT_EQ(sent.load(), 0);
+    RunEventLoopUntil([&] { return !w.seen.empty(); }, 2000);
+    std::thread again([&] { sent = SendMessageTimeout(h, WM_TEST_ASK, 6, 0, SMTO_NORMAL, 5000, &answer); });
+    EXPECT_TRUE(RunEventLoopUntil([&] { return sent.load() != -1 && sent.load() != 0; }, 6000));
+    again.join();
+    EXPECT_EQ(answer, 12u);
+}
+
+TEST(Messages, PostsFromAWorkerArriveInOrder) {
+    AnswerWnd w;
+    ASSERT_TRUE(CreateTop(w));
+    HWND h = w.m_hWnd;
+    std::thread worker([h] {
+        for (int i = 0; i < 50; ++i)
+            PostMessage(h, WM_TEST_ASK, (WPARAM)i, 0);
+    });
+    worker.join();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return w.seen.size() == 50; }, 5000));
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(w.seen[(size_t)i], i);
+}
+
+TEST(UiThreads, EachThreadReadsItsOwnQueue) {
+    struct Reader : CWinThread {
+        BOOL InitInstance() override {
+            ::PostThreadMessage(m_nThreadID, WM_USER + 9, 3, 0);
+            MSG m{};
+            // The main thread's message is not in this thread's queue.
+            foundOwn = PeekMessage(&m, nullptr, 0, 0, PM_REMOVE) && m.message == WM_USER + 9 && m.wParam == 3;
+            MSG none{};
+            emptyAfter = !PeekMessage(&none, nullptr, 0, 0, PM_NOREMOVE);
+            PostQuitMessage(0);
+            return TRUE;
+        }
+        bool foundOwn = false, emptyAfter = false;
+    } t;
+    t.m_bAutoDelete = FALSE;
+    ::PostThreadMessage(GetCurrentUiThreadId(), WM_USER + 8, 0, 0);
+    ASSERT_TRUE(t.CreateThread());
+    EXPECT_EQ(t.WaitForEnd(5000), WAIT_OBJECT_0);
+    EXPECT_TRUE(t.foundOwn);
+    EXPECT_TRUE(t.emptyAfter);
+}
