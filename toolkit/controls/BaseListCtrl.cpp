@@ -1,9 +1,9 @@
 #include "toolkit/controls/BaseListCtrl.h"
-#include <algorithm>
-#include <cstdlib>
 #include "platform/Dc.h"
 #include "toolkit/controls/Skin.h"
 #include "toolkit/controls/ToolkitMessages.h"
+#include <algorithm>
+#include <cstdlib>
 
 struct CBaseListCtrl::Record {
     DWORD data = 0;
@@ -104,13 +104,25 @@ void CBaseListCtrl::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
     const int top = GetTopIndex(), page = std::max(1, GetCountPerPage());
     int target = top;
     switch (code) {
-    case SB_LINEUP: target = top - 1; break;
-    case SB_LINEDOWN: target = top + 1; break;
-    case SB_PAGEUP: target = top - page; break;
-    case SB_PAGEDOWN: target = top + page; break;
+    case SB_LINEUP:
+        target = top - 1;
+        break;
+    case SB_LINEDOWN:
+        target = top + 1;
+        break;
+    case SB_PAGEUP:
+        target = top - page;
+        break;
+    case SB_PAGEDOWN:
+        target = top + page;
+        break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: target = int(short(pos)); break;
-    default: CListCtrl::OnVScroll(code, pos, bar); return;
+    case SB_THUMBPOSITION:
+        target = int(short(pos));
+        break;
+    default:
+        CListCtrl::OnVScroll(code, pos, bar);
+        return;
     }
     target = std::clamp(target, 0, std::max(0, GetItemCount() - page));
     if (target != top)
@@ -123,13 +135,25 @@ void CBaseListCtrl::OnHScroll(UINT code, UINT pos, CScrollBar* bar) {
     GetClientRect(&client);
     int target = m_hpos;
     switch (code) {
-    case SB_LINELEFT: target -= 16; break;
-    case SB_LINERIGHT: target += 16; break;
-    case SB_PAGELEFT: target -= client.Width(); break;
-    case SB_PAGERIGHT: target += client.Width(); break;
+    case SB_LINELEFT:
+        target -= 16;
+        break;
+    case SB_LINERIGHT:
+        target += 16;
+        break;
+    case SB_PAGELEFT:
+        target -= client.Width();
+        break;
+    case SB_PAGERIGHT:
+        target += client.Width();
+        break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: target = int(short(pos)); break;
-    default: CListCtrl::OnHScroll(code, pos, bar); return;
+    case SB_THUMBPOSITION:
+        target = int(short(pos));
+        break;
+    default:
+        CListCtrl::OnHScroll(code, pos, bar);
+        return;
     }
     target = std::max(0, std::min(target, m_hbar.GetScrollLimit() - int(m_hbar.GetPage()) + 1));
     if (target != m_hpos) {
@@ -137,10 +161,6 @@ void CBaseListCtrl::OnHScroll(UINT code, UINT pos, CScrollBar* bar) {
         m_hpos = target;
     }
     SyncScrollBars();
-}
-
-void CBaseListCtrl::OnDestroy() {
-    CListCtrl::OnDestroy();
 }
 
 CBaseListCtrl::Record* CBaseListCtrl::GetRecord(int row, bool create) const {
@@ -191,7 +211,8 @@ void CBaseListCtrl::SetCellColors(int row, int column, COLORREF text, COLORREF b
     RepaintCell(row);
 }
 
-BOOL CBaseListCtrl::GetCellColors(int row, int column, COLORREF& text, COLORREF& back, COLORREF& selectedText) const {
+BOOL CBaseListCtrl::GetCellColors(int row, int column, COLORREF& text, COLORREF& back,
+                                  COLORREF& selectedText) const {
     Record* rec = GetRecord(row, false);
     text = back = selectedText = COLORREF(-1);
     if (!rec || column < 0 || size_t(column) >= rec->text.size())
@@ -217,10 +238,13 @@ void CBaseListCtrl::SetCheck(int item, int subItem, BOOL checked, BOOL hasBox) {
 
 BYTE CBaseListCtrl::GetCheckByte(int item, int subItem) const {
     Record* rec = GetRecord(item, false);
-    return rec && subItem >= 0 && size_t(subItem) < rec->check.size() ? rec->check[size_t(subItem)] : BYTE(kNoBox);
+    return rec && subItem >= 0 && size_t(subItem) < rec->check.size() ? rec->check[size_t(subItem)]
+                                                                      : BYTE(kNoBox);
 }
 
-BOOL CBaseListCtrl::GetCheck(int item, int subItem) const { return GetCheckByte(item, subItem) == kChecked; }
+BOOL CBaseListCtrl::GetCheck(int item, int subItem) const {
+    return GetCheckByte(item, subItem) == kChecked;
+}
 
 void CBaseListCtrl::SetColumnCheck(int column, BOOL checked, BOOL hasBox) {
     for (int row = GetItemCount() - 1; row >= 0; --row)
@@ -260,7 +284,7 @@ void CBaseListCtrl::SortByColumn(int column, bool ascending) {
     for (int row = 0; row < GetItemCount(); ++row) {
         Record* rec = GetRecord(row, true);
         rec->sortText = GetItemText(row, column);
-        rec->sortNumber = std::strtol(rec->sortText, nullptr, 10);  // leading signed decimal; none is 0
+        rec->sortNumber = std::strtol(rec->sortText, nullptr, 10); // leading signed decimal; none is 0
         rec->sortCheck = GetCheck(row, column) ? 1 : 0;
         rec->sortIndex = row;
     }
@@ -332,9 +356,13 @@ void CBaseListCtrl::SelectItem(int item, BOOL select) {
     Notify(item, -1);
 }
 
-void CBaseListCtrl::ClearSelection() { SelectItem(-1, FALSE); }
+void CBaseListCtrl::ClearSelection() {
+    SelectItem(-1, FALSE);
+}
 
-BOOL CBaseListCtrl::IsItemSelected(int item) const { return (GetItemState(item, LVIS_SELECTED) & LVIS_SELECTED) != 0; }
+BOOL CBaseListCtrl::IsItemSelected(int item) const {
+    return (GetItemState(item, LVIS_SELECTED) & LVIS_SELECTED) != 0;
+}
 
 BOOL CBaseListCtrl::SetItemState(int item, UINT state, UINT mask) {
     if (mask & LVIS_SELECTED) {
@@ -363,7 +391,8 @@ BOOL CBaseListCtrl::DeleteItem(int item) {
     if (!CListCtrl::DeleteItem(item))
         return FALSE;
     if (rec)
-        m_records.erase(std::remove_if(m_records.begin(), m_records.end(), [rec](const auto& r) { return r.get() == rec; }),
+        m_records.erase(std::remove_if(m_records.begin(), m_records.end(),
+                                       [rec](const auto& r) { return r.get() == rec; }),
                         m_records.end());
     if (GetNextItem(-1, LVNI_SELECTED) < 0)
         for (int row = 0; row < GetItemCount(); ++row)
@@ -445,13 +474,14 @@ void CBaseListCtrl::DrawCell(NMLVCUSTOMDRAW* cd) {
     CFont* old = dc->SelectObject(font);
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(selected ? selectedText : text);
-    dc->DrawText(GetItemText(row, column), &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    dc->DrawText(GetItemText(row, column), &textRect,
+                 DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     dc->SelectObject(old);
 }
 
 LRESULT CBaseListCtrl::CustomDraw(NMLVCUSTOMDRAW* cd) {
     if (cd->nmcd.dwDrawStage == CDDS_PREPAINT) {
-        SyncScrollBars();  // the list may have scrolled by wheel or keys
+        SyncScrollBars(); // the list may have scrolled by wheel or keys
         return CDRF_NOTIFYITEMDRAW;
     }
     if (cd->nmcd.dwDrawStage == CDDS_ITEMPREPAINT)
@@ -503,9 +533,10 @@ BOOL CBaseListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LR
             direction = direction == 1 ? -1 : 1;
             SortByColumn(column, direction == 1);
         }
-        break;  // the parent still gets the click
+        break; // the parent still gets the click
     }
-    default: break;
+    default:
+        break;
     }
     return CListCtrl::OnChildNotify(message, wParam, lParam, result);
 }

@@ -1,9 +1,9 @@
 #pragma once
-#include <memory>
-#include <vector>
-#include "toolkit/controls/GdiComplete.h"
 #include "platform/ListCtrl.h"
 #include "toolkit/controls/BaseScrollBar.h"
+#include "toolkit/controls/GdiComplete.h"
+#include <memory>
+#include <vector>
 
 // Skinned report list. Every row carries a record (made on first use): the caller's 32-bit
 // item data and, per column, a check byte (0 no box, 16 unchecked, 17 checked) and indexes into
@@ -61,7 +61,6 @@ protected:
     void OnHScroll(UINT code, UINT pos, CScrollBar* bar) override;
     void PreSubclassWindow() override;
     int OnCreate(LPCREATESTRUCT cs) override;
-    void OnDestroy() override;
 
 private:
     struct Record;
@@ -76,8 +75,8 @@ private:
 
     std::vector<COLORREF> m_colours;
     std::vector<BYTE> m_sortTypes;
-    std::vector<int> m_sortDirection;  // per column: 0 none yet, 1 ascending last, -1 descending last
-    std::vector<std::unique_ptr<Record>> m_records;  // every record made, freed with the list
+    std::vector<int> m_sortDirection; // per column: 0 none yet, 1 ascending last, -1 descending last
+    std::vector<std::unique_ptr<Record>> m_records; // every record made, freed with the list
     int m_checkClickMode = CLICK_BOX;
     bool m_highlight = true;
     int m_quiet = 0;
@@ -85,6 +84,6 @@ private:
     std::unique_ptr<CImageList> m_rowHeightImages;
     CBitmap m_rowHeightBitmap;
     CBaseScrollBar m_vbar, m_hbar;
-    int m_hpos = 0;  // the horizontal offset the bar moved the list by
+    int m_hpos = 0; // the horizontal offset the bar moved the list by
     bool m_syncing = false;
 };

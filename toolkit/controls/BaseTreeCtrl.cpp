@@ -1,9 +1,11 @@
 #include "toolkit/controls/BaseTreeCtrl.h"
+#include "platform/Dc.h"
 #include "toolkit/controls/Skin.h"
 #include <algorithm>
-#include "platform/Dc.h"
 
-CBaseTreeCtrl::CBaseTreeCtrl() { skin::LoadSkinBitmap(m_picture, "TreeBack.BMP"); }
+CBaseTreeCtrl::CBaseTreeCtrl() {
+    skin::LoadSkinBitmap(m_picture, "TreeBack.BMP");
+}
 
 void CBaseTreeCtrl::PreSubclassWindow() {
     CTreeCtrl::PreSubclassWindow();
@@ -60,7 +62,7 @@ void CBaseTreeCtrl::SyncScrollBars() {
 
 void CBaseTreeCtrl::OnPaint() {
     Default();
-    SyncScrollBars();  // expanding, collapsing and the wheel move the rows
+    SyncScrollBars(); // expanding, collapsing and the wheel move the rows
 }
 
 void CBaseTreeCtrl::OnSize(UINT type, int cx, int cy) {
@@ -76,13 +78,25 @@ void CBaseTreeCtrl::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
     const int top = m_vbar.GetScrollPos();
     int target = top;
     switch (code) {
-    case SB_LINEUP: target = top - 1; break;
-    case SB_LINEDOWN: target = top + 1; break;
-    case SB_PAGEUP: target = top - page; break;
-    case SB_PAGEDOWN: target = top + page; break;
+    case SB_LINEUP:
+        target = top - 1;
+        break;
+    case SB_LINEDOWN:
+        target = top + 1;
+        break;
+    case SB_PAGEUP:
+        target = top - page;
+        break;
+    case SB_PAGEDOWN:
+        target = top + page;
+        break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: target = int(short(pos)); break;
-    default: CTreeCtrl::OnVScroll(code, pos, bar); return;
+    case SB_THUMBPOSITION:
+        target = int(short(pos));
+        break;
+    default:
+        CTreeCtrl::OnVScroll(code, pos, bar);
+        return;
     }
     const int last = int(rows.size()) - 1;
     target = std::clamp(target, 0, std::max(0, last - page + 1));

@@ -1,8 +1,8 @@
 #pragma once
-#include "toolkit/controls/GdiComplete.h"
-#include <vector>
 #include "platform/TreeCtrl.h"
 #include "toolkit/controls/BaseScrollBar.h"
+#include "toolkit/controls/GdiComplete.h"
+#include <vector>
 
 // Skinned tree: its background from "Skin\TreeBack.BMP" (or plain white), and a button press on
 // an item selects it before the default handling. Its own skinned bars stand in for the tree's,

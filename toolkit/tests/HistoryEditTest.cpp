@@ -1,20 +1,21 @@
-#include <gtest/gtest.h>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include "platform/Input.h"
 #include "platform/Path.h"
 #include "toolkit/controls/BaseHistoryEdit.h"
 #include "toolkit/controls/BaseHistoryList.h"
 #include "toolkit/controls/ToolkitMessages.h"
 #include "toolkit/tests/ControlTestSupport.h"
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 enum { kEdit = 101 };
 
 // A history edit on a test dialog, with its own history file removed before and after.
 struct HistoryFixture {
-    explicit HistoryFixture(const char* name) : t({{kEdit, "Edit", "", 10, 10, 120, 14, WS_TABSTOP | ES_AUTOHSCROLL}}) {
+    explicit HistoryFixture(const char* name)
+        : t({{kEdit, "Edit", "", 10, 10, 120, 14, WS_TABSTOP | ES_AUTOHSCROLL}}) {
         EXPECT_TRUE(edit.SubclassDlgItem(kEdit, &t.dialog));
         edit.SetHistoryName(name, FALSE);
         osPath = ToOsPath(edit.GetHistoryFile());

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
 #include "toolkit/controls/BaseListCtrl.h"
 #include "toolkit/controls/ToolkitMessages.h"
 #include "toolkit/tests/ControlTestSupport.h"
+#include <gtest/gtest.h>
 
 namespace {
 enum { kList = 401 };
@@ -30,7 +30,16 @@ struct ListFixture {
     ListFixture() {
         if (const char* suite = std::getenv("SUITE_DIR"))
             skin::SetSkinFolder((std::string(suite) + "/Skin").c_str());
-        tpl = {9001, "list", 0, 0, 300, 200, WS_POPUP, 0, nullptr, 0,
+        tpl = {9001,
+               "list",
+               0,
+               0,
+               300,
+               200,
+               WS_POPUP,
+               0,
+               nullptr,
+               0,
                {{kList, "SysListView32", "", 5, 5, 280, 180, LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER}}};
         parent.CreateIndirect(&tpl);
         parent.ShowWindow(SW_SHOW);

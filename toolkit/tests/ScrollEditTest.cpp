@@ -1,17 +1,18 @@
-#include <gtest/gtest.h>
-#include <fstream>
-#include <iterator>
 #include "platform/Menu.h"
 #include "platform/Path.h"
-#include "toolkit/controls/BaseMenu.h"
 #include "testing/TempSuiteFolder.h"
+#include "toolkit/controls/BaseMenu.h"
 #include "toolkit/controls/BaseScrollEdit.h"
 #include "toolkit/tests/ControlTestSupport.h"
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 enum { kEdit = 501 };
 struct EditFixture {
-    EditFixture() : t({{kEdit, "Edit", "", 10, 10, 160, 60, ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP}}) {
+    EditFixture()
+        : t({{kEdit, "Edit", "", 10, 10, 160, 60, ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP}}) {
         EXPECT_TRUE(edit.SubclassDlgItem(kEdit, &t.dialog));
     }
     CString Text() const { return t.driver.Text(kEdit); }
@@ -45,7 +46,8 @@ TEST(BaseScrollEdit, ImportJoinsFilesWithBlankLinesAndDropsTheMarkerLine) {
         EditFixture f;
         f.edit.SetWindowText(row.before);
         PromptAnswerer answers;
-        answers.Queue(UiAnswer{row.answer, {FromOsPath(folder.Join("a.txt")), FromOsPath(folder.Join("b.txt"))}, 0});
+        answers.Queue(
+            UiAnswer{row.answer, {FromOsPath(folder.Join("a.txt")), FromOsPath(folder.Join("b.txt"))}, 0});
         f.edit.ImportTextFiles(row.replace, "[号码]");
         EXPECT_STREQ(f.Text(), row.expected);
         ASSERT_EQ(answers.Shown().size(), 1u);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
 #include "toolkit/controls/BaseTreeCtrl.h"
 #include "toolkit/tests/ControlTestSupport.h"
+#include <gtest/gtest.h>
 
 TEST(BaseTreeCtrl, AButtonPressOnALabelSelectsTheItemFirst) {
     enum { kTree = 1101 };
