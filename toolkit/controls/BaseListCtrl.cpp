@@ -261,7 +261,7 @@ void CBaseListCtrl::SetRowHeight(int height) {
         return;
     // One masked image 1 pixel wide and height pixels high makes every row at least that high.
     auto images = std::make_unique<CImageList>();
-    images->Create(1, height, 0x0001 /* ILC_MASK */, 1, 1);
+    images->Create(1, height, ILC_MASK, 1, 1);
     m_rowHeightBitmap.DeleteObject();
     m_rowHeightBitmap.CreateBitmap(1, height, 1, 32, nullptr);
     images->Add(&m_rowHeightBitmap, RGB(0, 0, 0));

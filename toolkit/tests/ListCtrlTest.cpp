@@ -186,3 +186,17 @@ TEST(BaseListCtrl, OwnBarsFollowAndScrollTheRows) {
     f.list.SyncScrollBars();
     EXPECT_FALSE(bar.IsWindowVisible()) << "no rows, no bar";
 }
+
+TEST(BaseListCtrl, RowHeightFromAOnePixelImage) {
+    ListFixture f;
+    f.list.SetRowHeight(30);
+    CImageList* images = f.list.GetImageList(LVSIL_SMALL);
+    ASSERT_NE(images, nullptr);
+    int cx = 0, cy = 0;
+    images->GetIconSize(&cx, &cy);
+    EXPECT_EQ(cx, 1);
+    EXPECT_EQ(cy, 30);
+    CRect row;
+    ASSERT_TRUE(f.list.GetItemRect(0, &row, LVIR_BOUNDS));
+    EXPECT_GE(row.Height(), 30) << "every row at least that high";
+}
