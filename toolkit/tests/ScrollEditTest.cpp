@@ -108,6 +108,10 @@ TEST(BaseScrollEdit, BarsFollowTheText) {
     EXPECT_GE(info.nMax, 39);
     EXPECT_TRUE(f.edit.GetVertBar().IsWindowEnabled()) << "the text exceeds the page";
     EXPECT_EQ(f.edit.GetVertBar().GetDlgCtrlID(), 100);
+    f.edit.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 20), 0);
+    EXPECT_EQ(f.edit.GetFirstVisibleLine(), 20) << "the bar scrolls the text";
+    EXPECT_EQ(f.edit.GetVertBar().GetScrollPos(), 20);
     f.edit.SetSel(0, 0, FALSE);
-    EXPECT_EQ(f.edit.GetFirstVisibleLine(), 0);
+    EXPECT_EQ(f.edit.GetFirstVisibleLine(), 0) << "(0, 0, FALSE) scrolls back to the start";
+    EXPECT_EQ(f.edit.GetVertBar().GetScrollPos(), 0);
 }
