@@ -135,3 +135,18 @@ TEST(BaseHistoryEdit, PopupSitsUnderTheEditAndGrowsPastSixteenRows) {
         EXPECT_EQ(list.top, edit.bottom - list.Height() - 20) << "flipped above the edit";
     }
 }
+
+TEST(BaseHistoryEdit, TypingShowsTheMatchesAndLosingTheFocusHidesThem) {
+    HistoryFixture f("ToolkitTestHistory5");
+    f.edit.AddHistory("123");
+    f.edit.AddHistory("456");
+    f.edit.SetWindowText("");
+    f.edit.SetFocus();
+    ASSERT_TRUE(f.t.driver.RunUntil([&] { return CWnd::GetFocus() == &f.edit; }, 2000));
+    f.t.driver.Type("1", kEdit);
+    CBaseHistoryList* popup = f.edit.GetPopup();
+    EXPECT_TRUE(popup->IsShown());
+    EXPECT_EQ(popup->GetCount(), 1);
+    f.edit.SendMessage(WM_KILLFOCUS, 0, 0);
+    EXPECT_FALSE(popup->IsShown()) << "the focus went elsewhere";
+}
