@@ -3,6 +3,8 @@
 #include "interfaces/IConfig.h"
 #include "interfaces/IDataMan.h"
 #include "interfaces/IZovCmd.h"
+#include "interfaces/IInput.h"
+#include "interfaces/IZovPubFunc.h"
 #include "platform/CString.h"
 #include "platform/Path.h"
 #include "platform/SingleInstance.h"
@@ -109,13 +111,15 @@ bool CHostCore::Start() {
         if (!static_cast<IDataMan*>(dataMan_)->Initialize(&host))
             return Fail(Printf("组件 %s 初始化失败：开奖数据无法读取。", dataMan.name));
 
-        // The number pad and the public functions are initialised by their own interface once
-        // their module is part of the install.
         if (Create(input, &input_) < 0)
             return Fail(Printf("无法创建组件 %s（%s）。", input.name, input.key.module));
-        host.SetInput(input_);
+        if (input_ && !static_cast<IInput*>(input_)->Initialize(&host, 0))
+            log_.Write("the number pad could not be initialised");
+        host.SetInput(static_cast<IInput*>(input_));
         if (Create(pubFunc, &pubFunc_) < 0)
             return Fail(Printf("无法创建组件 %s（%s）。", pubFunc.name, pubFunc.key.module));
+        if (pubFunc_ && !static_cast<IZovPubFunc*>(pubFunc_)->Initialize(&host))
+            log_.Write("the public functions could not be initialised");
         host.SetPubFunc(pubFunc_);
 
         // The command component applies analysis settings to the launcher's analysers.

@@ -11,6 +11,7 @@
 #include "interfaces/IZovCmd.h"
 #include "interfaces/Messages.h"
 #include "interfaces/ParseBinding.h"
+#include "interfaces/IInput.h"
 #include "platform/Message.h"
 #include "platform/Thread.h"
 #include "platform/Wnd.h"
@@ -347,7 +348,8 @@ void CZovHost::NotifySettingsChanged() {
 }
 
 void CZovHost::HideNumberPad() {
-    // The number pad's interface joins with its module; until then no pad can be shown.
+    if (input_ && input_->IsWindow())
+        input_->Hide();
 }
 
 void CZovHost::BeginLotteryChange() {

@@ -11,6 +11,7 @@
 
 class CComponentManager;
 class CHostLog;
+class IInput;
 class IConfig;
 class IDataMan;
 class IDrawData;
@@ -58,7 +59,8 @@ public:
     // Core components, as the start-up makes them.
     void SetConfig(IConfig* config) { config_ = config; }
     void SetDataMan(IDataMan* dataMan) { dataMan_ = dataMan; }
-    void SetInput(void* input) { input_ = input; }
+    void SetInput(IInput* input) { input_ = input; }
+    IInput* Input() const { return input_; }
     void SetPubFunc(void* pubFunc) { pubFunc_ = pubFunc; }
     void SetCommand(IZovCmd* command) { command_ = command; }
     IConfig* Config() const { return config_; }
@@ -122,7 +124,7 @@ private:
 
     IConfig* config_ = nullptr;
     IDataMan* dataMan_ = nullptr;
-    void* input_ = nullptr;
+    IInput* input_ = nullptr;
     void* pubFunc_ = nullptr;
     IZovCmd* command_ = nullptr;
     std::unique_ptr<LotteryInfo> lotteryInfo_;

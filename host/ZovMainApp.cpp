@@ -7,6 +7,7 @@
 #include "host/MessageDlg.h"
 #include "host/TrayIcon.h"
 #include "interfaces/IConfig.h"
+#include "interfaces/IInput.h"
 #include "platform/Message.h"
 #include "platform/MessageBox.h"
 
@@ -36,6 +37,10 @@ CZovMainApp::~CZovMainApp() {
 BOOL CZovMainApp::PreTranslateMessage(MSG* msg) {
     if (core_ && core_->Host().OfferKey(msg->message, msg->wParam, msg->lParam))
         return TRUE;
+    // The number pad closes itself when the mouse leaves it and its edit.
+    if (IInput* input = core_ ? core_->Host().Input() : nullptr)
+        if (input->PreTranslateMessage(msg))
+            return TRUE;
     return CWinApp::PreTranslateMessage(msg);
 }
 

@@ -52,6 +52,9 @@ std::vector<CWnd::Impl*> AllImpls() {
     return out;
 }
 
+// The window under the mouse while WM_SETCURSOR asks for its cursor.
+QPointer<QWidget> g_cursorTarget;
+
 // Events handed to Qt by Default(): the bridge lets exactly these through.
 std::vector<std::pair<QObject*, QEvent*>> g_bypass;
 
@@ -64,7 +67,20 @@ bool IsBypassed(QObject* obj, QEvent* ev) {
 
 void SendToQt(QObject* target, QEvent* ev) {
     g_bypass.emplace_back(target, ev);
-    QCoreApplication::sendEvent(target, ev);
+    // A message goes to one window only: an input event the widget ignores must not climb to the
+    // parent, which had its own chance through its own messages.
+    auto* w = qobject_cast<QWidget*>(target);
+    bool input = w && (dynamic_cast<QMouseEvent*>(ev) || ev->type() == QEvent::Wheel);
+    bool saved = input && w->testAttribute(Qt::WA_NoMousePropagation);
+    if (input)
+        w->setAttribute(Qt::WA_NoMousePropagation, true);
+    // Keys go straight to the widget: an ignored key must not reach the parent either.
+    if (ev->type() == QEvent::KeyPress || ev->type() == QEvent::KeyRelease)
+        target->event(ev);
+    else
+        QCoreApplication::sendEvent(target, ev);
+    if (input && w)
+        w->setAttribute(Qt::WA_NoMousePropagation, saved);
     g_bypass.pop_back();
 }
 
@@ -91,6 +107,8 @@ bool IsTopLevel(const CWnd::Impl* impl) { return !(impl->style & WS_CHILD); }
 } // namespace
 
 bool WndBridge::s_bypass = false;
+
+QWidget* CursorTarget() { return g_cursorTarget; }
 
 CWnd::Impl* WndAccess::ImplOf(HWND hwnd) {
     if (!hwnd)
@@ -277,17 +295,30 @@ bool HandleMouse(CWnd::Impl* impl, QWidget* target, QMouseEvent* me) {
     CPoint p = ClientPoint(impl, target, me->position());
     UINT keys = MouseKeyFlags(me->buttons(), me->modifiers());
     HWND hwnd = impl->hwnd;
+    QPoint g = me->globalPosition().toPoint();
+    int hit = (int)::SendMessage(hwnd, WM_NCHITTEST, 0, PackPoint(g.x(), g.y()));
+    if (!WndAccess::ImplOf(hwnd))
+        return true;
+    if (hit == HTTRANSPARENT && !GetCapture()) {
+        // The mouse goes through to the window below (the parent), as Qt passes an ignored event on.
+        me->ignore();
+        return true;
+    }
     if (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) {
-        UINT hit = (UINT)::SendMessage(hwnd, WM_NCHITTEST, 0, 0);
+        QPointer<QWidget> saved = g_cursorTarget;
+        g_cursorTarget = impl->widget;
         ::SendMessage(hwnd, WM_SETCURSOR, (WPARAM)hwnd, MAKELPARAM(hit, message));
+        g_cursorTarget = saved;
         if (!WndAccess::ImplOf(hwnd))
             return true;
     }
+    me->accept();
     if (PreTranslateInput(impl, message, keys, PackPoint(p.x, p.y)))
         return true;
     if (!WndAccess::ImplOf(hwnd))
         return true;
     SendFromEvent(impl, me, target, message, keys, PackPoint(p.x, p.y));
+    me->accept();
     return true;
 }
 
@@ -307,11 +338,13 @@ bool HandleKey(CWnd::Impl* impl, QWidget* target, QKeyEvent* ke) {
     UINT message = press ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
     LPARAM lp = 1 | (press ? 0 : (LPARAM)0xC0000000);
     HWND hwnd = impl->hwnd;
+    ke->accept();
     if (PreTranslateInput(impl, message, vk, lp))
         return true;
     if (!WndAccess::ImplOf(hwnd))
         return true;
     SendFromEvent(impl, ke, target, message, vk, lp);
+    ke->accept();
     if (!press || !IsCharKey(ke) || alt)
         return true;
     // The characters, as GBK bytes: one WM_CHAR per byte of a double-byte character.
@@ -327,6 +360,7 @@ bool HandleKey(CWnd::Impl* impl, QWidget* target, QKeyEvent* ke) {
             break;
         SendFromEvent(now, ke, target, WM_CHAR, m.wParam, lp);
     }
+    ke->accept();
     return true;
 }
 
@@ -382,6 +416,7 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
         if (PreTranslateInput(impl, WM_MOUSEWHEEL, wp, PackPoint(g.x(), g.y())))
             return true;
         SendFromEvent(impl, ev, target, WM_MOUSEWHEEL, wp, PackPoint(g.x(), g.y()));
+        ev->accept();
         return true;
     }
     case QEvent::KeyPress:
@@ -976,6 +1011,17 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (!IsTopLevel(impl) && GetParent() &&
             ::SendMessage(GetParent()->m_hWnd, WM_SETCURSOR, wParam, lParam))
             return TRUE;
+        // Nobody chose a cursor: the window's own (class) cursor again.
+        if (CWnd* asked = FromHandle((HWND)wParam); asked && asked == this && asked->GetWidget() &&
+            asked->GetWidget()->property("layerCursor").toBool()) {
+            QWidget* w = asked->GetWidget();
+            int own = w->property("ownCursor").toInt();
+            if (own >= 0)
+                w->setCursor(QCursor(Qt::CursorShape(own)));
+            else
+                w->unsetCursor();
+            w->setProperty("layerCursor", false);
+        }
         return FALSE;
     case WM_NCHITTEST:
         return HTCLIENT;
@@ -2116,4 +2162,14 @@ BOOL IsChild(HWND parent, HWND hwnd) {
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* w = CWnd::FromHandle(hwnd);
     return w ? w->DefWindowProc(message, wParam, lParam) : 0;
+}
+
+int GetClassName(HWND hwnd, LPTSTR buffer, int maxCount) {
+    CWnd::Impl* impl = WndAccess::ImplOf(hwnd);
+    if (!impl || !buffer || maxCount <= 0)
+        return 0;
+    int n = std::min(impl->className.GetLength(), maxCount - 1);
+    memcpy(buffer, (LPCTSTR)impl->className, (size_t)n);
+    buffer[n] = 0;
+    return n;
 }

@@ -113,3 +113,5 @@ class QScrollBar;
 QScrollBar* MakeWindowScrollBar(HWND owner, bool vertical, QWidget* parent);
 void SetWindowBarInfo(QScrollBar* bar, const SCROLLINFO& si);
 void GetWindowBarInfo(QScrollBar* bar, SCROLLINFO& si);
+// The window whose cursor WM_SETCURSOR is asking for now, null outside that message.
+QWidget* CursorTarget();

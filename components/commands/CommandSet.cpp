@@ -1,6 +1,4 @@
 #include "components/commands/CommandSet.h"
-#include <cstring>
-#include <memory>
 #include "components/commands/CommandTable.h"
 #include "components/commands/ZovCmdApp.h"
 #include "interfaces/HostServices.h"
@@ -11,6 +9,9 @@
 #include "interfaces/IZovMain.h"
 #include "interfaces/Lottery.h"
 #include "platform/Input.h"
+#include "toolkit/ModuleState.h"
+#include <cstring>
+#include <memory>
 
 namespace zovcmd {
 
@@ -41,7 +42,7 @@ bool SameEntry(const void* a, const void* b) {
     return std::memcmp(a, b, sizeof(PlayType)) == 0;
 }
 
-}  // namespace
+} // namespace
 
 // A digit lottery whose second part is itself a digit has no separate code types.
 bool SecondPartIsDigit(IDrawData* data) {
@@ -71,6 +72,8 @@ int CCommandSet::Initialize(IZovMain* host, LotteryInfo* buffer) {
     app.input = host ? static_cast<IInput*>(host->GetInterface(HOST_SVC_INPUT)) : nullptr;
     app.pubFunc = host ? static_cast<IZovPubFunc*>(host->GetInterface(HOST_SVC_PUBFUNC)) : nullptr;
     app.lotteryInfo = buffer;
+    // The skinned controls of this module's dialogs find their host here.
+    toolkit::SetModuleHost(host);
     return 1;
 }
 
@@ -246,4 +249,4 @@ int CCommandSet::SelectAnalysisModeAt(int index, BOOL force) {
     return 1;
 }
 
-}  // namespace zovcmd
+} // namespace zovcmd

@@ -42,4 +42,4 @@ private:
     int Help();
 };
 
-}  // namespace zovcmd
+} // namespace zovcmd

@@ -1,7 +1,6 @@
 // The named commands: which dialog each opens, what it stores, how the draw data reloads and
 // in which order the host hears of it.
 #include "components/commands/CommandTable.h"
-#include <cstring>
 #include "components/commands/CommandSet.h"
 #include "components/commands/ZovCmdApp.h"
 #include "interfaces/HostServices.h"
@@ -11,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Path.h"
 #include "platform/Profile.h"
+#include <cstring>
 
 namespace zovcmd {
 
@@ -150,7 +150,7 @@ LotterySelection CurrentSelection() {
     return selection;
 }
 
-}  // namespace
+} // namespace
 
 const char* ListCommandName(int number) {
     if (number < kFirstListCommand || number > kLastListCommand)
@@ -205,7 +205,8 @@ intptr_t CCommandSet::RunCommand(const char* name, intptr_t) {
             MessageBox(owner, "暂时不提供该功能。", "提示信息", MB_OK | MB_ICONINFORMATION);
             return 1;
         }
-        return RunChoice(CmdDialog::CodeType, CurrentSelection().codeType, &CCommandSet::SelectCodeTypeAt, *this);
+        return RunChoice(CmdDialog::CodeType, CurrentSelection().codeType, &CCommandSet::SelectCodeTypeAt,
+                         *this);
     }
     if (is("SelectAnalysisMode")) {
         DialogRequest request;
@@ -251,4 +252,4 @@ intptr_t CCommandSet::RunCommand(const char* name, intptr_t) {
     return 0;
 }
 
-}  // namespace zovcmd
+} // namespace zovcmd

@@ -14,4 +14,4 @@ const char* ListCommandName(int number);
 // True for a digit lottery whose second part is itself a digit (no code-type choice).
 bool SecondPartIsDigit(IDrawData* data);
 
-}  // namespace zovcmd
+} // namespace zovcmd

@@ -1,5 +1,4 @@
 // Hot keys of the launcher, chart and picking threads and the quick switches behind them.
-#include <cstring>
 #include "components/commands/CommandSet.h"
 #include "components/commands/ZovCmdApp.h"
 #include "interfaces/HostServices.h"
@@ -9,6 +8,7 @@
 #include "interfaces/IZovMain.h"
 #include "platform/Input.h"
 #include "platform/Wnd.h"
+#include <cstring>
 
 namespace zovcmd {
 
@@ -17,8 +17,12 @@ namespace {
 // Control+1 to Control+9: machine number in the low half, ball set in the high half, 0 = all.
 const uint32_t kMachineBallKeys[9] = {0x10001, 0x20001, 0x10002, 0x20002, 1, 2, 0x10000, 0x20000, 0};
 
-bool IsFunctionKey(UINT vk) { return vk >= VK_F1 && vk <= VK_F12; }
-bool IsDigitKey(UINT vk) { return vk >= '1' && vk <= '9'; }
+bool IsFunctionKey(UINT vk) {
+    return vk >= VK_F1 && vk <= VK_F12;
+}
+bool IsDigitKey(UINT vk) {
+    return vk >= '1' && vk <= '9';
+}
 
 // Setting stored, then draw data reloaded, then settings-changed before data-changed: the
 // opposite order of the settings commands.
@@ -29,7 +33,7 @@ void AnnounceKey(unsigned reload) {
     app.host->NotifyDataChanged();
 }
 
-}  // namespace
+} // namespace
 
 int CCommandSet::HotKey(UINT virtualKey, LPARAM) {
     CZovCmdApp& app = App();
@@ -177,4 +181,4 @@ int CCommandSet::StepIssue(int issue, BOOL forward) {
     return i < 1 ? issue : issueOf(i - 1, issue);
 }
 
-}  // namespace zovcmd
+} // namespace zovcmd

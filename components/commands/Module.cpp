@@ -1,6 +1,6 @@
 // Entry points of ZovCmd.so: one interface, IZovCmd.
-#include <new>
 #include "components/commands/CommandSet.h"
+#include <new>
 
 SUITE_EXPORT int DllCreateInstance(const ComponentKey* key, void** out) {
     if (!key || !out || *key != ZovCmdKey())

@@ -1,6 +1,4 @@
 #include "components/commands/SettingsList.h"
-#include <cstdlib>
-#include <cstring>
 #include "components/commands/CommandSet.h"
 #include "components/commands/CommandTable.h"
 #include "components/commands/ZovCmdApp.h"
@@ -8,12 +6,16 @@
 #include "interfaces/IDrawData.h"
 #include "interfaces/IZovMain.h"
 #include "interfaces/Lottery.h"
+#include <cstdlib>
+#include <cstring>
 
 namespace zovcmd {
 
 namespace {
 
-CString SafeText(const char* text, size_t size) { return CString(text, int(strnlen(text, size))); }
+CString SafeText(const char* text, size_t size) {
+    return CString(text, int(strnlen(text, size)));
+}
 
 CString MachineBallText(uint32_t value) {
     int machine = int(value & 0xFFFF), ballSet = int(value >> 16);
@@ -30,12 +32,12 @@ CString MachineBallText(uint32_t value) {
 }
 
 const char* DataSourceName(int source) {
-    static const char* const kNames[] = {"开奖号码", "奖号距离", "奖号位合", "奖号位差",
+    static const char* const kNames[] = {"开奖号码", "奖号距离",     "奖号位合",    "奖号位差",
                                          "奖号位积", "奖号单选遗漏", "奖号组选遗漏"};
     return source >= 0 && source < 7 ? kNames[source] : "";
 }
 
-}  // namespace
+} // namespace
 
 CString DataRangeText(const DataRangeSetting& range, bool severalPerDay) {
     CString text;
@@ -154,10 +156,14 @@ CString DataOrderText(uint32_t order) {
     if (!PairPatternOn(order))
         return "按从小到大排列";
     switch (PairPatternOf(order)) {
-    case 0: return "组选排列，AAB";
-    case 1: return "组选排列，ABA";
-    case 2: return "组选排列，BAA";
-    default: return "按从小到大排列";
+    case 0:
+        return "组选排列，AAB";
+    case 1:
+        return "组选排列，ABA";
+    case 2:
+        return "组选排列，BAA";
+    default:
+        return "按从小到大排列";
     }
 }
 
@@ -170,13 +176,15 @@ std::vector<CommandRow> BuildCommandRows() {
         return rows;
     CCommandSet set;
     const LotteryDescription* desc = data->GetLotteryInfo();
-    auto add = [&](int capability, const char* label, int command, const CString& value, CellColours colours) {
+    auto add = [&](int capability, const char* label, int command, const CString& value,
+                   CellColours colours) {
         if (capability && !set.IsEnabled(capability))
             return;
         rows.push_back({label, value, command, colours});
     };
 
-    add(0, "当前彩票", 1, data->GetName(0), config->GetCurrentLottery() != 0 ? kSecondColours : kPlainColours);
+    add(0, "当前彩票", 1, data->GetName(0),
+        config->GetCurrentLottery() != 0 ? kSecondColours : kPlainColours);
 
     uint32_t id = uint32_t(data->GetLotteryId());
     const char* partLabel = id == LOTTERY_SSQ ? "红蓝设置" : id == LOTTERY_DLT ? "前后区设置" : "彩球设置";
@@ -203,7 +211,10 @@ std::vector<CommandRow> BuildCommandRows() {
 
     int32_t test = -1;
     config->GetLotteryValue(&test, CFG_TEST_NUMBER);
-    add(CMD_CAP_TEST_NUMBER, "试机号设置", 6, test == 0 ? "视为开奖号" : test == 1 ? "与开奖号互换" : "（未设置）",
+    add(CMD_CAP_TEST_NUMBER, "试机号设置", 6,
+        test == 0   ? "视为开奖号"
+        : test == 1 ? "与开奖号互换"
+                    : "（未设置）",
         test >= 0 ? kChangedColours : kPlainColours);
 
     DataRangeSetting range{};
@@ -218,7 +229,8 @@ std::vector<CommandRow> BuildCommandRows() {
         interval.mode != INTERVAL_NONE ? kChangedColours : kPlainColours);
 
     uint32_t order = uint32_t(config->GetValue(CFG_DATA_ORDER, nullptr, 0));
-    add(CMD_CAP_DATA_ORDER, "排列方式", 9, DataOrderText(order), OrderOf(order) ? kChangedColours : kPlainColours);
+    add(CMD_CAP_DATA_ORDER, "排列方式", 9, DataOrderText(order),
+        OrderOf(order) ? kChangedColours : kPlainColours);
 
     DrawFilterSetting filter{};
     config->GetValue(CFG_DRAW_FILTER, &filter, sizeof filter);
@@ -226,7 +238,8 @@ std::vector<CommandRow> BuildCommandRows() {
         filter.enabled ? kChangedColours : kPlainColours);
 
     int source = config->GetValue(CFG_DATA_SOURCE, nullptr, 0);
-    add(CMD_CAP_DATA_SOURCE, "数据来源", 11, DataSourceName(source), source == 0 ? kPlainColours : kChangedColours);
+    add(CMD_CAP_DATA_SOURCE, "数据来源", 11, DataSourceName(source),
+        source == 0 ? kPlainColours : kChangedColours);
 
     int periods = config->GetValue(CFG_HOT_PERIODS, nullptr, 0);
     CString periodText;
@@ -248,11 +261,12 @@ std::vector<CommandRow> BuildCommandRows() {
         if (formula.mode == 2)
             formulaText = "旧版模式";
         else
-            formulaText.Format("常[%d] 变[%d] 函[%d]", formula.constants, formula.variables, formula.functions);
+            formulaText.Format("常[%d] 变[%d] 函[%d]", formula.constants, formula.variables,
+                               formula.functions);
         formulaColours = {true, 0x0000FF, kDefaultColour};
     }
     add(CMD_CAP_FORMULA_MODE, "公式模式", 15, formulaText, formulaColours);
     return rows;
 }
 
-}  // namespace zovcmd
+} // namespace zovcmd

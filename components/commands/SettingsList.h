@@ -1,8 +1,8 @@
 #pragma once
-#include <cstdint>
-#include <vector>
 #include "components/commands/SettingsValues.h"
 #include "platform/CString.h"
+#include <cstdint>
+#include <vector>
 
 struct LotteryDescription;
 
@@ -11,7 +11,7 @@ namespace zovcmd {
 // Colours of a value cell: COLORREF values, kDefaultColour keeps the list's own.
 inline constexpr COLORREF kDefaultColour = 0xFFFFFFFFu;
 struct CellColours {
-    bool set = false;  // false: the cell keeps the list's colours
+    bool set = false; // false: the cell keeps the list's colours
     COLORREF text = kDefaultColour;
     COLORREF selectedText = kDefaultColour;
 };
@@ -23,7 +23,7 @@ inline constexpr CellColours kSecondColours{true, 0x8000C0, 0xFF00FF};
 struct CommandRow {
     CString label;
     CString value;
-    int command = 0;  // the item data: the number of the command the row runs
+    int command = 0; // the item data: the number of the command the row runs
     CellColours colours;
 };
 
@@ -35,4 +35,4 @@ CString DataRangeText(const DataRangeSetting& range, bool severalPerDay);
 CString DataIntervalText(const DataIntervalSetting& interval, const LotteryDescription* desc);
 CString DataOrderText(uint32_t order);
 
-}  // namespace zovcmd
+} // namespace zovcmd

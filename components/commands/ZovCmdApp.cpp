@@ -1,12 +1,13 @@
 #include "components/commands/ZovCmdApp.h"
-#include <QDesktopServices>
-#include <QString>
-#include <QUrl>
+#include "components/commands/SettingsDialogs.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/IZovMain.h"
 #include "platform/Handle.h"
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
+#include <QDesktopServices>
+#include <QString>
+#include <QUrl>
 
 namespace zovcmd {
 
@@ -32,20 +33,25 @@ void DesktopOpen(const std::string& osPath) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(osPath)));
 }
 
-}  // namespace
+} // namespace
 
 void ShowNotYetAvailable() {
     HWND owner = App().host ? App().host->GetWindow(HOST_WND_LAUNCHER) : nullptr;
     MessageBox(owner, "该设置窗口尚未提供，暂时不能使用。", "提示信息", MB_OK | MB_ICONINFORMATION);
 }
 
-CZovCmdApp::CZovCmdApp() { ResetHooks(); }
+CZovCmdApp::CZovCmdApp() {
+    ResetHooks();
+}
 
-CZovCmdApp::~CZovCmdApp() { ExitInstance(); }
+CZovCmdApp::~CZovCmdApp() {
+    ExitInstance();
+}
 
 void CZovCmdApp::ResetHooks() {
     for (DialogRunner& runner : dialogs)
         runner = NotYetAvailable;
+    InstallSettingsDialogs(*this);
     readModifiers = SystemModifiers;
     openDocument = DesktopOpen;
 }
@@ -100,4 +106,4 @@ CZovCmdApp& App() {
     return app;
 }
 
-}  // namespace zovcmd
+} // namespace zovcmd

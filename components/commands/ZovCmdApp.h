@@ -1,11 +1,11 @@
 #pragma once
-#include <functional>
-#include <string>
-#include <vector>
 #include "components/commands/SettingsValues.h"
 #include "interfaces/ConfigRecords.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
+#include <functional>
+#include <string>
+#include <vector>
 
 class IZovMain;
 class IConfig;
@@ -41,9 +41,9 @@ enum class CmdDialog {
 
 // What a dialog opens with and, after IDOK, what the user confirmed.
 struct DialogRequest {
-    int value = 0;    // the plain value; the chosen index or part of a choice dialog
-    int second = 0;   // machine-ball: ball set; hot periods: the default; partitions: groups
-    BOOL keep = FALSE;  // "保存设置"
+    int value = 0;     // the plain value; the chosen index or part of a choice dialog
+    int second = 0;    // machine-ball: ball set; hot periods: the default; partitions: groups
+    BOOL keep = FALSE; // "保存设置"
     DataIntervalSetting interval{};
     IDrawData* drawData = nullptr;
 };
@@ -103,4 +103,4 @@ CZovCmdApp& App();
 // The message a command gives while its settings window is not part of the program yet.
 void ShowNotYetAvailable();
 
-}  // namespace zovcmd
+} // namespace zovcmd

@@ -8,7 +8,8 @@ CCntP5BigSmall::CCntP5BigSmall() {
     m_key = ComponentKey::Make("FiveSift.dll", "ICntP5BigSmall");
 }
 
-int CCntP5BigSmall::SetSubValuesOf(CBaseCondition* condition, ConditionItemCode code, CUIntArray* values, BOOL keep) {
+int CCntP5BigSmall::SetSubValuesOf(CBaseCondition* condition, ConditionItemCode code, CUIntArray* values,
+                                   BOOL keep) {
     WORD id = ConditionItemId(code);
     if (!condition || (id != 1 && id != 2))
         return 0;

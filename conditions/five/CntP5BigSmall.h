@@ -14,5 +14,6 @@ public:
     // number count), then parsed by the condition's own ParseSubText. 0 for other ids, when
     // the item cannot be made, the list is empty or does not parse; the failed item stays for the
     // caller to drop.
-    static int SetSubValuesOf(CBaseCondition* condition, ConditionItemCode code, CUIntArray* values, BOOL keep);
+    static int SetSubValuesOf(CBaseCondition* condition, ConditionItemCode code, CUIntArray* values,
+                              BOOL keep);
 };

@@ -1,7 +1,7 @@
 #include "conditions/five/CntP5Span.h"
-#include <cstdio>
 #include "interfaces/IParse.h"
 #include "toolkit/condition/GbkText.h"
+#include <cstdio>
 
 namespace {
 
@@ -29,7 +29,7 @@ int DataAt(const SubCondition* item, int index) {
     return item->data && index >= 0 && DWORD(index) < item->dataLength && item->data[index] == 1 ? 1 : 0;
 }
 
-}  // namespace
+} // namespace
 
 CCntP5Span::CCntP5Span() {
     m_FCID = FCID;
@@ -41,13 +41,30 @@ int CCntP5Span::GetValueTableOf(ConditionItemCode code, ValueItem** table) {
     const Row* rows = nullptr;
     int count = 0;
     switch (ConditionItemId(code)) {
-    case 1: rows = kParity; count = 2; break;
-    case 2: rows = kBigSmall; count = 2; break;
-    case 3: rows = kPrime; count = 2; break;
-    case 4: count = 3; break;
-    case 5: rows = kZone; count = 3; break;
-    case 6: count = 10; break;
-    default: return 0;
+    case 1:
+        rows = kParity;
+        count = 2;
+        break;
+    case 2:
+        rows = kBigSmall;
+        count = 2;
+        break;
+    case 3:
+        rows = kPrime;
+        count = 2;
+        break;
+    case 4:
+        count = 3;
+        break;
+    case 5:
+        rows = kZone;
+        count = 3;
+        break;
+    case 6:
+        count = 10;
+        break;
+    default:
+        return 0;
     }
     auto* out = static_cast<ValueItem*>(ZovAlloc(sizeof(ValueItem) * size_t(count)));
     if (!out)
@@ -65,7 +82,8 @@ int CCntP5Span::GetValueTableOf(ConditionItemCode code, ValueItem** table) {
     return count;
 }
 
-int CCntP5Span::SetSubValuesOf(CBaseCondition* condition, ConditionItemCode code, CUIntArray* values, BOOL keep) {
+int CCntP5Span::SetSubValuesOf(CBaseCondition* condition, ConditionItemCode code, CUIntArray* values,
+                               BOOL keep) {
     WORD id = ConditionItemId(code);
     if (!condition || id < 1 || id > 6)
         return 0;
@@ -89,20 +107,28 @@ int CCntP5Span::TestSubOf(IParse* analyser, const SubCondition* item) {
     if (!analyser || !item)
         return 0;
     switch (item->id) {
-    case 1: return DataAt(item, 1 - analyser->GetParity(PARSE_SPAN));
-    case 2: return DataAt(item, 1 - analyser->GetBigSmall(PARSE_SPAN));
-    case 3: return DataAt(item, 1 - analyser->GetPrime(PARSE_SPAN));
-    case 4: return DataAt(item, analyser->GetMod3(PARSE_SPAN));
-    case 5: return DataAt(item, 2 - analyser->GetZone3(PARSE_SPAN));
+    case 1:
+        return DataAt(item, 1 - analyser->GetParity(PARSE_SPAN));
+    case 2:
+        return DataAt(item, 1 - analyser->GetBigSmall(PARSE_SPAN));
+    case 3:
+        return DataAt(item, 1 - analyser->GetPrime(PARSE_SPAN));
+    case 4:
+        return DataAt(item, analyser->GetMod3(PARSE_SPAN));
+    case 5:
+        return DataAt(item, 2 - analyser->GetZone3(PARSE_SPAN));
     case 6: {
         int span = analyser->GetAttribute(PARSE_SPAN);
         return item->extra && span >= 0 && DWORD(span) < item->extraLength && item->extra[span] == 1 ? 1 : 0;
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
-int CCntP5Span::GetValueTable(ConditionItemCode code, ValueItem** table) { return GetValueTableOf(code, table); }
+int CCntP5Span::GetValueTable(ConditionItemCode code, ValueItem** table) {
+    return GetValueTableOf(code, table);
+}
 
 int CCntP5Span::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t) {
     int ok = SetSubValuesOf(this, code, values, keep);
@@ -116,4 +142,6 @@ int CCntP5Span::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL ke
     return ok;
 }
 
-int CCntP5Span::TestSub(const SubCondition* item) { return TestSubOf(m_analyser, item); }
+int CCntP5Span::TestSub(const SubCondition* item) {
+    return TestSubOf(m_analyser, item);
+}

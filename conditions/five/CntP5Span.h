@@ -19,7 +19,8 @@ public:
     static int GetValueTableOf(ConditionItemCode code, ValueItem** table);
     // Maps for ids 1-5, a "%d," list for id 6, then parsed. 0 for other ids or a refused
     // list; a failed item stays for the caller to drop.
-    static int SetSubValuesOf(CBaseCondition* condition, ConditionItemCode code, CUIntArray* values, BOOL keep);
+    static int SetSubValuesOf(CBaseCondition* condition, ConditionItemCode code, CUIntArray* values,
+                              BOOL keep);
     // Does the span of the number in analyser hit the item?
     static int TestSubOf(IParse* analyser, const SubCondition* item);
 };

@@ -4,7 +4,7 @@ namespace {
 
 // GetValueNames by id 0-6.
 const char* const kNames[7] = {nullptr, nullptr, nullptr, nullptr, "A,B,C", "0,1,2,3", "0,1,2,3"};
-}  // namespace
+} // namespace
 
 const CCnt3DThreeClass::Member CCnt3D012::kMember = {FCID, "ICnt3D012", ROUTES, nullptr, true, kNames};
 

@@ -1,5 +1,6 @@
 #include "conditions/three/Cnt3DBigSmall.h"
 
-const CCnt3DTwoState::Member CCnt3DBigSmall::kMember = {FCID, "ICnt3DBigSmall", BIG_SMALL, {"大", "小"}, "小,大", "0,1,2,3"};
+const CCnt3DTwoState::Member CCnt3DBigSmall::kMember = {FCID,         "ICnt3DBigSmall", BIG_SMALL,
+                                                        {"大", "小"}, "小,大",          "0,1,2,3"};
 
 CCnt3DBigSmall::CCnt3DBigSmall() : CCnt3DTwoState(kMember) {}

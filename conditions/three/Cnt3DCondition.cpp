@@ -2,6 +2,7 @@
 #include "conditions/three/TriSiftApp.h"
 #include "conditions/three/TriTables.h"
 #include "interfaces/IParse.h"
+#include "interfaces/IZovPubFunc.h"
 
 CCnt3DCondition::CCnt3DCondition(WORD fcid, const char* interfaceName) {
     TriSiftApp();
@@ -10,8 +11,8 @@ CCnt3DCondition::CCnt3DCondition(WORD fcid, const char* interfaceName) {
     m_key = ComponentKey::Make("TriSift.dll", interfaceName);
 }
 
-int CCnt3DCondition::ExtractValues(ConditionItemCode code, const BYTE* flags, int count, CDWordArray* values, int,
-                                   int) {
+int CCnt3DCondition::ExtractValues(ConditionItemCode code, const BYTE* flags, int count, CDWordArray* values,
+                                   int, int) {
     if (!values)
         return 0;
     values->RemoveAll();
@@ -66,22 +67,33 @@ int CCnt3DCondition::KeepOrDrop(int id, int ok) {
 
 namespace {
 
-ITriParsers* ParsersOrMessage(CString* error) {
-    ITriParsers* parsers = TriSiftApp().Parsers();
+IZovPubFunc* ParsersOrMessage(CString* error) {
+    IZovPubFunc* parsers = TriSiftApp().m_pubFunc;
     if (!parsers)
         *error = kNoParserMessage;
     return parsers;
 }
 
-}  // namespace
+} // namespace
 
 int CCnt3DCondition::ParseFlags(const char* text, int min, int max, BYTE** extra, CString* error) {
     CString message;
     CString* err = error ? error : &message;
-    ITriParsers* parsers = ParsersOrMessage(err);
+    IZovPubFunc* parsers = ParsersOrMessage(err);
     CString typed(text ? text : "");
     CUIntArray flags;
     if (!parsers || !parsers->ParseDigitFlags(&typed, &flags, min, max, err))
+        return -1;
+    return tri::FlagsExtra(flags, extra);
+}
+
+int CCnt3DCondition::ParseNumbers(const char* text, int min, int max, BYTE** extra, CString* error) {
+    CString message;
+    CString* err = error ? error : &message;
+    IZovPubFunc* parsers = ParsersOrMessage(err);
+    CString typed(text ? text : "");
+    CUIntArray flags;
+    if (!parsers || !parsers->ParseNumberFlags(&typed, &flags, min, max, err))
         return -1;
     return tri::FlagsExtra(flags, extra);
 }
@@ -90,7 +102,7 @@ int CCnt3DCondition::ParseList(ListKind kind, int width, const char* alphabet, c
                                BYTE** extra, CString* error) {
     CString message;
     CString* err = error ? error : &message;
-    ITriParsers* parsers = ParsersOrMessage(err);
+    IZovPubFunc* parsers = ParsersOrMessage(err);
     if (!parsers)
         return -1;
     CString typed(text ? text : "");

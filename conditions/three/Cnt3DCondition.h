@@ -28,6 +28,8 @@ protected:
     // The typed-text parsers of the module: digit flags into a byte per flag, or a list of
     // values (ListExtra of size bytes). Extra length, or -1 with the message in error.
     int ParseFlags(const char* text, int min, int max, BYTE** extra, CString* error);
+    // Numbers min..max and ranges into a byte per number 0-99; as ParseFlags.
+    int ParseNumbers(const char* text, int min, int max, BYTE** extra, CString* error);
     enum ListKind { ARRANGEMENT = 1, COUNT_ARRANGEMENT = 2 };
     int ParseList(ListKind kind, int width, const char* alphabet, const char* text, int size, BYTE** extra,
                   CString* error);

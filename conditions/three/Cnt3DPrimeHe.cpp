@@ -1,5 +1,6 @@
 #include "conditions/three/Cnt3DPrimeHe.h"
 
-const CCnt3DTwoState::Member CCnt3DPrimeHe::kMember = {FCID, "ICnt3DPrimeHe", PRIME, {"质", "合"}, "合,质", nullptr};
+const CCnt3DTwoState::Member CCnt3DPrimeHe::kMember = {FCID,         "ICnt3DPrimeHe", PRIME,
+                                                       {"质", "合"}, "合,质",         nullptr};
 
 CCnt3DPrimeHe::CCnt3DPrimeHe() : CCnt3DTwoState(kMember) {}

@@ -1,9 +1,9 @@
 #include "conditions/three/Cnt3DSpan.h"
-#include <cstdio>
 #include "conditions/five/CntP5Span.h"
 #include "conditions/three/TriSiftApp.h"
 #include "conditions/three/TriTables.h"
 #include "interfaces/IParse.h"
+#include <cstdio>
 
 namespace {
 
@@ -11,7 +11,7 @@ namespace {
 const char* const kTwoClass[4][2] = {{}, {"奇", "偶"}, {"大", "小"}, {"质", "合"}};
 const char* const kZones[3] = {"小", "中", "大"};
 
-}  // namespace
+} // namespace
 
 CCnt3DSpan::CCnt3DSpan() : CCnt3DCondition(FCID, "ICnt3DSpan") {}
 
@@ -19,12 +19,18 @@ int CCnt3DSpan::Value(int id) {
     if (!m_analyser)
         return COND_NO_VALUE;
     switch (id) {
-    case 1: return m_analyser->GetParity(PARSE_SPAN);
-    case 2: return m_analyser->GetBigSmall(PARSE_SPAN);
-    case 3: return m_analyser->GetPrime(PARSE_SPAN);
-    case 4: return m_analyser->GetMod3(PARSE_SPAN);
-    case 5: return m_analyser->GetZone3(PARSE_SPAN);
-    default: return m_analyser->GetAttribute(PARSE_SPAN);
+    case 1:
+        return m_analyser->GetParity(PARSE_SPAN);
+    case 2:
+        return m_analyser->GetBigSmall(PARSE_SPAN);
+    case 3:
+        return m_analyser->GetPrime(PARSE_SPAN);
+    case 4:
+        return m_analyser->GetMod3(PARSE_SPAN);
+    case 5:
+        return m_analyser->GetZone3(PARSE_SPAN);
+    default:
+        return m_analyser->GetAttribute(PARSE_SPAN);
     }
 }
 
@@ -61,11 +67,16 @@ int CCnt3DSpan::GetValueTable(ConditionItemCode code, ValueItem** table) {
 
 const char* CCnt3DSpan::GetValueNames(ConditionItemCode code) {
     switch (ConditionItemId(code)) {
-    case 1: return "偶,奇";
-    case 2: return "小,大";
-    case 3: return "合,质";
-    case 5: return "小,中,大";
-    default: return nullptr;
+    case 1:
+        return "偶,奇";
+    case 2:
+        return "小,大";
+    case 3:
+        return "合,质";
+    case 5:
+        return "小,中,大";
+    default:
+        return nullptr;
     }
 }
 
@@ -81,7 +92,9 @@ void CCnt3DSpan::ValueRange(int id, int* first, int* count) const {
     *count = id <= 3 ? 2 : id <= 5 ? 3 : 10;
 }
 
-int CCnt3DSpan::TestSub(const SubCondition* item) { return CCntP5Span::TestSubOf(m_analyser, item); }
+int CCnt3DSpan::TestSub(const SubCondition* item) {
+    return CCntP5Span::TestSubOf(m_analyser, item);
+}
 
 int CCnt3DSpan::ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) {
     int id = ConditionItemId(code);

@@ -1,16 +1,16 @@
 #include "conditions/three/Cnt3DThreeClass.h"
-#include <cstdio>
-#include <string>
 #include "conditions/three/TriSiftApp.h"
 #include "conditions/three/TriTables.h"
 #include "interfaces/IParse.h"
+#include <cstdio>
+#include <string>
 
 namespace {
 
 // Shape letters: A is shape 3, C shape 1.
 const char* const kShapeLetters[4] = {"", "C", "B", "A"};
 
-}  // namespace
+} // namespace
 
 CCnt3DThreeClass::CCnt3DThreeClass(const Member& member)
     : CCnt3DCondition(member.fcid, member.interfaceName), m_member(member) {}
@@ -21,13 +21,19 @@ int CCnt3DThreeClass::Value(int id) {
     const bool zones = m_member.classes == ZONES;
     switch (id) {
     // Zones count big, middle, small; routes 0, 1, 2.
-    case 1: return zones ? m_analyser->CountZone3(2) : m_analyser->CountMod3(0);
-    case 2: return zones ? m_analyser->CountZone3(1) : m_analyser->CountMod3(1);
-    case 3: return zones ? m_analyser->CountZone3(0) : m_analyser->CountMod3(2);
-    case 4: return zones ? m_analyser->GetZone3Shape() : m_analyser->GetMod3Shape();
-    case 5: return zones ? m_analyser->GetZone3Pattern(1) : m_analyser->GetMod3Pattern(1);
+    case 1:
+        return zones ? m_analyser->CountZone3(2) : m_analyser->CountMod3(0);
+    case 2:
+        return zones ? m_analyser->CountZone3(1) : m_analyser->CountMod3(1);
+    case 3:
+        return zones ? m_analyser->CountZone3(0) : m_analyser->CountMod3(2);
+    case 4:
+        return zones ? m_analyser->GetZone3Shape() : m_analyser->GetMod3Shape();
+    case 5:
+        return zones ? m_analyser->GetZone3Pattern(1) : m_analyser->GetMod3Pattern(1);
     // Zones weigh the small count lowest, so both read big/0路 count first.
-    default: return zones ? m_analyser->GetZone3Pattern(0) : m_analyser->GetMod3Pattern(0);
+    default:
+        return zones ? m_analyser->GetZone3Pattern(0) : m_analyser->GetMod3Pattern(0);
     }
 }
 
@@ -69,7 +75,8 @@ int CCnt3DThreeClass::GetValueTable(ConditionItemCode code, ValueItem** table) {
     switch (ConditionItemId(code)) {
     case 1:
     case 2:
-    case 3: return tri::NumberRows(n, table);
+    case 3:
+        return tri::NumberRows(n, table);
     case 4: {
         ValueItem* rows = tri::NewTable(3);
         if (!rows)
@@ -79,9 +86,12 @@ int CCnt3DThreeClass::GetValueTable(ConditionItemCode code, ValueItem** table) {
         *table = rows;
         return 3;
     }
-    case 5: return tri::Base3Rows(n, m_member.positionWords, table);
-    case 6: return tri::TripleRows(n, m_member.descendingTriples, table);
-    default: return 0;
+    case 5:
+        return tri::Base3Rows(n, m_member.positionWords, table);
+    case 6:
+        return tri::TripleRows(n, m_member.descendingTriples, table);
+    default:
+        return 0;
     }
 }
 

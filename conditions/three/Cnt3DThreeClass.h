@@ -15,9 +15,9 @@ public:
         WORD fcid;
         const char* interfaceName;
         Classes classes;
-        const char* const* positionWords;  // names of classes 0-2 in texts and item 5's table, or null
-        bool descendingTriples;            // order of item 6's table
-        const char* const* valueNames;     // GetValueNames of ids 0-6
+        const char* const* positionWords; // names of classes 0-2 in texts and item 5's table, or null
+        bool descendingTriples;           // order of item 6's table
+        const char* const* valueNames;    // GetValueNames of ids 0-6
     };
     explicit CCnt3DThreeClass(const Member& member);
 

@@ -1,9 +1,10 @@
 #include "conditions/three/Cnt3DThreeState.h"
-#include <cstdio>
 #include "conditions/three/TriSiftApp.h"
 #include "conditions/three/TriTables.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IParse.h"
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -11,7 +12,7 @@ namespace {
 const unsigned kItemQuery[7] = {0, 0xFFFF0010, 0xFFFF0011, 0xFFFF0012, 0xFFFF1000, 0xFFFF0200, 0xFFFF0100};
 const unsigned kNumbersGiven = 0x80000000;
 
-}  // namespace
+} // namespace
 
 CCnt3DThreeState::CCnt3DThreeState(const Member& member)
     : CCnt3DCondition(member.fcid, member.interfaceName), m_member(member) {}
@@ -34,7 +35,8 @@ int CCnt3DThreeState::DigitState(int digit) {
     IDrawData* data = TriSiftApp().m_drawData;
     if (!data)
         return -1;
-    return data->GetAttributeSkip(m_member.kind, unsigned(digit), data->GetDrawCount(DRAW_VIEW_ANALYSIS), nullptr);
+    return data->GetAttributeSkip(m_member.kind, unsigned(digit), data->GetDrawCount(DRAW_VIEW_ANALYSIS),
+                                  nullptr);
 }
 
 const char* CCnt3DThreeState::GetValueText(ConditionItemCode code, int period, int) {
@@ -83,7 +85,8 @@ int CCnt3DThreeState::GetValueTable(ConditionItemCode code, ValueItem** table) {
     switch (ConditionItemId(code)) {
     case 1:
     case 2:
-    case 3: return tri::NumberRows(n, table);
+    case 3:
+        return tri::NumberRows(n, table);
     case 4: {
         ValueItem* rows = tri::NewTable(3);
         if (!rows)
@@ -94,18 +97,25 @@ int CCnt3DThreeState::GetValueTable(ConditionItemCode code, ValueItem** table) {
         *table = rows;
         return 3;
     }
-    case 5: return tri::Base3Rows(n, m_member.states, table);
-    case 6: return tri::TripleRows(n, true, table);
-    default: return 0;
+    case 5:
+        return tri::Base3Rows(n, m_member.states, table);
+    case 6:
+        return tri::TripleRows(n, true, table);
+    default:
+        return 0;
     }
 }
 
 const char* CCnt3DThreeState::GetValueNames(ConditionItemCode code) {
     switch (ConditionItemId(code)) {
-    case 4: return "A,B,C";
-    case 5: return m_member.valueNames;
-    case 6: return "0,1,2,3";
-    default: return nullptr;
+    case 4:
+        return "A,B,C";
+    case 5:
+        return m_member.valueNames;
+    case 6:
+        return "0,1,2,3";
+    default:
+        return nullptr;
     }
 }
 

@@ -13,10 +13,10 @@ public:
     struct Member {
         WORD fcid;
         const char* interfaceName;
-        unsigned kind;             // ThreeStateKind of the draw data's query
-        const char* states[3];     // names of states 0, 1, 2
-        const char* valueNames;    // the three names joined by ","
-        bool noValueAtFirstDraw;   // 升平降: draw 0 has no earlier draw to compare with
+        unsigned kind;           // ThreeStateKind of the draw data's query
+        const char* states[3];   // names of states 0, 1, 2
+        const char* valueNames;  // the three names joined by ","
+        bool noValueAtFirstDraw; // 升平降: draw 0 has no earlier draw to compare with
     };
     explicit CCnt3DThreeState(const Member& member);
 

@@ -1,12 +1,12 @@
 #include "conditions/three/Cnt3DTwoState.h"
-#include <algorithm>
-#include <cstdio>
-#include <string>
-#include <vector>
 #include "conditions/five/CntP5BigSmall.h"
 #include "conditions/three/TriSiftApp.h"
 #include "conditions/three/TriTables.h"
 #include "interfaces/IParse.h"
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,7 +25,7 @@ int PopCount(int v) {
     return n;
 }
 
-}  // namespace
+} // namespace
 
 CCnt3DTwoState::CCnt3DTwoState(const Member& member)
     : CCnt3DCondition(member.fcid, member.interfaceName), m_member(member) {}
@@ -33,9 +33,12 @@ CCnt3DTwoState::CCnt3DTwoState(const Member& member)
 int CCnt3DTwoState::ClassOf(int position) {
     AttributeCode code = ParsePosition(position);
     switch (m_member.classes) {
-    case BIG_SMALL: return m_analyser->GetBigSmall(code);
-    case ODD_EVEN: return m_analyser->GetParity(code);
-    default: return m_analyser->GetPrime(code);
+    case BIG_SMALL:
+        return m_analyser->GetBigSmall(code);
+    case ODD_EVEN:
+        return m_analyser->GetParity(code);
+    default:
+        return m_analyser->GetPrime(code);
     }
 }
 
@@ -45,9 +48,12 @@ int CCnt3DTwoState::Value(int id) {
     if (id == 3)
         return m_analyser->GetParity(PARSE_TWOAPART);
     switch (m_member.classes) {
-    case BIG_SMALL: return id == 1 ? m_analyser->CountBigSmall(1) : m_analyser->GetBigSmallPattern();
-    case ODD_EVEN: return id == 1 ? m_analyser->CountParity(1) : m_analyser->GetParityPattern();
-    default: return id == 1 ? m_analyser->CountPrime(1) : m_analyser->GetPrimePattern();
+    case BIG_SMALL:
+        return id == 1 ? m_analyser->CountBigSmall(1) : m_analyser->GetBigSmallPattern();
+    case ODD_EVEN:
+        return id == 1 ? m_analyser->CountParity(1) : m_analyser->GetParityPattern();
+    default:
+        return id == 1 ? m_analyser->CountPrime(1) : m_analyser->GetPrimePattern();
     }
 }
 
@@ -99,7 +105,8 @@ int CCnt3DTwoState::GetValueTable(ConditionItemCode code, ValueItem** table) {
     std::vector<int> patterns(size_t(1) << n);
     for (size_t i = 0; i < patterns.size(); ++i)
         patterns[i] = int(i);
-    std::stable_sort(patterns.begin(), patterns.end(), [](int a, int b) { return PopCount(a) < PopCount(b); });
+    std::stable_sort(patterns.begin(), patterns.end(),
+                     [](int a, int b) { return PopCount(a) < PopCount(b); });
     ValueItem* rows = tri::NewTable(int(patterns.size()));
     if (!rows)
         return 0;
@@ -152,9 +159,12 @@ int CCnt3DTwoState::TestSub(const SubCondition* item) {
         return 0;
     int v = Value(item->id);
     switch (item->id) {
-    case 1: return tri::ByteSet(item->extra, item->extraLength, v) ? 1 : 0;
-    case 2: return tri::ListHas(item->extra, item->extraLength, 1, v) ? 1 : 0;
-    default: return tri::ByteSet(item->data, item->dataLength, v + 1) ? 1 : 0;
+    case 1:
+        return tri::ByteSet(item->extra, item->extraLength, v) ? 1 : 0;
+    case 2:
+        return tri::ListHas(item->extra, item->extraLength, 1, v) ? 1 : 0;
+    default:
+        return tri::ByteSet(item->data, item->dataLength, v + 1) ? 1 : 0;
     }
 }
 

@@ -13,9 +13,9 @@ public:
         WORD fcid;
         const char* interfaceName;
         Classes classes;
-        const char* words[2];      // class 1, class 0
-        const char* arrangeNames;  // GetValueNames of item 2
-        const char* otherNames;    // GetValueNames of every other id
+        const char* words[2];     // class 1, class 0
+        const char* arrangeNames; // GetValueNames of item 2
+        const char* otherNames;   // GetValueNames of every other id
     };
     explicit CCnt3DTwoState(const Member& member);
 
@@ -28,7 +28,9 @@ public:
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
 
 protected:
-    bool Served(int id) const override { return id == 1 || id == 2 || (id == 3 && m_member.classes == ODD_EVEN); }
+    bool Served(int id) const override {
+        return id == 1 || id == 2 || (id == 3 && m_member.classes == ODD_EVEN);
+    }
     void ValueRange(int id, int* first, int* count) const override;
     int ExtractedValue(int id) override { return Value(id); }
 

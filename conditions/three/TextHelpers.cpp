@@ -1,7 +1,7 @@
 #include "conditions/three/TextHelpers.h"
+#include "toolkit/condition/GbkText.h"
 #include <cstring>
 #include <string>
-#include "toolkit/condition/GbkText.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ size_t FindMark(const std::string& s, const char* mark, size_t from) {
     return std::string::npos;
 }
 
-}  // namespace
+} // namespace
 
 int StripBracketNotes(CString* text) {
     if (!text)

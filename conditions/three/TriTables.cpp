@@ -1,12 +1,14 @@
 #include "conditions/three/TriTables.h"
+#include "toolkit/condition/GbkText.h"
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include "toolkit/condition/GbkText.h"
 
 namespace tri {
 
-ValueItem* NewTable(int count) { return static_cast<ValueItem*>(ZovAlloc(sizeof(ValueItem) * size_t(count))); }
+ValueItem* NewTable(int count) {
+    return static_cast<ValueItem*>(ZovAlloc(sizeof(ValueItem) * size_t(count)));
+}
 
 void SetRow(ValueItem* row, int value, const char* name, const char* shortName, char key) {
     row->value = value;
@@ -126,4 +128,4 @@ void ValueMarks::AppendTo(CDWordArray* out) const {
             out->Add(DWORD(m_first + int(i)));
 }
 
-}  // namespace tri
+} // namespace tri

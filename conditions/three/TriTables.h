@@ -1,8 +1,8 @@
 #pragma once
-#include <cstdint>
-#include <vector>
 #include "interfaces/ConditionRecords.h"
 #include "platform/Collections.h"
+#include <cstdint>
+#include <vector>
 
 // Value tables, parsed extras and value marks shared by the module's classes.
 namespace tri {
@@ -47,4 +47,4 @@ private:
     std::vector<bool> m_marks;
 };
 
-}  // namespace tri
+} // namespace tri

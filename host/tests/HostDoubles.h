@@ -3,6 +3,8 @@
 // is appended to one shared record, as "who.Operation".
 #include "interfaces/IConfig.h"
 #include "interfaces/IDataMan.h"
+#include "interfaces/IInput.h"
+#include "platform/Wnd.h"
 #include "interfaces/IVezad.h"
 #include "interfaces/IZaruze.h"
 #include "interfaces/IZovCmd.h"
@@ -184,6 +186,40 @@ private:
 
 public:
     CDrawDataDouble data;
+};
+
+// The number pad: records only whether it is shown and hidden.
+class CInputDouble : public IInput {
+public:
+    explicit CInputDouble(Record& r) : r_(r) {}
+    int QueryInterface(void** out) override {
+        *out = this;
+        return 1;
+    }
+    void GetKey(ComponentKey* out) override { *out = ComponentKey::Make("ZovOther.dll", "IInput"); }
+    int Initialize(IZovMain*, int) override { return 1; }
+    CWnd* Show(int) override {
+        shown = true;
+        return nullptr;
+    }
+    void Hide() override {
+        shown = false;
+        r_.push_back("pad.Hide");
+    }
+    BOOL PreTranslateMessage(MSG*) override { return FALSE; }
+    int SetAutoSeparator(const char*, int groupWidth) override { return groupWidth; }
+    void AddKey(const char*, const char*) override {}
+    BOOL IsWindow() override { return shown; }
+    BOOL Create(HWND, CWnd*, const char*, int) override { return TRUE; }
+    void Reserved(int, int, int) override {}
+    int SetKeyLayout(int, int) override { return 0; }
+    void SetFreeInput(BOOL) override {}
+    void Destroy(int) override {}
+
+    bool shown = false;
+
+private:
+    Record& r_;
 };
 
 class CCommandDouble : public IZovCmd {

@@ -27,7 +27,7 @@ class ZovHostTest : public ::testing::Test {
 protected:
     ZovHostTest()
         : manager(SuiteDir(), nullptr), host(manager, nullptr), config(record), dataMan(record),
-          command(record), chart(record), picking(record) {
+          command(record), chart(record), picking(record), pad(record) {
         host.SetConfig(&config);
         host.SetDataMan(&dataMan);
         host.SetCommand(&command);
@@ -44,10 +44,11 @@ protected:
     CCommandDouble command;
     CChartDouble chart;
     CPickingDouble picking;
+    CInputDouble pad;
 };
 
 TEST_F(ZovHostTest, ServicesAndWindowsByNumber) {
-    int pad = 0, pub = 0;
+    int pub = 0;
     host.SetInput(&pad);
     host.SetPubFunc(&pub);
     HWND launcher = reinterpret_cast<HWND>(0x10);
@@ -146,6 +147,8 @@ TEST_F(ZovHostTest, SecondAnalyserHoldsTailsOnlyForBallCardAndFurtherFamilies) {
 TEST_F(ZovHostTest, LotteryChangeCallsItsParticipantsInOrder) {
     host.SetChart(&chart);
     host.SetPicking(&picking);
+    host.SetInput(&pad);
+    pad.Show(SW_SHOW);
     host.CreateAnalysers();
     record.clear();
 
@@ -158,6 +161,7 @@ TEST_F(ZovHostTest, LotteryChangeCallsItsParticipantsInOrder) {
     EXPECT_TRUE(host.IsLotteryOpen());
 
     const Record expected = {
+        "pad.Hide",
         "chart.OnLotteryClosing",
         "picking.OnLotteryClosing",
         "config.Save",

@@ -1,6 +1,6 @@
 #include "components/commands/drawentry/DrawCalendar.h"
-#include <cstdlib>
 #include "interfaces/LotteryDescription.h"
+#include <cstdlib>
 
 namespace zovcmd {
 
@@ -14,12 +14,15 @@ struct tm Local(const CTime& t) {
     return out;
 }
 
-int YearOf(const CTime& t) { return Local(t).tm_year + 1900; }
+int YearOf(const CTime& t) {
+    return Local(t).tm_year + 1900;
+}
 
-}  // namespace
+} // namespace
 
 const char* WeekdayName(const CTime& time) {
-    static const char* const kNames[] = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
+    static const char* const kNames[] = {"星期日", "星期一", "星期二", "星期三",
+                                         "星期四", "星期五", "星期六"};
     int wday = Local(time).tm_wday;
     return wday >= 0 && wday < 7 ? kNames[wday] : "";
 }
@@ -27,7 +30,8 @@ const char* WeekdayName(const CTime& time) {
 uint64_t PackDrawTime(const CTime& time) {
     struct tm t = Local(time);
     uint64_t yy = uint64_t((t.tm_year + 1900) % 100);
-    return (((yy * 100 + uint64_t(t.tm_mon + 1)) * 100 + uint64_t(t.tm_mday)) * 100 + uint64_t(t.tm_hour)) * 100 +
+    return (((yy * 100 + uint64_t(t.tm_mon + 1)) * 100 + uint64_t(t.tm_mday)) * 100 + uint64_t(t.tm_hour)) *
+               100 +
            uint64_t(t.tm_min);
 }
 
@@ -103,4 +107,4 @@ TestGameProposal NextTestGameDraw(const CTime& last, int lastIssue) {
     return p;
 }
 
-}  // namespace zovcmd
+} // namespace zovcmd

@@ -1,7 +1,7 @@
 #pragma once
-#include <cstdint>
 #include "platform/CString.h"
 #include "platform/Time.h"
+#include <cstdint>
 
 // When the next draw of a lottery falls and which issue it carries, proposed from the newest
 // draw of the history. Local time through the C library; whole days are 86 400 seconds.
@@ -24,8 +24,8 @@ int NextYearIssue(int lastIssue, const CTime& date);
 struct DrawProposal {
     CTime date;
     int issue = 0;
-    CString issueText;         // as the entry field shows it
-    bool issueReplaced = false;  // the scheduled rule started a new year's count
+    CString issueText;          // as the entry field shows it
+    bool issueReplaced = false; // the scheduled rule started a new year's count
 };
 
 // Digit lotteries with several draws a day: the issue's last two digits count the day's draws.
@@ -39,9 +39,9 @@ DrawProposal NextScheduledDraw(const CTime& last, const uint16_t* drawTimes, int
 // The three-digit test-number game: next day, with the year and sequence fields of its issue.
 struct TestGameProposal {
     CTime date;
-    CString yearField;      // "%04d"
-    CString sequenceField;  // "%03d"
+    CString yearField;     // "%04d"
+    CString sequenceField; // "%03d"
 };
 TestGameProposal NextTestGameDraw(const CTime& last, int lastIssue);
 
-}  // namespace zovcmd
+} // namespace zovcmd

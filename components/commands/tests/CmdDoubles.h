@@ -1,15 +1,15 @@
 #pragma once
 // Recording doubles of the services the command component drives. Every call whose order
 // matters is appended to one shared record as "who.Operation(argument)".
+#include "interfaces/IConPickWnd.h"
+#include "interfaces/IDataMan.h"
+#include "toolkit/tests/condition/ConditionFakes.h"
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-#include "interfaces/IConPickWnd.h"
-#include "interfaces/IDataMan.h"
-#include "toolkit/tests/condition/ConditionFakes.h"
 
 namespace cmdtest {
 
@@ -24,7 +24,9 @@ inline std::string Hex(unsigned v) {
 class Config : public condfake::FakeConfig {
 public:
     explicit Config(Record& r) : record(r) {}
-    const char* GetPath(int kind) override { return kind == CFG_PATH_INSTALL ? installFolder.c_str() : nullptr; }
+    const char* GetPath(int kind) override {
+        return kind == CFG_PATH_INSTALL ? installFolder.c_str() : nullptr;
+    }
     int GetValue(int id, void* out, int size) override {
         auto it = data.find(id);
         if (it != data.end()) {
@@ -79,10 +81,13 @@ public:
     int SetLotterySelection(DWORD id, const LotterySelection* in) override {
         selections[id] = *in;
         record.push_back("cfg.SetLotterySelection(" + std::to_string(in->codeType) + "," +
-                         std::to_string(in->playTypeIndex) + "," + std::to_string(in->analysisModeIndex) + ")");
+                         std::to_string(in->playTypeIndex) + "," + std::to_string(in->analysisModeIndex) +
+                         ")");
         return 1;
     }
-    static int LotteryValueSize(int id) { return id == CFG_DATA_RANGE ? 21 : id == CFG_DATA_INTERVAL ? 127 : 4; }
+    static int LotteryValueSize(int id) {
+        return id == CFG_DATA_RANGE ? 21 : id == CFG_DATA_INTERVAL ? 127 : 4;
+    }
     int GetLotteryValue(void* out, int id) override {
         auto it = lotteryValues.find(id);
         if (it != lotteryValues.end())
@@ -179,7 +184,8 @@ public:
     }
     void SetAnalysisMode(const void* entry) override {
         analysisMode = static_cast<const PlayType*>(entry);
-        record.push_back(std::string("data.SetAnalysisMode(") + (analysisMode ? analysisMode->name : "none") + ")");
+        record.push_back(std::string("data.SetAnalysisMode(") + (analysisMode ? analysisMode->name : "none") +
+                         ")");
     }
     void Reload(unsigned what) override { record.push_back("data.Reload(" + Hex(what) + ")"); }
 
@@ -198,7 +204,10 @@ public:
 class DataMan : public IDataMan {
 public:
     explicit DataMan(Record& r) : record(r) {}
-    int QueryInterface(void** out) override { *out = this; return 1; }
+    int QueryInterface(void** out) override {
+        *out = this;
+        return 1;
+    }
     void GetKey(ComponentKey* out) override { *out = DataManKey(); }
     int Initialize(IZovMain*) override { return 1; }
     int GetLotteryCount() override { return lotteryCount; }
@@ -227,11 +236,12 @@ class Parse : public condfake::FakeParse {
 public:
     explicit Parse(Record& r) : record(r) {}
     void SetDigitGroups(const char* two, const char* three, const char* four, const char* five) override {
-        record.push_back(std::string("parse.SetDigitGroups(") + two + "|" + three + "|" + four + "|" + five + ")");
+        record.push_back(std::string("parse.SetDigitGroups(") + two + "|" + three + "|" + four + "|" + five +
+                         ")");
     }
     void SetProductOptions(int threshold, const BYTE* first, const BYTE* second) override {
-        record.push_back("parse.SetProductOptions(" + std::to_string(threshold) + "," + std::to_string(first[0]) +
-                         "," + std::to_string(second[3]) + ")");
+        record.push_back("parse.SetProductOptions(" + std::to_string(threshold) + "," +
+                         std::to_string(first[0]) + "," + std::to_string(second[3]) + ")");
     }
     Record& record;
 };
@@ -239,7 +249,10 @@ public:
 class PickWindow : public IConPickWnd {
 public:
     explicit PickWindow(Record& r) : record(r) {}
-    int QueryInterface(void** out) override { *out = this; return 1; }
+    int QueryInterface(void** out) override {
+        *out = this;
+        return 1;
+    }
     void GetKey(ComponentKey* out) override { *out = ComponentKey::Make("ZovFlt.dll", "IConPickWnd"); }
     int Initialize(IZovMain*) override { return 1; }
     void Show(int cmd) override { record.push_back("pick.Show(" + std::to_string(cmd) + ")"); }
@@ -253,12 +266,18 @@ public:
     void* GetInterface(int service) override {
         asked.push_back(service);
         switch (service) {
-        case HOST_SVC_CONFIG: return static_cast<IConfig*>(&config);
-        case HOST_SVC_DRAWDATA: return static_cast<IDrawData*>(&drawData);
-        case HOST_SVC_DATAMAN: return static_cast<IDataMan*>(&dataMan);
-        case HOST_SVC_PARSE_MAIN: return static_cast<IParse*>(&parse);
-        case HOST_SVC_CONPICKWND: return static_cast<IConPickWnd*>(&pick);
-        default: return nullptr;
+        case HOST_SVC_CONFIG:
+            return static_cast<IConfig*>(&config);
+        case HOST_SVC_DRAWDATA:
+            return static_cast<IDrawData*>(&drawData);
+        case HOST_SVC_DATAMAN:
+            return static_cast<IDataMan*>(&dataMan);
+        case HOST_SVC_PARSE_MAIN:
+            return static_cast<IParse*>(&parse);
+        case HOST_SVC_CONPICKWND:
+            return static_cast<IConPickWnd*>(&pick);
+        default:
+            return nullptr;
         }
     }
     HWND GetWindow(int) override { return nullptr; }
@@ -266,9 +285,13 @@ public:
         record.push_back(std::string("host.RunCommand(") + name + ")");
         return 1;
     }
-    int CreateInstance(const ComponentKey*, void** out) override { *out = nullptr; return 0; }
+    int CreateInstance(const ComponentKey*, void** out) override {
+        *out = nullptr;
+        return 0;
+    }
     int ReleaseInstance(void** object) override {
-        record.push_back("host.ReleaseInstance(" + std::to_string(reinterpret_cast<uintptr_t>(*object)) + ")");
+        record.push_back("host.ReleaseInstance(" + std::to_string(reinterpret_cast<uintptr_t>(*object)) +
+                         ")");
         *object = nullptr;
         return 0;
     }
@@ -287,4 +310,4 @@ public:
     PickWindow pick;
 };
 
-}  // namespace cmdtest
+} // namespace cmdtest

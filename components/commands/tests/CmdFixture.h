@@ -1,11 +1,11 @@
 #pragma once
-#include <gtest/gtest.h>
-#include <functional>
-#include <memory>
 #include "components/commands/CommandSet.h"
 #include "components/commands/ZovCmdApp.h"
 #include "components/commands/tests/CmdDoubles.h"
 #include "platform/MessageBox.h"
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace cmdtest {
 
@@ -22,7 +22,7 @@ inline void NamePlayType(PlayType& entry, const char* name, int positions) {
 // A host with the three-digit lottery open (machine, ball set and test draws recorded), two
 // play types and two analysis modes of three numbers; every prompt is recorded and confirmed.
 class CmdFixture : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         App().ResetHooks();
         App().readModifiers = [this] { return mods; };
@@ -112,4 +112,4 @@ private:
     UiPromptHook previousHook_;
 };
 
-}  // namespace cmdtest
+} // namespace cmdtest

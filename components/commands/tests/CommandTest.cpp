@@ -14,22 +14,53 @@ TEST_F(CmdFixture, SettingsCommandsStoreReloadAndNotifyInOrder) {
         std::function<void(DialogRequest&)> change;
         Record expected;
     } rows[] = {
-        {"SetMachineBall", CmdDialog::MachineBall, [](DialogRequest& r) { r.value = 2; r.second = 1; r.keep = TRUE; },
+        {"SetMachineBall",
+         CmdDialog::MachineBall,
+         [](DialogRequest& r) {
+             r.value = 2;
+             r.second = 1;
+             r.keep = TRUE;
+         },
          {"cfg.SetFlag(230,1)", "cfg.SetLotteryValue(230)", "data.Reload(0x30)", "host.D", "host.S"}},
-        {"SetTestCode", CmdDialog::TestNumber, [](DialogRequest& r) { r.value = 1; },
+        {"SetTestCode",
+         CmdDialog::TestNumber,
+         [](DialogRequest& r) { r.value = 1; },
          {"cfg.SetFlag(231,0)", "cfg.SetLotteryValue(231)", "data.Reload(0x40)", "host.D", "host.S"}},
-        {"SetDataRange", CmdDialog::DataRange, [](DialogRequest&) {}, {"data.Reload(0x1)", "host.D", "host.S"}},
-        {"SetDataDiv", CmdDialog::DataInterval, [](DialogRequest& r) { r.interval.mode = 1; r.keep = TRUE; },
+        {"SetDataRange",
+         CmdDialog::DataRange,
+         [](DialogRequest&) {},
+         {"data.Reload(0x1)", "host.D", "host.S"}},
+        {"SetDataDiv",
+         CmdDialog::DataInterval,
+         [](DialogRequest& r) {
+             r.interval.mode = 1;
+             r.keep = TRUE;
+         },
          {"cfg.SetFlag(233,1)", "cfg.SetLotteryValue(233)", "data.Reload(0x2)", "host.D", "host.S"}},
-        {"SetDataOrder", CmdDialog::DataOrder, [](DialogRequest& r) { r.value = 0x01020001; },
+        {"SetDataOrder",
+         CmdDialog::DataOrder,
+         [](DialogRequest& r) { r.value = 0x01020001; },
          {"cfg.SetFlag(4014,0)", "cfg.SetValue(4014,16908289)", "data.Reload(0x4)", "host.D", "host.S"}},
-        {"SetDataFilter", CmdDialog::DrawFilter, [](DialogRequest&) {}, {"data.Reload(0x100)", "host.D", "host.S"}},
-        {"SetDataSource", CmdDialog::DataSource, [](DialogRequest& r) { r.value = 5; r.keep = TRUE; },
+        {"SetDataFilter",
+         CmdDialog::DrawFilter,
+         [](DialogRequest&) {},
+         {"data.Reload(0x100)", "host.D", "host.S"}},
+        {"SetDataSource",
+         CmdDialog::DataSource,
+         [](DialogRequest& r) {
+             r.value = 5;
+             r.keep = TRUE;
+         },
          {"cfg.SetFlag(4015,1)", "cfg.SetValue(4015,5)", "data.Reload(0x80)", "host.D", "host.S"}},
-        {"SetRWL", CmdDialog::HotPeriods, [](DialogRequest& r) { r.value = 30; },
+        {"SetRWL",
+         CmdDialog::HotPeriods,
+         [](DialogRequest& r) { r.value = 30; },
          {"cfg.SetValue(4001,30)", "host.D", "host.S"}},
         {"SetProduct", CmdDialog::Product, [](DialogRequest&) {}, {"host.D", "host.S"}},
-        {"Set0To9Div4", CmdDialog::Partitions, [](DialogRequest& r) { EXPECT_EQ(r.second, 4); }, {"host.D", "host.S"}},
+        {"Set0To9Div4",
+         CmdDialog::Partitions,
+         [](DialogRequest& r) { EXPECT_EQ(r.second, 4); },
+         {"host.D", "host.S"}},
         {"SetFormulaMode", CmdDialog::FormulaMode, [](DialogRequest&) {}, {"host.S"}},
         {"InputData", CmdDialog::DrawList, [](DialogRequest&) {}, {"data.Reload(0x0)", "host.D"}},
     };
@@ -102,7 +133,8 @@ TEST_F(CmdFixture, SelectionCommandsRunTheirSwitches) {
 
     Confirm(CmdDialog::PlayType, [](DialogRequest& r) { r.value = 0; });
     set.RunCommand("SelectPlayType", 0);
-    EXPECT_EQ(host.record, (Record{"host.Begin", "data.SetPlayType(none)", "host.End", "cfg.SetLotterySelection(0,0,0)"}))
+    EXPECT_EQ(host.record,
+              (Record{"host.Begin", "data.SetPlayType(none)", "host.End", "cfg.SetLotterySelection(0,0,0)"}))
         << "the chosen play type is applied even when it is the current one";
 
     host.record.clear();
@@ -131,12 +163,13 @@ TEST_F(CmdFixture, HelpOpensOnlyAConfiguredFileOfTheInstallFolder) {
         const char* name;
         const char* ini;
         intptr_t result;
-        const char* opened;  // file name opened, null for none
+        const char* opened; // file name opened, null for none
     } rows[] = {
         {"no settings file", nullptr, 0, nullptr},
         {"empty name", "[MAIN]\r\nHelpFilename=\r\n", 0, nullptr},
         {"plain name", "[MAIN]\r\nHelpFilename=Help.chm\r\n", 1, "Help.chm"},
-        {"only 15 characters are read", "[MAIN]\r\nHelpFilename=ABCDEFGHIJKLMNOPQRST\r\n", 1, "ABCDEFGHIJKLMNO"},
+        {"only 15 characters are read", "[MAIN]\r\nHelpFilename=ABCDEFGHIJKLMNOPQRST\r\n", 1,
+         "ABCDEFGHIJKLMNO"},
         {"a path leaving the folder", "[MAIN]\r\nHelpFilename=..\\..\\x.sh\r\n", 1, nullptr},
     };
     for (const Row& row : rows) {
@@ -153,5 +186,5 @@ TEST_F(CmdFixture, HelpOpensOnlyAConfiguredFileOfTheInstallFolder) {
     }
 }
 
-}  // namespace
-}  // namespace cmdtest
+} // namespace
+} // namespace cmdtest

@@ -1,4 +1,6 @@
+#include "platform/Module.h"
 #include "components/commands/tests/CmdFixture.h"
+#include <cstdlib>
 
 SUITE_EXPORT int DllCreateInstance(const ComponentKey* key, void** out);
 SUITE_EXPORT int DllReleaseInstance(void** object, void*, const char*, const char*);
@@ -29,6 +31,25 @@ TEST(ZovCmdModule, CreatesOnlyForItsOwnKey) {
 
     DllReleaseInstance(&out, nullptr, nullptr, nullptr);
     EXPECT_EQ(out, nullptr);
+}
+
+TEST(ZovCmdModule, LoadsFromTheSuiteFolderWithItsTwoEntryPoints) {
+    const char* suite = std::getenv("SUITE_DIR");
+    ASSERT_NE(suite, nullptr);
+    HMODULE module = LoadLibrary((std::string(suite) + "/ZovCmd.so").c_str());
+    ASSERT_NE(module, nullptr) << GetModuleErrorText();
+    auto create = reinterpret_cast<PFN_DllCreateInstance>(GetProcAddress(module, "DllCreateInstance"));
+    auto release = reinterpret_cast<PFN_DllReleaseInstance>(GetProcAddress(module, "DllReleaseInstance"));
+    ASSERT_TRUE(create && release);
+    ComponentKey key = ZovCmdKey();
+    void* object = nullptr;
+    ASSERT_EQ(create(&key, &object), 1);
+    Host host;
+    static_cast<IZovCmd*>(object)->Initialize(&host, nullptr);
+    EXPECT_EQ(static_cast<IZovCmd*>(object)->IsEnabled(CMD_CAP_DATA_RANGE), 1);
+    release(&object, nullptr, nullptr, nullptr);
+    EXPECT_EQ(object, nullptr);
+    EXPECT_TRUE(FreeLibrary(module));
 }
 
 TEST_F(CmdFixture, InitializeAsksForServicesInOrderAndSharesState) {
@@ -71,8 +92,9 @@ TEST_F(CmdFixture, ApplyAnalysisSettingsOnlyForThreeDigitViews) {
         host.drawData.viewCount = row.count;
         set.ApplyAnalysisSettings();
         if (row.applied)
-            EXPECT_EQ(host.record, (Record{"parse.SetDigitGroups(01234/56789|0123/456/789|012/345/67/89|01/23/45/67/89)",
-                                           "parse.SetProductOptions(50,2,3)"}));
+            EXPECT_EQ(host.record,
+                      (Record{"parse.SetDigitGroups(01234/56789|0123/456/789|012/345/67/89|01/23/45/67/89)",
+                              "parse.SetProductOptions(50,2,3)"}));
         else
             EXPECT_TRUE(host.record.empty());
     }
@@ -87,8 +109,9 @@ TEST_F(CmdFixture, ExitReleasesHeldObjectsLastFirstAndHandlesGoStale) {
     EXPECT_EQ(App().FindInstance(ha), &a);
     EXPECT_EQ(App().FindInstance(hb + 1), nullptr) << "a made-up handle finds nothing";
     App().ExitInstance();
-    EXPECT_EQ(host.record, (Record{"host.ReleaseInstance(" + std::to_string(reinterpret_cast<uintptr_t>(&b)) + ")",
-                                   "host.ReleaseInstance(" + std::to_string(reinterpret_cast<uintptr_t>(&a)) + ")"}));
+    EXPECT_EQ(host.record,
+              (Record{"host.ReleaseInstance(" + std::to_string(reinterpret_cast<uintptr_t>(&b)) + ")",
+                      "host.ReleaseInstance(" + std::to_string(reinterpret_cast<uintptr_t>(&a)) + ")"}));
     EXPECT_EQ(App().FindInstance(ha), nullptr) << "a handle read back after unload is stale";
     EXPECT_EQ(App().lotteryInfo, nullptr);
 }
@@ -102,5 +125,5 @@ TEST(ZovCmdApp, FormatDuration) {
         EXPECT_EQ(std::string(zovcmd::CZovCmdApp::FormatDuration(row.minutes)), row.text) << row.minutes;
 }
 
-}  // namespace
-}  // namespace cmdtest
+} // namespace
+} // namespace cmdtest

@@ -60,10 +60,9 @@ TEST(ModuleTest, ServesIConfigByItsKey) {
 // refused until the class is built. A served key left on this list fails, so the list shrinks
 // as the classes land.
 const std::set<std::string> kPendingClasses = {
-    "TriSift.dll ICnt3DBit",      "TriSift.dll ICnt3DCodeGroup", "TriSift.dll ICnt3DDistance",
-    "TriSift.dll ICnt3DGSkip",    "TriSift.dll ICnt3DGall",      "TriSift.dll ICnt3DGenre",
-    "TriSift.dll ICnt3DGroCom",   "TriSift.dll ICnt3DSSkip",     "TriSift.dll ICnt3DShape",
-    "TriSift.dll ICnt3DSinCom",   "TriSift.dll ICnt3DSum",       "TriSift.dll ICnt3DSuperD",
+    "TriSift.dll ICnt3DCodeGroup", "TriSift.dll ICnt3DGSkip",    "TriSift.dll ICnt3DGall",
+    "TriSift.dll ICnt3DGenre",    "TriSift.dll ICnt3DGroCom",    "TriSift.dll ICnt3DSSkip",
+    "TriSift.dll ICnt3DShape",    "TriSift.dll ICnt3DSinCom",    "TriSift.dll ICnt3DSuperD",
     "FiveSift.dll ICntP5012",     "FiveSift.dll ICntP5Ac",       "FiveSift.dll ICntP5Arrange",
     "FiveSift.dll ICntP5BigSmall", "FiveSift.dll ICntP5Bit",     "FiveSift.dll ICntP5CodeGroup",
     "FiveSift.dll ICntP5Cxt",     "FiveSift.dll ICntP5Distance", "FiveSift.dll ICntP5Dzx",

@@ -5,7 +5,7 @@
 #include "components/services/pubfunc/Parsers.h"
 #include "components/services/pubfunc/ReplaceHistory.h"
 #include "components/services/pubfunc/TextReplaceDlg.h"
-#include "components/services/pubfunc/InputSelectModel.h"
+#include "components/services/pubfunc/InputSelectDlg.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/Lottery.h"
@@ -123,19 +123,20 @@ CString InputSelectTablePath() {
     return path;
 }
 
-int CPubFunc::InputSelectionDialog(const char* key, const char*, char* text, int size) {
-    CInputSelectModel model;
+int CPubFunc::InputSelectionDialog(const char* key, const char* title, char* text, int size) {
     CString path = InputSelectTablePath();
     // A folder has no tables (and is not handed to the profile reader).
     bool isFile = (GetFileAttributes(path) & FILE_ATTRIBUTE_DIRECTORY) == 0;
-    if (!key || !isFile || !model.Load(path, key)) {
+    if (!key || !isFile) {
         MessageBox(nullptr, "配置文件已损坏或者被修改，无法显示输入选择对话框。请重新安装本软件以解决此问题！",
                    "提示信息", MB_ICONINFORMATION);
         return 1;
     }
-    // The selection lists need the skinned list control; until then the caller's text stays.
-    (void)text;
-    (void)size;
+    CInputSelectDlg dlg(key, title ? title : "", text, size);
+    dlg.tablePath = path;
+    if (IDrawData* data = ServicesApp().drawData)
+        dlg.numbersPerDraw = data->GetNumberCount(DRAW_VIEW_ANALYSIS);
+    dlg.DoModal();
     return 1;
 }
 

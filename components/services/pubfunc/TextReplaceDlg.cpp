@@ -35,6 +35,9 @@ BOOL CTextReplaceDlg::OnInitDialog() {
     m_cancel.SubclassDlgItem(IDCANCEL, this);
     // The case box is kept for its flag but never offered.
     m_matchCase.ShowWindow(SW_HIDE);
+    // The dialog must not open itself again from its own edits.
+    m_find.ShowReplaceMenu(FALSE);
+    m_replacement.ShowReplaceMenu(FALSE);
 
     if (find && !find->IsEmpty()) {
         m_find.SetWindowText(*find);
@@ -82,7 +85,7 @@ void CTextReplaceDlg::ChooseEntry(CBaseComboBox& combo, const std::vector<CStrin
     int index = combo.GetCurSel();
     if (index <= 0 || index > int(entries.size()))
         return;
-    CEdit& edit = editId == IDC_FIND ? m_find : m_replacement;
+    CBaseScrollEdit& edit = editId == IDC_FIND ? m_find : m_replacement;
     CString text = CReplaceHistory::Unescape(entries[size_t(index) - 1]);
     edit.SetWindowText(text);
     edit.SetSel(text.GetLength(), text.GetLength());

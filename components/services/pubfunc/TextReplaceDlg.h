@@ -7,6 +7,7 @@
 #include "toolkit/controls/BaseComboBox.h"
 #include "toolkit/controls/BaseDialog.h"
 #include "toolkit/controls/BaseHistoryEdit.h"
+#include "toolkit/controls/BaseScrollEdit.h"
 
 namespace zovother {
 
@@ -43,7 +44,7 @@ public:
 private:
     void ChooseEntry(CBaseComboBox& combo, const std::vector<CString>& entries, int editId);
 
-    CEdit m_find, m_replacement;
+    CBaseScrollEdit m_find, m_replacement;
     CBaseComboBox m_findHistory, m_replaceHistory;
     CBaseCheckBox m_matchCase;
     CBaseButton m_ok, m_cancel;

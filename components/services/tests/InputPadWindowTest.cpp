@@ -3,7 +3,10 @@
 #include "components/services/ServicesModule.h"
 #include "components/services/input/Input.h"
 #include "components/services/tests/ServicesFakes.h"
+#include "interfaces/IZovPubFunc.h"
+#include "platform/Clipboard.h"
 #include "platform/Controls.h"
+#include "platform/Input.h"
 #include "platform/Message.h"
 #include "platform/Path.h"
 #include "testing/DialogDriver.h"
@@ -20,7 +23,8 @@ class PadWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* suite = std::getenv("SUITE_DIR");
-        host.m_config.m_configFolder = FromOsPath(std::string(suite ? suite : ".") + "/Config/").str();
+        ASSERT_NE(suite, nullptr) << "the shipped help files are read from the suite folder";
+        host.m_config.m_configFolder = FromOsPath(std::string(suite) + "/Config/").str();
         ComponentKey key = InputComponentKey();
         ASSERT_EQ(zovother::CreateServiceObject(&key, reinterpret_cast<void**>(&input)), 1);
         input->Initialize(&host, 0);
@@ -124,4 +128,31 @@ TEST_F(PadWindowTest, HiddenPadIsDestroyedByTheNextTick) {
     input->Hide();
     EXPECT_TRUE(RunEventLoopUntil([&] { return !input->IsWindow(); }, 5000));
     EXPECT_EQ(Pad().model.KeyCount(), 0) << "the key slots are cleared with the window";
+}
+
+TEST_F(PadWindowTest, DoubleClickOnTheBackgroundCopiesTheKeyword) {
+    ComponentKey key = PubFuncComponentKey();
+    void* pub = nullptr;
+    ASSERT_EQ(zovother::CreateServiceObject(&key, &pub), 1);
+    host.m_pubFunc = pub;
+    input->Initialize(&host, 0);
+    ASSERT_TRUE(input->Create(owner.GetSafeHwnd(), &edit, "TRISIFT_SUMSUM_SUM", INPUT_KEYS_DIGITS));
+    input->Show(SW_SHOW);
+    Pad().SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(2, 2));
+    CString text;
+    ASSERT_TRUE(GetClipboardText(nullptr, text));
+    EXPECT_STREQ(text, "[TRISIFT_SUMSUM_SUM]") << "the keyword with its brackets";
+    input->Hide();
+    zovother::ReleaseServiceObject(&pub);
+}
+
+TEST_F(PadWindowTest, MessageFilterTakesOnlyThePadsDialogKeys) {
+    ASSERT_TRUE(input->Create(owner.GetSafeHwnd(), &edit, nullptr, INPUT_KEYS_DIGITS));
+    input->Show(SW_SHOW);
+    MSG other{edit.GetSafeHwnd(), WM_KEYDOWN, VK_TAB, 0, 0, {0, 0}};
+    EXPECT_FALSE(input->PreTranslateMessage(&other)) << "messages of other windows pass on";
+    MSG tab{Pad().GetDlgItem(4077)->GetSafeHwnd(), WM_KEYDOWN, VK_TAB, 0, 0, {0, 0}};
+    EXPECT_TRUE(input->PreTranslateMessage(&tab)) << "the pad's dialog navigation";
+    EXPECT_FALSE(input->PreTranslateMessage(nullptr));
+    input->Hide();
 }

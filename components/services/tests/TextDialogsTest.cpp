@@ -10,6 +10,7 @@
 #include "platform/File.h"
 #include "platform/Path.h"
 #include "testing/DialogDriver.h"
+#include "toolkit/controls/BaseScrollEdit.h"
 #include "testing/Screenshot.h"
 #include "testing/TempSuiteFolder.h"
 
@@ -206,4 +207,24 @@ TEST_F(TextDialogsTest, EditTextDialogWithHistoryShowsTheNewestEntry) {
     EXPECT_STREQ(shown, "甲组") << "the most recent earlier entry";
     EXPECT_STREQ(text, "别的文字") << "a cancel leaves the caller's text";
     DeleteFile(historyFile);
+}
+
+// The skinned multi-line edit's "替换(&R)" reaches these dialogs through the host the module was
+// bound to.
+TEST_F(TextDialogsTest, ScrollEditReplaceCommandRunsTheReplaceDialog) {
+    host.m_pubFunc = pub;
+    pub->Initialize(&host);
+    CBaseScrollEdit scroll;
+    ASSERT_TRUE(scroll.Create(ES_MULTILINE | WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &owner, 101));
+    scroll.SetWindowText("1,2,3");
+    scroll.SetSel(0, 1);
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        DialogDriver d(dlg);
+        d.SetText(CTextReplaceDlg::IDC_REPLACEMENT, "9");
+        d.Click(IDOK);
+    });
+    scroll.RunCommand(CBaseScrollEdit::ID_REPLACE);
+    CString text;
+    scroll.GetWindowText(text);
+    EXPECT_STREQ(text, "9,2,3");
 }

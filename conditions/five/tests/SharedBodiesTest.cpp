@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-#include <cstring>
-#include <vector>
 #include "components/analysis/Parse.h"
 #include "conditions/five/CntP5BigSmall.h"
 #include "conditions/five/CntP5Span.h"
 #include "toolkit/condition/ConditionModule.h"
 #include "toolkit/tests/condition/ConditionFakes.h"
+#include <cstring>
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -25,7 +25,9 @@ struct Five : ::testing::Test {
     }
 };
 
-std::vector<int> Bytes(const BYTE* p, DWORD n) { return p ? std::vector<int>(p, p + n) : std::vector<int>(); }
+std::vector<int> Bytes(const BYTE* p, DWORD n) {
+    return p ? std::vector<int>(p, p + n) : std::vector<int>();
+}
 
 CUIntArray Values(std::initializer_list<UINT> list) {
     CUIntArray a;
@@ -104,9 +106,8 @@ TEST_F(Five, SpanPicksBecomeMapsAndLists) {
         std::vector<UINT> values;
         std::vector<int> data;
     } rows[] = {
-        {1, {0, 1}, {1, 1}}, {1, {}, {0, 0}}, {2, {1}, {1, 0}}, {3, {0}, {0, 1}},
-        {4, {0, 2}, {1, 0, 1}}, {5, {2}, {1, 0, 0}}, {5, {0}, {0, 0, 1}},
-        {6, {3, 4}, {'3', ',', '4', 0}},
+        {1, {0, 1}, {1, 1}},    {1, {}, {0, 0}},     {2, {1}, {1, 0}},    {3, {0}, {0, 1}},
+        {4, {0, 2}, {1, 0, 1}}, {5, {2}, {1, 0, 0}}, {5, {0}, {0, 0, 1}}, {6, {3, 4}, {'3', ',', '4', 0}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.id);
@@ -145,4 +146,4 @@ TEST_F(Five, BigSmallPicksAreListsWidenedToTheNumberCount) {
     EXPECT_EQ(big.GetHeader()->header.subCount, 1) << "the refused pick leaves no item";
 }
 
-}  // namespace
+} // namespace

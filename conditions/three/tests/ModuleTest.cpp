@@ -3,25 +3,25 @@
 #include "conditions/three/tests/TriTestSupport.h"
 #include <set>
 
-extern "C" int DllCreateInstance(const ComponentKey* key, void** out);
-extern "C" int DllReleaseInstance(void** object, void*, const char*, const char*);
-
 namespace tritest {
 namespace {
 
 std::string g_lastMessage;
-void RecordMessage(const char* text) { g_lastMessage = text; }
+void RecordMessage(const char* text) {
+    g_lastMessage = text;
+}
 
 struct Served {
     const char* interfaceName;
     WORD fcid;
-    int items;  // the catalogue's item ids are 1..items
+    int items; // the catalogue's item ids are 1..items
 };
 const Served kServed[] = {
     {"ICnt3DOddEven", 0x1004, 3}, {"ICnt3DBigSmall", 0x1005, 2}, {"ICnt3DDzx", 0x1006, 6},
     {"ICnt3DSpan", 0x1008, 6},    {"ICnt3DPrimeHe", 0x1009, 2},  {"ICnt3D012", 0x100A, 6},
     {"ICnt3DSpj", 0x100F, 6},     {"ICnt3DLgc", 0x1010, 6},      {"ICnt3DFgz", 0x1011, 6},
-    {"ICnt3DCxt", 0x1012, 6},     {"ICnt3DRwl", 0x1013, 6},
+    {"ICnt3DCxt", 0x1012, 6},     {"ICnt3DRwl", 0x1013, 6},      {"ICnt3DBit", 0x1003, 11},
+    {"ICnt3DSum", 0x1007, 10},    {"ICnt3DDistance", 0x100B, 6},
 };
 
 ICondition* Create(const char* module, const char* iface) {
@@ -59,9 +59,8 @@ TEST(Module, ServesEachClassByItsCatalogueKey) {
 
 TEST(Module, RefusesKeysItDoesNotServe) {
     const std::pair<const char*, const char*> keys[] = {
-        {"TriSift.dll", "ICnt3DGenre"},  {"TriSift.dll", "ICnt3DSuperD"},   {"TriSift.dll", "ICnt3DSum"},
-        {"TriSift.dll", "ICnt3DBit"},    {"TriSift.dll", "ICnt3DDistance"}, {"TriSift.dll", "ICnt3DPlaceSum"},
-        {"TriSift2.dll", "ICnt3DCxt"},   {"TriSift.dll", "icnt3dcxt"},
+        {"TriSift.dll", "ICnt3DGenre"}, {"TriSift.dll", "ICnt3DSuperD"}, {"TriSift.dll", "ICnt3DPlaceSum"},
+        {"TriSift2.dll", "ICnt3DCxt"},  {"TriSift.dll", "icnt3dcxt"},
     };
     for (const auto& [module, iface] : keys) {
         SCOPED_TRACE(iface);
@@ -109,8 +108,12 @@ TEST(TextHelpers, StripBracketNotes) {
         const char* expected;
         int stray;
     } rows[] = {
-        {"12【注】3", "123", 0},      {"1【2", "12", 0},         {"1】2", "12", 1},
-        {"【a】1【b】2", "12", 0},    {"1】2】3【x", "123x", 2},  {"123", "123", 0},
+        {"12【注】3", "123", 0},
+        {"1【2", "12", 0},
+        {"1】2", "12", 1},
+        {"【a】1【b】2", "12", 0},
+        {"1】2】3【x", "123x", 2},
+        {"123", "123", 0},
         // The trail byte of one character and the lead byte of the next spell 【: no mark.
         {"\xD2\xA1\xBE\xD2", "\xD2\xA1\xBE\xD2", 0},
     };
@@ -167,8 +170,12 @@ TEST(Vocabulary, KeywordsAndSelectionKeys) {
     const struct {
         const char* key;
         int size;
-    } sizes[] = {{"ID_3D_0-9", 128},           {"ID_3D_0-27", 256},           {"ID_3D_0-99", 512},
-                 {"ID_3D_3STATE_GROARRANGE", 128}, {"ID_3D_CXT_SINARRANGE", 256}, {"ID_3D_PRIMEHE_ARRANGE", 128},
+    } sizes[] = {{"ID_3D_0-9", 128},
+                 {"ID_3D_0-27", 256},
+                 {"ID_3D_0-99", 512},
+                 {"ID_3D_3STATE_GROARRANGE", 128},
+                 {"ID_3D_CXT_SINARRANGE", 256},
+                 {"ID_3D_PRIMEHE_ARRANGE", 128},
                  {"ID_3D_NONE", 0}};
     for (const auto& s : sizes)
         EXPECT_EQ(InputSelectionBufferSize(s.key), s.size) << s.key;
@@ -178,5 +185,5 @@ TEST(Vocabulary, KeywordsAndSelectionKeys) {
     EXPECT_EQ(kInputSelectionUseCount, 39);
 }
 
-}  // namespace
-}  // namespace tritest
+} // namespace
+} // namespace tritest

@@ -7,8 +7,12 @@
 namespace tritest {
 namespace {
 
-int Digit(int n, int p) { return p == 0 ? n / 100 : p == 1 ? n / 10 % 10 : n % 10; }
-bool Holds(int n, int v) { return Digit(n, 0) == v || Digit(n, 1) == v || Digit(n, 2) == v; }
+int Digit(int n, int p) {
+    return p == 0 ? n / 100 : p == 1 ? n / 10 % 10 : n % 10;
+}
+bool Holds(int n, int v) {
+    return Digit(n, 0) == v || Digit(n, 1) == v || Digit(n, 2) == v;
+}
 
 // Every published draw's single and group arrangement and shape, as the three-state classes
 // read them through the data manager, against the states counted back here draw by draw.
@@ -23,13 +27,15 @@ TEST(RealData, ThreeStateValuesOfThePublishedHistory) {
     auto spj = Make<CCnt3DSpj>();
     struct Member {
         CCnt3DThreeState* cond;
-        int firstDraw;  // the first draw with a state
+        int firstDraw; // the first draw with a state
         int (*state)(const std::vector<int>&, size_t, int);
     } members[] = {
         {cxt.get(), 1,
          [](const std::vector<int>& d, size_t i, int p) {
              int v = Digit(d[i], p);
-             return Holds(d[i - 1], v) ? 0 : (v > 0 && Holds(d[i - 1], v - 1)) || Holds(d[i - 1], v + 1) ? 1 : 2;
+             return Holds(d[i - 1], v)                                            ? 0
+                    : (v > 0 && Holds(d[i - 1], v - 1)) || Holds(d[i - 1], v + 1) ? 1
+                                                                                  : 2;
          }},
         {fgz.get(), 2,
          [](const std::vector<int>& d, size_t i, int p) {
@@ -66,5 +72,5 @@ TEST(RealData, ThreeStateValuesOfThePublishedHistory) {
     Host().draws.target = &Host().simple;
 }
 
-}  // namespace
-}  // namespace tritest
+} // namespace
+} // namespace tritest

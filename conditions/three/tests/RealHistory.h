@@ -1,17 +1,17 @@
 #pragma once
-#include <gtest/gtest.h>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <string>
-#include <unistd.h>
-#include <vector>
 #include "datamgr/DataMan.h"
 #include "datamgr/DrawCodec.h"
 #include "datamgr/Settings.h"
 #include "interfaces/ConfigIds.h"
 #include "interfaces/IDataMan.h"
 #include "interfaces/LotteryDescription.h"
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace tritest {
 
@@ -41,8 +41,8 @@ public:
             int day = datamgr::DayNumber(20040101);
             for (size_t i = 0; i < draws.size(); ++i) {
                 int v = draws[i];
-                out << 1000000 + int(i) << "," << datamgr::DateOfDay(day + int(i)) << ",2115,0" << v / 100 << " 0"
-                    << v / 10 % 10 << " 0" << v % 10 << ",\n";
+                out << 1000000 + int(i) << "," << datamgr::DateOfDay(day + int(i)) << ",2115,0" << v / 100
+                    << " 0" << v / 10 % 10 << " 0" << v % 10 << ",\n";
             }
         }
         int added = 0, refused = 0;
@@ -71,7 +71,7 @@ inline std::vector<int> PublishedPl3() {
     std::vector<int> draws;
     std::ifstream in(file);
     std::string line;
-    std::getline(in, line);  // issue,date,numbers,extra
+    std::getline(in, line); // issue,date,numbers,extra
     while (std::getline(in, line)) {
         size_t a = line.find(',');
         size_t b = a == std::string::npos ? a : line.find(',', a + 1);
@@ -82,4 +82,4 @@ inline std::vector<int> PublishedPl3() {
     return draws;
 }
 
-}  // namespace tritest
+} // namespace tritest

@@ -8,7 +8,7 @@ TEST(Span, WorkedTickets) {
     auto c = Make<CCnt3DSpan>();
     const struct {
         int ticket;
-        std::vector<std::string> texts;  // ids 1-6
+        std::vector<std::string> texts; // ids 1-6
         std::vector<int> values;
     } rows[] = {
         {592, {"奇", "大", "质", "1", "大", "7"}, {1, 1, 1, 1, 2, 7}},
@@ -50,5 +50,5 @@ TEST(Span, TablesNamesAndPicks) {
     EXPECT_EQ(AddTyped(c.get(), 6, ""), 0) << "an empty span text is refused";
 }
 
-}  // namespace
-}  // namespace tritest
+} // namespace
+} // namespace tritest

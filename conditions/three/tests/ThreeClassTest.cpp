@@ -8,12 +8,11 @@ namespace {
 struct TicketRow {
     const char* name;
     int ticket;
-    std::vector<int> values;  // ids 1-6
+    std::vector<int> values; // ids 1-6
     std::vector<std::string> texts;
 };
 
-template <class T>
-void CheckTickets(const std::vector<TicketRow>& rows) {
+template <class T> void CheckTickets(const std::vector<TicketRow>& rows) {
     auto c = Make<T>();
     for (const TicketRow& r : rows) {
         SCOPED_TRACE(r.name);
@@ -60,8 +59,10 @@ TEST(ThreeClass, ValueTablesAndNames) {
     ASSERT_EQ(route->GetValueTable(5, &table), 27);
     EXPECT_STREQ(table[5].name, "012");
     route->FreeValueTable(&table);
-    EXPECT_EQ(TableText(route.get(), 6), "300=300 210=210 201=201 120=120 111=111 102=102 030=30 021=21 012=12 003=3");
-    EXPECT_EQ(TableText(dzx.get(), 6), "003=3 012=12 021=21 030=30 102=102 111=111 120=120 201=201 210=210 300=300");
+    EXPECT_EQ(TableText(route.get(), 6),
+              "300=300 210=210 201=201 120=120 111=111 102=102 030=30 021=21 012=12 003=3");
+    EXPECT_EQ(TableText(dzx.get(), 6),
+              "003=3 012=12 021=21 030=30 102=102 111=111 120=120 201=201 210=210 300=300");
     EXPECT_EQ(TableKeys(dzx.get(), 6), "0123456789");
     EXPECT_EQ(TableText(dzx.get(), 7), "");
     EXPECT_STREQ(dzx->GetValueNames(5), "小,中,大");
@@ -127,5 +128,5 @@ TEST(ThreeClass, ExtractValues) {
     EXPECT_EQ(values.GetSize(), 0);
 }
 
-}  // namespace
-}  // namespace tritest
+} // namespace
+} // namespace tritest

@@ -9,14 +9,15 @@
 namespace tritest {
 namespace {
 
-
 // A short three-digit history in the real data manager; the host's draw data forwards to it
 // while a test of this file runs.
 class History : public ::testing::Test {
 protected:
     static constexpr int kDraws[] = {123, 456, 173, 390, 802, 555, 147, 26};
 
-    static void SetUpTestSuite() { history = new ZovOdbcHistory(std::vector<int>(std::begin(kDraws), std::end(kDraws))); }
+    static void SetUpTestSuite() {
+        history = new ZovOdbcHistory(std::vector<int>(std::begin(kDraws), std::end(kDraws)));
+    }
     static void TearDownTestSuite() {
         delete history;
         history = nullptr;
@@ -24,7 +25,9 @@ protected:
     void SetUp() override { Host().draws.target = &history->Data(); }
     void TearDown() override { Host().draws.target = &Host().simple; }
 
-    static int Digit(int number, int p) { return p == 0 ? number / 100 : p == 1 ? number / 10 % 10 : number % 10; }
+    static int Digit(int number, int p) {
+        return p == 0 ? number / 100 : p == 1 ? number / 10 % 10 : number % 10;
+    }
     static bool Holds(int number, int v) {
         return v >= 0 && v <= 9 && (Digit(number, 0) == v || Digit(number, 1) == v || Digit(number, 2) == v);
     }
@@ -39,10 +42,17 @@ protected:
         for (int p = 0; p < 3; ++p) {
             int d = Digit(ticket, p);
             switch (kind) {
-            case 8: s[size_t(p)] = Holds(last, d) ? 0 : Holds(last, d - 1) || Holds(last, d + 1) ? 1 : 2; break;
-            case 2: s[size_t(p)] = Holds(last, d) ? 0 : Holds(before, d) ? 1 : 2; break;
-            case 16: s[size_t(p)] = d > Digit(last, p) ? 0 : d == Digit(last, p) ? 1 : 2; break;
-            default: s[size_t(p)] = history->Data().GetAttributeSkip(kind, unsigned(d), n, nullptr);
+            case 8:
+                s[size_t(p)] = Holds(last, d) ? 0 : Holds(last, d - 1) || Holds(last, d + 1) ? 1 : 2;
+                break;
+            case 2:
+                s[size_t(p)] = Holds(last, d) ? 0 : Holds(before, d) ? 1 : 2;
+                break;
+            case 16:
+                s[size_t(p)] = d > Digit(last, p) ? 0 : d == Digit(last, p) ? 1 : 2;
+                break;
+            default:
+                s[size_t(p)] = history->Data().GetAttributeSkip(kind, unsigned(d), n, nullptr);
             }
         }
         return s;
@@ -57,12 +67,10 @@ TEST_F(History, ValuesAndTextsOfTickets) {
     // After 026: 0, 2, 6 repeat (重); 1, 3, 5, 7 are next to them (斜); 4, 8, 9 jump (跳).
     const struct {
         int ticket;
-        std::vector<std::string> texts;  // ids 1-6
+        std::vector<std::string> texts; // ids 1-6
     } rows[] = {
-        {410, {"1", "1", "1", "A", "跳斜重", "111"}},
-        {135, {"0", "3", "0", "C", "斜斜斜", "030"}},
-        {260, {"3", "0", "0", "C", "重重重", "300"}},
-        {489, {"0", "0", "3", "C", "跳跳跳", "003"}},
+        {410, {"1", "1", "1", "A", "跳斜重", "111"}}, {135, {"0", "3", "0", "C", "斜斜斜", "030"}},
+        {260, {"3", "0", "0", "C", "重重重", "300"}}, {489, {"0", "0", "3", "C", "跳跳跳", "003"}},
         {201, {"2", "1", "0", "B", "重重斜", "210"}},
     };
     for (const auto& r : rows) {
@@ -109,10 +117,10 @@ TEST_F(History, CheckOfStoredDraws) {
     const struct {
         int period;
         int correct;
-    } rows[] = {{2, 1}, {3, 0}, {0, 0}};  // 173 is 跳斜斜 after 456; draw 0 has no state
+    } rows[] = {{2, 1}, {3, 0}, {0, 0}}; // 173 is 跳斜斜 after 456; draw 0 has no state
     for (const auto& r : rows) {
         SCOPED_TRACE(r.period);
-        c->GetValue(1, r.period);  // loads the drawn number, as the caller does
+        c->GetValue(1, r.period); // loads the drawn number, as the caller does
         EXPECT_EQ(c->CheckDraw(r.period, &result, TRUE), r.correct);
         if (!r.correct) {
             EXPECT_NE(std::string(result.text).find("[单选排列]"), std::string::npos) << result.text;
@@ -135,7 +143,8 @@ TEST_F(History, TablesNamesParsingAndPicks) {
     EXPECT_EQ(table[26].value, 222);
     EXPECT_EQ(table[26].key[0], '#');
     c->FreeValueTable(&table);
-    EXPECT_EQ(TableText(c.get(), 6), "300=300 210=210 201=201 120=120 111=111 102=102 030=30 021=21 012=12 003=3");
+    EXPECT_EQ(TableText(c.get(), 6),
+              "300=300 210=210 201=201 120=120 111=111 102=102 030=30 021=21 012=12 003=3");
     EXPECT_EQ(TableText(c.get(), 4), "A=1 B=2 C=3");
     EXPECT_EQ(TableText(c.get(), 1), "0=0 1=1 2=2 3=3");
     EXPECT_EQ(TableText(c.get(), 7), "");
@@ -149,14 +158,11 @@ TEST_F(History, TablesNamesParsingAndPicks) {
         int id;
         const char* text;
         bool ok;
-        std::vector<int> values;  // of the parsed list, or the set flags of a count item
+        std::vector<int> values; // of the parsed list, or the set flags of a count item
     } rows[] = {
-        {"1-2 sets counts 1 and 2", 1, "1-2", true, {1, 2}},
-        {"a count above 3", 2, "4", false, {}},
-        {"0*2 is 002, 012, 022", 5, "0*2", true, {2, 12, 22}},
-        {"跳 is not a digit", 5, "跳跳跳", false, {}},
-        {"2*0 keeps only 210", 6, "2*0", true, {210}},
-        {"111,300", 6, "111,300", true, {111, 300}},
+        {"1-2 sets counts 1 and 2", 1, "1-2", true, {1, 2}},   {"a count above 3", 2, "4", false, {}},
+        {"0*2 is 002, 012, 022", 5, "0*2", true, {2, 12, 22}}, {"跳 is not a digit", 5, "跳跳跳", false, {}},
+        {"2*0 keeps only 210", 6, "2*0", true, {210}},         {"111,300", 6, "111,300", true, {111, 300}},
         {"line breaks", 6, "111\r\n300", true, {111, 300}},
     };
     for (const auto& r : rows) {
@@ -199,8 +205,8 @@ TEST_F(History, ExtractValues) {
     EXPECT_EQ(values.GetSize(), 3);
 }
 
-// Every ticket 000-999 through each class, one item at a time, against the states worked out
-// in the test.
+// Every ticket 000-999 through each class in the filter engine, one item at a time, against
+// the states worked out in the test.
 TEST_F(History, EveryTicketAgainstTheWorkedStates) {
     std::vector<std::unique_ptr<CCnt3DThreeState>> classes;
     classes.push_back(Make<CCnt3DCxt>());
@@ -210,23 +216,23 @@ TEST_F(History, EveryTicketAgainstTheWorkedStates) {
     classes.push_back(Make<CCnt3DSpj>());
     const struct {
         int id;
-        const char* text;  // null: the map
+        const char* text; // null: the map
         std::vector<BYTE> map;
         bool keep;
     } items[] = {
-        {1, "1-2", {}, true}, {2, "0", {}, false}, {3, "3", {}, true},          {4, nullptr, {1, 0, 1}, true},
-        {5, "0*2,111", {}, true}, {6, "2*0,111,300", {}, false},
+        {1, "1-2", {}, true},          {2, "0", {}, false},      {3, "3", {}, true},
+        {4, nullptr, {1, 0, 1}, true}, {5, "0*2,111", {}, true}, {6, "2*0,111,300", {}, false},
     };
     for (auto& c : classes) {
         SCOPED_TRACE(c->GetMember().interfaceName);
         for (const auto& it : items) {
             SCOPED_TRACE(it.id);
-            c->Initialize(&Host(), c->GetMember().fcid);
-            if (it.text)
-                ASSERT_EQ(AddTyped(c.get(), it.id, it.text, it.keep), 1);
-            else
-                AddMap(c.get(), it.id, it.map, it.keep);
-            std::vector<bool> passed = Passed(c.get());
+            std::vector<bool> passed = EnginePassed(c->GetMember().fcid, [&](CBaseCondition* made) {
+                if (it.text)
+                    EXPECT_EQ(AddTyped(made, it.id, it.text, it.keep), 1);
+                else
+                    AddMap(made, it.id, it.map, it.keep);
+            });
             int mismatches = 0;
             for (int t = 0; t < 1000; ++t) {
                 std::array<int, 3> s = States(c->GetMember().kind, t);
@@ -238,12 +244,24 @@ TEST_F(History, EveryTicketAgainstTheWorkedStates) {
                 int group = counts[0] * 100 + counts[1] * 10 + counts[2];
                 bool hit = false;
                 switch (it.id) {
-                case 1: hit = counts[0] == 1 || counts[0] == 2; break;
-                case 2: hit = counts[1] == 0; break;
-                case 3: hit = counts[2] == 3; break;
-                case 4: hit = distinct == 3 || distinct == 1; break;
-                case 5: hit = single == 2 || single == 12 || single == 22 || single == 111; break;
-                case 6: hit = group == 210 || group == 111 || group == 300; break;
+                case 1:
+                    hit = counts[0] == 1 || counts[0] == 2;
+                    break;
+                case 2:
+                    hit = counts[1] == 0;
+                    break;
+                case 3:
+                    hit = counts[2] == 3;
+                    break;
+                case 4:
+                    hit = distinct == 3 || distinct == 1;
+                    break;
+                case 5:
+                    hit = single == 2 || single == 12 || single == 22 || single == 111;
+                    break;
+                case 6:
+                    hit = group == 210 || group == 111 || group == 300;
+                    break;
                 }
                 if (passed[size_t(t)] != (hit == it.keep) && ++mismatches <= 3)
                     ADD_FAILURE() << "ticket " << t << " passed " << passed[size_t(t)];
@@ -253,5 +271,5 @@ TEST_F(History, EveryTicketAgainstTheWorkedStates) {
     }
 }
 
-}  // namespace
-}  // namespace tritest
+} // namespace
+} // namespace tritest

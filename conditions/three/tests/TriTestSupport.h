@@ -1,18 +1,24 @@
 #pragma once
-#include <gtest/gtest.h>
+#include "components/analysis/Parse.h"
+#include "components/config/Catalogue.h"
+#include "components/filter/FilterModule.h"
+#include "conditions/three/TriSiftApp.h"
+#include "components/services/pubfunc/PubFunc.h"
+#include "interfaces/IZovFilter.h"
+#include "toolkit/condition/BaseCondition.h"
+#include "toolkit/tests/condition/ConditionFakes.h"
 #include <cstring>
+#include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
-#include "components/analysis/Parse.h"
-#include "components/config/Catalogue.h"
-#include "conditions/three/TriSiftApp.h"
-#include "conditions/three/tests/ParserDouble.h"
-#include "toolkit/condition/BaseCondition.h"
-#include "toolkit/tests/condition/ConditionFakes.h"
+
+extern "C" int DllCreateInstance(const ComponentKey* key, void** out);
+extern "C" int DllReleaseInstance(void** object, void*, const char*, const char*);
 
 // The module binds the first host for its whole life, as in a real process, so every test of
-// this program shares one host. Its draw-data service is one object that forwards to whichever
+// this program shares one host, with the real analysers and public functions. Its draw-data service is one object that forwards to whichever
 // history a test chose (a small double or the real data manager), and counts the three-state
 // queries it passes on.
 namespace tritest {
@@ -63,27 +69,33 @@ public:
         draws.target = &simple;
         for (CParse* p : {&parseMain, &parseAlt})
             p->Bind(0x1000000, 3, 0, 9, 0);
-        TriSiftApp().SetParsers(&parsers);
+        pubFunc->Initialize(this);
     }
     void* GetInterface(int service) override {
         switch (service) {
-        case HOST_SVC_CONFIG: return &config;
-        case HOST_SVC_DRAWDATA: return &draws;
-        case HOST_SVC_PARSE_MAIN: return &parseMain;
-        case HOST_SVC_PARSE_ALT: return &parseAlt;
-        default: return nullptr;
+        case HOST_SVC_CONFIG:
+            return &config;
+        case HOST_SVC_DRAWDATA:
+            return &draws;
+        case HOST_SVC_PARSE_MAIN:
+            return &parseMain;
+        case HOST_SVC_PARSE_ALT:
+            return &parseAlt;
+        case HOST_SVC_PUBFUNC:
+            return pubFunc;
+        default:
+            return nullptr;
         }
     }
     HWND GetWindow(int) override { return nullptr; }
     intptr_t RunCommand(const char*, intptr_t) override { return 0; }
-    int CreateInstance(const ComponentKey*, void** out) override {
+    // The module's own components and the filter engine, as the component manager hands them out.
+    int CreateInstance(const ComponentKey* key, void** out) override {
         *out = nullptr;
-        return 0;
+        return DllCreateInstance(key, out) || FilterCreateInstance(key, out);
     }
     int ReleaseInstance(void** object) override {
-        if (object)
-            *object = nullptr;
-        return 0;
+        return DllReleaseInstance(object, nullptr, nullptr, nullptr) || FilterReleaseInstance(object);
     }
     void BeginLotteryChange() override {}
     void EndLotteryChange() override {}
@@ -93,10 +105,11 @@ public:
 
     zovcfg::Catalogue catalogue;
     condfake::FakeConfig config;
-    condfake::FakeDrawData simple;  // a digit lottery of three numbers, no history queries
+    condfake::FakeDrawData simple; // a digit lottery of three numbers, no history queries
     ForwardDrawData draws;
     CParse parseMain, parseAlt;
-    ParserDouble parsers;
+    // The real public functions and their parsers; they live as long as the program.
+    IZovPubFunc* pubFunc = new zovother::CPubFunc;
 };
 
 // The one host, with the simple history selected.
@@ -106,8 +119,7 @@ inline TriHost& Host() {
 }
 
 // A condition of class T made and initialised as the host does.
-template <class T>
-std::unique_ptr<T> Make() {
+template <class T> std::unique_ptr<T> Make() {
     auto c = std::make_unique<T>();
     EXPECT_EQ(c->Initialize(&Host(), T::FCID), 1);
     return c;
@@ -193,4 +205,38 @@ inline std::vector<bool> Passed(ICondition* c) {
     return pass;
 }
 
-}  // namespace tritest
+// The tickets 000-999 a one-condition set of the filter engine keeps. The engine makes the
+// condition of type fcid from its catalogue key through the host, as a transfer of picked
+// conditions does; setup gives it its items.
+inline std::vector<bool> EnginePassed(WORD fcid, const std::function<void(CBaseCondition*)>& setup) {
+    std::vector<bool> passed(1000);
+    void* object = nullptr;
+    ComponentKey key = ZovFilterComponentKey();
+    if (!Host().CreateInstance(&key, &object)) {
+        ADD_FAILURE() << "no filter engine";
+        return passed;
+    }
+    auto* filter = static_cast<IZovFilter*>(object);
+    filter->Initialize(&Host(), FILTER_MODE_FIXED);
+    // The engine hands out the module's own class behind ICondition.
+    auto* c = static_cast<CBaseCondition*>(filter->GetOrCreateCondition(fcid, 0, 0));
+    if (c) {
+        setup(c);
+        char error[256] = {};
+        EXPECT_NE(filter->Validate(error), 0) << error;
+        EXPECT_NE(filter->PrepareFilter(), 0);
+        for (int t = 0; t < 1000; ++t) {
+            BYTE n[3] = {BYTE(t / 100), BYTE(t / 10 % 10), BYTE(t % 10)};
+            Host().parseMain.SetNumber(n);
+            Host().parseAlt.SetNumber(n);
+            passed[size_t(t)] = filter->TestTicket() != 0;
+        }
+        filter->EndFilter();
+    } else {
+        ADD_FAILURE() << "the engine made no condition of type " << fcid;
+    }
+    Host().ReleaseInstance(&object);
+    return passed;
+}
+
+} // namespace tritest

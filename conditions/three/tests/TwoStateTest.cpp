@@ -13,8 +13,7 @@ struct TicketRow {
     const char* text;
 };
 
-template <class T>
-void CheckTickets(const std::vector<TicketRow>& rows) {
+template <class T> void CheckTickets(const std::vector<TicketRow>& rows) {
     auto c = Make<T>();
     for (const TicketRow& r : rows) {
         SCOPED_TRACE(r.name);
@@ -38,8 +37,8 @@ TEST(TwoState, OddEvenConsecutiveState) {
     const struct {
         int ticket, state;
         const char* text;
-    } rows[] = {{19, 1, "奇连"}, {28, 0, "偶连"}, {135, 1, "奇连"}, {137, 1, "奇连"}, {48, 0, "偶连"},
-                {147, -1, "非奇偶连"}, {592, -1, "非奇偶连"}, {0, -1, "非奇偶连"}};
+    } rows[] = {{19, 1, "奇连"}, {28, 0, "偶连"},       {135, 1, "奇连"},      {137, 1, "奇连"},
+                {48, 0, "偶连"}, {147, -1, "非奇偶连"}, {592, -1, "非奇偶连"}, {0, -1, "非奇偶连"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.ticket);
         Load(r.ticket);
@@ -75,7 +74,7 @@ TEST(TwoState, TypedTextParsedOrRefused) {
         int id;
         const char* text;
         bool ok;
-        std::vector<int> extra;  // the parsed extra
+        std::vector<int> extra; // the parsed extra
     } rows[] = {
         {"count 0-3 allows every count", 1, "0-3", true, {1, 1, 1, 1, 0, 0, 0, 0, 0, 0}},
         {"count 4 is out of range", 1, "4", false, {}},
@@ -104,7 +103,8 @@ TEST(TwoState, PickedValues) {
     CUIntArray patterns = Values({1, 101});
     ASSERT_EQ(big->SetSubValues(2, &patterns, TRUE, 0), 1);
     EXPECT_EQ(DataText(Item(big.get(), 2)), "001,101");
-    EXPECT_EQ(std::vector<int>(Item(big.get(), 2)->extra, Item(big.get(), 2)->extra + 3), (std::vector<int>{2, 1, 101}));
+    EXPECT_EQ(std::vector<int>(Item(big.get(), 2)->extra, Item(big.get(), 2)->extra + 3),
+              (std::vector<int>{2, 1, 101}));
     CUIntArray counts = Values({0, 2});
     ASSERT_EQ(big->SetSubValues(1, &counts, FALSE, 0), 1);
     EXPECT_EQ(DataText(Item(big.get(), 1)), "0,2");
@@ -140,5 +140,5 @@ TEST(TwoState, ExtractValues) {
     EXPECT_EQ(values[1], 1u);
 }
 
-}  // namespace
-}  // namespace tritest
+} // namespace
+} // namespace tritest

@@ -1,0 +1,251 @@
+#include "conditions/three/Cnt3DBit.h"
+#include "conditions/three/TriSiftApp.h"
+#include "conditions/three/TriTables.h"
+#include "interfaces/IDrawData.h"
+#include "interfaces/IParse.h"
+#include <cstdio>
+
+namespace {
+
+enum Attribute {
+    ATTR_PARITY = 1,
+    ATTR_BIGSMALL = 2,
+    ATTR_PRIME = 3,
+    ATTR_MOD3 = 4,
+    ATTR_ZONE3 = 5,
+    ATTR_DIGIT = 6,
+    ATTR_SPJ = 7, // 升平降; 8 邻孤传, 9 复隔中, 10 重斜跳, 11 热温冷
+    ATTR_LAST = 11,
+};
+
+// Three-state query asking about the number handed in rather than a stored draw.
+constexpr unsigned kGivenNumber = 0x80000000u;
+
+bool ValidId(int id) {
+    return (id >> 8) <= 2 && (id & 0xFF) >= 1 && (id & 0xFF) <= ATTR_LAST;
+}
+int AttributeOf(int id) {
+    return id & 0xFF;
+}
+AttributeCode PositionCode(int id) {
+    return ParsePosition((id >> 8) + 1);
+}
+
+// Three-state kind of attributes 7-11, and the state names in answer order (0, 1, 2).
+struct StateAttribute {
+    unsigned kind;
+    const char* names[3];
+    char keys[3];
+    const char* nameList;
+};
+const StateAttribute kStates[5] = {
+    {16, {"升", "平", "降"}, {'S', 'P', 'J'}, "升,平,降"},
+    {1, {"邻", "孤", "传"}, {'L', 'G', 'C'}, "邻,孤,传"},
+    {2, {"复", "隔", "中"}, {'F', 'G', 'Z'}, "复,隔,中"},
+    {8, {"重", "斜", "跳"}, {'C', 'X', 'T'}, "重,斜,跳"},
+    {4, {"热", "温", "冷"}, {'R', 'W', 'L'}, "热,温,冷"},
+};
+
+// Two-class attributes 1-3: names of value 1 and value 0, their keys, the value-order list.
+struct TwoClass {
+    const char* one;
+    const char* zero;
+    char oneKey;
+    char zeroKey;
+    const char* nameList;
+};
+const TwoClass kTwoClass[3] = {
+    {"奇", "偶", 'J', 'O', "偶,奇"},
+    {"大", "小", 'D', 'X', "小,大"},
+    {"质", "合", 'Z', 'H', "合,质"},
+};
+
+const char* const kZone3Names[3] = {"小", "中", "大"};
+
+} // namespace
+
+// Rows 0..last named "%d" without a key letter.
+static int DigitRows(int last, ValueItem** table) {
+    int count = tri::NumberRows(last, table);
+    for (int i = 0; i < count; ++i)
+        (*table)[i].key[0] = 0;
+    return count;
+}
+
+CCnt3DBit::CCnt3DBit() : CCnt3DCondition(FCID, "ICnt3DBit") {}
+
+bool CCnt3DBit::Served(int id) const {
+    return ValidId(id);
+}
+
+void CCnt3DBit::ValueRange(int id, int* first, int* count) const {
+    int attr = AttributeOf(id);
+    *first = 0;
+    *count = attr <= ATTR_PRIME ? 2 : attr == ATTR_DIGIT ? 10 : 3;
+}
+
+int CCnt3DBit::ValueOf(int id, int period) {
+    if (!m_analyser)
+        return -1;
+    AttributeCode code = PositionCode(id);
+    int attr = AttributeOf(id);
+    switch (attr) {
+    case ATTR_PARITY:
+        return m_analyser->GetParity(code);
+    case ATTR_BIGSMALL:
+        return m_analyser->GetBigSmall(code);
+    case ATTR_PRIME:
+        return m_analyser->GetPrime(code);
+    case ATTR_MOD3:
+        return m_analyser->GetMod3(code);
+    case ATTR_ZONE3:
+        return m_analyser->GetZone3(code);
+    case ATTR_DIGIT:
+        return m_analyser->GetAttribute(code);
+    default:
+        break;
+    }
+    IDrawData* data = TriSiftApp().m_drawData;
+    if (!data)
+        return -1;
+    unsigned kind = kStates[attr - ATTR_SPJ].kind;
+    int state = period == -1
+                    ? data->GetAttributeSkip(kind | kGivenNumber, code, m_drawCount, m_analyser->GetNumbers())
+                    : data->GetAttributeSkip(kind, code, period, nullptr);
+    return state >= 0 && state <= 2 ? state : -1;
+}
+
+const char* CCnt3DBit::GetValueText(ConditionItemCode code, int period, int) {
+    int id = ConditionItemId(code);
+    if (!ValidId(id))
+        return m_valueText;
+    LoadDraw(period);
+    int attr = AttributeOf(id);
+    int v = ValueOf(id, period);
+    const char* text = nullptr;
+    char number[16];
+    if (attr <= ATTR_PRIME) {
+        if (v == 0 || v == 1)
+            text = v ? kTwoClass[attr - 1].one : kTwoClass[attr - 1].zero;
+    } else if (attr == ATTR_ZONE3) {
+        if (v >= 0 && v <= 2)
+            text = kZone3Names[v];
+    } else if (attr == ATTR_MOD3 || attr == ATTR_DIGIT) {
+        if (v >= 0 && v <= (attr == ATTR_MOD3 ? 2 : 9)) {
+            std::snprintf(number, sizeof number, "%d", v);
+            text = number;
+        }
+    } else {
+        text = v < 0 ? "-" : kStates[attr - ATTR_SPJ].names[v];
+    }
+    if (text)
+        std::snprintf(m_valueText, sizeof m_valueText, "%s", text);
+    return m_valueText;
+}
+
+int CCnt3DBit::GetValue(ConditionItemCode code, int period) {
+    int id = ConditionItemId(code);
+    if (!ValidId(id))
+        return COND_NOT_SERVED;
+    LoadDraw(period);
+    int v = ValueOf(id, period);
+    if (AttributeOf(id) >= ATTR_SPJ && v < 0)
+        return COND_NO_VALUE;
+    return v;
+}
+
+int CCnt3DBit::GetValueTable(ConditionItemCode code, ValueItem** table) {
+    int id = ConditionItemId(code);
+    if (!ValidId(id) || !table)
+        return 0;
+    int attr = AttributeOf(id);
+    if (attr == ATTR_MOD3 || attr == ATTR_DIGIT)
+        return DigitRows(attr == ATTR_MOD3 ? 2 : 9, table);
+    int count = attr <= ATTR_PRIME ? 2 : 3;
+    ValueItem* rows = tri::NewTable(count);
+    if (!rows)
+        return 0;
+    if (attr <= ATTR_PRIME) {
+        const TwoClass& c = kTwoClass[attr - 1];
+        tri::SetRow(&rows[0], 1, c.one, nullptr, c.oneKey);
+        tri::SetRow(&rows[1], 0, c.zero, nullptr, c.zeroKey);
+    } else if (attr == ATTR_ZONE3) {
+        tri::SetRow(&rows[0], 2, "大", nullptr, 'D');
+        tri::SetRow(&rows[1], 1, "中", nullptr, 'Z');
+        tri::SetRow(&rows[2], 0, "小", nullptr, 'X');
+    } else {
+        const StateAttribute& s = kStates[attr - ATTR_SPJ];
+        for (int i = 0; i < 3; ++i)
+            tri::SetRow(&rows[i], i, s.names[i], nullptr, s.keys[i]);
+    }
+    *table = rows;
+    return count;
+}
+
+const char* CCnt3DBit::GetValueNames(ConditionItemCode code) {
+    int id = ConditionItemId(code);
+    if (!ValidId(id))
+        return nullptr;
+    int attr = AttributeOf(id);
+    if (attr <= ATTR_PRIME)
+        return kTwoClass[attr - 1].nameList;
+    switch (attr) {
+    case ATTR_MOD3:
+        return nullptr;
+    case ATTR_ZONE3:
+        return "小,中,大";
+    case ATTR_DIGIT:
+        return "0,1,2,3,4,5,6,7,8,9";
+    default:
+        return kStates[attr - ATTR_SPJ].nameList;
+    }
+}
+
+int CCnt3DBit::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t) {
+    int id = ConditionItemId(code);
+    if (!ValidId(id))
+        return 0;
+    int k = keep ? 1 : 0;
+    SubCondition* item = AddSubCondition(id, &k);
+    if (!item)
+        return 0;
+    int attr = AttributeOf(id);
+    int ok;
+    if (attr <= ATTR_PRIME)
+        ok = SetSubMap(item, values, 2, 0, TRUE);
+    else if (attr == ATTR_ZONE3)
+        ok = SetSubMap(item, values, 3, 0, TRUE);
+    else if (attr == ATTR_DIGIT)
+        ok = SetSubList(item, values, 0);
+    else
+        ok = SetSubMap(item, values, 3, 0, FALSE);
+    return KeepOrDrop(id, ok && ParseSub(item));
+}
+
+int CCnt3DBit::TestSub(const SubCondition* item) {
+    if (!item || !ValidId(item->id))
+        return 0;
+    int attr = AttributeOf(item->id);
+    int v = ValueOf(item->id, -1);
+    if (attr == ATTR_DIGIT)
+        return item->extra && v >= 0 && DWORD(v) < item->extraLength && item->extra[v] == 1 ? 1 : 0;
+    // Maps of the two-class and big/middle/small attributes run from the highest value down.
+    int index = v;
+    if (attr <= ATTR_PRIME)
+        index = 1 - v;
+    else if (attr == ATTR_ZONE3)
+        index = 2 - v;
+    if (v < 0 || index < 0 || !item->data || DWORD(index) >= item->dataLength)
+        return 0;
+    return item->data[index] == 1 ? 1 : 0;
+}
+
+int CCnt3DBit::ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) {
+    *extra = nullptr;
+    int id = ConditionItemId(code);
+    if (!ValidId(id))
+        return -1;
+    if (AttributeOf(id) != ATTR_DIGIT)
+        return 0;
+    return ParseFlags(text, 0, 9, extra, error);
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include "conditions/three/Cnt3DCondition.h"
+
+// By-position condition (FCID 0x1003): eleven attributes of the digit in each of the three
+// positions. Item id = position * 256 + attribute (positions 0-2, attributes 1-11).
+class CCnt3DBit : public CCnt3DCondition {
+public:
+    enum : WORD { FCID = 0x1003 };
+    CCnt3DBit();
+
+    const char* GetValueText(ConditionItemCode code, int period, int flag) override;
+    int GetValue(ConditionItemCode code, int period) override;
+    int GetValueTable(ConditionItemCode code, ValueItem** table) override;
+    const char* GetValueNames(ConditionItemCode code) override;
+    int SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t extra) override;
+    int TestSub(const SubCondition* item) override;
+    int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
+
+protected:
+    bool Served(int id) const override;
+    void ValueRange(int id, int* first, int* count) const override;
+    // Three-state classes with the ticket query; an undetermined one marks nothing.
+    int ExtractedValue(int id) override { return ValueOf(id, -1); }
+
+private:
+    // The attribute's value for the number in the analyser (period -1, a ticket) or for a
+    // stored draw already loaded; three-state answers are 0-2, or -1 when undetermined.
+    int ValueOf(int id, int period);
+};

@@ -1,0 +1,63 @@
+#pragma once
+#include "conditions/three/Cnt3DCondition.h"
+
+// 任意距离 item data, 100 bytes, stored as it is in the condition block.
+#pragma pack(push, 1)
+struct DistanceAnyRecord {
+    BYTE distances[10]; // 0: 1 = distance value 0-9 belongs to the chosen set
+    BYTE counts[4];     // 10: 1 = that many positions (0-3) in the set is accepted
+    BYTE reserved[6];   // 14: zero
+    char text[64];      // 20: the distance text, digits and "-" only, NUL-terminated
+    DWORD enabled;      // 84: the dialog's row state; the test reads only 0-13 and 96
+    DWORD keep;         // 88
+    DWORD inTolerance;  // 92
+    DWORD sharedOnce;   // 96: 1 = a distance shared by several positions counts once
+};
+#pragma pack(pop)
+static_assert(sizeof(DistanceAnyRecord) == 100, "DistanceAnyRecord is 100 bytes");
+
+// Distance condition (FCID 0x100B): the ticket against the draw before it.
+class CCnt3DDistance : public CCnt3DCondition {
+public:
+    enum : WORD { FCID = 0x100B };
+    CCnt3DDistance();
+
+    const char* GetValueText(ConditionItemCode code, int period, int flag) override;
+    int GetValue(ConditionItemCode code, int period) override;
+    int GetValueTable(ConditionItemCode code, ValueItem** table) override;
+    const char* GetValueNames(ConditionItemCode code) override;
+    int SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t extra) override;
+    int TestSub(const SubCondition* item) override;
+    int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
+    CString* FormatSubText(CString* out, const SubCondition* item) override;
+    // Distances depend on the draw before each number: nothing to extract (0xFFFF).
+    int ExtractValues(ConditionItemCode code, const BYTE* flags, int count, CDWordArray* values, int fix,
+                      int single) override {
+        return CBaseCondition::ExtractValues(code, flags, count, values, fix, single);
+    }
+
+    // The quantities of a ticket against its previous draw.
+    struct Distances {
+        int position[3]; // hundreds, tens, units
+        int sum;
+        int tail; // sum-tail distance
+        int span; // span distance
+        int maximum;
+        int minimum;
+        int pattern; // position order, dH * 100 + dT * 10 + dU
+        int sorted;  // smallest first
+    };
+
+protected:
+    bool Served(int id) const override;
+    void ValueRange(int, int* first, int* count) const override { *first = *count = 0; }
+    int ExtractedValue(int) override { return kStopExtraction; }
+
+private:
+    // The number in the analyser against draw previous; false when there is no such draw.
+    // The analyser holds the number again afterwards.
+    bool Measure(int previous, Distances* out);
+    // For GetValue / GetValueText: loads the period's draw and measures it against the one
+    // before; period -1 measures the loaded number against the last draw.
+    bool MeasurePeriod(int period, Distances* out);
+};

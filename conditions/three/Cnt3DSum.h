@@ -1,0 +1,43 @@
+#pragma once
+#include "conditions/three/Cnt3DCondition.h"
+
+// Item data of the sum-zone items (4-9: 3 to 8 zones), 12 bytes, stored as it is in the
+// condition block.
+#pragma pack(push, 1)
+struct SumZoneRecord {
+    BYTE enabled;     // 0: the zone row's check box (1 when built from picked values)
+    BYTE keep;        // 1: keep (1) or exclude (0)
+    BYTE inTolerance; // 2: counts toward the tolerance group
+    BYTE zones[9];    // 3: 1 = zone 1-9 chosen; only zones 1..n of the item's zone count count
+};
+#pragma pack(pop)
+static_assert(sizeof(SumZoneRecord) == 12, "SumZoneRecord is 12 bytes");
+
+// Sum condition (FCID 0x1007): the sum of the digits (items 1-10) and the sum tail (257-262).
+class CCnt3DSum : public CCnt3DCondition {
+public:
+    enum : WORD { FCID = 0x1007 };
+    CCnt3DSum();
+
+    const char* GetValueText(ConditionItemCode code, int period, int flag) override;
+    int GetValue(ConditionItemCode code, int period) override;
+    int GetValueTable(ConditionItemCode code, ValueItem** table) override;
+    const char* GetValueNames(ConditionItemCode code) override;
+    int SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t extra) override;
+    int TestSub(const SubCondition* item) override;
+    int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
+    CString* FormatSubText(CString* out, const SubCondition* item) override;
+
+protected:
+    bool Served(int id) const override;
+    void ValueRange(int id, int* first, int* count) const override;
+    // The amplitude against the last kept draw; none at all without one.
+    int ExtractedValue(int id) override;
+
+private:
+    // The item's value for the number in the analyser; the amplitude against draw previous
+    // (-1 when there is none). COND_NOT_SERVED for ids the class does not serve.
+    int ValueOf(int id, int previous);
+    // Sum of draw index, -1 when there is no such draw; the analyser is left as it was.
+    int SumOfDraw(int index);
+};
