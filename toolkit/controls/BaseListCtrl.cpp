@@ -49,6 +49,9 @@ void CBaseListCtrl::MakeScrollBars() {
     CRect empty(0, 0, 0, 0);
     m_vbar.Create(WS_CHILD | 1, &empty, this, kVertBarId, this);
     m_hbar.Create(WS_CHILD, &empty, this, kHorzBarId, this);
+    // Hidden until the rows need them: a child made before its dialog shows would show with it.
+    m_vbar.ShowWindow(SW_HIDE);
+    m_hbar.ShowWindow(SW_HIDE);
 }
 
 int CBaseListCtrl::RowHeight() const {
@@ -58,40 +61,54 @@ int CBaseListCtrl::RowHeight() const {
     return 18;
 }
 
+static void PlaceBar(CBaseScrollBar& bar, CWnd* owner, const CRect& at, bool shown) {
+    CRect now;
+    bar.GetWindowRect(&now);
+    owner->ScreenToClient(&now);
+    if (now != at)
+        bar.MoveWindow(&at, FALSE);
+    // The bar's own flag: the list may not be on screen yet.
+    if (((bar.GetStyle() & WS_VISIBLE) != 0) != shown)
+        bar.ShowWindow(shown ? SW_SHOWNA : SW_HIDE);
+}
+
 void CBaseListCtrl::SyncScrollBars() {
     if (!m_vbar.GetSafeHwnd() || m_syncing)
         return;
     m_syncing = true;
-    CRect client;
-    GetClientRect(&client);
+    const int bar = CBaseScrollBar::kArrow;
     int columnsWidth = 0;
     for (int c = 0; c < (GetHeaderCtrl() ? GetHeaderCtrl()->GetItemCount() : 0); ++c)
         columnsWidth += GetColumnWidth(c);
-    const int count = GetItemCount(), page = std::max(1, GetCountPerPage());
-    const bool vert = count > page;
-    const bool horz = columnsWidth > client.Width() - (vert ? CBaseScrollBar::kArrow : 0);
+    const int count = GetItemCount(), rowsHeight = count * RowHeight();
+    // The bars take their room from the rows' area, so the rows decide which bars they need.
+    CSize rows = SetScrollBarRoom(m_room.cx, m_room.cy);
+    const CSize full(rows.cx + m_room.cx, rows.cy + m_room.cy);
+    bool vert = rowsHeight > full.cy;
+    const bool horz = columnsWidth > full.cx - (vert ? bar : 0);
+    vert = rowsHeight > full.cy - (horz ? bar : 0);
+    const CSize room(vert ? bar : 0, horz ? bar : 0);
+    if (room != m_room) {
+        m_room = room;
+        rows = SetScrollBarRoom(room.cx, room.cy);
+    }
+    CRect client;
+    GetClientRect(&client);
+    // The control's border is what the rows' area and the room leave of the client area.
+    const int border = std::max(0, int(client.Width() - rows.cx - room.cx) / 2);
+    client.DeflateRect(border, border);
+
+    const int page = std::max(1, GetCountPerPage());
     SCROLLINFO v{sizeof v, SIF_ALL, 0, std::max(0, count - 1), UINT(page), GetTopIndex(), 0};
     m_vbar.SetScrollInfo(&v, TRUE);
-    const int bar = CBaseScrollBar::kArrow;
-    const CRect vr(client.right - bar, client.top, client.right, client.bottom - (horz ? bar : 0));
-    CRect now;
-    m_vbar.GetWindowRect(&now);
-    ScreenToClient(&now);
-    if (now != vr)
-        m_vbar.MoveWindow(&vr, FALSE);
-    if (bool(m_vbar.IsWindowVisible()) != vert)
-        m_vbar.ShowWindow(vert ? SW_SHOWNA : SW_HIDE);
-    const int width = std::max(1, client.Width() - (vert ? bar : 0));
+    PlaceBar(m_vbar, this, CRect(client.right - bar, client.top, client.right, client.bottom - room.cy),
+             vert);
+    const int width = std::max(1, int(rows.cx));
     m_hpos = horz ? std::clamp(m_hpos, 0, std::max(0, columnsWidth - width)) : 0;
     SCROLLINFO h{sizeof h, SIF_ALL, 0, std::max(0, columnsWidth - 1), UINT(width), m_hpos, 0};
     m_hbar.SetScrollInfo(&h, TRUE);
-    const CRect hr(client.left, client.bottom - bar, client.right - (vert ? bar : 0), client.bottom);
-    m_hbar.GetWindowRect(&now);
-    ScreenToClient(&now);
-    if (now != hr)
-        m_hbar.MoveWindow(&hr, FALSE);
-    if (bool(m_hbar.IsWindowVisible()) != horz)
-        m_hbar.ShowWindow(horz ? SW_SHOWNA : SW_HIDE);
+    PlaceBar(m_hbar, this, CRect(client.left, client.bottom - bar, client.right - room.cx, client.bottom),
+             horz);
     m_syncing = false;
 }
 

@@ -84,6 +84,7 @@ private:
     std::unique_ptr<CImageList> m_rowHeightImages;
     CBitmap m_rowHeightBitmap;
     CBaseScrollBar m_vbar, m_hbar;
-    int m_hpos = 0; // the horizontal offset the bar moved the list by
+    int m_hpos = 0;     // the horizontal offset the bar moved the list by
+    CSize m_room{0, 0}; // what the bars take from the rows' area: right, bottom
     bool m_syncing = false;
 };
