@@ -26,6 +26,9 @@ void CBaseTreeCtrl::MakeScrollBars() {
     CRect empty(0, 0, 0, 0);
     m_vbar.Create(WS_CHILD | 1, &empty, this, kVertBarId, this);
     m_hbar.Create(WS_CHILD, &empty, this, kHorzBarId, this);
+    // Hidden until the rows need them: a child made before its dialog shows would show with it.
+    m_vbar.ShowWindow(SW_HIDE);
+    m_hbar.ShowWindow(SW_HIDE);
 }
 
 std::vector<HTREEITEM> CBaseTreeCtrl::VisibleRows() const {
@@ -39,8 +42,17 @@ void CBaseTreeCtrl::SyncScrollBars() {
     if (!m_vbar.GetSafeHwnd() || m_syncing)
         return;
     m_syncing = true;
+    const int bar = CBaseScrollBar::kArrow;
     const std::vector<HTREEITEM> rows = VisibleRows();
+    // The bar takes its room from the rows' width, which leaves the rows that fit as they are;
+    // the tree's own horizontal bar stays as it is.
+    CSize area = SetScrollBarRoom(m_room, -1);
     const int page = std::max(1, int(GetVisibleCount()));
+    const bool needed = int(rows.size()) > page;
+    if ((needed ? bar : 0) != m_room) {
+        m_room = needed ? bar : 0;
+        area = SetScrollBarRoom(m_room, -1);
+    }
     const HTREEITEM first = GetFirstVisibleItem();
     const auto at = std::find(rows.begin(), rows.end(), first);
     const int top = at == rows.end() ? 0 : int(at - rows.begin());
@@ -48,14 +60,16 @@ void CBaseTreeCtrl::SyncScrollBars() {
     m_vbar.SetScrollInfo(&info, TRUE);
     CRect client;
     GetClientRect(&client);
-    const CRect vr(client.right - CBaseScrollBar::kArrow, client.top, client.right, client.bottom);
+    // The tree's border is what the rows' area and the room leave of the client area.
+    const int border = std::max(0, int(client.Width() - area.cx - m_room) / 2);
+    const CRect vr(client.right - border - bar, border, client.right - border, border + area.cy);
     CRect now;
     m_vbar.GetWindowRect(&now);
     ScreenToClient(&now);
     if (now != vr)
         m_vbar.MoveWindow(&vr, FALSE);
-    const bool needed = int(rows.size()) > page;
-    if (bool(m_vbar.IsWindowVisible()) != needed)
+    // The bar's own flag: the tree may not be on screen yet.
+    if (((m_vbar.GetStyle() & WS_VISIBLE) != 0) != needed)
         m_vbar.ShowWindow(needed ? SW_SHOWNA : SW_HIDE);
     m_syncing = false;
 }

@@ -35,5 +35,6 @@ private:
     CBitmap m_picture;
     BOOL m_pictureOn = TRUE;
     CBaseScrollBar m_vbar, m_hbar;
+    int m_room = 0; // what the vertical bar takes from the rows' width
     bool m_syncing = false;
 };
