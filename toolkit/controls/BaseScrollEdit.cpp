@@ -52,6 +52,8 @@ void CBaseScrollEdit::UpdateScrollBars() {
     GetWindowRect(&r);
     parent->ScreenToClient(&r);
     const bool horz = m_horz.GetSafeHwnd() != nullptr;
+    // The bars take their room from the text's area, so no line runs under them.
+    const CSize area = SetScrollBarRoom(kBar, horz ? kBar : -1);
     // Lines: the whole text against the lines that fit.
     const int lines = std::max(1, GetLineCount());
     CRect client;
@@ -65,16 +67,19 @@ void CBaseScrollEdit::UpdateScrollBars() {
         ReleaseDC(dc);
     }
     const int lineHeight = std::max<int>(1, tm.tmHeight ? tm.tmHeight : 14);
-    const int page = std::max(1, client.Height() / lineHeight);
+    const int page = std::max(1, int(area.cy) / lineHeight);
     SCROLLINFO info{sizeof info, SIF_ALL, 0, lines - 1, UINT(page), GetFirstVisibleLine(), 0};
     m_vert.SetScrollInfo(&info, TRUE);
     const bool needed = lines > page;
     m_vert.EnableScrollBar(needed && IsWindowEnabled());
-    m_vert.SetWindowPos(&wndTop, r.right - 1 - kBar, r.top + 1, kBar, r.Height() - 2 - (horz ? kBar : 0),
+    // The edit's border is what the text's area and the room leave of the client area.
+    const int border = std::max(0, int(client.Width() - area.cx - kBar) / 2);
+    m_vert.SetWindowPos(&wndTop, r.right - border - kBar, r.top + border, kBar,
+                        r.Height() - 2 * border - (horz ? kBar : 0),
                         SWP_NOACTIVATE | (IsWindowVisible() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
     if (horz)
-        m_horz.SetWindowPos(&wndTop, r.left + 1, r.bottom - 1 - kBar, r.Width() - 2 - kBar, kBar,
-                            SWP_NOACTIVATE | (IsWindowVisible() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+        m_horz.SetWindowPos(&wndTop, r.left + border, r.bottom - border - kBar, r.Width() - 2 * border - kBar,
+                            kBar, SWP_NOACTIVATE | (IsWindowVisible() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
 void CBaseScrollEdit::SetWindowText(LPCTSTR text) {

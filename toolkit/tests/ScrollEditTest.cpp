@@ -4,6 +4,7 @@
 #include "toolkit/controls/BaseMenu.h"
 #include "toolkit/controls/BaseScrollEdit.h"
 #include "toolkit/tests/ControlTestSupport.h"
+#include <QAbstractScrollArea>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -114,4 +115,40 @@ TEST(BaseScrollEdit, BarsFollowTheText) {
     f.edit.SetSel(0, 0, FALSE);
     EXPECT_EQ(f.edit.GetFirstVisibleLine(), 0) << "(0, 0, FALSE) scrolls back to the start";
     EXPECT_EQ(f.edit.GetVertBar().GetScrollPos(), 0);
+}
+
+TEST(BaseScrollEdit, BarsTakeTheirRoomFromTheText) {
+    struct Row {
+        const char* name;
+        DWORD style;
+    } rows[] = {
+        {"a short text leaves the bar's room free", WS_VSCROLL | WS_BORDER},
+        {"with both bars and no border", WS_VSCROLL | WS_HSCROLL},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestDialog t({{kEdit, "Edit", "", 10, 10, 160, 60, ES_MULTILINE | row.style}});
+        CBaseScrollEdit edit;
+        ASSERT_TRUE(edit.SubclassDlgItem(kEdit, &t.dialog));
+        edit.SetWindowText("a line long enough to run on to the right edge of the edit and past it");
+        auto* area = qobject_cast<QAbstractScrollArea*>(edit.GetWidget());
+        ASSERT_NE(area, nullptr);
+        const QRect text = area->viewport()->geometry().translated(area->pos());
+        for (CWnd* bar :
+             {static_cast<CWnd*>(&edit.GetVertBar()), t.dialog.GetDlgItem(CBaseScrollEdit::kHorzBarId)}) {
+            if (!bar)
+                continue;
+            CRect at;
+            bar->GetWindowRect(&at);
+            t.dialog.ScreenToClient(&at);
+            EXPECT_TRUE(bar->IsWindowVisible());
+            EXPECT_FALSE(text.intersects(QRect(at.left, at.top, at.Width(), at.Height())))
+                << "no text runs under bar " << bar->GetDlgCtrlID();
+            CRect frame;
+            edit.GetWindowRect(&frame);
+            t.dialog.ScreenToClient(&frame);
+            EXPECT_TRUE(frame.PtInRect(at.TopLeft()) && frame.PtInRect(CPoint(at.right - 1, at.bottom - 1)))
+                << "the bar lies on the edit";
+        }
+    }
 }
