@@ -148,8 +148,7 @@ void CBaseListCtrl::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
 }
 
 void CBaseListCtrl::OnHScroll(UINT code, UINT pos, CScrollBar* bar) {
-    CRect client;
-    GetClientRect(&client);
+    const int page = std::max(1, int(m_hbar.GetPage())); // the rows' width
     int target = m_hpos;
     switch (code) {
     case SB_LINELEFT:
@@ -159,10 +158,10 @@ void CBaseListCtrl::OnHScroll(UINT code, UINT pos, CScrollBar* bar) {
         target += 16;
         break;
     case SB_PAGELEFT:
-        target -= client.Width();
+        target -= page;
         break;
     case SB_PAGERIGHT:
-        target += client.Width();
+        target += page;
         break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION:

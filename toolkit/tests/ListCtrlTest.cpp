@@ -263,6 +263,14 @@ TEST(BaseListCtrl, OwnBarsTakeTheirRoomFromTheRows) {
         EXPECT_EQ(list.HitTest(box), last) << "the hit test finds the row where it is drawn";
         DialogDriver(&parent).ClickAt(kList, box.x, box.y);
         EXPECT_TRUE(list.GetCheck(last, 0)) << "a click on the last row's box reaches the row";
+        if (row.horz) {
+            list.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_PAGERIGHT, 0), 0);
+            CRect bar, end;
+            hbar->GetWindowRect(&bar);
+            list.ScreenToClient(&bar);
+            ASSERT_TRUE(list.GetSubItemRect(last, 1, LVIR_BOUNDS, end));
+            EXPECT_EQ(end.right, bar.right) << "the bar scrolls the columns' right end into view";
+        }
         parent.DestroyWindow();
     }
 }
