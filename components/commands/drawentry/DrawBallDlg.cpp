@@ -194,7 +194,9 @@ BOOL CBallDrawDlg::OnInitDialog() {
     if (SeveralADay()) {
         GetDlgItem(IDC_WEEKDAY)->ShowWindow(SW_HIDE);
         GetDlgItem(IDC_TIME)->ShowWindow(SW_SHOW);
-        ProposeScheduledDraw();
+        ProposeScheduledDraw(previousTime, issueFormat, issueText, drawDate, timeOfDay);
+        if (addMode)
+            FieldsToControls();
     } else {
         // The picker is hidden here: its template style alone does not hide it.
         GetDlgItem(IDC_TIME)->ShowWindow(SW_HIDE);
@@ -215,21 +217,6 @@ BOOL CBallDrawDlg::OnInitDialog() {
     }
     FieldsToControls();
     return TRUE;
-}
-
-void CBallDrawDlg::ProposeScheduledDraw() {
-    if (addMode) {
-        DrawProposal p = NextScheduledDraw(previousTime, desc.drawTimes, desc.drawsPerDay, issueFormat,
-                                           std::atoi(issueText));
-        drawDate = p.date;
-        timeOfDay = p.date;
-        if (p.issueReplaced)
-            issueText = p.issueText;
-        FieldsToControls();
-    } else {
-        drawDate = previousTime;
-        timeOfDay = previousTime;
-    }
 }
 
 void CBallDrawDlg::UpdateButtons() {

@@ -51,8 +51,6 @@ public:
 protected:
     void OnInputHelper(UINT editId) override;
     void OnFieldEdited(UINT editId) override;
-    // The next scheduled draw after the previous one, for lotteries drawn several times a day.
-    void ProposeScheduledDraw();
     bool SeveralADay() const { return desc.drawsPerDay > 1; }
 
     CBaseEdit m_issue;

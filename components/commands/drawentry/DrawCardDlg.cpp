@@ -1,5 +1,4 @@
 #include "components/commands/drawentry/DrawCardDlg.h"
-#include "components/commands/drawentry/DrawCalendar.h"
 #include "platform/Controls.h"
 #include "platform/DateTimeCtrl.h"
 #include "platform/MessageBox.h"
@@ -44,7 +43,7 @@ BOOL CCardDrawDlg::OnInitDialog() {
     m_cards.LimitText(cardCount);
     m_cards.SetAllowedChars("A23456789TJQK");
     ShowEntryMode({IDC_DATE, IDC_TIME, IDC_ISSUE});
-    ProposeScheduledDraw();
+    ProposeScheduledDraw(previousTime, issueFormat, issueText, drawDate, timeOfDay);
     FieldsToControls();
     UpdateOk();
     return TRUE;
@@ -52,20 +51,6 @@ BOOL CCardDrawDlg::OnInitDialog() {
 
 void CCardDrawDlg::UpdateOk() {
     m_ok.EnableWindow(cardText.GetLength() == cardCount && issueText.GetLength() == 8);
-}
-
-void CCardDrawDlg::ProposeScheduledDraw() {
-    if (!addMode) {
-        drawDate = previousTime;
-        timeOfDay = previousTime;
-        return;
-    }
-    DrawProposal p =
-        NextScheduledDraw(previousTime, desc.drawTimes, desc.drawsPerDay, issueFormat, std::atoi(issueText));
-    drawDate = p.date;
-    timeOfDay = p.date;
-    if (p.issueReplaced)
-        issueText = p.issueText;
 }
 
 void CCardDrawDlg::OnFieldEdited(UINT) {

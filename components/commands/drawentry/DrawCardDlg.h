@@ -39,7 +39,6 @@ protected:
     void OnFieldEdited(UINT editId) override;
 
 private:
-    void ProposeScheduledDraw();
     void UpdateOk();
 
     CBaseEdit m_issue, m_cards;

@@ -153,6 +153,21 @@ void CDrawEntryDlg::ShowEntryMode(std::initializer_list<UINT> lockedInChange) {
     SetTitle("修改号码");
 }
 
+void CDrawEntryDlg::ProposeScheduledDraw(const CTime& previous, unsigned issueFormat, CString& issueText,
+                                         CTime& drawDate, CTime& timeOfDay) const {
+    if (!addMode) {
+        drawDate = previous;
+        timeOfDay = previous;
+        return;
+    }
+    DrawProposal p =
+        NextScheduledDraw(previous, desc.drawTimes, desc.drawsPerDay, issueFormat, std::atoi(issueText));
+    drawDate = p.date;
+    timeOfDay = p.date;
+    if (p.issueReplaced)
+        issueText = p.issueText;
+}
+
 void CDrawEntryDlg::InputError(const char* text, UINT focusId, bool select) {
     MessageBox(text, "输入错误", MB_OK | MB_ICONINFORMATION);
     CWnd* control = GetDlgItem(int(focusId));

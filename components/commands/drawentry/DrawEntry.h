@@ -88,6 +88,10 @@ protected:
     bool IssueFollows(int previousIssue, int issue, UINT focusId);
     // The title of adding or changing; a change also locks the given controls.
     void ShowEntryMode(std::initializer_list<UINT> lockedInChange);
+    // For lotteries drawn on a timetable. Adding: the next draw after the previous one, the
+    // issue text replaced where the timetable starts a new count. Changing: the draw's own moment.
+    void ProposeScheduledDraw(const CTime& previous, unsigned issueFormat, CString& issueText,
+                              CTime& drawDate, CTime& timeOfDay) const;
     // Opens the pad below an edit with the given keys; nothing while it is already open.
     void OfferPad(UINT editId, const std::vector<CString>& keys, int perRow, int rows,
                   const char* separator = nullptr, int groupWidth = 0);
