@@ -1,4 +1,5 @@
 #include "conditions/three/Cnt3DSixItemDlg.h"
+#include "conditions/three/DlgItems.h"
 #include "conditions/three/TriSiftApp.h"
 #include "interfaces/IInput.h"
 #include "interfaces/IZovPubFunc.h"
@@ -75,23 +76,11 @@ int CCnt3DSixItemDlg::GetSubData(int subId, BYTE** data, BYTE* format) {
     if (subId < 1 || subId > 6)
         return -1;
     if (subId == 4) {
-        BYTE map[3];
-        bool any = false;
-        for (int i = 0; i < 3; ++i)
-            any |= (map[i] = m_shapes[ShapeBox(i)].GetCheck() ? 1 : 0) != 0;
-        if (!any)
-            return -1;
-        *data = static_cast<BYTE*>(ZovAlloc(3));
-        std::memcpy(*data, map, 3);
-        return 3;
+        // The map runs in data order, whichever box shows each shape.
+        CButton* boxes[3] = {&m_shapes[ShapeBox(0)], &m_shapes[ShapeBox(1)], &m_shapes[ShapeBox(2)]};
+        return tri::BoxData(boxes, 3, data);
     }
-    CString text;
-    m_values[subId].GetWindowText(text);
-    if (text.IsEmpty())
-        return -1;
-    *data = static_cast<BYTE*>(ZovAlloc(size_t(text.GetLength()) + 1));
-    std::memcpy(*data, (const char*)text, size_t(text.GetLength()));
-    return text.GetLength() + 1;
+    return tri::TextData(m_values[subId], data);
 }
 
 CWnd* CCnt3DSixItemDlg::GetSubText(int subId) {
@@ -127,18 +116,9 @@ void CCnt3DSixItemDlg::OnKeepExclude(UINT id) {
 }
 
 void CCnt3DSixItemDlg::OnChooseArrangement(UINT id) {
-    if (!m_pPubFunc)
-        return;
     const int which = id == m_shape.choose[0] ? 0 : 1;
     const Selection& s = m_shape.selections[which];
-    CBaseEdit& edit = m_values[5 + which];
-    // The buffer holds the current text on entry and the chosen one afterwards.
-    std::vector<char> buffer(size_t(s.bufferSize), 0);
-    CString text;
-    edit.GetWindowText(text);
-    std::memcpy(buffer.data(), (const char*)text, size_t(std::min(text.GetLength(), s.bufferSize - 1)));
-    m_pPubFunc->InputSelectionDialog(s.key, s.title, buffer.data(), s.bufferSize);
-    edit.SetWindowText(buffer.data());
+    tri::ChooseInto(m_pPubFunc, m_values[5 + which], s.key, s.title, s.bufferSize);
 }
 
 LRESULT CCnt3DSixItemDlg::OnInputHelper(WPARAM id, LPARAM) {

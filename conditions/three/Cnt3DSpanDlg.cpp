@@ -1,4 +1,5 @@
 #include "conditions/three/Cnt3DSpanDlg.h"
+#include "conditions/three/DlgItems.h"
 #include "conditions/three/TriSiftApp.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IInput.h"
@@ -143,25 +144,11 @@ int CCnt3DSpanDlg::GetSubData(int subId, BYTE** data, BYTE* format) {
     *format = 1;
     if (subId < 1 || subId > 6)
         return -1;
-    if (subId == 6) {
-        CString text;
-        m_span.GetWindowText(text);
-        if (text.IsEmpty())
-            return -1;
-        *data = static_cast<BYTE*>(ZovAlloc(size_t(text.GetLength()) + 1));
-        std::memcpy(*data, (const char*)text, size_t(text.GetLength()));
-        return text.GetLength() + 1;
-    }
-    const int n = ClassCount(subId);
-    BYTE map[3] = {};
-    bool any = false;
-    for (int i = 0; i < n; ++i)
-        any |= (map[i] = ClassControl(subId, i)->GetCheck() ? 1 : 0) != 0;
-    if (!any)
-        return -1;
-    *data = static_cast<BYTE*>(ZovAlloc(size_t(n)));
-    std::memcpy(*data, map, size_t(n));
-    return n;
+    if (subId == 6)
+        return tri::TextData(m_span, data);
+    CButton* controls[3] = {ClassControl(subId, 0), ClassControl(subId, 1),
+                            subId >= 4 ? ClassControl(subId, 2) : nullptr};
+    return tri::BoxData(controls, ClassCount(subId), data);
 }
 
 CWnd* CCnt3DSpanDlg::GetSubText(int subId) {
@@ -185,15 +172,7 @@ void CCnt3DSpanDlg::UpdateControls() {
 }
 
 void CCnt3DSpanDlg::OnChoose() {
-    if (!m_pPubFunc)
-        return;
-    // The buffer holds the current text on entry and the chosen one afterwards.
-    char buffer[128] = {};
-    CString text;
-    m_span.GetWindowText(text);
-    std::memcpy(buffer, (const char*)text, size_t(std::min(text.GetLength(), 127)));
-    m_pPubFunc->InputSelectionDialog("ID_3D_0-9", "跨度条件跨度数字输入选择", buffer, sizeof buffer);
-    m_span.SetWindowText(buffer);
+    tri::ChooseInto(m_pPubFunc, m_span, "ID_3D_0-9", "跨度条件跨度数字输入选择", 128);
 }
 
 BOOL CCnt3DSpanDlg::OnCommand(WPARAM wParam, LPARAM lParam) {

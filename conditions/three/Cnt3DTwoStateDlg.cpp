@@ -1,4 +1,5 @@
 #include "conditions/three/Cnt3DTwoStateDlg.h"
+#include "conditions/three/DlgItems.h"
 #include "conditions/three/TriSiftApp.h"
 #include "interfaces/IInput.h"
 #include "interfaces/IZovPubFunc.h"
@@ -126,23 +127,10 @@ int CCnt3DTwoStateDlg::GetSubData(int subId, BYTE** data, BYTE* format) {
     if (subId < 1 || subId > Items())
         return -1;
     if (subId == 3) {
-        BYTE map[3];
-        bool any = false;
-        for (int i = 0; i < 3; ++i)
-            any |= (map[i] = m_run[i].GetCheck() ? 1 : 0) != 0;
-        if (!any)
-            return -1;
-        *data = static_cast<BYTE*>(ZovAlloc(3));
-        std::memcpy(*data, map, 3);
-        return 3;
+        CButton* boxes[3] = {&m_run[0], &m_run[1], &m_run[2]};
+        return tri::BoxData(boxes, 3, data);
     }
-    CString text;
-    m_values[subId].GetWindowText(text);
-    if (text.IsEmpty())
-        return -1;
-    *data = static_cast<BYTE*>(ZovAlloc(size_t(text.GetLength()) + 1));
-    std::memcpy(*data, (const char*)text, size_t(text.GetLength()));
-    return text.GetLength() + 1;
+    return tri::TextData(m_values[subId], data);
 }
 
 CWnd* CCnt3DTwoStateDlg::GetSubText(int subId) {
@@ -168,15 +156,7 @@ void CCnt3DTwoStateDlg::UpdateControls() {
 }
 
 void CCnt3DTwoStateDlg::OnChoose() {
-    if (!m_pPubFunc)
-        return;
-    // The buffer holds the current text on entry and the chosen one afterwards.
-    char buffer[128] = {};
-    CString text;
-    m_values[2].GetWindowText(text);
-    std::memcpy(buffer, (const char*)text, size_t(std::min(text.GetLength(), 127)));
-    m_pPubFunc->InputSelectionDialog(m_member.selectionKey, m_member.selectionTitle, buffer, sizeof buffer);
-    m_values[2].SetWindowText(buffer);
+    tri::ChooseInto(m_pPubFunc, m_values[2], m_member.selectionKey, m_member.selectionTitle, 128);
 }
 
 LRESULT CCnt3DTwoStateDlg::OnInputHelper(WPARAM id) {

@@ -1,7 +1,7 @@
 #include "conditions/three/Cnt3DSpan.h"
 #include "conditions/three/Cnt3DSpanDlg.h"
+#include "conditions/three/tests/DialogSupport.h"
 #include "conditions/three/tests/TriTestSupport.h"
-#include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 
 namespace tritest {
@@ -9,21 +9,11 @@ namespace {
 
 using Dlg = CCnt3DSpanDlg;
 
-bool Checked(DialogDriver& d, int id) {
-    return static_cast<CButton*>(d.Item(id))->GetCheck() != 0;
-}
-
 TEST(SpanDlg, ClassPairsBoxesAndSpanValues) {
     PromptAnswerer prompts;
     auto c = Make<CCnt3DSpan>();
     auto run = [&](std::function<void(Dlg*, DialogDriver&)> script) {
-        DialogDriver::OnNextModal([script](CDialog* d) {
-            DialogDriver driver(d);
-            script(static_cast<Dlg*>(d), driver);
-            if (d->GetModalResult() == -1)
-                d->EndDialog(IDABORT);
-        });
-        return c->Edit();
+        return EditWith<Dlg>(c.get(), script);
     };
     int result = run([&](Dlg* dlg, DialogDriver& d) {
         EXPECT_TRUE(Checked(d, 7045) && Checked(d, 7049) && Checked(d, 7053))

@@ -1,8 +1,8 @@
 #include "conditions/three/Cnt3D012.h"
 #include "conditions/three/Cnt3DDzx.h"
 #include "conditions/three/Cnt3DThreeClassDlg.h"
+#include "conditions/three/tests/DialogSupport.h"
 #include "conditions/three/tests/TriTestSupport.h"
-#include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 
 namespace tritest {
@@ -10,23 +10,10 @@ namespace {
 
 using Dlg = CCnt3DThreeClassDlg;
 
-int EditWith(ICondition* c, std::function<void(Dlg*, DialogDriver&)> script) {
-    DialogDriver::OnNextModal([script](CDialog* d) {
-        DialogDriver driver(d);
-        script(static_cast<Dlg*>(d), driver);
-        if (d->GetModalResult() == -1)
-            d->EndDialog(IDABORT);
-    });
-    return c->Edit();
-}
-bool Checked(DialogDriver& d, int id) {
-    return static_cast<CButton*>(d.Item(id))->GetCheck() != 0;
-}
-
 TEST(ThreeClassDlg, ShapesRefusalAndOk) {
     PromptAnswerer prompts;
     auto c = Make<CCnt3DDzx>();
-    int result = EditWith(c.get(), [&](Dlg* dlg, DialogDriver& d) {
+    int result = EditWith<Dlg>(c.get(), [&](Dlg* dlg, DialogDriver& d) {
         EXPECT_FALSE(Checked(d, 7236));
         EXPECT_TRUE(Checked(d, 7582));
         EXPECT_FALSE(d.Item(1004)->IsWindowEnabled());
@@ -59,7 +46,7 @@ TEST(ThreeClassDlg, ShapesRefusalAndOk) {
     EXPECT_EQ(std::vector<int>(group->extra, group->extra + group->extraLength),
               (std::vector<int>{1, 0, 210, 0}));
 
-    result = EditWith(c.get(), [&](Dlg*, DialogDriver& d) {
+    result = EditWith<Dlg>(c.get(), [&](Dlg*, DialogDriver& d) {
         EXPECT_TRUE(Checked(d, Dlg::IDC_SHAPE_C) && Checked(d, Dlg::IDC_SHAPE_A) &&
                     !Checked(d, Dlg::IDC_SHAPE_B));
         EXPECT_EQ(d.Text(7093), "21*");
@@ -71,7 +58,7 @@ TEST(ThreeClassDlg, ShapesRefusalAndOk) {
 
 TEST(ThreeClassDlg, RouteDialogOpensWithItsControls) {
     auto c = Make<CCnt3D012>();
-    EditWith(c.get(), [&](Dlg* dlg, DialogDriver& d) {
+    EditWith<Dlg>(c.get(), [&](Dlg* dlg, DialogDriver& d) {
         CString caption;
         dlg->GetWindowText(caption);
         EXPECT_EQ(caption, CString("012路条件设置"));

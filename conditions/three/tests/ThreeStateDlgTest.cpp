@@ -4,10 +4,10 @@
 #include "conditions/three/Cnt3DRwl.h"
 #include "conditions/three/Cnt3DSpj.h"
 #include "conditions/three/Cnt3DThreeStateDlg.h"
+#include "conditions/three/tests/DialogSupport.h"
 #include "conditions/three/tests/RealHistory.h"
 #include "conditions/three/tests/TriTestSupport.h"
 #include "interfaces/Messages.h"
-#include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 
 namespace tritest {
@@ -26,28 +26,13 @@ protected:
     void SetUp() override { Host().draws.target = &history->Data(); }
     void TearDown() override { Host().draws.target = &Host().simple; }
 
-    // Runs the condition's Edit with script driving the dialog; the script must end it.
-    static int EditWith(ICondition* c, std::function<void(Dlg*, DialogDriver&)> script) {
-        DialogDriver::OnNextModal([script](CDialog* d) {
-            DialogDriver driver(d);
-            script(static_cast<Dlg*>(d), driver);
-            if (d->GetModalResult() == -1)
-                d->EndDialog(IDABORT);
-        });
-        return c->Edit();
-    }
-    static bool Checked(DialogDriver& d, int id) {
-        return static_cast<CButton*>(d.Item(id))->GetCheck() != 0;
-    }
-    static bool Enabled(DialogDriver& d, int id) { return d.Item(id)->IsWindowEnabled() != 0; }
-
     PromptAnswerer prompts;
     static inline ZovOdbcHistory* history = nullptr;
 };
 
 TEST_F(ThreeStateDlg, NewConditionRefusalsAndOk) {
     auto c = Make<CCnt3DCxt>();
-    int result = EditWith(c.get(), [&](Dlg* dlg, DialogDriver& d) {
+    int result = EditWith<Dlg>(c.get(), [&](Dlg* dlg, DialogDriver& d) {
         // After 026: 0, 2, 6 repeat; 1, 3, 5, 7 are next to them; 4, 8, 9 jump.
         EXPECT_EQ(d.Text(Dlg::IDC_STATE0), "026");
         EXPECT_EQ(d.Text(Dlg::IDC_STATE1), "1357");
@@ -104,7 +89,7 @@ TEST_F(ThreeStateDlg, NewConditionRefusalsAndOk) {
     EXPECT_EQ(DataText(off), "4");
 
     // Shown again as stored; 退出 changes nothing.
-    result = EditWith(c.get(), [&](Dlg*, DialogDriver& d) {
+    result = EditWith<Dlg>(c.get(), [&](Dlg*, DialogDriver& d) {
         EXPECT_TRUE(Checked(d, 1109));
         EXPECT_EQ(d.Text(1110), "1-2");
         EXPECT_FALSE(Checked(d, 9089));
@@ -123,7 +108,7 @@ TEST_F(ThreeStateDlg, NewConditionRefusalsAndOk) {
 TEST_F(ThreeStateDlg, PadRequestsOfTheEdits) {
     auto c = Make<CCnt3DCxt>();
     PadDouble& pad = Host().input;
-    EditWith(c.get(), [&](Dlg* dlg, DialogDriver& d) {
+    EditWith<Dlg>(c.get(), [&](Dlg* dlg, DialogDriver& d) {
         const struct {
             const char* name;
             int edit;
@@ -169,7 +154,7 @@ TEST_F(ThreeStateDlg, PadRequestsOfTheEdits) {
 
 TEST_F(ThreeStateDlg, NothingEnabledIsRefused) {
     auto c = Make<CCnt3DFgz>();
-    EditWith(c.get(), [&](Dlg* dlg, DialogDriver& d) {
+    EditWith<Dlg>(c.get(), [&](Dlg* dlg, DialogDriver& d) {
         d.Click(IDOK);
         ASSERT_EQ(prompts.Shown().size(), 1u);
         EXPECT_EQ(prompts.Shown().back().text, CString("没有定义有效条件，无法加入条件列表！"));
@@ -192,7 +177,7 @@ TEST_F(ThreeStateDlg, EveryMemberOpensWithItsCaptionAndLabels) {
     const char* const first[] = {"重码个数", "复码个数", "邻码个数", "热码个数", "升码个数"};
     for (size_t i = 0; i < classes.size(); ++i) {
         SCOPED_TRACE(captions[i]);
-        EditWith(classes[i].get(), [&](Dlg* dlg, DialogDriver& d) {
+        EditWith<Dlg>(classes[i].get(), [&](Dlg* dlg, DialogDriver& d) {
             CString caption;
             dlg->GetWindowText(caption);
             EXPECT_EQ(caption, CString(captions[i]));

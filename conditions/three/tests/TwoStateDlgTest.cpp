@@ -2,8 +2,8 @@
 #include "conditions/three/Cnt3DOddEven.h"
 #include "conditions/three/Cnt3DPrimeHe.h"
 #include "conditions/three/Cnt3DTwoStateDlg.h"
+#include "conditions/three/tests/DialogSupport.h"
 #include "conditions/three/tests/TriTestSupport.h"
-#include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 
 namespace tritest {
@@ -11,23 +11,10 @@ namespace {
 
 using Dlg = CCnt3DTwoStateDlg;
 
-int EditWith(ICondition* c, std::function<void(Dlg*, DialogDriver&)> script) {
-    DialogDriver::OnNextModal([script](CDialog* d) {
-        DialogDriver driver(d);
-        script(static_cast<Dlg*>(d), driver);
-        if (d->GetModalResult() == -1)
-            d->EndDialog(IDABORT);
-    });
-    return c->Edit();
-}
-bool Checked(DialogDriver& d, int id) {
-    return static_cast<CButton*>(d.Item(id))->GetCheck() != 0;
-}
-
 TEST(TwoStateDlg, CountAndArrangementRefusalAndOk) {
     PromptAnswerer prompts;
     auto c = Make<CCnt3DBigSmall>();
-    int result = EditWith(c.get(), [&](Dlg* dlg, DialogDriver& d) {
+    int result = EditWith<Dlg>(c.get(), [&](Dlg* dlg, DialogDriver& d) {
         EXPECT_TRUE(Checked(d, 7580) && Checked(d, 1095)) << "保留 preselected";
         EXPECT_FALSE(d.Item(1188)->IsWindowEnabled());
         d.Click(7129);
@@ -57,7 +44,7 @@ TEST(TwoStateDlg, CountAndArrangementRefusalAndOk) {
 TEST(TwoStateDlg, OddEvenRunRowStoresItsMap) {
     PromptAnswerer prompts;
     auto c = Make<CCnt3DOddEven>();
-    int result = EditWith(c.get(), [&](Dlg* dlg, DialogDriver& d) {
+    int result = EditWith<Dlg>(c.get(), [&](Dlg* dlg, DialogDriver& d) {
         d.Click(7083);
         d.Click(IDOK);
         ASSERT_EQ(prompts.Shown().size(), 1u);
@@ -71,7 +58,7 @@ TEST(TwoStateDlg, OddEvenRunRowStoresItsMap) {
     const SubCondition* run = Item(c.get(), 3);
     ASSERT_NE(run, nullptr);
     EXPECT_EQ(std::vector<int>(run->data, run->data + run->dataLength), (std::vector<int>{1, 0, 1}));
-    result = EditWith(c.get(), [&](Dlg*, DialogDriver& d) {
+    result = EditWith<Dlg>(c.get(), [&](Dlg*, DialogDriver& d) {
         EXPECT_TRUE(Checked(d, 7083) && Checked(d, 7091) && !Checked(d, 7087) && Checked(d, 7090));
         d.Click(IDCANCEL);
     });
@@ -80,7 +67,7 @@ TEST(TwoStateDlg, OddEvenRunRowStoresItsMap) {
 
 TEST(TwoStateDlg, PrimeCompositeDialogOpens) {
     auto c = Make<CCnt3DPrimeHe>();
-    EditWith(c.get(), [&](Dlg* dlg, DialogDriver& d) {
+    EditWith<Dlg>(c.get(), [&](Dlg* dlg, DialogDriver& d) {
         CString caption;
         dlg->GetWindowText(caption);
         EXPECT_EQ(caption, CString("质合条件设置"));
