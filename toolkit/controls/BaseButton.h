@@ -1,5 +1,4 @@
 #pragma once
-#include "toolkit/controls/GdiComplete.h"
 #include "platform//Controls.h"
 #include "platform/Gdi.h"
 #include "platform/ToolTip.h"

@@ -1,5 +1,4 @@
 #pragma once
-#include "toolkit/controls/GdiComplete.h"
 #include "platform/Dialog.h"
 
 // Caption-less child dialog (tab pages, embedded windows): the panel brush, transparent control

@@ -1,5 +1,4 @@
 #pragma once
-#include "toolkit/controls/GdiComplete.h"
 #include "platform/Dialog.h"
 
 // Skinned dialog base: the dialog's background brush, transparent control backgrounds, the caption

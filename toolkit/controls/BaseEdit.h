@@ -1,5 +1,4 @@
 #pragma once
-#include "toolkit/controls/GdiComplete.h"
 #include "platform//Controls.h"
 
 // Skinned single-line edit: filtered characters, a two-line frame, and WM_INPUTHELPER to the

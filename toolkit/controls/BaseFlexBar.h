@@ -1,5 +1,4 @@
 #pragma once
-#include "toolkit/controls/GdiComplete.h"
 #include "toolkit/controls/BaseCheckBox.h"
 #include "platform/Frame.h"
 

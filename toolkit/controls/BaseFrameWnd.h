@@ -1,5 +1,4 @@
 #pragma once
-#include "toolkit/controls/GdiComplete.h"
 #include "platform/Frame.h"
 
 // Skinned frame window: keeps the caption text it shows, the minimum tracking size, and the

@@ -1,5 +1,4 @@
 #pragma once
-#include "toolkit/controls/GdiComplete.h"
 #include "platform//Controls.h"
 
 // Skinned group frame: a one-pixel frame with rounded corners and its caption; it draws nothing

@@ -1,6 +1,5 @@
 #pragma once
 #include <vector>
-#include "toolkit/controls/GdiComplete.h"
 #include "platform/Controls.h"
 
 class CBaseHistoryEdit;

@@ -1,6 +1,7 @@
 #include "toolkit/controls/BaseListCtrl.h"
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include "platform/Dc.h"
 #include "toolkit/controls/Skin.h"
 #include "toolkit/controls/ToolkitMessages.h"

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 #include <vector>
-#include "toolkit/controls/GdiComplete.h"
 #include "platform/ListCtrl.h"
 
 // Skinned report list. Every row carries a record (made on first use): the caller's 32-bit

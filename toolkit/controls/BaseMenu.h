@@ -1,7 +1,6 @@
 #pragma once
 #include <map>
 #include <vector>
-#include "toolkit/controls/GdiComplete.h"
 #include "platform/ImageList.h"
 #include "platform/Menu.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <vector>
-#include "toolkit/controls/GdiComplete.h"
 #include "platform//Gdi.h"
 #include "platform/Frame.h"
 

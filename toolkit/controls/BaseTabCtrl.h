@@ -1,6 +1,5 @@
 #pragma once
 #include <vector>
-#include "toolkit/controls/GdiComplete.h"
 #include "platform/Controls.h"
 
 // Skinned tab control that shows and hides the page windows and controls attached to its tabs.

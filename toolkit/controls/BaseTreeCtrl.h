@@ -1,5 +1,4 @@
 #pragma once
-#include "toolkit/controls/GdiComplete.h"
 #include "platform/TreeCtrl.h"
 
 // Skinned tree: its background from "Skin\TreeBack.BMP" (or plain white), and a button press on

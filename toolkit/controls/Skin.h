@@ -1,5 +1,4 @@
 #pragma once
-#include "toolkit/controls/GdiComplete.h"
 #include "platform//CString.h"
 #include "platform/Dc.h"
 #include "platform/Gdi.h"
