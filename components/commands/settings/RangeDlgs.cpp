@@ -666,7 +666,7 @@ void CDataDivDlg::OnOK() {
             return;
         }
         for (int day = 1; day <= 31; ++day)
-            s.dialogState[day - 1] = day < int(flags.GetSize()) && flags[day] ? 1 : 0;
+            s.dialogState[day - 1] = flags.GetAt(day) ? 1 : 0;
     }
     if (s.mode == INTERVAL_BY_CALENDAR && s.calendarKind == 2)
         s.drawOfDay = BYTE(std::max(0, m_draws.GetCurSel()));
