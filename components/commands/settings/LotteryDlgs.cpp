@@ -34,17 +34,17 @@ const DialogTemplate& CSelectLotteryDlg::Template() {
         "请选择彩票类型",
         0,
         0,
-        190,
+        206,
         130,
         kDialogStyle,
         0,
         "宋体",
         9,
         {
-            {IDC_LIST, "SysListView32", "", 5, 5, 180, 100,
+            {IDC_LIST, "SysListView32", "", 5, 5, 196, 100,
              LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP},
-            {IDOK, "Button", "确定", 81, 110, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-            {IDCANCEL, "Button", "取消", 135, 110, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
+            {IDOK, "Button", "确定", 97, 110, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+            {IDCANCEL, "Button", "取消", 151, 110, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
         }};
     return tpl;
 }
