@@ -51,39 +51,39 @@ const DialogTemplate& CDataRangeDlg::Template() {
         0,
         0,
         260,
-        166,
+        170,
         kDialogStyle,
         0,
         "宋体",
         9,
         {
             // The mode radios come first so that they form one group.
-            {IDC_ALL, "Button", "所有号码（快捷键：Ctrl + '\\'）", 10, 8, 150, 10,
+            {IDC_ALL, "Button", "所有号码（快捷键：Ctrl + '\\'）", 10, 6, 150, 10,
              BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
-            {IDC_YEAR, "Button", "最近一年的号码", 10, 22, 100, 10, BS_AUTORADIOBUTTON},
-            {IDC_DAY, "Button", "最近一天的号码", 120, 22, 100, 10, BS_AUTORADIOBUTTON},
-            {IDC_ISSUES, "Button", "起始期号：", 10, 38, 52, 10, BS_AUTORADIOBUTTON},
-            {IDC_KEEP_LATEST, "Button", "快速选择：保留最近的", 10, 92, 96, 10, BS_AUTORADIOBUTTON},
-            {IDC_EXCLUDE_LATEST, "Button", "快速选择：排除最近的", 10, 106, 96, 10, BS_AUTORADIOBUTTON, 0,
+            {IDC_DAY, "Button", "最近一天的号码", 10, 20, 100, 10, BS_AUTORADIOBUTTON},
+            {IDC_YEAR, "Button", "最近一年的号码", 10, 34, 100, 10, BS_AUTORADIOBUTTON},
+            {IDC_ISSUES, "Button", "起始期号：", 10, 50, 52, 10, BS_AUTORADIOBUTTON},
+            {IDC_KEEP_LATEST, "Button", "快速选择：保留最近的", 10, 102, 96, 10, BS_AUTORADIOBUTTON},
+            {IDC_EXCLUDE_LATEST, "Button", "快速选择：排除最近的", 10, 102, 96, 10, BS_AUTORADIOBUTTON, 0,
              WS_VISIBLE},
-            {IDC_START, "ComboBox", "", 64, 36, 60, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP},
-            {1021, "Static", "终止期号：", 132, 38, 40, 10, SS_LEFT},
-            {IDC_END, "ComboBox", "", 174, 36, 60, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
-            {IDC_BY_NUMBER, "Button", "按序号", 200, 8, 40, 10, BS_AUTOCHECKBOX, 0, WS_VISIBLE},
-            {IDC_BACKWARDS, "Button", "只选择从终止期号开始往前", 24, 56, 112, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-            {IDC_BACKWARDS_COUNT, "ComboBox", "", 138, 54, 40, 120, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
-            {IDC_ISSUES_LABEL, "Static", "期", 182, 56, 10, 10, SS_LEFT},
+            {IDC_START, "ComboBox", "", 64, 48, 60, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP},
+            {1021, "Static", "终止期号：", 132, 50, 40, 10, SS_LEFT},
+            {IDC_END, "ComboBox", "", 174, 48, 60, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+            {IDC_BY_NUMBER, "Button", "按序号", 200, 6, 40, 10, BS_AUTOCHECKBOX, 0, WS_VISIBLE},
+            {IDC_BACKWARDS, "Button", "只选择从终止期号开始往前", 24, 66, 112, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+            {IDC_BACKWARDS_COUNT, "ComboBox", "", 138, 64, 40, 120, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
+            {IDC_ISSUES_LABEL, "Static", "期", 182, 66, 10, 10, SS_LEFT},
             {IDC_ISSUES_HINT, "Static", "提示：Ctrl + '['、Ctrl + ']' 移动终止期号，加按Shift同时移动起始期号", 24,
-             70, 230, 18, SS_LEFT},
-            {IDC_KEPT_COUNT, "ComboBox", "", 108, 90, 40, 120, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
-            {1029, "Static", "期", 152, 92, 10, 10, SS_LEFT},
-            {IDC_EXCLUDE, "Button", "排除最近的", 10, 112, 52, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-            {IDC_EXCLUDE_COUNT, "ComboBox", "", 64, 110, 40, 120, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
-            {IDC_EXCLUDE_LABEL, "Static", "期", 108, 112, 10, 10, SS_LEFT},
-            {IDC_EXCLUDE_HINT, "Static", "提示：Ctrl + '['、Ctrl + ']' 增减排除的期数", 24, 126, 230, 10, SS_LEFT},
-            {IDC_KEEP, "Button", "保存设置", 10, 148, 52, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-            {IDOK, "Button", "确定", 150, 146, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-            {IDCANCEL, "Button", "取消", 204, 146, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
+             79, 226, 21, SS_LEFT},
+            {IDC_KEPT_COUNT, "ComboBox", "", 108, 100, 40, 120, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
+            {1029, "Static", "期", 152, 102, 10, 10, SS_LEFT},
+            {IDC_EXCLUDE, "Button", "排除最近的", 10, 118, 52, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+            {IDC_EXCLUDE_COUNT, "ComboBox", "", 64, 116, 40, 120, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
+            {IDC_EXCLUDE_LABEL, "Static", "期", 108, 118, 10, 10, SS_LEFT},
+            {IDC_EXCLUDE_HINT, "Static", "提示：Ctrl + '['、Ctrl + ']' 增减排除的期数", 24, 132, 226, 10, SS_LEFT},
+            {IDC_KEEP, "Button", "保存设置", 10, 152, 52, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+            {IDOK, "Button", "确定", 150, 150, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+            {IDCANCEL, "Button", "取消", 204, 150, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
         }};
     return tpl;
 }
@@ -107,6 +107,9 @@ BOOL CDataRangeDlg::OnInitDialog() {
     m_keep.SubclassDlgItem(IDC_KEEP, this);
     m_ok.SubclassDlgItem(IDOK, this);
     m_cancel.SubclassDlgItem(IDCANCEL, this);
+    // The older exclusion mode and the sequence-number switch are kept but never shown.
+    m_modes[5].ShowWindow(SW_HIDE);
+    m_byNumber.ShowWindow(SW_HIDE);
     for (CBaseComboBox* c : {&m_backwardsCount, &m_keptCount})
         for (const char* item : {"10", "20", "50", "100", "150", "200"})
             c->AddString(item);
