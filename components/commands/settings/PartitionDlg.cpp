@@ -37,7 +37,7 @@ const DialogTemplate& CDigitGroupsDlg::Template() {
         t.items.push_back({IDC_TAB, "SysTabControl32", "", 5, 5, 290, 40, WS_TABSTOP});
         const char* labels[5] = {"A 区：", "B 区：", "C 区：", "D 区：", "E 区："};
         for (int i = 0; i < 5; ++i) {
-            t.items.push_back({kLabels[i], "Static", labels[i], short(12 + 56 * i), 26, 22, 10, SS_LEFT});
+            t.items.push_back({kLabels[i], "Static", labels[i], short(12 + 56 * i), 26, 30, 10, SS_LEFT});
             t.items.push_back({kEdits[i], "Edit", "", short(36 + 56 * i), 24, 30, 12,
                                ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP});
         }

@@ -2,6 +2,7 @@
 #include "components/commands/settings/LotteryDlgs.h"
 #include "components/commands/settings/MachineBallDlg.h"
 #include "components/commands/settings/PartitionDlg.h"
+#include "components/commands/settings/PrizeTestDlg.h"
 #include "components/commands/settings/RangeDlgs.h"
 #include "components/commands/settings/RwlProductDlgs.h"
 #include "components/commands/settings/SettingsCommon.h"
@@ -93,6 +94,10 @@ void InstallAnalysisSettingDialogs(CZovCmdApp& app) {
         CZovCmdApp& a = App();
         CDigitGroupsDlg dlg(a.config, a.host, a.drawData, a.input, Launcher());
         dlg.groups = r.second;
+        return int(dlg.DoModal());
+    };
+    app.dialogs[int(CmdDialog::PrizeTest)] = [](DialogRequest&) {
+        CPrizeTestDlg dlg(App().drawData, Launcher());
         return int(dlg.DoModal());
     };
     app.dialogs[int(CmdDialog::Product)] = [](DialogRequest&) {
