@@ -68,6 +68,34 @@ LRESULT CopyOut(const std::string& s, LPARAM buffer) {
 
 bool NameIs(const CString& name, const char* cls) { return name.CompareNoCase(cls) == 0; }
 
+// ---- Colours the parent chooses (WM_CTLCOLOR*) for controls Qt paints ----
+
+// Asks the parent before the control paints and follows its text colour and brush; the palette
+// changes only when the answer does, so a repaint does not start another.
+void ApplyCtlColors(CWnd* wnd, UINT kind, bool withBase = true) {
+    QWidget* w = wnd->GetWidget();
+    CWnd* parent = wnd->GetParent();
+    if (!w || !parent)
+        return;
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    CDC dc;
+    dc.AttachImage(&scratch);
+    dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+    HBRUSH brush = WndAccess::AskCtlColor(wnd, dc, kind);
+    auto q = [](COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); };
+    QPalette pal = w->palette();
+    QColor text = q(dc.GetTextColor());
+    QColor base = pal.color(QPalette::Base);
+    if (CBrush* b = CBrush::FromHandle(brush); withBase && b && b->m_style == BS_SOLID)
+        base = q(b->m_color);
+    if (pal.color(QPalette::Text) == text && pal.color(QPalette::Base) == base)
+        return;
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Base, base);
+    w->setPalette(pal);
+}
+
 // ---- Widgets ----
 
 // A button whose check state follows the original's rules (auto or not, three states).
@@ -145,6 +173,15 @@ public:
 };
 
 QAbstractButton* ButtonOf(QWidget* w) { return qobject_cast<QAbstractButton*>(w); }
+
+bool GroupProc(CWnd* wnd, UINT message, WPARAM, LPARAM, LRESULT& result) {
+    switch (message) {
+    case WM_PAINT: ApplyCtlColors(wnd, CTLCOLOR_STATIC, false); return false;
+    case WM_NCHITTEST: result = HTTRANSPARENT; return true;
+    case WM_ERASEBKGND: result = 1; return true;
+    default: return false;
+    }
+}
 
 int& CheckOf(QWidget* w) {
     static int none;
@@ -259,6 +296,13 @@ bool ButtonProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM lp, LRESULT& result) 
             Notify(wnd->m_hWnd, BN_KILLFOCUS);
         return false;
     case WM_ERASEBKGND: result = 1; return true;
+    case WM_PAINT: {
+        // Check boxes and radio buttons take the text colour their parent chooses.
+        UINT kind = ButtonStyleOf(w) & BS_TYPEMASK;
+        if (kind != BS_PUSHBUTTON && kind != BS_DEFPUSHBUTTON && kind != BS_OWNERDRAW && !(ButtonStyleOf(w) & BS_PUSHLIKE))
+            ApplyCtlColors(wnd, CTLCOLOR_STATIC, false);
+        return false;
+    }
     case WM_NULL:
         if (wp == 0x5354594C) {  // style changed through SetWindowLong
             DWORD& s = ButtonStyleOf(w);
@@ -276,6 +320,9 @@ QWidget* MakeButton(CWnd::Impl* impl, DWORD style, QWidget* parent) {
     if (kind == BS_GROUPBOX) {
         auto* g = new GroupWidget(parent);
         g->setFocusPolicy(Qt::NoFocus);
+        impl->classProc = GroupProc;
+        // A group box is only drawn: the mouse goes to whatever lies under it.
+        g->setAttribute(Qt::WA_TransparentForMouseEvents);
         return g;
     }
     if ((kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE || kind == BS_AUTO3STATE ||
@@ -415,6 +462,10 @@ bool StaticProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM lp, LRESULT& result) 
     case WM_NCHITTEST:
         result = (wnd->GetStyle() & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;
         return true;
+    case WM_NULL:
+        if (wp == 0x5354594C)  // style changed: SS_NOTIFY decides whether the mouse stops here
+            s->setAttribute(Qt::WA_TransparentForMouseEvents, !(wnd->GetStyle() & SS_NOTIFY));
+        return false;
     default: return false;
     }
 }
@@ -655,6 +706,11 @@ bool EditProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
     case WM_GETDLGCODE:
         result = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | (multi ? DLGC_WANTALLKEYS : 0);
         return true;
+    case WM_PAINT: {
+        bool readOnly = le ? le->isReadOnly() : te ? te->isReadOnly() : false;
+        ApplyCtlColors(wnd, readOnly || !wnd->IsWindowEnabled() ? CTLCOLOR_STATIC : CTLCOLOR_EDIT);
+        return false;
+    }
     case WM_SETFOCUS: Notify(wnd->m_hWnd, EN_SETFOCUS); return false;
     case WM_KILLFOCUS: Notify(wnd->m_hWnd, EN_KILLFOCUS); return false;
     case WM_ERASEBKGND: result = 1; return true;
@@ -873,6 +929,7 @@ bool ListProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
         return true;
     }
     case WM_GETDLGCODE: result = DLGC_WANTARROWS | DLGC_WANTCHARS; return true;
+    case WM_PAINT: ApplyCtlColors(wnd, CTLCOLOR_LISTBOX); return false;
     case WM_SETFOCUS:
         if (wnd->GetStyle() & LBS_NOTIFY)
             Notify(wnd->m_hWnd, LBN_SETFOCUS);
@@ -1725,6 +1782,8 @@ QWidget* CreateControlWidget(CWnd::Impl* impl, const CString& name, DWORD style,
         impl->classProc = StaticProc;
         auto* s = new StaticWidget(impl->hwnd, parent);
         s->setFocusPolicy(Qt::NoFocus);
+        // Without SS_NOTIFY the mouse goes to whatever lies under the static.
+        s->setAttribute(Qt::WA_TransparentForMouseEvents, !(style & SS_NOTIFY));
         return s;
     }
     if (NameIs(name, "Edit"))

@@ -59,6 +59,7 @@ bool DateTimeProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM lp, LRESULT& result
 
 QWidget* CreateStatusBarWidget(CWnd::Impl* impl, DWORD style, QWidget* parent);
 QWidget* CreateToolBarWidget(CWnd::Impl* impl, DWORD style, QWidget* parent);
+QWidget* CreateHeaderWidget(CWnd::Impl* impl, DWORD style, QWidget* parent);
 
 QWidget* CreateCommonControlWidget(CWnd::Impl* impl, const CString& name, DWORD style, QWidget* parent) {
     if (name.CompareNoCase("SysDateTimePick32") == 0) {
@@ -80,6 +81,8 @@ QWidget* CreateCommonControlWidget(CWnd::Impl* impl, const CString& name, DWORD 
         return CreateStatusBarWidget(impl, style, parent);
     if (name.CompareNoCase("ToolbarWindow32") == 0)
         return CreateToolBarWidget(impl, style, parent);
+    if (name.CompareNoCase("SysHeader32") == 0)
+        return CreateHeaderWidget(impl, style, parent);
     return nullptr;
 }
 

@@ -126,6 +126,8 @@ CWnd* WndAccess::NewControlObject(LPCTSTR className) {
         return new CStatusBarCtrl;
     if (Is(className, "ToolbarWindow32"))
         return new CToolBarCtrl;
+    if (Is(className, "SysHeader32"))
+        return new CHeaderCtrl;
     return new CWnd;
 }
 

@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <cstring>
+#include "platform/Accel.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
@@ -301,6 +302,26 @@ BOOL CFrameWnd::Create(LPCTSTR className, LPCTSTR title, DWORD style, const RECT
     if (style & WS_VISIBLE)
         ShowWindow(SW_SHOW);
     return TRUE;
+}
+
+BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, void* context) {
+    if (!Create(nullptr, m_strTitle, style, rectDefault, parent, nullptr, 0, context))
+        return FALSE;
+    LoadAccelTable(resourceId);
+    return TRUE;
+}
+
+BOOL CFrameWnd::LoadAccelTable(UINT id) {
+    m_hAccelTable = LoadAccelerators(nullptr, id);
+    return m_hAccelTable != nullptr;
+}
+
+BOOL CFrameWnd::PreTranslateMessage(MSG* msg) {
+    if (CWnd::PreTranslateMessage(msg))
+        return TRUE;
+    if (m_hAccelTable && (msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN))
+        return TranslateAccelerator(m_hWnd, m_hAccelTable, msg);
+    return FALSE;
 }
 
 void CFrameWnd::ApplyTrackingSize() {

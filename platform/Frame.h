@@ -124,6 +124,12 @@ public:
     static const CRect rectDefault;
     BOOL Create(LPCTSTR className, LPCTSTR title, DWORD style = WS_OVERLAPPEDWINDOW, const RECT& rect = rectDefault,
                 CWnd* parent = nullptr, LPCTSTR menuName = nullptr, DWORD exStyle = 0, void* context = nullptr);
+    // Creates the frame and takes the accelerator table of the same id.
+    virtual BOOL LoadFrame(UINT resourceId, DWORD style = WS_OVERLAPPEDWINDOW, CWnd* parent = nullptr, void* context = nullptr);
+    BOOL LoadAccelTable(UINT id);
+    // Keys of the frame and its windows first meet the frame's accelerators.
+    BOOL PreTranslateMessage(MSG* msg) override;
+    struct HACCEL__* m_hAccelTable = nullptr;
     virtual void RecalcLayout(BOOL notify = TRUE);
     virtual void ActivateFrame(int cmdShow = -1);
     CView* GetActiveView() const { return m_pViewActive; }

@@ -170,12 +170,14 @@ HCURSOR SetCursor(HCURSOR cursor) {
     HCURSOR old = g_current;
     g_current = cursor;
     // Inside WM_SETCURSOR the cursor belongs to the window asked; elsewhere to the application.
-    CWnd* asked = nullptr;
-    if (QWidget* under = QApplication::widgetAt(QCursor::pos()))
-        asked = CWnd::FromWidget(under);
-    QWidget* w = asked ? asked->GetWidget() : nullptr;
-    if (w)
+    QWidget* w = CursorTarget();
+    if (w) {
+        // The window's own cursor comes back when nobody sets one: keep it the first time.
+        if (!w->property("layerCursor").toBool())
+            w->setProperty("ownCursor", w->testAttribute(Qt::WA_SetCursor) ? (int)w->cursor().shape() : -1);
         w->setCursor(cursor ? QCursor(ShapeOf(cursor)) : QCursor(Qt::BlankCursor));
+        w->setProperty("layerCursor", true);
+    }
     else if (QGuiApplication::overrideCursor())
         QGuiApplication::changeOverrideCursor(QCursor(ShapeOf(cursor)));
     return old;

@@ -11,6 +11,9 @@
 #include "platform/ListCtrl.h"
 #include "platform/WndImpl.h"
 
+QHeaderView* MakeHeaderWidget(Qt::Orientation o, QWidget* parent);
+void AdoptHeader(QHeaderView* header, CWnd::Impl* list);
+
 namespace {
 constexpr int kDataRole = Qt::UserRole;       // the caller's item data
 constexpr int kKnownRole = Qt::UserRole + 1;  // the state last notified
@@ -31,6 +34,7 @@ public:
 class ListViewWidget : public QTreeWidget {
 public:
     ListViewWidget(HWND h, QWidget* parent) : QTreeWidget(parent), m_hwnd(h) {
+        setHeader(MakeHeaderWidget(Qt::Horizontal, this));
         setRootIsDecorated(false);
         setItemsExpandable(false);
         setUniformRowHeights(true);
@@ -253,29 +257,14 @@ bool ListProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM, LRESULT& result) {
 QWidget* CreateListViewWidget(CWnd::Impl* impl, DWORD style, QWidget* parent) {
     impl->classProc = ListProc;
     auto* v = new ListViewWidget(impl->hwnd, parent);
+    // The header is a window of its own, a child of the list, so it can be subclassed.
+    AdoptHeader(v->header(), impl);
     v->setSelectionMode(style & LVS_SINGLESEL ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->setHeaderHidden(style & LVS_NOCOLUMNHEADER);
     v->header()->setSectionsClickable(!(style & LVS_NOSORTHEADER));
     v->setFocusPolicy(style & WS_TABSTOP ? Qt::StrongFocus : Qt::ClickFocus);
     return v;
-}
-
-// ---- CHeaderCtrl ----
-
-int CHeaderCtrl::GetItemCount() const {
-    ListViewWidget* v = ViewOf(CWnd::FromHandle(m_list));
-    return v ? v->columnCount() : 0;
-}
-
-BOOL CHeaderCtrl::GetItemRect(int index, LPRECT rect) const {
-    ListViewWidget* v = ViewOf(CWnd::FromHandle(m_list));
-    if (!v || index < 0 || index >= v->columnCount() || !rect)
-        return FALSE;
-    QHeaderView* h = v->header();
-    int x = h->sectionViewportPosition(index) + v->viewport()->x();
-    *rect = RECT{x, h->y(), x + h->sectionSize(index), h->y() + h->height()};
-    return TRUE;
 }
 
 // ---- CListCtrl ----
@@ -285,8 +274,8 @@ BOOL CListCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
 }
 
 CHeaderCtrl* CListCtrl::GetHeaderCtrl() {
-    m_header.m_list = m_hWnd;
-    return &m_header;
+    ListViewWidget* v = ViewOf(this);
+    return v ? static_cast<CHeaderCtrl*>(CWnd::FromWidget(v->header())) : nullptr;
 }
 
 int CListCtrl::InsertColumn(int col, LPCTSTR heading, int format, int width, int) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/CString.h"
+#include "platform/HeaderCtrl.h"
 #include "platform/ImageList.h"
 #include "platform/Wnd.h"
 
@@ -119,15 +120,6 @@ struct LVFINDINFO {
 };
 typedef int (*PFNLVCOMPARE)(LPARAM, LPARAM, LPARAM);
 
-// The header of a report list, as far as callers ask it.
-class PLATFORM_API CHeaderCtrl {
-public:
-    explicit CHeaderCtrl(HWND list = nullptr) : m_list(list) {}
-    int GetItemCount() const;
-    BOOL GetItemRect(int index, LPRECT rect) const;
-    HWND m_list;
-};
-
 // A list view in report mode over a Qt item view. Changes of selection, focus and check state
 // notify the parent with LVN_ITEMCHANGED (rows losing a state first); clicks send NM_CLICK,
 // NM_DBLCLK and NM_RCLICK after the selection changed; a caption click sends LVN_COLUMNCLICK.
@@ -191,6 +183,4 @@ public:
     BOOL Scroll(CSize size);
     int GetStringWidth(LPCTSTR text) const;
 
-private:
-    CHeaderCtrl m_header;
 };

@@ -77,9 +77,10 @@ CMenu::Item MakeItem(UINT flags, UINT_PTR idOrPopup, LPCTSTR text) {
 } // namespace
 
 CMenu::CMenu() = default;
+// As on the original platform the object takes its menu with it; Detach keeps the menu.
 CMenu::~CMenu() {
     if (MenuData* d = DataOf(m_hMenu); d && d->wrapper == this)
-        d->wrapper = nullptr;
+        DestroyMenu();
 }
 
 CMenu* CMenu::FromHandle(HMENU h) {
@@ -346,6 +347,46 @@ CMenu* CMenu::GetSubMenu(int position) const {
 ULONG_PTR CMenu::GetItemData(UINT item, UINT flags) const {
     const Item* it = Find(item, flags);
     return it ? it->data : 0;
+}
+
+// ---- Menu resources ----
+
+namespace {
+std::mutex g_menuResourcesMutex;
+std::unordered_map<UINT, const MenuResource*> g_menuResources;
+
+void AddItems(CMenu* menu, const std::vector<MenuItemDef>& items) {
+    for (const MenuItemDef& d : items) {
+        if (d.flags & MF_POPUP) {
+            HMENU sub = NewMenu(true);
+            AddItems(CMenu::FromHandle(sub), d.sub);
+            menu->AppendMenu(d.flags, (UINT_PTR)sub, d.text);
+        } else {
+            menu->AppendMenu(d.flags, d.id, d.text);
+        }
+    }
+}
+} // namespace
+
+void RegisterMenuResource(const MenuResource* resource) {
+    if (!resource)
+        return;
+    std::lock_guard<std::mutex> lock(g_menuResourcesMutex);
+    g_menuResources[resource->id] = resource;
+}
+
+BOOL CMenu::LoadMenu(UINT resourceId) {
+    const MenuResource* r = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(g_menuResourcesMutex);
+        auto it = g_menuResources.find(resourceId);
+        r = it == g_menuResources.end() ? nullptr : it->second;
+    }
+    if (!r || m_hMenu)
+        return FALSE;
+    CreateMenu();
+    AddItems(this, r->items);
+    return TRUE;
 }
 
 // ---- Tracking ----

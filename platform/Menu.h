@@ -22,7 +22,21 @@ inline constexpr UINT TPM_RIGHTALIGN = 0x0008; inline constexpr UINT TPM_TOPALIG
 inline constexpr UINT TPM_VCENTERALIGN = 0x0010; inline constexpr UINT TPM_BOTTOMALIGN = 0x0020;
 inline constexpr UINT TPM_NONOTIFY = 0x0080; inline constexpr UINT TPM_RETURNCMD = 0x0100;
 
-// A menu: items with ids, texts (GBK), states and submenus. Popups are tracked modally.
+// A menu resource as a table in code: items with their flags, ids, texts and submenus.
+struct MenuItemDef {
+    UINT flags;  // MF_STRING, MF_SEPARATOR, MF_POPUP (with sub), MF_GRAYED, MF_CHECKED ...
+    UINT id;
+    const char* text;
+    std::vector<MenuItemDef> sub;
+};
+struct MenuResource {
+    UINT id;
+    std::vector<MenuItemDef> items;
+};
+PLATFORM_API void RegisterMenuResource(const MenuResource* resource);
+
+// A menu: items with ids, texts (GBK), states and submenus. Popups are tracked modally. The object
+// destroys its menu (and the submenus in it) when it goes, unless the menu was detached.
 class PLATFORM_API CMenu {
 public:
     CMenu();
@@ -37,6 +51,8 @@ public:
 
     BOOL CreateMenu();
     BOOL CreatePopupMenu();
+    // A menu bar from a registered menu resource, its popups made from the resource's submenus.
+    BOOL LoadMenu(UINT resourceId);
     BOOL DestroyMenu();
     BOOL Attach(HMENU h);
     HMENU Detach();

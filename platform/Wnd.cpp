@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,6 +53,9 @@ std::vector<CWnd::Impl*> AllImpls() {
     return out;
 }
 
+// The window under the mouse while WM_SETCURSOR asks for its cursor.
+QPointer<QWidget> g_cursorTarget;
+
 // Events handed to Qt by Default(): the bridge lets exactly these through.
 std::vector<std::pair<QObject*, QEvent*>> g_bypass;
 
@@ -64,7 +68,20 @@ bool IsBypassed(QObject* obj, QEvent* ev) {
 
 void SendToQt(QObject* target, QEvent* ev) {
     g_bypass.emplace_back(target, ev);
-    QCoreApplication::sendEvent(target, ev);
+    // A message goes to one window only: an input event the widget ignores must not climb to the
+    // parent, which had its own chance through its own messages.
+    auto* w = qobject_cast<QWidget*>(target);
+    bool input = w && (dynamic_cast<QMouseEvent*>(ev) || ev->type() == QEvent::Wheel);
+    bool saved = input && w->testAttribute(Qt::WA_NoMousePropagation);
+    if (input)
+        w->setAttribute(Qt::WA_NoMousePropagation, true);
+    // Keys go straight to the widget: an ignored key must not reach the parent either.
+    if (ev->type() == QEvent::KeyPress || ev->type() == QEvent::KeyRelease)
+        target->event(ev);
+    else
+        QCoreApplication::sendEvent(target, ev);
+    if (input && w)
+        w->setAttribute(Qt::WA_NoMousePropagation, saved);
     g_bypass.pop_back();
 }
 
@@ -90,7 +107,8 @@ void PlaceBars(CWnd::Impl* impl);
 bool IsTopLevel(const CWnd::Impl* impl) { return !(impl->style & WS_CHILD); }
 } // namespace
 
-bool WndBridge::s_bypass = false;
+
+QWidget* CursorTarget() { return g_cursorTarget; }
 
 CWnd::Impl* WndAccess::ImplOf(HWND hwnd) {
     if (!hwnd)
@@ -170,6 +188,28 @@ void WndAccess::InstallBridge(CWnd::Impl* impl, QWidget* w) {
     bridge->setParent(w);
     w->installEventFilter(bridge);
     w->setMouseTracking(true);
+}
+
+CWnd* WndAccess::Adopt(CWnd* object, QWidget* widget, CWnd::Impl* parent, const char* className, int id,
+                       CWnd::Impl::ClassProc proc) {
+    auto* impl = new CWnd::Impl;
+    impl->wnd = object;
+    impl->className = className;
+    impl->style = WS_CHILD;
+    impl->id = id;
+    impl->threadId = parent ? parent->threadId : GetCurrentUiThreadId();
+    impl->widget = widget;
+    impl->classProc = proc;
+    impl->autoDelete = true;
+    impl->lastSize = widget->size();
+    impl->lastPos = widget->pos();
+    impl->hwnd = IssueHandle(impl);
+    object->m_hWnd = impl->hwnd;
+    object->m_impl = impl;
+    InstallBridge(impl, widget);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        InstallBridge(impl, area->viewport());
+    return object;
 }
 
 void WndAccess::Destroyed(CWnd::Impl* impl) {
@@ -277,17 +317,30 @@ bool HandleMouse(CWnd::Impl* impl, QWidget* target, QMouseEvent* me) {
     CPoint p = ClientPoint(impl, target, me->position());
     UINT keys = MouseKeyFlags(me->buttons(), me->modifiers());
     HWND hwnd = impl->hwnd;
+    QPoint g = me->globalPosition().toPoint();
+    int hit = (int)::SendMessage(hwnd, WM_NCHITTEST, 0, PackPoint(g.x(), g.y()));
+    if (!WndAccess::ImplOf(hwnd))
+        return true;
+    if (hit == HTTRANSPARENT && !GetCapture()) {
+        // The mouse goes through to the window below (the parent), as Qt passes an ignored event on.
+        me->ignore();
+        return true;
+    }
     if (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) {
-        UINT hit = (UINT)::SendMessage(hwnd, WM_NCHITTEST, 0, 0);
+        QPointer<QWidget> saved = g_cursorTarget;
+        g_cursorTarget = impl->widget;
         ::SendMessage(hwnd, WM_SETCURSOR, (WPARAM)hwnd, MAKELPARAM(hit, message));
+        g_cursorTarget = saved;
         if (!WndAccess::ImplOf(hwnd))
             return true;
     }
+    me->accept();
     if (PreTranslateInput(impl, message, keys, PackPoint(p.x, p.y)))
         return true;
     if (!WndAccess::ImplOf(hwnd))
         return true;
     SendFromEvent(impl, me, target, message, keys, PackPoint(p.x, p.y));
+    me->accept();
     return true;
 }
 
@@ -299,23 +352,10 @@ bool IsCharKey(const QKeyEvent* ke) {
     return c != 0x7F;  // Delete has a text in Qt but no character on the original platform
 }
 
-bool HandleKey(CWnd::Impl* impl, QWidget* target, QKeyEvent* ke) {
-    bool press = ke->type() == QEvent::KeyPress;
-    UINT vk = VkFromQtKey(ke->key(), ke->modifiers());
-    NoteKeyState(vk, press);
-    bool alt = ke->modifiers() & Qt::AltModifier;
-    UINT message = press ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
-    LPARAM lp = 1 | (press ? 0 : (LPARAM)0xC0000000);
+// The characters, as GBK bytes: one WM_CHAR per byte of a double-byte character.
+void SendChars(CWnd::Impl* impl, QWidget* target, QEvent* ev, const QString& text, LPARAM lp) {
     HWND hwnd = impl->hwnd;
-    if (PreTranslateInput(impl, message, vk, lp))
-        return true;
-    if (!WndAccess::ImplOf(hwnd))
-        return true;
-    SendFromEvent(impl, ke, target, message, vk, lp);
-    if (!press || !IsCharKey(ke) || alt)
-        return true;
-    // The characters, as GBK bytes: one WM_CHAR per byte of a double-byte character.
-    std::string bytes = QStringToGbk(ke->text());
+    std::string bytes = QStringToGbk(text);
     for (unsigned char b : bytes) {
         CWnd::Impl* now = WndAccess::ImplOf(hwnd);
         if (!now)
@@ -325,8 +365,29 @@ bool HandleKey(CWnd::Impl* impl, QWidget* target, QKeyEvent* ke) {
             continue;
         if (!WndAccess::ImplOf(hwnd))
             break;
-        SendFromEvent(now, ke, target, WM_CHAR, m.wParam, lp);
+        SendFromEvent(now, ev, target, WM_CHAR, m.wParam, lp);
     }
+}
+
+bool HandleKey(CWnd::Impl* impl, QWidget* target, QKeyEvent* ke) {
+    bool press = ke->type() == QEvent::KeyPress;
+    UINT vk = VkFromQtKey(ke->key(), ke->modifiers());
+    NoteKeyState(vk, press);
+    bool alt = ke->modifiers() & Qt::AltModifier;
+    UINT message = press ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
+    LPARAM lp = 1 | (press ? 0 : (LPARAM)0xC0000000);
+    HWND hwnd = impl->hwnd;
+    ke->accept();
+    if (PreTranslateInput(impl, message, vk, lp))
+        return true;
+    if (!WndAccess::ImplOf(hwnd))
+        return true;
+    SendFromEvent(impl, ke, target, message, vk, lp);
+    ke->accept();
+    if (!press || !IsCharKey(ke) || alt)
+        return true;
+    SendChars(impl, target, ke, ke->text(), lp);
+    ke->accept();
     return true;
 }
 
@@ -382,11 +443,22 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
         if (PreTranslateInput(impl, WM_MOUSEWHEEL, wp, PackPoint(g.x(), g.y())))
             return true;
         SendFromEvent(impl, ev, target, WM_MOUSEWHEEL, wp, PackPoint(g.x(), g.y()));
+        ev->accept();
         return true;
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         return HandleKey(impl, target, static_cast<QKeyEvent*>(ev));
+    case QEvent::InputMethod: {
+        // Text from an input method comes as WM_CHAR too, so the window's character rules apply.
+        auto* ie = static_cast<QInputMethodEvent*>(ev);
+        if (ie->commitString().isEmpty())
+            return false;
+        if (!ie->preeditString().isEmpty() || ie->replacementLength() != 0)
+            return false;
+        SendChars(impl, target, ev, ie->commitString(), 1);
+        return true;
+    }
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
         if (!main)
@@ -569,6 +641,16 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     w->setGeometry(cs.x, cs.y, cs.cx > 0 ? cs.cx : 0, cs.cy > 0 ? cs.cy : 0);
     impl->lastSize = w->size();
     impl->lastPos = w->pos();
+    if (!child && impl->owner) {
+        // An owned window stays above its owner on the desktop (Qt parents would tie their enabling).
+        CWnd* owner = FromHandle(impl->owner);
+        QWidget* ow = owner ? owner->GetWidget() : nullptr;
+        if (ow && ow->windowHandle()) {
+            w->createWinId();
+            if (w->windowHandle())
+                w->windowHandle()->setTransientParent(ow->windowHandle());
+        }
+    }
     if (!impl->font)
         w->setFont(parent && parent->GetWidget() && child ? parent->GetWidget()->font() : DefaultGuiFont());
     WndAccess::InstallBridge(impl, w);
@@ -622,9 +704,14 @@ BOOL CWnd::DestroyWindow() {
         return FALSE;
     HWND hwnd = m_hWnd;
     // Owned top-level windows go first, as the original platform does.
+    // By handle: destroying one owned window may destroy others.
+    std::vector<HWND> owned;
     for (Impl* other : AllImpls())
-        if (other->owner == hwnd && other->wnd)
-            other->wnd->DestroyWindow();
+        if (other->owner == hwnd)
+            owned.push_back(other->hwnd);
+    for (HWND h : owned)
+        if (CWnd* w = FromHandle(h))
+            w->DestroyWindow();
     if (!WndAccess::ImplOf(hwnd))
         return TRUE;
     std::vector<Impl*> tree{impl};
@@ -846,29 +933,33 @@ bool RunQtDefault(CWnd::Impl* impl, UINT message, WPARAM wp) {
     }
     if (message == WM_ERASEBKGND || message == WM_NCPAINT)
         return false;
+    if (message == WM_CHAR && (ev->type() == QEvent::KeyPress || ev->type() == QEvent::InputMethod)) {
+        // The character the handler passed on, which may differ from the typed one; a double-byte
+        // character arrives as two WM_CHAR and goes to Qt once both bytes are there.
+        auto* ke = ev->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(ev) : nullptr;
+        QString text;
+        if (impl->gbkLead >= 0) {
+            char two[2] = {(char)impl->gbkLead, (char)wp};
+            text = GbkToQString(std::string_view(two, 2));
+            impl->gbkLead = -1;
+        } else if (wp >= 0x81 && wp <= 0xFE) {
+            impl->gbkLead = (int)wp;
+            return true;
+        } else {
+            char one = (char)wp;
+            text = GbkToQString(std::string_view(&one, 1));
+        }
+        int key = ke ? ke->key() : 0;
+        if (text.size() == 1 && text.at(0).isLetter())
+            key = text.at(0).toUpper().unicode();
+        QKeyEvent copy(QEvent::KeyPress, key, ke ? ke->modifiers() : Qt::NoModifier, text, ke && ke->isAutoRepeat());
+        SendToQt(target, &copy);
+        return true;
+    }
+    if (ev->type() == QEvent::InputMethod)
+        return true;  // its text went to Qt through the WM_CHAR messages
     if (ev->type() == QEvent::KeyPress || ev->type() == QEvent::KeyRelease) {
         auto* ke = static_cast<QKeyEvent*>(ev);
-        if (message == WM_CHAR) {
-            // The character the handler passed on, which may differ from the typed one.
-            QString text;
-            if (impl->gbkLead >= 0) {
-                char two[2] = {(char)impl->gbkLead, (char)wp};
-                text = GbkToQString(std::string_view(two, 2));
-                impl->gbkLead = -1;
-            } else if (wp >= 0x81 && wp <= 0xFE && QStringToGbk(ke->text()).size() > 1) {
-                impl->gbkLead = (int)wp;
-                return true;
-            } else {
-                char one = (char)wp;
-                text = GbkToQString(std::string_view(&one, 1));
-            }
-            int key = ke->key();
-            if (text.size() == 1 && text.at(0).isLetter())
-                key = text.at(0).toUpper().unicode();
-            QKeyEvent copy(QEvent::KeyPress, key, ke->modifiers(), text, ke->isAutoRepeat());
-            SendToQt(target, &copy);
-            return true;
-        }
         if (ke->type() == QEvent::KeyPress && IsCharKey(ke))
             return true;  // the character's WM_CHAR does Qt's processing
         SendToQt(target, ev);
@@ -976,6 +1067,17 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (!IsTopLevel(impl) && GetParent() &&
             ::SendMessage(GetParent()->m_hWnd, WM_SETCURSOR, wParam, lParam))
             return TRUE;
+        // Nobody chose a cursor: the window's own (class) cursor again.
+        if (CWnd* asked = FromHandle((HWND)wParam); asked && asked == this && asked->GetWidget() &&
+            asked->GetWidget()->property("layerCursor").toBool()) {
+            QWidget* w = asked->GetWidget();
+            int own = w->property("ownCursor").toInt();
+            if (own >= 0)
+                w->setCursor(QCursor(Qt::CursorShape(own)));
+            else
+                w->unsetCursor();
+            w->setProperty("layerCursor", false);
+        }
         return FALSE;
     case WM_NCHITTEST:
         return HTCLIENT;
@@ -2116,4 +2218,14 @@ BOOL IsChild(HWND parent, HWND hwnd) {
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* w = CWnd::FromHandle(hwnd);
     return w ? w->DefWindowProc(message, wParam, lParam) : 0;
+}
+
+int GetClassName(HWND hwnd, LPTSTR buffer, int maxCount) {
+    CWnd::Impl* impl = WndAccess::ImplOf(hwnd);
+    if (!impl || !buffer || maxCount <= 0)
+        return 0;
+    int n = std::min(impl->className.GetLength(), maxCount - 1);
+    memcpy(buffer, (LPCTSTR)impl->className, (size_t)n);
+    buffer[n] = 0;
+    return n;
 }

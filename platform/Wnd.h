@@ -415,6 +415,7 @@ PLATFORM_API BOOL SetCursorPos(int x, int y);
 PLATFORM_API HWND WindowFromPoint(POINT screenPoint);
 PLATFORM_API BOOL IsChild(HWND parent, HWND hwnd);
 PLATFORM_API LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+PLATFORM_API int GetClassName(HWND hwnd, LPTSTR buffer, int maxCount);
 
 // Special insert-after windows of SetWindowPos.
 PLATFORM_API extern const CWnd wndTop;

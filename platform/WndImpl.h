@@ -67,7 +67,6 @@ public:
     explicit WndBridge(CWnd::Impl* impl) : m_impl(impl) {}
     bool eventFilter(QObject* obj, QEvent* ev) override;
     CWnd::Impl* m_impl;
-    static bool s_bypass;  // set while Default() hands an event to Qt
 };
 
 struct WndAccess {
@@ -82,6 +81,10 @@ struct WndAccess {
     // Makes the window of a control created by class name with the object the class wants.
     static CWnd* NewControlObject(LPCTSTR className);
     static void InstallBridge(CWnd::Impl* impl, QWidget* w);
+    // Gives a widget another object made (a control's inner part) a window of its own: a child of
+    // parent with the class name, id and class procedure; the layer deletes the object with it.
+    static CWnd* Adopt(CWnd* object, QWidget* widget, CWnd::Impl* parent, const char* className, int id,
+                       CWnd::Impl::ClassProc proc);
     static QPainter* BeginPaintOn(CWnd::Impl* impl);  // the window's shared paint-event painter
     static void EndPaintOn(CWnd::Impl* impl);
     // Sends WM_CTLCOLOR* to the parent for a control about to paint; fills dc with the answer.
@@ -113,3 +116,5 @@ class QScrollBar;
 QScrollBar* MakeWindowScrollBar(HWND owner, bool vertical, QWidget* parent);
 void SetWindowBarInfo(QScrollBar* bar, const SCROLLINFO& si);
 void GetWindowBarInfo(QScrollBar* bar, SCROLLINFO& si);
+// The window whose cursor WM_SETCURSOR is asking for now, null outside that message.
+QWidget* CursorTarget();

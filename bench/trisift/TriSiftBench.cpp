@@ -1,6 +1,8 @@
 #include "components/analysis/Parse.h"
 #include "conditions/three/Cnt3DCxt.h"
+#include "conditions/three/Cnt3DDistance.h"
 #include "conditions/three/Cnt3DSpan.h"
+#include "conditions/three/Cnt3DSum.h"
 #include "datamgr/DataMan.h"
 #include "datamgr/DrawCodec.h"
 #include "datamgr/Settings.h"
@@ -160,6 +162,33 @@ void BM_SpanWholeSet(benchmark::State& state) {
     RunAll(state, &c);
 }
 BENCHMARK(BM_SpanWholeSet);
+
+// The distance items of the positions, their sum and the sum-tail and span distances: each
+// reads the last draw and loads it into the analyser and the ticket back.
+void BM_DistanceWholeSet(benchmark::State& state) {
+    CCnt3DDistance c;
+    c.Initialize(&Host(), CCnt3DDistance::FCID);
+    for (int id : {1, 2, 3, 5, 6})
+        Add(&c, id, {'0', '-', '9', 0}, std::vector<BYTE>(10, 1));
+    Add(&c, 4, {'0', '-', '2', '7', 0}, std::vector<BYTE>(100, 1));
+    RunAll(state, &c);
+}
+BENCHMARK(BM_DistanceWholeSet);
+
+// The sum items with the amplitude (one draw load per ticket) and two zone records.
+void BM_SumWholeSet(benchmark::State& state) {
+    CCnt3DSum c;
+    c.Initialize(&Host(), CCnt3DSum::FCID);
+    Add(&c, 1, {1, 1}, {});
+    Add(&c, 2, {1, 1, 1}, {});
+    Add(&c, 3, {'0', '-', '2', '7', 0}, std::vector<BYTE>(100, 1));
+    Add(&c, 4, {1, 1, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, {});
+    Add(&c, 9, {1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0}, {});
+    Add(&c, 10, {'0', '-', '2', '7', 0}, std::vector<BYTE>(100, 1));
+    Add(&c, 261, {1, 1, 1}, {});
+    RunAll(state, &c);
+}
+BENCHMARK(BM_SumWholeSet);
 
 } // namespace
 

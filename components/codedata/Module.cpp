@@ -1,25 +1,46 @@
+#include "components/codedata/CheckPrizeDlg.h"
 #include "components/codedata/CodeData.h"
+#include "components/codedata/CountsDlg.h"
+#include "components/codedata/MakeCodeWnd.h"
 #include "interfaces/ComponentKey.h"
 #include <new>
 
-// ICheckPrize and IMakeCodeWnd are refused for now: their windows need the window toolkit.
+namespace {
+// Texts without the number-file marker ask for their counts through the module's dialog.
+const bool g_countPromptSet = (SetCountPrompt(&AskCodeCounts), true);
+
+template <typename T, typename I> int Make(void** out) {
+    T* object = new (std::nothrow) T;
+    if (!object)
+        return 0;
+    *out = static_cast<I*>(object);
+    return 1;
+}
+} // namespace
+
 SUITE_EXPORT int DllCreateInstance(const ComponentKey* key, void** out) {
     if (!key || !out)
         return 0;
-    if (*key == ComponentKey::Make("ZovCode.dll", "ICodeData")) {
-        CCodeData* object = new (std::nothrow) CCodeData;
-        if (!object)
-            return 0;
-        *out = static_cast<ICodeData*>(object);
-        return 1;
-    }
+    if (*key == ComponentKey::Make("ZovCode.dll", "ICodeData"))
+        return Make<CCodeData, ICodeData>(out);
+    if (*key == ComponentKey::Make("ZovCode.dll", "ICheckPrize"))
+        return Make<CCheckPrize, ICheckPrize>(out);
+    if (*key == ComponentKey::Make("ZovCode.dll", "IMakeCodeWnd"))
+        return Make<CMakeCodeWnd, IMakeCodeWnd>(out);
     return 0;
 }
 
 SUITE_EXPORT int DllReleaseInstance(void** object, void*, const char*, const char*) {
-    if (!object || !*object || !CCodeData::IsOwn(*object))
+    if (!object || !*object)
         return 0;
-    delete static_cast<CCodeData*>(static_cast<ICodeData*>(*object));
+    if (CCodeData::IsOwn(*object))
+        delete static_cast<CCodeData*>(static_cast<ICodeData*>(*object));
+    else if (CCheckPrize::IsOwn(*object))
+        delete static_cast<CCheckPrize*>(static_cast<ICheckPrize*>(*object));
+    else if (CMakeCodeWnd::IsOwn(*object))
+        delete static_cast<CMakeCodeWnd*>(static_cast<IMakeCodeWnd*>(*object));
+    else
+        return 0;
     *object = nullptr;
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "components/commands/ZovCmdApp.h"
 #include "components/commands/SettingsDialogs.h"
+#include "components/commands/drawentry/DrawListDlg.h"
 #include "components/commands/settings/SettingsRunners.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/IZovMain.h"
@@ -53,6 +54,7 @@ void CZovCmdApp::ResetHooks() {
     for (DialogRunner& runner : dialogs)
         runner = NotYetAvailable;
     InstallSettingsDialogs(*this);
+    InstallDrawEntryDialogs(*this);
     InstallAnalysisSettingDialogs(*this);
     readModifiers = SystemModifiers;
     openDocument = DesktopOpen;

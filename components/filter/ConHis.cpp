@@ -1,5 +1,6 @@
 #include "components/filter/ConHis.h"
 #include "components/filter/FilterModule.h"
+#include "components/filter/HisDialogSupport.h"
 #include "components/filter/ToleranceMap.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/ICodeData.h"
@@ -150,9 +151,8 @@ int CConHis::Initialize(IZovMain* host, int fcid) {
     return 1;
 }
 
-// The settings dialog comes with the skinned dialog toolkit; until then nothing is accepted.
 int CConHis::Edit() {
-    return 2;
+    return hisdlg::EditHistoryCondition(&m_record, m_descriptor, ItemSlots());
 }
 
 void CConHis::SetFlags(BOOL on, BYTE bits) {

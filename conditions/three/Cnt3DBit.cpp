@@ -62,15 +62,15 @@ const TwoClass kTwoClass[3] = {
 
 const char* const kZone3Names[3] = {"小", "中", "大"};
 
-} // namespace
-
 // Rows 0..last named "%d" without a key letter.
-static int DigitRows(int last, ValueItem** table) {
+int DigitRows(int last, ValueItem** table) {
     int count = tri::NumberRows(last, table);
     for (int i = 0; i < count; ++i)
         (*table)[i].key[0] = 0;
     return count;
 }
+
+} // namespace
 
 CCnt3DBit::CCnt3DBit() : CCnt3DCondition(FCID, "ICnt3DBit") {}
 
@@ -228,16 +228,14 @@ int CCnt3DBit::TestSub(const SubCondition* item) {
     int attr = AttributeOf(item->id);
     int v = ValueOf(item->id, -1);
     if (attr == ATTR_DIGIT)
-        return item->extra && v >= 0 && DWORD(v) < item->extraLength && item->extra[v] == 1 ? 1 : 0;
+        return tri::ByteSet(item->extra, item->extraLength, v);
     // Maps of the two-class and big/middle/small attributes run from the highest value down.
     int index = v;
     if (attr <= ATTR_PRIME)
         index = 1 - v;
     else if (attr == ATTR_ZONE3)
         index = 2 - v;
-    if (v < 0 || index < 0 || !item->data || DWORD(index) >= item->dataLength)
-        return 0;
-    return item->data[index] == 1 ? 1 : 0;
+    return v >= 0 && tri::ByteSet(item->data, item->dataLength, index);
 }
 
 int CCnt3DBit::ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) {

@@ -2,6 +2,7 @@
 #include "conditions/three/TriSiftApp.h"
 #include "conditions/three/TriTables.h"
 #include "interfaces/IParse.h"
+#include "interfaces/IZovPubFunc.h"
 
 CCnt3DCondition::CCnt3DCondition(WORD fcid, const char* interfaceName) {
     TriSiftApp();
@@ -66,8 +67,8 @@ int CCnt3DCondition::KeepOrDrop(int id, int ok) {
 
 namespace {
 
-ITriParsers* ParsersOrMessage(CString* error) {
-    ITriParsers* parsers = TriSiftApp().Parsers();
+IZovPubFunc* ParsersOrMessage(CString* error) {
+    IZovPubFunc* parsers = TriSiftApp().m_pubFunc;
     if (!parsers)
         *error = kNoParserMessage;
     return parsers;
@@ -78,7 +79,7 @@ ITriParsers* ParsersOrMessage(CString* error) {
 int CCnt3DCondition::ParseFlags(const char* text, int min, int max, BYTE** extra, CString* error) {
     CString message;
     CString* err = error ? error : &message;
-    ITriParsers* parsers = ParsersOrMessage(err);
+    IZovPubFunc* parsers = ParsersOrMessage(err);
     CString typed(text ? text : "");
     CUIntArray flags;
     if (!parsers || !parsers->ParseDigitFlags(&typed, &flags, min, max, err))
@@ -89,7 +90,7 @@ int CCnt3DCondition::ParseFlags(const char* text, int min, int max, BYTE** extra
 int CCnt3DCondition::ParseNumbers(const char* text, int min, int max, BYTE** extra, CString* error) {
     CString message;
     CString* err = error ? error : &message;
-    ITriParsers* parsers = ParsersOrMessage(err);
+    IZovPubFunc* parsers = ParsersOrMessage(err);
     CString typed(text ? text : "");
     CUIntArray flags;
     if (!parsers || !parsers->ParseNumberFlags(&typed, &flags, min, max, err))
@@ -101,7 +102,7 @@ int CCnt3DCondition::ParseList(ListKind kind, int width, const char* alphabet, c
                                BYTE** extra, CString* error) {
     CString message;
     CString* err = error ? error : &message;
-    ITriParsers* parsers = ParsersOrMessage(err);
+    IZovPubFunc* parsers = ParsersOrMessage(err);
     if (!parsers)
         return -1;
     CString typed(text ? text : "");

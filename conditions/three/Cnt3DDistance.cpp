@@ -207,7 +207,7 @@ int CCnt3DDistance::TestSub(const SubCondition* item) {
         return 0;
     }
     int v = ValueOf(id, d);
-    return item->extra && v >= 0 && DWORD(v) < item->extraLength && item->extra[v] == 1 ? 1 : 0;
+    return tri::ByteSet(item->extra, item->extraLength, v);
 }
 
 int CCnt3DDistance::ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) {

@@ -284,16 +284,13 @@ int CCnt3DSum::TestSub(const SubCondition* item) {
         return 0;
     if (IsZoneItem(id)) {
         // A sum outside every zone (0) is a miss.
-        if (v < 1 || v > ZoneCount(id) || !item->data || item->dataLength < sizeof(SumZoneRecord))
+        if (v < 1 || v > ZoneCount(id) || item->dataLength < sizeof(SumZoneRecord))
             return 0;
-        return item->data[v + 2] == 1 ? 1 : 0;
+        return tri::ByteSet(item->data, item->dataLength, v + 2);
     }
     if (id == ITEM_AMPLITUDE || id == ITEM_SUM || id == ITEM_TAIL)
-        return item->extra && DWORD(v) < item->extraLength && item->extra[v] == 1 ? 1 : 0;
-    int index = MapIndex(id, v);
-    if (index < 0 || !item->data || DWORD(index) >= item->dataLength)
-        return 0;
-    return item->data[index] == 1 ? 1 : 0;
+        return tri::ByteSet(item->extra, item->extraLength, v);
+    return tri::ByteSet(item->data, item->dataLength, MapIndex(id, v));
 }
 
 int CCnt3DSum::ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) {

@@ -4,6 +4,7 @@
 #include "interfaces/IDrawData.h"
 #include "interfaces/IParse.h"
 #include <cstdio>
+#include <string>
 
 namespace {
 

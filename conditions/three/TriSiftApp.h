@@ -1,5 +1,4 @@
 #pragma once
-#include "conditions/three/TextParsers.h"
 #include "toolkit/condition/ConditionModule.h"
 
 // The module's application object: the first host bound and its services 1, 2, 3 and 7 for the
@@ -7,14 +6,6 @@
 class CTriSiftApp : public CConditionLibrary {
 public:
     CTriSiftApp() : CConditionLibrary(ANALYSER_BY_FAMILY) {}
-
-    // The parsers the classes use: the ones set (tests), else those of the bound public
-    // functions; null while no parser service is at hand.
-    ITriParsers* Parsers() const;
-    void SetParsers(ITriParsers* parsers) { m_parsers = parsers; }
-
-private:
-    ITriParsers* m_parsers = nullptr;
 };
 
 // The one application object, registered with the framework on first use (every class's
@@ -24,5 +15,5 @@ CTriSiftApp& TriSiftApp();
 // Numbers per draw of view 0; 3 while no draw data is bound.
 int TriNumberCount();
 
-// Message of ParseSubText when no parser service is at hand.
+// Message of ParseSubText when the host gave no public functions to parse with.
 extern const char* const kNoParserMessage;

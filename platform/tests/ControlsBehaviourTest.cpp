@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
+#include <QImage>
 #include <QWidget>
 #include "platform/Controls.h"
+#include "platform/Dc.h"
 #include "platform/Dialog.h"
 #include "platform/Input.h"
 #include "platform/tests/TestSupport.h"
@@ -274,4 +277,130 @@ TEST(WindowScrollBars, OwnBarsTellTheWindowAndNarrowTheClientArea) {
     ASSERT_FALSE(w.scrolls.empty());
     EXPECT_EQ(w.scrolls.front().first, (UINT)SB_LINEDOWN);
     EXPECT_EQ(w.GetScrollPos(SB_VERT), 40) << "the window moves its thumb itself";
+}
+
+TEST(Edits, ThePalettesFollowTheParentsColourChoice) {
+    struct Red : Parent {
+        HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind) override {
+            HBRUSH b = CWnd::OnCtlColor(dc, control, kind);
+            if (kind == CTLCOLOR_EDIT)
+                dc->SetTextColor(RGB(255, 0, 0));
+            return b;
+        }
+    } parent;
+    ASSERT_TRUE(parent.CreateEx(0, "Parent", "颜色", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 150, 22), &parent, 50));
+    edit.SetWindowText("红");
+    QImage shot;
+    edit.PrintToImage(shot);
+    EXPECT_EQ(edit.GetWidget()->palette().color(QPalette::Text), QColor(255, 0, 0));
+    char cls[32];
+    EXPECT_GT(GetClassName(edit.m_hWnd, cls, sizeof cls), 0);
+    EXPECT_EQ(CString(cls), CString("Edit"));
+}
+
+TEST(Statics, ClicksGoThroughUnlessTheStaticNotifies) {
+    struct Clicked : Parent {
+        void OnLButtonDown(UINT, CPoint p) override { downs.push_back(p); }
+        std::vector<CPoint> downs;
+    } parent;
+    ASSERT_TRUE(parent.CreateEx(0, "Parent", "标签", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    CStatic quiet, notifying;
+    ASSERT_TRUE(quiet.Create("说明", WS_CHILD | WS_VISIBLE | SS_LEFT, CRect(10, 10, 60, 30), &parent, 60));
+    ASSERT_TRUE(notifying.Create("链接", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(10, 40, 60, 60), &parent, 61));
+    DialogDriver drive(&parent);
+    drive.ClickAt(60, 5, 5);
+    EXPECT_EQ(parent.downs, (std::vector<CPoint>{CPoint(15, 15)})) << "the parent gets the click at its own coordinates";
+    drive.ClickAt(61, 5, 5);
+    EXPECT_EQ(parent.downs.size(), 1u);
+    EXPECT_TRUE(parent.commands.size() == 1 && parent.commands[0] == std::make_pair(61u, (UINT)STN_CLICKED));
+
+    // A group box drawn over a control leaves the mouse to the control.
+    CEdit inside;
+    CButton group;
+    ASSERT_TRUE(inside.Create(WS_CHILD | WS_VISIBLE, CRect(100, 20, 180, 40), &parent, 62));
+    ASSERT_TRUE(group.Create("分组", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, CRect(90, 5, 195, 60), &parent, 63));
+    CPoint p(120, 30);
+    parent.ClientToScreen(&p);
+    EXPECT_EQ(CWnd::WindowFromPoint(p), &inside);
+}
+
+TEST(Cursors, TheParentChoosesTheCursorOverItsChildren) {
+    struct Busy : Parent {
+        BOOL OnSetCursor(CWnd* wnd, UINT hit, UINT message) override {
+            if (!busy)
+                return CWnd::OnSetCursor(wnd, hit, message);
+            ::SetCursor(LoadCursor(nullptr, IDC_WAIT));
+            return TRUE;
+        }
+        bool busy = true;
+    } parent;
+    ASSERT_TRUE(parent.CreateEx(0, "Parent", "忙", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), &parent, 1));
+    auto move = [&] {
+        QPoint p(5, 5);
+        QMouseEvent e(QEvent::MouseMove, p, edit.GetWidget()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit.GetWidget(), &e);
+    };
+    move();
+    EXPECT_EQ(edit.GetWidget()->cursor().shape(), Qt::WaitCursor);
+    parent.busy = false;
+    move();
+    EXPECT_EQ(edit.GetWidget()->cursor().shape(), Qt::IBeamCursor) << "the edit's own cursor comes back";
+}
+
+TEST(Bars, SliderMovesItselfAndTellsItsParent) {
+    Fixture f;
+    CSliderCtrl slider;
+    ASSERT_TRUE(slider.Create(WS_CHILD | WS_VISIBLE | TBS_HORZ, CRect(0, 0, 200, 30), &f.parent, 34));
+    slider.SetRange(0, 10);
+    slider.SetPos(4);
+    EXPECT_EQ(slider.GetPos(), 4);
+    EXPECT_TRUE(f.parent.scrolls.empty()) << "setting the position by program sends nothing";
+    slider.SetFocus();
+    DialogDriver drive(&f.parent);
+    ASSERT_TRUE(drive.RunUntil([&] { return CWnd::GetFocus() == &slider; }));
+    drive.PressKey(VK_RIGHT, 34);
+    EXPECT_EQ(slider.GetPos(), 5);
+    ASSERT_FALSE(f.parent.scrolls.empty());
+    EXPECT_EQ(f.parent.scrolls.front().first, (UINT)TB_LINEDOWN);
+}
+
+TEST(Edits, InputMethodTextMeetsTheSameCharacterRules) {
+    Fixture f;
+    CEdit plain, digits;
+    ASSERT_TRUE(plain.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), &f.parent, 70));
+    ASSERT_TRUE(digits.Create(WS_CHILD | WS_VISIBLE | ES_NUMBER, CRect(0, 30, 100, 50), &f.parent, 71));
+    for (CEdit* e : {&plain, &digits}) {
+        e->SetFocus();
+        QInputMethodEvent im;
+        im.setCommitString(QString::fromUtf8(reinterpret_cast<const char*>(u8"1中2")));
+        QCoreApplication::sendEvent(e->GetWidget(), &im);
+    }
+    CString text;
+    plain.GetWindowText(text);
+    EXPECT_EQ(text, CString("1中2"));
+    digits.GetWindowText(text);
+    EXPECT_EQ(text, CString("12")) << "ES_NUMBER refuses the Chinese character from the input method";
+}
+
+TEST(Buttons, CheckBoxLabelsAndGroupTitlesTakeTheParentsTextColour) {
+    struct Navy : Parent {
+        HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind) override {
+            HBRUSH b = CWnd::OnCtlColor(dc, control, kind);
+            if (kind == CTLCOLOR_STATIC)
+                dc->SetTextColor(RGB(0, 0, 128));
+            return b;
+        }
+    } parent;
+    ASSERT_TRUE(parent.CreateEx(0, "Parent", "颜色", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    CButton box, group;
+    ASSERT_TRUE(box.Create("选项", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(0, 0, 80, 20), &parent, 80));
+    ASSERT_TRUE(group.Create("分组", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, CRect(0, 30, 150, 90), &parent, 81));
+    QImage shot;
+    parent.PrintToImage(shot);
+    EXPECT_EQ(box.GetWidget()->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(group.GetWidget()->palette().color(QPalette::WindowText), QColor(0, 0, 128));
 }

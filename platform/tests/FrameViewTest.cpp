@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
+#include "platform/Accel.h"
 #include "platform/Controls.h"
+#include "platform/Input.h"
 #include "platform/DateTimeCtrl.h"
 #include "platform/Frame.h"
 #include "platform/Menu.h"
@@ -242,4 +248,99 @@ TEST(ReBar, BandsStackAndAHiddenBandGivesItsHeightBack) {
     menu.DestroyWindow();
     tools.DestroyWindow();
     frame->DestroyWindow();
+}
+
+TEST(Menus, OwnerDrawnItemsAreMeasuredAndDrawnByTheOwner) {
+    struct Owner : CWnd {
+        void OnMeasureItem(int, LPMEASUREITEMSTRUCT mis) override {
+            mis->itemWidth = 100;
+            mis->itemHeight = 22;
+            ++measured;
+        }
+        void OnDrawItem(int, LPDRAWITEMSTRUCT dis) override {
+            CDC* dc = CDC::FromHandle(dis->hDC);
+            CRect r(dis->rcItem);
+            dc->FillSolidRect(&r, RGB(0, 128, 0));
+            drawnText = CString((const char*)dis->itemData);
+            ++drawn;
+        }
+        int measured = 0, drawn = 0;
+        CString drawnText;
+    } owner;
+    ASSERT_TRUE(owner.CreateEx(0, "Owner", "菜单", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    CMenu menu;
+    menu.CreatePopupMenu();
+    static const char* kText = "转缩水条件（保留）";
+    menu.AppendMenu(MF_OWNERDRAW, 3013, kText);
+    QSize itemSize;
+    QImage picture;
+    // The popup runs its own loop: look at it and choose the item from inside that loop.
+    QTimer::singleShot(0, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup)
+            return;
+        for (QWidget* w : popup->findChildren<QWidget*>())
+            if (w->size() == QSize(100, 22)) {
+                itemSize = w->size();
+                picture = w->grab().toImage();
+                QPoint c(50, 11);
+                QMouseEvent release(QEvent::MouseButtonRelease, c, w->mapToGlobal(c), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(w, &release);
+                return;
+            }
+        popup->close();
+    });
+    BOOL chosen = menu.TrackPopupMenu(TPM_RETURNCMD, 20, 20, &owner);
+    EXPECT_EQ(chosen, 3013);
+    EXPECT_EQ(owner.measured, 1);
+    EXPECT_GE(owner.drawn, 1);
+    EXPECT_EQ(owner.drawnText, CString(kText)) << "the item data is the text given";
+    EXPECT_EQ(itemSize, QSize(100, 22));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.pixel(50, 11), qRgb(0, 128, 0));
+}
+
+TEST(Frame, AcceleratorsTurnKeysIntoCommands) {
+    static const AcceleratorResource kKeys = {128, {{FVIRTKEY | FCONTROL, 'D', 32778}, {FVIRTKEY, VK_F1, 32828}}};
+    RegisterAcceleratorResource(&kKeys);
+    auto* frame = new TestFrame;
+    ASSERT_TRUE(frame->LoadFrame(128));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), frame, 1));
+    frame->ShowWindow(SW_SHOW);
+    edit.SetFocus();
+    DialogDriver drive(frame);
+    ASSERT_TRUE(drive.RunUntil([&] { return CWnd::GetFocus() == &edit; }));
+    drive.PressKey(VK_F1, 1);
+    drive.PressKey('D', 1, false, true);
+    drive.PressKey('D', 1);
+    std::vector<UINT> fromKeys;
+    for (UINT c : frame->commands)
+        if (c != 1)  // the edit's own notifications
+            fromKeys.push_back(c);
+    EXPECT_EQ(fromKeys, (std::vector<UINT>{32828, 32778})) << "plain D is typed, not a command";
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, CString("d"));
+    frame->DestroyWindow();
+}
+
+TEST(Menus, MenuResourcesBuildMenuBarsWithPopups) {
+    static const MenuResource kMenu = {6038, {
+        {MF_POPUP, 0, "文件(&F)", {{MF_STRING, 57601, "打开(&O)\tCtrl+O", {}}, {MF_SEPARATOR, 0, nullptr, {}}, {MF_STRING, 57665, "退出(&X)", {}}}},
+        {MF_POPUP, 0, "帮助(&H)", {{MF_STRING | MF_GRAYED, 57664, "关于(&A)", {}}}},
+    }};
+    RegisterMenuResource(&kMenu);
+    CMenu bar;
+    ASSERT_TRUE(bar.LoadMenu(6038));
+    EXPECT_EQ(bar.GetMenuItemCount(), 2);
+    CMenu* file = bar.GetSubMenu(0);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->GetMenuItemCount(), 3);
+    EXPECT_EQ(file->GetMenuItemID(2), 57665u);
+    EXPECT_TRUE(bar.GetMenuState(57664, MF_BYCOMMAND) & MF_GRAYED);
+    CString text;
+    bar.GetMenuString(0, text, MF_BYPOSITION);
+    EXPECT_EQ(text, CString("文件(&F)"));
+    EXPECT_FALSE(CMenu().LoadMenu(1)) << "an unknown resource";
 }

@@ -259,3 +259,37 @@ TEST(MessageBoxHook, RecordsTheExactTextCaptionButtonsAndIcon) {
     EXPECT_EQ(answers.Shown()[1].caption, CString("提示信息"));
     EXPECT_EQ(answers.Shown()[1].Icon(), (UINT)MB_ICONINFORMATION);
 }
+
+TEST(DialogKeys, AKeyTheControlDoesNotUseStaysWithIt) {
+    struct KeyParent : CWnd {
+        void OnKeyDown(UINT ch, UINT, UINT) override { keys.push_back(ch); }
+        std::vector<UINT> keys;
+    } parent;
+    ASSERT_TRUE(parent.CreateEx(0, "Parent", "键", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), &parent, 1));
+    edit.SetFocus();
+    DialogDriver drive(&parent);
+    ASSERT_TRUE(drive.RunUntil([&] { return CWnd::GetFocus() == &edit; }));
+    drive.PressKey(VK_ESCAPE, 1);
+    drive.PressKey(VK_F5, 1);
+    EXPECT_TRUE(parent.keys.empty()) << "the original sends keys to the focus window only";
+}
+
+TEST(DialogTemplate, ChildDialogSitsInItsParentAtTheTemplatePosition) {
+    static const DialogTemplate kPage = {
+        200, nullptr, 10, 20, 100, 50, WS_CHILD | DS_CONTROL, 0, nullptr, 9,
+        {{1001, "Edit", "", 4, 4, 60, 12, WS_TABSTOP | WS_BORDER}}};
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, "Host", "页", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+    CDialog page;
+    ASSERT_TRUE(page.Create(kPage, &host));
+    EXPECT_EQ(page.GetParent(), &host);
+    EXPECT_TRUE(page.GetStyle() & WS_CHILD);
+    CRect r;
+    page.GetWindowRect(&r);
+    host.ScreenToClient(&r);
+    EXPECT_EQ(r, CRect(15, 30, 165, 105));
+    EXPECT_EQ(page.GetDlgCtrlID(), 200);
+    EXPECT_NE(host.GetDlgItem(200), nullptr);
+}

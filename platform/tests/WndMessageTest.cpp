@@ -248,3 +248,24 @@ TEST(UiThreads, EachThreadReadsItsOwnQueue) {
     EXPECT_TRUE(t.foundOwn);
     EXPECT_TRUE(t.emptyAfter);
 }
+
+TEST(Handles, DestroyingAnOwnerDestroysItsOwnedWindowsFirst) {
+    struct Noting : CWnd {
+        void OnDestroy() override {
+            order->push_back(name);
+            CWnd::OnDestroy();
+        }
+        std::vector<std::string>* order = nullptr;
+        std::string name;
+    };
+    std::vector<std::string> order;
+    Noting owner, popup, nested;
+    owner.order = popup.order = nested.order = &order;
+    owner.name = "owner", popup.name = "popup", nested.name = "nested";
+    ASSERT_TRUE(owner.CreateEx(0, "W", "主", WS_OVERLAPPEDWINDOW, CRect(0, 0, 100, 100), nullptr, 0));
+    ASSERT_TRUE(popup.CreateEx(0, "W", "弹出", WS_POPUP, CRect(0, 0, 50, 50), &owner, 0));
+    ASSERT_TRUE(nested.CreateEx(0, "W", "再弹出", WS_POPUP, CRect(0, 0, 20, 20), &popup, 0));
+    owner.DestroyWindow();
+    EXPECT_EQ(order, (std::vector<std::string>{"nested", "popup", "owner"}));
+    EXPECT_FALSE(IsWindow(popup.m_hWnd));
+}

@@ -27,7 +27,7 @@ void Release(ICodeData*& set) {
     set = nullptr;
 }
 
-TEST(Module, ServesNumberSetsAndRefusesTheWindowsForNow) {
+TEST(Module, ServesNumberSetsPrizeCheckAndNumberMaking) {
     struct Row {
         const char* name;
         ComponentKey key;
@@ -35,8 +35,8 @@ TEST(Module, ServesNumberSetsAndRefusesTheWindowsForNow) {
     };
     const Row rows[] = {
         {"number set", ComponentKey::Make("ZovCode.dll", "ICodeData"), 1},
-        {"prize check", ComponentKey::Make("ZovCode.dll", "ICheckPrize"), 0},
-        {"number-making window", ComponentKey::Make("ZovCode.dll", "IMakeCodeWnd"), 0},
+        {"prize check", ComponentKey::Make("ZovCode.dll", "ICheckPrize"), 1},
+        {"number-making window", ComponentKey::Make("ZovCode.dll", "IMakeCodeWnd"), 1},
         {"unknown interface", ComponentKey::Make("ZovCode.dll", "IOther"), 0},
     };
     for (const auto& row : rows) {
@@ -47,7 +47,8 @@ TEST(Module, ServesNumberSetsAndRefusesTheWindowsForNow) {
         EXPECT_EQ(out != nullptr, row.expected == 1);
         if (out) {
             ComponentKey got;
-            static_cast<ICodeData*>(out)->GetKey(&got);
+            // Every interface of the module derives from IComponent alone.
+            static_cast<IComponent*>(out)->GetKey(&got);
             EXPECT_TRUE(got == key);
             EXPECT_EQ(DllReleaseInstance(&out, nullptr, nullptr, nullptr), 1);
         }

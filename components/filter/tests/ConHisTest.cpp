@@ -1,5 +1,6 @@
 #include "components/filter/ConHis.h"
 #include "components/filter/tests/FilterTestSupport.h"
+#include "testing/DialogDriver.h"
 #include "toolkit/tests/condition/TestFile.h"
 #include <cstring>
 #include <gtest/gtest.h>
@@ -378,7 +379,8 @@ TEST(HistoryConditionTest, InsideTheEngineAndItsFile) {
     ASSERT_NE(nullptr, c);
     SetItems(c, {{1, 0x80, 1}}); // excluded: the last draw does not repeat
     AddDigit(filter, 0, 1, {1, 2});
-    EXPECT_EQ(-1, filter->AddCondition(HISTORY_FCID_THREE, 0, 0)) << "its dialog is not there yet";
+    DialogDriver::OnNextModal([](CDialog* d) { d->EndDialog(IDCANCEL); });
+    EXPECT_EQ(-1, filter->AddCondition(HISTORY_FCID_THREE, 0, 0)) << "cancelling its dialog adds nothing";
     char error[256] = {};
     ASSERT_EQ(1, filter->Validate(error));
     filter->PrepareFilter();

@@ -70,10 +70,7 @@ TEST_F(DistanceTest, CatalogueItemsAreTheItemsItServes) {
     ComponentKey key;
     cond.GetKey(&key);
     EXPECT_EQ(std::memcmp(&key, &entry->key, sizeof key), 0);
-    std::set<int> catalogued;
-    for (int g = 0; g < entry->groupCount; ++g)
-        for (int i = 0; i < entry->groups[g].itemCount; ++i)
-            catalogued.insert(entry->groups[g].items[i].id);
+    std::set<int> catalogued = tritest::CatalogueIds(&cond);
     EXPECT_EQ(catalogued, (std::set<int>{1, 2, 3, 4, 5, 6, 257, 258, 259, 513, 514}));
     LastDraw(372);
     tritest::Load(358);
@@ -279,15 +276,8 @@ TEST_F(DistanceTest, FiltersTheWholeThreeDigitSetLikeTheRules) {
             ASSERT_EQ(cond.Initialize(&tritest::Host(), CCnt3DDistance::FCID), 1);
             LastDraw(last);
             ASSERT_NE(AddTextItem(&cond, s.id, 0xC0, s.text), nullptr);
-            ASSERT_EQ(cond.PrepareFilter(), 1);
-            int mismatches = 0;
-            for (int n = 0; n < 1000; ++n) {
-                tritest::Load(n);
-                if ((cond.TestTicket() == 1) != s.expected(Measure(n, last)) && ++mismatches <= 3)
-                    ADD_FAILURE() << "ticket " << n;
-            }
-            EXPECT_EQ(mismatches, 0);
-            cond.EndFilter();
+            tritest::ExpectTickets(tritest::Passed(&cond),
+                                   [&](int n) { return s.expected(Measure(n, last)); });
         }
     }
     // 任意距离 over the whole set: distances {1, 2} in exactly one or two places, values once.
@@ -295,20 +285,10 @@ TEST_F(DistanceTest, FiltersTheWholeThreeDigitSetLikeTheRules) {
     LastDraw(505);
     DistanceAnyRecord any = AnyRecord({1, 2}, {1, 2}, true, "1-2");
     ASSERT_NE(tritest::AddItem(&cond, 259, 0xC0, &any, sizeof any), nullptr);
-    ASSERT_EQ(cond.PrepareFilter(), 1);
-    int mismatches = 0;
-    for (int n = 0; n < 1000; ++n) {
+    tritest::ExpectTickets(tritest::Passed(&cond), [](int n) {
         Expect e = Measure(n, 505);
-        std::set<int> distinct;
-        for (int d : e.d)
-            if (d == 1 || d == 2)
-                distinct.insert(d);
-        bool expected = !distinct.empty();
-        tritest::Load(n);
-        if ((cond.TestTicket() == 1) != expected && ++mismatches <= 3)
-            ADD_FAILURE() << "任意距离 ticket " << n;
-    }
-    EXPECT_EQ(mismatches, 0);
+        return std::any_of(e.d, e.d + 3, [](int d) { return d == 1 || d == 2; });
+    });
 }
 
 } // namespace

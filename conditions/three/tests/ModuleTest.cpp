@@ -102,23 +102,6 @@ TEST(Module, ObjectsAreIndependentAndTheAnalyserFollowsTheFamily) {
     DllReleaseInstance(&object, nullptr, nullptr, nullptr);
 }
 
-TEST(Module, TypedTextWithoutAParserServiceIsRefusedWithAMessage) {
-    ICondition* c = Create("TriSift.dll", "ICnt3DDzx");
-    ASSERT_EQ(c->Initialize(&Host(), 0x1006), 1);
-    auto* base = static_cast<CBaseCondition*>(c);
-    TriSiftApp().SetParsers(nullptr);
-    BYTE* extra = nullptr;
-    CString error;
-    EXPECT_EQ(base->ParseSubText(1, "1", &extra, &error), -1);
-    EXPECT_STREQ(error, kNoParserMessage);
-    EXPECT_EQ(base->ParseSubText(4, "", &extra, &error), 0) << "a map item needs no parser";
-    TriSiftApp().SetParsers(&Host().parsers);
-    EXPECT_EQ(base->ParseSubText(1, "1", &extra, &error), 10);
-    ZovFree(extra);
-    void* object = c;
-    DllReleaseInstance(&object, nullptr, nullptr, nullptr);
-}
-
 TEST(TextHelpers, StripBracketNotes) {
     const struct {
         const char* text;

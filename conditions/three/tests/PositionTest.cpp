@@ -50,10 +50,7 @@ TEST_F(PositionTest, ServesExactlyTheThirtyThreeIdsOfItsCatalogueEntry) {
     ComponentKey key;
     cond.GetKey(&key);
     EXPECT_EQ(std::memcmp(&key, &entry->key, sizeof key), 0) << "the catalogue key creates this class";
-    std::set<int> catalogued;
-    for (int g = 0; g < entry->groupCount; ++g)
-        for (int i = 0; i < entry->groups[g].itemCount; ++i)
-            catalogued.insert(entry->groups[g].items[i].id);
+    std::set<int> catalogued = tritest::CatalogueIds(&cond);
     std::vector<int> ids = ValidIds();
     EXPECT_EQ(catalogued, std::set<int>(ids.begin(), ids.end()));
 
@@ -315,6 +312,7 @@ TEST_F(PositionTest, FiltersTheWholeThreeDigitSetLikeTheRules) {
          {1, 0, 1},
          0xC0,
          [](const std::array<int, 3>& d, int) { return Zone3(d[0]) != 1; }},
+        {"个位 big", 517, {1, 0, 0}, 0xC0, [](const std::array<int, 3>& d, int) { return Zone3(d[2]) == 2; }},
         {"个位 digits 0,3-5",
          518,
          {'0', ',', '3', '-', '5', 0},
@@ -338,16 +336,8 @@ TEST_F(PositionTest, FiltersTheWholeThreeDigitSetLikeTheRules) {
         SCOPED_TRACE(s.name);
         ASSERT_EQ(cond.Initialize(&tritest::Host(), CCnt3DBit::FCID), 1);
         ASSERT_NE(tritest::AddItem(&cond, s.id, s.flags, s.data.data(), s.data.size()), nullptr);
-        ASSERT_EQ(cond.PrepareFilter(), 1);
-        int mismatches = 0;
-        for (int n = 0; n < 1000; ++n) {
-            tritest::Load(n);
-            bool expected = s.expected(tritest::DigitsOf(n), 4);
-            if ((cond.TestTicket() == 1) != expected && ++mismatches <= 3)
-                ADD_FAILURE() << "ticket " << n << " expected " << expected;
-        }
-        EXPECT_EQ(mismatches, 0);
-        cond.EndFilter();
+        tritest::ExpectTickets(tritest::Passed(&cond),
+                               [&](int n) { return s.expected(tritest::DigitsOf(n), 4); });
     }
 }
 

@@ -60,10 +60,7 @@ TEST_F(SumTest, CatalogueItemsAreTheItemsItServes) {
     ComponentKey key;
     cond.GetKey(&key);
     EXPECT_EQ(std::memcmp(&key, &entry->key, sizeof key), 0);
-    std::set<int> catalogued;
-    for (int g = 0; g < entry->groupCount; ++g)
-        for (int i = 0; i < entry->groups[g].itemCount; ++i)
-            catalogued.insert(entry->groups[g].items[i].id);
+    std::set<int> catalogued = tritest::CatalogueIds(&cond);
     EXPECT_EQ(catalogued, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 257, 258, 259, 260, 261, 262}));
     tritest::Load(589);
     for (int id : catalogued) {
@@ -278,6 +275,7 @@ TEST_F(SumTest, FiltersTheWholeThreeDigitSetLikeTheRules) {
              return !(t == 1 || t == 2 || t == 3 || t == 5 || t == 7);
          }},
         {"tail route 0", 260, {1, 0, 0}, 0xC0, [](int n) { return SumOf(n) % 10 % 3 == 0; }},
+        {"tail small", 261, {0, 0, 1}, 0xC0, [](int n) { return SumOf(n) % 10 <= 2; }},
         {"tail middle",
          261,
          {0, 1, 0},
@@ -296,15 +294,7 @@ TEST_F(SumTest, FiltersTheWholeThreeDigitSetLikeTheRules) {
         SCOPED_TRACE(s.name);
         ASSERT_EQ(cond.Initialize(&tritest::Host(), CCnt3DSum::FCID), 1);
         ASSERT_NE(tritest::AddItem(&cond, s.id, s.flags, s.data.data(), s.data.size()), nullptr);
-        ASSERT_EQ(cond.PrepareFilter(), 1);
-        int mismatches = 0;
-        for (int n = 0; n < 1000; ++n) {
-            tritest::Load(n);
-            if ((cond.TestTicket() == 1) != s.expected(n) && ++mismatches <= 3)
-                ADD_FAILURE() << "ticket " << n;
-        }
-        EXPECT_EQ(mismatches, 0);
-        cond.EndFilter();
+        tritest::ExpectTickets(tritest::Passed(&cond), s.expected);
     }
     // The amplitude misses every ticket with an empty history.
     ASSERT_EQ(cond.Initialize(&tritest::Host(), CCnt3DSum::FCID), 1);

@@ -3,7 +3,7 @@
 #include "components/config/Catalogue.h"
 #include "components/filter/FilterModule.h"
 #include "conditions/three/TriSiftApp.h"
-#include "conditions/three/tests/ParserDouble.h"
+#include "components/services/pubfunc/PubFunc.h"
 #include "interfaces/IZovFilter.h"
 #include "toolkit/condition/BaseCondition.h"
 #include "toolkit/tests/condition/ConditionFakes.h"
@@ -18,7 +18,7 @@ extern "C" int DllCreateInstance(const ComponentKey* key, void** out);
 extern "C" int DllReleaseInstance(void** object, void*, const char*, const char*);
 
 // The module binds the first host for its whole life, as in a real process, so every test of
-// this program shares one host. Its draw-data service is one object that forwards to whichever
+// this program shares one host, with the real analysers and public functions. Its draw-data service is one object that forwards to whichever
 // history a test chose (a small double or the real data manager), and counts the three-state
 // queries it passes on.
 namespace tritest {
@@ -69,7 +69,7 @@ public:
         draws.target = &simple;
         for (CParse* p : {&parseMain, &parseAlt})
             p->Bind(0x1000000, 3, 0, 9, 0);
-        TriSiftApp().SetParsers(&parsers);
+        pubFunc->Initialize(this);
     }
     void* GetInterface(int service) override {
         switch (service) {
@@ -81,6 +81,8 @@ public:
             return &parseMain;
         case HOST_SVC_PARSE_ALT:
             return &parseAlt;
+        case HOST_SVC_PUBFUNC:
+            return pubFunc;
         default:
             return nullptr;
         }
@@ -106,7 +108,8 @@ public:
     condfake::FakeDrawData simple; // a digit lottery of three numbers, no history queries
     ForwardDrawData draws;
     CParse parseMain, parseAlt;
-    ParserDouble parsers;
+    // The real public functions and their parsers; they live as long as the program.
+    IZovPubFunc* pubFunc = new zovother::CPubFunc;
 };
 
 // The one host, with the simple history selected.

@@ -121,14 +121,8 @@ TEST_F(ValueEngineTest, ByPositionDistanceAndSumTogetherThroughTheEngine) {
         return bit && distance >= 2 && distance <= 10 && !sumCondition;
     };
     std::vector<bool> kept = Kept(filter);
-    int count = 0, mismatches = 0;
-    for (int n = 0; n < 1000; ++n) {
-        count += kept[size_t(n)];
-        if (kept[size_t(n)] != rule(n) && ++mismatches <= 3)
-            ADD_FAILURE() << "ticket " << n;
-    }
-    EXPECT_EQ(mismatches, 0);
-    EXPECT_GT(count, 0);
+    ExpectTickets(kept, rule);
+    EXPECT_GT(std::count(kept.begin(), kept.end(), true), 0);
 
     TestFile file;
     char error[256] = {};

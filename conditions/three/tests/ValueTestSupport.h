@@ -1,7 +1,11 @@
 #pragma once
 #include "conditions/three/tests/TriTestSupport.h"
+#include "platform/Dialog.h"
+#include "toolkit/controls/Skin.h"
 #include <array>
+#include <cstdlib>
 #include <cstring>
+#include <set>
 
 // Support of the by-position, distance and sum tests: a history whose three-state answers
 // follow a rule of their arguments, and items with raw data.
@@ -57,5 +61,37 @@ inline SubCondition* AddTextItem(CBaseCondition* cond, int id, BYTE flags, const
 inline SubCondition* AddMapItem(CBaseCondition* cond, int id, BYTE flags, std::vector<BYTE> map) {
     return AddItem(cond, id, flags, map.data(), map.size());
 }
+
+// The item ids of the condition's catalogue entry.
+inline std::set<int> CatalogueIds(ICondition* cond) {
+    std::set<int> ids;
+    ConditionDescriptor* entry = cond->GetDescriptor();
+    for (int g = 0; entry && g < entry->groupCount; ++g)
+        for (int i = 0; i < entry->groups[g].itemCount; ++i)
+            ids.insert(entry->groups[g].items[i].id);
+    return ids;
+}
+
+// Every ticket 000-999 passes exactly when rule(ticket) holds; the first few others are named.
+template <class Rule> void ExpectTickets(const std::vector<bool>& passed, Rule rule) {
+    int mismatches = 0;
+    for (int n = 0; n < 1000; ++n)
+        if (passed[size_t(n)] != rule(n) && ++mismatches <= 3)
+            ADD_FAILURE() << "ticket " << n << (passed[size_t(n)] ? " passed" : " failed");
+    EXPECT_EQ(mismatches, 0);
+}
+
+// A shown top-level window for the pages of a test, with the skin pictures of the suite folder.
+struct PageParent {
+    PageParent() {
+        if (const char* suite = std::getenv("SUITE_DIR"))
+            skin::SetSkinFolder((std::string(suite) + "/Skin").c_str());
+        dialog.CreateIndirect(&tpl);
+        dialog.ShowWindow(SW_SHOW);
+    }
+    ~PageParent() { dialog.DestroyWindow(); }
+    DialogTemplate tpl{9100, "page", 0, 0, 330, 220, WS_POPUP | WS_CAPTION, 0, nullptr, 0, {}};
+    CDialog dialog;
+};
 
 } // namespace tritest

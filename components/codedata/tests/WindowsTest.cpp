@@ -1,0 +1,544 @@
+#include "components/codedata/CheckPrizeDlg.h"
+#include "components/codedata/CodeData.h"
+#include "components/codedata/CountsDlg.h"
+#include "components/codedata/MakeCodeWnd.h"
+#include "components/codedata/Wheel.h"
+#include "components/codedata/tests/FakeLottery.h"
+#include "components/codedata/tests/WindowFakes.h"
+#include "platform/Controls.h"
+#include "platform/File.h"
+#include "platform/ListCtrl.h"
+#include "testing/DialogDriver.h"
+#include "testing/Screenshot.h"
+#include "toolkit/controls/BaseTabCtrl.h"
+#include "toolkit/controls/Skin.h"
+#include <QtGui/QImage>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+#include <unistd.h>
+
+extern "C" int DllCreateInstance(const ComponentKey* key, void** out);
+extern "C" int DllReleaseInstance(void** object, void* manager, const char* logFormat,
+                                  const char* moduleName);
+
+namespace {
+using Rec = std::vector<uint8_t>;
+
+template <typename I> I* New(const char* name) {
+    ComponentKey key = ComponentKey::Make("ZovCode.dll", name);
+    void* out = nullptr;
+    EXPECT_EQ(DllCreateInstance(&key, &out), 1);
+    return static_cast<I*>(out);
+}
+
+template <typename I> void Release(I*& object) {
+    void* p = object;
+    EXPECT_EQ(DllReleaseInstance(&p, nullptr, nullptr, nullptr), 1);
+    object = nullptr;
+}
+
+void UseSkin() {
+    if (const char* suite = std::getenv("SUITE_DIR"))
+        skin::SetSkinFolder((std::string(suite) + "/Skin").c_str());
+}
+
+std::vector<Rec> Tickets(ICodeData* set) {
+    std::vector<Rec> out;
+    const int w = set->GetMainCount() + set->GetExtraCount();
+    for (int i = 0; i < set->GetCount(); ++i) {
+        const uint8_t* r = set->GetRecord(i, nullptr);
+        out.emplace_back(r, r + w);
+    }
+    return out;
+}
+
+std::string TempFile(const std::string& name, const std::string& content) {
+    const std::string path = "/tmp/codewnd_" + std::to_string(getpid()) + "_" + name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+}
+
+// The number-making window inside a stand-in filter window, over a set of the module.
+struct MakeCodeFixture {
+    explicit MakeCodeFixture(HistoryDrawData* draws) : host(draws) {
+        UseSkin();
+        numbers = New<ICodeData>("ICodeData");
+        numbers->Initialize(&host);
+        numbers->Create(0, 0, 0, nullptr);
+        wnd = New<IMakeCodeWnd>("IMakeCodeWnd");
+        created = wnd->Create(&host, numbers, parent.GetSafeHwnd());
+        dlg = static_cast<CMakeCodeDlg*>(CWnd::FromHandle(wnd->GetHwnd()));
+        driver = std::make_unique<DialogDriver>(dlg);
+        driver->Pump();
+    }
+    ~MakeCodeFixture() {
+        Release(wnd);
+        Release(numbers);
+    }
+    void Page(int page) {
+        static_cast<CBaseTabCtrl*>(dlg->GetDlgItem(CMakeCodeDlg::IDC_TAB))->SetCurSel(page);
+    }
+    HistoryHost host;
+    NoticeParent parent;
+    ICodeData* numbers = nullptr;
+    IMakeCodeWnd* wnd = nullptr;
+    int created = 0;
+    CMakeCodeDlg* dlg = nullptr;
+    std::unique_ptr<DialogDriver> driver;
+};
+
+TEST(TypedNumbers, ReadByFamily) {
+    struct Row {
+        const char* name;
+        uint32_t family;
+        int lo, hi;
+        const char* text;
+        bool ok;
+        Rec expected;
+    };
+    const Row rows[] = {
+        {"balls among blanks and Chinese commas", FAMILY_BALL, 1, 33, "01 2，15,33", true, {1, 2, 15, 33}},
+        {"ball digit runs cut in pairs", FAMILY_BALL, 1, 33, "010203", true, {1, 2, 3}},
+        {"ball out of range", FAMILY_BALL, 1, 33, "01 34", false, {}},
+        {"digits one per character", FAMILY_DIGIT, 0, 9, "1 23", true, {1, 2, 3}},
+        {"cards in either case", FAMILY_CARD, 1, 13, "a t,K 5", true, {1, 10, 13, 5}},
+        {"nothing typed", FAMILY_BALL, 1, 33, "", true, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Rec got;
+        EXPECT_EQ(ParseTypedNumbers(row.text, row.family, row.lo, row.hi, &got), row.ok);
+        if (row.ok) {
+            EXPECT_EQ(got, row.expected);
+        }
+    }
+}
+
+// The buttons tell the parent what the user wants; the window sits at the parent's top left.
+TEST(MakeCodeWnd, ButtonsNotifyTheParent) {
+    MakeCodeFixture f(HistoryDrawData::Balls());
+    ASSERT_EQ(f.created, 1);
+    ASSERT_NE(f.dlg, nullptr);
+    RECT r;
+    f.wnd->GetClientRect(&r);
+    EXPECT_GT(r.right, 300);
+    EXPECT_GT(r.bottom, 150);
+    CRect placed;
+    f.dlg->GetWindowRect(&placed);
+    f.parent.ScreenToClient(&placed);
+    EXPECT_EQ(placed.TopLeft(), CPoint(0, 0));
+    struct Row {
+        const char* name;
+        int button;
+        int notice;
+    };
+    const Row rows[] = {
+        {"filter", CMakeCodeDlg::IDC_FILTER, 2},
+        {"prize check", CMakeCodeDlg::IDC_CHECKPRIZE, 3},
+        {"close", CMakeCodeDlg::IDC_CLOSE, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        f.parent.notices.clear();
+        f.driver->Click(row.button);
+        EXPECT_EQ(f.parent.notices, std::vector<int>{row.notice});
+    }
+    EXPECT_EQ(f.numbers->GetCount(), 0) << "none of them makes numbers";
+    ComponentKey key;
+    f.wnd->GetKey(&key);
+    EXPECT_TRUE(key == ComponentKey::Make("ZovCode.dll", "IMakeCodeWnd"));
+
+    ICodeData* none = nullptr;
+    IMakeCodeWnd* refused = New<IMakeCodeWnd>("IMakeCodeWnd");
+    EXPECT_EQ(refused->Create(&f.host, none, f.parent.GetSafeHwnd()), 0) << "a set is needed";
+    EXPECT_EQ(refused->GetHwnd(), nullptr);
+    Release(refused);
+}
+
+TEST(MakeCodeWnd, MakesNumbersOnEachPage) {
+    struct Row {
+        const char* name;
+        bool balls;
+        int page;
+        const char* first; // count, bankers or wheel numbers
+        const char* second; // drags
+        int expected;
+        Rec mustHold;
+    };
+    const Row rows[] = {
+        {"ten random tickets", true, CMakeCodeDlg::PAGE_RANDOM, "10", "", 10, {}},
+        {"two ball bankers, four of five drags", true, CMakeCodeDlg::PAGE_BANKERS, "01 02", "03 04 05 06 07", 5,
+         {1, 2}},
+        {"a digit banker", false, CMakeCodeDlg::PAGE_BANKERS, "5", "12", 19, {5}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MakeCodeFixture f(row.balls ? HistoryDrawData::Balls() : HistoryDrawData::ThreeDigits());
+        f.Page(row.page);
+        if (row.page == CMakeCodeDlg::PAGE_RANDOM) {
+            f.driver->SetText(CMakeCodeDlg::IDC_RANDOM_COUNT, row.first);
+        } else {
+            f.driver->SetText(CMakeCodeDlg::IDC_BANKERS, row.first);
+            f.driver->SetText(CMakeCodeDlg::IDC_DRAGS, row.second);
+        }
+        f.driver->Click(CMakeCodeDlg::IDC_MAKE);
+        EXPECT_EQ(f.numbers->GetCount(), row.expected);
+        EXPECT_EQ(f.parent.notices, std::vector<int>{1}) << "numbers made";
+        std::set<Rec> distinct;
+        for (const Rec& t : Tickets(f.numbers)) {
+            distinct.insert(t);
+            for (uint8_t b : row.mustHold)
+                EXPECT_NE(std::find(t.begin(), t.end(), b), t.end()) << "every ticket holds the bankers";
+        }
+        EXPECT_EQ(int(distinct.size()), row.expected) << "no ticket twice";
+        EXPECT_NE(f.driver->Text(CMakeCodeDlg::IDC_SET_COUNT).Find("注"), -1);
+        f.driver->Pump();
+        SaveWindowPng(&f.parent, "codedata_makecode_page" + std::to_string(row.page) + ".png");
+    }
+}
+
+// Made numbers replace the set unless appended; bad input is told and changes nothing.
+TEST(MakeCodeWnd, ReplaceAppendAndRefusals) {
+    MakeCodeFixture f(HistoryDrawData::Balls());
+    const uint8_t kept[6] = {1, 2, 3, 4, 5, 6};
+    f.numbers->AddRecord(kept, 1);
+    f.driver->SetText(CMakeCodeDlg::IDC_RANDOM_COUNT, "4");
+    f.driver->Click(CMakeCodeDlg::IDC_APPEND);
+    f.driver->Click(CMakeCodeDlg::IDC_MAKE);
+    EXPECT_EQ(f.numbers->GetCount(), 5) << "appended to the ticket held";
+    EXPECT_EQ(Tickets(f.numbers)[0], Rec(kept, kept + 6));
+    f.driver->Click(CMakeCodeDlg::IDC_APPEND);
+    f.driver->Click(CMakeCodeDlg::IDC_MAKE);
+    EXPECT_EQ(f.numbers->GetCount(), 4) << "replaced";
+    f.parent.notices.clear();
+
+    struct Row {
+        const char* name;
+        int page;
+        const char* first;
+        const char* second;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"no count", CMakeCodeDlg::PAGE_RANDOM, "", "", "请输入要随机选取的注数！"},
+        {"banker out of range", CMakeCodeDlg::PAGE_BANKERS, "34", "01 02 03 04 05 06",
+         "胆码输入不正确，号码应在01到33之间！"},
+        {"too few numbers", CMakeCodeDlg::PAGE_BANKERS, "01", "02 03",
+         "胆码和拖码组不成号码：每注6个号码，胆码不能多于6个，胆码与拖码合起来要够一注！"},
+        {"wheel of too few numbers", CMakeCodeDlg::PAGE_WHEEL, "01 02 03 04 05 06", "",
+         "旋转矩阵至少需要7个不同的号码！"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        PromptAnswerer answers;
+        answers.SetFallback(IDOK);
+        f.Page(row.page);
+        if (row.page == CMakeCodeDlg::PAGE_RANDOM) {
+            f.driver->SetText(CMakeCodeDlg::IDC_RANDOM_COUNT, row.first);
+        } else if (row.page == CMakeCodeDlg::PAGE_BANKERS) {
+            f.driver->SetText(CMakeCodeDlg::IDC_BANKERS, row.first);
+            f.driver->SetText(CMakeCodeDlg::IDC_DRAGS, row.second);
+        } else {
+            f.driver->SetText(CMakeCodeDlg::IDC_WHEEL_NUMBERS, row.first);
+        }
+        f.driver->Click(CMakeCodeDlg::IDC_MAKE);
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_STREQ(answers.Shown()[0].text.GetString(), row.message);
+        EXPECT_STREQ(answers.Shown()[0].caption.GetString(), "提示信息");
+        EXPECT_EQ(f.numbers->GetCount(), 4) << "the set is kept";
+        EXPECT_TRUE(f.parent.notices.empty());
+    }
+}
+
+// The wheel's size is shown before the set is filled; every 5 of the 10 numbers lie in a ticket.
+TEST(MakeCodeWnd, WheelCountShownBeforeFilling) {
+    MakeCodeFixture f(HistoryDrawData::Balls());
+    f.Page(CMakeCodeDlg::PAGE_WHEEL);
+    const Rec chosen = {3, 7, 9, 12, 15, 18, 21, 26, 30, 33};
+    f.driver->SetText(CMakeCodeDlg::IDC_WHEEL_NUMBERS, "03 07 09 12 15 18 21 26 30 33");
+    auto* guarantee = static_cast<CComboBox*>(f.dlg->GetDlgItem(CMakeCodeDlg::IDC_GUARANTEE));
+    CString selected;
+    guarantee->GetLBText(guarantee->GetCurSel(), selected);
+    EXPECT_STREQ(selected.GetString(), "中5保5");
+    f.driver->Click(CMakeCodeDlg::IDC_WHEEL_COUNT);
+    const int size = f.dlg->WheelSize();
+    ASSERT_GT(size, 0);
+    EXPECT_LT(size, 210) << "fewer than all combinations";
+    CString shown;
+    shown.Format("共%d注", size);
+    EXPECT_NE(f.driver->Text(CMakeCodeDlg::IDC_WHEEL_RESULT).Find(shown), -1);
+    EXPECT_EQ(f.numbers->GetCount(), 0) << "counting fills nothing";
+    EXPECT_TRUE(f.parent.notices.empty());
+    {
+        PromptAnswerer none;
+        f.driver->Click(CMakeCodeDlg::IDC_MAKE);
+        EXPECT_TRUE(none.Shown().empty()) << "the count was shown already: no question";
+    }
+    ASSERT_EQ(f.numbers->GetCount(), size);
+    std::vector<std::vector<uint8_t>> asIndexes;
+    for (const Rec& t : Tickets(f.numbers)) {
+        std::vector<uint8_t> ix;
+        for (uint8_t v : t) {
+            auto at = std::find(chosen.begin(), chosen.end(), v);
+            ASSERT_NE(at, chosen.end());
+            ix.push_back(uint8_t(at - chosen.begin()));
+        }
+        asIndexes.push_back(ix);
+    }
+    // Every 5-subset of the ten, by brute force.
+    int uncovered = 0;
+    for (int mask = 0; mask < 1 << 10; ++mask) {
+        if (__builtin_popcount(unsigned(mask)) != 5)
+            continue;
+        bool found = false;
+        for (const auto& t : asIndexes) {
+            int in = 0;
+            for (uint8_t i : t)
+                in += (mask >> i) & 1;
+            found |= in == 5;
+        }
+        uncovered += !found;
+    }
+    EXPECT_EQ(uncovered, 0);
+    EXPECT_EQ(f.parent.notices, std::vector<int>{1});
+
+    // Changed numbers drop the count: making asks first, No fills nothing.
+    f.driver->SetText(CMakeCodeDlg::IDC_WHEEL_NUMBERS, "01 02 03 04 05 06 07 08");
+    EXPECT_EQ(f.dlg->WheelSize(), -1);
+    PromptAnswerer answers;
+    answers.Queue(IDNO);
+    f.driver->Click(CMakeCodeDlg::IDC_MAKE);
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    CString question;
+    question.Format("旋转矩阵共%d注，是否生成？", f.dlg->WheelSize());
+    EXPECT_STREQ(answers.Shown()[0].text.GetString(), question.GetString());
+    EXPECT_EQ(f.numbers->GetCount(), size) << "No keeps the set";
+
+    f.Page(CMakeCodeDlg::PAGE_BANKERS);
+    f.driver->SetText(CMakeCodeDlg::IDC_BANKERS, "01 02");
+    f.driver->SetText(CMakeCodeDlg::IDC_DRAGS, "03 04 05 06 07 08 09");
+    f.Page(CMakeCodeDlg::PAGE_WHEEL);
+    f.driver->Pump();
+    EXPECT_FALSE(SaveWindowPng(&f.parent, "codedata_makecode.png").empty());
+}
+
+// Digit lotteries have no wheel: its page says so and its controls are off.
+TEST(MakeCodeWnd, NoWheelForDigits) {
+    MakeCodeFixture f(HistoryDrawData::ThreeDigits());
+    EXPECT_FALSE(f.dlg->GetDlgItem(CMakeCodeDlg::IDC_WHEEL_COUNT)->IsWindowEnabled());
+    EXPECT_NE(f.driver->Text(CMakeCodeDlg::IDC_WHEEL_RESULT).Find("旋转矩阵只用于"), -1);
+    EXPECT_NE(f.driver->Text(CMakeCodeDlg::IDC_RANDOM_INFO).Find("1000注"), -1);
+}
+
+// A text without the marker asks for its counts; Cancel keeps the set's, a wrong count is told.
+TEST(CountsDialog, AskedForTextWithoutMarker) {
+    UseSkin();
+    HistoryHost host(HistoryDrawData::Balls());
+    HostLotteryContext context(&host);
+    struct Row {
+        const char* name;
+        const char* main;
+        const char* extra;
+        int answer;
+        int expectedMain, expectedExtra, expectedCount;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"counts typed", "6", "1", IDOK, 6, 1, 1, nullptr},
+        {"cancelled", "6", "1", IDCANCEL, 6, 0, 2, nullptr},
+        {"main count zero", "0", "0", IDOK, 6, 0, 2, "号码个数应在1到32之间！"},
+        {"extra count above the lottery's", "6", "2", IDOK, 6, 0, 2, "特别号码个数应在0到1之间！"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CodeSet set(&context);
+        ASSERT_TRUE(set.Create(0, 0, 0, nullptr));
+        PromptAnswerer answers;
+        answers.SetFallback(IDOK);
+        bool presetShown = false;
+        DialogDriver::OnNextModal([&](CDialog* dlg) {
+            DialogDriver d(dlg);
+            presetShown = d.Text(CCountsDlg::IDC_MAIN) == "6" && d.Text(CCountsDlg::IDC_EXTRA) == "0";
+            d.SetText(CCountsDlg::IDC_MAIN, row.main);
+            d.SetText(CCountsDlg::IDC_EXTRA, row.extra);
+            if (row.answer == IDOK && !row.message)
+                SaveWindowPng(dlg, "codedata_counts.png");
+            d.Click(row.answer);
+            if (row.message)
+                d.Click(IDCANCEL); // the wrong count was told and the dialog stayed
+        });
+        const int n = set.LoadText("01 02 03 04 05 06 07 08 09 10 11 12 13", false, false, false);
+        EXPECT_TRUE(presetShown) << "the set's counts are offered";
+        EXPECT_EQ(n, row.expectedCount);
+        EXPECT_EQ(set.MainCount(), row.expectedMain);
+        EXPECT_EQ(set.ExtraCount(), row.expectedExtra);
+        if (row.message) {
+            ASSERT_EQ(answers.Shown().size(), 1u);
+            EXPECT_STREQ(answers.Shown()[0].text.GetString(), row.message);
+        } else {
+            EXPECT_TRUE(answers.Shown().empty());
+        }
+    }
+}
+
+struct PrizeRun {
+    std::vector<std::vector<std::string>> tickets, summary;
+    CString source, drawText, note;
+};
+
+std::vector<std::vector<std::string>> Rows(CWnd* list) {
+    auto* l = static_cast<CListCtrl*>(list);
+    std::vector<std::vector<std::string>> out;
+    const int columns = l->GetHeaderCtrl() ? l->GetHeaderCtrl()->GetItemCount() : 0;
+    for (int r = 0; r < l->GetItemCount(); ++r) {
+        std::vector<std::string> row;
+        for (int c = 0; c < columns; ++c)
+            row.push_back(l->GetItemText(r, c).GetString());
+        out.push_back(row);
+    }
+    return out;
+}
+
+PrizeRun Read(CDialog* dlg) {
+    PrizeRun run;
+    DialogDriver d(dlg);
+    run.tickets = Rows(dlg->GetDlgItem(CCheckPrizeDlg::IDC_TICKETS));
+    run.summary = Rows(dlg->GetDlgItem(CCheckPrizeDlg::IDC_SUMMARY));
+    run.source = d.Text(CCheckPrizeDlg::IDC_SOURCE);
+    run.drawText = d.Text(CCheckPrizeDlg::IDC_DRAW_TEXT);
+    run.note = d.Text(CCheckPrizeDlg::IDC_NOTE);
+    return run;
+}
+
+// The check runs modally against the latest draw first, another draw on choice, and a number file.
+TEST(CheckPrize, TicketsAgainstAChosenDraw) {
+    UseSkin();
+    HistoryHost host(HistoryDrawData::Balls());
+    host.Draws().AddDraw(2024001, {1, 2, 3, 4, 5, 6, 7});
+    host.Draws().AddDraw(2024002, {2, 4, 6, 8, 10, 12, 9});
+    ICodeData* tickets = New<ICodeData>("ICodeData");
+    tickets->Initialize(&host);
+    tickets->Create(0, 0, 1, nullptr);
+    const uint8_t a[7] = {1, 2, 3, 4, 5, 6, 9}, b[7] = {2, 4, 6, 8, 10, 13, 9}, c[7] = {20, 21, 22, 23, 24, 25, 1};
+    for (const uint8_t* t : {a, b, c})
+        tickets->AddRecord(t, 0);
+    const std::string marked = TempFile("marked.txt", std::string(CodeSet::MarkerText()) +
+                                                          "00001537\r\n01 02 03 04 05 06+07\r\n01 02 03 04 05 07+07");
+    const std::string plain = TempFile("plain.txt", "01 02 03 04 05 06\r\n02 04 06 08 10 12\r\n");
+    const std::string empty = TempFile("empty.txt", "no numbers here");
+    NoticeParent parent;
+    PrizeRun latest, older, fromFile, fromPlain;
+    std::vector<UiPrompt> shown;
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        latest = Read(dlg);
+        SaveWindowPng(dlg, "codedata_checkprize.png");
+        auto* issues = static_cast<CComboBox*>(dlg->GetDlgItem(CCheckPrizeDlg::IDC_ISSUE));
+        issues->SetCurSel(1);
+        dlg->SendMessage(WM_COMMAND, MAKEWPARAM(CCheckPrizeDlg::IDC_ISSUE, CBN_SELCHANGE), LPARAM(issues->GetSafeHwnd()));
+        older = Read(dlg);
+        DialogDriver d(dlg);
+        {
+            PromptAnswerer files;
+            files.Queue(UiAnswer{IDOK, {CString(marked.c_str())}, 0});
+            d.Click(CCheckPrizeDlg::IDC_OPEN_FILE);
+            fromFile = Read(dlg);
+            // A file without tickets is told and the file shown stays.
+            files.Queue(UiAnswer{IDOK, {CString(empty.c_str())}, 0});
+            files.Queue(IDOK);
+            DialogDriver::OnNextModal([](CDialog* counts) { DialogDriver(counts).Click(IDOK); });
+            d.Click(CCheckPrizeDlg::IDC_OPEN_FILE);
+            // Without the marker the counts are asked.
+            files.Queue(UiAnswer{IDOK, {CString(plain.c_str())}, 0});
+            DialogDriver::OnNextModal([](CDialog* counts) { DialogDriver(counts).Click(IDOK); });
+            d.Click(CCheckPrizeDlg::IDC_OPEN_FILE);
+            fromPlain = Read(dlg);
+            shown = files.Shown();
+        }
+        d.Click(IDCANCEL);
+    });
+    ICheckPrize* check = New<ICheckPrize>("ICheckPrize");
+    EXPECT_EQ(check->Run(&host, tickets, parent.GetSafeHwnd()), 1);
+    Release(check);
+
+    using Table = std::vector<std::vector<std::string>>;
+    EXPECT_STREQ(latest.drawText.GetString(), "开奖号码：02 04 06 08 10 12+09");
+    EXPECT_STREQ(latest.source.GetString(), "缩水器号码：共3注");
+    EXPECT_EQ(latest.tickets, (Table{{"2", "02 04 06 08 10 13+09", "中5+1"},
+                                     {"1", "01 02 03 04 05 06+09", "中3+1"},
+                                     {"3", "20 21 22 23 24 25+01", "中0+0"}}))
+        << "best first";
+    EXPECT_EQ(latest.summary, (Table{{"中5+1", "1"}, {"中3+1", "1"}, {"中0+0", "1"}}));
+    EXPECT_STREQ(older.drawText.GetString(), "开奖号码：01 02 03 04 05 06+07");
+    EXPECT_EQ(older.summary, (Table{{"中6+0", "1"}, {"中3+0", "1"}, {"中0+0", "1"}}));
+    EXPECT_NE(fromFile.source.Find("共2注"), -1);
+    EXPECT_EQ(fromFile.summary, (Table{{"中6+1", "1"}, {"中5+1", "1"}}));
+    ASSERT_EQ(shown.size(), 4u) << "three file choices and the message of the empty file";
+    EXPECT_STREQ(shown[0].filter.GetString(), "号码文件(*.txt)|*.txt||");
+    EXPECT_STREQ(shown[2].text.GetString(), "号码文件中没有可以对奖的号码！");
+    EXPECT_NE(fromPlain.source.Find("plain.txt：共2注"), -1);
+    EXPECT_EQ(fromPlain.summary, (Table{{"中6", "1"}, {"中3", "1"}})) << "no extra numbers in that file";
+    for (const std::string& p : {marked, plain, empty})
+        std::remove(p.c_str());
+    Release(tickets);
+}
+
+// Without draws the dialog says so; three digits show the group hits.
+TEST(CheckPrize, ThreeDigitsAndNoHistory) {
+    UseSkin();
+    struct Row {
+        const char* name;
+        bool withDraw;
+        const char* note;
+        std::vector<std::vector<std::string>> tickets;
+    };
+    const Row rows[] = {
+        {"group hits", true, "共2注。", {{"1", "123", "中3", "3"}, {"2", "321", "中1", "3"}}},
+        {"no draws", false, "没有开奖数据，无法对奖。", {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryHost host(HistoryDrawData::ThreeDigits());
+        if (row.withDraw)
+            host.Draws().AddDraw(2024100, {1, 2, 3});
+        ICodeData* tickets = New<ICodeData>("ICodeData");
+        tickets->Initialize(&host);
+        tickets->Create(0, 0, 0, nullptr);
+        const uint8_t a[3] = {1, 2, 3}, b[3] = {3, 2, 1};
+        tickets->AddRecord(a, 0);
+        tickets->AddRecord(b, 0);
+        PrizeRun run;
+        DialogDriver::OnNextModal([&](CDialog* dlg) {
+            run = Read(dlg);
+            DialogDriver(dlg).Click(IDCANCEL);
+        });
+        ICheckPrize* check = New<ICheckPrize>("ICheckPrize");
+        check->Run(&host, tickets, nullptr);
+        Release(check);
+        EXPECT_STREQ(run.note.GetString(), row.note);
+        EXPECT_EQ(run.tickets, row.tickets);
+        Release(tickets);
+    }
+}
+} // namespace
+
+namespace {
+// The filter window releases the component after its own window (and so this child) is gone.
+TEST(MakeCodeWnd, ReleasedAfterItsParentWasDestroyed) {
+    HistoryHost host(HistoryDrawData::Balls());
+    ICodeData* numbers = New<ICodeData>("ICodeData");
+    numbers->Initialize(&host);
+    auto parent = std::make_unique<NoticeParent>();
+    IMakeCodeWnd* wnd = New<IMakeCodeWnd>("IMakeCodeWnd");
+    ASSERT_EQ(wnd->Create(&host, numbers, parent->GetSafeHwnd()), 1);
+    const HWND child = wnd->GetHwnd();
+    parent.reset();
+    EXPECT_EQ(CWnd::FromHandle(child), nullptr) << "the child went with its parent";
+    Release(wnd);
+    Release(numbers);
+}
+} // namespace
