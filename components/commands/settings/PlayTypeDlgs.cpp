@@ -61,18 +61,18 @@ const DialogTemplate& CAddPlayTypeDlg::Template() {
         "添加玩法",
         0,
         0,
-        222,
+        240,
         200,
         kDialogStyle,
         0,
         "宋体",
         9,
         {
-            {IDC_LIST, "SysListView32", "", 5, 5, 212, 166,
+            {IDC_LIST, "SysListView32", "", 5, 5, 230, 166,
              LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP},
-            {IDC_HINT, "Static", "提示：请在需要添加的项目前打勾", 5, 181, 110, 10, SS_LEFT},
-            {IDOK, "Button", "确定", 113, 178, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-            {IDCANCEL, "Button", "取消", 167, 178, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
+            {IDC_HINT, "Static", "提示：请在需要添加的项目前打勾", 5, 181, 124, 10, SS_LEFT},
+            {IDOK, "Button", "确定", 131, 178, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+            {IDCANCEL, "Button", "取消", 185, 178, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
         }};
     return tpl;
 }

@@ -17,7 +17,7 @@ const DialogTemplate& CRwlPeriodDlg::Template() {
         "热温冷分析期数设置",
         0,
         0,
-        200,
+        236,
         74,
         kDialogStyle,
         0,
@@ -29,10 +29,10 @@ const DialogTemplate& CRwlPeriodDlg::Template() {
             {IDC_SPIN, "msctls_updown32", "", 94, 10, 10, 13,
              UDS_WRAP | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS},
             {1060, "Static", "（范围：5～100）", 110, 12, 80, 10, SS_LEFT},
-            {1061, "Static", "（系统会自动根据分析期数来设定热码、温码和冷码）", 12, 32, 180, 10, SS_LEFT},
+            {1061, "Static", "（系统会自动根据分析期数来设定热码、温码和冷码）", 12, 32, 216, 10, SS_LEFT},
             {IDC_DEFAULT, "Button", "系统默认值", 8, 54, 56, 14, BS_PUSHBUTTON | WS_TABSTOP},
-            {IDOK, "Button", "确定", 88, 54, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-            {IDCANCEL, "Button", "取消", 142, 54, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
+            {IDOK, "Button", "确定", 124, 54, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+            {IDCANCEL, "Button", "取消", 178, 54, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
         }};
     return tpl;
 }
@@ -49,6 +49,7 @@ BOOL CRwlPeriodDlg::OnInitDialog() {
     m_spin.SetBuddy(&m_count);
     m_spin.SetRange32(kMinCount, kMaxCount);
     m_opened = count;
+    m_spin.SetPos32(std::clamp(count, int(kMinCount), int(kMaxCount)));
     SetDlgItemInt(IDC_COUNT, UINT(count), TRUE);
     return TRUE;
 }

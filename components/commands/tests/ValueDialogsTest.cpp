@@ -126,9 +126,11 @@ TEST_F(CmdFixture, HotPeriodsClampAndNoChange) {
         SCOPED_TRACE(row.name);
         host.config.plain[CFG_HOT_PERIODS] = 30;
         host.record.clear();
+        std::string shown;
         DialogDriver::OnNextModal([&](CDialog* dlg) {
             SaveWindowPng(dlg, "RwlPeriodDlg.png");
             DialogDriver d(dlg);
+            shown = d.Text(CRwlPeriodDlg::IDC_COUNT).GetString();
             if (row.typed)
                 d.SetText(CRwlPeriodDlg::IDC_COUNT, row.typed);
             else
@@ -136,6 +138,7 @@ TEST_F(CmdFixture, HotPeriodsClampAndNoChange) {
             d.Click(IDOK);
         });
         set.RunCommand("SetRWL", 0);
+        EXPECT_EQ(shown, "30");
         if (row.stored < 0)
             EXPECT_TRUE(host.record.empty());
         else
