@@ -455,3 +455,46 @@ TEST_F(CmdFixture, CodeTypeDialogNamesThePartsOrCloses) {
 
 } // namespace
 } // namespace cmdtest
+
+namespace cmdtest {
+namespace {
+
+TEST_F(PlayTypeFixture, AddAndModifyEditTheDialogsCopyUntilSaved) {
+    std::string added, modified;
+    int rowsAfterAdd = 0;
+    Run("SelectPlayType", [&](CDialog* dlg) {
+        DialogDriver::OnNextModal([](CDialog* add) {
+            SetMenuTrackHook([](CMenu*, CWnd*, POINT) { return UINT(CAddPlayTypeDlg::ID_CHECK_INVERT); });
+            NMITEMACTIVATE click{};
+            click.hdr = {ListOf(add)->GetSafeHwnd(), CAddPlayTypeDlg::IDC_LIST, NM_RCLICK};
+            click.iSubItem = 1;
+            add->SendMessage(WM_NOTIFY, CAddPlayTypeDlg::IDC_LIST, reinterpret_cast<LPARAM>(&click));
+            SetMenuTrackHook(nullptr);
+            DialogDriver(add).Click(IDOK);
+        });
+        DialogDriver(dlg).Click(CPlayTypeDlg::IDC_ADD);
+        rowsAfterAdd = ListOf(dlg)->GetItemCount();
+        added = Cell(dlg, 3, 1);
+        Select(dlg, 1);
+        DialogDriver::OnNextModal([](CDialog* modify) {
+            auto* combo = static_cast<CComboBox*>(modify->GetDlgItem(CModifyPlayTypeDlg::IDC_POSITIONS));
+            combo->SetCurSel(1);
+            modify->SendMessage(WM_COMMAND, MAKEWPARAM(CModifyPlayTypeDlg::IDC_POSITIONS, CBN_SELCHANGE),
+                                LPARAM(combo->GetSafeHwnd()));
+            DialogDriver(modify).Click(IDOK);
+        });
+        DialogDriver(dlg).Click(CPlayTypeDlg::IDC_MODIFY);
+        modified = Cell(dlg, 1, 1) + " " + Cell(dlg, 1, 2);
+        EXPECT_EQ(Stored().playTypeCount, 2) << "nothing is stored before OK";
+        DialogDriver(dlg).Click(IDOK);
+    });
+    EXPECT_EQ(rowsAfterAdd, 5) << "奖号321位 and 奖号13位 added to two entries";
+    EXPECT_EQ(added, "奖号321位");
+    EXPECT_EQ(modified, "奖号21位 21");
+    EXPECT_EQ(Stored().playTypeCount, 4);
+    EXPECT_EQ(Stored().playTypes[0].positions[0], 1);
+    EXPECT_EQ(buffer->playTypeCount, 4);
+}
+
+} // namespace
+} // namespace cmdtest

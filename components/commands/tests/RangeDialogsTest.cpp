@@ -157,6 +157,19 @@ TEST_F(RangeFixture, FullListsInIssuesOrSequenceNumbers) {
     EXPECT_EQ(Stored().endIssue, 12);
 }
 
+TEST_F(RangeFixture, OpeningTheListsKeepsTheLatestIssue) {
+    host.config.PutLotteryValue(CFG_DATA_RANGE, Range(3, 2024004, -1, -100, 0, 0));
+    std::string shown;
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        DropDown(dlg, CDataRangeDlg::IDC_END);
+        shown = ItemText(dlg, CDataRangeDlg::IDC_END, Combo(dlg, CDataRangeDlg::IDC_END)->GetCurSel());
+        DialogDriver(dlg).Click(IDOK);
+    });
+    set.RunCommand("SetDataRange", 0);
+    EXPECT_EQ(shown, "最新期号");
+    EXPECT_EQ(host.record, (Record{"cfg.SetFlag(232,0)"})) << "an unchanged range is Cancel";
+}
+
 // ---- Interval ----
 
 // The number-list parser: numbers separated by blanks or commas, ranges "a-b".
