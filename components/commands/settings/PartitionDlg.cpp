@@ -56,7 +56,8 @@ const DialogTemplate& CDigitGroupsDlg::Template() {
     return tpl;
 }
 
-CDigitGroupsDlg::CDigitGroupsDlg(IConfig* config, IZovMain* host, IDrawData* data, IInput* input, CWnd* parent)
+CDigitGroupsDlg::CDigitGroupsDlg(IConfig* config, IZovMain* host, IDrawData* data, IInput* input,
+                                 CWnd* parent)
     : CBaseDialog(Template(), parent), m_config(config), m_host(host), m_data(data), m_input(input) {}
 
 CString CDigitGroupsDlg::Slot(int g) const {
@@ -68,7 +69,8 @@ CString CDigitGroupsDlg::Slot(int g) const {
 void CDigitGroupsDlg::SetSlot(int g, const CString& text) {
     BYTE* slot = m_setting + kPartitionTextOffsets[g - 2];
     std::memset(slot, 0, size_t(kSlotSizes[g - 2]));
-    std::memcpy(slot, text.GetString(), std::min<size_t>(size_t(text.GetLength()), size_t(kSlotSizes[g - 2] - 1)));
+    std::memcpy(slot, text.GetString(),
+                std::min<size_t>(size_t(text.GetLength()), size_t(kSlotSizes[g - 2] - 1)));
 }
 
 BOOL CDigitGroupsDlg::OnInitDialog() {
@@ -193,7 +195,8 @@ bool CDigitGroupsDlg::CheckEdits() {
     } else {
         for (char d = '0'; d <= '9' && !message; ++d)
             if (all.Find(d) < 0) {
-                text.Format("分区设置不正确，必须是将0-9 十个数字进行分区！\r\n\r\n您输入的数字中没有数字：%d，请重新输入！",
+                text.Format("分区设置不正确，必须是将0-9 "
+                            "十个数字进行分区！\r\n\r\n您输入的数字中没有数字：%d，请重新输入！",
                             d - '0');
                 message = text;
             }
@@ -324,8 +327,8 @@ bool CDigitGroupsDlg::ImportLine(const char* line) {
 void CDigitGroupsDlg::Export() {
     CTime now = CTime::GetCurrentTime();
     CString name;
-    name.Format("%s0-9自定义分区设置（%d-%d-%d）", m_data ? m_data->GetName(255) : "", now.GetYear(), now.GetMonth(),
-                now.GetDay());
+    name.Format("%s0-9自定义分区设置（%d-%d-%d）", m_data ? m_data->GetName(255) : "", now.GetYear(),
+                now.GetMonth(), now.GetDay());
     CFileDialog dialog(FALSE, "txt", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFilter, this);
     if (dialog.DoModal() != IDOK)
         return;

@@ -19,7 +19,7 @@ public:
     // One row of the rule: what was bet and won on a draw.
     struct Step {
         bool hit = false;
-        int missRun = 0; // 0 on a hit, else the draws without it so far
+        int missRun = 0;      // 0 on a hit, else the draws without it so far
         bool unlucky = false; // a hit that was not bet on
         int stake = 0, win = 0, accumulated = 0, profit = 0;
     };

@@ -93,14 +93,16 @@ const DialogTemplate& CProductDlg::Template() {
             t.items.push_back({frames[g], "Button", groups[g], x, y, 129, 48, BS_GROUPBOX});
             for (int d = 0; d < 2; ++d) {
                 short line = short(y + 14 + d * 17);
-                t.items.push_back({kBoxes[g + 4 * d], "Button", d == 0 ? "将号码中的 0 设为： " : "将号码中的 1 设为： ",
-                                   short(x + 8), line, 82, 10, BS_AUTOCHECKBOX | WS_TABSTOP});
+                t.items.push_back({kBoxes[g + 4 * d], "Button",
+                                   d == 0 ? "将号码中的 0 设为： " : "将号码中的 1 设为： ", short(x + 8),
+                                   line, 82, 10, BS_AUTOCHECKBOX | WS_TABSTOP});
                 t.items.push_back({kLists[g + 4 * d], "ComboBox", "", short(x + 92), short(line - 2), 30, 120,
                                    CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP});
             }
         }
         t.items.push_back({10034, "Static", "设定大积数为大于等于", 8, 118, 82, 10, SS_LEFT});
-        t.items.push_back({IDC_THRESHOLD, "Edit", "", 90, 116, 36, 13, ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP});
+        t.items.push_back({IDC_THRESHOLD, "Edit", "", 90, 116, 36, 13,
+                           ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP});
         t.items.push_back({10035, "Static", "（范围10-720）的数。", 130, 118, 90, 10, SS_LEFT});
         t.items.push_back({IDC_DEFAULT, "Button", "系统默认值", 5, 146, 56, 14, BS_PUSHBUTTON | WS_TABSTOP});
         t.items.push_back({IDOK, "Button", "确定", 163, 146, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP});

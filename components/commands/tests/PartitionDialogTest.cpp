@@ -1,9 +1,9 @@
 #include "components/commands/settings/PartitionDlg.h"
 #include "components/commands/tests/CmdFixture.h"
 #include "interfaces/IInput.h"
+#include "platform/Path.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
-#include "platform/Path.h"
 #include "testing/TempSuiteFolder.h"
 #include "toolkit/controls/ToolkitMessages.h"
 #include <fstream>
@@ -71,7 +71,11 @@ public:
             if (dlg->GetModalResult() == -1)
                 d.Click(IDCANCEL);
         });
-        set.RunCommand(groups == 2 ? "Set0To9Div2" : groups == 3 ? "Set0To9Div3" : groups == 4 ? "Set0To9Div4" : "Set0To9Div5", 0);
+        set.RunCommand(groups == 2   ? "Set0To9Div2"
+                       : groups == 3 ? "Set0To9Div3"
+                       : groups == 4 ? "Set0To9Div4"
+                                     : "Set0To9Div5",
+                       0);
     }
     static void SetEdits(DialogDriver& d, std::initializer_list<const char*> texts) {
         int i = 0;
@@ -93,8 +97,10 @@ TEST_F(PartitionFixture, EditChecks) {
         {"ten digits in one group pass", {"0123456789", ""}, nullptr, "0123456789|"},
         {"012 and 3456789 pass", {"012", "3456789"}, nullptr, "012|3456789"},
         {"nine digits", {"012", "345678"}, "请输入 0-9 十个完整的数字。", nullptr},
-        {"ten characters, 9 missing", {"0122", "345678"},
-         "分区设置不正确，必须是将0-9 十个数字进行分区！\r\n\r\n您输入的数字中没有数字：9，请重新输入！", nullptr},
+        {"ten characters, 9 missing",
+         {"0122", "345678"},
+         "分区设置不正确，必须是将0-9 十个数字进行分区！\r\n\r\n您输入的数字中没有数字：9，请重新输入！",
+         nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -125,9 +131,10 @@ TEST_F(PartitionFixture, OkWithoutChangeStoresOnlyTheList) {
         d.Click(CDigitGroupsDlg::IDC_ADD);
         d.Click(IDOK);
     });
-    EXPECT_EQ(host.record, (Record{"cfg.SetValue(4004)", "cfg.SetValue(4005)",
-                                   "parse.SetDigitGroups(01234|56789|0|123|456789|01|23|45|6789|01|23|45|67|89)",
-                                   "host.D", "host.S"}));
+    EXPECT_EQ(host.record,
+              (Record{"cfg.SetValue(4004)", "cfg.SetValue(4005)",
+                      "parse.SetDigitGroups(01234|56789|0|123|456789|01|23|45|6789|01|23|45|67|89)", "host.D",
+                      "host.S"}));
     EXPECT_EQ(host.config.data[CFG_PARTITION_LIST].size(), 21u);
     EXPECT_EQ(host.config.data[CFG_PARTITION_LIST][0], 3);
 }
@@ -136,7 +143,8 @@ TEST_F(PartitionFixture, InvalidEditsBlockATabChange) {
     LRESULT refused = 0;
     Run(2, [&](CDialog* dlg, DialogDriver& d) {
         SetEdits(d, {"01", "2"});
-        NMHDR hdr{dlg->GetDlgItem(CDigitGroupsDlg::IDC_TAB)->GetSafeHwnd(), CDigitGroupsDlg::IDC_TAB, TCN_SELCHANGING};
+        NMHDR hdr{dlg->GetDlgItem(CDigitGroupsDlg::IDC_TAB)->GetSafeHwnd(), CDigitGroupsDlg::IDC_TAB,
+                  TCN_SELCHANGING};
         refused = dlg->SendMessage(WM_NOTIFY, CDigitGroupsDlg::IDC_TAB, reinterpret_cast<LPARAM>(&hdr));
     });
     EXPECT_NE(refused, 0);
@@ -152,12 +160,9 @@ TEST_F(PartitionFixture, ImportLines) {
         int groups;
         const char* text;
     } rows[] = {
-        {"0 1 2 3 4 5 6 7 8 9", false, 0, nullptr},
-        {"01234 56789", true, 2, "01234|56789"},
-        {"|01234||56789|", true, 2, "01234|56789"},
-        {"0123456789", false, 0, nullptr},
-        {"01234|56788", false, 0, nullptr},
-        {"0|12|345|6789", true, 4, "0|12|345|6789"},
+        {"0 1 2 3 4 5 6 7 8 9", false, 0, nullptr}, {"01234 56789", true, 2, "01234|56789"},
+        {"|01234||56789|", true, 2, "01234|56789"}, {"0123456789", false, 0, nullptr},
+        {"01234|56788", false, 0, nullptr},         {"0|12|345|6789", true, 4, "0|12|345|6789"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);

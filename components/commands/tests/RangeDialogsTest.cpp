@@ -61,10 +61,18 @@ TEST_F(RangeFixture, RangeCases) {
              Combo(d, CDataRangeDlg::IDC_END)->SetCurSel(12);
          },
          nullptr, true, Range(3, 2024003, -1, -10, 0, 0)},
-        {"end before start in issues", Range(3, 2024010, 2024005, -10, 0, 0), [](CDialog*) {},
-         "终止期号必须大于等于起始期号，请重新选择！", false, {}},
-        {"end before start in sequence numbers", Range(3, -10, 5, -10, 0, 0), [](CDialog*) {},
-         "终止序号必须大于等于起始序号，请重新选择！", false, {}},
+        {"end before start in issues",
+         Range(3, 2024010, 2024005, -10, 0, 0),
+         [](CDialog*) {},
+         "终止期号必须大于等于起始期号，请重新选择！",
+         false,
+         {}},
+        {"end before start in sequence numbers",
+         Range(3, -10, 5, -10, 0, 0),
+         [](CDialog*) {},
+         "终止序号必须大于等于起始序号，请重新选择！",
+         false,
+         {}},
         {"the older mode 5 reads as all draws with the exclusion on", Range(5, 2024001, -1, 0, 0, 20),
          [](CDialog*) {}, nullptr, true, Range(0, 2024001, -1, 0, 0, -20)},
         {"a kept count of 0 is 100", Range(4, 2024001, -1, 0, 50, 0),
@@ -94,13 +102,15 @@ TEST_F(RangeFixture, RangeCases) {
             EXPECT_EQ(std::string(prompts[0].caption), "错误提示");
             EXPECT_EQ(prompts[0].Icon(), MB_ICONERROR);
         }
-        bool stored = std::find(host.record.begin(), host.record.end(), "cfg.SetLotteryValue(232)") != host.record.end();
+        bool stored = std::find(host.record.begin(), host.record.end(), "cfg.SetLotteryValue(232)") !=
+                      host.record.end();
         EXPECT_EQ(stored, row.storedAfter);
         if (row.storedAfter) {
             DataRangeSetting now = Stored();
             EXPECT_EQ(std::memcmp(&now, &row.expected, sizeof now), 0)
-                << "mode " << int(now.mode) << " start " << now.startIssue << " end " << now.endIssue << " back "
-                << now.countBeforeEnd << " kept " << now.keptCount << " exclusion " << now.exclusion;
+                << "mode " << int(now.mode) << " start " << now.startIssue << " end " << now.endIssue
+                << " back " << now.countBeforeEnd << " kept " << now.keptCount << " exclusion "
+                << now.exclusion;
             EXPECT_EQ(host.record.back(), "host.S");
         } else if (row.refusal) {
             EXPECT_TRUE(host.record.empty());
@@ -334,8 +344,8 @@ TEST_F(IntervalFixture, IntervalCases) {
         {"tails without a digit", setting(2, 0, 0, 1), [](CDialog*) {}, "请选择期号尾数值！", false},
         {"weekdays without a day", setting(3, 0, 0, 1), [](CDialog*) {}, "请选择每周的星期几！", false},
         {"days of the month that do not parse", setting(3, 0, 1, 1),
-         [](CDialog* d) { DialogDriver(d).SetText(CDataDivDlg::IDC_DAYS, "40"); }, "输入的每月的日期有错误：range",
-         false},
+         [](CDialog* d) { DialogDriver(d).SetText(CDataDivDlg::IDC_DAYS, "40"); },
+         "输入的每月的日期有错误：range", false},
         {"days of the month", setting(3, 0, 1, 1),
          [](CDialog* d) { DialogDriver(d).SetText(CDataDivDlg::IDC_DAYS, "1,5,10-12"); }, nullptr, true},
     };
@@ -365,8 +375,8 @@ TEST_F(IntervalFixture, IntervalCases) {
             days += std::to_string(day) + " ";
     EXPECT_EQ(days, "1 5 10 11 12 ");
     EXPECT_EQ(std::string(now.monthDays), "1,5,10-12");
-    EXPECT_EQ(host.record, (Record{"cfg.SetFlag(233,0)", "cfg.SetLotteryValue(233)", "data.Reload(0x2)", "host.D",
-                                   "host.S"}));
+    EXPECT_EQ(host.record, (Record{"cfg.SetFlag(233,0)", "cfg.SetLotteryValue(233)", "data.Reload(0x2)",
+                                   "host.D", "host.S"}));
 }
 
 TEST_F(IntervalFixture, RemainderFollowsTheDivisor) {

@@ -34,12 +34,30 @@ TEST_F(CmdFixture, MachineBallChangesAndNoChange) {
         uint32_t after;
     } rows[] = {
         {"confirmed unchanged", 0x00010002, 0, -2, -2, false, {}, 0x00010002},
-        {"only the keep flag", 0x00010002, 0, -2, -2, true,
-         {"cfg.SetFlag(230,1)", "cfg.SetLotteryValue(230)", "data.Reload(0x30)", "host.D", "host.S"}, 0x00010002},
-        {"machine 1, ball set 2", 0, 1, 1, 2, false,
-         {"cfg.SetFlag(230,1)", "cfg.SetLotteryValue(230)", "data.Reload(0x30)", "host.D", "host.S"}, 0x00020001},
-        {"a stored machine 5 has no item and is stored as 0xFFFF", 5, 0, -2, -2, false,
-         {"cfg.SetFlag(230,0)", "cfg.SetLotteryValue(230)", "data.Reload(0x30)", "host.D", "host.S"}, 0x0000FFFF},
+        {"only the keep flag",
+         0x00010002,
+         0,
+         -2,
+         -2,
+         true,
+         {"cfg.SetFlag(230,1)", "cfg.SetLotteryValue(230)", "data.Reload(0x30)", "host.D", "host.S"},
+         0x00010002},
+        {"machine 1, ball set 2",
+         0,
+         1,
+         1,
+         2,
+         false,
+         {"cfg.SetFlag(230,1)", "cfg.SetLotteryValue(230)", "data.Reload(0x30)", "host.D", "host.S"},
+         0x00020001},
+        {"a stored machine 5 has no item and is stored as 0xFFFF",
+         5,
+         0,
+         -2,
+         -2,
+         false,
+         {"cfg.SetFlag(230,0)", "cfg.SetLotteryValue(230)", "data.Reload(0x30)", "host.D", "host.S"},
+         0x0000FFFF},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -142,7 +160,8 @@ TEST_F(CmdFixture, HotPeriodsClampAndNoChange) {
         if (row.stored < 0)
             EXPECT_TRUE(host.record.empty());
         else
-            EXPECT_EQ(host.record, (Record{"cfg.SetValue(4001," + std::to_string(row.stored) + ")", "host.D", "host.S"}));
+            EXPECT_EQ(host.record,
+                      (Record{"cfg.SetValue(4001," + std::to_string(row.stored) + ")", "host.D", "host.S"}));
     }
 }
 
@@ -180,13 +199,15 @@ TEST_F(CmdFixture, ProductThresholdOptionsAndTheAnalyser) {
     host.config.GetValue(CFG_PRODUCT_SETTING, &now, sizeof now);
     EXPECT_EQ(now.threshold, 720);
     EXPECT_EQ(now.first[0], 13) << "the choice survives while the replacement is off";
-    EXPECT_EQ(host.record, (Record{"cfg.SetValue(4000)", "parse.SetProductOptions(720,13,5)", "host.D", "host.S"}))
+    EXPECT_EQ(host.record,
+              (Record{"cfg.SetValue(4000)", "parse.SetProductOptions(720,13,5)", "host.D", "host.S"}))
         << "the analyser hears of it at once";
 
     bool boxClear = false, listDisabledOnThree = false;
     DialogDriver::OnNextModal([&](CDialog* dlg) {
         boxClear = !Checked(dlg, CProductDlg::kBoxes[0]);
-        listDisabledOnThree = !Enabled(dlg, CProductDlg::kLists[0]) && Combo(dlg, CProductDlg::kLists[0])->GetCurSel() == 3;
+        listDisabledOnThree =
+            !Enabled(dlg, CProductDlg::kLists[0]) && Combo(dlg, CProductDlg::kLists[0])->GetCurSel() == 3;
         DialogDriver(dlg).SetText(CProductDlg::IDC_THRESHOLD, "10");
         DialogDriver(dlg).Click(IDOK);
     });
