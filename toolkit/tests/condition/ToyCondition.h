@@ -22,6 +22,8 @@ public:
     int SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t extra) override;
     int TestSub(const SubCondition* item) override;
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
+    // Runs CToyConditionDlg on the record.
+    int Edit() override;
 
     // What the class's protected state looks like to a test.
     int DrawCount() const { return m_drawCount; }
