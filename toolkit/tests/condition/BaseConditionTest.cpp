@@ -528,7 +528,7 @@ TEST_F(BaseConditionTest, BaseDefaults) {
     EXPECT_STREQ("", m_cond->GetValueText(9, -1, 1)) << "an id the class does not serve leaves the buffer";
     EXPECT_STREQ("1", m_cond->GetValueText(0x70010001, 2, 1)) << "draw 2 loaded: first digit 1 is odd";
     EXPECT_STREQ("1", m_cond->GetValueText(9, -1, 1)) << "the buffer keeps its last text";
-    EXPECT_EQ(2, m_cond->Edit());
+    EXPECT_EQ(2, m_cond->CBaseCondition::Edit()) << "a class without a dialog accepts nothing";
     ComponentKey key;
     m_cond->GetKey(&key);
     EXPECT_EQ(ComponentKey::Make("ToyCond.dll", "IToyCond"), key);
