@@ -1,5 +1,6 @@
 #include "conditions/three/BitPositionPage.h"
 #include "conditions/three/SumTailPage.h"
+#include "conditions/three/tests/ValueTestSupport.h"
 #include "interfaces/ConditionRecords.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
@@ -9,18 +10,7 @@
 
 namespace {
 
-struct Parent {
-    Parent() {
-        if (const char* suite = std::getenv("SUITE_DIR"))
-            skin::SetSkinFolder((std::string(suite) + "/Skin").c_str());
-        tpl = DialogTemplate{9100, "page", 0, 0, 330, 220, WS_POPUP | WS_CAPTION, 0, nullptr, 0, {}};
-        dialog.CreateIndirect(&tpl);
-        dialog.ShowWindow(SW_SHOW);
-    }
-    ~Parent() { dialog.DestroyWindow(); }
-    DialogTemplate tpl;
-    CDialog dialog;
-};
+using Parent = tritest::PageParent;
 
 TEST(BitPositionPage, FreshPageChoosesTheDefaultsAndDisablesEveryRow) {
     Parent parent;

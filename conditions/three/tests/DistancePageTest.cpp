@@ -1,7 +1,7 @@
 #include "conditions/three/Cnt3DDistance.h"
 #include "conditions/three/DistanceArrangePage.h"
 #include "conditions/three/DistancePositionPage.h"
-#include "conditions/three/tests/TriTestSupport.h"
+#include "conditions/three/tests/ValueTestSupport.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 #include "toolkit/controls/Skin.h"
@@ -11,18 +11,7 @@
 namespace tritest {
 namespace {
 
-struct Parent {
-    Parent() {
-        if (const char* suite = std::getenv("SUITE_DIR"))
-            skin::SetSkinFolder((std::string(suite) + "/Skin").c_str());
-        tpl = DialogTemplate{9102, "page", 0, 0, 310, 160, WS_POPUP | WS_CAPTION, 0, nullptr, 0, {}};
-        dialog.CreateIndirect(&tpl);
-        dialog.ShowWindow(SW_SHOW);
-    }
-    ~Parent() { dialog.DestroyWindow(); }
-    DialogTemplate tpl;
-    CDialog dialog;
-};
+using Parent = tritest::PageParent;
 
 // Configuration value 1103 as the user set it.
 class SharedOnceConfig : public condfake::FakeConfig {

@@ -4,7 +4,7 @@
 #include "conditions/three/SumTailPage.h"
 #include "conditions/three/SumValuePage.h"
 #include "conditions/three/tests/PadDoubles.h"
-#include "conditions/three/tests/TriTestSupport.h"
+#include "conditions/three/tests/ValueTestSupport.h"
 #include "interfaces/Messages.h"
 #include "platform/Controls.h"
 #include "testing/DialogDriver.h"
@@ -15,18 +15,7 @@
 namespace tritest {
 namespace {
 
-struct Parent {
-    Parent() {
-        if (const char* suite = std::getenv("SUITE_DIR"))
-            skin::SetSkinFolder((std::string(suite) + "/Skin").c_str());
-        tpl = DialogTemplate{9103, "page", 0, 0, 330, 220, WS_POPUP | WS_CAPTION, 0, nullptr, 0, {}};
-        dialog.CreateIndirect(&tpl);
-        dialog.ShowWindow(SW_SHOW);
-    }
-    ~Parent() { dialog.DestroyWindow(); }
-    DialogTemplate tpl;
-    CDialog dialog;
-};
+using Parent = tritest::PageParent;
 
 // The input pad and the "选" selection of every typed row: keyword, keys, selection key,
 // title and buffer size, as each page's rows name them.

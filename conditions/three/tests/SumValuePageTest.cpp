@@ -1,5 +1,5 @@
 #include "conditions/three/SumValuePage.h"
-#include "conditions/three/tests/TriTestSupport.h"
+#include "conditions/three/tests/ValueTestSupport.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 #include "toolkit/controls/BaseTabCtrl.h"
@@ -9,18 +9,7 @@
 
 namespace {
 
-struct Parent {
-    Parent() {
-        if (const char* suite = std::getenv("SUITE_DIR"))
-            skin::SetSkinFolder((std::string(suite) + "/Skin").c_str());
-        tpl = DialogTemplate{9101, "page", 0, 0, 310, 200, WS_POPUP | WS_CAPTION, 0, nullptr, 0, {}};
-        dialog.CreateIndirect(&tpl);
-        dialog.ShowWindow(SW_SHOW);
-    }
-    ~Parent() { dialog.DestroyWindow(); }
-    DialogTemplate tpl;
-    CDialog dialog;
-};
+using Parent = tritest::PageParent;
 
 // Selects nested tab index as a click on it would: the page hears the change.
 void SelectZoneTab(CSumValuePage& page, int index) {

@@ -1,6 +1,9 @@
 #pragma once
 #include "conditions/three/tests/TriTestSupport.h"
+#include "platform/Dialog.h"
+#include "toolkit/controls/Skin.h"
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 
@@ -77,5 +80,18 @@ template <class Rule> void ExpectTickets(const std::vector<bool>& passed, Rule r
             ADD_FAILURE() << "ticket " << n << (passed[size_t(n)] ? " passed" : " failed");
     EXPECT_EQ(mismatches, 0);
 }
+
+// A shown top-level window for the pages of a test, with the skin pictures of the suite folder.
+struct PageParent {
+    PageParent() {
+        if (const char* suite = std::getenv("SUITE_DIR"))
+            skin::SetSkinFolder((std::string(suite) + "/Skin").c_str());
+        dialog.CreateIndirect(&tpl);
+        dialog.ShowWindow(SW_SHOW);
+    }
+    ~PageParent() { dialog.DestroyWindow(); }
+    DialogTemplate tpl{9100, "page", 0, 0, 330, 220, WS_POPUP | WS_CAPTION, 0, nullptr, 0, {}};
+    CDialog dialog;
+};
 
 } // namespace tritest
