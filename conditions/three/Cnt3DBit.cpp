@@ -63,15 +63,15 @@ const TwoClass kTwoClass[3] = {
 
 const char* const kZone3Names[3] = {"小", "中", "大"};
 
-} // namespace
-
 // Rows 0..last named "%d" without a key letter.
-static int DigitRows(int last, ValueItem** table) {
+int DigitRows(int last, ValueItem** table) {
     int count = tri::NumberRows(last, table);
     for (int i = 0; i < count; ++i)
         (*table)[i].key[0] = 0;
     return count;
 }
+
+} // namespace
 
 CCnt3DBit::CCnt3DBit() : CCnt3DCondition(FCID, "ICnt3DBit") {}
 
