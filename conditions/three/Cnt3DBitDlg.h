@@ -8,11 +8,8 @@ public:
     enum { IDD = 7127 };
     explicit CCnt3DBitDlg(CWnd* parent = nullptr);
 
-    void ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data, BYTE format) override;
-    int GetSubState(int subId, int* keep, int* inTolerance) override;
-    int GetSubData(int subId, BYTE** data, BYTE* format) override;
-    CWnd* GetSubText(int subId) override;
-
 protected:
-    void MakePages(std::vector<std::unique_ptr<CConditionPage>>* pages, std::vector<const char*>* titles) override;
+    void MakePages(std::vector<std::unique_ptr<CConditionPage>>* pages,
+                   std::vector<const char*>* titles) override;
+    CConditionPage* Route(int subId, int* row) const override;
 };

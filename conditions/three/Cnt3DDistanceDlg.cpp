@@ -12,7 +12,7 @@ const DialogTemplate& DistanceTemplate() {
 
 constexpr int kAny = 259;
 
-}  // namespace
+} // namespace
 
 CCnt3DDistanceDlg::CCnt3DDistanceDlg(CWnd* parent) : CTabbedConditionDlg(DistanceTemplate(), parent) {}
 
@@ -24,7 +24,8 @@ void CCnt3DDistanceDlg::MakePages(std::vector<std::unique_ptr<CConditionPage>>* 
     titles->insert(titles->end(), {"距离", "排列", "最大最小"});
 }
 
-CConditionPage* CCnt3DDistanceDlg::PageOf(int subId) const {
+CConditionPage* CCnt3DDistanceDlg::Route(int subId, int* row) const {
+    *row = subId;
     if (subId >= 1 && subId <= 6)
         return Page(0);
     if (subId >= 257 && subId <= 259)
@@ -34,31 +35,21 @@ CConditionPage* CCnt3DDistanceDlg::PageOf(int subId) const {
     return nullptr;
 }
 
-void CCnt3DDistanceDlg::ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data, BYTE) {
-    if (subId == kAny)
-        static_cast<CDistanceArrangePage*>(Page(1))->ShowAny(data, StoredLength(subId));
-    else if (CConditionPage* page = PageOf(subId))
-        page->Rows().Show(subId, enabled, keep, inTolerance, data, StoredLength(subId));
+void CCnt3DDistanceDlg::ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data,
+                                BYTE format) {
+    if (subId != kAny)
+        return CTabbedConditionDlg::ShowSub(subId, enabled, keep, inTolerance, data, format);
+    static_cast<CDistanceArrangePage*>(Page(1))->ShowAny(data, StoredLength(subId));
     UpdatePages();
 }
 
-int CCnt3DDistanceDlg::GetSubState(int subId, int* keep, int* inTolerance) {
-    int enabled = 1;
-    if (CConditionPage* page = PageOf(subId))
-        page->Rows().GetState(subId, &enabled, keep, inTolerance);
-    return enabled;
-}
-
 int CCnt3DDistanceDlg::GetSubData(int subId, BYTE** data, BYTE* format) {
+    if (subId != kAny)
+        return CTabbedConditionDlg::GetSubData(subId, data, format);
     *format = 1;
-    *data = nullptr;
-    if (subId == kAny)
-        return static_cast<CDistanceArrangePage*>(Page(1))->GetAny(data);
-    CConditionPage* page = PageOf(subId);
-    return page ? page->Rows().GetData(subId, data) : -1;
+    return static_cast<CDistanceArrangePage*>(Page(1))->GetAny(data);
 }
 
 CWnd* CCnt3DDistanceDlg::GetSubText(int subId) {
-    CConditionPage* page = subId == kAny ? nullptr : PageOf(subId);
-    return page ? page->Rows().GetTextControl(subId) : nullptr;
+    return subId == kAny ? nullptr : CTabbedConditionDlg::GetSubText(subId);
 }

@@ -9,13 +9,13 @@ public:
     explicit CCnt3DDistanceDlg(CWnd* parent = nullptr);
 
     void ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data, BYTE format) override;
-    int GetSubState(int subId, int* keep, int* inTolerance) override;
     int GetSubData(int subId, BYTE** data, BYTE* format) override;
+    // No control is focused for 任意距离.
     CWnd* GetSubText(int subId) override;
 
 protected:
-    void MakePages(std::vector<std::unique_ptr<CConditionPage>>* pages, std::vector<const char*>* titles) override;
-
-private:
-    CConditionPage* PageOf(int subId) const;
+    void MakePages(std::vector<std::unique_ptr<CConditionPage>>* pages,
+                   std::vector<const char*>* titles) override;
+    // Every item has the row of its own id; 任意距离 (259) is shown and read as its record.
+    CConditionPage* Route(int subId, int* row) const override;
 };

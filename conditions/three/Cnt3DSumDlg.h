@@ -13,13 +13,13 @@ public:
     void ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data, BYTE format) override;
     int GetSubState(int subId, int* keep, int* inTolerance) override;
     int GetSubData(int subId, BYTE** data, BYTE* format) override;
-    CWnd* GetSubText(int subId) override;
 
 protected:
-    void MakePages(std::vector<std::unique_ptr<CConditionPage>>* pages, std::vector<const char*>* titles) override;
+    void MakePages(std::vector<std::unique_ptr<CConditionPage>>* pages,
+                   std::vector<const char*>* titles) override;
+    // Rows of items 1-3, 10 and 257-262; the zone items live in the 和值 page's records.
+    CConditionPage* Route(int subId, int* row) const override;
 
 private:
     CSumValuePage* Values() const;
-    // The page and row of an item other than a zone item; null for another id.
-    CConditionPage* PageOf(int subId, int* row) const;
 };
