@@ -301,6 +301,8 @@ public:
     BOOL SetScrollInfo(int bar, struct SCROLLINFO* info, BOOL redraw = TRUE);
     BOOL GetScrollInfo(int bar, struct SCROLLINFO* info, UINT mask = 0x17) const;
     int GetScrollLimit(int bar) const;
+    // A scrolling control whose bars its owner draws: see ScrollRoom.cpp.
+    CSize SetScrollBarRoom(int right, int bottom);
 
     int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = 0);
 

@@ -1,8 +1,8 @@
 #pragma once
-#include <cstddef>
-#include <new>
 #include "interfaces/ComponentKey.h"
 #include "interfaces/IComponent.h"
+#include <cstddef>
+#include <new>
 
 namespace toolkit {
 
@@ -22,7 +22,7 @@ struct FactoryEntry {
 
 // The keys of one module, matched in table order.
 struct FactoryTable {
-    const char* moduleName;  // as in the keys, e.g. "ZovGrid.dll"
+    const char* moduleName; // as in the keys, e.g. "ZovGrid.dll"
     const FactoryEntry* entries;
     std::size_t count;
 };
@@ -35,8 +35,7 @@ int CreateFromTable(const FactoryTable& table, const ComponentKey* key, void** o
 int ReleaseFromTable(const FactoryTable& table, void** object);
 
 // The usual entry: Impl is default-constructed and handed out as Iface.
-template <class Impl, class Iface>
-FactoryEntry MakeFactoryEntry(const char* interfaceName) {
+template <class Impl, class Iface> FactoryEntry MakeFactoryEntry(const char* interfaceName) {
     return FactoryEntry{
         interfaceName,
         []() -> IComponent* {

@@ -8,12 +8,13 @@ namespace {
 IZovMain* moduleHost = nullptr;
 }
 
-IZovMain* GetModuleHost() { return moduleHost; }
-void SetModuleHost(IZovMain* host) { moduleHost = host; }
+IZovMain* GetModuleHost() {
+    return moduleHost;
+}
+void SetModuleHost(IZovMain* host) {
+    moduleHost = host;
+}
 
-} // namespace toolkit
-
-namespace toolkit {
 int ReplaceInEdit(CWnd* edit) {
     IZovMain* host = GetModuleHost();
     auto* pubFunc = host ? static_cast<IZovPubFunc*>(host->GetInterface(HOST_SVC_PUBFUNC)) : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 class IZovMain;
+class CWnd;
 
 namespace toolkit {
 
@@ -9,10 +10,6 @@ namespace toolkit {
 IZovMain* GetModuleHost();
 void SetModuleHost(IZovMain* host);
 
-} // namespace toolkit
-
-class CWnd;
-namespace toolkit {
 // "替换(&R)" of the skinned multi-line edits: the public find-and-replace for edit (host service
 // 7) through the module's host, with history; 0 while no host or service is there.
 int ReplaceInEdit(CWnd* edit);

@@ -1,8 +1,8 @@
 #include "toolkit/controls/BaseButton.h"
-#include <algorithm>
 #include "platform/Dc.h"
 #include "platform/Input.h"
 #include "toolkit/controls/Skin.h"
+#include <algorithm>
 
 CBaseButton::CBaseButton() {}
 CBaseButton::~CBaseButton() {}
@@ -59,8 +59,10 @@ void CBaseButton::DrawFace(CDC* dc, const CRect& r, int state) {
         skin::DrawFaceSlice(dc, &m_face, state, 7, r);
         return;
     }
-    static const COLORREF tops[] = {RGB(255, 255, 255), RGB(246, 250, 255), RGB(190, 210, 238), RGB(238, 238, 236)};
-    static const COLORREF bottoms[] = {RGB(226, 234, 244), RGB(204, 224, 248), RGB(222, 233, 247), RGB(238, 238, 236)};
+    static const COLORREF tops[] = {RGB(255, 255, 255), RGB(246, 250, 255), RGB(190, 210, 238),
+                                    RGB(238, 238, 236)};
+    static const COLORREF bottoms[] = {RGB(226, 234, 244), RGB(204, 224, 248), RGB(222, 233, 247),
+                                       RGB(238, 238, 236)};
     static const COLORREF frames[] = {skin::kBorder, skin::kAccent, skin::kAccentDark, skin::kBorderOff};
     skin::DrawPlainFace(dc, r, tops[state], bottoms[state], frames[state]);
 }

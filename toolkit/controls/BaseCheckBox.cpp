@@ -1,8 +1,8 @@
 #include "toolkit/controls/BaseCheckBox.h"
-#include <algorithm>
 #include "platform/Dc.h"
 #include "platform/Input.h"
 #include "toolkit/controls/Skin.h"
+#include <algorithm>
 
 CBaseCheckBox::CBaseCheckBox() {}
 CBaseCheckBox::~CBaseCheckBox() {}
@@ -17,7 +17,9 @@ int CBaseCheckBox::OnCreate(LPCREATESTRUCT cs) {
     return CButton::OnCreate(cs);
 }
 
-BOOL CBaseCheckBox::IsPushLike() const { return (GetStyle() & BS_PUSHLIKE) != 0; }
+BOOL CBaseCheckBox::IsPushLike() const {
+    return (GetStyle() & BS_PUSHLIKE) != 0;
+}
 
 void CBaseCheckBox::SetCheck(int state, BOOL redraw) {
     m_check = state;
@@ -42,13 +44,17 @@ void CBaseCheckBox::SetFaceBitmap(CBitmap* strip) {
 
 LRESULT CBaseCheckBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case BM_SETCHECK: SetCheck(int(wParam), TRUE); return 0;
-    case BM_GETCHECK: return m_check;
+    case BM_SETCHECK:
+        SetCheck(int(wParam), TRUE);
+        return 0;
+    case BM_GETCHECK:
+        return m_check;
     case BM_CLICK:
         if (IsWindowEnabled())
             OnClicked();
         return 0;
-    default: return CButton::WindowProc(message, wParam, lParam);
+    default:
+        return CButton::WindowProc(message, wParam, lParam);
     }
 }
 
@@ -154,13 +160,15 @@ void CBaseCheckBox::OnPaint() {
 
     if (IsPushLike()) {
         const int state = !enabled ? 3 : (m_down || checked) ? 2 : m_hover ? 1 : 0;
-        const bool hasPicture = skin::BitmapSize(m_picture).cx >= 2;  // a missing file leaves it empty
+        const bool hasPicture = skin::BitmapSize(m_picture).cx >= 2; // a missing file leaves it empty
         if (m_faceStrip && skin::BitmapSize(m_faceStrip).cx >= 28)
             skin::DrawFaceSlice(&mem, m_faceStrip, state, 7, r);
         else if (!hasPicture)
             skin::DrawPlainFace(&mem, r, state == 2 ? RGB(190, 210, 238) : RGB(255, 255, 255),
                                 state == 2 ? RGB(222, 233, 247) : RGB(226, 234, 244),
-                                state == 3 ? skin::kBorderOff : state ? skin::kAccent : skin::kBorder);
+                                state == 3 ? skin::kBorderOff
+                                : state    ? skin::kAccent
+                                           : skin::kBorder);
         if (CSize s = skin::BitmapSize(m_picture); hasPicture) {
             const int w = s.cx / 2;
             CRect src(checked ? w : 0, 0, checked ? 2 * w : w, s.cy);

@@ -1,8 +1,8 @@
 #include "toolkit/controls/BaseComboBox.h"
-#include <algorithm>
 #include "platform/Dc.h"
 #include "platform/Input.h"
 #include "toolkit/controls/Skin.h"
+#include <algorithm>
 
 int CBaseComboBox::SetCurSel(int index) {
     const int result = CComboBox::SetCurSel(index);
@@ -20,7 +20,9 @@ int CBaseComboBox::OnCreate(LPCREATESTRUCT cs) {
     return CComboBox::OnCreate(cs);
 }
 
-bool CBaseComboBox::IsDropList() const { return (GetStyle() & 0x3) == CBS_DROPDOWNLIST; }
+bool CBaseComboBox::IsDropList() const {
+    return (GetStyle() & 0x3) == CBS_DROPDOWNLIST;
+}
 
 void CBaseComboBox::OnMouseMove(UINT flags, CPoint point) {
     if (!m_hover) {

@@ -19,7 +19,9 @@ BOOL CBaseDialog::OnInitDialog() {
     return TRUE;
 }
 
-BOOL CBaseDialog::PreTranslateMessage(MSG* msg) { return CDialog::PreTranslateMessage(msg); }
+BOOL CBaseDialog::PreTranslateMessage(MSG* msg) {
+    return CDialog::PreTranslateMessage(msg);
+}
 
 void CBaseDialog::OnDestroy() {
     m_brush.DeleteObject();

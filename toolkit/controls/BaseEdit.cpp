@@ -14,7 +14,9 @@ void CBaseEdit::SetTitle(const char* text) {
     Invalidate(FALSE);
 }
 
-COLORREF CBaseEdit::FrameColour(BOOL enabled) { return enabled ? RGB(127, 157, 185) : RGB(201, 199, 186); }
+COLORREF CBaseEdit::FrameColour(BOOL enabled) {
+    return enabled ? RGB(127, 157, 185) : RGB(201, 199, 186);
+}
 
 BOOL CBaseEdit::EnableWindow(BOOL enable) {
     BOOL was = CWnd::EnableWindow(enable);
@@ -23,7 +25,9 @@ BOOL CBaseEdit::EnableWindow(BOOL enable) {
     return was;
 }
 
-BOOL CBaseEdit::PreTranslateMessage(MSG* msg) { return CEdit::PreTranslateMessage(msg); }
+BOOL CBaseEdit::PreTranslateMessage(MSG* msg) {
+    return CEdit::PreTranslateMessage(msg);
+}
 
 void CBaseEdit::OnChar(UINT ch, UINT repeat, UINT flags) {
     (void)repeat, (void)flags;
@@ -54,7 +58,9 @@ void CBaseEdit::PreSubclassWindow() {
     ModifyStyle(WS_BORDER, 0);
 }
 
-void CBaseEdit::OnNcPaint() { Invalidate(FALSE); }
+void CBaseEdit::OnNcPaint() {
+    Invalidate(FALSE);
+}
 
 void CBaseEdit::OnPaint() {
     Default();

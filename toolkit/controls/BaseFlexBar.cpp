@@ -1,10 +1,10 @@
 #include "toolkit/controls/BaseFlexBar.h"
-#include <algorithm>
 #include "interfaces/Messages.h"
 #include "platform/Dc.h"
-#include "platform/WinThread.h"
 #include "platform/Input.h"
+#include "platform/WinThread.h"
 #include "toolkit/controls/Skin.h"
+#include <algorithm>
 
 CBaseFlexBar::CBaseFlexBar() {}
 CBaseFlexBar::CBaseFlexBar(const Ids& ids) : m_ids(ids) {}
@@ -17,8 +17,18 @@ CBaseFlexBar::~CBaseFlexBar() {
 BOOL CBaseFlexBar::Create(CWnd* parent, UINT id) {
     const DialogTemplate* tpl = FindDialogTemplate(m_ids.templateId);
     if (!tpl) {
-        m_template = DialogTemplate{m_ids.templateId, "", 0, 0, 40, 320, WS_CHILD, 0, nullptr, 0,
-                                    {{m_ids.toggle, "Button", "", 26, 80, 8, 159, BS_CHECKBOX | BS_PUSHLIKE}}};
+        m_template =
+            DialogTemplate{m_ids.templateId,
+                           "",
+                           0,
+                           0,
+                           40,
+                           320,
+                           WS_CHILD,
+                           0,
+                           nullptr,
+                           0,
+                           {{m_ids.toggle, "Button", "", 26, 80, 8, 159, BS_CHECKBOX | BS_PUSHLIKE}}};
         tpl = &m_template;
     }
     if (!CDialogBar::Create(parent, *tpl, CBRS_LEFT, id))
@@ -61,9 +71,13 @@ void CBaseFlexBar::SetOpenState(BOOL expanded, int left, int top, int right, int
         m_toggle.SetCheck(expanded, TRUE);
 }
 
-void CBaseFlexBar::SetPaneRect(int left, int top, int right, int bottom) { m_paneRect = CRect(left - 8, top, right + 15, bottom); }
+void CBaseFlexBar::SetPaneRect(int left, int top, int right, int bottom) {
+    m_paneRect = CRect(left - 8, top, right + 15, bottom);
+}
 
-void CBaseFlexBar::SetDragBounds(int left, int top, int right, int bottom) { m_dragBounds = CRect(left, top, right, bottom); }
+void CBaseFlexBar::SetDragBounds(int left, int top, int right, int bottom) {
+    m_dragBounds = CRect(left, top, right, bottom);
+}
 
 void CBaseFlexBar::SetOpenMode(int mode) {
     m_openMode = mode;
@@ -84,8 +98,9 @@ void CBaseFlexBar::OnSize(UINT type, int cx, int cy) {
 
 void CBaseFlexBar::OnPaint() {
     CPaintDC dc(this);
-    static const COLORREF lines[kWidth] = {RGB(62, 136, 244), RGB(83, 156, 255), RGB(99, 159, 255), RGB(114, 170, 255),
-                                           RGB(99, 159, 255),  RGB(83, 156, 255), RGB(62, 136, 244)};
+    static const COLORREF lines[kWidth] = {RGB(62, 136, 244),  RGB(83, 156, 255), RGB(99, 159, 255),
+                                           RGB(114, 170, 255), RGB(99, 159, 255), RGB(83, 156, 255),
+                                           RGB(62, 136, 244)};
     CRect r;
     GetClientRect(&r);
     for (int x = 0; x < kWidth; ++x)
@@ -136,14 +151,15 @@ void CBaseFlexBar::OnLButtonDown(UINT flags, CPoint point) {
 }
 
 void CBaseFlexBar::OnMouseMove(UINT flags, CPoint point) {
-    if (m_dragging && (flags & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == MK_LBUTTON && GetCapture() == this) {
+    if (m_dragging && (flags & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == MK_LBUTTON &&
+        GetCapture() == this) {
         CPoint p = ToParent(point);
-        const int stripLeft = p.x - point.x;  // the strip's left edge in parent coordinates
+        const int stripLeft = p.x - point.x; // the strip's left edge in parent coordinates
         int px = p.x;
         if (px - m_grabX < m_dragBounds.left)
-            px = m_grabX;  // the ghost's left at parent x 0
+            px = m_grabX; // the ghost's left at parent x 0
         else if (m_grabOffset + px > m_dragBounds.right)
-            px = m_dragBounds.right - kWidth + m_grabX;  // the ghost's left 7 pixels before the bound
+            px = m_dragBounds.right - kWidth + m_grabX; // the ghost's left 7 pixels before the bound
         const int stripX = px - stripLeft;
         const CRect old = m_ghostRect;
         m_ghostRect.OffsetRect(stripX - m_curX, 0);

@@ -1,7 +1,7 @@
 #pragma once
-#include "toolkit/controls/GdiComplete.h"
-#include "toolkit/controls/BaseCheckBox.h"
 #include "platform/Frame.h"
+#include "toolkit/controls/BaseCheckBox.h"
+#include "toolkit/controls/GdiComplete.h"
 
 // The 7-pixel strip beside a pane: a toggle opens and closes the pane by click, by hover or both,
 // and dragging the strip resizes the pane. Messages to the parent are sent synchronously.
@@ -17,7 +17,7 @@ public:
         UINT dragged = 1036;    // WM_FLEX_DRAGGED
         UINT hoverTimer = 1000;
         const char* picture = "FlxNav.bmp";
-        UINT templateId = 6016;  // the bar's template: the toggle at 26,80, 8 x 159 dialog units
+        UINT templateId = 6016; // the bar's template: the toggle at 26,80, 8 x 159 dialog units
     };
 
     CBaseFlexBar();

@@ -2,7 +2,9 @@
 #include "platform/Dc.h"
 #include "toolkit/controls/Skin.h"
 
-CBaseFrameWnd::CBaseFrameWnd() { m_minTrackSize = CSize(kMinTrackWidth, kMinTrackHeight); }
+CBaseFrameWnd::CBaseFrameWnd() {
+    m_minTrackSize = CSize(kMinTrackWidth, kMinTrackHeight);
+}
 
 CBaseFrameWnd::~CBaseFrameWnd() {}
 
@@ -21,8 +23,8 @@ void CBaseFrameWnd::SetCaption(const char* text) {
 }
 
 void CBaseFrameWnd::DrawFrameBorder(CDC* dc, RECT rect) {
-    static const COLORREF lines[5] = {RGB(31, 74, 101), RGB(96, 156, 231), RGB(88, 142, 229), RGB(84, 136, 227),
-                                      RGB(45, 77, 136)};
+    static const COLORREF lines[5] = {RGB(31, 74, 101), RGB(96, 156, 231), RGB(88, 142, 229),
+                                      RGB(84, 136, 227), RGB(45, 77, 136)};
     CRect r(rect);
     for (COLORREF colour : lines) {
         CPen pen(PS_SOLID, 1, colour);

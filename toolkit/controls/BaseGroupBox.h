@@ -1,6 +1,6 @@
 #pragma once
+#include "platform/Controls.h"
 #include "toolkit/controls/GdiComplete.h"
-#include "platform//Controls.h"
 
 // Skinned group frame: a one-pixel frame with rounded corners and its caption; it draws nothing
 // inside, so the controls it groups show through.

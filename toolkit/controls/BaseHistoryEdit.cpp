@@ -1,9 +1,9 @@
 #include "toolkit/controls/BaseHistoryEdit.h"
-#include <algorithm>
 #include "platform/Input.h"
 #include "toolkit/controls/BaseHistoryList.h"
 #include "toolkit/controls/HistoryFile.h"
 #include "toolkit/controls/ToolkitMessages.h"
+#include <algorithm>
 
 CBaseHistoryEdit::CBaseHistoryEdit() {}
 
@@ -71,12 +71,18 @@ void CBaseHistoryEdit::FilterMouseMessage(const MSG* msg) {
     if (!msg || !m_popup || m_historyFile.IsEmpty())
         return;
     switch (msg->message) {
-    case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
-    case 0x00A1: case 0x00A4: case 0x00A7:  // the same presses in the non-client area
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case 0x00A1:
+    case 0x00A4:
+    case 0x00A7: // the same presses in the non-client area
         break;
-    default: return;
+    default:
+        return;
     }
-    if (msg->hwnd == GetSafeHwnd() || msg->hwnd == m_popup->GetSafeHwnd() || ::IsChild(m_popup->GetSafeHwnd(), msg->hwnd))
+    if (msg->hwnd == GetSafeHwnd() || msg->hwnd == m_popup->GetSafeHwnd() ||
+        ::IsChild(m_popup->GetSafeHwnd(), msg->hwnd))
         return;
     if (m_popup->IsShown())
         m_popup->ShowWindow(SW_HIDE);
@@ -157,7 +163,8 @@ BOOL CBaseHistoryEdit::PreTranslateMessage(MSG* msg) {
 }
 
 BOOL CBaseHistoryEdit::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE && GetFocus() == this && !m_historyFile.IsEmpty()) {
+    if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE && GetFocus() == this &&
+        !m_historyFile.IsEmpty()) {
         BuildMatches();
         ShowMatches();
     }

@@ -1,7 +1,7 @@
 #pragma once
+#include "toolkit/controls/BaseEdit.h"
 #include <memory>
 #include <vector>
-#include "toolkit/controls/BaseEdit.h"
 
 class CBaseHistoryList;
 

@@ -1,8 +1,8 @@
 #include "toolkit/controls/BaseHistoryList.h"
-#include <algorithm>
 #include "platform/Input.h"
 #include "toolkit/controls/BaseHistoryEdit.h"
 #include "toolkit/controls/ToolkitMessages.h"
+#include <algorithm>
 
 void CHistoryListBox::OnMouseMove(UINT, CPoint point) {
     // Only a real move onto an entry that is not selected yet; the move goes no further.
@@ -26,19 +26,22 @@ BOOL CBaseHistoryList::Create(CBaseHistoryEdit* edit, std::vector<CString>* matc
     m_edit = edit;
     m_matches = matches;
     AfxRegisterWndClass("BaseHistoryList");
-    if (!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "BaseHistoryList", "", WS_POPUP | WS_BORDER, CRect(0, 0, 100, 100),
-                  nullptr, 0))
+    if (!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "BaseHistoryList", "", WS_POPUP | WS_BORDER,
+                  CRect(0, 0, 100, 100), nullptr, 0))
         return FALSE;
     if (edit)
         SetOwner(edit);
     m_font.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, "宋体");
-    if (!m_list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, CRect(0, 1, 100, 99), this, kListId))
+    if (!m_list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+                       CRect(0, 1, 100, 99), this, kListId))
         return FALSE;
     m_list.SetFont(&m_font);
     return TRUE;
 }
 
-void CBaseHistoryList::Hide() { ShowWindow(SW_HIDE); }
+void CBaseHistoryList::Hide() {
+    ShowWindow(SW_HIDE);
+}
 
 void CBaseHistoryList::ShowMatches() {
     if (!GetSafeHwnd() || !m_matches)
@@ -63,7 +66,9 @@ int CBaseHistoryList::HandleKey(int key) {
             return 0;
         TakeSelection();
         return 1;
-    case VK_ESCAPE: Hide(); return 1;
+    case VK_ESCAPE:
+        Hide();
+        return 1;
     case VK_DELETE: {
         const int sel = GetCurSel();
         if (sel < 0)
@@ -80,7 +85,8 @@ int CBaseHistoryList::HandleKey(int key) {
         Reposition();
         return 0;
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
@@ -140,7 +146,8 @@ void CBaseHistoryList::Reposition() {
 
 BOOL CBaseHistoryList::OnCommand(WPARAM wParam, LPARAM lParam) {
     // A click on an entry takes it; keyboard moves only select.
-    if (LOWORD(wParam) == kListId && (HIWORD(wParam) == LBN_DBLCLK || (HIWORD(wParam) == LBN_SELCHANGE && GetKeyState(VK_LBUTTON) < 0))) {
+    if (LOWORD(wParam) == kListId &&
+        (HIWORD(wParam) == LBN_DBLCLK || (HIWORD(wParam) == LBN_SELCHANGE && GetKeyState(VK_LBUTTON) < 0))) {
         TakeSelection();
         return TRUE;
     }
@@ -149,6 +156,6 @@ BOOL CBaseHistoryList::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CBaseHistoryList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_MOUSEACTIVATE)
-        return 3;  // MA_NOACTIVATE: the edit keeps the focus
+        return 3; // MA_NOACTIVATE: the edit keeps the focus
     return CWnd::WindowProc(message, wParam, lParam);
 }

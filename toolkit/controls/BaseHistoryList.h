@@ -1,7 +1,7 @@
 #pragma once
-#include <vector>
-#include "toolkit/controls/GdiComplete.h"
 #include "platform/Controls.h"
+#include "toolkit/controls/GdiComplete.h"
+#include <vector>
 
 class CBaseHistoryEdit;
 

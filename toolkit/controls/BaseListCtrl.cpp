@@ -1,9 +1,9 @@
 #include "toolkit/controls/BaseListCtrl.h"
-#include <algorithm>
-#include <cstdlib>
 #include "platform/Dc.h"
 #include "toolkit/controls/Skin.h"
 #include "toolkit/controls/ToolkitMessages.h"
+#include <algorithm>
+#include <cstdlib>
 
 struct CBaseListCtrl::Record {
     DWORD data = 0;
@@ -33,15 +33,150 @@ CBaseListCtrl::~CBaseListCtrl() {}
 void CBaseListCtrl::PreSubclassWindow() {
     CListCtrl::PreSubclassWindow();
     skin::LoadSkinBitmap(m_checkPicture, "Checked.bmp");
+    MakeScrollBars();
 }
 
 int CBaseListCtrl::OnCreate(LPCREATESTRUCT cs) {
     skin::LoadSkinBitmap(m_checkPicture, "Checked.bmp");
-    return CListCtrl::OnCreate(cs);
+    const int r = CListCtrl::OnCreate(cs);
+    MakeScrollBars();
+    return r;
 }
 
-void CBaseListCtrl::OnDestroy() {
-    CListCtrl::OnDestroy();
+void CBaseListCtrl::MakeScrollBars() {
+    if (m_vbar.GetSafeHwnd() || !GetSafeHwnd())
+        return;
+    CRect empty(0, 0, 0, 0);
+    m_vbar.Create(WS_CHILD | 1, &empty, this, kVertBarId, this);
+    m_hbar.Create(WS_CHILD, &empty, this, kHorzBarId, this);
+    // Hidden until the rows need them: a child made before its dialog shows would show with it.
+    m_vbar.ShowWindow(SW_HIDE);
+    m_hbar.ShowWindow(SW_HIDE);
+}
+
+int CBaseListCtrl::RowHeight() const {
+    CRect r;
+    if (GetItemCount() && CListCtrl::GetItemRect(0, &r, LVIR_BOUNDS) && r.Height() > 0)
+        return r.Height();
+    return 18;
+}
+
+static void PlaceBar(CBaseScrollBar& bar, CWnd* owner, const CRect& at, bool shown) {
+    CRect now;
+    bar.GetWindowRect(&now);
+    owner->ScreenToClient(&now);
+    if (now != at)
+        bar.MoveWindow(&at, FALSE);
+    // The bar's own flag: the list may not be on screen yet.
+    if (((bar.GetStyle() & WS_VISIBLE) != 0) != shown)
+        bar.ShowWindow(shown ? SW_SHOWNA : SW_HIDE);
+}
+
+void CBaseListCtrl::SyncScrollBars() {
+    if (!m_vbar.GetSafeHwnd() || m_syncing)
+        return;
+    m_syncing = true;
+    const int bar = CBaseScrollBar::kArrow;
+    int columnsWidth = 0;
+    for (int c = 0; c < (GetHeaderCtrl() ? GetHeaderCtrl()->GetItemCount() : 0); ++c)
+        columnsWidth += GetColumnWidth(c);
+    const int count = GetItemCount(), rowsHeight = count * RowHeight();
+    // The bars take their room from the rows' area, so the rows decide which bars they need.
+    CSize rows = SetScrollBarRoom(m_room.cx, m_room.cy);
+    const CSize full(rows.cx + m_room.cx, rows.cy + m_room.cy);
+    bool vert = rowsHeight > full.cy;
+    const bool horz = columnsWidth > full.cx - (vert ? bar : 0);
+    vert = rowsHeight > full.cy - (horz ? bar : 0);
+    const CSize room(vert ? bar : 0, horz ? bar : 0);
+    if (room != m_room) {
+        m_room = room;
+        rows = SetScrollBarRoom(room.cx, room.cy);
+    }
+    CRect client;
+    GetClientRect(&client);
+    // The control's border is what the rows' area and the room leave of the client area.
+    const int border = std::max(0, int(client.Width() - rows.cx - room.cx) / 2);
+    client.DeflateRect(border, border);
+
+    const int page = std::max(1, GetCountPerPage());
+    SCROLLINFO v{sizeof v, SIF_ALL, 0, std::max(0, count - 1), UINT(page), GetTopIndex(), 0};
+    m_vbar.SetScrollInfo(&v, TRUE);
+    PlaceBar(m_vbar, this, CRect(client.right - bar, client.top, client.right, client.bottom - room.cy),
+             vert);
+    const int width = std::max(1, int(rows.cx));
+    m_hpos = horz ? std::clamp(m_hpos, 0, std::max(0, columnsWidth - width)) : 0;
+    SCROLLINFO h{sizeof h, SIF_ALL, 0, std::max(0, columnsWidth - 1), UINT(width), m_hpos, 0};
+    m_hbar.SetScrollInfo(&h, TRUE);
+    PlaceBar(m_hbar, this, CRect(client.left, client.bottom - bar, client.right - room.cx, client.bottom),
+             horz);
+    m_syncing = false;
+}
+
+void CBaseListCtrl::OnSize(UINT type, int cx, int cy) {
+    CListCtrl::OnSize(type, cx, cy);
+    SyncScrollBars();
+}
+
+void CBaseListCtrl::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
+    const int top = GetTopIndex(), page = std::max(1, GetCountPerPage());
+    int target = top;
+    switch (code) {
+    case SB_LINEUP:
+        target = top - 1;
+        break;
+    case SB_LINEDOWN:
+        target = top + 1;
+        break;
+    case SB_PAGEUP:
+        target = top - page;
+        break;
+    case SB_PAGEDOWN:
+        target = top + page;
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        target = int(short(pos));
+        break;
+    default:
+        CListCtrl::OnVScroll(code, pos, bar);
+        return;
+    }
+    target = std::clamp(target, 0, std::max(0, GetItemCount() - page));
+    if (target != top)
+        Scroll(CSize(0, (target - top) * RowHeight()));
+    SyncScrollBars();
+}
+
+void CBaseListCtrl::OnHScroll(UINT code, UINT pos, CScrollBar* bar) {
+    const int page = std::max(1, int(m_hbar.GetPage())); // the rows' width
+    int target = m_hpos;
+    switch (code) {
+    case SB_LINELEFT:
+        target -= 16;
+        break;
+    case SB_LINERIGHT:
+        target += 16;
+        break;
+    case SB_PAGELEFT:
+        target -= page;
+        break;
+    case SB_PAGERIGHT:
+        target += page;
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        target = int(short(pos));
+        break;
+    default:
+        CListCtrl::OnHScroll(code, pos, bar);
+        return;
+    }
+    target = std::max(0, std::min(target, m_hbar.GetScrollLimit() - int(m_hbar.GetPage()) + 1));
+    if (target != m_hpos) {
+        Scroll(CSize(target - m_hpos, 0));
+        m_hpos = target;
+    }
+    SyncScrollBars();
 }
 
 CBaseListCtrl::Record* CBaseListCtrl::GetRecord(int row, bool create) const {
@@ -92,7 +227,8 @@ void CBaseListCtrl::SetCellColors(int row, int column, COLORREF text, COLORREF b
     RepaintCell(row);
 }
 
-BOOL CBaseListCtrl::GetCellColors(int row, int column, COLORREF& text, COLORREF& back, COLORREF& selectedText) const {
+BOOL CBaseListCtrl::GetCellColors(int row, int column, COLORREF& text, COLORREF& back,
+                                  COLORREF& selectedText) const {
     Record* rec = GetRecord(row, false);
     text = back = selectedText = COLORREF(-1);
     if (!rec || column < 0 || size_t(column) >= rec->text.size())
@@ -118,10 +254,13 @@ void CBaseListCtrl::SetCheck(int item, int subItem, BOOL checked, BOOL hasBox) {
 
 BYTE CBaseListCtrl::GetCheckByte(int item, int subItem) const {
     Record* rec = GetRecord(item, false);
-    return rec && subItem >= 0 && size_t(subItem) < rec->check.size() ? rec->check[size_t(subItem)] : BYTE(kNoBox);
+    return rec && subItem >= 0 && size_t(subItem) < rec->check.size() ? rec->check[size_t(subItem)]
+                                                                      : BYTE(kNoBox);
 }
 
-BOOL CBaseListCtrl::GetCheck(int item, int subItem) const { return GetCheckByte(item, subItem) == kChecked; }
+BOOL CBaseListCtrl::GetCheck(int item, int subItem) const {
+    return GetCheckByte(item, subItem) == kChecked;
+}
 
 void CBaseListCtrl::SetColumnCheck(int column, BOOL checked, BOOL hasBox) {
     for (int row = GetItemCount() - 1; row >= 0; --row)
@@ -138,7 +277,7 @@ void CBaseListCtrl::SetRowHeight(int height) {
         return;
     // One masked image 1 pixel wide and height pixels high makes every row at least that high.
     auto images = std::make_unique<CImageList>();
-    images->Create(1, height, 0x0001 /* ILC_MASK */, 1, 1);
+    images->Create(1, height, ILC_MASK, 1, 1);
     m_rowHeightBitmap.DeleteObject();
     m_rowHeightBitmap.CreateBitmap(1, height, 1, 32, nullptr);
     images->Add(&m_rowHeightBitmap, RGB(0, 0, 0));
@@ -161,7 +300,7 @@ void CBaseListCtrl::SortByColumn(int column, bool ascending) {
     for (int row = 0; row < GetItemCount(); ++row) {
         Record* rec = GetRecord(row, true);
         rec->sortText = GetItemText(row, column);
-        rec->sortNumber = std::strtol(rec->sortText, nullptr, 10);  // leading signed decimal; none is 0
+        rec->sortNumber = std::strtol(rec->sortText, nullptr, 10); // leading signed decimal; none is 0
         rec->sortCheck = GetCheck(row, column) ? 1 : 0;
         rec->sortIndex = row;
     }
@@ -233,9 +372,13 @@ void CBaseListCtrl::SelectItem(int item, BOOL select) {
     Notify(item, -1);
 }
 
-void CBaseListCtrl::ClearSelection() { SelectItem(-1, FALSE); }
+void CBaseListCtrl::ClearSelection() {
+    SelectItem(-1, FALSE);
+}
 
-BOOL CBaseListCtrl::IsItemSelected(int item) const { return (GetItemState(item, LVIS_SELECTED) & LVIS_SELECTED) != 0; }
+BOOL CBaseListCtrl::IsItemSelected(int item) const {
+    return (GetItemState(item, LVIS_SELECTED) & LVIS_SELECTED) != 0;
+}
 
 BOOL CBaseListCtrl::SetItemState(int item, UINT state, UINT mask) {
     if (mask & LVIS_SELECTED) {
@@ -249,8 +392,14 @@ BOOL CBaseListCtrl::SetItemState(int item, UINT state, UINT mask) {
 
 void CBaseListCtrl::SetRedraw(BOOL redraw) {
     CWnd::SetRedraw(redraw);
-    if (redraw)
+    if (m_vbar.GetSafeHwnd())
+        m_vbar.SetRedraw(redraw);
+    if (m_hbar.GetSafeHwnd())
+        m_hbar.SetRedraw(redraw);
+    if (redraw) {
         Invalidate(FALSE);
+        SyncScrollBars();
+    }
 }
 
 BOOL CBaseListCtrl::DeleteItem(int item) {
@@ -258,7 +407,8 @@ BOOL CBaseListCtrl::DeleteItem(int item) {
     if (!CListCtrl::DeleteItem(item))
         return FALSE;
     if (rec)
-        m_records.erase(std::remove_if(m_records.begin(), m_records.end(), [rec](const auto& r) { return r.get() == rec; }),
+        m_records.erase(std::remove_if(m_records.begin(), m_records.end(),
+                                       [rec](const auto& r) { return r.get() == rec; }),
                         m_records.end());
     if (GetNextItem(-1, LVNI_SELECTED) < 0)
         for (int row = 0; row < GetItemCount(); ++row)
@@ -340,13 +490,16 @@ void CBaseListCtrl::DrawCell(NMLVCUSTOMDRAW* cd) {
     CFont* old = dc->SelectObject(font);
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(selected ? selectedText : text);
-    dc->DrawText(GetItemText(row, column), &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    dc->DrawText(GetItemText(row, column), &textRect,
+                 DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     dc->SelectObject(old);
 }
 
 LRESULT CBaseListCtrl::CustomDraw(NMLVCUSTOMDRAW* cd) {
-    if (cd->nmcd.dwDrawStage == CDDS_PREPAINT)
+    if (cd->nmcd.dwDrawStage == CDDS_PREPAINT) {
+        SyncScrollBars(); // the list may have scrolled by wheel or keys
         return CDRF_NOTIFYITEMDRAW;
+    }
     if (cd->nmcd.dwDrawStage == CDDS_ITEMPREPAINT)
         return CDRF_NOTIFYSUBITEMDRAW;
     if (cd->nmcd.dwDrawStage == (CDDS_ITEMPREPAINT | CDDS_SUBITEM)) {
@@ -396,9 +549,10 @@ BOOL CBaseListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LR
             direction = direction == 1 ? -1 : 1;
             SortByColumn(column, direction == 1);
         }
-        break;  // the parent still gets the click
+        break; // the parent still gets the click
     }
-    default: break;
+    default:
+        break;
     }
     return CListCtrl::OnChildNotify(message, wParam, lParam, result);
 }

@@ -1,8 +1,9 @@
 #pragma once
+#include "platform/ListCtrl.h"
+#include "toolkit/controls/BaseScrollBar.h"
+#include "toolkit/controls/GdiComplete.h"
 #include <memory>
 #include <vector>
-#include "toolkit/controls/GdiComplete.h"
-#include "platform/ListCtrl.h"
 
 // Skinned report list. Every row carries a record (made on first use): the caller's 32-bit
 // item data and, per column, a check byte (0 no box, 16 unchecked, 17 checked) and indexes into
@@ -11,6 +12,7 @@
 class CBaseListCtrl : public CListCtrl {
 public:
     enum : BYTE { kNoBox = 0, kUnchecked = 16, kChecked = 17 };
+    enum : UINT { kVertBarId = 1000, kHorzBarId = 1001 };
     enum : BYTE { SORT_TEXT = 1, SORT_NUMBER = 2, SORT_CHECK = 4, SORT_NONE = 16 };
     // Which click toggles a cell's box: bit 1 on the text, bit 2 on the box, bit 4 anywhere.
     enum : int { CLICK_TEXT = 1, CLICK_BOX = 2, CLICK_CELL = 4 };
@@ -49,11 +51,16 @@ public:
     void OnCellClick(int row, int column, CPoint point);
 
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    // Places, fills and shows the two skinned bars from the list's scrolling.
+    void SyncScrollBars();
+    CBaseScrollBar& GetVertBar() { return m_vbar; }
 
 protected:
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;
+    void OnHScroll(UINT code, UINT pos, CScrollBar* bar) override;
     void PreSubclassWindow() override;
     int OnCreate(LPCREATESTRUCT cs) override;
-    void OnDestroy() override;
 
 private:
     struct Record;
@@ -63,16 +70,21 @@ private:
     void RepaintCell(int row);
     LRESULT CustomDraw(NMLVCUSTOMDRAW* cd);
     void DrawCell(NMLVCUSTOMDRAW* cd);
-    void FreeRecords();
+    void MakeScrollBars();
+    int RowHeight() const;
 
     std::vector<COLORREF> m_colours;
     std::vector<BYTE> m_sortTypes;
-    std::vector<int> m_sortDirection;  // per column: 0 none yet, 1 ascending last, -1 descending last
-    std::vector<std::unique_ptr<Record>> m_records;  // every record made, freed with the list
+    std::vector<int> m_sortDirection; // per column: 0 none yet, 1 ascending last, -1 descending last
+    std::vector<std::unique_ptr<Record>> m_records; // every record made, freed with the list
     int m_checkClickMode = CLICK_BOX;
     bool m_highlight = true;
     int m_quiet = 0;
     CBitmap m_checkPicture;
     std::unique_ptr<CImageList> m_rowHeightImages;
     CBitmap m_rowHeightBitmap;
+    CBaseScrollBar m_vbar, m_hbar;
+    int m_hpos = 0;     // the horizontal offset the bar moved the list by
+    CSize m_room{0, 0}; // what the bars take from the rows' area: right, bottom
+    bool m_syncing = false;
 };

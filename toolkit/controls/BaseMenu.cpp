@@ -38,9 +38,11 @@ void CBaseMenu::MakeOwnerDraw(CMenu* menu) {
         menu->GetMenuString(UINT(i), text, MF_BYPOSITION);
         const UINT id = menu->GetMenuItemID(i);
         const bool separator = (state & MF_SEPARATOR) != 0;
-        m_texts.push_back(std::make_unique<ItemText>(ItemText{text, id, separator, id == defaultId && defaultId != UINT(-1)}));
+        m_texts.push_back(std::make_unique<ItemText>(
+            ItemText{text, id, separator, id == defaultId && defaultId != UINT(-1)}));
         const UINT keep = state & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR | MF_DEFAULT);
-        menu->ModifyMenu(UINT(i), MF_BYPOSITION | MF_OWNERDRAW | keep, UINT_PTR(id), reinterpret_cast<LPCTSTR>(m_texts.back().get()));
+        menu->ModifyMenu(UINT(i), MF_BYPOSITION | MF_OWNERDRAW | keep, UINT_PTR(id),
+                         reinterpret_cast<LPCTSTR>(m_texts.back().get()));
     }
 }
 
@@ -85,7 +87,8 @@ void CBaseMenu::DrawItem(LPDRAWITEMSTRUCT dis) {
     if (m_images && image >= 0)
         m_images->Draw(dc, image, CPoint(r.left + 4, r.top + (r.Height() - kImageSize) / 2), 0);
     else if (dis->itemState & ODS_CHECKED)
-        dc->DrawText("√", CRect(r.left + 2, r.top, r.left + 22, r.bottom), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        dc->DrawText("√", CRect(r.left + 2, r.top, r.left + 22, r.bottom),
+                     DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     CFont* font = skin::DefaultFont();
     if (item && (item->isDefault || (dis->itemState & ODS_DEFAULT))) {
         if (!m_bold.GetSafeHandle()) {

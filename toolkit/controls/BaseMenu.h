@@ -1,9 +1,9 @@
 #pragma once
-#include <map>
-#include <vector>
-#include "toolkit/controls/GdiComplete.h"
 #include "platform/ImageList.h"
 #include "platform/Menu.h"
+#include "toolkit/controls/GdiComplete.h"
+#include <map>
+#include <vector>
 
 // Owner-drawn popup menu in the toolkit's look: 22-pixel items, 7-pixel separators, a 16 x 16
 // image beside commands that have one, the default item in bold.
@@ -32,7 +32,7 @@ private:
         bool separator;
         bool isDefault;
     };
-    std::vector<std::unique_ptr<ItemText>> m_texts;  // item data of the owner-drawn items
+    std::vector<std::unique_ptr<ItemText>> m_texts; // item data of the owner-drawn items
     std::map<UINT, int> m_commandImages;
     CImageList* m_images = nullptr;
     CFont m_bold;

@@ -2,8 +2,12 @@
 #include "platform/Dc.h"
 #include "toolkit/controls/Skin.h"
 
-CBaseMenuButton::CBaseMenuButton() { m_menu.CreatePopupMenu(); }
-CBaseMenuButton::~CBaseMenuButton() { m_menu.DestroyMenu(); }
+CBaseMenuButton::CBaseMenuButton() {
+    m_menu.CreatePopupMenu();
+}
+CBaseMenuButton::~CBaseMenuButton() {
+    m_menu.DestroyMenu();
+}
 
 void CBaseMenuButton::SetDefaultCommand(UINT id) {
     m_default = id;

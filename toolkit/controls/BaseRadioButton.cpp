@@ -21,11 +21,14 @@ void CBaseRadioButton::OnClicked() {
 
 LRESULT CBaseRadioButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case BM_SETCHECK: SetCheck(int(wParam), TRUE); return 0;
+    case BM_SETCHECK:
+        SetCheck(int(wParam), TRUE);
+        return 0;
     case WM_RADIO_GROUPCLEAR:
         CBaseCheckBox::SetCheck(0, TRUE);
         return 0;
-    default: return CBaseCheckBox::WindowProc(message, wParam, lParam);
+    default:
+        return CBaseCheckBox::WindowProc(message, wParam, lParam);
     }
 }
 

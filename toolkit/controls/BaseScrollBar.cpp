@@ -1,8 +1,8 @@
 #include "toolkit/controls/BaseScrollBar.h"
-#include <algorithm>
 #include "platform/Dc.h"
 #include "platform/Input.h"
 #include "toolkit/controls/Skin.h"
+#include <algorithm>
 
 struct CBaseScrollBar::Pictures {
     CBitmap arrow1, arrow2, thumb, grip, track;
@@ -188,10 +188,14 @@ void CBaseScrollBar::Notify(UINT code, int pos) {
 
 static UINT CodeOf(CBaseScrollBar::Part part) {
     switch (part) {
-    case CBaseScrollBar::ArrowUp: return SB_LINEUP;
-    case CBaseScrollBar::ArrowDown: return SB_LINEDOWN;
-    case CBaseScrollBar::PageUp: return SB_PAGEUP;
-    default: return SB_PAGEDOWN;
+    case CBaseScrollBar::ArrowUp:
+        return SB_LINEUP;
+    case CBaseScrollBar::ArrowDown:
+        return SB_LINEDOWN;
+    case CBaseScrollBar::PageUp:
+        return SB_PAGEUP;
+    default:
+        return SB_PAGEDOWN;
     }
 }
 
@@ -290,11 +294,13 @@ void CBaseScrollBar::OnSize(UINT type, int cx, int cy) {
 void CBaseScrollBar::DrawArrow(CDC* dc, const CRect& r, int which, int state) {
     CBitmap& picture = which ? m_pictures->arrow2 : m_pictures->arrow1;
     if (skin::BitmapSize(&picture).cx) {
-        CRect src = m_vertical ? CRect(0, state * 16, 16, state * 16 + 16) : CRect(state * 16, 0, state * 16 + 16, 16);
+        CRect src = m_vertical ? CRect(0, state * 16, 16, state * 16 + 16)
+                               : CRect(state * 16, 0, state * 16 + 16, 16);
         skin::DrawBitmap(dc, &picture, src, r);
         return;
     }
-    skin::DrawPlainFace(dc, r, RGB(255, 255, 255), RGB(226, 234, 244), state == 3 ? skin::kBorderOff : skin::kBorder);
+    skin::DrawPlainFace(dc, r, RGB(255, 255, 255), RGB(226, 234, 244),
+                        state == 3 ? skin::kBorderOff : skin::kBorder);
     CPoint c = r.CenterPoint();
     CBrush brush(state == 3 ? skin::kBorderOff : skin::kText);
     CBrush* old = dc->SelectObject(&brush);
@@ -327,13 +333,17 @@ void CBaseScrollBar::OnPaint() {
 
     // Track.
     if (skin::BitmapSize(&m_pictures->track).cx)
-        skin::DrawBitmap(&mem, &m_pictures->track, CRect(0, 0, skin::BitmapSize(&m_pictures->track).cx, skin::BitmapSize(&m_pictures->track).cy), client);
+        skin::DrawBitmap(
+            &mem, &m_pictures->track,
+            CRect(0, 0, skin::BitmapSize(&m_pictures->track).cx, skin::BitmapSize(&m_pictures->track).cy),
+            client);
     else
         mem.FillSolidRect(&client, RGB(236, 240, 246));
 
     auto state = [&](Part part) { return !enabled ? 3 : m_pressed == part ? 2 : m_hot == part ? 1 : 0; };
     CRect a1 = m_vertical ? CRect(0, 0, client.Width(), kArrow) : CRect(0, 0, kArrow, client.Height());
-    CRect a2 = m_vertical ? CRect(0, length - kArrow, client.Width(), length) : CRect(length - kArrow, 0, length, client.Height());
+    CRect a2 = m_vertical ? CRect(0, length - kArrow, client.Width(), length)
+                          : CRect(length - kArrow, 0, length, client.Height());
     DrawArrow(&mem, a1, 0, state(ArrowUp));
     DrawArrow(&mem, a2, 1, state(ArrowDown));
 

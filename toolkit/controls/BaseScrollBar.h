@@ -1,7 +1,7 @@
 #pragma once
-#include "toolkit/controls/GdiComplete.h"
-#include "platform//Controls.h"
+#include "platform/Controls.h"
 #include "platform/Wnd.h"
+#include "toolkit/controls/GdiComplete.h"
 
 // Skinned scroll bar window (class "BaseScrollBar") standing in for a control's own bar. It
 // sends WM_VSCROLL / WM_HSCROLL to its notify window; the owner sets the position in answer.
@@ -22,7 +22,7 @@ public:
     int GetScrollPos() const { return m_pos; }
     void SetScrollRange(int minPos, int maxPos, BOOL redraw = TRUE);
     void GetScrollRange(int* minPos, int* maxPos) const;
-    int GetScrollLimit() const { return m_max; }  // the range maximum
+    int GetScrollLimit() const { return m_max; } // the range maximum
     UINT GetPage() const { return m_page; }
     void EnableScrollBar(BOOL enable);
     BOOL IsVertical() const { return m_vertical; }

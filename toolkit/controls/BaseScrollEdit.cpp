@@ -1,11 +1,11 @@
 #include "toolkit/controls/BaseScrollEdit.h"
-#include <algorithm>
 #include "platform/CommonDialogs.h"
 #include "platform/Dc.h"
 #include "platform/Input.h"
 #include "toolkit/ModuleState.h"
 #include "toolkit/controls/BaseMenu.h"
 #include "toolkit/controls/TextFiles.h"
+#include <algorithm>
 
 namespace {
 const char kTextFilter[] = "文本文件(*.txt)|*.txt||";
@@ -52,6 +52,8 @@ void CBaseScrollEdit::UpdateScrollBars() {
     GetWindowRect(&r);
     parent->ScreenToClient(&r);
     const bool horz = m_horz.GetSafeHwnd() != nullptr;
+    // The bars take their room from the text's area, so no line runs under them.
+    const CSize area = SetScrollBarRoom(kBar, horz ? kBar : -1);
     // Lines: the whole text against the lines that fit.
     const int lines = std::max(1, GetLineCount());
     CRect client;
@@ -65,16 +67,19 @@ void CBaseScrollEdit::UpdateScrollBars() {
         ReleaseDC(dc);
     }
     const int lineHeight = std::max<int>(1, tm.tmHeight ? tm.tmHeight : 14);
-    const int page = std::max(1, client.Height() / lineHeight);
+    const int page = std::max(1, int(area.cy) / lineHeight);
     SCROLLINFO info{sizeof info, SIF_ALL, 0, lines - 1, UINT(page), GetFirstVisibleLine(), 0};
     m_vert.SetScrollInfo(&info, TRUE);
     const bool needed = lines > page;
     m_vert.EnableScrollBar(needed && IsWindowEnabled());
-    m_vert.SetWindowPos(&wndTop, r.right - 1 - kBar, r.top + 1, kBar, r.Height() - 2 - (horz ? kBar : 0),
+    // The edit's border is what the text's area and the room leave of the client area.
+    const int border = std::max(0, int(client.Width() - area.cx - kBar) / 2);
+    m_vert.SetWindowPos(&wndTop, r.right - border - kBar, r.top + border, kBar,
+                        r.Height() - 2 * border - (horz ? kBar : 0),
                         SWP_NOACTIVATE | (IsWindowVisible() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
     if (horz)
-        m_horz.SetWindowPos(&wndTop, r.left + 1, r.bottom - 1 - kBar, r.Width() - 2 - kBar, kBar,
-                            SWP_NOACTIVATE | (IsWindowVisible() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+        m_horz.SetWindowPos(&wndTop, r.left + border, r.bottom - border - kBar, r.Width() - 2 * border - kBar,
+                            kBar, SWP_NOACTIVATE | (IsWindowVisible() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
 void CBaseScrollEdit::SetWindowText(LPCTSTR text) {
@@ -111,13 +116,25 @@ void CBaseScrollEdit::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
     const int first = GetFirstVisibleLine();
     int target = first;
     switch (code) {
-    case SB_LINEUP: target = first - 1; break;
-    case SB_LINEDOWN: target = first + 1; break;
-    case SB_PAGEUP: target = first - int(m_vert.GetPage()); break;
-    case SB_PAGEDOWN: target = first + int(m_vert.GetPage()); break;
+    case SB_LINEUP:
+        target = first - 1;
+        break;
+    case SB_LINEDOWN:
+        target = first + 1;
+        break;
+    case SB_PAGEUP:
+        target = first - int(m_vert.GetPage());
+        break;
+    case SB_PAGEDOWN:
+        target = first + int(m_vert.GetPage());
+        break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: target = int(short(pos)); break;
-    default: CBaseEdit::OnVScroll(code, pos, bar); return;
+    case SB_THUMBPOSITION:
+        target = int(short(pos));
+        break;
+    default:
+        CBaseEdit::OnVScroll(code, pos, bar);
+        return;
     }
     target = std::clamp(target, 0, std::max(0, GetLineCount() - 1));
     if (target != first)
@@ -127,11 +144,21 @@ void CBaseScrollEdit::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
 
 void CBaseScrollEdit::OnHScroll(UINT code, UINT pos, CScrollBar* bar) {
     switch (code) {
-    case SB_LINELEFT: LineScroll(0, -1); break;
-    case SB_LINERIGHT: LineScroll(0, 1); break;
-    case SB_PAGELEFT: LineScroll(0, -8); break;
-    case SB_PAGERIGHT: LineScroll(0, 8); break;
-    default: CBaseEdit::OnHScroll(code, pos, bar); return;
+    case SB_LINELEFT:
+        LineScroll(0, -1);
+        break;
+    case SB_LINERIGHT:
+        LineScroll(0, 1);
+        break;
+    case SB_PAGELEFT:
+        LineScroll(0, -8);
+        break;
+    case SB_PAGERIGHT:
+        LineScroll(0, 8);
+        break;
+    default:
+        CBaseEdit::OnHScroll(code, pos, bar);
+        return;
     }
 }
 
@@ -142,7 +169,8 @@ BOOL CBaseScrollEdit::OnMouseWheel(UINT flags, short delta, CPoint screenPoint) 
 }
 
 BOOL CBaseScrollEdit::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    if (message == WM_COMMAND && (HIWORD(wParam) == EN_CHANGE || HIWORD(wParam) == EN_VSCROLL || HIWORD(wParam) == EN_UPDATE))
+    if (message == WM_COMMAND &&
+        (HIWORD(wParam) == EN_CHANGE || HIWORD(wParam) == EN_VSCROLL || HIWORD(wParam) == EN_UPDATE))
         UpdateScrollBars();
     return CBaseEdit::OnChildNotify(message, wParam, lParam, result);
 }
@@ -170,7 +198,8 @@ void CBaseScrollEdit::OnContextMenu(CWnd*, CPoint screenPoint) {
         GetWindowRect(&r);
         screenPoint = r.TopLeft();
     }
-    const UINT id = UINT(menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, screenPoint.x, screenPoint.y, this));
+    const UINT id = UINT(menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, screenPoint.x,
+                                             screenPoint.y, this));
     menu.DestroyMenu();
     if (id)
         RunCommand(id);
@@ -178,19 +207,36 @@ void CBaseScrollEdit::OnContextMenu(CWnd*, CPoint screenPoint) {
 
 void CBaseScrollEdit::RunCommand(UINT id) {
     switch (id) {
-    case ID_UNDO: Undo(); break;
-    case ID_CUT: Cut(); break;
-    case ID_COPY: Copy(); break;
-    case ID_PASTE: Paste(); break;
-    case ID_CLEAR: Clear(); break;
-    case ID_SELECT_ALL: CEdit::SetSel(0, -1); break;
-    case ID_REPLACE: toolkit::ReplaceInEdit(this); break;
-    default: return;
+    case ID_UNDO:
+        Undo();
+        break;
+    case ID_CUT:
+        Cut();
+        break;
+    case ID_COPY:
+        Copy();
+        break;
+    case ID_PASTE:
+        Paste();
+        break;
+    case ID_CLEAR:
+        Clear();
+        break;
+    case ID_SELECT_ALL:
+        CEdit::SetSel(0, -1);
+        break;
+    case ID_REPLACE:
+        toolkit::ReplaceInEdit(this);
+        break;
+    default:
+        return;
     }
     UpdateScrollBars();
 }
 
-void CBaseScrollEdit::SaveToFile(const char* defaultName) { SaveToFile(this, 0, defaultName); }
+void CBaseScrollEdit::SaveToFile(const char* defaultName) {
+    SaveToFile(this, 0, defaultName);
+}
 
 void CBaseScrollEdit::SaveToFile(CWnd* edit, int, const char* defaultName) {
     if (!edit || !edit->GetSafeHwnd())
@@ -206,9 +252,10 @@ void CBaseScrollEdit::SaveToFile(CWnd* edit, int, const char* defaultName) {
 }
 
 void CBaseScrollEdit::ImportTextFiles(BOOL replace, const char* marker) {
-    CFileDialog dialog(TRUE, "txt", nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST, kTextFilter, this);
+    CFileDialog dialog(TRUE, "txt", nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST,
+                       kTextFilter, this);
     if (dialog.DoModal() != IDOK)
-        return;  // a cancelled dialog adds nothing
+        return; // a cancelled dialog adds nothing
     const std::string mark = marker ? marker : "";
     CString collected;
     for (void* pos = dialog.GetStartPosition(); pos;) {

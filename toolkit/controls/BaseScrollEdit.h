@@ -8,8 +8,15 @@
 class CBaseScrollEdit : public CBaseEdit {
 public:
     enum { kVertBarId = 100, kHorzBarId = 101, kBar = 16 };
-    enum : UINT { ID_UNDO = 0xE12B, ID_CUT = 0xE123, ID_COPY = 0xE122, ID_PASTE = 0xE125, ID_CLEAR = 0xE120,
-                  ID_SELECT_ALL = 0xE12A, ID_REPLACE = 0xE129 };
+    enum : UINT {
+        ID_UNDO = 0xE12B,
+        ID_CUT = 0xE123,
+        ID_COPY = 0xE122,
+        ID_PASTE = 0xE125,
+        ID_CLEAR = 0xE120,
+        ID_SELECT_ALL = 0xE12A,
+        ID_REPLACE = 0xE129
+    };
     CBaseScrollEdit();
     ~CBaseScrollEdit() override;
 

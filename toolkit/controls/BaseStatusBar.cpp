@@ -1,8 +1,8 @@
 #include "toolkit/controls/BaseStatusBar.h"
-#include <algorithm>
 #include "platform/Dc.h"
 #include "platform/WinThread.h"
 #include "toolkit/controls/Skin.h"
+#include <algorithm>
 
 CBaseStatusBar::CBaseStatusBar() {}
 
@@ -23,9 +23,13 @@ int CBaseStatusBar::OnCreate(LPCREATESTRUCT cs) {
     return CStatusBar::OnCreate(cs);
 }
 
-CSize CBaseStatusBar::CalcFixedLayout(BOOL, BOOL) { return CSize(32767, kHeight); }
+CSize CBaseStatusBar::CalcFixedLayout(BOOL, BOOL) {
+    return CSize(32767, kHeight);
+}
 
-CSize CBaseStatusBar::CalcDynamicLayout(int length, DWORD) { return CSize(length, kHeight); }
+CSize CBaseStatusBar::CalcDynamicLayout(int length, DWORD) {
+    return CSize(length, kHeight);
+}
 
 int CBaseStatusBar::ResetPaneColors() {
     m_colours.assign(size_t(GetCount()), kDefaultText);
@@ -80,7 +84,8 @@ void CBaseStatusBar::OnPaint() {
         CRect r;
         GetItemRect(i, &r);
         if (i > 0 && !r.IsRectEmpty() && sep.cx)
-            skin::DrawBitmap(&mem, &m_separator, CRect(0, 0, sep.cx, sep.cy), CRect(CPoint(r.left, r.top + 1), sep));
+            skin::DrawBitmap(&mem, &m_separator, CRect(0, 0, sep.cx, sep.cy),
+                             CRect(CPoint(r.left, r.top + 1), sep));
         r.left += 3;
         mem.SetTextColor(GetPaneDrawColor(i));
         mem.DrawText(GetPaneText(i), &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);

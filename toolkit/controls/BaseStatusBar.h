@@ -1,8 +1,8 @@
 #pragma once
-#include <vector>
-#include "toolkit/controls/GdiComplete.h"
-#include "platform//Gdi.h"
 #include "platform/Frame.h"
+#include "platform/Gdi.h"
+#include "toolkit/controls/GdiComplete.h"
+#include <vector>
 
 // Skinned status bar: panes of text over the "Skin\StatBack.bmp" band, "Skin\StatSep.bmp" between
 // panes and the "Skin\StatDrag.bmp" grip while the main window is not maximised.

@@ -63,7 +63,9 @@ void CBaseTabCtrl::AttachPage(int tab, CWnd* window, BOOL attach) {
     }
 }
 
-void CBaseTabCtrl::SetCaptionMargin(int width) { m_margin = width < 1 ? CString() : CString(' ', width); }
+void CBaseTabCtrl::SetCaptionMargin(int width) {
+    m_margin = width < 1 ? CString() : CString(' ', width);
+}
 
 BOOL CBaseTabCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     if (message == WM_NOTIFY && lParam) {

@@ -1,7 +1,7 @@
 #pragma once
-#include <vector>
-#include "toolkit/controls/GdiComplete.h"
 #include "platform/Controls.h"
+#include "toolkit/controls/GdiComplete.h"
+#include <vector>
 
 // Skinned tab control that shows and hides the page windows and controls attached to its tabs.
 class CBaseTabCtrl : public CTabCtrl {

@@ -1,17 +1,125 @@
 #include "toolkit/controls/BaseTreeCtrl.h"
+#include "platform/Dc.h"
 #include "toolkit/controls/Skin.h"
+#include <algorithm>
 
-CBaseTreeCtrl::CBaseTreeCtrl() { skin::LoadSkinBitmap(m_picture, "TreeBack.BMP"); }
+CBaseTreeCtrl::CBaseTreeCtrl() {
+    skin::LoadSkinBitmap(m_picture, "TreeBack.BMP");
+}
 
 void CBaseTreeCtrl::PreSubclassWindow() {
     CTreeCtrl::PreSubclassWindow();
     ApplyBackground();
+    MakeScrollBars();
 }
 
 int CBaseTreeCtrl::OnCreate(LPCREATESTRUCT cs) {
     int r = CTreeCtrl::OnCreate(cs);
     ApplyBackground();
+    MakeScrollBars();
     return r;
+}
+
+void CBaseTreeCtrl::MakeScrollBars() {
+    if (m_vbar.GetSafeHwnd() || !GetSafeHwnd())
+        return;
+    CRect empty(0, 0, 0, 0);
+    m_vbar.Create(WS_CHILD | 1, &empty, this, kVertBarId, this);
+    m_hbar.Create(WS_CHILD, &empty, this, kHorzBarId, this);
+    // Hidden until the rows need them: a child made before its dialog shows would show with it.
+    m_vbar.ShowWindow(SW_HIDE);
+    m_hbar.ShowWindow(SW_HIDE);
+}
+
+std::vector<HTREEITEM> CBaseTreeCtrl::VisibleRows() const {
+    std::vector<HTREEITEM> rows;
+    for (HTREEITEM item = GetRootItem(); item; item = GetNextVisibleItem(item))
+        rows.push_back(item);
+    return rows;
+}
+
+void CBaseTreeCtrl::SyncScrollBars() {
+    if (!m_vbar.GetSafeHwnd() || m_syncing)
+        return;
+    m_syncing = true;
+    const int bar = CBaseScrollBar::kArrow;
+    const std::vector<HTREEITEM> rows = VisibleRows();
+    // The bar takes its room from the rows' width, which leaves the rows that fit as they are;
+    // the tree's own horizontal bar stays as it is.
+    CSize area = SetScrollBarRoom(m_room, -1);
+    const int page = std::max(1, int(GetVisibleCount()));
+    const bool needed = int(rows.size()) > page;
+    if ((needed ? bar : 0) != m_room) {
+        m_room = needed ? bar : 0;
+        area = SetScrollBarRoom(m_room, -1);
+    }
+    const HTREEITEM first = GetFirstVisibleItem();
+    const auto at = std::find(rows.begin(), rows.end(), first);
+    const int top = at == rows.end() ? 0 : int(at - rows.begin());
+    SCROLLINFO info{sizeof info, SIF_ALL, 0, std::max(0, int(rows.size()) - 1), UINT(page), top, 0};
+    m_vbar.SetScrollInfo(&info, TRUE);
+    CRect client;
+    GetClientRect(&client);
+    // The tree's border is what the rows' area and the room leave of the client area.
+    const int border = std::max(0, int(client.Width() - area.cx - m_room) / 2);
+    const CRect vr(client.right - border - bar, border, client.right - border, border + area.cy);
+    CRect now;
+    m_vbar.GetWindowRect(&now);
+    ScreenToClient(&now);
+    if (now != vr)
+        m_vbar.MoveWindow(&vr, FALSE);
+    // The bar's own flag: the tree may not be on screen yet.
+    if (((m_vbar.GetStyle() & WS_VISIBLE) != 0) != needed)
+        m_vbar.ShowWindow(needed ? SW_SHOWNA : SW_HIDE);
+    m_syncing = false;
+}
+
+void CBaseTreeCtrl::OnPaint() {
+    Default();
+    SyncScrollBars(); // expanding, collapsing and the wheel move the rows
+}
+
+void CBaseTreeCtrl::OnSize(UINT type, int cx, int cy) {
+    CTreeCtrl::OnSize(type, cx, cy);
+    SyncScrollBars();
+}
+
+void CBaseTreeCtrl::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
+    const std::vector<HTREEITEM> rows = VisibleRows();
+    if (rows.empty())
+        return;
+    const int page = std::max(1, int(GetVisibleCount()));
+    const int top = m_vbar.GetScrollPos();
+    int target = top;
+    switch (code) {
+    case SB_LINEUP:
+        target = top - 1;
+        break;
+    case SB_LINEDOWN:
+        target = top + 1;
+        break;
+    case SB_PAGEUP:
+        target = top - page;
+        break;
+    case SB_PAGEDOWN:
+        target = top + page;
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        target = int(short(pos));
+        break;
+    default:
+        CTreeCtrl::OnVScroll(code, pos, bar);
+        return;
+    }
+    const int last = int(rows.size()) - 1;
+    target = std::clamp(target, 0, std::max(0, last - page + 1));
+    // Showing the page's last row moves down to it; showing its first row moves up to it.
+    if (target > top)
+        EnsureVisible(rows[size_t(std::min(last, target + page - 1))]);
+    else if (target < top)
+        EnsureVisible(rows[size_t(target)]);
+    SyncScrollBars();
 }
 
 void CBaseTreeCtrl::SetBackgroundPicture(BOOL on) {

@@ -1,8 +1,8 @@
 #include "toolkit/controls/HistoryFile.h"
-#include <algorithm>
-#include <string>
 #include "platform/File.h"
 #include "platform/Path.h"
+#include <algorithm>
+#include <string>
 
 namespace historyfile {
 

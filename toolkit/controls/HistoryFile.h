@@ -1,6 +1,6 @@
 #pragma once
-#include <vector>
 #include "platform/CString.h"
+#include <vector>
 
 // The file of a history edit: one entry per CR LF line, newest first.
 namespace historyfile {

@@ -5,7 +5,7 @@ namespace skin {
 namespace {
 CString skinFolder;
 bool folderSet = false;
-}
+} // namespace
 
 void SetSkinFolder(const char* folder) {
     skinFolder = PathWithSeparator(folder ? folder : "");
@@ -47,7 +47,8 @@ void DrawBitmap(CDC* dc, const CBitmap* bitmap, const RECT& src, const RECT& dst
     mem.SelectObject(old);
 }
 
-void DrawFaceSlice(CDC* dc, const CBitmap* strip, int slice, int sliceLength, const RECT& dst, bool vertical) {
+void DrawFaceSlice(CDC* dc, const CBitmap* strip, int slice, int sliceLength, const RECT& dst,
+                   bool vertical) {
     CSize size = BitmapSize(strip);
     if (!size.cx || !size.cy)
         return;
@@ -57,14 +58,16 @@ void DrawFaceSlice(CDC* dc, const CBitmap* strip, int slice, int sliceLength, co
         const int h = size.cy;
         DrawBitmap(dc, strip, CRect(at, 0, at + 3, h), CRect(dst.left, dst.top, dst.left + 3, dst.top + dh));
         if (dw > 6)
-            DrawBitmap(dc, strip, CRect(at + 3, 0, at + 4, h), CRect(dst.left + 3, dst.top, dst.right - 3, dst.bottom));
+            DrawBitmap(dc, strip, CRect(at + 3, 0, at + 4, h),
+                       CRect(dst.left + 3, dst.top, dst.right - 3, dst.bottom));
         DrawBitmap(dc, strip, CRect(at + sliceLength - 3, 0, at + sliceLength, h),
                    CRect(dst.right - 3, dst.top, dst.right, dst.bottom));
     } else {
         const int w = size.cx;
         DrawBitmap(dc, strip, CRect(0, at, w, at + 3), CRect(dst.left, dst.top, dst.right, dst.top + 3));
         if (dh > 6)
-            DrawBitmap(dc, strip, CRect(0, at + 3, w, at + 4), CRect(dst.left, dst.top + 3, dst.right, dst.bottom - 3));
+            DrawBitmap(dc, strip, CRect(0, at + 3, w, at + 4),
+                       CRect(dst.left, dst.top + 3, dst.right, dst.bottom - 3));
         DrawBitmap(dc, strip, CRect(0, at + sliceLength - 3, w, at + sliceLength),
                    CRect(dst.left, dst.bottom - 3, dst.right, dst.bottom));
     }
@@ -92,15 +95,13 @@ CFont* DefaultFont() {
     return font;
 }
 
-} // namespace skin
-
-namespace skin {
 void PaintParentBackground(CWnd* control, CDC* dc, const RECT& r, UINT message) {
     dc->SetTextColor(kText);
     dc->SetBkMode(TRANSPARENT);
     HBRUSH brush = nullptr;
     if (CWnd* parent = control->GetParent())
-        brush = (HBRUSH)parent->SendMessage(message, (WPARAM)dc->GetSafeHdc(), (LPARAM)control->GetSafeHwnd());
+        brush =
+            (HBRUSH)parent->SendMessage(message, (WPARAM)dc->GetSafeHdc(), (LPARAM)control->GetSafeHwnd());
     if (CBrush* b = brush ? CBrush::FromHandle(brush) : nullptr)
         dc->FillRect(&r, b);
     else

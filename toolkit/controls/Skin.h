@@ -1,9 +1,9 @@
 #pragma once
-#include "toolkit/controls/GdiComplete.h"
-#include "platform//CString.h"
+#include "platform/CString.h"
 #include "platform/Dc.h"
 #include "platform/Gdi.h"
 #include "platform/Wnd.h"
+#include "toolkit/controls/GdiComplete.h"
 
 // Pictures and colours every skinned control shares.
 namespace skin {
@@ -18,7 +18,7 @@ constexpr COLORREF kAccent = RGB(62, 136, 244);
 constexpr COLORREF kAccentDark = RGB(45, 77, 136);
 constexpr COLORREF kCaption = RGB(84, 136, 227);
 constexpr COLORREF kGrayText = RGB(128, 128, 128);
-constexpr COLORREF kKey = RGB(255, 0, 255);  // transparent colour of pictures drawn over a face
+constexpr COLORREF kKey = RGB(255, 0, 255); // transparent colour of pictures drawn over a face
 constexpr COLORREF kMenuBack = RGB(250, 252, 254);
 constexpr COLORREF kMenuHot = RGB(220, 228, 241);
 constexpr COLORREF kMenuHotFrame = RGB(172, 193, 222);
@@ -36,7 +36,8 @@ CSize BitmapSize(const CBitmap* bitmap);
 void DrawBitmap(CDC* dc, const CBitmap* bitmap, const RECT& src, const RECT& dst, COLORREF key = 0xFFFFFFFF);
 // A slice of a face strip: its first three and last three columns (or rows when vertical) at the
 // ends of dst, its middle column repeated between.
-void DrawFaceSlice(CDC* dc, const CBitmap* strip, int slice, int sliceLength, const RECT& dst, bool vertical = false);
+void DrawFaceSlice(CDC* dc, const CBitmap* strip, int slice, int sliceLength, const RECT& dst,
+                   bool vertical = false);
 
 // A plain face when a picture is missing.
 void DrawPlainFace(CDC* dc, const RECT& r, COLORREF top, COLORREF bottom, COLORREF frame);
@@ -44,10 +45,7 @@ void DrawPlainFace(CDC* dc, const RECT& r, COLORREF top, COLORREF bottom, COLORR
 // The default interface font: "宋体" 12 pixels.
 CFont* DefaultFont();
 
-} // namespace skin
-
-namespace skin {
 // Asks the control's parent for its colours (WM_CTLCOLORBTN) and fills r with the brush it
 // answers, or the dialog colour; the parent's handler may change dc's text colour.
-void PaintParentBackground(CWnd* control, CDC* dc, const RECT& r, UINT message = 0x0135);
+void PaintParentBackground(CWnd* control, CDC* dc, const RECT& r, UINT message = WM_CTLCOLORBTN);
 } // namespace skin

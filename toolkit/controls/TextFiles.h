@@ -1,6 +1,6 @@
 #pragma once
-#include <string>
 #include "platform/CString.h"
+#include <string>
 
 // Whole-file reads and writes of the text tools, byte for byte.
 namespace textfiles {

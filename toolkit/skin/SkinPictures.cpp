@@ -16,11 +16,11 @@
 namespace {
 
 // Palette.
-const QColor kKey(255, 0, 255);          // transparent colour of pictures drawn over a face
-const QColor kText(74, 78, 89);          // ordinary text
-const QColor kBorder(127, 157, 185);     // frames of edits and buttons
-const QColor kBorderOff(201, 199, 186);  // frames of disabled controls
-const QColor kAccent(62, 136, 244);      // selection and check marks
+const QColor kKey(255, 0, 255);         // transparent colour of pictures drawn over a face
+const QColor kText(74, 78, 89);         // ordinary text
+const QColor kBorder(127, 157, 185);    // frames of edits and buttons
+const QColor kBorderOff(201, 199, 186); // frames of disabled controls
+const QColor kAccent(62, 136, 244);     // selection and check marks
 const QColor kAccentDark(45, 77, 136);
 const QColor kCaptionTop(96, 156, 231);
 const QColor kCaptionBottom(62, 116, 196);
@@ -35,7 +35,9 @@ const QColor kPanel(240, 244, 249);
 
 enum State { Normal, Hot, Pressed, Disabled };
 
-QString Gbk(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Gbk(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
 QFont UiFont(int pixels, bool bold = false) {
     QFont font(QStringLiteral("WenQuanYi Zen Hei"));
@@ -61,10 +63,18 @@ void HGradient(QPainter& p, const QRect& r, const QColor& left, const QColor& ri
 
 void FaceColours(State s, QColor& top, QColor& bottom, QColor& border) {
     switch (s) {
-    case Normal: top = kFaceTop, bottom = kFaceBottom, border = kBorder; break;
-    case Hot: top = kHotTop, bottom = kHotBottom, border = kAccent; break;
-    case Pressed: top = kDownTop, bottom = kDownBottom, border = kAccentDark; break;
-    case Disabled: top = kOffFace, bottom = kOffFace, border = kBorderOff; break;
+    case Normal:
+        top = kFaceTop, bottom = kFaceBottom, border = kBorder;
+        break;
+    case Hot:
+        top = kHotTop, bottom = kHotBottom, border = kAccent;
+        break;
+    case Pressed:
+        top = kDownTop, bottom = kDownBottom, border = kAccentDark;
+        break;
+    case Disabled:
+        top = kOffFace, bottom = kOffFace, border = kBorderOff;
+        break;
     }
 }
 
@@ -96,16 +106,27 @@ void Arrow(QPainter& p, const QRectF& r, int d, double size, const QColor& colou
     QPointF c = r.center();
     double h = size / 2;
     switch (d) {
-    case 0: Triangle(p, {c.x() - h, c.y() + h / 2}, {c.x() + h, c.y() + h / 2}, {c.x(), c.y() - h / 2}, colour); break;
-    case 1: Triangle(p, {c.x() - h, c.y() - h / 2}, {c.x() + h, c.y() - h / 2}, {c.x(), c.y() + h / 2}, colour); break;
-    case 2: Triangle(p, {c.x() + h / 2, c.y() - h}, {c.x() + h / 2, c.y() + h}, {c.x() - h / 2, c.y()}, colour); break;
-    default: Triangle(p, {c.x() - h / 2, c.y() - h}, {c.x() - h / 2, c.y() + h}, {c.x() + h / 2, c.y()}, colour); break;
+    case 0:
+        Triangle(p, {c.x() - h, c.y() + h / 2}, {c.x() + h, c.y() + h / 2}, {c.x(), c.y() - h / 2}, colour);
+        break;
+    case 1:
+        Triangle(p, {c.x() - h, c.y() - h / 2}, {c.x() + h, c.y() - h / 2}, {c.x(), c.y() + h / 2}, colour);
+        break;
+    case 2:
+        Triangle(p, {c.x() + h / 2, c.y() - h}, {c.x() + h / 2, c.y() + h}, {c.x() - h / 2, c.y()}, colour);
+        break;
+    default:
+        Triangle(p, {c.x() - h / 2, c.y() - h}, {c.x() - h / 2, c.y() + h}, {c.x() + h / 2, c.y()}, colour);
+        break;
     }
 }
 
-QColor ArrowColour(State s) { return s == Disabled ? kBorderOff : s == Normal ? kText : kAccentDark; }
+QColor ArrowColour(State s) {
+    return s == Disabled ? kBorderOff : s == Normal ? kText : kAccentDark;
+}
 
-void Text(QPainter& p, const QRect& r, const QString& text, const QColor& colour, int pixels, bool bold = false) {
+void Text(QPainter& p, const QRect& r, const QString& text, const QColor& colour, int pixels,
+          bool bold = false) {
     p.setFont(UiFont(pixels, bold));
     p.setPen(colour);
     p.drawText(r, Qt::AlignCenter, text);
@@ -238,8 +259,12 @@ Picture FaceStrip(const char* name, int h, bool blue = false) {
                 for (int s = 0; s < 4; ++s) {
                     QRect r(s * 7, 0, 7, h);
                     if (blue && s != Disabled) {
-                        QColor top = s == Pressed ? QColor(52, 110, 200) : s == Hot ? QColor(120, 178, 255) : kCaptionTop;
-                        QColor bottom = s == Pressed ? kCaptionTop : s == Hot ? QColor(72, 132, 222) : kCaptionBottom;
+                        QColor top = s == Pressed ? QColor(52, 110, 200)
+                                     : s == Hot   ? QColor(120, 178, 255)
+                                                  : kCaptionTop;
+                        QColor bottom = s == Pressed ? kCaptionTop
+                                        : s == Hot   ? QColor(72, 132, 222)
+                                                     : kCaptionBottom;
                         VGradient(p, r, top, bottom);
                         p.setPen(kAccentDark);
                         p.drawLine(r.left() + 1, 0, r.right() - 1, 0);
@@ -309,8 +334,8 @@ Picture MarkStrip(const char* name, bool round) {
                         p.setBrush(Qt::NoBrush);
                     } else {
                         p.setPen(QPen(mark, 2));
-                        p.drawPolyline(QPolygonF({QPointF(i * 13 + 3, 6.5), QPointF(i * 13 + 5.5, 9),
-                                                  QPointF(i * 13 + 10, 3.5)}));
+                        p.drawPolyline(QPolygonF(
+                            {QPointF(i * 13 + 3, 6.5), QPointF(i * 13 + 5.5, 9), QPointF(i * 13 + 10, 3.5)}));
                     }
                 }
             }};
@@ -327,7 +352,8 @@ Picture NumberPair(const std::string& name, const QString& label) {
                     p.drawEllipse(ball);
                     p.setBrush(Qt::NoBrush);
                     p.setRenderHint(QPainter::Antialiasing, false);
-                    Text(p, QRect(i * 22, 0, 22, 22), label, i ? QColor(Qt::white) : kText, label.size() > 1 ? 11 : 12, true);
+                    Text(p, QRect(i * 22, 0, 22, 22), label, i ? QColor(Qt::white) : kText,
+                         label.size() > 1 ? 11 : 12, true);
                     p.setRenderHint(QPainter::Antialiasing, true);
                 }
             }};
@@ -349,7 +375,8 @@ Picture ToolImages(const std::string& name, State s, const std::vector<const cha
                     p.drawRoundedRect(QRectF(r.left() + 6, 8, 14, 14), 3, 3);
                     p.setBrush(Qt::NoBrush);
                     p.setRenderHint(QPainter::Antialiasing, false);
-                    Text(p, QRect(r.left() + 22, 0, 60, 30), Gbk(labels[size_t(i)]), s == Disabled ? QColor(150, 150, 150) : kText, 12);
+                    Text(p, QRect(r.left() + 22, 0, 60, 30), Gbk(labels[size_t(i)]),
+                         s == Disabled ? QColor(150, 150, 150) : kText, 12);
                 }
             }};
 }
@@ -373,8 +400,9 @@ std::vector<Picture> Pictures() {
                                QRect r(s * 45, 0, 45, 24);
                                VGradient(p, r, kCaptionTop, kCaptionBottom);
                                if (s) {
-                                   QColor back = glyph == 0 ? (s == 1 ? QColor(224, 84, 72) : QColor(176, 52, 44))
-                                                            : (s == 1 ? QColor(128, 180, 244) : QColor(52, 100, 180));
+                                   QColor back =
+                                       glyph == 0 ? (s == 1 ? QColor(224, 84, 72) : QColor(176, 52, 44))
+                                                  : (s == 1 ? QColor(128, 180, 244) : QColor(52, 100, 180));
                                    p.fillRect(r.adjusted(2, 2, -2, -2), back);
                                }
                                QPen pen(Qt::white, 2);
@@ -416,22 +444,23 @@ std::vector<Picture> Pictures() {
                         }
                     }});
     // Tab item: three 7-px slices (normal, hot, selected), 3-px ends and a middle column.
-    list.push_back({"TabItem.bmp", 21, 22, kPanel, [](QPainter& p) {
-                        for (int s = 0; s < 3; ++s) {
-                            QRect r(s * 7, 0, 7, 22);
-                            QColor top = s == 2 ? QColor(255, 255, 255) : s == 1 ? kHotTop : QColor(236, 241, 248);
-                            QColor bottom = s == 2 ? QColor(250, 252, 254) : s == 1 ? kHotBottom : QColor(214, 224, 238);
-                            VGradient(p, r.adjusted(0, 1, 0, 0), top, bottom);
-                            p.setPen(kBorder);
-                            p.drawLine(r.left() + 1, 0, r.right() - 1, 0);
-                            p.drawLine(r.left(), 1, r.left(), 21);
-                            p.drawLine(r.right(), 1, r.right(), 21);
-                            if (s == 2) {
-                                p.setPen(kAccent);
-                                p.drawLine(r.left() + 1, 1, r.right() - 1, 1);
-                            }
-                        }
-                    }});
+    list.push_back(
+        {"TabItem.bmp", 21, 22, kPanel, [](QPainter& p) {
+             for (int s = 0; s < 3; ++s) {
+                 QRect r(s * 7, 0, 7, 22);
+                 QColor top = s == 2 ? QColor(255, 255, 255) : s == 1 ? kHotTop : QColor(236, 241, 248);
+                 QColor bottom = s == 2 ? QColor(250, 252, 254) : s == 1 ? kHotBottom : QColor(214, 224, 238);
+                 VGradient(p, r.adjusted(0, 1, 0, 0), top, bottom);
+                 p.setPen(kBorder);
+                 p.drawLine(r.left() + 1, 0, r.right() - 1, 0);
+                 p.drawLine(r.left(), 1, r.left(), 21);
+                 p.drawLine(r.right(), 1, r.right(), 21);
+                 if (s == 2) {
+                     p.setPen(kAccent);
+                     p.drawLine(r.left() + 1, 1, r.right() - 1, 1);
+                 }
+             }
+         }});
 
     list.push_back(ScrollArrow("ScrollVUp.bmp", 0));
     list.push_back(ScrollArrow("ScrollVDown.bmp", 1));
@@ -488,7 +517,8 @@ std::vector<Picture> Pictures() {
                     }});
 
     // Picture buttons (magenta transparent).
-    list.push_back({"ArrowDown.bmp", 16, 16, kKey, [](QPainter& p) { Arrow(p, QRectF(0, 0, 16, 16), 1, 9, kAccentDark); }});
+    list.push_back({"ArrowDown.bmp", 16, 16, kKey,
+                    [](QPainter& p) { Arrow(p, QRectF(0, 0, 16, 16), 1, 9, kAccentDark); }});
     auto transfer = [](const char* name, bool toFilter) {
         return Picture{name, 16, 16, kKey, [toFilter](QPainter& p) {
                            QRect page = toFilter ? QRect(1, 2, 8, 11) : QRect(7, 2, 8, 11);
@@ -499,7 +529,8 @@ std::vector<Picture> Pictures() {
                            p.setPen(kBorderOff);
                            for (int y = page.top() + 3; y < page.bottom(); y += 2)
                                p.drawLine(page.left() + 2, y, page.right() - 2, y);
-                           Arrow(p, toFilter ? QRectF(8, 3, 8, 10) : QRectF(0, 3, 8, 10), toFilter ? 3 : 2, 8, kAccent);
+                           Arrow(p, toFilter ? QRectF(8, 3, 8, 10) : QRectF(0, 3, 8, 10), toFilter ? 3 : 2, 8,
+                                 kAccent);
                        }};
     };
     list.push_back(transfer("EditFlt.bmp", true));
@@ -550,7 +581,8 @@ std::vector<Picture> Pictures() {
                     }});
     const std::vector<const char*> picking = {"下载数据", "录入数据", "图表软件", "帮助", "退出系统"};
     const std::vector<const char*> picking3 = {"下载数据", "录入数据", "帮助", "退出系统"};
-    const std::vector<const char*> chart = {"下载数据", "录入数据", "显示设置", "选号软件", "主控面板", "帮助", "退出系统"};
+    const std::vector<const char*> chart = {"下载数据", "录入数据", "显示设置", "选号软件",
+                                            "主控面板", "帮助",     "退出系统"};
     const char* states[] = {"Nor", "Hot", "Sel", "Dis"};
     for (int s = 0; s < 4; ++s) {
         const std::string base = std::string("Tool") + states[s];

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-#include <QtGui/QImage>
 #include "platform/Dc.h"
 #include "platform/Menu.h"
 #include "toolkit/controls/BaseComboBox.h"
@@ -7,6 +5,8 @@
 #include "toolkit/controls/BaseMenuButton.h"
 #include "toolkit/controls/BaseTabCtrl.h"
 #include "toolkit/tests/ControlTestSupport.h"
+#include <QtGui/QImage>
+#include <gtest/gtest.h>
 
 TEST(BaseFrameWnd, FrameBorderLinesRunOutermostFirst) {
     QImage image(20, 20, QImage::Format_RGB32);
@@ -16,7 +16,8 @@ TEST(BaseFrameWnd, FrameBorderLinesRunOutermostFirst) {
         dc.AttachImage(&image);
         CBaseFrameWnd::DrawFrameBorder(&dc, RECT{0, 0, 20, 20});
     }
-    const COLORREF lines[5] = {RGB(31, 74, 101), RGB(96, 156, 231), RGB(88, 142, 229), RGB(84, 136, 227), RGB(45, 77, 136)};
+    const COLORREF lines[5] = {RGB(31, 74, 101), RGB(96, 156, 231), RGB(88, 142, 229), RGB(84, 136, 227),
+                               RGB(45, 77, 136)};
     auto at = [&](int x, int y) {
         QRgb c = image.pixel(x, y);
         return RGB(qRed(c), qGreen(c), qBlue(c));
@@ -32,7 +33,7 @@ TEST(BaseFrameWnd, FrameBorderLinesRunOutermostFirst) {
 }
 
 TEST(BaseFrameWnd, CaptionAndMinimumSize) {
-    auto* frame = new CBaseFrameWnd;  // a frame deletes itself with its window
+    auto* frame = new CBaseFrameWnd; // a frame deletes itself with its window
     ASSERT_TRUE(frame->Create(nullptr, "选号", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600)));
     EXPECT_STREQ(frame->GetCaption(), "选号");
     frame->SetCaption("选号 V1.0");
@@ -107,7 +108,8 @@ TEST(BaseMenuButton, DefaultCommandArrowAndPlainClick) {
     button.GetClientRect(&r);
 
     t.driver.ClickAt(kButton, 5, 5);
-    EXPECT_EQ(recorder.Compare({{parent, WM_COMMAND, MAKEWPARAM(kButton, BN_CLICKED)}}), "") << "no items: a plain button";
+    EXPECT_EQ(recorder.Compare({{parent, WM_COMMAND, MAKEWPARAM(kButton, BN_CLICKED)}}), "")
+        << "no items: a plain button";
 
     button.GetMenu().AppendMenu(MF_STRING, kCmdA, "重置输入区");
     button.GetMenu().AppendMenu(MF_STRING, kCmdB, "重置条件设置");
@@ -115,7 +117,9 @@ TEST(BaseMenuButton, DefaultCommandArrowAndPlainClick) {
     recorder.Clear();
     t.driver.ClickAt(kButton, 5, 5);
     // The button's own click reaches the parent first and is taken by the button.
-    EXPECT_EQ(recorder.Compare({{parent, WM_COMMAND, MAKEWPARAM(kButton, BN_CLICKED)}, {parent, WM_COMMAND, MAKEWPARAM(kCmdA, 0)}}), "")
+    EXPECT_EQ(recorder.Compare({{parent, WM_COMMAND, MAKEWPARAM(kButton, BN_CLICKED)},
+                                {parent, WM_COMMAND, MAKEWPARAM(kCmdA, 0)}}),
+              "")
         << "the face sends the default command";
 
     UINT tracked = 0;
@@ -128,7 +132,9 @@ TEST(BaseMenuButton, DefaultCommandArrowAndPlainClick) {
     SetMenuTrackHook(previous);
     EXPECT_EQ(tracked, 2u) << "the arrow part opens the menu";
     t.driver.RunUntil([&] { return recorder.Records().size() >= 2; }, 2000);
-    EXPECT_EQ(recorder.Compare({{parent, WM_COMMAND, MAKEWPARAM(kButton, BN_CLICKED)}, {parent, WM_COMMAND, MAKEWPARAM(kCmdB, 0)}}), "");
+    EXPECT_EQ(recorder.Compare({{parent, WM_COMMAND, MAKEWPARAM(kButton, BN_CLICKED)},
+                                {parent, WM_COMMAND, MAKEWPARAM(kCmdB, 0)}}),
+              "");
     EXPECT_EQ(button.GetMenu().GetDefaultItem(0), UINT(kCmdA));
 }
 

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
 #include "interfaces/Messages.h"
 #include "platform/Input.h"
 #include "toolkit/controls/BaseCheckBox.h"
 #include "toolkit/controls/BaseEdit.h"
 #include "toolkit/controls/BaseRadioButton.h"
 #include "toolkit/tests/ControlTestSupport.h"
+#include <gtest/gtest.h>
 
 namespace {
 enum { kEdit = 101, kOther = 102, kR1 = 201, kR2 = 202, kR3 = 203, kR4 = 204, kCheck = 301, kPush = 302 };
@@ -13,7 +13,7 @@ enum { kEdit = 101, kOther = 102, kR1 = 201, kR2 = 202, kR3 = 203, kR4 = 204, kC
 TEST(BaseEdit, AllowedCharactersAreUpperCasedOrDropped) {
     struct Row {
         const char* name;
-        const char* allowed;  // null: no set
+        const char* allowed; // null: no set
         const char* typed;
         const char* expected;
     } rows[] = {
@@ -45,13 +45,14 @@ TEST(BaseEdit, ControlCombinationsPassTheFilter) {
     t.driver.PressKey(VK_END, kEdit);
     t.driver.PressKey(VK_BACK, kEdit);
     EXPECT_STREQ(t.driver.Text(kEdit), "1") << "backspace reached the edit";
-    t.driver.PressKey('A', kEdit, false, true);  // select all
+    t.driver.PressKey('A', kEdit, false, true); // select all
     t.driver.PressKey(VK_BACK, kEdit);
     EXPECT_STREQ(t.driver.Text(kEdit), "") << "Ctrl+A reached the edit";
 }
 
 TEST(BaseEdit, InputHelperOnlyWhileFocusedAndHovered) {
-    TestDialog t({{kEdit, "Edit", "", 10, 10, 100, 14, WS_TABSTOP}, {kOther, "Edit", "", 10, 30, 100, 14, WS_TABSTOP}});
+    TestDialog t({{kEdit, "Edit", "", 10, 10, 100, 14, WS_TABSTOP},
+                  {kOther, "Edit", "", 10, 30, 100, 14, WS_TABSTOP}});
     CBaseEdit edit;
     ASSERT_TRUE(edit.SubclassDlgItem(kEdit, &t.dialog));
     MessageRecorder recorder;

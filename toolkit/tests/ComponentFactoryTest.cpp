@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-#include <cstring>
 #include "toolkit/ComponentFactory.h"
 #include "toolkit/ModuleState.h"
+#include <cstring>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -12,8 +12,7 @@ public:
     virtual int Which() = 0;
 };
 
-template <int N>
-class CAlpha : public IAlpha {
+template <int N> class CAlpha : public IAlpha {
 public:
     CAlpha() { ++liveObjects; }
     ~CAlpha() override { --liveObjects; }
@@ -71,8 +70,8 @@ TEST(ComponentFactory, CreateMatchesWholeKeyInTableOrder) {
     struct Row {
         const char* name;
         ComponentKey key;
-        int expected;   // answer of CreateFromTable
-        int which;      // IAlpha::Which of the object, when made
+        int expected; // answer of CreateFromTable
+        int which;    // IAlpha::Which of the object, when made
     } rows[] = {
         {"first entry", ComponentKey::Make("Test.dll", "IAlpha"), 1, 1},
         {"second entry", ComponentKey::Make("Test.dll", "IBeta"), 1, 2},

@@ -1,11 +1,11 @@
 #pragma once
-#include <cstdlib>
-#include <memory>
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "testing/DialogDriver.h"
 #include "testing/MessageRecorder.h"
 #include "toolkit/controls/Skin.h"
+#include <cstdlib>
+#include <memory>
 
 // A modeless dialog made from a template, standing in for the controls' parent.
 struct TestDialog {

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
 #include "platform/Input.h"
 #include "toolkit/controls/BaseFlexBar.h"
 #include "toolkit/controls/ToolkitMessages.h"
 #include "toolkit/tests/ControlTestSupport.h"
+#include <gtest/gtest.h>
 
 namespace {
 struct FlexFixture {
@@ -53,8 +53,8 @@ TEST(BaseFlexBar, HoverModeOpensOnEntryAndClosesWhenTheMouseLeavesThePane) {
 TEST(BaseFlexBar, DragMovesTheGhostWithinTheBounds) {
     struct Row {
         const char* name;
-        int moveTo;     // strip x of the mouse
-        int ghostLeft;  // parent x of the ghost's left edge
+        int moveTo;    // strip x of the mouse
+        int ghostLeft; // parent x of the ghost's left edge
     } rows[] = {
         {"a small drag follows the mouse", -20, 77},
         {"far to the left stops at the parent's edge", -500, 0},
@@ -70,7 +70,8 @@ TEST(BaseFlexBar, DragMovesTheGhostWithinTheBounds) {
         EXPECT_EQ(f.bar.GetGhostRect().Width(), 7);
         f.bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(row.moveTo, 60));
         const int dx = row.ghostLeft - 100;
-        EXPECT_EQ(f.recorder.Compare({{f.t.dialog.GetSafeHwnd(), WM_FLEX_DRAGGED, (long long)WPARAM(dx)}}), "");
+        EXPECT_EQ(f.recorder.Compare({{f.t.dialog.GetSafeHwnd(), WM_FLEX_DRAGGED, (long long)WPARAM(dx)}}),
+                  "");
         ASSERT_FALSE(f.recorder.Records().empty());
         EXPECT_EQ(int(f.recorder.Records().back().lParam), -10) << "downY - curY";
     }

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-#include <QtGui/QImage>
 #include "interfaces/Messages.h"
 #include "platform/Path.h"
 #include "testing/Screenshot.h"
@@ -21,21 +19,56 @@
 #include "toolkit/controls/BaseTabCtrl.h"
 #include "toolkit/controls/BaseTreeCtrl.h"
 #include "toolkit/tests/ControlTestSupport.h"
+#include <QtGui/QImage>
+#include <gtest/gtest.h>
 
 namespace {
 
 enum : UINT {
-    kGroupInput = 1001, kEdit, kEditOff, kHistory, kCombo, kLabel1, kLabel2, kLabel3,
-    kGroupChoice = 1011, kCheck1, kCheck2, kCheckOff, kRadio1, kRadio2, kRadio3, kNum0, kNum1, kNum2, kNum3,
-    kGroupText = 1031, kScrollEdit,
-    kTab = 1041, kList, kTree,
-    kOk = 1051, kCancel, kDisabled, kImage, kMenuButton,
+    kGroupInput = 1001,
+    kEdit,
+    kEditOff,
+    kHistory,
+    kCombo,
+    kLabel1,
+    kLabel2,
+    kLabel3,
+    kGroupChoice = 1011,
+    kCheck1,
+    kCheck2,
+    kCheckOff,
+    kRadio1,
+    kRadio2,
+    kRadio3,
+    kNum0,
+    kNum1,
+    kNum2,
+    kNum3,
+    kGroupText = 1031,
+    kScrollEdit,
+    kTab = 1041,
+    kList,
+    kTree,
+    kOk = 1051,
+    kCancel,
+    kDisabled,
+    kImage,
+    kMenuButton,
 };
 
 // One dialog holding every skinned control, in the layout a settings dialog would use.
 const DialogTemplate& GalleryTemplate() {
     static const DialogTemplate tpl{
-        9100, "控件一览", 0, 0, 470, 330, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, nullptr, 0,
+        9100,
+        "控件一览",
+        0,
+        0,
+        470,
+        330,
+        WS_POPUP | WS_CAPTION | WS_SYSMENU,
+        0,
+        nullptr,
+        0,
         {
             {kGroupInput, "Button", "输入", 6, 4, 150, 92, BS_GROUPBOX},
             {kLabel1, "Static", "号码:", 14, 20, 30, 10},
@@ -59,7 +92,8 @@ const DialogTemplate& GalleryTemplate() {
             {kNum3, "Button", "", 226, 78, 15, 15, BS_CHECKBOX | BS_PUSHLIKE},
 
             {kGroupText, "Button", "文本", 318, 4, 146, 92, BS_GROUPBOX},
-            {kScrollEdit, "Edit", "", 326, 18, 130, 70, ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP},
+            {kScrollEdit, "Edit", "", 326, 18, 130, 70,
+             ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP},
 
             {kTab, "SysTabControl32", "", 6, 102, 306, 160},
             {kList, "SysListView32", "", 12, 120, 294, 136, LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER},
@@ -121,9 +155,11 @@ public:
         list.InsertColumn(0, "条件名称", LVCFMT_LEFT, 120);
         list.InsertColumn(1, "当前值", LVCFMT_LEFT, 80);
         list.InsertColumn(2, "启用", LVCFMT_LEFT, 60);
-        const char* names[] = {"和值", "跨度", "奇偶比", "大小比", "012路"};
-        const char* values[] = {"10-15", "4-7", "2:1", "1:2", "1,2"};
-        for (int i = 0; i < 5; ++i) {
+        const char* names[] = {"和值", "跨度", "奇偶比", "大小比", "012路", "质合比", "连号",
+                               "重号", "邻号", "孤号",   "冷热码", "胆码",  "杀码",   "形态"};
+        const char* values[] = {"10-15", "4-7", "2:1", "1:2",    "1,2", "1:2", "0-1",
+                                "0",     "1-2", "1",   "2热1冷", "3,5", "0",   "组六"};
+        for (int i = 0; i < 14; ++i) {
             list.InsertItem(i, names[i]);
             list.SetItemText(i, 1, values[i]);
         }
@@ -164,7 +200,8 @@ public:
 
         status.Create(this);
         // A dialog has no frame layout: the bar goes to the bottom by hand.
-        status.MoveWindow(0, client.bottom - CBaseStatusBar::kHeight, client.Width(), CBaseStatusBar::kHeight);
+        status.MoveWindow(0, client.bottom - CBaseStatusBar::kHeight, client.Width(),
+                          CBaseStatusBar::kHeight);
         const UINT panes[] = {0, 1, 2};
         status.SetIndicators(panes, 3);
         status.SetPaneInfo(1, 1, SBPS_NORMAL, 150);

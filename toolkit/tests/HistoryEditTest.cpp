@@ -1,20 +1,21 @@
-#include <gtest/gtest.h>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include "platform/Input.h"
 #include "platform/Path.h"
 #include "toolkit/controls/BaseHistoryEdit.h"
 #include "toolkit/controls/BaseHistoryList.h"
 #include "toolkit/controls/ToolkitMessages.h"
 #include "toolkit/tests/ControlTestSupport.h"
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 enum { kEdit = 101 };
 
 // A history edit on a test dialog, with its own history file removed before and after.
 struct HistoryFixture {
-    explicit HistoryFixture(const char* name) : t({{kEdit, "Edit", "", 10, 10, 120, 14, WS_TABSTOP | ES_AUTOHSCROLL}}) {
+    explicit HistoryFixture(const char* name)
+        : t({{kEdit, "Edit", "", 10, 10, 120, 14, WS_TABSTOP | ES_AUTOHSCROLL}}) {
         EXPECT_TRUE(edit.SubclassDlgItem(kEdit, &t.dialog));
         edit.SetHistoryName(name, FALSE);
         osPath = ToOsPath(edit.GetHistoryFile());
@@ -133,4 +134,19 @@ TEST(BaseHistoryEdit, PopupSitsUnderTheEditAndGrowsPastSixteenRows) {
     } else {
         EXPECT_EQ(list.top, edit.bottom - list.Height() - 20) << "flipped above the edit";
     }
+}
+
+TEST(BaseHistoryEdit, TypingShowsTheMatchesAndLosingTheFocusHidesThem) {
+    HistoryFixture f("ToolkitTestHistory5");
+    f.edit.AddHistory("123");
+    f.edit.AddHistory("456");
+    f.edit.SetWindowText("");
+    f.edit.SetFocus();
+    ASSERT_TRUE(f.t.driver.RunUntil([&] { return CWnd::GetFocus() == &f.edit; }, 2000));
+    f.t.driver.Type("1", kEdit);
+    CBaseHistoryList* popup = f.edit.GetPopup();
+    EXPECT_TRUE(popup->IsShown());
+    EXPECT_EQ(popup->GetCount(), 1);
+    f.edit.SendMessage(WM_KILLFOCUS, 0, 0);
+    EXPECT_FALSE(popup->IsShown()) << "the focus went elsewhere";
 }

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
 #include "toolkit/controls/BaseListCtrl.h"
 #include "toolkit/controls/ToolkitMessages.h"
 #include "toolkit/tests/ControlTestSupport.h"
+#include <gtest/gtest.h>
 
 namespace {
 enum { kList = 401 };
@@ -30,7 +30,16 @@ struct ListFixture {
     ListFixture() {
         if (const char* suite = std::getenv("SUITE_DIR"))
             skin::SetSkinFolder((std::string(suite) + "/Skin").c_str());
-        tpl = {9001, "list", 0, 0, 300, 200, WS_POPUP, 0, nullptr, 0,
+        tpl = {9001,
+               "list",
+               0,
+               0,
+               300,
+               200,
+               WS_POPUP,
+               0,
+               nullptr,
+               0,
                {{kList, "SysListView32", "", 5, 5, 280, 180, LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER}}};
         parent.CreateIndirect(&tpl);
         parent.ShowWindow(SW_SHOW);
@@ -153,4 +162,115 @@ TEST(BaseListCtrl, CellColoursShareOneTable) {
     f.list.GetCellColors(2, 1, text, back, selected);
     EXPECT_EQ(back, RGB(0, 0, 255)) << "-1 leaves a colour as it is";
     EXPECT_EQ(f.list.GetItemData(1), 101u);
+}
+
+TEST(BaseListCtrl, OwnBarsFollowAndScrollTheRows) {
+    ListFixture f;
+    for (int i = 3; i < 60; ++i)
+        f.list.InsertItem(i, ("r" + std::to_string(i)).c_str());
+    f.list.SyncScrollBars();
+    CBaseScrollBar& bar = f.list.GetVertBar();
+    EXPECT_EQ(bar.GetDlgCtrlID(), 1000);
+    EXPECT_TRUE(bar.IsWindowVisible()) << "more rows than a page";
+    EXPECT_EQ(bar.GetScrollLimit(), 59);
+    EXPECT_EQ(int(bar.GetPage()), f.list.GetCountPerPage());
+    f.list.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+    EXPECT_EQ(f.list.GetTopIndex(), 1);
+    EXPECT_EQ(bar.GetScrollPos(), 1);
+    f.list.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 20), 0);
+    EXPECT_EQ(f.list.GetTopIndex(), 20);
+    EXPECT_EQ(bar.GetScrollPos(), 20);
+    f.list.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEUP, 0), 0);
+    EXPECT_EQ(f.list.GetTopIndex(), 19);
+    f.list.DeleteAllItems();
+    f.list.SyncScrollBars();
+    EXPECT_FALSE(bar.IsWindowVisible()) << "no rows, no bar";
+}
+
+TEST(BaseListCtrl, RowHeightFromAOnePixelImage) {
+    ListFixture f;
+    f.list.SetRowHeight(30);
+    CImageList* images = f.list.GetImageList(LVSIL_SMALL);
+    ASSERT_NE(images, nullptr);
+    int cx = 0, cy = 0;
+    images->GetIconSize(&cx, &cy);
+    EXPECT_EQ(cx, 1);
+    EXPECT_EQ(cy, 30);
+    CRect row;
+    ASSERT_TRUE(f.list.GetItemRect(0, &row, LVIR_BOUNDS));
+    EXPECT_GE(row.Height(), 30) << "every row at least that high";
+}
+
+TEST(BaseListCtrl, OwnBarsTakeTheirRoomFromTheRows) {
+    struct Row {
+        const char* name;
+        int extraWidth, rows;
+        bool horz, vert;
+    } rows[] = {
+        {"rows and columns that fill the list show no bar", 0, 4, false, false},
+        {"columns a little wider show the horizontal bar below the rows", 4, 3, true, false},
+        {"more rows than fit scroll above the horizontal bar", 4, 12, true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DialogTemplate tpl{
+            9002,
+            "list",
+            0,
+            0,
+            120,
+            80,
+            WS_POPUP,
+            0,
+            nullptr,
+            0,
+            {{kList, "SysListView32", "", 5, 5, 100, 40, LVS_REPORT | LVS_NOCOLUMNHEADER | WS_BORDER}}};
+        ListParent parent;
+        parent.CreateIndirect(&tpl);
+        CBaseListCtrl list;
+        ASSERT_TRUE(list.SubclassDlgItem(kList, &parent));
+        list.SetRowHeight(20);
+        list.MoveWindow(8, 8, 150, 80);
+        const int width = list.SetScrollBarRoom(0, 0).cx; // the rows' area without bars
+        list.InsertColumn(0, "", LVCFMT_LEFT, 60);
+        list.InsertColumn(1, "", LVCFMT_LEFT, width - 60 + row.extraWidth);
+        for (int i = 0; i < row.rows; ++i) {
+            list.InsertItem(i, "");
+            list.SetCheck(i, 0, FALSE, TRUE);
+        }
+        // Sized before the dialog shows, as a dialog's initialisation does.
+        list.MoveWindow(8, 8, 150, 90);
+        parent.ShowWindow(SW_SHOW);
+        CWnd* hbar = list.GetDlgItem(CBaseListCtrl::kHorzBarId);
+        ASSERT_NE(hbar, nullptr);
+        EXPECT_EQ(bool(hbar->IsWindowVisible()), row.horz);
+        EXPECT_EQ(bool(list.GetVertBar().IsWindowVisible()), row.vert);
+
+        const int last = row.rows - 1;
+        list.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, last), 0);
+        CRect cell, client;
+        ASSERT_TRUE(list.GetSubItemRect(last, 0, LVIR_BOUNDS, cell));
+        list.GetClientRect(&client);
+        int floor = client.bottom;
+        if (row.horz) {
+            CRect bar;
+            hbar->GetWindowRect(&bar);
+            list.ScreenToClient(&bar);
+            floor = bar.top;
+        }
+        EXPECT_LE(cell.bottom, floor) << "the last row shows whole, above any bar";
+        const CPoint box(cell.left + 9, cell.CenterPoint().y);
+        EXPECT_EQ(list.HitTest(box), last) << "the hit test finds the row where it is drawn";
+        DialogDriver(&parent).ClickAt(kList, box.x, box.y);
+        EXPECT_TRUE(list.GetCheck(last, 0)) << "a click on the last row's box reaches the row";
+        if (row.horz) {
+            list.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_PAGERIGHT, 0), 0);
+            CRect bar, end;
+            hbar->GetWindowRect(&bar);
+            list.ScreenToClient(&bar);
+            ASSERT_TRUE(list.GetSubItemRect(last, 1, LVIR_BOUNDS, end));
+            EXPECT_EQ(end.right, bar.right) << "the bar scrolls the columns' right end into view";
+        }
+        parent.DestroyWindow();
+    }
 }

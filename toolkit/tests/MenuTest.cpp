@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
 #include "toolkit/controls/BaseChildDialog.h"
 #include "toolkit/controls/BaseMenu.h"
 #include "toolkit/tests/ControlTestSupport.h"
+#include <gtest/gtest.h>
 
 TEST(BaseMenu, OwnerDrawnItemsKeepTheirTextsAndMeasureTheToolkitHeights) {
     CBaseMenu menu;
@@ -34,8 +34,8 @@ TEST(BaseMenu, OwnerDrawnItemsKeepTheirTextsAndMeasureTheToolkitHeights) {
     } rows[] = {{"command", 0, 22}, {"separator", 1, 7}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        MEASUREITEMSTRUCT mis{ODT_MENU, 0, menu.GetMenuItemID(row.position), 0, 0,
-                              menu.GetItemData(UINT(row.position), MF_BYPOSITION)};
+        MEASUREITEMSTRUCT mis{ODT_MENU, 0, menu.GetMenuItemID(row.position),
+                              0,        0, menu.GetItemData(UINT(row.position), MF_BYPOSITION)};
         menu.MeasureItem(&mis);
         EXPECT_EQ(mis.itemHeight, row.height);
     }

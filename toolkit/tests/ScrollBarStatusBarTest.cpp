@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
 #include "platform/WinThread.h"
 #include "toolkit/controls/BaseScrollBar.h"
 #include "toolkit/controls/BaseStatusBar.h"
 #include "toolkit/tests/ControlTestSupport.h"
+#include <gtest/gtest.h>
 
 TEST(BaseScrollBar, InfoIsClamped) {
     struct Row {
@@ -48,7 +48,7 @@ TEST(BaseScrollBar, InfoIsClamped) {
 TEST(BaseScrollBar, ClicksAndDragsNotifyTheNotifyWindow) {
     TestDialog t({}, 200, 200);
     CBaseScrollBar bar;
-    CRect rect(10, 10, 26, 210);  // 200 px long: 168 px of track
+    CRect rect(10, 10, 26, 210); // 200 px long: 168 px of track
     ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE | 1, &rect, &t.dialog, 77, &t.dialog));
     EXPECT_TRUE(bar.IsVertical());
     SCROLLINFO info{sizeof info, SIF_ALL, 0, 99, 10, 0, 0};
@@ -64,7 +64,9 @@ TEST(BaseScrollBar, ClicksAndDragsNotifyTheNotifyWindow) {
         const char* name;
         int y;
         WPARAM code;
-    } clicks[] = {{"top arrow", 5, SB_LINEUP}, {"bottom arrow", 195, SB_LINEDOWN}, {"track below the thumb", 100, SB_PAGEDOWN}};
+    } clicks[] = {{"top arrow", 5, SB_LINEUP},
+                  {"bottom arrow", 195, SB_LINEDOWN},
+                  {"track below the thumb", 100, SB_PAGEDOWN}};
     for (const Click& c : clicks) {
         SCOPED_TRACE(c.name);
         recorder.Clear();

@@ -1,17 +1,19 @@
-#include <gtest/gtest.h>
-#include <fstream>
-#include <iterator>
 #include "platform/Menu.h"
 #include "platform/Path.h"
-#include "toolkit/controls/BaseMenu.h"
 #include "testing/TempSuiteFolder.h"
+#include "toolkit/controls/BaseMenu.h"
 #include "toolkit/controls/BaseScrollEdit.h"
 #include "toolkit/tests/ControlTestSupport.h"
+#include <QAbstractScrollArea>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 enum { kEdit = 501 };
 struct EditFixture {
-    EditFixture() : t({{kEdit, "Edit", "", 10, 10, 160, 60, ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP}}) {
+    EditFixture()
+        : t({{kEdit, "Edit", "", 10, 10, 160, 60, ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP}}) {
         EXPECT_TRUE(edit.SubclassDlgItem(kEdit, &t.dialog));
     }
     CString Text() const { return t.driver.Text(kEdit); }
@@ -45,7 +47,8 @@ TEST(BaseScrollEdit, ImportJoinsFilesWithBlankLinesAndDropsTheMarkerLine) {
         EditFixture f;
         f.edit.SetWindowText(row.before);
         PromptAnswerer answers;
-        answers.Queue(UiAnswer{row.answer, {FromOsPath(folder.Join("a.txt")), FromOsPath(folder.Join("b.txt"))}, 0});
+        answers.Queue(
+            UiAnswer{row.answer, {FromOsPath(folder.Join("a.txt")), FromOsPath(folder.Join("b.txt"))}, 0});
         f.edit.ImportTextFiles(row.replace, "[号码]");
         EXPECT_STREQ(f.Text(), row.expected);
         ASSERT_EQ(answers.Shown().size(), 1u);
@@ -106,6 +109,46 @@ TEST(BaseScrollEdit, BarsFollowTheText) {
     EXPECT_GE(info.nMax, 39);
     EXPECT_TRUE(f.edit.GetVertBar().IsWindowEnabled()) << "the text exceeds the page";
     EXPECT_EQ(f.edit.GetVertBar().GetDlgCtrlID(), 100);
+    f.edit.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 20), 0);
+    EXPECT_EQ(f.edit.GetFirstVisibleLine(), 20) << "the bar scrolls the text";
+    EXPECT_EQ(f.edit.GetVertBar().GetScrollPos(), 20);
     f.edit.SetSel(0, 0, FALSE);
-    EXPECT_EQ(f.edit.GetFirstVisibleLine(), 0);
+    EXPECT_EQ(f.edit.GetFirstVisibleLine(), 0) << "(0, 0, FALSE) scrolls back to the start";
+    EXPECT_EQ(f.edit.GetVertBar().GetScrollPos(), 0);
+}
+
+TEST(BaseScrollEdit, BarsTakeTheirRoomFromTheText) {
+    struct Row {
+        const char* name;
+        DWORD style;
+    } rows[] = {
+        {"a short text leaves the bar's room free", WS_VSCROLL | WS_BORDER},
+        {"with both bars and no border", WS_VSCROLL | WS_HSCROLL},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestDialog t({{kEdit, "Edit", "", 10, 10, 160, 60, ES_MULTILINE | row.style}});
+        CBaseScrollEdit edit;
+        ASSERT_TRUE(edit.SubclassDlgItem(kEdit, &t.dialog));
+        edit.SetWindowText("a line long enough to run on to the right edge of the edit and past it");
+        auto* area = qobject_cast<QAbstractScrollArea*>(edit.GetWidget());
+        ASSERT_NE(area, nullptr);
+        const QRect text = area->viewport()->geometry().translated(area->pos());
+        for (CWnd* bar :
+             {static_cast<CWnd*>(&edit.GetVertBar()), t.dialog.GetDlgItem(CBaseScrollEdit::kHorzBarId)}) {
+            if (!bar)
+                continue;
+            CRect at;
+            bar->GetWindowRect(&at);
+            t.dialog.ScreenToClient(&at);
+            EXPECT_TRUE(bar->IsWindowVisible());
+            EXPECT_FALSE(text.intersects(QRect(at.left, at.top, at.Width(), at.Height())))
+                << "no text runs under bar " << bar->GetDlgCtrlID();
+            CRect frame;
+            edit.GetWindowRect(&frame);
+            t.dialog.ScreenToClient(&frame);
+            EXPECT_TRUE(frame.PtInRect(at.TopLeft()) && frame.PtInRect(CPoint(at.right - 1, at.bottom - 1)))
+                << "the bar lies on the edit";
+        }
+    }
 }

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -12,7 +12,9 @@ bool BmpSize(const std::string& path, int& width, int& height, int& bits) {
     unsigned char h[54] = {};
     if (!in.read(reinterpret_cast<char*>(h), sizeof h) || h[0] != 'B' || h[1] != 'M')
         return false;
-    auto get32 = [&](int at) { return int32_t(h[at] | h[at + 1] << 8 | h[at + 2] << 16 | uint32_t(h[at + 3]) << 24); };
+    auto get32 = [&](int at) {
+        return int32_t(h[at] | h[at + 1] << 8 | h[at + 2] << 16 | uint32_t(h[at + 3]) << 24);
+    };
     width = get32(18);
     height = get32(22);
     bits = h[28] | h[29] << 8;
@@ -29,25 +31,26 @@ TEST(SkinPictures, PicturesHaveTheSizesTheirUsersCut) {
         const char* name;
         int width, height;
     } rows[] = {
-        {"StatSep.bmp", 2, 17},        {"StatDrag.bmp", 18, 23},       {"StatBack.bmp", 4, 30},
-        {"FlxNav.bmp", 14, 100},       {"FlxDets.bmp", 200, 7},        {"ToolPop.bmp", 60, 38},
-        {"ToolLeft.bmp", 10, 38},      {"ToolSep.bmp", 2, 26},         {"MenuSep.bmp", 2, 15},
-        {"ToolNor.bmp", 420, 30},      {"ToolDis3.bmp", 336, 30},      {"ToolHot2.bmp", 588, 30},
-        {"ArrDml75.bmp", 75, 21},      {"ArrHnt75.bmp", 75, 21},       {"DlgCap.bmp", 13, 29},
-        {"DlgClose.bmp", 135, 24},     {"Button.bmp", 28, 21},         {"ScrollVUp.bmp", 16, 64},
-        {"ScrollVDown.bmp", 16, 64},   {"ScrollHLeft.bmp", 64, 16},    {"ScrollHRight.bmp", 64, 16},
-        {"ScrollVGrip.bmp", 16, 60},   {"ScrollHGrip.bmp", 60, 16},    {"ScrollVThumb.bmp", 16, 21},
-        {"ScrollHThumb.bmp", 21, 16},  {"ScrollVTrack.bmp", 16, 1},    {"ScrollHTrack.bmp", 1, 16},
-        {"Checked.bmp", 26, 13},       {"Radio.bmp", 26, 13},          {"Num0.bmp", 44, 22},
-        {"Num50.bmp", 44, 22},         {"Num33.bmp", 44, 22},          {"NumN.bmp", 44, 22},
-        {"TreeBack.BMP", 64, 64},      {"FlxOpBtn.bmp", 32, 16},       {"FlxOpBk.bmp", 28, 20},
-        {"EditFlt.bmp", 16, 16},       {"FltEdit.bmp", 16, 16},        {"ArrowDown.bmp", 16, 16},
-        {"BlueBtn.bmp", 28, 21},       {"GridHead.bmp", 4, 40},
+        {"StatSep.bmp", 2, 17},       {"StatDrag.bmp", 18, 23},    {"StatBack.bmp", 4, 30},
+        {"FlxNav.bmp", 14, 100},      {"FlxDets.bmp", 200, 7},     {"ToolPop.bmp", 60, 38},
+        {"ToolLeft.bmp", 10, 38},     {"ToolSep.bmp", 2, 26},      {"MenuSep.bmp", 2, 15},
+        {"ToolNor.bmp", 420, 30},     {"ToolDis3.bmp", 336, 30},   {"ToolHot2.bmp", 588, 30},
+        {"ArrDml75.bmp", 75, 21},     {"ArrHnt75.bmp", 75, 21},    {"DlgCap.bmp", 13, 29},
+        {"DlgClose.bmp", 135, 24},    {"Button.bmp", 28, 21},      {"ScrollVUp.bmp", 16, 64},
+        {"ScrollVDown.bmp", 16, 64},  {"ScrollHLeft.bmp", 64, 16}, {"ScrollHRight.bmp", 64, 16},
+        {"ScrollVGrip.bmp", 16, 60},  {"ScrollHGrip.bmp", 60, 16}, {"ScrollVThumb.bmp", 16, 21},
+        {"ScrollHThumb.bmp", 21, 16}, {"ScrollVTrack.bmp", 16, 1}, {"ScrollHTrack.bmp", 1, 16},
+        {"Checked.bmp", 26, 13},      {"Radio.bmp", 26, 13},       {"Num0.bmp", 44, 22},
+        {"Num50.bmp", 44, 22},        {"Num33.bmp", 44, 22},       {"NumN.bmp", 44, 22},
+        {"TreeBack.BMP", 64, 64},     {"FlxOpBtn.bmp", 32, 16},    {"FlxOpBk.bmp", 28, 20},
+        {"EditFlt.bmp", 16, 16},      {"FltEdit.bmp", 16, 16},     {"ArrowDown.bmp", 16, 16},
+        {"BlueBtn.bmp", 28, 21},      {"GridHead.bmp", 4, 40},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         int width = 0, height = 0, bits = 0;
-        ASSERT_TRUE(BmpSize(std::string(suite) + "/Skin/" + row.name, width, height, bits)) << "picture is drawn";
+        ASSERT_TRUE(BmpSize(std::string(suite) + "/Skin/" + row.name, width, height, bits))
+            << "picture is drawn";
         EXPECT_EQ(width, row.width);
         EXPECT_EQ(height, row.height);
         EXPECT_EQ(bits, 24);

@@ -6,25 +6,13 @@
 namespace zovcmd {
 
 namespace {
-constexpr DWORD kDigitEdit = ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+constexpr DWORD kDigitEdit = kEntryEdit | ES_NUMBER;
 } // namespace
 
 const DialogTemplate& CThreeDigitDrawDlg::Template() {
-    static const DialogTemplate tpl = {
-        IDD,
-        "",
-        0,
-        0,
-        247,
-        98,
-        kEntryDialogStyle,
-        0,
-        "宋体",
-        9,
+    static const DialogTemplate tpl = EntryTemplate(
+        {IDD, 247, 98, 233, 64, 72, 137, 190, 77},
         {
-            {IDC_FRAME, "Button", "请输入号码信息", 7, 7, 233, 64, BS_GROUPBOX},
-            {UINT(-1), "Static", "开奖日期：", 15, 27, 41, 8, SS_LEFT},
-            {IDC_DATE, "SysDateTimePick32", "", 57, 23, 72, 15, DTS_LONGDATEFORMAT | WS_TABSTOP},
             {IDC_YEAR, "Edit", "", 135, 24, 35, 12, kDigitEdit | WS_DISABLED},
             {UINT(-1), "Static", "年第", 175, 27, 17, 8, SS_LEFT},
             {IDC_SEQUENCE, "Edit", "", 193, 24, 24, 12, kDigitEdit},
@@ -37,31 +25,27 @@ const DialogTemplate& CThreeDigitDrawDlg::Template() {
             {IDC_TEST, "Edit", "", 136, 53, 24, 12, kDigitEdit},
             {1077, "Static", "开奖号：", 167, 55, 33, 8, SS_LEFT},
             {IDC_DRAWN, "Edit", "", 204, 53, 24, 12, kDigitEdit},
-            {IDOK, "Button", "确定", 137, 77, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_DISABLED},
-            {IDCANCEL, "Button", "取消", 190, 77, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
-        }};
+        });
     return tpl;
 }
 
 CThreeDigitDrawDlg::CThreeDigitDrawDlg(CWnd* parent) : CDrawEntryDlg(Template(), parent) {
-    BindText(IDC_DRAWN, &drawnText);
-    BindText(IDC_SEQUENCE, &sequenceText);
+    BindEdit(IDC_DRAWN, &drawnText);
+    BindEdit(IDC_SEQUENCE, &sequenceText);
     BindText(IDC_YEAR, &yearText);
-    BindText(IDC_TEST, &testText);
+    BindEdit(IDC_TEST, &testText);
     BindTime(IDC_DATE, &date);
+    m_followDate = [this] { yearText.Format("%04d", date.GetYear()); };
 }
 
 BOOL CThreeDigitDrawDlg::OnInitDialog() {
-    CBaseDialog::OnInitDialog();
-    m_frame.SubclassDlgItem(IDC_FRAME, this);
+    CDrawEntryDlg::OnInitDialog();
     m_year.SubclassDlgItem(IDC_YEAR, this);
     m_sequence.SubclassDlgItem(IDC_SEQUENCE, this);
     m_test.SubclassDlgItem(IDC_TEST, this);
     m_drawn.SubclassDlgItem(IDC_DRAWN, this);
     m_machine.SubclassDlgItem(IDC_MACHINE, this);
     m_ballSet.SubclassDlgItem(IDC_BALLSET, this);
-    m_ok.SubclassDlgItem(IDOK, this);
-    m_cancel.SubclassDlgItem(IDCANCEL, this);
     m_year.LimitText(4);
     m_sequence.LimitText(3);
     m_test.LimitText(3);
@@ -71,14 +55,10 @@ BOOL CThreeDigitDrawDlg::OnInitDialog() {
         m_ballSet.AddString(item);
     }
     if (addMode) {
-        SetTitle("增加号码");
         machineIndex = 1;
         ballSetIndex = 1;
-    } else {
-        Enable(IDC_DATE, FALSE);
-        m_sequence.EnableWindow(FALSE);
-        SetTitle("修改号码");
     }
+    ShowEntryMode({IDC_DATE, IDC_SEQUENCE});
     FieldsToControls();
     UpdateOk(true);
     return TRUE;
@@ -105,29 +85,10 @@ void CThreeDigitDrawDlg::UpdateOk(bool afterNumber) {
     m_ok.EnableWindow(ok);
 }
 
-BOOL CThreeDigitDrawDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    UINT id = LOWORD(wParam);
-    if (HIWORD(wParam) == EN_CHANGE && (id == IDC_SEQUENCE || id == IDC_DRAWN || id == IDC_TEST)) {
-        if (m_writing)
-            return TRUE;
-        ControlsToFields();
-        UpdateOk(id != IDC_SEQUENCE);
-        if (id == IDC_TEST && testText.GetLength() == 3)
-            GotoDlgCtrl(&m_drawn);
-        return TRUE;
-    }
-    return CDrawEntryDlg::OnCommand(wParam, lParam);
-}
-
-BOOL CThreeDigitDrawDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    auto* hdr = reinterpret_cast<NMHDR*>(lParam);
-    if (hdr && hdr->idFrom == IDC_DATE && hdr->code == DTN_DATETIMECHANGE) {
-        ControlsToFields();
-        yearText.Format("%04d", date.GetYear());
-        FieldsToControls();
-        return TRUE;
-    }
-    return CDrawEntryDlg::OnNotify(wParam, lParam, result);
+void CThreeDigitDrawDlg::OnFieldEdited(UINT editId) {
+    UpdateOk(editId != IDC_SEQUENCE);
+    if (editId == IDC_TEST && testText.GetLength() == 3)
+        GotoDlgCtrl(&m_drawn);
 }
 
 void CThreeDigitDrawDlg::OnInputHelper(UINT editId) {
@@ -137,15 +98,11 @@ void CThreeDigitDrawDlg::OnInputHelper(UINT editId) {
 void CThreeDigitDrawDlg::OnOK() {
     ControlsToFields();
     if (addMode) {
-        if (!(previousDate < date)) {
-            InputError("开奖日期必须在前一期开奖日期之后，请重新选择开奖日期！", IDC_DATE, false);
+        if (!DrawFollows(previousDate, date, false, IDC_DATE))
             return;
-        }
         newIssue = std::atoi(yearText) * 1000 + std::atoi(sequenceText);
-        if (newIssue <= previousIssue) {
-            InputError("开奖期号必须在前一期开奖期号之后，请重新输入开奖期号！", IDC_SEQUENCE);
+        if (!IssueFollows(previousIssue, newIssue, IDC_SEQUENCE))
             return;
-        }
         EndDialog(IDOK);
         return;
     }

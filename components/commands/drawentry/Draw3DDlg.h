@@ -1,9 +1,7 @@
 #pragma once
 #include "components/commands/drawentry/DrawEntry.h"
-#include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseComboBox.h"
 #include "toolkit/controls/BaseEdit.h"
-#include "toolkit/controls/BaseGroupBox.h"
 
 namespace zovcmd {
 
@@ -12,8 +10,6 @@ class CThreeDigitDrawDlg : public CDrawEntryDlg {
 public:
     enum : UINT {
         IDD = 6001,
-        IDC_FRAME = 1043,
-        IDC_DATE = 1045,
         IDC_YEAR = 1022,
         IDC_SEQUENCE = 1001,
         IDC_MACHINE = 10000,
@@ -26,8 +22,6 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
     CString drawnText, sequenceText, yearText, testText;
     CTime date;
@@ -40,6 +34,7 @@ public:
 
 protected:
     void OnInputHelper(UINT editId) override;
+    void OnFieldEdited(UINT editId) override;
 
     void FieldsToControls() override;
     void ControlsToFields() override;
@@ -47,10 +42,8 @@ protected:
 private:
     void UpdateOk(bool afterNumber);
 
-    CBaseGroupBox m_frame;
     CBaseEdit m_year, m_sequence, m_test, m_drawn;
     CBaseComboBox m_machine, m_ballSet;
-    CBaseButton m_ok, m_cancel;
 };
 
 } // namespace zovcmd

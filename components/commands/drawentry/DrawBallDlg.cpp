@@ -10,8 +10,6 @@
 namespace zovcmd {
 
 namespace {
-constexpr DWORD kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
-
 // Two-digit values of a text, in order of entry; a trailing single digit is dropped.
 template <class F> bool ScanPairs(const CString& text, F take) {
     int high = -1;
@@ -53,50 +51,37 @@ CString WithoutBlanks(const CString& text) {
 } // namespace
 
 const DialogTemplate& CBallDrawDlg::Template() {
-    static const DialogTemplate tpl = {
-        IDD,
-        "",
-        0,
-        0,
-        216,
-        123,
-        kEntryDialogStyle,
-        0,
-        "宋体",
-        9,
+    static const DialogTemplate tpl = EntryTemplate(
+        {IDD, 216, 123, 202, 90, 91, 107, 159, 102},
         {
-            {IDC_FRAME, "Button", "请输入号码信息", 7, 7, 202, 90, BS_GROUPBOX},
-            {UINT(-1), "Static", "开奖日期：", 15, 27, 41, 8, SS_LEFT},
-            {IDC_DATE, "SysDateTimePick32", "", 57, 23, 91, 15, DTS_LONGDATEFORMAT | WS_TABSTOP},
             {IDC_WEEKDAY, "Static", "星期日", 151, 23, 34, 15, SS_CENTER},
             {IDC_TIME, "SysDateTimePick32", "", 150, 23, 51, 15, DTS_TIMEFORMAT | WS_TABSTOP, 0, WS_VISIBLE},
             {UINT(-1), "Static", "开奖期号：", 15, 45, 41, 8, SS_LEFT},
-            {IDC_ISSUE, "Edit", "", 57, 43, 91, 13, kEdit | ES_NUMBER},
+            {IDC_ISSUE, "Edit", "", 57, 43, 91, 13, kEntryEdit | ES_NUMBER},
             {IDC_CAPTION1, "Static", "红球号码：", 15, 63, 41, 8, SS_LEFT},
-            {IDC_GROUP1, "Edit", "", 57, 61, 91, 13, kEdit},
+            {IDC_GROUP1, "Edit", "", 57, 61, 91, 13, kEntryEdit},
             {IDC_COUNT1, "Static", "（5个号码）", 153, 64, 45, 8, SS_LEFT},
             {IDC_CAPTION2, "Static", "蓝球号码：", 15, 81, 41, 8, SS_LEFT},
-            {IDC_GROUP2, "Edit", "", 57, 78, 19, 13, kEdit},
+            {IDC_GROUP2, "Edit", "", 57, 78, 19, 13, kEntryEdit},
             {IDC_COUNT2, "Static", "（1个号码）", 153, 81, 45, 8, SS_LEFT, 0, WS_VISIBLE},
             {IDC_CAPTION3, "Static", "快乐星期天：", 80, 81, 49, 8, SS_LEFT},
-            {IDC_GROUP3, "Edit", "", 129, 78, 19, 13, kEdit},
+            {IDC_GROUP3, "Edit", "", 129, 78, 19, 13, kEntryEdit},
             {IDC_CLEAR, "Button", "清空", 7, 102, 50, 14, BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED},
-            {IDOK, "Button", "确定", 107, 102, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_DISABLED},
-            {IDCANCEL, "Button", "取消", 159, 102, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
-        }};
+        });
     return tpl;
 }
 
 CBallDrawDlg::CBallDrawDlg(CWnd* parent) : CDrawEntryDlg(Template(), parent) {
-    BindText(IDC_ISSUE, &issueText);
+    BindEdit(IDC_ISSUE, &issueText);
     BindTime(IDC_DATE, &drawDate);
     BindText(IDC_WEEKDAY, &weekdayText);
-    BindText(IDC_GROUP1, &group1Text);
-    BindText(IDC_GROUP2, &group2Text);
-    BindText(IDC_GROUP3, &group3Text);
+    BindEdit(IDC_GROUP1, &group1Text);
+    BindEdit(IDC_GROUP2, &group2Text);
+    BindEdit(IDC_GROUP3, &group3Text);
     BindTime(IDC_TIME, &timeOfDay);
     m_labelColours = {
         {IDC_COUNT1, RGB(0, 0, 128)}, {IDC_COUNT2, RGB(0, 0, 128)}, {IDC_WEEKDAY, RGB(0, 0, 255)}};
+    m_followDate = [this] { weekdayText = WeekdayName(drawDate); };
 }
 
 BOOL CBallDrawDlg::ParseNumberSet(CString& text, int maximum, int count, uint8_t flags[64], CString& error) {
@@ -157,15 +142,12 @@ BOOL CBallDrawDlg::ParseNumberList(CString& text, int maximum, int count, CStrin
 }
 
 BOOL CBallDrawDlg::OnInitDialog() {
-    CBaseDialog::OnInitDialog();
-    m_frame.SubclassDlgItem(IDC_FRAME, this);
+    CDrawEntryDlg::OnInitDialog();
     m_issue.SubclassDlgItem(IDC_ISSUE, this);
     m_group1.SubclassDlgItem(IDC_GROUP1, this);
     m_group2.SubclassDlgItem(IDC_GROUP2, this);
     m_group3.SubclassDlgItem(IDC_GROUP3, this);
     m_clear.SubclassDlgItem(IDC_CLEAR, this);
-    m_ok.SubclassDlgItem(IDOK, this);
-    m_cancel.SubclassDlgItem(IDCANCEL, this);
 
     const LotteryGroup& g1 = desc.groups[0];
     const LotteryGroup& g2 = desc.groups[1];
@@ -212,25 +194,22 @@ BOOL CBallDrawDlg::OnInitDialog() {
     if (SeveralADay()) {
         GetDlgItem(IDC_WEEKDAY)->ShowWindow(SW_HIDE);
         GetDlgItem(IDC_TIME)->ShowWindow(SW_SHOW);
-        ProposeScheduledDraw();
+        ProposeScheduledDraw(previousTime, issueFormat, issueText, drawDate, timeOfDay);
+        if (addMode)
+            FieldsToControls();
     } else {
         // The picker is hidden here: its template style alone does not hide it.
         GetDlgItem(IDC_TIME)->ShowWindow(SW_HIDE);
         if (!addMode)
             drawDate = previousTime;
         // Once a day: the lottery's own draw time of day.
-        uint16_t hhmm = DrawTimeOfDay(desc, 1);
-        timeOfDay = CTime(2000, 1, 1, hhmm / 100, hhmm % 100, 0);
+        timeOfDay = ClockTime(DrawTimeOfDay(desc, 1));
         weekdayText = WeekdayName(drawDate);
     }
-    if (addMode) {
+    if (addMode)
         group1Text.Empty();
-        SetTitle("增加号码");
-    } else {
-        Enable(IDC_DATE, FALSE);
-        Enable(IDC_TIME, FALSE);
-        m_issue.EnableWindow(FALSE);
-        SetTitle("修改号码");
+    ShowEntryMode({IDC_DATE, IDC_TIME, IDC_ISSUE});
+    if (!addMode) {
         m_ok.EnableWindow(TRUE);
         m_clear.EnableWindow(TRUE);
         if (group3Text == "00")
@@ -238,21 +217,6 @@ BOOL CBallDrawDlg::OnInitDialog() {
     }
     FieldsToControls();
     return TRUE;
-}
-
-void CBallDrawDlg::ProposeScheduledDraw() {
-    if (addMode) {
-        DrawProposal p = NextScheduledDraw(previousTime, desc.drawTimes, desc.drawsPerDay, issueFormat,
-                                           std::atoi(issueText));
-        drawDate = p.date;
-        timeOfDay = p.date;
-        if (p.issueReplaced)
-            issueText = p.issueText;
-        FieldsToControls();
-    } else {
-        drawDate = previousTime;
-        timeOfDay = previousTime;
-    }
 }
 
 void CBallDrawDlg::UpdateButtons() {
@@ -270,27 +234,22 @@ void CBallDrawDlg::UpdateButtons() {
     m_clear.EnableWindow(!group1Text.IsEmpty() || !group2Text.IsEmpty() || !group3Text.IsEmpty());
 }
 
-BOOL CBallDrawDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    UINT id = LOWORD(wParam);
-    if (HIWORD(wParam) == EN_CHANGE &&
-        (id == IDC_ISSUE || id == IDC_GROUP1 || id == IDC_GROUP2 || id == IDC_GROUP3)) {
-        if (m_writing)
-            return TRUE;
-        ControlsToFields();
-        UpdateButtons();
-        if (id == IDC_GROUP1 && group1Text.GetLength() >= int(m_group1.GetLimitText()) &&
-            m_group2.IsWindowVisible())
-            GotoDlgCtrl(&m_group2);
-        if (id == IDC_GROUP2 && group2Text.GetLength() == int(m_group2.GetLimitText()) &&
-            m_group3.IsWindowVisible()) {
-            GotoDlgCtrl(&m_group3);
-            m_group3.SetSel(0, -1);
-        }
-        if (id == IDC_GROUP3 && group3Text.GetLength() == 2)
-            GotoDlgCtrl(&m_ok);
-        return TRUE;
+void CBallDrawDlg::OnFieldEdited(UINT id) {
+    UpdateButtons();
+    if (id == IDC_GROUP1 && group1Text.GetLength() >= int(m_group1.GetLimitText()) &&
+        m_group2.IsWindowVisible())
+        GotoDlgCtrl(&m_group2);
+    if (id == IDC_GROUP2 && group2Text.GetLength() == int(m_group2.GetLimitText()) &&
+        m_group3.IsWindowVisible()) {
+        GotoDlgCtrl(&m_group3);
+        m_group3.SetSel(0, -1);
     }
-    if (HIWORD(wParam) == BN_CLICKED && id == IDC_CLEAR) {
+    if (id == IDC_GROUP3 && group3Text.GetLength() == 2)
+        GotoDlgCtrl(&m_ok);
+}
+
+BOOL CBallDrawDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_CLEAR) {
         group1Text.Empty();
         group2Text.Empty();
         group3Text.Empty();
@@ -301,17 +260,6 @@ BOOL CBallDrawDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     return CDrawEntryDlg::OnCommand(wParam, lParam);
-}
-
-BOOL CBallDrawDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    auto* hdr = reinterpret_cast<NMHDR*>(lParam);
-    if (hdr && hdr->idFrom == IDC_DATE && hdr->code == DTN_DATETIMECHANGE) {
-        ControlsToFields();
-        weekdayText = WeekdayName(drawDate);
-        FieldsToControls();
-        return TRUE;
-    }
-    return CDrawEntryDlg::OnNotify(wParam, lParam, result);
 }
 
 void CBallDrawDlg::OnInputHelper(UINT editId) {
@@ -335,18 +283,12 @@ void CBallDrawDlg::OnOK() {
     if (addMode) {
         drawDate = CombineDateAndTime(drawDate, timeOfDay);
         FieldsToControls();
-        if (!firstDraw && !(previousTime < drawDate)) {
-            if (SeveralADay())
-                InputError("开奖时间必须在前一期开奖时间之后，请重新选择开奖时间！", IDC_TIME, false);
-            else
-                InputError("开奖日期必须在前一期开奖日期之后，请重新选择开奖日期！", IDC_DATE, false);
+        UINT moment = SeveralADay() ? UINT(IDC_TIME) : UINT(IDC_DATE);
+        if (!firstDraw && !DrawFollows(previousTime, drawDate, SeveralADay(), moment))
             return;
-        }
         newIssue = std::atoi(issueText);
-        if (newIssue <= previousIssue) {
-            InputError("开奖期号必须在前一期开奖期号之后，请重新输入开奖期号！", IDC_ISSUE);
+        if (!IssueFollows(previousIssue, newIssue, IDC_ISSUE))
             return;
-        }
     }
     const LotteryGroup& g1 = desc.groups[0];
     const LotteryGroup& g2 = desc.groups[1];

@@ -2,7 +2,6 @@
 #include "components/commands/drawentry/DrawEntry.h"
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseEdit.h"
-#include "toolkit/controls/BaseGroupBox.h"
 
 namespace zovcmd {
 
@@ -11,8 +10,6 @@ class CBallDrawDlg : public CDrawEntryDlg {
 public:
     enum : UINT {
         IDD = 13008,
-        IDC_FRAME = 1043,
-        IDC_DATE = 1045,
         IDC_WEEKDAY = 13000,
         IDC_TIME = 1123,
         IDC_ISSUE = 1001,
@@ -38,7 +35,6 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
     CString issueText, weekdayText, group1Text, group2Text, group3Text;
     CTime drawDate;
@@ -54,18 +50,15 @@ public:
 
 protected:
     void OnInputHelper(UINT editId) override;
-    // The next scheduled draw after the previous one, for lotteries drawn several times a day.
-    void ProposeScheduledDraw();
+    void OnFieldEdited(UINT editId) override;
     bool SeveralADay() const { return desc.drawsPerDay > 1; }
 
-    CBaseButton m_ok, m_cancel;
     CBaseEdit m_issue;
 
 private:
     void UpdateButtons();
     bool IsDoubleColour() const { return desc.id == 0x12001070u; }
 
-    CBaseGroupBox m_frame;
     CBaseEdit m_group1, m_group2, m_group3;
     CBaseButton m_clear;
 };

@@ -1,8 +1,6 @@
 #pragma once
 #include "components/commands/drawentry/DrawEntry.h"
-#include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseEdit.h"
-#include "toolkit/controls/BaseGroupBox.h"
 
 namespace zovcmd {
 
@@ -12,8 +10,6 @@ class CCardDrawDlg : public CDrawEntryDlg {
 public:
     enum : UINT {
         IDD = 13005,
-        IDC_FRAME = 1043,
-        IDC_DATE = 1045,
         IDC_TIME = 1123,
         IDC_ISSUE = 1001,
         IDC_ISSUE_NOTE = 1120,
@@ -26,7 +22,6 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     CString cardText, issueText;
     CTime drawDate;
@@ -41,13 +36,12 @@ public:
 
 protected:
     void OnInputHelper(UINT editId) override;
+    void OnFieldEdited(UINT editId) override;
 
 private:
-    void ProposeScheduledDraw();
+    void UpdateOk();
 
-    CBaseGroupBox m_frame;
     CBaseEdit m_issue, m_cards;
-    CBaseButton m_ok, m_cancel;
 };
 
 } // namespace zovcmd

@@ -7,26 +7,14 @@
 namespace zovcmd {
 
 namespace {
-constexpr DWORD kDigitEdit = ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+constexpr DWORD kDigitEdit = kEntryEdit | ES_NUMBER;
 constexpr COLORREF kNavy = RGB(0, 0, 128);
 } // namespace
 
 const DialogTemplate& CDigitDrawDlg::Template() {
-    static const DialogTemplate tpl = {
-        IDD,
-        "",
-        0,
-        0,
-        192,
-        110,
-        kEntryDialogStyle,
-        0,
-        "宋体",
-        9,
+    static const DialogTemplate tpl = EntryTemplate(
+        {IDD, 192, 110, 178, 75, 72, 79, 135, 89},
         {
-            {IDC_FRAME, "Button", "请输入号码信息", 7, 7, 178, 75, BS_GROUPBOX},
-            {UINT(-1), "Static", "开奖日期：", 15, 27, 41, 8, SS_LEFT},
-            {IDC_DATE, "SysDateTimePick32", "", 57, 23, 72, 15, DTS_LONGDATEFORMAT | WS_TABSTOP},
             {IDC_WEEKDAY, "Static", "星期日", 133, 27, 25, 8, SS_LEFT},
             {IDC_TIME, "SysDateTimePick32", "", 130, 23, 51, 15, DTS_TIMEFORMAT | WS_TABSTOP, 0, WS_VISIBLE},
             {UINT(-1), "Static", "开奖期号：", 15, 47, 41, 8, SS_LEFT},
@@ -36,30 +24,26 @@ const DialogTemplate& CDigitDrawDlg::Template() {
             {IDC_DIGITS, "Edit", "", 57, 63, 72, 14, kDigitEdit},
             {IDC_DIGITS_NOTE, "Static", "（3个数字）", 130, 65, 50, 8, SS_LEFT},
             {IDC_SECOND, "Edit", "", 146, 63, 21, 14, kDigitEdit, 0, WS_VISIBLE},
-            {IDOK, "Button", "确定", 79, 89, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_DISABLED},
-            {IDCANCEL, "Button", "取消", 135, 89, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
-        }};
+        });
     return tpl;
 }
 
 CDigitDrawDlg::CDigitDrawDlg(CWnd* parent) : CDrawEntryDlg(Template(), parent) {
-    BindText(IDC_DIGITS, &digitsText);
-    BindText(IDC_ISSUE, &issueText);
+    BindEdit(IDC_DIGITS, &digitsText);
+    BindEdit(IDC_ISSUE, &issueText);
     BindTime(IDC_DATE, &drawDate);
     BindText(IDC_WEEKDAY, &weekdayText);
     BindTime(IDC_TIME, &timeOfDay);
-    BindText(IDC_SECOND, &secondText);
+    BindEdit(IDC_SECOND, &secondText);
     m_labelColours = {{IDC_DIGITS_NOTE, kNavy}, {IDC_ISSUE_NOTE, kNavy}, {IDC_WEEKDAY, kNavy}};
+    m_followDate = [this] { weekdayText = WeekdayName(drawDate); };
 }
 
 BOOL CDigitDrawDlg::OnInitDialog() {
-    CBaseDialog::OnInitDialog();
-    m_frame.SubclassDlgItem(IDC_FRAME, this);
+    CDrawEntryDlg::OnInitDialog();
     m_issue.SubclassDlgItem(IDC_ISSUE, this);
     m_digits.SubclassDlgItem(IDC_DIGITS, this);
     m_second.SubclassDlgItem(IDC_SECOND, this);
-    m_ok.SubclassDlgItem(IDOK, this);
-    m_cancel.SubclassDlgItem(IDCANCEL, this);
 
     m_issueLength = issueText.GetLength();
     m_digits.LimitText(digitCount);
@@ -83,16 +67,8 @@ BOOL CDigitDrawDlg::OnInitDialog() {
     // The picker is set hidden or shown here: its template style alone does not hide it.
     GetDlgItem(IDC_TIME)->ShowWindow(m_issueLength == 10 ? SW_SHOW : SW_HIDE);
     GetDlgItem(IDC_WEEKDAY)->ShowWindow(m_issueLength == 10 ? SW_HIDE : SW_SHOW);
-    if (addMode) {
-        SetTitle("增加号码");
-    } else {
-        Enable(IDC_DATE, FALSE);
-        Enable(IDC_TIME, FALSE);
-        m_issue.EnableWindow(FALSE);
-        SetTitle("修改号码");
-    }
-    uint16_t hhmm = DrawTimeOfDay(desc, std::atoi(issueText) % 100);
-    timeOfDay = CTime(2000, 1, 1, hhmm / 100, hhmm % 100, 0);
+    ShowEntryMode({IDC_DATE, IDC_TIME, IDC_ISSUE});
+    timeOfDay = ClockTime(DrawTimeOfDay(desc, std::atoi(issueText) % 100));
     weekdayText = WeekdayName(drawDate);
     FieldsToControls();
     UpdateOk();
@@ -106,27 +82,8 @@ void CDigitDrawDlg::UpdateOk() {
     m_ok.EnableWindow(ok);
 }
 
-BOOL CDigitDrawDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    UINT id = LOWORD(wParam);
-    if (HIWORD(wParam) == EN_CHANGE && (id == IDC_ISSUE || id == IDC_DIGITS || id == IDC_SECOND)) {
-        if (!m_writing) {
-            ControlsToFields();
-            UpdateOk();
-        }
-        return TRUE;
-    }
-    return CDrawEntryDlg::OnCommand(wParam, lParam);
-}
-
-BOOL CDigitDrawDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    auto* hdr = reinterpret_cast<NMHDR*>(lParam);
-    if (hdr && hdr->idFrom == IDC_DATE && hdr->code == DTN_DATETIMECHANGE) {
-        ControlsToFields();
-        weekdayText = WeekdayName(drawDate);
-        FieldsToControls();
-        return TRUE;
-    }
-    return CDrawEntryDlg::OnNotify(wParam, lParam, result);
+void CDigitDrawDlg::OnFieldEdited(UINT) {
+    UpdateOk();
 }
 
 void CDigitDrawDlg::OnInputHelper(UINT editId) {
@@ -148,15 +105,11 @@ void CDigitDrawDlg::OnOK() {
     drawDate = CombineDateAndTime(drawDate, timeOfDay);
     FieldsToControls();
     if (addMode) {
-        if (!(previousTime < drawDate)) {
-            InputError("开奖日期必须在前一期开奖日期之后，请重新选择开奖日期！", IDC_DATE, false);
+        if (!DrawFollows(previousTime, drawDate, false, IDC_DATE))
             return;
-        }
         newIssue = std::atoi(issueText);
-        if (newIssue <= previousIssue) {
-            InputError("开奖期号必须在前一期开奖期号之后，请重新输入开奖期号！", IDC_ISSUE);
+        if (!IssueFollows(previousIssue, newIssue, IDC_ISSUE))
             return;
-        }
     }
     if (!HasSecond()) {
         value1 = std::atoi(digitsText);

@@ -1,8 +1,6 @@
 #pragma once
 #include "components/commands/drawentry/DrawEntry.h"
-#include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseEdit.h"
-#include "toolkit/controls/BaseGroupBox.h"
 
 namespace zovcmd {
 
@@ -12,8 +10,6 @@ class CDigitDrawDlg : public CDrawEntryDlg {
 public:
     enum : UINT {
         IDD = 13004,
-        IDC_FRAME = 1043,
-        IDC_DATE = 1045,
         IDC_WEEKDAY = 13000,
         IDC_TIME = 1123,
         IDC_ISSUE = 1001,
@@ -27,8 +23,6 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
     CString digitsText, issueText, weekdayText, secondText;
     CTime drawDate;
@@ -41,6 +35,7 @@ public:
 
 protected:
     void OnInputHelper(UINT editId) override;
+    void OnFieldEdited(UINT editId) override;
 
 private:
     void UpdateOk();
@@ -48,9 +43,7 @@ private:
     bool TwoDigitSecond() const { return desc.groups[1].highest >= 10; }
 
     int m_issueLength = 0;
-    CBaseGroupBox m_frame;
     CBaseEdit m_issue, m_digits, m_second;
-    CBaseButton m_ok, m_cancel;
 };
 
 } // namespace zovcmd

@@ -99,7 +99,74 @@ CTime CombineDateAndTime(const CTime& date, const CTime& timeOfDay) {
                  timeOfDay.GetSecond());
 }
 
+CTime ClockTime(uint16_t hhmm) {
+    return CTime(2000, 1, 1, hhmm / 100, hhmm % 100, 0);
+}
+
 // ---- Entry dialog base ----
+
+DialogTemplate EntryTemplate(const EntryLayout& l, std::vector<DialogItem> items) {
+    std::vector<DialogItem> all = {
+        {CDrawEntryDlg::IDC_FRAME, "Button", "请输入号码信息", 7, 7, l.frameCx, l.frameCy, BS_GROUPBOX},
+        {UINT(-1), "Static", "开奖日期：", 15, 27, 41, 8, SS_LEFT},
+        {CDrawEntryDlg::IDC_DATE, "SysDateTimePick32", "", 57, 23, l.dateCx, 15,
+         DTS_LONGDATEFORMAT | WS_TABSTOP},
+    };
+    all.insert(all.end(), items.begin(), items.end());
+    all.push_back(
+        {IDOK, "Button", "确定", l.okX, l.buttonsY, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_DISABLED});
+    all.push_back({IDCANCEL, "Button", "取消", l.cancelX, l.buttonsY, 50, 14, BS_PUSHBUTTON | WS_TABSTOP});
+    return {l.idd, "", 0, 0, l.cx, l.cy, kEntryDialogStyle, 0, "宋体", 9, std::move(all)};
+}
+
+BOOL CDrawEntryDlg::OnInitDialog() {
+    CBaseDialog::OnInitDialog();
+    m_frame.SubclassDlgItem(IDC_FRAME, this);
+    m_ok.SubclassDlgItem(IDOK, this);
+    m_cancel.SubclassDlgItem(IDCANCEL, this);
+    return TRUE;
+}
+
+bool CDrawEntryDlg::DrawFollows(const CTime& previous, const CTime& moment, bool byTime, UINT focusId) {
+    if (previous < moment)
+        return true;
+    InputError(byTime ? "开奖时间必须在前一期开奖时间之后，请重新选择开奖时间！"
+                      : "开奖日期必须在前一期开奖日期之后，请重新选择开奖日期！",
+               focusId, false);
+    return false;
+}
+
+bool CDrawEntryDlg::IssueFollows(int previousIssue, int issue, UINT focusId) {
+    if (issue > previousIssue)
+        return true;
+    InputError("开奖期号必须在前一期开奖期号之后，请重新输入开奖期号！", focusId);
+    return false;
+}
+
+void CDrawEntryDlg::ShowEntryMode(std::initializer_list<UINT> lockedInChange) {
+    if (addMode) {
+        SetTitle("增加号码");
+        return;
+    }
+    for (UINT id : lockedInChange)
+        Enable(id, FALSE);
+    SetTitle("修改号码");
+}
+
+void CDrawEntryDlg::ProposeScheduledDraw(const CTime& previous, unsigned issueFormat, CString& issueText,
+                                         CTime& drawDate, CTime& timeOfDay) const {
+    if (!addMode) {
+        drawDate = previous;
+        timeOfDay = previous;
+        return;
+    }
+    DrawProposal p =
+        NextScheduledDraw(previous, desc.drawTimes, desc.drawsPerDay, issueFormat, std::atoi(issueText));
+    drawDate = p.date;
+    timeOfDay = p.date;
+    if (p.issueReplaced)
+        issueText = p.issueText;
+}
 
 void CDrawEntryDlg::InputError(const char* text, UINT focusId, bool select) {
     MessageBox(text, "输入错误", MB_OK | MB_ICONINFORMATION);
@@ -188,6 +255,34 @@ LRESULT CDrawEntryDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     return CBaseDialog::WindowProc(message, wParam, lParam);
+}
+
+BOOL CDrawEntryDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    UINT id = LOWORD(wParam);
+    if (HIWORD(wParam) == EN_CHANGE) {
+        for (const TextField& t : m_texts) {
+            if (t.id != id || !t.edited)
+                continue;
+            // Fields being written to the controls: their changes are not the user's.
+            if (!m_writing) {
+                ControlsToFields();
+                OnFieldEdited(id);
+            }
+            return TRUE;
+        }
+    }
+    return CBaseDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CDrawEntryDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+    if (m_followDate && hdr && hdr->idFrom == IDC_DATE && hdr->code == DTN_DATETIMECHANGE) {
+        ControlsToFields();
+        m_followDate();
+        FieldsToControls();
+        return TRUE;
+    }
+    return CBaseDialog::OnNotify(wParam, lParam, result);
 }
 
 HBRUSH CDrawEntryDlg::OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor) {

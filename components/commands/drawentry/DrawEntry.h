@@ -2,8 +2,12 @@
 #include "interfaces/LotteryDescription.h"
 #include "platform/CString.h"
 #include "platform/Time.h"
+#include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseDialog.h"
+#include "toolkit/controls/BaseGroupBox.h"
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 class IConfig;
@@ -40,13 +44,36 @@ uint16_t DrawTimeOfDay(const LotteryDescription& d, int k);
 // A moment with the date of one time and the time of day of another.
 CTime CombineDateAndTime(const CTime& date, const CTime& timeOfDay);
 
+// A moment of no particular day at hhmm, for a time picker.
+CTime ClockTime(uint16_t hhmm);
+
 inline constexpr DWORD kEntryDialogStyle = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+inline constexpr DWORD kEntryEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+
+// Where an entry dialog's shared controls stand: the group box at 7,7, the date picker's width
+// and the row of OK and Cancel.
+struct EntryLayout {
+    UINT idd;
+    short cx, cy;
+    short frameCx, frameCy;
+    short dateCx;
+    short okX, cancelX, buttonsY;
+};
+// Group box, date label and picker, then the dialog's own items, then OK and Cancel.
+DialogTemplate EntryTemplate(const EntryLayout& layout, std::vector<DialogItem> items);
 
 // Base of the entry dialogs: fields exchanged with their controls, input errors, the number
 // pad and coloured labels.
 class CDrawEntryDlg : public CBaseDialog {
 public:
+    enum : UINT {
+        IDC_FRAME = 1043,
+        IDC_DATE = 1045,
+    };
     CDrawEntryDlg(const DialogTemplate& tpl, CWnd* parent) : CBaseDialog(tpl, parent) {}
+
+    // Subclasses the group box and the buttons; a dialog subclasses its own controls after.
+    BOOL OnInitDialog() override;
 
     BOOL addMode = TRUE;
     IInput* input = nullptr;   // the number pad; none in a bare dialog
@@ -55,6 +82,16 @@ public:
 protected:
     // "输入错误" with the information icon, then the control focused (an edit's text selected).
     void InputError(const char* text, UINT focusId, bool select = true);
+    // Adding must follow the previous draw, in time (the time picker's message when byTime)
+    // and in issue; false once the error is shown.
+    bool DrawFollows(const CTime& previous, const CTime& moment, bool byTime, UINT focusId);
+    bool IssueFollows(int previousIssue, int issue, UINT focusId);
+    // The title of adding or changing; a change also locks the given controls.
+    void ShowEntryMode(std::initializer_list<UINT> lockedInChange);
+    // For lotteries drawn on a timetable. Adding: the next draw after the previous one, the
+    // issue text replaced where the timetable starts a new count. Changing: the draw's own moment.
+    void ProposeScheduledDraw(const CTime& previous, unsigned issueFormat, CString& issueText,
+                              CTime& drawDate, CTime& timeOfDay) const;
     // Opens the pad below an edit with the given keys; nothing while it is already open.
     void OfferPad(UINT editId, const std::vector<CString>& keys, int perRow, int rows,
                   const char* separator = nullptr, int groupWidth = 0);
@@ -63,7 +100,9 @@ protected:
     // Copies every bound field to its control (no edit notification acts meanwhile), and back.
     virtual void FieldsToControls();
     virtual void ControlsToFields();
-    void BindText(UINT id, CString* field) { m_texts.push_back({id, field}); }
+    void BindText(UINT id, CString* field) { m_texts.push_back({id, field, false}); }
+    // A bound edit the user types in: each change is read back, then OnFieldEdited.
+    void BindEdit(UINT id, CString* field) { m_texts.push_back({id, field, true}); }
     void BindTime(UINT id, CTime* field) { m_times.push_back({id, field}); }
 
     CString Text(UINT id) const;
@@ -73,8 +112,15 @@ protected:
     void Enable(UINT id, BOOL on);
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor) override;
     virtual void OnInputHelper(UINT editId) = 0;
+    virtual void OnFieldEdited(UINT editId) = 0;
+
+    // What a new date changes, between reading the fields and writing them back; without it
+    // the date picker's notification is left to the base dialog.
+    std::function<void()> m_followDate;
 
     struct LabelColour {
         UINT id;
@@ -84,6 +130,7 @@ protected:
     struct TextField {
         UINT id;
         CString* field;
+        bool edited;
     };
     struct TimeField {
         UINT id;
@@ -93,6 +140,9 @@ protected:
     std::vector<TimeField> m_times;
     // Set while fields are written to the controls, so edit notifications move no focus.
     bool m_writing = false;
+
+    CBaseGroupBox m_frame;
+    CBaseButton m_ok, m_cancel;
 };
 
 } // namespace zovcmd
