@@ -3,6 +3,7 @@
 #include "conditions/three/TriTables.h"
 #include "interfaces/IParse.h"
 #include "interfaces/IZovPubFunc.h"
+#include "toolkit/condition/BaseConditionDlg.h"
 
 CCnt3DCondition::CCnt3DCondition(WORD fcid, const char* interfaceName) {
     TriSiftApp();
@@ -51,6 +52,16 @@ int CCnt3DCondition::SetSixItemValues(int id, CUIntArray* values, BOOL keep) {
     else
         made = SetSubList(item, values, id == 5 ? TriNumberCount() : 3);
     return KeepOrDrop(id, made && ParseSub(item));
+}
+
+int CCnt3DCondition::RunDialog(CBaseConditionDlg& dlg) {
+    dlg.m_pRecord = &m_record;
+    dlg.m_pDescriptor = m_descriptor;
+    dlg.m_pAnalyser = m_analyser;
+    dlg.m_pPubFunc = TriSiftApp().m_pubFunc;
+    dlg.m_pInput = TriSiftApp().m_input;
+    dlg.m_pCondition = this;
+    return int(dlg.DoModal());
 }
 
 int CCnt3DCondition::KeepOrDrop(int id, int ok) {

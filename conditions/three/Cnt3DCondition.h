@@ -1,6 +1,8 @@
 #pragma once
 #include "toolkit/condition/BaseCondition.h"
 
+class CBaseConditionDlg;
+
 // What every condition class of the module shares on top of the framework: its identity, the
 // parsers, the extraction loop over the numbers 000-999 and the clean-up of a refused pick.
 class CCnt3DCondition : public CBaseCondition {
@@ -23,6 +25,8 @@ protected:
     // (ids 1-3) and group triples (id 6) as lists, shapes 1-3 (id 4) as a map with byte 0 for
     // shape 1, single arrangements (id 5) widened to the number count; then parsed.
     int SetSixItemValues(int id, CUIntArray* values, BOOL keep);
+    // Runs the class's settings dialog modally on the condition's own record: 1 stored, 2 not.
+    int RunDialog(CBaseConditionDlg& dlg);
     // Removes the item of id after a refused pick; returns ok.
     int KeepOrDrop(int id, int ok);
     // The typed-text parsers of the module: digit flags into a byte per flag, or a list of

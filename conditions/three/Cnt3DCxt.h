@@ -6,5 +6,6 @@ class CCnt3DCxt : public CCnt3DThreeState {
 public:
     enum : WORD { FCID = 0x1012 };
     CCnt3DCxt();
+    int Edit() override;
     static const Member kMember;
 };

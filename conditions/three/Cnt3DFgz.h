@@ -6,5 +6,6 @@ class CCnt3DFgz : public CCnt3DThreeState {
 public:
     enum : WORD { FCID = 0x1011 };
     CCnt3DFgz();
+    int Edit() override;
     static const Member kMember;
 };

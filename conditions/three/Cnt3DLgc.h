@@ -6,5 +6,6 @@ class CCnt3DLgc : public CCnt3DThreeState {
 public:
     enum : WORD { FCID = 0x1010 };
     CCnt3DLgc();
+    int Edit() override;
     static const Member kMember;
 };

@@ -6,5 +6,6 @@ class CCnt3DRwl : public CCnt3DThreeState {
 public:
     enum : WORD { FCID = 0x1013 };
     CCnt3DRwl();
+    int Edit() override;
     static const Member kMember;
 };

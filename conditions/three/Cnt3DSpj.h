@@ -7,5 +7,6 @@ class CCnt3DSpj : public CCnt3DThreeState {
 public:
     enum : WORD { FCID = 0x100F };
     CCnt3DSpj();
+    int Edit() override;
     static const Member kMember;
 };

@@ -2,8 +2,8 @@
 #include "components/analysis/Parse.h"
 #include "components/config/Catalogue.h"
 #include "components/filter/FilterModule.h"
-#include "conditions/three/TriSiftApp.h"
 #include "components/services/pubfunc/PubFunc.h"
+#include "conditions/three/TriSiftApp.h"
 #include "interfaces/IZovFilter.h"
 #include "toolkit/condition/BaseCondition.h"
 #include "toolkit/tests/condition/ConditionFakes.h"
@@ -18,9 +18,9 @@ extern "C" int DllCreateInstance(const ComponentKey* key, void** out);
 extern "C" int DllReleaseInstance(void** object, void*, const char*, const char*);
 
 // The module binds the first host for its whole life, as in a real process, so every test of
-// this program shares one host, with the real analysers and public functions. Its draw-data service is one object that forwards to whichever
-// history a test chose (a small double or the real data manager), and counts the three-state
-// queries it passes on.
+// this program shares one host, with the real analysers and public functions. Its draw-data service is one
+// object that forwards to whichever history a test chose (a small double or the real data manager), and
+// counts the three-state queries it passes on.
 namespace tritest {
 
 class ForwardDrawData : public IDrawData {
