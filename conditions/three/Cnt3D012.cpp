@@ -1,4 +1,5 @@
 #include "conditions/three/Cnt3D012.h"
+#include "conditions/three/Cnt3D012Dlg.h"
 
 namespace {
 
@@ -9,3 +10,8 @@ const char* const kNames[7] = {nullptr, nullptr, nullptr, nullptr, "A,B,C", "0,1
 const CCnt3DThreeClass::Member CCnt3D012::kMember = {FCID, "ICnt3D012", ROUTES, nullptr, true, kNames};
 
 CCnt3D012::CCnt3D012() : CCnt3DThreeClass(kMember) {}
+
+int CCnt3D012::Edit() {
+    CCnt3D012Dlg dlg;
+    return RunDialog(dlg);
+}

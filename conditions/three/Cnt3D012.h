@@ -6,5 +6,6 @@ class CCnt3D012 : public CCnt3DThreeClass {
 public:
     enum : WORD { FCID = 0x100A };
     CCnt3D012();
+    int Edit() override;
     static const Member kMember;
 };

@@ -6,5 +6,6 @@ class CCnt3DBigSmall : public CCnt3DTwoState {
 public:
     enum : WORD { FCID = 0x1005 };
     CCnt3DBigSmall();
+    int Edit() override;
     static const Member kMember;
 };

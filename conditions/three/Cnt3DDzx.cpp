@@ -1,4 +1,5 @@
 #include "conditions/three/Cnt3DDzx.h"
+#include "conditions/three/Cnt3DDzxDlg.h"
 
 namespace {
 const char* const kWords[3] = {"小", "中", "大"};
@@ -9,3 +10,8 @@ const char* const kNames[7] = {nullptr, "0,1,2,3", "0,1,2,3", "0,1,2,3", "A,B,C"
 const CCnt3DThreeClass::Member CCnt3DDzx::kMember = {FCID, "ICnt3DDzx", ZONES, kWords, false, kNames};
 
 CCnt3DDzx::CCnt3DDzx() : CCnt3DThreeClass(kMember) {}
+
+int CCnt3DDzx::Edit() {
+    CCnt3DDzxDlg dlg;
+    return RunDialog(dlg);
+}

@@ -6,5 +6,6 @@ class CCnt3DDzx : public CCnt3DThreeClass {
 public:
     enum : WORD { FCID = 0x1006 };
     CCnt3DDzx();
+    int Edit() override;
     static const Member kMember;
 };

@@ -6,5 +6,6 @@ class CCnt3DOddEven : public CCnt3DTwoState {
 public:
     enum : WORD { FCID = 0x1004 };
     CCnt3DOddEven();
+    int Edit() override;
     static const Member kMember;
 };

@@ -6,5 +6,6 @@ class CCnt3DPrimeHe : public CCnt3DTwoState {
 public:
     enum : WORD { FCID = 0x1009 };
     CCnt3DPrimeHe();
+    int Edit() override;
     static const Member kMember;
 };

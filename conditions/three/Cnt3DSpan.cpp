@@ -1,5 +1,6 @@
 #include "conditions/three/Cnt3DSpan.h"
 #include "conditions/five/CntP5Span.h"
+#include "conditions/three/Cnt3DSpanDlg.h"
 #include "conditions/three/TriSiftApp.h"
 #include "conditions/three/TriTables.h"
 #include "interfaces/IParse.h"
@@ -102,4 +103,9 @@ int CCnt3DSpan::ParseSubText(ConditionItemCode code, const char* text, BYTE** ex
     if (!Served(id))
         return -1;
     return id <= 5 ? 0 : ParseFlags(text, 0, 9, extra, error);
+}
+
+int CCnt3DSpan::Edit() {
+    CCnt3DSpanDlg dlg;
+    return RunDialog(dlg);
 }

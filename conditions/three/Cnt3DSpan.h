@@ -7,6 +7,7 @@ class CCnt3DSpan : public CCnt3DCondition {
 public:
     enum : WORD { FCID = 0x1008 };
     CCnt3DSpan();
+    int Edit() override;
 
     const char* GetValueText(ConditionItemCode code, int period, int flag) override;
     int GetValue(ConditionItemCode code, int period) override;

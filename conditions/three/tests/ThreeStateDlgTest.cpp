@@ -6,6 +6,7 @@
 #include "conditions/three/Cnt3DThreeStateDlg.h"
 #include "conditions/three/tests/RealHistory.h"
 #include "conditions/three/tests/TriTestSupport.h"
+#include "interfaces/Messages.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 
@@ -117,6 +118,53 @@ TEST_F(ThreeStateDlg, NewConditionRefusalsAndOk) {
     });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(Item(c.get(), 1)->flags, COND_ENABLED | COND_KEEP);
+}
+
+TEST_F(ThreeStateDlg, PadRequestsOfTheEdits) {
+    auto c = Make<CCnt3DCxt>();
+    PadDouble& pad = Host().input;
+    EditWith(c.get(), [&](Dlg* dlg, DialogDriver& d) {
+        const struct {
+            const char* name;
+            int edit;
+            const char* keyword;
+            int keySet;
+            std::string keys, separator;
+        } rows[] = {
+            {"a count", 1110, "TRISIFT_CXT_CNUM", 0x300, "", ""},
+            {"the single arrangement", 1122, "TRISIFT_CXT_SINARRANGE", 0, "重=0 斜=1 跳=2 *=* ", "(kept)/3"},
+            {"the group arrangement", 1127, "TRISIFT_CXT_GROARRANGE", 0, "0=0 1=1 2=2 3=3 *=* ", "(kept)/3"},
+        };
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.name);
+            pad.Clear();
+            dlg->SendMessage(WM_INPUTHELPER, WPARAM(r.edit), 0);
+            ASSERT_EQ(pad.m_opened.size(), 1u);
+            EXPECT_EQ(pad.m_opened[0].keyword, r.keyword);
+            EXPECT_EQ(pad.m_opened[0].keySet, r.keySet);
+            EXPECT_EQ(pad.m_opened[0].edit, d.Item(r.edit));
+            EXPECT_EQ(pad.m_keys, r.keys);
+            EXPECT_EQ(pad.m_separator, r.separator);
+            EXPECT_EQ(pad.m_shows, std::vector<int>{5});
+        }
+        // The level tolerance: keys up to the items that are on and in the tolerance group.
+        pad.Clear();
+        dlg->SendMessage(WM_INPUTHELPER, WPARAM(Dlg::IDC_LEVEL_EDIT), 0);
+        EXPECT_TRUE(pad.m_opened.empty()) << "no tolerance member: no pad";
+        d.Click(1109);
+        d.Click(1113);
+        d.Click(9089);
+        dlg->SendMessage(WM_INPUTHELPER, WPARAM(Dlg::IDC_LEVEL_EDIT), 0);
+        ASSERT_EQ(pad.m_opened.size(), 1u);
+        EXPECT_EQ(pad.m_opened[0].keyword, "LOCAL_ALLOWERROR");
+        EXPECT_EQ(pad.m_opened[0].keySet, 1 << 8);
+        pad.Clear();
+        pad.m_open = TRUE;
+        dlg->SendMessage(WM_INPUTHELPER, WPARAM(1110), 0);
+        EXPECT_TRUE(pad.m_opened.empty()) << "an open pad is left alone";
+        pad.m_open = FALSE;
+        d.Click(IDCANCEL);
+    });
 }
 
 TEST_F(ThreeStateDlg, NothingEnabledIsRefused) {

@@ -7,6 +7,7 @@
 #include "interfaces/IZovFilter.h"
 #include "toolkit/condition/BaseCondition.h"
 #include "toolkit/tests/condition/ConditionFakes.h"
+#include "toolkit/tests/condition/ServiceFakes.h"
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -60,6 +61,25 @@ public:
     }
 };
 
+// The number pad double: records what each opening asked for.
+class PadDouble : public condfake::FakeInput {
+public:
+    void AddKey(const char* caption, const char* insert) override {
+        m_keys += std::string(caption) + "=" + insert + " ";
+    }
+    int SetAutoSeparator(const char* text, int width) override {
+        m_separator = (text ? std::string(text) : std::string("(kept)")) + "/" + std::to_string(width);
+        return width;
+    }
+    void Clear() {
+        m_opened.clear();
+        m_shows.clear();
+        m_keys.clear();
+        m_separator.clear();
+    }
+    std::string m_keys, m_separator;
+};
+
 class TriHost : public IZovMain {
 public:
     TriHost() {
@@ -83,6 +103,8 @@ public:
             return &parseAlt;
         case HOST_SVC_PUBFUNC:
             return pubFunc;
+        case HOST_SVC_INPUT:
+            return &input;
         default:
             return nullptr;
         }
@@ -110,6 +132,7 @@ public:
     CParse parseMain, parseAlt;
     // The real public functions and their parsers; they live as long as the program.
     IZovPubFunc* pubFunc = new zovother::CPubFunc;
+    PadDouble input;
 };
 
 // The one host, with the simple history selected.
