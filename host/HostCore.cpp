@@ -49,9 +49,12 @@ CHostCore::~CHostCore() {
     log_.Close();
 }
 
-CHostCore::Instance CHostCore::ClaimInstance(std::function<void()> onShow, const std::string& lockFolder) {
+CHostCore::Instance CHostCore::ClaimInstance(std::function<void()> onShow, const std::string& lockFolder,
+                                             std::function<void()> onClose) {
     instance_ = std::make_unique<SingleInstance>(settings_.installName.c_str(), lockFolder);
     instance_->SetShowHandler(std::move(onShow));
+    if (onClose)
+        instance_->SetCloseHandler(std::move(onClose));
     if (instance_->Acquire())
         return Instance::Primary;
     const bool shown = instance_->RequestShow();

@@ -1,13 +1,9 @@
 #include "host/MessageDlg.h"
 
 #include "platform/Controls.h"
-#include "platform/Gbk.h"
 #include "platform/MessageBox.h"
 #include "platform/Path.h"
 
-#include <QDesktopServices>
-#include <QTextBrowser>
-#include <QUrl>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -38,28 +34,6 @@ const DialogTemplate kMessageTemplate = {
 
 } // namespace
 
-QWidget* CHtmlView::CreateWidget(LPCTSTR, DWORD, QWidget* parent) {
-    auto* browser = new QTextBrowser(parent);
-    // Pages are shown, never followed inside: a link leaves only for the web or mail.
-    browser->setOpenLinks(false);
-    QObject::connect(browser, &QTextBrowser::anchorClicked, [](const QUrl& url) {
-        const QString scheme = url.scheme().toLower();
-        if (scheme == "http" || scheme == "https" || scheme == "mailto")
-            QDesktopServices::openUrl(url);
-    });
-    return browser;
-}
-
-void CHtmlView::SetHtml(const std::string& html) {
-    if (auto* browser = qobject_cast<QTextBrowser*>(GetWidget()))
-        browser->setHtml(GbkToQString(html));
-}
-
-std::string CHtmlView::GetPlainText() const {
-    auto* browser = qobject_cast<QTextBrowser*>(GetWidget());
-    return browser ? QStringToGbk(browser->toPlainText()) : std::string();
-}
-
 CMessageDlg::CMessageDlg(std::string folder, CWnd* parent)
     : CDialog(kMessageTemplate, parent), folder_(std::move(folder)) {}
 
@@ -86,8 +60,7 @@ std::vector<std::string> CMessageDlg::ListMessages(const std::string& osFolder) 
 
 BOOL CMessageDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    page_.Create(CHtmlView::kClassName, "", WS_CHILD | WS_VISIBLE | WS_BORDER,
-                 DialogRectToPixels(112, 10, 218, 150), this, IDC_PAGE);
+    page_.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, DialogRectToPixels(112, 10, 218, 150), this, IDC_PAGE);
     files_ = ListMessages(ToOsPath(folder_.c_str()));
     auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
     for (const std::string& file : files_)

@@ -1,19 +1,9 @@
 #pragma once
 #include "platform/Dialog.h"
+#include "platform/HtmlView.h"
 
 #include <string>
 #include <vector>
-
-// A read-only HTML page. Links open outside only for http, https and mailto.
-class CHtmlView : public CWnd {
-public:
-    static constexpr const char* kClassName = "ZovHtmlView";
-    // html is GBK text.
-    void SetHtml(const std::string& html);
-    // The page as plain text, for tests.
-    std::string GetPlainText() const;
-    QWidget* CreateWidget(LPCTSTR className, DWORD style, QWidget* parent) override;
-};
 
 // The message manager: the messages kept in the "Message" folder of the install, newest
 // first, each shown as its HTML page.

@@ -1,27 +1,27 @@
 #include "host/TrayIcon.h"
 
 #include "host/LauncherDlg.h"
-#include "platform/Gbk.h"
+#include "platform/Dc.h"
 #include "platform/Message.h"
-
-#include <QMenu>
-#include <QPainter>
-#include <QPixmap>
-#include <QSystemTrayIcon>
 
 namespace {
 
-QIcon MakeIcon() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(QColor(45, 77, 136));
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setPixelSize(20);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, GbkToQString("彩"));
-    return QIcon(pixmap);
+void DrawIcon(CBitmap& picture) {
+    constexpr int kSize = 32;
+    picture.CreateBitmap(kSize, kSize, 1, 32, nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap* old = dc.SelectObject(&picture);
+    dc.FillSolidRect(0, 0, kSize, kSize, RGB(45, 77, 136));
+    CFont font;
+    font.CreateFont(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, "宋体");
+    CFont* oldFont = dc.SelectObject(&font);
+    dc.SetTextColor(RGB(255, 255, 255));
+    dc.SetBkMode(TRANSPARENT);
+    CRect r(0, 0, kSize, kSize);
+    dc.DrawText("彩", &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    dc.SelectObject(oldFont);
+    dc.SelectObject(old);
 }
 
 } // namespace
@@ -38,35 +38,37 @@ const std::vector<CTrayIcon::Item>& CTrayIcon::Items() {
     return items;
 }
 
-CTrayIcon::CTrayIcon(HWND launcher, const std::string& tip)
-    : launcher_(launcher), menu_(std::make_unique<QMenu>()) {
-    for (const Item& item : Items()) {
-        if (!item.text) {
-            menu_->addSeparator();
-            continue;
-        }
-        const UINT command = item.command;
-        QObject::connect(menu_->addAction(GbkToQString(item.text)), &QAction::triggered,
-                         [this, command] { PostMessage(launcher_, CLauncherDlg::kTrayCommand, command, 0); });
-    }
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
+CTrayIcon::CTrayIcon(HWND launcher, const std::string& tip) : launcher_(launcher) {
+    menu_.CreatePopupMenu();
+    for (const Item& item : Items())
+        menu_.AppendMenu(item.text ? MF_STRING : MF_SEPARATOR, item.command, item.text);
+    if (!CreateEx(0, "ZovTray", "", WS_POPUP, CRect(0, 0, 0, 0), nullptr, 0))
         return;
-    icon_ = std::make_unique<QSystemTrayIcon>(MakeIcon());
-    icon_->setToolTip(GbkToQString(tip));
-    icon_->setContextMenu(menu_.get());
-    QObject::connect(
-        icon_.get(), &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason reason) {
-            if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
-                PostMessage(launcher_, CLauncherDlg::kTrayCommand, CLauncherDlg::kShowLauncher, 0);
-        });
-    icon_->show();
+    DrawIcon(picture_);
+    icon_.Create(this, 1, kCallback, &picture_, tip.c_str());
 }
 
 CTrayIcon::~CTrayIcon() {
-    if (icon_)
-        icon_->hide();
+    icon_.Destroy();
+    if (IsWindow())
+        DestroyWindow();
 }
 
 bool CTrayIcon::IsShown() const {
-    return icon_ && icon_->isVisible();
+    return icon_.IsShown();
+}
+
+LRESULT CTrayIcon::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != kCallback)
+        return CWnd::WindowProc(message, wParam, lParam);
+    if (lParam == WM_LBUTTONUP || lParam == WM_LBUTTONDBLCLK) {
+        ::PostMessage(launcher_, CLauncherDlg::kTrayCommand, CLauncherDlg::kShowLauncher, 0);
+    } else if (lParam == WM_RBUTTONUP) {
+        CPoint at;
+        GetCursorPos(&at);
+        const UINT command = UINT(menu_.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, this));
+        if (command)
+            ::PostMessage(launcher_, CLauncherDlg::kTrayCommand, command, 0);
+    }
+    return 0;
 }

@@ -8,6 +8,7 @@
 #include "host/TrayIcon.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IInput.h"
+#include "interfaces/Messages.h"
 #include "platform/Message.h"
 #include "platform/MessageBox.h"
 
@@ -89,7 +90,11 @@ int CZovMainApp::RunHost(bool hide, const std::string& lockFolder) {
                     PostMessage(launcher_->m_hWnd, CLauncherDlg::kTrayCommand, CLauncherDlg::kShowLauncher,
                                 0);
             },
-            lockFolder) != CHostCore::Instance::Primary)
+            lockFolder,
+            [this] {
+                if (launcher_)
+                    PostMessage(launcher_->m_hWnd, WM_HOST_CLOSE, 0, 0);
+            }) != CHostCore::Instance::Primary)
         return 0;
     try {
         if (!core.Start()) {

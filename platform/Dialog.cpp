@@ -9,6 +9,7 @@
 #include "platform/DateTimeCtrl.h"
 #include "platform/Dialog.h"
 #include "platform/Frame.h"
+#include "platform/HtmlView.h"
 #include "platform/Input.h"
 #include "platform/ListCtrl.h"
 #include "platform/ToolBar.h"
@@ -128,6 +129,8 @@ CWnd* WndAccess::NewControlObject(LPCTSTR className) {
         return new CToolBarCtrl;
     if (Is(className, "SysHeader32"))
         return new CHeaderCtrl;
+    if (Is(className, CHtmlView::kClassName))
+        return new CHtmlView;
     return new CWnd;
 }
 

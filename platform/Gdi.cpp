@@ -220,6 +220,7 @@ QString MapFontFace(const char* gbkFace) {
     return QFontDatabase::families().contains(q, Qt::CaseInsensitive) ? q : g_cjkFamily;
 }
 
+CFont::CFont() = default;
 CFont::~CFont() { DeleteObject(); }
 
 void CFont::Release() { m_font.reset(); }
@@ -307,6 +308,7 @@ void CFont::SetQFont(const QFont& font) {
 
 // ---- Bitmaps ----
 
+CBitmap::CBitmap() = default;
 CBitmap::~CBitmap() { DeleteObject(); }
 
 void CBitmap::Release() { m_image.reset(); }
@@ -390,6 +392,7 @@ CSize CBitmap::GetBitmapDimension() const { return m_image ? CSize(m_image->widt
 
 // ---- Regions ----
 
+CRgn::CRgn() = default;
 CRgn::~CRgn() { DeleteObject(); }
 void CRgn::Release() { m_region.reset(); }
 

@@ -154,7 +154,7 @@ public:
 
 class PLATFORM_API CFont : public CGdiObject {
 public:
-    CFont() = default;
+    CFont();  // out of line, like the destructor, so holders need no Qt headers
     ~CFont() override;
     BOOL CreateFontIndirect(const LOGFONT* lf);
     BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
@@ -189,7 +189,7 @@ struct BITMAP {
 // colour-to-monochrome conversions of BitBlt behave as the mask techniques expect.
 class PLATFORM_API CBitmap : public CGdiObject {
 public:
-    CBitmap() = default;
+    CBitmap();
     ~CBitmap() override;
     BOOL CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
     BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
@@ -213,7 +213,7 @@ private:
 
 class PLATFORM_API CRgn : public CGdiObject {
 public:
-    CRgn() = default;
+    CRgn();
     ~CRgn() override;
     BOOL CreateRectRgn(int l, int t, int r, int b);
     BOOL CreateRectRgnIndirect(LPCRECT rect) { return CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom); }

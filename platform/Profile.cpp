@@ -10,6 +10,7 @@
 #include <iterator>
 #include <mutex>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -65,6 +66,7 @@ Line Parse(std::string text) {
 struct Profile {
     std::vector<Line> lines;
     bool exists = false;
+    bool unusable = false; // the name is a folder or some other thing that is not a file
 
     // Line ranges [begin, end) of the sections with this name: the lines after each header.
     std::vector<std::pair<size_t, size_t>> Sections(const char* name) const {
@@ -91,11 +93,28 @@ struct Profile {
 
 Profile Load(LPCSTR fileName) {
     Profile p;
-    std::ifstream in(ToOsPath(fileName), std::ios::binary);
+    std::string os = ToOsPath(fileName);
+    // A folder opens as a stream on Linux and then throws on the first read.
+    struct stat st {};
+    if (::stat(os.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        p.unusable = true;
+        return p;
+    }
+    std::ifstream in(os, std::ios::binary);
     if (!in)
         return p;
+    std::string content;
+    try {
+        content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        p.unusable = true;
+        return p;
+    }
+    if (in.bad()) {
+        p.unusable = true;
+        return p;
+    }
     p.exists = true;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     size_t start = 0;
     while (start < content.size()) {
         size_t nl = content.find('\n', start);
@@ -294,6 +313,10 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     }
     std::lock_guard<std::mutex> g(g_profileLock);
     Profile p = Load(fileName);
+    if (p.unusable) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
     bool changed = false;
     if (!key || !value) {
         // Removal, from the end so ranges found first stay valid.
@@ -346,6 +369,10 @@ BOOL WritePrivateProfileSection(LPCSTR section, LPCSTR lines, LPCSTR fileName) {
         return WritePrivateProfileString(section, nullptr, nullptr, fileName);
     std::lock_guard<std::mutex> g(g_profileLock);
     Profile p = Load(fileName);
+    if (p.unusable) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
     if (!p.exists && FolderMissing(fileName)) {
         SetLastError(ERROR_PATH_NOT_FOUND);
         return FALSE;

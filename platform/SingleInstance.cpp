@@ -14,7 +14,13 @@
 
 namespace {
 const char kShow[] = "show\n";
+const char kClose[] = "close\n";
 const char kDone[] = "ok\n";
+const char kRefused[] = "no\n";
+
+bool Starts(const std::string& text, const char* request) {
+    return text.compare(0, std::strlen(request), request) == 0;
+}
 
 bool FillAddress(const std::string& path, sockaddr_un& addr) {
     std::memset(&addr, 0, sizeof addr);
@@ -36,12 +42,19 @@ struct SingleInstance::Impl {
         std::string received;
     };
     std::map<int, Client> clients;
-    std::function<void()> handler;
+    std::function<void()> handler, closeHandler;
 
     void Accept() {
         int fd = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0)
             return;
+        // The folder is private already; the peer's own user id says so once more.
+        ucred peer{};
+        socklen_t len = sizeof peer;
+        if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &len) != 0 || peer.uid != getuid()) {
+            ::close(fd);
+            return;
+        }
         Client& c = clients[fd];
         c.notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
         QObject::connect(c.notifier.get(), &QSocketNotifier::activated, [this, fd] { Read(fd); });
@@ -59,9 +72,16 @@ struct SingleInstance::Impl {
         if (n > 0) {
             it->second.received.append(buf, size_t(n));
             if (it->second.received.find('\n') != std::string::npos) {
-                if (it->second.received.compare(0, std::strlen(kShow), kShow) == 0 && handler)
-                    handler();
-                ssize_t w = ::write(fd, kDone, std::strlen(kDone));
+                const char* reply = kDone;
+                if (Starts(it->second.received, kShow)) {
+                    if (handler)
+                        handler();
+                } else if (Starts(it->second.received, kClose) && closeHandler) {
+                    closeHandler();
+                } else {
+                    reply = kRefused;
+                }
+                ssize_t w = ::write(fd, reply, std::strlen(reply));
                 (void)w;
                 close = true;
             } else if (it->second.received.size() > 256) {
@@ -111,6 +131,10 @@ void SingleInstance::SetShowHandler(std::function<void()> handler) {
     d->handler = std::move(handler);
 }
 
+void SingleInstance::SetCloseHandler(std::function<void()> handler) {
+    d->closeHandler = std::move(handler);
+}
+
 bool SingleInstance::Acquire() {
     if (d->primary)
         return true;
@@ -145,6 +169,14 @@ bool SingleInstance::Acquire() {
 }
 
 bool SingleInstance::RequestShow(int timeoutMs) {
+    return Request(kShow, timeoutMs);
+}
+
+bool SingleInstance::RequestClose(int timeoutMs) {
+    return Request(kClose, timeoutMs);
+}
+
+bool SingleInstance::Request(const char* request, int timeoutMs) {
     sockaddr_un addr;
     if (d->socketPath.empty() || !FillAddress(d->socketPath, addr))
         return false;
@@ -153,7 +185,7 @@ bool SingleInstance::RequestShow(int timeoutMs) {
         return false;
     bool ok = false;
     if (connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-        ::write(s, kShow, std::strlen(kShow)) == ssize_t(std::strlen(kShow))) {
+        ::write(s, request, std::strlen(request)) == ssize_t(std::strlen(request))) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         std::string reply;
         for (;;) {

@@ -6,8 +6,9 @@
 
 // One running copy per user: the first copy holds a lock file and listens on a local socket,
 // both in the user's private runtime folder (mode 0700). A later copy finds the lock taken and
-// can ask the running copy to show its window; the request is answered once the running copy's
-// handler has run, on its GUI thread (a Qt event loop must run there).
+// can ask the running copy to show its window, or to close (the upgrade program does); a request
+// is answered once the running copy's handler has run, on its GUI thread (a Qt event loop must
+// run there). Only the same user reaches the channel.
 class PLATFORM_API SingleInstance {
 public:
     // folder: an OS path; empty means UserRuntimeFolder().
@@ -22,10 +23,14 @@ public:
     bool IsPrimary() const;
     // Called on the running copy for every show request.
     void SetShowHandler(std::function<void()> handler);
+    // Called on the running copy for every close request; without one, close requests are refused.
+    void SetCloseHandler(std::function<void()> handler);
     // From a later copy: true when the running copy took the request within the time-out.
     bool RequestShow(int timeoutMs = 3000);
+    bool RequestClose(int timeoutMs = 3000);
 
 private:
+    bool Request(const char* request, int timeoutMs);
     struct Impl;
     std::unique_ptr<Impl> d;
 };

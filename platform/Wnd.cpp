@@ -677,6 +677,8 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
         return FALSE;
     if (style & WS_VISIBLE)
         ShowWindow(SW_SHOW);
+    else if (child && !w->isVisible())
+        w->hide(); // a child created hidden stays so when its parent shows, until shown itself
     return TRUE;
 }
 

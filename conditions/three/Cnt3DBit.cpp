@@ -1,4 +1,5 @@
 #include "conditions/three/Cnt3DBit.h"
+#include "conditions/three/Cnt3DBitDlg.h"
 #include "conditions/three/TriSiftApp.h"
 #include "conditions/three/TriTables.h"
 #include "interfaces/IDrawData.h"
@@ -73,6 +74,12 @@ int DigitRows(int last, ValueItem** table) {
 } // namespace
 
 CCnt3DBit::CCnt3DBit() : CCnt3DCondition(FCID, "ICnt3DBit") {}
+
+int CCnt3DBit::Edit() {
+    CCnt3DBitDlg dlg;
+    dlg.Bind(this, &m_record, m_descriptor, m_analyser);
+    return int(dlg.DoModal());
+}
 
 bool CCnt3DBit::Served(int id) const {
     return ValidId(id);

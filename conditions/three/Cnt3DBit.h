@@ -8,6 +8,9 @@ public:
     enum : WORD { FCID = 0x1003 };
     CCnt3DBit();
 
+    // The settings dialog on the condition's own record: 1 stored, 2 cancelled.
+    int Edit() override;
+
     const char* GetValueText(ConditionItemCode code, int period, int flag) override;
     int GetValue(ConditionItemCode code, int period) override;
     int GetValueTable(ConditionItemCode code, ValueItem** table) override;

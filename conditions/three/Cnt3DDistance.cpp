@@ -1,4 +1,5 @@
 #include "conditions/three/Cnt3DDistance.h"
+#include "conditions/three/Cnt3DDistanceDlg.h"
 #include "conditions/three/TriSiftApp.h"
 #include "conditions/three/TriTables.h"
 #include "interfaces/IDrawData.h"
@@ -89,6 +90,12 @@ bool AnyHit(const SubCondition* item, const CCnt3DDistance::Distances& d) {
 } // namespace
 
 CCnt3DDistance::CCnt3DDistance() : CCnt3DCondition(FCID, "ICnt3DDistance") {}
+
+int CCnt3DDistance::Edit() {
+    CCnt3DDistanceDlg dlg;
+    dlg.Bind(this, &m_record, m_descriptor, m_analyser);
+    return int(dlg.DoModal());
+}
 
 bool CCnt3DDistance::Served(int id) const {
     return HasValue(id) || id == ITEM_ANY;

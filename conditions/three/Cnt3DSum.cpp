@@ -1,4 +1,5 @@
 #include "conditions/three/Cnt3DSum.h"
+#include "conditions/three/Cnt3DSumDlg.h"
 #include "conditions/three/TriSiftApp.h"
 #include "conditions/three/TriTables.h"
 #include "interfaces/IDrawData.h"
@@ -54,6 +55,12 @@ int MapIndex(int id, int v) {
 } // namespace
 
 CCnt3DSum::CCnt3DSum() : CCnt3DCondition(FCID, "ICnt3DSum") {}
+
+int CCnt3DSum::Edit() {
+    CCnt3DSumDlg dlg;
+    dlg.Bind(this, &m_record, m_descriptor, m_analyser);
+    return int(dlg.DoModal());
+}
 
 bool CCnt3DSum::Served(int id) const {
     return ValidId(id);

@@ -19,6 +19,9 @@ public:
     enum : WORD { FCID = 0x1007 };
     CCnt3DSum();
 
+    // The settings dialog on the condition's own record: 1 stored, 2 cancelled.
+    int Edit() override;
+
     const char* GetValueText(ConditionItemCode code, int period, int flag) override;
     int GetValue(ConditionItemCode code, int period) override;
     int GetValueTable(ConditionItemCode code, ValueItem** table) override;

@@ -42,6 +42,7 @@ public:
     // Skins the page's controls of every row; run once the page exists.
     void Attach(CWnd* page);
     const ItemRow* Find(int item) const;
+    const std::vector<ItemRow>& All() const { return m_rows; }
     // Is id one of the row check boxes?
     bool IsRowCheck(UINT id) const;
 

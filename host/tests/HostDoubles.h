@@ -1,13 +1,14 @@
 #pragma once
 // Recording doubles of the components the host drives. Every call that matters to an order
 // is appended to one shared record, as "who.Operation".
-#include "interfaces/IConfig.h"
 #include "interfaces/IDataMan.h"
 #include "interfaces/IInput.h"
 #include "platform/Wnd.h"
 #include "interfaces/IVezad.h"
 #include "interfaces/IZaruze.h"
 #include "interfaces/IZovCmd.h"
+#include "testing/Doubles/ConfigDouble.h"
+#include "testing/Doubles/DrawDataDouble.h"
 
 #include <cstdio>
 #include <cstring>
@@ -25,15 +26,9 @@ inline std::string Joined(const Record& r) {
     return text;
 }
 
-class CConfigDouble : public IConfig {
+class CConfigDouble : public doubles::ConfigDouble {
 public:
     explicit CConfigDouble(Record& r) : r_(r) {}
-    int QueryInterface(void** out) override {
-        *out = this;
-        return 1;
-    }
-    void GetKey(ComponentKey* out) override { *out = ConfigComponentKey(); }
-    int Initialize(IZovMain*, const char*) override { return 1; }
     int Save() override {
         r_.push_back("config.Save");
         return 1;
@@ -48,12 +43,6 @@ public:
     }
     int Export(const char*) override { return 1; }
     const char* GetPath(int) override { return ""; }
-    int GetValue(int, void*, int) override { return 0; }
-    int SetValue(int, int, const void*) override { return 1; }
-    int GetSystemValue(int, void*, int) override { return 0; }
-    int IsFlagSet(int) override { return 0; }
-    void SetFlag(int, int) override {}
-    int GetFamilyConfigBase() override { return 0; }
     int GetInstallName(char* out) override {
         out[0] = 0;
         return 1;
@@ -62,15 +51,8 @@ public:
         v[0] = 0;
         return 1;
     }
-    int GetUpdateDate(char*) override { return 0; }
-    const char* GetPickingName() override { return nullptr; }
-    int GetVariantFlags() override { return 0; }
-    int GetSoftwareType() override { return 0; }
-    int GetInstallType() override { return 0; }
     int GetLotteryCount() override { return 1; }
     DWORD GetLotteryId(int) override { return 0x11000130; }
-    int GetCurrentLottery() override { return 0; }
-    void SetCurrentLottery(int) override {}
     int GetLotteryInfo(LotteryInfo* out, int, int) override {
         std::memset(out, 0, sizeof *out);
         out->lotteryId = 0x11000130;
@@ -78,23 +60,13 @@ public:
         out->playTypes[0].positionCount = 2;
         return 1;
     }
-    int SetLotteryInfo(const LotteryInfo*, int, int) override { return 0; }
     int GetLotterySelection(DWORD id, LotterySelection* out) override {
         *out = selection;
         out->lotteryId = id;
         return 1;
     }
     int SetLotterySelection(DWORD, const LotterySelection*) override { return 1; }
-    int GetLotteryValue(void*, int) override { return 0; }
     int SetLotteryValue(const void*, int) override { return 1; }
-    int GetFamilyRecord(int, void*, int, int) override { return 0; }
-    int SetFamilyRecord(const void*, int) override { return 0; }
-    int GetCatalogueCount() override { return 0; }
-    ConditionDescriptor* FindCatalogueEntry(int, int) override { return nullptr; }
-    ConditionItemDescriptor* FindCatalogueItem(int, int, ConditionGroupDescriptor**,
-                                               ConditionDescriptor**) override {
-        return nullptr;
-    }
 
     LotterySelection selection{0, 0, 0, 0};
     int importResult = 1;
@@ -103,29 +75,19 @@ private:
     Record& r_;
 };
 
-class CDrawDataDouble : public IDrawData {
+// A three-digit lottery whose family and number range a test sets.
+class CDrawDataDouble : public doubles::DrawDataDouble {
 public:
-    explicit CDrawDataDouble(Record& r) : r_(r) {}
-    int GetDrawCount(int) override { return 0; }
-    IDrawRecord* GetDraw(int, int) override { return nullptr; }
-    int GetDrawValue(int, int) override { return -1; }
-    const char* GetDrawText(int, int, int, int) override { return ""; }
-    int GetLotteryId() override { return 0x11000130; }
-    int GetFamily(int) override { return int(family); }
-    const LotteryDescription* GetLotteryInfo() override { return nullptr; }
-    const char* GetName(int) override { return ""; }
-    const void* GetPlayType(int*, char*) override { return nullptr; }
-    const void* GetAnalysisMode(int*, char*) override { return nullptr; }
-    int GetCodeType() override { return 0; }
-    int GetNumberCount(int) override { return 3; }
-    int GetMinNumber(int) override { return lowest; }
+    explicit CDrawDataDouble(Record& r) : r_(r) {
+        m_withInfo = false;
+        m_lotteryId = 0x11000130;
+        m_family = 0x1000000;
+    }
     // Only binding an analyser reads the highest number: the record marks the binding.
     int GetMaxNumber(int) override {
         r_.push_back("analyser.Bind");
-        return highest;
+        return m_max;
     }
-    unsigned GetIssueFormat() override { return 0; }
-    int GetNextIssue(int) override { return 0; }
     void SetCodeType(int part) override { r_.push_back("draw.SetCodeType " + std::to_string(part)); }
     void SetPlayType(const void* e) override {
         r_.push_back(e ? "draw.SetPlayType" : "draw.SetPlayType none");
@@ -136,14 +98,6 @@ public:
         std::snprintf(text, sizeof text, "draw.Reload %X", what);
         r_.push_back(text);
     }
-    IDrawRecord* GetSpecialDraw(int) override { return nullptr; }
-    IDrawRecord* GetForecastRow() override { return nullptr; }
-    void SetForecastRow(const uint8_t*) override {}
-    int GetDrawAttribute(unsigned, int, int, const uint8_t*) override { return -1; }
-    int GetAttributeSkip(unsigned, unsigned, int, const uint8_t*) override { return -1; }
-
-    uint32_t family = 0x1000000;
-    int lowest = 0, highest = 9;
 
 private:
     Record& r_;

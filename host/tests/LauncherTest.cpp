@@ -9,13 +9,12 @@
 #include "interfaces/HostServices.h"
 #include "interfaces/Messages.h"
 #include "platform/Input.h"
+#include "platform/Menu.h"
 #include "platform/Message.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 
 #include <QDir>
-#include <QMenu>
-#include <QPixmap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -55,11 +54,7 @@ TEST(Launcher, RunsTheHostsCommandsAndEnds) {
         EXPECT_NE(launcher.Text(CLauncherDlg::IDC_NOTE).Find("IZovCmd"), -1)
             << "missing components are named";
         EXPECT_FALSE(SaveWindowPng(dlg, "launcher.png").empty());
-        if (app.Tray() && app.Tray()->Menu()) {
-            const char* suiteDir = std::getenv("SUITE_DIR");
-            app.Tray()->Menu()->grab().save(QString::fromUtf8(suiteDir) + "/../screenshots/tray-menu.png",
-                                            "PNG");
-        }
+        EXPECT_NE(app.Tray(), nullptr) << "the launcher has its tray icon";
 
         DialogDriver::OnNextModal([&](CDialog* about) {
             DialogDriver d(about);
@@ -173,6 +168,53 @@ TEST(Launcher, WithTheCommandComponentSwitchesLotteryAndReopensIt) {
         EXPECT_EQ(app.RunHost(false, locks.path().toStdString()), 0);
         EXPECT_EQ(reopened, switchedTo) << "the next start opens the lottery chosen last";
     }
+}
+
+TEST(Launcher, TrayIconClicksAndMenuPostCommandsToTheLauncher) {
+    struct Launcher : CWnd {
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == CLauncherDlg::kTrayCommand)
+                commands.push_back(UINT(wParam));
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+        std::vector<UINT> commands;
+    } launcher;
+    ASSERT_TRUE(launcher.CreateEx(0, "Launcher", "主控", WS_OVERLAPPEDWINDOW, CRect(0, 0, 100, 50), nullptr, 0));
+    CTrayIcon tray(launcher.m_hWnd, "彩票分析软件");
+    ASSERT_TRUE(tray.IsWindow());
+    std::vector<std::string> offered;
+    UINT choose = 0;
+    MenuTrackHook previous = SetMenuTrackHook([&](CMenu* menu, CWnd*, POINT) {
+        offered.clear();
+        for (const CMenu::Item& item : menu->Items())
+            offered.push_back(item.text.GetString());
+        return choose;
+    });
+    struct Row {
+        const char* name;
+        LPARAM mouse;
+        UINT choose;
+        std::vector<UINT> expected;
+    } rows[] = {
+        {"a click shows the launcher", WM_LBUTTONUP, 0, {CLauncherDlg::kShowLauncher}},
+        {"a double click too", WM_LBUTTONDBLCLK, 0, {CLauncherDlg::kShowLauncher}},
+        {"the menu's choice goes to the launcher", WM_RBUTTONUP, CLauncherDlg::IDC_EXIT, {CLauncherDlg::IDC_EXIT}},
+        {"a menu left without a choice sends nothing", WM_RBUTTONUP, 0, {}},
+    };
+    DialogDriver drive(&launcher);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        launcher.commands.clear();
+        choose = row.choose;
+        tray.SendMessage(CTrayIcon::kCallback, 1, row.mouse);
+        drive.Pump();
+        EXPECT_EQ(launcher.commands, row.expected);
+    }
+    SetMenuTrackHook(previous);
+    ASSERT_EQ(offered.size(), CTrayIcon::Items().size());
+    EXPECT_EQ(offered.front(), "显示主控面板");
+    EXPECT_EQ(offered.back(), "退出");
+    launcher.DestroyWindow();
 }
 
 } // namespace

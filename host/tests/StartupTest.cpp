@@ -4,11 +4,13 @@
 #include "interfaces/IConfig.h"
 #include "interfaces/IDataMan.h"
 #include "platform/Path.h"
+#include "platform/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -180,6 +183,28 @@ TEST(HostStartup, SingleInstanceHandOver) {
     EXPECT_EQ(shown, 1) << "the running copy was asked to show its window once";
     EXPECT_NE(suite.LogText().find("show request taken"), std::string::npos)
         << "the second copy logged the hand-over";
+}
+
+TEST(HostStartup, RunningCopyTakesACloseRequest) {
+    SuiteFolder suite;
+    QTemporaryDir locks;
+    ASSERT_TRUE(locks.isValid());
+    CHostCore core(suite.Program());
+    int shown = 0, closes = 0;
+    ASSERT_EQ(core.ClaimInstance([&] { ++shown; }, locks.path().toStdString(), [&] { ++closes; }),
+              CHostCore::Instance::Primary);
+    // As the upgrade program asks: from outside the running copy's GUI thread, while it runs its loop.
+    SingleInstance upgrade(core.Settings().installName.c_str(), locks.path().toStdString());
+    std::atomic<int> answer{-1};
+    std::thread asker([&] { answer = upgrade.RequestClose(10000) ? 1 : 0; });
+    QElapsedTimer timer;
+    timer.start();
+    while (answer < 0 && timer.elapsed() < 15000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    asker.join();
+    EXPECT_EQ(answer, 1) << "the running copy took the close request";
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(shown, 0) << "a close request does not show the window";
 }
 
 } // namespace

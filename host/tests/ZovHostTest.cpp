@@ -130,11 +130,11 @@ TEST_F(ZovHostTest, SecondAnalyserHoldsTailsOnlyForBallCardAndFurtherFamilies) {
         {"card family: tails", 0x4000000, 2},
         {"family 0x3000000: full numbers", 0x3000000, 12},
     };
-    dataMan.data.lowest = 1;
-    dataMan.data.highest = 33;
+    dataMan.data.m_min = 1;
+    dataMan.data.m_max = 33;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        dataMan.data.family = row.family;
+        dataMan.data.m_family = int(row.family);
         thread = row.family; // a fresh pair, bound for this family
         auto* alt = static_cast<IParse*>(host.GetInterface(HOST_SVC_PARSE_ALT));
         ASSERT_NE(alt, nullptr);

@@ -176,3 +176,20 @@ TEST_F(ProfileTest, WriteThenReadRoundTrips) {
     ASSERT_TRUE(WritePrivateProfileSection("S", nullptr, m_file));
     EXPECT_EQ(Content(), "");
 }
+
+TEST_F(ProfileTest, AFolderInsteadOfAFileGivesTheDefaultsAndRefusesWrites) {
+    CString folder = FromOsPath(m_dir.path().toStdString()) + "\\目录.ini";
+    ASSERT_TRUE(CreateDirectory(folder, nullptr));
+    char buf[16] = "x";
+    EXPECT_NO_THROW({
+        EXPECT_EQ(GetPrivateProfileString("S", "k", "默认", buf, sizeof buf, folder), std::strlen("默认"));
+        EXPECT_STREQ(buf, "默认");
+        EXPECT_EQ(GetPrivateProfileInt("S", "k", 7, folder), 7u);
+        EXPECT_EQ(GetPrivateProfileSectionNames(buf, sizeof buf, folder), 0u);
+        EXPECT_EQ(GetPrivateProfileSection("S", buf, sizeof buf, folder), 0u);
+        EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", folder));
+        EXPECT_FALSE(WritePrivateProfileSection("S", "a=1\0", folder));
+    }) << "a folder is read as an empty profile and never throws";
+    DWORD a = GetFileAttributes(folder);
+    EXPECT_TRUE(a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY)) << "the folder is left as it was";
+}

@@ -6,7 +6,9 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 #include <gtest/gtest.h>
 
 // The install name is the instance name, GBK text with a space.
@@ -73,4 +75,41 @@ TEST(SingleInstance, LockGoesWithItsHolder) {
     SingleInstance nobody("Other", folder);
     EXPECT_FALSE(nobody.RequestShow(1000)) << "no running copy to ask";
     EXPECT_FALSE(UserRuntimeFolder().empty());
+}
+
+TEST(SingleInstance, CloseRequestsReachOnlyACopyThatTakesThem) {
+    struct Row {
+        const char* name;
+        bool close;          // a close request, else a show request
+        bool closeHandler;   // the running copy takes close requests
+        bool accepted;
+        int closes, shows;
+    } rows[] = {
+        {"close taken by the running copy", true, true, true, 1, 0},
+        {"close refused by a copy that takes none", true, false, false, 0, 0},
+        {"show never closes", false, true, true, 0, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        SingleInstance first(kInstallName, dir.path().toStdString());
+        int closes = 0, shows = 0;
+        first.SetShowHandler([&] { ++shows; });
+        if (row.closeHandler)
+            first.SetCloseHandler([&] { ++closes; });
+        ASSERT_TRUE(first.Acquire());
+        SingleInstance second(kInstallName, dir.path().toStdString());
+        ASSERT_FALSE(second.Acquire());
+        // The running copy answers on its event loop, so ask from another thread and drive it.
+        std::atomic<int> answer{-1};
+        std::thread asker([&] { answer = (row.close ? second.RequestClose(10000) : second.RequestShow(10000)) ? 1 : 0; });
+        QDeadlineTimer deadline(15000);
+        while (answer < 0 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        asker.join();
+        EXPECT_EQ(answer, row.accepted ? 1 : 0);
+        EXPECT_EQ(closes, row.closes);
+        EXPECT_EQ(shows, row.shows);
+    }
 }

@@ -293,3 +293,38 @@ TEST(DialogTemplate, ChildDialogSitsInItsParentAtTheTemplatePosition) {
     EXPECT_EQ(page.GetDlgCtrlID(), 200);
     EXPECT_NE(host.GetDlgItem(200), nullptr);
 }
+
+TEST(DialogTemplate, AControlTheTemplateHidesStaysHiddenUntilShown) {
+    const DialogTemplate tpl = {
+        1010, "隐藏", 0, 0, 120, 60, DS_MODALFRAME | WS_POPUP | WS_CAPTION, 0, nullptr, 0,
+        {
+            {1001, "Edit", "", 5, 5, 60, 12, ES_AUTOHSCROLL, 0, WS_VISIBLE},
+            {IDOK, "Button", "确定", 5, 25, 40, 14, BS_DEFPUSHBUTTON},
+        }};
+    auto check = [](CDialog* d) {
+        CWnd* hidden = d->GetDlgItem(1001);
+        ASSERT_NE(hidden, nullptr);
+        EXPECT_FALSE(hidden->IsWindowVisible()) << "the control without WS_VISIBLE stays hidden";
+        EXPECT_FALSE(hidden->GetStyle() & WS_VISIBLE);
+        EXPECT_TRUE(d->GetDlgItem(IDOK)->IsWindowVisible());
+        hidden->ShowWindow(SW_SHOW);
+        EXPECT_TRUE(hidden->IsWindowVisible()) << "and shows when told to";
+    };
+    {
+        SCOPED_TRACE("modeless");
+        CDialog dlg(tpl);
+        ASSERT_TRUE(dlg.Create(tpl));
+        dlg.ShowWindow(SW_SHOW);
+        check(&dlg);
+        dlg.DestroyWindow();
+    }
+    {
+        SCOPED_TRACE("modal");
+        DialogDriver::OnNextModal([&](CDialog* d) {
+            check(d);
+            d->EndDialog(IDOK);
+        });
+        CDialog dlg(tpl);
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+    }
+}

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
 #include <atomic>
 #include <stdexcept>
 #include <thread>
+#include "platform/Input.h"
 #include "platform/WinThread.h"
 #include "platform/Wnd.h"
 #include "platform/tests/TestSupport.h"
@@ -268,4 +272,46 @@ TEST(Handles, DestroyingAnOwnerDestroysItsOwnedWindowsFirst) {
     owner.DestroyWindow();
     EXPECT_EQ(order, (std::vector<std::string>{"nested", "popup", "owner"}));
     EXPECT_FALSE(IsWindow(popup.m_hWnd));
+}
+
+TEST(Keys, PunctuationKeysArriveAsTheirOemCodesShiftedOrNot) {
+    struct KeyWnd : CWnd {
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == WM_KEYDOWN)
+                downs.push_back((UINT)wParam);
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+        std::vector<UINT> downs;
+    } wnd;
+    ASSERT_TRUE(CreateTop(wnd));
+    struct Row {
+        const char* name;
+        int qtKey;
+        bool shift;
+        UINT vk;
+    } rows[] = {
+        {"=", Qt::Key_Equal, false, VK_OEM_PLUS},        {"+", Qt::Key_Plus, true, VK_OEM_PLUS},
+        {"-", Qt::Key_Minus, false, VK_OEM_MINUS},       {"_", Qt::Key_Underscore, true, VK_OEM_MINUS},
+        {",", Qt::Key_Comma, false, VK_OEM_COMMA},       {"<", Qt::Key_Less, true, VK_OEM_COMMA},
+        {".", Qt::Key_Period, false, VK_OEM_PERIOD},     {">", Qt::Key_Greater, true, VK_OEM_PERIOD},
+        {";", Qt::Key_Semicolon, false, VK_OEM_1},       {":", Qt::Key_Colon, true, VK_OEM_1},
+        {"/", Qt::Key_Slash, false, VK_OEM_2},           {"?", Qt::Key_Question, true, VK_OEM_2},
+        {"`", Qt::Key_QuoteLeft, false, VK_OEM_3},       {"~", Qt::Key_AsciiTilde, true, VK_OEM_3},
+        {"[", Qt::Key_BracketLeft, false, VK_OEM_4},     {"{", Qt::Key_BraceLeft, true, VK_OEM_4},
+        {"\\", Qt::Key_Backslash, false, VK_OEM_5},      {"|", Qt::Key_Bar, true, VK_OEM_5},
+        {"]", Qt::Key_BracketRight, false, VK_OEM_6},    {"}", Qt::Key_BraceRight, true, VK_OEM_6},
+        {"'", Qt::Key_Apostrophe, false, VK_OEM_7},      {"\"", Qt::Key_QuoteDbl, true, VK_OEM_7},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        wnd.downs.clear();
+        QKeyEvent press(QEvent::KeyPress, row.qtKey, row.shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QCoreApplication::sendEvent(wnd.GetWidget(), &press);
+        ASSERT_EQ(wnd.downs.size(), 1u);
+        EXPECT_EQ(wnd.downs[0], row.vk) << "the key's WM_KEYDOWN carries its VK_OEM code";
+        QKeyEvent release(QEvent::KeyRelease, row.qtKey, row.shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QCoreApplication::sendEvent(wnd.GetWidget(), &release);
+    }
+    EXPECT_EQ(QtKeyFromVk(VK_OEM_PLUS), (int)Qt::Key_Equal) << "a driven VK_OEM_PLUS is the = key";
+    wnd.DestroyWindow();
 }

@@ -3,7 +3,7 @@
 #include "interfaces/IDrawData.h"
 #include "interfaces/IZovMain.h"
 #include "interfaces/Lottery.h"
-#include <cstdio>
+#include "platform/MessageBox.h"
 
 namespace {
 IZovMain* g_host = nullptr;
@@ -52,5 +52,5 @@ void ShowConditionMessage(const char* text) {
         g_sink(text);
         return;
     }
-    std::fprintf(stderr, "%s\n", text);
+    AfxMessageBox(text, MB_OK);
 }

@@ -52,7 +52,8 @@ private:
     AnalyserRule m_rule;
 };
 
-// Shows a message of the framework to the user ("FCID Error!"). A test may catch them.
+// Shows a message of the framework to the user ("FCID Error!") in a message box, or hands it to
+// the sink when one is set.
 void ShowConditionMessage(const char* text);
 typedef void (*ConditionMessageSink)(const char* text);
 void SetConditionMessageSink(ConditionMessageSink sink);

@@ -2,7 +2,6 @@
 #include "platform/Controls.h"
 #include "platform/Gdi.h"
 #include "platform/ToolTip.h"
-#include "toolkit/controls/GdiComplete.h"
 
 // Skinned push button: a face strip (normal, hot, pressed, disabled), its caption centred, or a
 // picture drawn with a transparent colour instead of the caption.

@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/Controls.h"
 #include "platform/Gdi.h"
-#include "toolkit/controls/GdiComplete.h"
 
 // Skinned check box keeping its own state. A push-like box (BS_PUSHLIKE) shows a two-image
 // picture (unchecked left, checked right) over an optional face strip instead of its caption.

@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/Dialog.h"
-#include "toolkit/controls/GdiComplete.h"
 
 // Caption-less child dialog (tab pages, embedded windows): the panel brush, transparent control
 // backgrounds; Enter and Esc do nothing; measures the items of its owner-drawn popup menus.

@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/Controls.h"
 #include "platform/Gdi.h"
-#include "toolkit/controls/GdiComplete.h"
 
 // Skinned combo box. A drop-down list paints its closed face itself (white field, frame, the
 // drop button picture); an editable combo keeps the plain look of its edit field.

@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/Dialog.h"
-#include "toolkit/controls/GdiComplete.h"
 
 // Skinned dialog base: the dialog's background brush, transparent control backgrounds, the caption
 // pictures. Derived dialogs call the base handlers first.

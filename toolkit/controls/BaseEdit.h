@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/Controls.h"
-#include "toolkit/controls/GdiComplete.h"
 
 // Skinned single-line edit: filtered characters, a two-line frame, and WM_INPUTHELPER to the
 // parent while it has the focus and the mouse moves over it.

@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/Frame.h"
 #include "toolkit/controls/BaseCheckBox.h"
-#include "toolkit/controls/GdiComplete.h"
 
 // The 7-pixel strip beside a pane: a toggle opens and closes the pane by click, by hover or both,
 // and dragging the strip resizes the pane. Messages to the parent are sent synchronously.

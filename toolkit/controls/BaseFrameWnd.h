@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/Frame.h"
-#include "toolkit/controls/GdiComplete.h"
 
 // Skinned frame window: keeps the caption text it shows, the minimum tracking size, and the
 // five-line border the skinned windows draw around themselves. Made with new, as every frame.

@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/Controls.h"
-#include "toolkit/controls/GdiComplete.h"
 
 // Skinned group frame: a one-pixel frame with rounded corners and its caption; it draws nothing
 // inside, so the controls it groups show through.

@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/Controls.h"
-#include "toolkit/controls/GdiComplete.h"
 #include <vector>
 
 class CBaseHistoryEdit;

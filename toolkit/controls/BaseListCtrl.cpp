@@ -4,6 +4,7 @@
 #include "toolkit/controls/ToolkitMessages.h"
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 struct CBaseListCtrl::Record {
     DWORD data = 0;

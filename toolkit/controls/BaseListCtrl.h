@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/ListCtrl.h"
 #include "toolkit/controls/BaseScrollBar.h"
-#include "toolkit/controls/GdiComplete.h"
 #include <memory>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/ImageList.h"
 #include "platform/Menu.h"
-#include "toolkit/controls/GdiComplete.h"
 #include <map>
 #include <vector>
 

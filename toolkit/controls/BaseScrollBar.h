@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/Controls.h"
 #include "platform/Wnd.h"
-#include "toolkit/controls/GdiComplete.h"
 
 // Skinned scroll bar window (class "BaseScrollBar") standing in for a control's own bar. It
 // sends WM_VSCROLL / WM_HSCROLL to its notify window; the owner sets the position in answer.

@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/Frame.h"
 #include "platform/Gdi.h"
-#include "toolkit/controls/GdiComplete.h"
 #include <vector>
 
 // Skinned status bar: panes of text over the "Skin\StatBack.bmp" band, "Skin\StatSep.bmp" between

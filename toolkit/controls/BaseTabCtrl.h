@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/Controls.h"
-#include "toolkit/controls/GdiComplete.h"
 #include <vector>
 
 // Skinned tab control that shows and hides the page windows and controls attached to its tabs.

@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/TreeCtrl.h"
 #include "toolkit/controls/BaseScrollBar.h"
-#include "toolkit/controls/GdiComplete.h"
 #include <vector>
 
 // Skinned tree: its background from "Skin\TreeBack.BMP" (or plain white), and a button press on

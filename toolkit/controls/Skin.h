@@ -3,7 +3,6 @@
 #include "platform/Dc.h"
 #include "platform/Gdi.h"
 #include "platform/Wnd.h"
-#include "toolkit/controls/GdiComplete.h"
 
 // Pictures and colours every skinned control shares.
 namespace skin {

@@ -82,10 +82,10 @@ TEST(Module, SetsFollowTheHostsLottery) {
     EXPECT_STREQ(text.GetString(), "01,02,03,04,05,06 | 16\r\n01,02,03,04,05,06 | 16");
     set->GetMarkerLine(&text);
     EXPECT_EQ(std::string(text.GetString()), std::string(CodeSet::MarkerText()) + "00001537");
-    host.draws.codeType = 1;
+    host.draws.m_codeType = 1;
     set->GetMarkerLine(&text);
     EXPECT_TRUE(text.IsEmpty());
-    host.draws.codeType = 0;
+    host.draws.m_codeType = 0;
 
     ICodeData* late = NewSet();
     EXPECT_EQ(late->Create(0, 0, 0, nullptr), 1) << "the module-wide host";

@@ -34,17 +34,17 @@ const DialogTemplate& CSelectLotteryDlg::Template() {
         "请选择彩票类型",
         0,
         0,
-        190,
+        206,
         130,
         kDialogStyle,
         0,
         "宋体",
         9,
         {
-            {IDC_LIST, "SysListView32", "", 5, 5, 180, 100,
+            {IDC_LIST, "SysListView32", "", 5, 5, 196, 100,
              LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP},
-            {IDOK, "Button", "确定", 81, 110, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-            {IDCANCEL, "Button", "取消", 135, 110, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
+            {IDOK, "Button", "确定", 97, 110, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+            {IDCANCEL, "Button", "取消", 151, 110, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
         }};
     return tpl;
 }
@@ -188,7 +188,8 @@ BOOL CPlayTypeDlg::OnInitDialog() {
         n = std::clamp(n, int(LOTTERYINFO_MIN_NUMBERS), int(LOTTERYINFO_MAX_NUMBERS));
         m_count = &m_copy->analysisModeCount[n - 2];
         m_entries = m_copy->analysisModes[n - 2];
-        m_current = m_data ? static_cast<const PlayType*>(m_data->GetAnalysisMode(nullptr, nullptr)) : nullptr;
+        m_current =
+            m_data ? static_cast<const PlayType*>(m_data->GetAnalysisMode(nullptr, nullptr)) : nullptr;
     } else {
         m_count = &m_copy->playTypeCount;
         m_entries = m_copy->playTypes;
@@ -309,7 +310,8 @@ BOOL CPlayTypeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CPlayTypeDlg::Add() {
     if (*m_count >= LOTTERYINFO_MAX_ENTRIES) {
         CString text;
-        text.Format(Pick("最多只能添加 %d 种玩法！", "最多只能添加 %d 种分析方式！"), int(LOTTERYINFO_MAX_ENTRIES));
+        text.Format(Pick("最多只能添加 %d 种玩法！", "最多只能添加 %d 种分析方式！"),
+                    int(LOTTERYINFO_MAX_ENTRIES));
         Inform(this, text, "添加失败");
         return;
     }
@@ -327,7 +329,8 @@ void CPlayTypeDlg::Modify() {
         return;
     }
     if (k == 0) {
-        Inform(this, Pick("不能修改原始玩法！请选择其他的玩法", "不能修改原始数据！请选择其他的数据分析方式"));
+        Inform(this,
+               Pick("不能修改原始玩法！请选择其他的玩法", "不能修改原始数据！请选择其他的数据分析方式"));
         return;
     }
     CModifyPlayTypeDlg dlg(analysisMode, &m_entries[k - 1], this);
@@ -346,7 +349,8 @@ void CPlayTypeDlg::Delete() {
         return;
     }
     if (k == 0) {
-        Inform(this, Pick("不能删除原始玩法！请选择其他的玩法", "不能删除原始数据！请选择其他的数据分析方式"));
+        Inform(this,
+               Pick("不能删除原始玩法！请选择其他的玩法", "不能删除原始数据！请选择其他的数据分析方式"));
         return;
     }
     if (*m_count <= 1) {

@@ -19,8 +19,8 @@ const DialogTemplate& CMachineBallDlg::Template() {
         9,
         {
             {10002, "Static",
-             "福彩3D开奖时使用不同的机器和球，比如1号机1号球（简称1机1球），2号机1号球（简称2机1球）等。", 7, 6,
-             216, 20, SS_LEFT},
+             "福彩3D开奖时使用不同的机器和球，比如1号机1号球（简称1机1球），2号机1号球（简称2机1球）等。", 7,
+             6, 216, 20, SS_LEFT},
             {10003, "Static", "开奖机器：", 12, 34, 40, 10, SS_LEFT},
             {IDC_MACHINE, "ComboBox", "", 54, 32, 50, 60, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
             {10004, "Static", "开奖球：", 120, 34, 34, 10, SS_LEFT},
@@ -82,7 +82,8 @@ const DialogTemplate& CTestCodeDlg::Template() {
         9,
         {
             {IDC_ON, "Button", "试机号和开奖号处理", 7, 7, 156, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-            {IDC_AS_DRAW, "Button", "将试机号视为开奖号", 20, 24, 140, 10, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
+            {IDC_AS_DRAW, "Button", "将试机号视为开奖号", 20, 24, 140, 10,
+             BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
             {IDC_SWAP, "Button", "试机号与开奖号互换", 20, 40, 140, 10, BS_AUTORADIOBUTTON},
             {IDC_KEEP, "Button", "保存设置", 7, 68, 52, 10, BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
             {IDOK, "Button", "确定", 60, 66, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},

@@ -34,10 +34,11 @@ struct PokerCandidate {
 
 // Positions 0-3 are the suits 黑, 红, 梅, 方.
 const PokerCandidate kPokerCandidates[] = {
-    {{0, 1, 2}, 3, "任选三（黑红梅）"}, {{0, 1, 3}, 3, "任选三（黑红方）"}, {{0, 2, 3}, 3, "任选三（黑梅方）"},
-    {{1, 2, 3}, 3, "任选三（红梅方）"}, {{0, 1, 0}, 2, "任选二（黑红）"},   {{0, 2, 0}, 2, "任选二（黑梅）"},
-    {{0, 3, 0}, 2, "任选二（黑方）"},   {{1, 2, 0}, 2, "任选二（红梅）"},   {{1, 3, 0}, 2, "任选二（红方）"},
-    {{2, 3, 0}, 2, "任选二（梅方）"},
+    {{0, 1, 2}, 3, "任选三（黑红梅）"}, {{0, 1, 3}, 3, "任选三（黑红方）"},
+    {{0, 2, 3}, 3, "任选三（黑梅方）"}, {{1, 2, 3}, 3, "任选三（红梅方）"},
+    {{0, 1, 0}, 2, "任选二（黑红）"},   {{0, 2, 0}, 2, "任选二（黑梅）"},
+    {{0, 3, 0}, 2, "任选二（黑方）"},   {{1, 2, 0}, 2, "任选二（红梅）"},
+    {{1, 3, 0}, 2, "任选二（红方）"},   {{2, 3, 0}, 2, "任选二（梅方）"},
 };
 
 } // namespace
@@ -61,24 +62,26 @@ const DialogTemplate& CAddPlayTypeDlg::Template() {
         "添加玩法",
         0,
         0,
-        222,
+        240,
         200,
         kDialogStyle,
         0,
         "宋体",
         9,
         {
-            {IDC_LIST, "SysListView32", "", 5, 5, 212, 166,
+            {IDC_LIST, "SysListView32", "", 5, 5, 230, 166,
              LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP},
-            {IDC_HINT, "Static", "提示：请在需要添加的项目前打勾", 5, 181, 110, 10, SS_LEFT},
-            {IDOK, "Button", "确定", 113, 178, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-            {IDCANCEL, "Button", "取消", 167, 178, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
+            {IDC_HINT, "Static", "提示：请在需要添加的项目前打勾", 5, 181, 124, 10, SS_LEFT},
+            {IDOK, "Button", "确定", 131, 178, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+            {IDCANCEL, "Button", "取消", 185, 178, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
         }};
     return tpl;
 }
 
-CAddPlayTypeDlg::CAddPlayTypeDlg(IDrawData* data, BOOL analysisMode, BYTE* count, PlayType* entries, CWnd* parent)
-    : CBaseDialog(Template(), parent), m_data(data), m_analysis(analysisMode), m_count(count), m_entries(entries) {}
+CAddPlayTypeDlg::CAddPlayTypeDlg(IDrawData* data, BOOL analysisMode, BYTE* count, PlayType* entries,
+                                 CWnd* parent)
+    : CBaseDialog(Template(), parent), m_data(data), m_analysis(analysisMode), m_count(count),
+      m_entries(entries) {}
 
 bool CAddPlayTypeDlg::InTable(const PlayType& c) const {
     for (int k = 0; k < *m_count; ++k) {
@@ -159,7 +162,8 @@ std::vector<PlayType> CAddPlayTypeDlg::BuildCandidates() const {
         AddCandidate(out, kWholeReversed, kNone, kNone, false, nullptr);
     if (family == FAMILY_CARD) {
         for (const PokerCandidate& p : kPokerCandidates)
-            AddCandidate(out, p.positions[0], p.positions[1], p.count == 3 ? int(p.positions[2]) : int(kNone), false, p.name);
+            AddCandidate(out, p.positions[0], p.positions[1], p.count == 3 ? int(p.positions[2]) : int(kNone),
+                         false, p.name);
         return out;
     }
     triplesAndPairs(m_data->GetNumberCount(DRAW_VIEW_CHART), false);
@@ -216,7 +220,8 @@ BOOL CAddPlayTypeDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
             menu.MakeOwnerDraw();
             CPoint at;
             GetCursorPos(&at);
-            UINT chosen = UINT(menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, this));
+            UINT chosen =
+                UINT(menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, this));
             if (chosen)
                 SendMessage(WM_COMMAND, chosen, 0);
         }

@@ -24,7 +24,8 @@ class CAddPlayTypeDlg : public CBaseDialog {
 public:
     enum : UINT { IDD = 13007, IDC_LIST = 6000, IDC_HINT = 13012 };
     enum : UINT { ID_CHECK_ALL = 8001, ID_CHECK_NONE = 8002, ID_CHECK_INVERT = 8003 };
-    CAddPlayTypeDlg(IDrawData* data, BOOL analysisMode, BYTE* count, PlayType* entries, CWnd* parent = nullptr);
+    CAddPlayTypeDlg(IDrawData* data, BOOL analysisMode, BYTE* count, PlayType* entries,
+                    CWnd* parent = nullptr);
     static const DialogTemplate& Template();
 
     // The candidates in list order, those present in the table left out.

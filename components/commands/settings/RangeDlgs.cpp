@@ -51,39 +51,43 @@ const DialogTemplate& CDataRangeDlg::Template() {
         0,
         0,
         260,
-        166,
+        170,
         kDialogStyle,
         0,
         "宋体",
         9,
         {
             // The mode radios come first so that they form one group.
-            {IDC_ALL, "Button", "所有号码（快捷键：Ctrl + '\\'）", 10, 8, 150, 10,
+            {IDC_ALL, "Button", "所有号码（快捷键：Ctrl + '\\'）", 10, 6, 150, 10,
              BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
-            {IDC_YEAR, "Button", "最近一年的号码", 10, 22, 100, 10, BS_AUTORADIOBUTTON},
-            {IDC_DAY, "Button", "最近一天的号码", 120, 22, 100, 10, BS_AUTORADIOBUTTON},
-            {IDC_ISSUES, "Button", "起始期号：", 10, 38, 52, 10, BS_AUTORADIOBUTTON},
-            {IDC_KEEP_LATEST, "Button", "快速选择：保留最近的", 10, 92, 96, 10, BS_AUTORADIOBUTTON},
-            {IDC_EXCLUDE_LATEST, "Button", "快速选择：排除最近的", 10, 106, 96, 10, BS_AUTORADIOBUTTON, 0,
+            {IDC_DAY, "Button", "最近一天的号码", 10, 20, 100, 10, BS_AUTORADIOBUTTON},
+            {IDC_YEAR, "Button", "最近一年的号码", 10, 34, 100, 10, BS_AUTORADIOBUTTON},
+            {IDC_ISSUES, "Button", "起始期号：", 10, 50, 52, 10, BS_AUTORADIOBUTTON},
+            {IDC_KEEP_LATEST, "Button", "快速选择：保留最近的", 10, 102, 96, 10, BS_AUTORADIOBUTTON},
+            {IDC_EXCLUDE_LATEST, "Button", "快速选择：排除最近的", 10, 102, 96, 10, BS_AUTORADIOBUTTON, 0,
              WS_VISIBLE},
-            {IDC_START, "ComboBox", "", 64, 36, 60, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP},
-            {1021, "Static", "终止期号：", 132, 38, 40, 10, SS_LEFT},
-            {IDC_END, "ComboBox", "", 174, 36, 60, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
-            {IDC_BY_NUMBER, "Button", "按序号", 200, 8, 40, 10, BS_AUTOCHECKBOX, 0, WS_VISIBLE},
-            {IDC_BACKWARDS, "Button", "只选择从终止期号开始往前", 24, 56, 112, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-            {IDC_BACKWARDS_COUNT, "ComboBox", "", 138, 54, 40, 120, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
-            {IDC_ISSUES_LABEL, "Static", "期", 182, 56, 10, 10, SS_LEFT},
-            {IDC_ISSUES_HINT, "Static", "提示：Ctrl + '['、Ctrl + ']' 移动终止期号，加按Shift同时移动起始期号", 24,
-             70, 230, 18, SS_LEFT},
-            {IDC_KEPT_COUNT, "ComboBox", "", 108, 90, 40, 120, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
-            {1029, "Static", "期", 152, 92, 10, 10, SS_LEFT},
-            {IDC_EXCLUDE, "Button", "排除最近的", 10, 112, 52, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-            {IDC_EXCLUDE_COUNT, "ComboBox", "", 64, 110, 40, 120, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
-            {IDC_EXCLUDE_LABEL, "Static", "期", 108, 112, 10, 10, SS_LEFT},
-            {IDC_EXCLUDE_HINT, "Static", "提示：Ctrl + '['、Ctrl + ']' 增减排除的期数", 24, 126, 230, 10, SS_LEFT},
-            {IDC_KEEP, "Button", "保存设置", 10, 148, 52, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-            {IDOK, "Button", "确定", 150, 146, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-            {IDCANCEL, "Button", "取消", 204, 146, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
+            {IDC_START, "ComboBox", "", 64, 48, 60, 120,
+             CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP},
+            {1021, "Static", "终止期号：", 132, 50, 40, 10, SS_LEFT},
+            {IDC_END, "ComboBox", "", 174, 48, 60, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+            {IDC_BY_NUMBER, "Button", "按序号", 200, 6, 40, 10, BS_AUTOCHECKBOX, 0, WS_VISIBLE},
+            {IDC_BACKWARDS, "Button", "只选择从终止期号开始往前", 24, 66, 112, 10,
+             BS_AUTOCHECKBOX | WS_TABSTOP},
+            {IDC_BACKWARDS_COUNT, "ComboBox", "", 138, 64, 40, 120, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
+            {IDC_ISSUES_LABEL, "Static", "期", 182, 66, 10, 10, SS_LEFT},
+            {IDC_ISSUES_HINT, "Static",
+             "提示：Ctrl + '['、Ctrl + ']' 移动终止期号，加按Shift同时移动起始期号", 24, 79, 226, 21,
+             SS_LEFT},
+            {IDC_KEPT_COUNT, "ComboBox", "", 108, 100, 40, 120, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
+            {1029, "Static", "期", 152, 102, 10, 10, SS_LEFT},
+            {IDC_EXCLUDE, "Button", "排除最近的", 10, 118, 52, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+            {IDC_EXCLUDE_COUNT, "ComboBox", "", 64, 116, 40, 120, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
+            {IDC_EXCLUDE_LABEL, "Static", "期", 108, 118, 10, 10, SS_LEFT},
+            {IDC_EXCLUDE_HINT, "Static", "提示：Ctrl + '['、Ctrl + ']' 增减排除的期数", 24, 132, 226, 10,
+             SS_LEFT},
+            {IDC_KEEP, "Button", "保存设置", 10, 152, 52, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+            {IDOK, "Button", "确定", 150, 150, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+            {IDCANCEL, "Button", "取消", 204, 150, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
         }};
     return tpl;
 }
@@ -107,10 +111,14 @@ BOOL CDataRangeDlg::OnInitDialog() {
     m_keep.SubclassDlgItem(IDC_KEEP, this);
     m_ok.SubclassDlgItem(IDOK, this);
     m_cancel.SubclassDlgItem(IDCANCEL, this);
+    // The older exclusion mode and the sequence-number switch are kept but never shown.
+    m_modes[5].ShowWindow(SW_HIDE);
+    m_byNumber.ShowWindow(SW_HIDE);
     for (CBaseComboBox* c : {&m_backwardsCount, &m_keptCount})
         for (const char* item : {"10", "20", "50", "100", "150", "200"})
             c->AddString(item);
-    for (const char* item : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "20", "50", "100", "150", "200"})
+    for (const char* item :
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "20", "50", "100", "150", "200"})
         m_excludeCount.AddString(item);
 
     if (m_config)
@@ -265,8 +273,8 @@ void CDataRangeDlg::EnableControls() {
     int mode = Mode();
     bool issues = mode == RANGE_ISSUES;
     m_keptCount.EnableWindow(mode == RANGE_KEEP_LATEST);
-    for (UINT id : {UINT(IDC_START), UINT(IDC_END), UINT(IDC_BACKWARDS), UINT(IDC_BY_NUMBER), UINT(IDC_ISSUES_LABEL),
-                    UINT(IDC_ISSUES_HINT)})
+    for (UINT id : {UINT(IDC_START), UINT(IDC_END), UINT(IDC_BACKWARDS), UINT(IDC_BY_NUMBER),
+                    UINT(IDC_ISSUES_LABEL), UINT(IDC_ISSUES_HINT)})
         GetDlgItem(id)->EnableWindow(issues);
     m_backwardsCount.EnableWindow(issues && m_backwards.GetCheck());
     for (UINT id : {UINT(IDC_EXCLUDE), UINT(IDC_EXCLUDE_LABEL), UINT(IDC_EXCLUDE_HINT)})
@@ -353,8 +361,9 @@ const UINT kStartRadios[2] = {CDataDivDlg::IDC_FROM_FORECAST, CDataDivDlg::IDC_F
 const UINT kIssueRadios[2] = {CDataDivDlg::IDC_TAILS, CDataDivDlg::IDC_REMAINDER};
 const UINT kCalendarRadios[4] = {CDataDivDlg::IDC_WEEKDAYS, CDataDivDlg::IDC_MONTH_DAYS,
                                  CDataDivDlg::IDC_DRAW_OF_DAY, CDataDivDlg::IDC_DAY_STEPS};
-const UINT kDailyControls[7] = {CDataDivDlg::IDC_DRAW_OF_DAY, CDataDivDlg::IDC_DRAWS,   CDataDivDlg::IDC_DAY_STEPS,
-                                CDataDivDlg::IDC_DURATION,    CDataDivDlg::IDC_START_TIME, CDataDivDlg::IDC_FROM_LABEL,
+const UINT kDailyControls[7] = {CDataDivDlg::IDC_DRAW_OF_DAY, CDataDivDlg::IDC_DRAWS,
+                                CDataDivDlg::IDC_DAY_STEPS,   CDataDivDlg::IDC_DURATION,
+                                CDataDivDlg::IDC_START_TIME,  CDataDivDlg::IDC_FROM_LABEL,
                                 CDataDivDlg::IDC_START_LABEL};
 
 CString TimeText(int hhmm) {
@@ -370,11 +379,14 @@ const DialogTemplate& CDataDivDlg::Template() {
         DialogTemplate t = {IDD, "开奖号码间隔设置", 0, 0, 342, 188, kDialogStyle, 0, "宋体", 9, {}};
         // Each radio group is contiguous in the template; the control after a group starts a new one.
         t.items = {
-            {IDC_NONE, "Button", "无间隔（快捷键：Ctrl + '0'）", 7, 7, 150, 10, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
+            {IDC_NONE, "Button", "无间隔（快捷键：Ctrl + '0'）", 7, 7, 150, 10,
+             BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
             {IDC_EVERY, "Button", "间隔", 7, 23, 30, 10, BS_AUTORADIOBUTTON},
-            {IDC_BY_ISSUE, "Button", "只保留指定开奖期号（后三位数字）的数据", 7, 41, 200, 10, BS_AUTORADIOBUTTON},
+            {IDC_BY_ISSUE, "Button", "只保留指定开奖期号（后三位数字）的数据", 7, 41, 200, 10,
+             BS_AUTORADIOBUTTON},
             {IDC_BY_DATE, "Button", "只保留指定开奖日期的数据", 7, 93, 150, 10, BS_AUTORADIOBUTTON},
-            {IDC_FROM_FORECAST, "Button", "从预测行开始间隔", 100, 23, 84, 10, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
+            {IDC_FROM_FORECAST, "Button", "从预测行开始间隔", 100, 23, 84, 10,
+             BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
             {IDC_FROM_LATEST, "Button", "从最后一期开始间隔", 188, 23, 100, 10, BS_AUTORADIOBUTTON},
             {IDC_TAILS, "Button", "期号尾数：", 20, 57, 50, 10, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
             {IDC_REMAINDER, "Button", "期号余数：", 20, 75, 50, 10, BS_AUTORADIOBUTTON},
@@ -382,7 +394,8 @@ const DialogTemplate& CDataDivDlg::Template() {
             {IDC_MONTH_DAYS, "Button", "每月的", 20, 126, 38, 10, BS_AUTORADIOBUTTON},
             {IDC_DRAW_OF_DAY, "Button", "每日的", 20, 143, 36, 10, BS_AUTORADIOBUTTON},
             {IDC_DAY_STEPS, "Button", "每日间隔", 166, 143, 44, 10, BS_AUTORADIOBUTTON},
-            {IDC_INTERVAL, "ComboBox", "", 40, 21, 40, 120, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP | WS_GROUP},
+            {IDC_INTERVAL, "ComboBox", "", 40, 21, 40, 120,
+             CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP | WS_GROUP},
             {1009, "Static", "期", 84, 23, 10, 10, SS_LEFT},
             {IDC_DIVIDE_LABEL, "Static", "除", 74, 75, 10, 10, SS_LEFT},
             {IDC_DIVISOR, "ComboBox", "", 86, 73, 36, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
@@ -406,8 +419,8 @@ const DialogTemplate& CDataDivDlg::Template() {
         }
         const char* names[7] = {"星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"};
         for (int i = 0; i < 7; ++i)
-            t.items.push_back({kWeekdayBoxes[(i + 1) % 7], "Button", names[i], short(62 + i * 38), 109, 36, 10,
-                               BS_AUTOCHECKBOX | WS_TABSTOP});
+            t.items.push_back({kWeekdayBoxes[(i + 1) % 7], "Button", names[i], short(62 + i * 38), 109, 36,
+                               10, BS_AUTOCHECKBOX | WS_TABSTOP});
         return t;
     }();
     return tpl;
@@ -452,7 +465,8 @@ BOOL CDataDivDlg::OnInitDialog() {
     m_days.LimitText(63);
     m_ok.SubclassDlgItem(IDOK, this);
     m_cancel.SubclassDlgItem(IDCANCEL, this);
-    for (const char* item : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "20", "30", "40", "50", "100", "200"})
+    for (const char* item :
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "20", "30", "40", "50", "100", "200"})
         m_interval.AddString(item);
     for (int d = 2; d <= 10; ++d) {
         CString text;
@@ -497,9 +511,10 @@ BOOL CDataDivDlg::OnInitDialog() {
         if (s.drawOfDay >= perDay)
             s.drawOfDay = BYTE(perDay - 1);
         m_draws.SetCurSel(s.drawOfDay);
-        GetDlgItem(IDC_BY_ISSUE)->SetWindowText(uint32_t(m_data->GetFamily(DRAW_VIEW_LOTTERY)) == FAMILY_CARD
-                                                    ? "只保留指定开奖期号（后六位数字）的数据"
-                                                    : "只保留指定开奖期号（后两位数字）的数据");
+        GetDlgItem(IDC_BY_ISSUE)
+            ->SetWindowText(uint32_t(m_data->GetFamily(DRAW_VIEW_LOTTERY)) == FAMILY_CARD
+                                ? "只保留指定开奖期号（后六位数字）的数据"
+                                : "只保留指定开奖期号（后两位数字）的数据");
         if (s.durationMinutes == 0) {
             s.durationMinutes = uint16_t(2 * d->minutesBetween);
             s.startTime = d->drawTimes[0];
@@ -562,7 +577,8 @@ void CDataDivDlg::EnableControls() {
     enable(IDC_REMAINDER, mode == 2);
     for (UINT id : kDigitBoxes)
         enable(id, mode == 2 && issueKind == 0);
-    for (UINT id : {UINT(IDC_DIVIDE_LABEL), UINT(IDC_DIVISOR), UINT(IDC_REMAINDER_LABEL), UINT(IDC_REMAINDERS)})
+    for (UINT id :
+         {UINT(IDC_DIVIDE_LABEL), UINT(IDC_DIVISOR), UINT(IDC_REMAINDER_LABEL), UINT(IDC_REMAINDERS)})
         enable(id, mode == 2 && issueKind == 1);
     for (UINT id : kCalendarRadios)
         enable(id, mode == 3);
@@ -666,7 +682,7 @@ void CDataDivDlg::OnOK() {
             return;
         }
         for (int day = 1; day <= 31; ++day)
-            s.dialogState[day - 1] = day < int(flags.GetSize()) && flags[day] ? 1 : 0;
+            s.dialogState[day - 1] = flags.GetAt(day) ? 1 : 0;
     }
     if (s.mode == INTERVAL_BY_CALENDAR && s.calendarKind == 2)
         s.drawOfDay = BYTE(std::max(0, m_draws.GetCurSel()));

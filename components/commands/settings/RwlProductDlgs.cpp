@@ -17,7 +17,7 @@ const DialogTemplate& CRwlPeriodDlg::Template() {
         "热温冷分析期数设置",
         0,
         0,
-        200,
+        236,
         74,
         kDialogStyle,
         0,
@@ -29,10 +29,10 @@ const DialogTemplate& CRwlPeriodDlg::Template() {
             {IDC_SPIN, "msctls_updown32", "", 94, 10, 10, 13,
              UDS_WRAP | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS},
             {1060, "Static", "（范围：5～100）", 110, 12, 80, 10, SS_LEFT},
-            {1061, "Static", "（系统会自动根据分析期数来设定热码、温码和冷码）", 12, 32, 180, 10, SS_LEFT},
+            {1061, "Static", "（系统会自动根据分析期数来设定热码、温码和冷码）", 12, 32, 216, 10, SS_LEFT},
             {IDC_DEFAULT, "Button", "系统默认值", 8, 54, 56, 14, BS_PUSHBUTTON | WS_TABSTOP},
-            {IDOK, "Button", "确定", 88, 54, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-            {IDCANCEL, "Button", "取消", 142, 54, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
+            {IDOK, "Button", "确定", 124, 54, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+            {IDCANCEL, "Button", "取消", 178, 54, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
         }};
     return tpl;
 }
@@ -49,6 +49,7 @@ BOOL CRwlPeriodDlg::OnInitDialog() {
     m_spin.SetBuddy(&m_count);
     m_spin.SetRange32(kMinCount, kMaxCount);
     m_opened = count;
+    m_spin.SetPos32(std::clamp(count, int(kMinCount), int(kMaxCount)));
     SetDlgItemInt(IDC_COUNT, UINT(count), TRUE);
     return TRUE;
 }
@@ -92,14 +93,16 @@ const DialogTemplate& CProductDlg::Template() {
             t.items.push_back({frames[g], "Button", groups[g], x, y, 129, 48, BS_GROUPBOX});
             for (int d = 0; d < 2; ++d) {
                 short line = short(y + 14 + d * 17);
-                t.items.push_back({kBoxes[g + 4 * d], "Button", d == 0 ? "将号码中的 0 设为： " : "将号码中的 1 设为： ",
-                                   short(x + 8), line, 82, 10, BS_AUTOCHECKBOX | WS_TABSTOP});
+                t.items.push_back({kBoxes[g + 4 * d], "Button",
+                                   d == 0 ? "将号码中的 0 设为： " : "将号码中的 1 设为： ", short(x + 8),
+                                   line, 82, 10, BS_AUTOCHECKBOX | WS_TABSTOP});
                 t.items.push_back({kLists[g + 4 * d], "ComboBox", "", short(x + 92), short(line - 2), 30, 120,
                                    CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP});
             }
         }
         t.items.push_back({10034, "Static", "设定大积数为大于等于", 8, 118, 82, 10, SS_LEFT});
-        t.items.push_back({IDC_THRESHOLD, "Edit", "", 90, 116, 36, 13, ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP});
+        t.items.push_back({IDC_THRESHOLD, "Edit", "", 90, 116, 36, 13,
+                           ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP});
         t.items.push_back({10035, "Static", "（范围10-720）的数。", 130, 118, 90, 10, SS_LEFT});
         t.items.push_back({IDC_DEFAULT, "Button", "系统默认值", 5, 146, 56, 14, BS_PUSHBUTTON | WS_TABSTOP});
         t.items.push_back({IDOK, "Button", "确定", 163, 146, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP});

@@ -25,7 +25,7 @@ public:
     void OnOK() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
-    int count = 0;       // input and result
+    int count = 0;        // input and result
     int defaultCount = 0; // the system store's value
 
 private:

@@ -2,8 +2,8 @@
 #include "components/commands/ZovCmdApp.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/IZovMain.h"
-#include "platform/Dialog.h"
 #include "platform/Dc.h"
+#include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,8 @@
 #include "components/commands/settings/SettingsRunners.h"
 #include "components/commands/settings/LotteryDlgs.h"
 #include "components/commands/settings/MachineBallDlg.h"
+#include "components/commands/settings/PartitionDlg.h"
+#include "components/commands/settings/PrizeTestDlg.h"
 #include "components/commands/settings/RangeDlgs.h"
 #include "components/commands/settings/RwlProductDlgs.h"
 #include "components/commands/settings/SettingsCommon.h"
@@ -87,6 +89,16 @@ void InstallAnalysisSettingDialogs(CZovCmdApp& app) {
         if (result == IDOK)
             r.value = dlg.count;
         return result;
+    };
+    app.dialogs[int(CmdDialog::Partitions)] = [](DialogRequest& r) {
+        CZovCmdApp& a = App();
+        CDigitGroupsDlg dlg(a.config, a.host, a.drawData, a.input, Launcher());
+        dlg.groups = r.second;
+        return int(dlg.DoModal());
+    };
+    app.dialogs[int(CmdDialog::PrizeTest)] = [](DialogRequest&) {
+        CPrizeTestDlg dlg(App().drawData, Launcher());
+        return int(dlg.DoModal());
     };
     app.dialogs[int(CmdDialog::Product)] = [](DialogRequest&) {
         CProductDlg dlg(App().config, App().host, Launcher());

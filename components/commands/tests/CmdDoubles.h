@@ -49,7 +49,15 @@ public:
         }
         return 1;
     }
-    int GetSystemValue(int id, void*, int) override { return systemPlain[id]; }
+    int GetSystemValue(int id, void* out, int size) override {
+        auto it = systemData.find(id);
+        if (out && it != systemData.end()) {
+            int n = std::min(size, int(it->second.size()));
+            std::memcpy(out, it->second.data(), size_t(n));
+            return n;
+        }
+        return systemPlain[id];
+    }
     int IsFlagSet(int id) override { return flags[id]; }
     void SetFlag(int id, int on) override {
         flags[id] = on;
@@ -63,12 +71,25 @@ public:
         current = index;
         record.push_back("cfg.SetCurrentLottery(" + std::to_string(index) + ")");
     }
-    int GetLotteryInfo(LotteryInfo* out, int index, int) override {
+    int GetLotteryInfo(LotteryInfo* out, int index, int fromSystem) override {
         if (index == -1)
             index = current;
         if (index < 0 || index >= int(lotteries.size()) || !readable)
             return 0;
+        if (fromSystem && systemLottery) {
+            std::memcpy(out, systemLottery.get(), sizeof(LotteryInfo));
+            return 1;
+        }
         std::memcpy(out, lotteries[size_t(index)].get(), sizeof(LotteryInfo));
+        return 1;
+    }
+    int SetLotteryInfo(const LotteryInfo* in, int index, int toSystem) override {
+        if (index == -1)
+            index = current;
+        if (index < 0 || index >= int(lotteries.size()) || toSystem)
+            return 0;
+        std::memcpy(lotteries[size_t(index)].get(), in, sizeof(LotteryInfo));
+        record.push_back("cfg.SetLotteryInfo(" + std::to_string(index) + ")");
         return 1;
     }
     int GetLotterySelection(DWORD id, LotterySelection* out) override {
@@ -124,8 +145,9 @@ public:
 
     Record& record;
     std::string installFolder;
-    std::map<int, std::vector<char>> data;
+    std::map<int, std::vector<char>> data, systemData;
     std::map<int, int> plain, systemPlain, flags;
+    std::unique_ptr<LotteryInfo> systemLottery; // the shipped play-type record, when set
     std::map<int, std::vector<char>> lotteryValues;
     std::map<DWORD, LotterySelection> selections;
     std::vector<std::unique_ptr<LotteryInfo>> lotteries;
@@ -137,6 +159,11 @@ public:
 class Draw : public IDrawRecord {
 public:
     explicit Draw(int issue) : issue_(issue) {}
+    Draw(int issue, std::initializer_list<int> numbers) : Draw(issue) {
+        int i = 0;
+        for (int n : numbers)
+            numbers_[i++] = uint8_t(n);
+    }
     const uint8_t* GetNumbers() override { return numbers_; }
     int GetTime() override { return 0; }
     int GetDate(CTime*, int) override { return 0; }
@@ -152,8 +179,20 @@ public:
     explicit DrawData(Record& r) : record(r) { std::memset(&desc, 0, sizeof desc); }
     int GetDrawCount(int) override { return int(draws.size()); }
     IDrawRecord* GetDraw(int index, int) override {
+        if (index == -2)
+            index = int(draws.size()) - 1;
         return index >= 0 && index < int(draws.size()) ? &draws[size_t(index)] : nullptr;
     }
+    int GetDrawValue(int index, int view) override {
+        IDrawRecord* draw = GetDraw(index, view);
+        if (!draw)
+            return -1;
+        int value = 0;
+        for (int i = 0; i < GetNumberCount(view); ++i)
+            value = value * 10 + draw->GetNumbers()[i];
+        return value;
+    }
+    unsigned GetIssueFormat() override { return issueDigits << 16; }
     int GetLotteryId() override { return int(desc.id); }
     int GetFamily(int view) override { return view == 0 ? viewFamily : int(LotteryFamilyOf(desc.id)); }
     const LotteryDescription* GetLotteryInfo() override { return &desc; }
@@ -193,6 +232,7 @@ public:
     LotteryDescription desc;
     std::string name = "福彩3D";
     std::vector<Draw> draws;
+    unsigned issueDigits = 7;
     int viewFamily = int(FAMILY_DIGIT);
     int viewCount = 3;
     int ownCount = 3;
@@ -212,7 +252,10 @@ public:
     int Initialize(IZovMain*) override { return 1; }
     int GetLotteryCount() override { return lotteryCount; }
     int GetLotteryIdAt(int) override { return 0; }
-    const char* GetLotteryName(int) override { return ""; }
+    const char* GetLotteryName(int id) override {
+        auto it = names.find(id);
+        return it != names.end() ? it->second.c_str() : "";
+    }
     int OpenLottery(int id, int* status) override {
         record.push_back("dm.OpenLottery(" + Hex(unsigned(id)) + ")");
         if (status)
@@ -230,6 +273,7 @@ public:
 
     Record& record;
     int lotteryCount = 1;
+    std::map<int, std::string> names;
 };
 
 class Parse : public condfake::FakeParse {

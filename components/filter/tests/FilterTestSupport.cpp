@@ -93,14 +93,14 @@ FilterHost::FilterHost() {
     char folder[MAX_PATH] = {};
     GetTempPath(MAX_PATH, folder);
     static int serial = 0;
-    m_filterConfig.m_temp =
+    m_filterConfig.Temp() =
         std::string(folder) + "flt_" + std::to_string(getpid()) + "_" + std::to_string(++serial) + "\\";
     m_drawData.SetDraws({});
 }
 
 FilterHost::~FilterHost() {
     // The Temp folder of the undo copies is empty again once every copy was restored.
-    std::string folder = m_filterConfig.m_temp;
+    std::string folder = m_filterConfig.Temp();
     folder.pop_back();
     RemoveDirectory(folder.c_str());
 }

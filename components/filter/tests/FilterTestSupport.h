@@ -4,6 +4,7 @@
 #include "interfaces/IZovFilter.h"
 #include "platform/Collections.h"
 #include "toolkit/condition/BaseCondition.h"
+#include "testing/Doubles/ConfigDouble.h"
 #include "toolkit/tests/condition/ConditionFakes.h"
 #include <cstring>
 #include <map>
@@ -37,16 +38,16 @@ struct FilterCatalogue {
 };
 
 // A configuration double with a Temp folder and an install name.
-class FilterConfig : public condfake::FakeConfig {
+class FilterConfig : public doubles::ConfigDouble {
 public:
-    const char* GetPath(int kind) override { return kind == CFG_PATH_TEMP ? m_temp.c_str() : nullptr; }
+    FilterConfig() { Temp(); }
     int GetInstallName(char* out) override {
         std::strcpy(out, m_installName.c_str());
         return 1;
     }
     int GetSoftwareType() override { return 1; }
     int GetInstallType() override { return 2; }
-    std::string m_temp;
+    std::string& Temp() { return m_paths[CFG_PATH_TEMP]; }
     std::string m_installName = "彩神";
 };
 

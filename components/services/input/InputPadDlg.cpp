@@ -49,11 +49,6 @@ BOOL CInputPadDlg::OnInitDialog() {
     m_help.SubclassDlgItem(IDC_HELP, this);
     m_select.SubclassDlgItem(IDC_SELECT, this);
     m_helpBox.SubclassDlgItem(IDC_HELP_BOX, this);
-    // Hidden as the template has them: only the layout shows buttons.
-    for (int i = 0; i < CInputPadModel::kMaxKeys; ++i)
-        m_keys[size_t(i)].ShowWindow(SW_HIDE);
-    for (CWnd* w : {(CWnd*)&m_backspace, (CWnd*)&m_clear, (CWnd*)&m_help, (CWnd*)&m_select, (CWnd*)&m_helpBox})
-        w->ShowWindow(SW_HIDE);
     m_brush.DeleteObject();
     m_brush.CreateSolidBrush(kBackground);
     helpShown = false;

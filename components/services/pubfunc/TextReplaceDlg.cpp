@@ -15,6 +15,7 @@ const DialogTemplate& CTextReplaceDlg::Template() {
             {IDC_REPLACE_HISTORY, "ComboBox", "", 50, 84, 202, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
             {IDC_REPLACEMENT, "Edit", "", 5, 99, 247, 55,
              ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP},
+            // The case box is kept for its flag but never offered.
             {IDC_MATCH_CASE, "Button", "匹配大小写", 5, 164, 60, 10, BS_AUTOCHECKBOX | WS_TABSTOP, 0, WS_VISIBLE},
             {IDOK, "Button", "确定", 145, 161, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_DISABLED},
             {IDCANCEL, "Button", "取消", 202, 161, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
@@ -33,8 +34,6 @@ BOOL CTextReplaceDlg::OnInitDialog() {
     m_matchCase.SubclassDlgItem(IDC_MATCH_CASE, this);
     m_ok.SubclassDlgItem(IDOK, this);
     m_cancel.SubclassDlgItem(IDCANCEL, this);
-    // The case box is kept for its flag but never offered.
-    m_matchCase.ShowWindow(SW_HIDE);
     // The dialog must not open itself again from its own edits.
     m_find.ShowReplaceMenu(FALSE);
     m_replacement.ShowReplaceMenu(FALSE);

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         const char* suite = std::getenv("SUITE_DIR");
         ASSERT_NE(suite, nullptr) << "the shipped help files are read from the suite folder";
-        host.m_config.m_configFolder = FromOsPath(std::string(suite) + "/Config/").str();
+        host.m_config.ConfigFolder() = FromOsPath(std::string(suite) + "/Config/").str();
         ComponentKey key = InputComponentKey();
         ASSERT_EQ(zovother::CreateServiceObject(&key, reinterpret_cast<void**>(&input)), 1);
         input->Initialize(&host, 0);
@@ -99,7 +99,7 @@ TEST_F(PadWindowTest, HelpTextOfTheKeyword) {
     Pad().GetWindowRect(&after);
     EXPECT_EQ(after, before) << "a second click folds the help away";
 
-    host.m_config.m_configFolder = "/nonexistent/";
+    host.m_config.ConfigFolder() = "/nonexistent/";
     ASSERT_TRUE(input->Create(owner.GetSafeHwnd(), &edit, "LOCAL_ALLOWERROR", 3 << 8));
     input->Show(SW_SHOW);
     DialogDriver(&Pad()).Click(CInputPadDlg::IDC_HELP);
@@ -134,7 +134,7 @@ TEST_F(PadWindowTest, DoubleClickOnTheBackgroundCopiesTheKeyword) {
     ComponentKey key = PubFuncComponentKey();
     void* pub = nullptr;
     ASSERT_EQ(zovother::CreateServiceObject(&key, &pub), 1);
-    host.m_pubFunc = pub;
+    host.SetPubFunc(pub);
     input->Initialize(&host, 0);
     ASSERT_TRUE(input->Create(owner.GetSafeHwnd(), &edit, "TRISIFT_SUMSUM_SUM", INPUT_KEYS_DIGITS));
     input->Show(SW_SHOW);

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         const char* suite = std::getenv("SUITE_DIR");
         ASSERT_NE(suite, nullptr) << "the shipped tables are read from the suite folder";
-        host.m_config.m_configFolder = FromOsPath(std::string(suite) + "/Config/").str();
+        host.m_config.ConfigFolder() = FromOsPath(std::string(suite) + "/Config/").str();
         ComponentKey key = PubFuncComponentKey();
         ASSERT_EQ(zovother::CreateServiceObject(&key, reinterpret_cast<void**>(&pub)), 1);
         pub->Initialize(&host);

@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         ComponentKey key = PubFuncComponentKey();
         ASSERT_EQ(zovother::CreateServiceObject(&key, reinterpret_cast<void**>(&pub)), 1);
-        host.m_pubFunc = pub;
+        host.SetPubFunc(pub);
         pub->Initialize(&host);
     }
     void TearDown() override {
@@ -80,7 +80,7 @@ TEST_F(PubFuncTest, SettingsPrefix) {
 
 TEST_F(PubFuncTest, DrawInfoTexts) {
     auto& data = host.m_drawData;
-    data.m_desc.options = LOTTERY_OPT_TEST | LOTTERY_OPT_MACHINE | LOTTERY_OPT_BALLSET;
+    data.m_info.options = LOTTERY_OPT_TEST | LOTTERY_OPT_MACHINE | LOTTERY_OPT_BALLSET;
     std::array<uint8_t, 16> withTest{};
     withTest = {1, 2, 3, 2, 4, 5, 6, 7};
     std::array<uint8_t, 16> noTest{};
@@ -101,9 +101,9 @@ TEST_F(PubFuncTest, DrawInfoTexts) {
 
     data.m_analysisCount = -1;
     data.m_hasTestDraw = true;
-    data.m_testDraw.numbers = {0xFF, 0xFF, 0xFF, 3, 1, 9, 8, 7, 1};
-    data.m_desc.options = 0;
-    data.m_desc.drawsPerDay = 2;
+    data.m_testDraw.m_numbers = {0xFF, 0xFF, 0xFF, 3, 1, 9, 8, 7, 1};
+    data.m_info.options = 0;
+    data.m_info.drawsPerDay = 2;
     pub->FormatDrawInfo(out, next);
     EXPECT_STREQ(out, "开奖时间 2026-04-11 20:30 期号 2026101 奖号 4 5 6");
     EXPECT_STREQ(next, " 今日试机号 3机1球 987");
@@ -118,7 +118,7 @@ TEST_F(PubFuncTest, DrawInfoStaysInsideItsBuffers) {
     EXPECT_EQ(std::strlen(out), size_t(DRAWINFO_TEXT_SIZE - 1)) << "cut to the pane's 256 bytes";
     EXPECT_EQ(out[DRAWINFO_TEXT_SIZE], 'x');
 
-    data.m_draws.clear();
+    data.m_records.clear();
     std::strcpy(next, "kept");
     pub->FormatDrawInfo(out, next);
     EXPECT_STREQ(out, "（当前没有开奖号码信息）");
@@ -192,7 +192,7 @@ TEST_F(PubFuncTest, CountArrangementTakesTheDrawsNumberCount) {
 
 TEST_F(PubFuncTest, BrowseFolderRemembersTheChoicePerTagAndPrefix) {
     CTempSuiteFolder temp;
-    host.m_config.m_tempFolder = FromOsPath(temp.Path() + "/").str();
+    host.m_config.TempFolder() = FromOsPath(temp.Path() + "/").str();
     PromptAnswerer answers;
     answers.Queue(UiAnswer{IDOK, {"C:\\"}, 0});
     const char* chosen = pub->BrowseFolder("选择文件夹", nullptr, "D:\\start\\", "Export", 0x3);
@@ -223,7 +223,7 @@ TEST_F(PubFuncTest, BrowseFolderRemembersTheChoicePerTagAndPrefix) {
 
 TEST_F(PubFuncTest, InputSelectionWithADamagedTableKeepsTheText) {
     CTempSuiteFolder config;
-    host.m_config.m_configFolder = FromOsPath(config.Path() + "/").str();
+    host.m_config.ConfigFolder() = FromOsPath(config.Path() + "/").str();
     ASSERT_TRUE(config.WriteFile("S3IS.ini", "[ID_3D_0-9]\r\nDATATYPE=0\r\n"));
     struct Row {
         const char* name;

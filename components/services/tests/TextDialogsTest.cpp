@@ -22,7 +22,7 @@ namespace {
 class TextDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        host.m_config.m_tempFolder = FromOsPath(temp.Path() + "/").str();
+        host.m_config.TempFolder() = FromOsPath(temp.Path() + "/").str();
         ComponentKey key = PubFuncComponentKey();
         ASSERT_EQ(zovother::CreateServiceObject(&key, reinterpret_cast<void**>(&pub)), 1);
         pub->Initialize(&host);
@@ -212,7 +212,7 @@ TEST_F(TextDialogsTest, EditTextDialogWithHistoryShowsTheNewestEntry) {
 // The skinned multi-line edit's "替换(&R)" reaches these dialogs through the host the module was
 // bound to.
 TEST_F(TextDialogsTest, ScrollEditReplaceCommandRunsTheReplaceDialog) {
-    host.m_pubFunc = pub;
+    host.SetPubFunc(pub);
     pub->Initialize(&host);
     CBaseScrollEdit scroll;
     ASSERT_TRUE(scroll.Create(ES_MULTILINE | WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &owner, 101));

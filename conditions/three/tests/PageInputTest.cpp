@@ -3,12 +3,14 @@
 #include "conditions/three/DistancePositionPage.h"
 #include "conditions/three/SumTailPage.h"
 #include "conditions/three/SumValuePage.h"
+#include "conditions/three/Vocabulary.h"
 #include "conditions/three/tests/PadDoubles.h"
 #include "conditions/three/tests/ValueTestSupport.h"
 #include "interfaces/Messages.h"
 #include "platform/Controls.h"
 #include "testing/DialogDriver.h"
 #include "toolkit/controls/Skin.h"
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -77,6 +79,39 @@ TEST(PageInput, EachTypedRowOpensItsPadAndSelection) {
         EXPECT_EQ(doubles.selection.handed, typed.substr(0, size_t(row.size - 1))) << "cut to the buffer";
         EXPECT_STREQ(DialogDriver(row.page).Text(row.edit), "1,2") << "the chosen text comes back";
     }
+}
+
+// Every typed row of every page names words of the module's vocabulary.
+TEST(PageInput, EveryRowUsesTheModulesVocabulary) {
+    CBitPositionPage position;
+    CSumTailPage tail;
+    CSumValuePage value;
+    CDistancePositionPage distance;
+    CDistanceArrangePage arrange;
+    CDistanceMinMaxPage minMax;
+    int typed = 0;
+    for (CConditionPage* page :
+         std::initializer_list<CConditionPage*>{&position, &tail, &value, &distance, &arrange, &minMax})
+        for (const ItemRow& row : page->Rows().All()) {
+            if (row.kind != ItemRow::TEXT)
+                continue;
+            SCOPED_TRACE(row.check);
+            ++typed;
+            ASSERT_NE(row.keyword, nullptr);
+            EXPECT_TRUE(std::any_of(kInputHelperKeywords, kInputHelperKeywords + kInputHelperKeywordCount,
+                                    [&](const char* k) { return std::string(k) == row.keyword; }))
+                << row.keyword;
+            if (!row.selectionKey)
+                continue;
+            EXPECT_TRUE(std::any_of(kInputSelectionUses, kInputSelectionUses + kInputSelectionUseCount,
+                                    [&](const InputSelectionUse& u) {
+                                        return std::string(u.key) == row.selectionKey &&
+                                               std::string(u.title) == row.selectionTitle &&
+                                               u.bufferSize == row.selectionSize;
+                                    }))
+                << row.selectionTitle;
+        }
+    EXPECT_EQ(typed, 1 + 1 + 2 + 6 + 3 + 2);
 }
 
 TEST(PageInput, PatternEditsGetDigitsStarAndGroupsOfThree) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "platform/tests/TestSupport.h"
+#include "testing/DialogDriver.h"
 #include "toolkit/condition/ConditionModule.h"
 #include "toolkit/tests/condition/ConditionFakes.h"
 #include "toolkit/tests/condition/ConditionTestSupport.h"
@@ -48,6 +49,17 @@ protected:
     ToyCatalogue m_oneGroup{true};
     CToyCondition* m_cond = nullptr;
 };
+
+TEST_F(BaseConditionTest, WithoutASinkTheRefusalIsAMessageBox) {
+    SetConditionMessageSink(nullptr);
+    PromptAnswerer answers;
+    answers.SetFallback(IDOK);
+    EXPECT_EQ(0, m_cond->Initialize(&m_host, 0x7002));
+    ASSERT_EQ(1u, answers.Shown().size()) << "the user sees the refusal";
+    EXPECT_EQ(answers.Shown()[0].kind, UiPromptKind::MessageBox);
+    EXPECT_EQ(answers.Shown()[0].text, "FCID Error!");
+    EXPECT_TRUE(g_messages.empty());
+}
 
 TEST_F(BaseConditionTest, InitializeRefusesAnotherTypeAndStartsAnEmptyCondition) {
     EXPECT_EQ(0, m_cond->Initialize(&m_host, 0x7002));
