@@ -54,7 +54,7 @@ TEST(Launcher, RunsTheHostsCommandsAndEnds) {
             << "a fresh install has no draws";
         EXPECT_NE(launcher.Text(CLauncherDlg::IDC_NOTE).Find("IZovCmd"), -1)
             << "missing components are named";
-        EXPECT_FALSE(SaveWindowPng(dlg, "launcher.png").empty());
+        EXPECT_FALSE(SaveWindowPng(dlg, "launcher-fresh.png").empty());
         if (app.Tray() && app.Tray()->Menu()) {
             const char* suiteDir = std::getenv("SUITE_DIR");
             app.Tray()->Menu()->grab().save(QString::fromUtf8(suiteDir) + "/../screenshots/tray-menu.png",
@@ -89,6 +89,7 @@ TEST(Launcher, RunsTheHostsCommandsAndEnds) {
         launcher.Click(CLauncherDlg::IDC_IMPORT_DATA);
         EXPECT_TRUE(Shown(prompts, "新增 0 期") || Shown(prompts, "新增 1 期"))
             << "the import result is shown";
+        SaveWindowPng(dlg, "launcher.png");
 
         launcher.Click(CLauncherDlg::IDC_EXIT);
     });
