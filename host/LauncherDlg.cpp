@@ -152,10 +152,12 @@ CLauncherDlg::Shown CLauncherDlg::Current() const {
     IDrawData* data = dataMan ? dataMan->GetDrawData() : nullptr;
     if (!data)
         return Shown{};
-    Shown now{data->GetLotteryId(), data->GetDrawCount(DRAW_VIEW_LOTTERY), -1};
+    Shown now{data->GetLotteryId(), data->GetDrawCount(DRAW_VIEW_LOTTERY), -1, -1};
     if (IDrawRecord* latest =
             now.drawCount > 0 ? data->GetDraw(now.drawCount - 1, DRAW_VIEW_LOTTERY) : nullptr)
         now.latestIssue = latest->GetIssue();
+    if (now.drawCount > 0)
+        now.latestValue = data->GetDrawValue(now.drawCount - 1, DRAW_VIEW_LOTTERY);
     return now;
 }
 

@@ -77,6 +77,7 @@ private:
         int lotteryId = -1;
         int drawCount = -1;
         int latestIssue = -1;
+        int latestValue = -1;
         bool operator==(const Shown&) const = default;
     };
     Shown Current() const;
