@@ -6,6 +6,7 @@
 #include "interfaces/Messages.h"
 #include "platform/Controls.h"
 #include "platform/MessageBox.h"
+#include "toolkit/controls/Skin.h"
 
 #include <cstdio>
 #include <string>
@@ -14,42 +15,82 @@ namespace {
 
 constexpr DWORD kButton = WS_TABSTOP | BS_PUSHBUTTON;
 
-// Buttons in three columns of five rows.
-DialogItem ButtonAt(UINT id, const char* text, int column, int row) {
-    return DialogItem{id, "Button", text, short(10 + column * 82), short(62 + row * 20), 76, 16, kButton};
+DialogItem Button(UINT id, const char* text, int x, int y, int width = 60) {
+    return DialogItem{id, "Button", text, short(x), short(y), short(width), 16, kButton};
+}
+DialogItem Group(UINT id, const char* text, int x, int y, int width, int height) {
+    return DialogItem{id, "Button", text, short(x), short(y), short(width), short(height), BS_GROUPBOX};
 }
 
+// The lottery panel on top, then the buttons grouped by what the user does with them.
 const DialogTemplate kLauncherTemplate = {
     100,
     "",
     0,
     0,
-    258,
-    166,
+    296,
+    224,
     DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
     0,
     nullptr,
     0,
     {
-        {CLauncherDlg::IDC_LOTTERY, "Static", "", 10, 8, 238, 10, SS_LEFT},
-        {CLauncherDlg::IDC_LATEST, "Static", "", 10, 22, 238, 10, SS_LEFT},
-        {CLauncherDlg::IDC_NOTE, "Static", "", 10, 36, 238, 20, SS_LEFT},
-        ButtonAt(CLauncherDlg::IDC_CHART, "图表软件", 0, 0),
-        ButtonAt(CLauncherDlg::IDC_PICKING, "选号软件", 1, 0),
-        ButtonAt(CLauncherDlg::IDC_SELECT_LOTTERY, "选择彩票", 2, 0),
-        ButtonAt(CLauncherDlg::IDC_PLAY_TYPE, "玩法设置", 0, 1),
-        ButtonAt(CLauncherDlg::IDC_INPUT, "录入数据", 1, 1),
-        ButtonAt(CLauncherDlg::IDC_DOWNLOAD, "下载数据", 2, 1),
-        ButtonAt(CLauncherDlg::IDC_IMPORT_DATA, "导入数据", 0, 2),
-        ButtonAt(CLauncherDlg::IDC_EXPORT_DATA, "导出数据", 1, 2),
-        ButtonAt(CLauncherDlg::IDC_MESSAGE, "消息管理器", 2, 2),
-        ButtonAt(CLauncherDlg::IDC_IMPORT_SETTINGS, "导入设置", 0, 3),
-        ButtonAt(CLauncherDlg::IDC_EXPORT_SETTINGS, "导出设置", 1, 3),
-        ButtonAt(CLauncherDlg::IDC_HELP, "帮助", 2, 3),
-        ButtonAt(CLauncherDlg::IDC_ABOUT, "关于", 0, 4),
-        ButtonAt(CLauncherDlg::IDC_EXIT, "退出", 2, 4),
+        Group(CLauncherDlg::IDC_PANEL, "当前彩票", 8, 4, 280, 62),
+        {CLauncherDlg::IDC_LOTTERY, "Static", "", 18, 17, 260, 12, SS_LEFT},
+        {CLauncherDlg::IDC_LATEST, "Static", "", 18, 32, 260, 10, SS_LEFT},
+        {CLauncherDlg::IDC_NUMBERS, "Static", "", 18, 45, 260, 14, SS_LEFT},
+        {CLauncherDlg::IDC_NOTE, "Static", "", 10, 68, 278, 10, SS_LEFT},
+
+        Group(CLauncherDlg::IDC_GROUP_APPS, "分析软件", 8, 82, 136, 34),
+        Button(CLauncherDlg::IDC_CHART, "图表软件", 14, 95),
+        Button(CLauncherDlg::IDC_PICKING, "选号软件", 78, 95),
+        Group(CLauncherDlg::IDC_GROUP_LOTTERY, "彩票与玩法", 152, 82, 136, 34),
+        Button(CLauncherDlg::IDC_SELECT_LOTTERY, "选择彩票", 158, 95),
+        Button(CLauncherDlg::IDC_PLAY_TYPE, "玩法设置", 222, 95),
+
+        Group(CLauncherDlg::IDC_GROUP_DATA, "开奖数据", 8, 121, 280, 34),
+        Button(CLauncherDlg::IDC_INPUT, "录入数据", 14, 134, 63),
+        Button(CLauncherDlg::IDC_DOWNLOAD, "下载数据", 83, 134, 63),
+        Button(CLauncherDlg::IDC_IMPORT_DATA, "导入数据", 152, 134, 63),
+        Button(CLauncherDlg::IDC_EXPORT_DATA, "导出数据", 219, 134, 63),
+
+        Group(CLauncherDlg::IDC_GROUP_SETTINGS, "配置", 8, 160, 136, 34),
+        Button(CLauncherDlg::IDC_IMPORT_SETTINGS, "导入设置", 14, 173),
+        Button(CLauncherDlg::IDC_EXPORT_SETTINGS, "导出设置", 78, 173),
+        Group(CLauncherDlg::IDC_GROUP_HELP, "消息与帮助", 152, 160, 136, 34),
+        Button(CLauncherDlg::IDC_MESSAGE, "消息管理器", 158, 173, 46),
+        Button(CLauncherDlg::IDC_HELP, "帮助", 208, 173, 36),
+        Button(CLauncherDlg::IDC_ABOUT, "关于", 248, 173, 36),
+
+        Button(CLauncherDlg::IDC_EXIT, "退出", 228, 202),
     },
 };
+
+struct ButtonTip {
+    UINT id;
+    const char* tip;
+};
+const ButtonTip kButtonTips[] = {
+    {CLauncherDlg::IDC_CHART, "打开图表软件，查看走势图和遗漏统计"},
+    {CLauncherDlg::IDC_PICKING, "打开选号软件，按条件缩水选号"},
+    {CLauncherDlg::IDC_SELECT_LOTTERY, "切换当前分析的彩票"},
+    {CLauncherDlg::IDC_PLAY_TYPE, "设置当前彩票的玩法"},
+    {CLauncherDlg::IDC_INPUT, "手工录入开奖号码"},
+    {CLauncherDlg::IDC_DOWNLOAD, "从网上下载最新开奖数据"},
+    {CLauncherDlg::IDC_IMPORT_DATA, "从开奖数据文件(*.zov)导入"},
+    {CLauncherDlg::IDC_EXPORT_DATA, "把当前彩票的开奖数据导出为文件(*.zov)"},
+    {CLauncherDlg::IDC_IMPORT_SETTINGS, "从配置文件(*.zcf)导入设置"},
+    {CLauncherDlg::IDC_EXPORT_SETTINGS, "把设置导出为配置文件(*.zcf)"},
+    {CLauncherDlg::IDC_MESSAGE, "查看消息"},
+    {CLauncherDlg::IDC_HELP, "打开帮助"},
+    {CLauncherDlg::IDC_ABOUT, "版本信息"},
+    {CLauncherDlg::IDC_EXIT, "退出本软件"},
+};
+
+// Draws entered in an application or through the tray reach the panel on this beat.
+constexpr UINT_PTR kRefreshTimer = 1;
+constexpr UINT kRefreshMs = 1000;
+constexpr COLORREF kNumbersColour = RGB(200, 30, 30);
 
 constexpr UINT kHideAtStart = WM_USER + 0x101;
 
@@ -72,10 +113,22 @@ const NamedButton kNamedButtons[] = {
 } // namespace
 
 CLauncherDlg::CLauncherDlg(CHostCore& core, bool startHidden)
-    : CDialog(kLauncherTemplate, nullptr), core_(core), startHidden_(startHidden) {}
+    : CBaseDialog(kLauncherTemplate, nullptr), core_(core), startHidden_(startHidden) {}
 
 BOOL CLauncherDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CBaseDialog::OnInitDialog();
+    for (UINT id = IDC_CHART; id <= IDC_EXIT; ++id)
+        buttons_[id - IDC_CHART].SubclassDlgItem(id, this);
+    for (const ButtonTip& t : kButtonTips)
+        buttons_[t.id - IDC_CHART].SetToolTip(t.tip);
+    const UINT groups[] = {IDC_PANEL,      IDC_GROUP_APPS,     IDC_GROUP_LOTTERY,
+                           IDC_GROUP_DATA, IDC_GROUP_SETTINGS, IDC_GROUP_HELP};
+    for (size_t i = 0; i < groups_.size(); ++i)
+        groups_[i].SubclassDlgItem(groups[i], this);
+    titleFont_.CreateFont(-14, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "宋体");
+    numbersFont_.CreateFont(-18, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "宋体");
+    GetDlgItem(IDC_LOTTERY)->SetFont(&titleFont_);
+    GetDlgItem(IDC_NUMBERS)->SetFont(&numbersFont_);
     // The upgrade program finds the host by this title.
     SetWindowText(core_.Settings().installName.c_str());
     core_.Host().SetLauncherWindow(m_hWnd);
@@ -86,6 +139,7 @@ BOOL CLauncherDlg::OnInitDialog() {
         note = "未安装：" + note + "（相关功能暂不可用）";
     SetDlgItemText(IDC_NOTE, note.c_str());
     Refresh();
+    SetTimer(kRefreshTimer, kRefreshMs);
     if (onInit)
         onInit();
     if (startHidden_)
@@ -93,27 +147,74 @@ BOOL CLauncherDlg::OnInitDialog() {
     return TRUE;
 }
 
+CLauncherDlg::Shown CLauncherDlg::Current() const {
+    IDataMan* dataMan = core_.Host().DataMan();
+    IDrawData* data = dataMan ? dataMan->GetDrawData() : nullptr;
+    if (!data)
+        return Shown{};
+    Shown now{data->GetLotteryId(), data->GetDrawCount(DRAW_VIEW_LOTTERY), -1, -1};
+    if (IDrawRecord* latest =
+            now.drawCount > 0 ? data->GetDraw(now.drawCount - 1, DRAW_VIEW_LOTTERY) : nullptr)
+        now.latestIssue = latest->GetIssue();
+    if (now.drawCount > 0)
+        now.latestValue = data->GetDrawValue(now.drawCount - 1, DRAW_VIEW_LOTTERY);
+    return now;
+}
+
 void CLauncherDlg::Refresh() {
+    shown_ = Current();
     CZovHost& host = core_.Host();
     IDataMan* dataMan = host.DataMan();
     IDrawData* data = dataMan ? dataMan->GetDrawData() : nullptr;
     if (!data) {
         SetDlgItemText(IDC_LOTTERY, "当前彩票：无");
         SetDlgItemText(IDC_LATEST, "");
+        SetDlgItemText(IDC_NUMBERS, "");
         return;
     }
     char text[256];
-    std::snprintf(text, sizeof text, "当前彩票：%s", dataMan->GetLotteryName(data->GetLotteryId()));
+    const char* name = dataMan->GetLotteryName(data->GetLotteryId());
+    std::snprintf(text, sizeof text, "当前彩票：%s", name ? name : "");
     SetDlgItemText(IDC_LOTTERY, text);
     const int count = data->GetDrawCount(DRAW_VIEW_LOTTERY);
     IDrawRecord* latest = count > 0 ? data->GetDraw(count - 1, DRAW_VIEW_LOTTERY) : nullptr;
-    if (latest) {
-        const char* numbers = data->GetDrawText(count - 1, DRAW_VIEW_LOTTERY, 1, 1);
-        std::snprintf(text, sizeof text, "最新开奖：第%d期  %s", latest->GetIssue(), numbers ? numbers : "");
-    } else {
-        std::snprintf(text, sizeof text, "最新开奖：尚无开奖数据");
+    if (!latest) {
+        SetDlgItemText(IDC_LATEST, "最新开奖：尚无开奖数据（可录入、下载或导入）");
+        SetDlgItemText(IDC_NUMBERS, "");
+        return;
     }
+    const int date = latest->GetDate(nullptr, 0);
+    std::snprintf(text, sizeof text, "最新开奖：第%d期  %04d-%02d-%02d  共%d期", latest->GetIssue(),
+                  date / 10000, date / 100 % 100, date % 100, count);
     SetDlgItemText(IDC_LATEST, text);
+    const char* numbers = data->GetDrawText(count - 1, DRAW_VIEW_LOTTERY, 1, 1);
+    SetDlgItemText(IDC_NUMBERS, numbers ? numbers : "");
+}
+
+void CLauncherDlg::OnTimer(UINT_PTR id) {
+    if (id == kRefreshTimer) {
+        if (IsWindowVisible() && !(Current() == shown_))
+            Refresh();
+        return;
+    }
+    CBaseDialog::OnTimer(id);
+}
+
+void CLauncherDlg::OnDestroy() {
+    KillTimer(kRefreshTimer);
+    CBaseDialog::OnDestroy();
+}
+
+HBRUSH CLauncherDlg::OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor) {
+    HBRUSH brush = CBaseDialog::OnCtlColor(dc, control, ctlColor);
+    const int id = control ? control->GetDlgCtrlID() : 0;
+    if (id == int(IDC_NUMBERS))
+        dc->SetTextColor(kNumbersColour);
+    else if (id == int(IDC_LOTTERY))
+        dc->SetTextColor(skin::kAccentDark);
+    else if (id == int(IDC_NOTE))
+        dc->SetTextColor(skin::kGrayText);
+    return brush;
 }
 
 void CLauncherDlg::ShowLauncher() {
@@ -176,7 +277,7 @@ BOOL CLauncherDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         RunButton(id);
         return TRUE;
     }
-    return CDialog::OnCommand(wParam, lParam);
+    return CBaseDialog::OnCommand(wParam, lParam);
 }
 
 void CLauncherDlg::Exit() {
@@ -215,6 +316,6 @@ LRESULT CLauncherDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             RunButton(UINT(wParam));
         return 0;
     default:
-        return CDialog::WindowProc(message, wParam, lParam);
+        return CBaseDialog::WindowProc(message, wParam, lParam);
     }
 }

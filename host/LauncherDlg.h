@@ -1,6 +1,10 @@
 #pragma once
-#include "platform/Dialog.h"
+#include "platform/Gdi.h"
+#include "toolkit/controls/BaseButton.h"
+#include "toolkit/controls/BaseDialog.h"
+#include "toolkit/controls/BaseGroupBox.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -8,12 +12,18 @@ class CHostCore;
 
 // The launcher: the modal dialog whose loop is the host's main loop. It shows the current
 // lottery and its latest draw and starts every command a user runs from the host.
-class CLauncherDlg : public CDialog {
+class CLauncherDlg : public CBaseDialog {
 public:
     enum : UINT {
         IDC_LOTTERY = 1001,
         IDC_LATEST = 1002,
         IDC_NOTE = 1003,
+        IDC_NUMBERS = 1004,
+        IDC_PANEL = 1005,
+        IDC_GROUP_APPS = 1006,
+        IDC_GROUP_LOTTERY = 1007,
+        IDC_GROUP_DATA = 1008,
+        IDC_GROUP_SETTINGS = 1009,
         IDC_CHART = 1010,
         IDC_PICKING = 1011,
         IDC_DOWNLOAD = 1012,
@@ -28,6 +38,7 @@ public:
         IDC_ABOUT = 1021,
         IDC_PLAY_TYPE = 1022,
         IDC_EXIT = 1023,
+        IDC_GROUP_HELP = 1024,
     };
     // Tray commands reach the launcher as this message: wParam a command id above, or
     // kShowLauncher.
@@ -55,7 +66,22 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+protected:
+    void OnTimer(UINT_PTR id) override;
+    void OnDestroy() override;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor) override;
+
 private:
+    // What the panel shows, to notice a change made elsewhere (an application, the tray).
+    struct Shown {
+        int lotteryId = -1;
+        int drawCount = -1;
+        int latestIssue = -1;
+        int latestValue = -1;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown Current() const;
+
     void Exit();
     void RunNamed(const char* name);
     void Transfer(UINT id);
@@ -63,4 +89,9 @@ private:
     CHostCore& core_;
     bool startHidden_;
     bool closing_ = false;
+    Shown shown_;
+    std::array<CBaseButton, IDC_EXIT - IDC_CHART + 1> buttons_;
+    std::array<CBaseGroupBox, 6> groups_;
+    CFont titleFont_;
+    CFont numbersFont_;
 };

@@ -53,7 +53,7 @@ TEST(Launcher, RunsTheHostsCommandsAndEnds) {
             << "a fresh install has no draws";
         EXPECT_NE(launcher.Text(CLauncherDlg::IDC_NOTE).Find("IZovCmd"), -1)
             << "missing components are named";
-        EXPECT_FALSE(SaveWindowPng(dlg, "launcher.png").empty());
+        EXPECT_FALSE(SaveWindowPng(dlg, "launcher-fresh.png").empty());
         EXPECT_NE(app.Tray(), nullptr) << "the launcher has its tray icon";
 
         DialogDriver::OnNextModal([&](CDialog* about) {
@@ -84,6 +84,7 @@ TEST(Launcher, RunsTheHostsCommandsAndEnds) {
         launcher.Click(CLauncherDlg::IDC_IMPORT_DATA);
         EXPECT_TRUE(Shown(prompts, "新增 0 期") || Shown(prompts, "新增 1 期"))
             << "the import result is shown";
+        SaveWindowPng(dlg, "launcher.png");
 
         launcher.Click(CLauncherDlg::IDC_EXIT);
     });
