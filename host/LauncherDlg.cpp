@@ -87,9 +87,6 @@ const ButtonTip kButtonTips[] = {
     {CLauncherDlg::IDC_EXIT, "退出本软件"},
 };
 
-// Draws entered in an application or through the tray reach the panel on this beat.
-constexpr UINT_PTR kRefreshTimer = 1;
-constexpr UINT kRefreshMs = 1000;
 constexpr COLORREF kNumbersColour = RGB(200, 30, 30);
 
 constexpr UINT kHideAtStart = WM_USER + 0x101;
@@ -139,7 +136,6 @@ BOOL CLauncherDlg::OnInitDialog() {
         note = "未安装：" + note + "（相关功能暂不可用）";
     SetDlgItemText(IDC_NOTE, note.c_str());
     Refresh();
-    SetTimer(kRefreshTimer, kRefreshMs);
     if (onInit)
         onInit();
     if (startHidden_)
@@ -147,22 +143,7 @@ BOOL CLauncherDlg::OnInitDialog() {
     return TRUE;
 }
 
-CLauncherDlg::Shown CLauncherDlg::Current() const {
-    IDataMan* dataMan = core_.Host().DataMan();
-    IDrawData* data = dataMan ? dataMan->GetDrawData() : nullptr;
-    if (!data)
-        return Shown{};
-    Shown now{data->GetLotteryId(), data->GetDrawCount(DRAW_VIEW_LOTTERY), -1, -1};
-    if (IDrawRecord* latest =
-            now.drawCount > 0 ? data->GetDraw(now.drawCount - 1, DRAW_VIEW_LOTTERY) : nullptr)
-        now.latestIssue = latest->GetIssue();
-    if (now.drawCount > 0)
-        now.latestValue = data->GetDrawValue(now.drawCount - 1, DRAW_VIEW_LOTTERY);
-    return now;
-}
-
 void CLauncherDlg::Refresh() {
-    shown_ = Current();
     CZovHost& host = core_.Host();
     IDataMan* dataMan = host.DataMan();
     IDrawData* data = dataMan ? dataMan->GetDrawData() : nullptr;
@@ -189,20 +170,6 @@ void CLauncherDlg::Refresh() {
     SetDlgItemText(IDC_LATEST, text);
     const char* numbers = data->GetDrawText(count - 1, DRAW_VIEW_LOTTERY, 1, 1);
     SetDlgItemText(IDC_NUMBERS, numbers ? numbers : "");
-}
-
-void CLauncherDlg::OnTimer(UINT_PTR id) {
-    if (id == kRefreshTimer) {
-        if (IsWindowVisible() && !(Current() == shown_))
-            Refresh();
-        return;
-    }
-    CBaseDialog::OnTimer(id);
-}
-
-void CLauncherDlg::OnDestroy() {
-    KillTimer(kRefreshTimer);
-    CBaseDialog::OnDestroy();
 }
 
 HBRUSH CLauncherDlg::OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor) {
@@ -306,6 +273,11 @@ LRESULT CLauncherDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_HOST_RUNCOMMAND:
         return core_.Host().RunCommandMessage(lParam);
+    case CZovHost::kLauncherNotify:
+        // Draws entered or a lottery chosen in an application, the tray or a hot key.
+        if (wParam != HOST_NOTIFY_LOTTERY_CLOSING)
+            Refresh();
+        return 0;
     case kHideAtStart:
         ShowWindow(SW_HIDE);
         return 0;

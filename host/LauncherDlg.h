@@ -67,20 +67,9 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
-    void OnTimer(UINT_PTR id) override;
-    void OnDestroy() override;
     HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor) override;
 
 private:
-    // What the panel shows, to notice a change made elsewhere (an application, the tray).
-    struct Shown {
-        int lotteryId = -1;
-        int drawCount = -1;
-        int latestIssue = -1;
-        int latestValue = -1;
-        bool operator==(const Shown&) const = default;
-    };
-    Shown Current() const;
 
     void Exit();
     void RunNamed(const char* name);
@@ -89,7 +78,6 @@ private:
     CHostCore& core_;
     bool startHidden_;
     bool closing_ = false;
-    Shown shown_;
     std::array<CBaseButton, IDC_EXIT - IDC_CHART + 1> buttons_;
     std::array<CBaseGroupBox, 6> groups_;
     CFont titleFont_;

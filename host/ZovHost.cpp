@@ -337,7 +337,8 @@ void CZovHost::Notify(int code) {
         break;
     default:
         break;
-    }
+    }    if (HWND launcher = launcher_; launcher && IsWindow(launcher))
+        PostMessage(launcher, kLauncherNotify, WPARAM(code), 0);
 }
 
 void CZovHost::NotifyDataChanged() {

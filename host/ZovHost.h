@@ -71,6 +71,9 @@ public:
 
     // Windows and applications, as their threads make and end them.
     void SetLauncherWindow(HWND window) { launcher_ = window; }
+    // Posted to the launcher window after every notification (wParam = HostNotify code), so
+    // its panel shows the open lottery and its latest draw.
+    static constexpr UINT kLauncherNotify = 0x8071;
     void SetChart(IVezad* chart) { chart_ = chart; }
     void SetPicking(IZaruze* picking) { picking_ = picking; }
     void SetChartRunning(bool running) { chartRunning_ = running; }

@@ -39,6 +39,7 @@ TEST(Launcher, RunsTheHostsCommandsAndEnds) {
     SuiteFolder suite;
     suite.Write("Message/welcome.htm", "<html><body><p>欢迎使用本软件。</p></body></html>");
     suite.Write("in.zov", "ZOVDATA 1\r\n[11000130]\r\n2024001,20240101,2115,00 04 05,1 2 345\r\n");
+    suite.Write("more.zov", "ZOVDATA 1\r\n[11000130]\r\n2024002,20240102,2115,00 04 05,9 8 765\r\n");
     QTemporaryDir locks;
     PromptAnswerer prompts;
     prompts.SetFallback(IDOK);
@@ -85,6 +86,12 @@ TEST(Launcher, RunsTheHostsCommandsAndEnds) {
         EXPECT_TRUE(Shown(prompts, "新增 0 期") || Shown(prompts, "新增 1 期"))
             << "the import result is shown";
         SaveWindowPng(dlg, "launcher.png");
+
+        // Draws that arrive elsewhere (an application, the tray) reach the panel by the
+        // host's data-changed notification.
+        ASSERT_TRUE(app.Core()->ImportDraws(suite.Path("more.zov").c_str()).ok);
+        EXPECT_TRUE(launcher.RunUntil([&] { return launcher.Text(CLauncherDlg::IDC_LATEST).Find("2024002") != -1; }))
+            << "the panel shows the newest draw after a data change";
 
         launcher.Click(CLauncherDlg::IDC_EXIT);
     });
