@@ -8,6 +8,36 @@
 #include <cstring>
 #include <vector>
 
+void CCnt3DSixItemDlg::RowBoxes::Attach(const Row& row, CWnd* dlg) {
+    m_on.SubclassDlgItem(row.on, dlg);
+    m_keep.SubclassDlgItem(row.keep, dlg);
+    m_exclude.SubclassDlgItem(row.exclude, dlg);
+    m_tolerance.SubclassDlgItem(row.tolerance, dlg);
+}
+
+void CCnt3DSixItemDlg::RowBoxes::Show(int enabled, int keep, int inTolerance) {
+    m_on.SetCheck(enabled ? 1 : 0);
+    Keep(keep != 0);
+    m_tolerance.SetCheck(inTolerance ? 1 : 0);
+}
+
+int CCnt3DSixItemDlg::RowBoxes::State(int* keep, int* inTolerance) {
+    *keep = m_keep.GetCheck() ? 1 : 0;
+    *inTolerance = m_tolerance.GetCheck() ? 1 : 0;
+    return m_on.GetCheck() ? 1 : 0;
+}
+
+void CCnt3DSixItemDlg::RowBoxes::EnableChoices(BOOL on) {
+    m_keep.EnableWindow(on);
+    m_exclude.EnableWindow(on);
+    m_tolerance.EnableWindow(on);
+}
+
+void CCnt3DSixItemDlg::RowBoxes::Keep(bool keep) {
+    m_keep.SetCheck(keep ? 1 : 0);
+    m_exclude.SetCheck(keep ? 0 : 1);
+}
+
 CCnt3DSixItemDlg::CCnt3DSixItemDlg(const Shape& shape) : CBaseConditionDlg(*shape.tpl), m_shape(shape) {}
 
 BOOL CCnt3DSixItemDlg::OnInitDialog() {
@@ -17,10 +47,7 @@ BOOL CCnt3DSixItemDlg::OnInitDialog() {
             m_states[i].SubclassDlgItem(m_shape.stateBoxes[i], this);
     for (int id = 1; id <= 6; ++id) {
         const Row& r = m_shape.rows[id];
-        m_on[id].SubclassDlgItem(r.on, this);
-        m_keep[id].SubclassDlgItem(r.keep, this);
-        m_exclude[id].SubclassDlgItem(r.exclude, this);
-        m_tolerance[id].SubclassDlgItem(r.tolerance, this);
+        m_rows[id].Attach(r, this);
         if (r.value)
             m_values[id].SubclassDlgItem(r.value, this);
     }
@@ -42,7 +69,7 @@ BOOL CCnt3DSixItemDlg::OnInitDialog() {
 void CCnt3DSixItemDlg::ResetControls() {
     ShowStateDigits();
     for (int id = 1; id <= 6; ++id)
-        m_keep[id].SetCheck(1);
+        m_rows[id].CheckKeep();
     // The pattern edits take lists of any length.
     m_values[5].LimitText(0);
     m_values[6].LimitText(0);
@@ -51,10 +78,7 @@ void CCnt3DSixItemDlg::ResetControls() {
 void CCnt3DSixItemDlg::ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data, BYTE) {
     if (subId < 1 || subId > 6)
         return;
-    m_on[subId].SetCheck(enabled ? 1 : 0);
-    m_keep[subId].SetCheck(keep ? 1 : 0);
-    m_exclude[subId].SetCheck(keep ? 0 : 1);
-    m_tolerance[subId].SetCheck(inTolerance ? 1 : 0);
+    m_rows[subId].Show(enabled, keep, inTolerance);
     if (subId == 4) {
         for (int i = 0; i < 3; ++i)
             m_shapes[ShapeBox(i)].SetCheck(data && data[i] == 1 ? 1 : 0);
@@ -66,9 +90,7 @@ void CCnt3DSixItemDlg::ShowSub(int subId, int enabled, int keep, int inTolerance
 int CCnt3DSixItemDlg::GetSubState(int subId, int* keep, int* inTolerance) {
     if (subId < 1 || subId > 6)
         return 0;
-    *keep = m_keep[subId].GetCheck() ? 1 : 0;
-    *inTolerance = m_tolerance[subId].GetCheck() ? 1 : 0;
-    return m_on[subId].GetCheck() ? 1 : 0;
+    return m_rows[subId].State(keep, inTolerance);
 }
 
 int CCnt3DSixItemDlg::GetSubData(int subId, BYTE** data, BYTE* format) {
@@ -89,16 +111,14 @@ CWnd* CCnt3DSixItemDlg::GetSubText(int subId) {
 
 void CCnt3DSixItemDlg::UpdateControls() {
     for (int id = 1; id <= 6; ++id) {
-        BOOL on = m_on[id].GetCheck() ? TRUE : FALSE;
+        BOOL on = m_rows[id].On();
         if (id == 4) {
             for (CBaseCheckBox& box : m_shapes)
                 box.EnableWindow(on);
         } else {
             m_values[id].EnableWindow(on);
         }
-        m_keep[id].EnableWindow(on);
-        m_exclude[id].EnableWindow(on);
-        m_tolerance[id].EnableWindow(on);
+        m_rows[id].EnableChoices(on);
         if (id >= 5)
             m_choose[id - 5].EnableWindow(on);
     }
@@ -110,8 +130,7 @@ void CCnt3DSixItemDlg::OnKeepExclude(UINT id) {
         const Row& r = m_shape.rows[row];
         if (id != r.keep && id != r.exclude)
             continue;
-        m_keep[row].SetCheck(id == r.keep ? 1 : 0);
-        m_exclude[row].SetCheck(id == r.exclude ? 1 : 0);
+        m_rows[row].Keep(id == r.keep);
     }
 }
 
@@ -130,21 +149,48 @@ LRESULT CCnt3DSixItemDlg::OnInputHelper(WPARAM id, LPARAM) {
             row = r;
     if (!row)
         return 0;
-    const int n = TriNumberCount();
-    if (row <= 3) {
-        if (m_pInput->Create(GetSafeHwnd(), &m_values[row], m_shape.countKeywords[row - 1], n << 8))
-            m_pInput->Show(5);
-        return 0;
-    }
-    const Pad& pad = m_shape.pads[row - 5];
-    if (!m_pInput->Create(GetSafeHwnd(), &m_values[row], pad.keyword, 0))
-        return 0;
-    for (const PadKey& key : pad.keys)
-        if (key.caption)
-            m_pInput->AddKey(key.caption, key.insert);
-    m_pInput->SetAutoSeparator(pad.separator, pad.groupWidth ? pad.groupWidth : n);
-    m_pInput->Show(5);
+    if (row <= 3)
+        OpenCountPad(m_pInput, GetSafeHwnd(), &m_values[row], m_shape.countKeywords[row - 1]);
+    else
+        OpenArrangementPad(m_pInput, GetSafeHwnd(), &m_values[row], m_shape.pads[row - 5], true);
     return 0;
+}
+
+bool CCnt3DSixItemDlg::RowClick(RowBoxes* boxes, const Row* rows, int count, UINT id, bool* onBox) {
+    for (int row = 1; row <= count; ++row) {
+        const Row& r = rows[row];
+        if (id == r.keep || id == r.exclude) {
+            boxes[row].Keep(id == r.keep);
+            return true;
+        }
+        if (id == r.on) {
+            *onBox = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CCnt3DSixItemDlg::OpenCountPad(IInput* input, HWND owner, CWnd* edit, const char* keyword) {
+    if (input->Create(owner, edit, keyword, TriNumberCount() << 8))
+        input->Show(5);
+}
+
+void CCnt3DSixItemDlg::OpenArrangementPad(IInput* input, HWND owner, CWnd* edit, const Pad& pad,
+                                          bool keysFirst) {
+    if (!input->Create(owner, edit, pad.keyword, 0))
+        return;
+    auto addKeys = [&] {
+        for (const PadKey& key : pad.keys)
+            if (key.caption)
+                input->AddKey(key.caption, key.insert);
+    };
+    if (keysFirst)
+        addKeys();
+    input->SetAutoSeparator(pad.separator, pad.groupWidth ? pad.groupWidth : TriNumberCount());
+    if (!keysFirst)
+        addKeys();
+    input->Show(5);
 }
 
 BOOL CCnt3DSixItemDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -154,16 +200,11 @@ BOOL CCnt3DSixItemDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
             OnChooseArrangement(id);
             return TRUE;
         }
-        for (int row = 1; row <= 6; ++row) {
-            const Row& r = m_shape.rows[row];
-            if (id == r.keep || id == r.exclude) {
-                OnKeepExclude(id);
-                return TRUE;
-            }
-            if (id == r.on) {
+        bool onBox = false;
+        if (RowClick(m_rows, m_shape.rows, 6, id, &onBox)) {
+            if (onBox)
                 UpdateControls();
-                return TRUE;
-            }
+            return TRUE;
         }
     }
     BOOL handled = CBaseConditionDlg::OnCommand(wParam, lParam);

@@ -16,6 +16,24 @@ public:
     struct Row {
         UINT on, value, keep, exclude, tolerance;
     };
+    // The skinned on box, 保留/排除 pair and 容错 box of one row, with what every row does.
+    class RowBoxes {
+    public:
+        void Attach(const Row& row, CWnd* dlg);
+        void Show(int enabled, int keep, int inTolerance);
+        // The on box; keep and 容错 into *keep and *inTolerance.
+        int State(int* keep, int* inTolerance);
+        BOOL On() { return m_on.GetCheck() ? TRUE : FALSE; }
+        // Enables the 保留/排除 pair and the 容错 box.
+        void EnableChoices(BOOL on);
+        // 保留 or 排除 checked, the other cleared.
+        void Keep(bool keep);
+        void CheckKeep() { m_keep.SetCheck(1); }
+
+    private:
+        CBaseCheckBox m_on, m_tolerance;
+        CBaseRadioButton m_keep, m_exclude;
+    };
     struct PadKey {
         const char* caption;
         const char* insert;
@@ -48,6 +66,15 @@ public:
 
     explicit CCnt3DSixItemDlg(const Shape& shape);
 
+    // A click on the on box, 保留 or 排除 of rows 1..count: the pair follows the click; true
+    // when it was one of them, *onBox when an on box.
+    static bool RowClick(RowBoxes* boxes, const Row* rows, int count, UINT id, bool* onBox);
+    // The input pad on a count edit: number keys up to the number count.
+    static void OpenCountPad(IInput* input, HWND owner, CWnd* edit, const char* keyword);
+    // The input pad on an arrangement edit with the pad's keys and separator; the keys go in
+    // before or after the separator, as each dialog has it.
+    static void OpenArrangementPad(IInput* input, HWND owner, CWnd* edit, const Pad& pad, bool keysFirst);
+
     BOOL OnInitDialog() override;
     void ResetControls() override;
     void ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data, BYTE format) override;
@@ -74,8 +101,8 @@ private:
     int ShapeBox(int byte) const { return m_shape.shapeMapFromC ? 2 - byte : byte; }
 
     CBaseGroupBox m_group;
-    CBaseCheckBox m_on[7], m_tolerance[7], m_shapes[3];
-    CBaseRadioButton m_keep[7], m_exclude[7];
+    RowBoxes m_rows[7];
+    CBaseCheckBox m_shapes[3];
     CBaseEdit m_values[7];
     CBaseButton m_choose[2];
     CBaseCheckBox m_levelBox;

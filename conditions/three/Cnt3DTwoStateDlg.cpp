@@ -71,10 +71,7 @@ BOOL CCnt3DTwoStateDlg::OnInitDialog() {
     m_group.SubclassDlgItem(m_member.group, this);
     for (int id = 1; id <= Items(); ++id) {
         const Row& r = m_member.rows[id];
-        m_on[id].SubclassDlgItem(r.on, this);
-        m_keep[id].SubclassDlgItem(r.keep, this);
-        m_exclude[id].SubclassDlgItem(r.exclude, this);
-        m_tolerance[id].SubclassDlgItem(r.tolerance, this);
+        m_rows[id].Attach(r, this);
         if (id <= 2)
             m_values[id].SubclassDlgItem(r.value, this);
     }
@@ -95,17 +92,14 @@ BOOL CCnt3DTwoStateDlg::OnInitDialog() {
 
 void CCnt3DTwoStateDlg::ResetControls() {
     for (int id = 1; id <= Items(); ++id)
-        m_keep[id].SetCheck(1);
+        m_rows[id].CheckKeep();
     m_values[2].LimitText(0);
 }
 
 void CCnt3DTwoStateDlg::ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data, BYTE) {
     if (subId < 1 || subId > Items())
         return;
-    m_on[subId].SetCheck(enabled ? 1 : 0);
-    m_keep[subId].SetCheck(keep ? 1 : 0);
-    m_exclude[subId].SetCheck(keep ? 0 : 1);
-    m_tolerance[subId].SetCheck(inTolerance ? 1 : 0);
+    m_rows[subId].Show(enabled, keep, inTolerance);
     if (subId == 3) {
         for (int i = 0; i < 3; ++i)
             m_run[i].SetCheck(data && data[i] == 1 ? 1 : 0);
@@ -117,9 +111,7 @@ void CCnt3DTwoStateDlg::ShowSub(int subId, int enabled, int keep, int inToleranc
 int CCnt3DTwoStateDlg::GetSubState(int subId, int* keep, int* inTolerance) {
     if (subId < 1 || subId > Items())
         return 0;
-    *keep = m_keep[subId].GetCheck() ? 1 : 0;
-    *inTolerance = m_tolerance[subId].GetCheck() ? 1 : 0;
-    return m_on[subId].GetCheck() ? 1 : 0;
+    return m_rows[subId].State(keep, inTolerance);
 }
 
 int CCnt3DTwoStateDlg::GetSubData(int subId, BYTE** data, BYTE* format) {
@@ -139,7 +131,7 @@ CWnd* CCnt3DTwoStateDlg::GetSubText(int subId) {
 
 void CCnt3DTwoStateDlg::UpdateControls() {
     for (int id = 1; id <= Items(); ++id) {
-        BOOL on = m_on[id].GetCheck() ? TRUE : FALSE;
+        BOOL on = m_rows[id].On();
         if (id == 3) {
             for (CBaseCheckBox& box : m_run)
                 box.EnableWindow(on);
@@ -148,9 +140,7 @@ void CCnt3DTwoStateDlg::UpdateControls() {
         }
         if (id == 2)
             m_choose.EnableWindow(on);
-        m_keep[id].EnableWindow(on);
-        m_exclude[id].EnableWindow(on);
-        m_tolerance[id].EnableWindow(on);
+        m_rows[id].EnableChoices(on);
     }
     m_levelEdit.EnableWindow(m_levelBox.GetCheck() ? TRUE : FALSE);
 }
@@ -162,20 +152,10 @@ void CCnt3DTwoStateDlg::OnChoose() {
 LRESULT CCnt3DTwoStateDlg::OnInputHelper(WPARAM id) {
     if (!m_pInput || m_pInput->IsWindow())
         return 0;
-    const int n = TriNumberCount();
-    if (UINT(id) == m_member.rows[1].value) {
-        if (m_pInput->Create(GetSafeHwnd(), &m_values[1], m_member.countKeyword, n << 8))
-            m_pInput->Show(5);
-    } else if (UINT(id) == m_member.rows[2].value) {
-        const Pad& pad = m_member.pad;
-        if (!m_pInput->Create(GetSafeHwnd(), &m_values[2], pad.keyword, 0))
-            return 0;
-        m_pInput->SetAutoSeparator(pad.separator, pad.groupWidth ? pad.groupWidth : n);
-        for (const CCnt3DSixItemDlg::PadKey& key : pad.keys)
-            if (key.caption)
-                m_pInput->AddKey(key.caption, key.insert);
-        m_pInput->Show(5);
-    }
+    if (UINT(id) == m_member.rows[1].value)
+        CCnt3DSixItemDlg::OpenCountPad(m_pInput, GetSafeHwnd(), &m_values[1], m_member.countKeyword);
+    else if (UINT(id) == m_member.rows[2].value)
+        CCnt3DSixItemDlg::OpenArrangementPad(m_pInput, GetSafeHwnd(), &m_values[2], m_member.pad, false);
     return 0;
 }
 
@@ -186,17 +166,11 @@ BOOL CCnt3DTwoStateDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
             OnChoose();
             return TRUE;
         }
-        for (int row = 1; row <= Items(); ++row) {
-            const Row& r = m_member.rows[row];
-            if (id == r.keep || id == r.exclude) {
-                m_keep[row].SetCheck(id == r.keep ? 1 : 0);
-                m_exclude[row].SetCheck(id == r.exclude ? 1 : 0);
-                return TRUE;
-            }
-            if (id == r.on) {
+        bool onBox = false;
+        if (CCnt3DSixItemDlg::RowClick(m_rows, m_member.rows, Items(), id, &onBox)) {
+            if (onBox)
                 UpdateControls();
-                return TRUE;
-            }
+            return TRUE;
         }
     }
     BOOL handled = CBaseConditionDlg::OnCommand(wParam, lParam);

@@ -45,8 +45,8 @@ private:
 
     const Member& m_member;
     CBaseGroupBox m_group;
-    CBaseCheckBox m_on[4], m_tolerance[4], m_run[3];
-    CBaseRadioButton m_keep[4], m_exclude[4];
+    CCnt3DSixItemDlg::RowBoxes m_rows[4];
+    CBaseCheckBox m_run[3];
     CBaseEdit m_values[3];
     CBaseButton m_choose;
     CBaseCheckBox m_levelBox;

@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <vector>
 #include "interfaces/IZovPubFunc.h"
 
 namespace doubles {
 
 // Reads comma-separated counts, refusing what the real parser refuses for the cases tests use.
+// Records what the input selection is handed; with m_selectionAnswer set it writes that back.
 class PubFuncDouble : public IZovPubFunc {
 public:
     int QueryInterface(void** out) override {
@@ -65,7 +68,15 @@ public:
             out->Add(UINT(v));
         return TRUE;
     }
-    int InputSelectionDialog(const char*, const char*, char*, int) override { return 1; }
+    int InputSelectionDialog(const char* key, const char* title, char* text, int size) override {
+        m_selectionKey = key ? key : "";
+        m_selectionTitle = title ? title : "";
+        m_selectionHanded = text ? text : "";
+        m_selectionSize = size;
+        if (m_selectionAnswer && text && size > 0)
+            std::snprintf(text, size_t(size), "%s", m_selectionAnswer->c_str());
+        return 1;
+    }
     BOOL ParseCodeList(int, const BYTE*, const char*, char*, BYTE**, int*) override { return FALSE; }
     BOOL ParseSortedGroups(int, const BYTE*, const char*, char*, BYTE**, int*) override { return FALSE; }
     BOOL ParseSumGroups(int, int, const BYTE*, const char*, char*, BYTE**, int*) override { return FALSE; }
@@ -76,6 +87,9 @@ public:
     void Destroy(int) override {}
 
     std::vector<int> m_counts;
+    std::string m_selectionKey, m_selectionTitle, m_selectionHanded;
+    int m_selectionSize = 0;
+    std::optional<std::string> m_selectionAnswer;
 };
 
 }  // namespace doubles

@@ -1,6 +1,7 @@
 #include "components/commands/settings/RangeDlgs.h"
 #include "components/commands/tests/CmdFixture.h"
 #include "interfaces/IZovPubFunc.h"
+#include "testing/Doubles/PubFuncDouble.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 #include <cstdlib>
@@ -182,29 +183,9 @@ TEST_F(RangeFixture, OpeningTheListsKeepsTheLatestIssue) {
 
 // ---- Interval ----
 
-// The number-list parser: numbers separated by blanks or commas, ranges "a-b".
-class PubFunc : public IZovPubFunc {
+// The shared parser double, reading number lists: numbers separated by blanks or commas, ranges "a-b".
+class PubFunc : public doubles::PubFuncDouble {
 public:
-    int QueryInterface(void** out) override {
-        *out = this;
-        return 1;
-    }
-    void GetKey(ComponentKey* out) override { *out = PubFuncComponentKey(); }
-    int Initialize(IZovMain*) override { return 1; }
-    COLORREF GetValueColor(int, int, float) override { return 0; }
-    void FormatDrawInfo(char*, char*) override {}
-    const char* GetSettingsPrefix(int) override { return ""; }
-    const char* GetIssueLabel(int) override { return ""; }
-    const char* BrowseFolder(const char*, CWnd*, const char*, const char*, int) override { return nullptr; }
-    int ReplaceDialog(CString*, CString*, const char*, BOOL) override { return 0; }
-    int ReplaceInEdit(CWnd*, const char*, BOOL) override { return 0; }
-    int FindDialog(CString*, const char*, BOOL) override { return 0; }
-    int EditTextDialog(CString*, int, const char*, const char*, BOOL) override { return 0; }
-    CString FormatFullWidth(int, int) override { return CString(); }
-    void DeleteFiles(const char*, const char*) override {}
-    int CopyToClipboard(const char*) override { return 0; }
-    BOOL ParseDigitFlags(CString*, CUIntArray*, int, int, CString*) override { return FALSE; }
-    BOOL ParseSignedDigits(CString, CIntArray*, CString*) override { return FALSE; }
     BOOL ParseNumberFlags(CString* text, CUIntArray* flags, int min, int max, CString* error) override {
         flags->SetSize(100);
         std::string s = text->GetString();
@@ -237,16 +218,6 @@ public:
         }
         return TRUE;
     }
-    BOOL ParseNumberList(CString*, CUIntArray*, UINT, UINT, CString*) override { return FALSE; }
-    BOOL ParseArrangementList(int, CString*, CString*, CUIntArray*, CString*) override { return FALSE; }
-    BOOL ParseCountArrangement(int, CString*, CString*, CUIntArray*, CString*) override { return FALSE; }
-    BOOL ParseToleranceList(const char*, CUIntArray*, int, char*) override { return FALSE; }
-    int InputSelectionDialog(const char*, const char*, char*, int) override { return 0; }
-    BOOL ParseCodeList(int, const BYTE*, const char*, char*, BYTE**, int*) override { return FALSE; }
-    BOOL ParseSortedGroups(int, const BYTE*, const char*, char*, BYTE**, int*) override { return FALSE; }
-    BOOL ParseSumGroups(int, int, const BYTE*, const char*, char*, BYTE**, int*) override { return FALSE; }
-    void FormatRangeText(int, CUIntArray*, char*, int) override {}
-    void Destroy(int) override {}
 };
 
 class IntervalFixture : public CmdFixture {

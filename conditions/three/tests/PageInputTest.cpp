@@ -62,21 +62,21 @@ TEST(PageInput, EachTypedRowOpensItsPadAndSelection) {
         SCOPED_TRACE(row.name);
         PadAndSelection doubles;
         row.page->SendMessage(WM_INPUTHELPER, WPARAM(row.edit), 0);
-        EXPECT_EQ(doubles.pad.keyword, row.keyword);
-        EXPECT_EQ(doubles.pad.keySet, row.keySet);
-        EXPECT_EQ(doubles.pad.target, row.page->GetDlgItem(row.edit));
-        EXPECT_EQ(doubles.pad.owner, row.page->GetSafeHwnd());
-        EXPECT_EQ(doubles.pad.shown, 5);
+        EXPECT_EQ(doubles.pad.Last().keyword, row.keyword);
+        EXPECT_EQ(doubles.pad.Last().keySet, row.keySet);
+        EXPECT_EQ(doubles.pad.Last().edit, row.page->GetDlgItem(row.edit));
+        EXPECT_EQ(doubles.pad.Last().parent, row.page->GetSafeHwnd());
+        EXPECT_EQ(doubles.pad.LastShow(), 5);
         row.page->SendMessage(WM_INPUTHELPER, WPARAM(row.edit), 0);
-        EXPECT_EQ(doubles.pad.creates, 1) << "nothing while the pad is open";
+        EXPECT_EQ(doubles.pad.m_opened.size(), 1u) << "nothing while the pad is open";
 
         std::string typed(200, '3');
         row.page->SetDlgItemText(row.edit, typed.c_str());
         row.page->SendMessage(WM_COMMAND, MAKEWPARAM(row.button, BN_CLICKED), 0);
-        EXPECT_EQ(doubles.selection.key, row.key);
-        EXPECT_EQ(doubles.selection.title, row.title);
-        EXPECT_EQ(doubles.selection.size, row.size);
-        EXPECT_EQ(doubles.selection.handed, typed.substr(0, size_t(row.size - 1))) << "cut to the buffer";
+        EXPECT_EQ(doubles.selection.m_selectionKey, row.key);
+        EXPECT_EQ(doubles.selection.m_selectionTitle, row.title);
+        EXPECT_EQ(doubles.selection.m_selectionSize, row.size);
+        EXPECT_EQ(doubles.selection.m_selectionHanded, typed.substr(0, size_t(row.size - 1))) << "cut to the buffer";
         EXPECT_STREQ(DialogDriver(row.page).Text(row.edit), "1,2") << "the chosen text comes back";
     }
 }
@@ -123,15 +123,15 @@ TEST(PageInput, PatternEditsGetDigitsStarAndGroupsOfThree) {
         SCOPED_TRACE(edit);
         PadAndSelection doubles;
         arrange.SendMessage(WM_INPUTHELPER, WPARAM(edit), 0);
-        EXPECT_EQ(doubles.pad.keyword, edit == 1122 ? "TRISIFT_DISARANGE_SIN" : "TRISIFT_DISARANGE_GRO");
-        EXPECT_EQ(doubles.pad.keySet, 0) << "no number keys of its own";
-        EXPECT_EQ(doubles.pad.keys, "0=0 1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 9=9 *=* ");
-        EXPECT_EQ(doubles.pad.separator, ",/3");
-        EXPECT_EQ(doubles.pad.shown, 5);
+        EXPECT_EQ(doubles.pad.Last().keyword, edit == 1122 ? "TRISIFT_DISARANGE_SIN" : "TRISIFT_DISARANGE_GRO");
+        EXPECT_EQ(doubles.pad.Last().keySet, 0) << "no number keys of its own";
+        EXPECT_EQ(doubles.pad.m_keys, "0=0 1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 9=9 *=* ");
+        EXPECT_EQ(doubles.pad.m_separator, ",/3");
+        EXPECT_EQ(doubles.pad.LastShow(), 5);
     }
     PadAndSelection doubles;
     arrange.SendMessage(WM_INPUTHELPER, WPARAM(1189), 0);
-    EXPECT_EQ(doubles.pad.creates, 0) << "other controls get no pad";
+    EXPECT_EQ(doubles.pad.m_opened.size(), 0u) << "other controls get no pad";
 }
 
 } // namespace
