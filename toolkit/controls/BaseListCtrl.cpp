@@ -45,14 +45,9 @@ int CBaseListCtrl::OnCreate(LPCREATESTRUCT cs) {
 }
 
 void CBaseListCtrl::MakeScrollBars() {
-    if (m_vbar.GetSafeHwnd() || !GetSafeHwnd())
+    if (m_bars.IsMade() || !GetSafeHwnd())
         return;
-    CRect empty(0, 0, 0, 0);
-    m_vbar.Create(WS_CHILD | 1, &empty, this, kVertBarId, this);
-    m_hbar.Create(WS_CHILD, &empty, this, kHorzBarId, this);
-    // Hidden until the rows need them: a child made before its dialog shows would show with it.
-    m_vbar.ShowWindow(SW_HIDE);
-    m_hbar.ShowWindow(SW_HIDE);
+    m_bars.Create(this, this, kVertBarId, kHorzBarId, true, true); // hidden until the rows need them
 }
 
 int CBaseListCtrl::RowHeight() const {
@@ -62,19 +57,8 @@ int CBaseListCtrl::RowHeight() const {
     return 18;
 }
 
-static void PlaceBar(CBaseScrollBar& bar, CWnd* owner, const CRect& at, bool shown) {
-    CRect now;
-    bar.GetWindowRect(&now);
-    owner->ScreenToClient(&now);
-    if (now != at)
-        bar.MoveWindow(&at, FALSE);
-    // The bar's own flag: the list may not be on screen yet.
-    if (((bar.GetStyle() & WS_VISIBLE) != 0) != shown)
-        bar.ShowWindow(shown ? SW_SHOWNA : SW_HIDE);
-}
-
 void CBaseListCtrl::SyncScrollBars() {
-    if (!m_vbar.GetSafeHwnd() || m_syncing)
+    if (!m_bars.IsMade() || m_syncing)
         return;
     m_syncing = true;
     const int bar = CBaseScrollBar::kArrow;
@@ -95,21 +79,20 @@ void CBaseListCtrl::SyncScrollBars() {
     }
     CRect client;
     GetClientRect(&client);
-    // The control's border is what the rows' area and the room leave of the client area.
-    const int border = std::max(0, int(client.Width() - rows.cx - room.cx) / 2);
+    const int border = CSkinBarPair::Border(this, rows, room.cx);
     client.DeflateRect(border, border);
 
     const int page = std::max(1, GetCountPerPage());
     SCROLLINFO v{sizeof v, SIF_ALL, 0, std::max(0, count - 1), UINT(page), GetTopIndex(), 0};
-    m_vbar.SetScrollInfo(&v, TRUE);
-    PlaceBar(m_vbar, this, CRect(client.right - bar, client.top, client.right, client.bottom - room.cy),
-             vert);
+    m_bars.Vert().SetScrollInfo(&v, TRUE);
+    CSkinBarPair::Place(m_bars.Vert(), this,
+                        CRect(client.right - bar, client.top, client.right, client.bottom - room.cy), vert);
     const int width = std::max(1, int(rows.cx));
     m_hpos = horz ? std::clamp(m_hpos, 0, std::max(0, columnsWidth - width)) : 0;
     SCROLLINFO h{sizeof h, SIF_ALL, 0, std::max(0, columnsWidth - 1), UINT(width), m_hpos, 0};
-    m_hbar.SetScrollInfo(&h, TRUE);
-    PlaceBar(m_hbar, this, CRect(client.left, client.bottom - bar, client.right - room.cx, client.bottom),
-             horz);
+    m_bars.Horz().SetScrollInfo(&h, TRUE);
+    CSkinBarPair::Place(m_bars.Horz(), this,
+                        CRect(client.left, client.bottom - bar, client.right - room.cx, client.bottom), horz);
     m_syncing = false;
 }
 
@@ -121,24 +104,7 @@ void CBaseListCtrl::OnSize(UINT type, int cx, int cy) {
 void CBaseListCtrl::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
     const int top = GetTopIndex(), page = std::max(1, GetCountPerPage());
     int target = top;
-    switch (code) {
-    case SB_LINEUP:
-        target = top - 1;
-        break;
-    case SB_LINEDOWN:
-        target = top + 1;
-        break;
-    case SB_PAGEUP:
-        target = top - page;
-        break;
-    case SB_PAGEDOWN:
-        target = top + page;
-        break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        target = int(short(pos));
-        break;
-    default:
+    if (!CSkinBarPair::ScrollTarget(code, pos, top, 1, page, target)) {
         CListCtrl::OnVScroll(code, pos, bar);
         return;
     }
@@ -149,30 +115,13 @@ void CBaseListCtrl::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
 }
 
 void CBaseListCtrl::OnHScroll(UINT code, UINT pos, CScrollBar* bar) {
-    const int page = std::max(1, int(m_hbar.GetPage())); // the rows' width
+    const int page = std::max(1, int(m_bars.Horz().GetPage())); // the rows' width
     int target = m_hpos;
-    switch (code) {
-    case SB_LINELEFT:
-        target -= 16;
-        break;
-    case SB_LINERIGHT:
-        target += 16;
-        break;
-    case SB_PAGELEFT:
-        target -= page;
-        break;
-    case SB_PAGERIGHT:
-        target += page;
-        break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        target = int(short(pos));
-        break;
-    default:
+    if (!CSkinBarPair::ScrollTarget(code, pos, m_hpos, 16, page, target)) {
         CListCtrl::OnHScroll(code, pos, bar);
         return;
     }
-    target = std::max(0, std::min(target, m_hbar.GetScrollLimit() - int(m_hbar.GetPage()) + 1));
+    target = std::max(0, std::min(target, m_bars.Horz().GetScrollLimit() - int(m_bars.Horz().GetPage()) + 1));
     if (target != m_hpos) {
         Scroll(CSize(target - m_hpos, 0));
         m_hpos = target;
@@ -393,10 +342,7 @@ BOOL CBaseListCtrl::SetItemState(int item, UINT state, UINT mask) {
 
 void CBaseListCtrl::SetRedraw(BOOL redraw) {
     CWnd::SetRedraw(redraw);
-    if (m_vbar.GetSafeHwnd())
-        m_vbar.SetRedraw(redraw);
-    if (m_hbar.GetSafeHwnd())
-        m_hbar.SetRedraw(redraw);
+    m_bars.SetRedraw(redraw);
     if (redraw) {
         Invalidate(FALSE);
         SyncScrollBars();

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/ListCtrl.h"
-#include "toolkit/controls/BaseScrollBar.h"
+#include "toolkit/controls/SkinBars.h"
 #include <memory>
 #include <vector>
 
@@ -52,7 +52,7 @@ public:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     // Places, fills and shows the two skinned bars from the list's scrolling.
     void SyncScrollBars();
-    CBaseScrollBar& GetVertBar() { return m_vbar; }
+    CBaseScrollBar& GetVertBar() { return m_bars.Vert(); }
 
 protected:
     void OnSize(UINT type, int cx, int cy) override;
@@ -82,7 +82,7 @@ private:
     CBitmap m_checkPicture;
     std::unique_ptr<CImageList> m_rowHeightImages;
     CBitmap m_rowHeightBitmap;
-    CBaseScrollBar m_vbar, m_hbar;
+    CSkinBarPair m_bars;
     int m_hpos = 0;     // the horizontal offset the bar moved the list by
     CSize m_room{0, 0}; // what the bars take from the rows' area: right, bottom
     bool m_syncing = false;

@@ -27,37 +27,29 @@ void CBaseScrollEdit::PreSubclassWindow() {
 
 void CBaseScrollEdit::MakeBars() {
     CWnd* parent = GetParent();
-    if (!parent || m_vert.GetSafeHwnd())
+    if (!parent || m_bars.IsMade())
         return;
-    CRect empty(0, 0, 0, 0);
-    m_vert.Create(WS_CHILD | 1, &empty, parent, kVertBarId, this);
-    if (GetStyle() & WS_HSCROLL)
-        m_horz.Create(WS_CHILD, &empty, parent, kHorzBarId, this);
+    m_bars.Create(parent, this, kVertBarId, kHorzBarId, (GetStyle() & WS_HSCROLL) != 0, false);
     UpdateScrollBars();
 }
 
 void CBaseScrollEdit::OnDestroy() {
-    if (m_vert.GetSafeHwnd())
-        m_vert.DestroyWindow();
-    if (m_horz.GetSafeHwnd())
-        m_horz.DestroyWindow();
+    m_bars.Destroy();
     CBaseEdit::OnDestroy();
 }
 
 void CBaseScrollEdit::UpdateScrollBars() {
-    if (!m_vert.GetSafeHwnd() || !GetSafeHwnd())
+    if (!m_bars.IsMade() || !GetSafeHwnd())
         return;
     CWnd* parent = GetParent();
     CRect r;
     GetWindowRect(&r);
     parent->ScreenToClient(&r);
-    const bool horz = m_horz.GetSafeHwnd() != nullptr;
+    const bool horz = m_bars.Horz().GetSafeHwnd() != nullptr;
     // The bars take their room from the text's area, so no line runs under them.
     const CSize area = SetScrollBarRoom(kBar, horz ? kBar : -1);
     // Lines: the whole text against the lines that fit.
     const int lines = std::max(1, GetLineCount());
-    CRect client;
-    GetClientRect(&client);
     CDC* dc = GetDC();
     TEXTMETRIC tm{};
     if (dc) {
@@ -69,17 +61,17 @@ void CBaseScrollEdit::UpdateScrollBars() {
     const int lineHeight = std::max<int>(1, tm.tmHeight ? tm.tmHeight : 14);
     const int page = std::max(1, int(area.cy) / lineHeight);
     SCROLLINFO info{sizeof info, SIF_ALL, 0, lines - 1, UINT(page), GetFirstVisibleLine(), 0};
-    m_vert.SetScrollInfo(&info, TRUE);
+    m_bars.Vert().SetScrollInfo(&info, TRUE);
     const bool needed = lines > page;
-    m_vert.EnableScrollBar(needed && IsWindowEnabled());
-    // The edit's border is what the text's area and the room leave of the client area.
-    const int border = std::max(0, int(client.Width() - area.cx - kBar) / 2);
-    m_vert.SetWindowPos(&wndTop, r.right - border - kBar, r.top + border, kBar,
-                        r.Height() - 2 * border - (horz ? kBar : 0),
-                        SWP_NOACTIVATE | (IsWindowVisible() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    m_bars.Vert().EnableScrollBar(needed && IsWindowEnabled());
+    const int border = CSkinBarPair::Border(this, area, kBar);
+    m_bars.Vert().SetWindowPos(&wndTop, r.right - border - kBar, r.top + border, kBar,
+                               r.Height() - 2 * border - (horz ? kBar : 0),
+                               SWP_NOACTIVATE | (IsWindowVisible() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
     if (horz)
-        m_horz.SetWindowPos(&wndTop, r.left + border, r.bottom - border - kBar, r.Width() - 2 * border - kBar,
-                            kBar, SWP_NOACTIVATE | (IsWindowVisible() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+        m_bars.Horz().SetWindowPos(&wndTop, r.left + border, r.bottom - border - kBar,
+                                   r.Width() - 2 * border - kBar, kBar,
+                                   SWP_NOACTIVATE | (IsWindowVisible() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
 void CBaseScrollEdit::SetWindowText(LPCTSTR text) {
@@ -106,40 +98,20 @@ void CBaseScrollEdit::OnMove(int x, int y) {
 
 void CBaseScrollEdit::OnShowWindow(BOOL show, UINT status) {
     CBaseEdit::OnShowWindow(show, status);
-    if (m_vert.GetSafeHwnd())
-        m_vert.ShowWindow(show ? SW_SHOWNA : SW_HIDE);
-    if (m_horz.GetSafeHwnd())
-        m_horz.ShowWindow(show ? SW_SHOWNA : SW_HIDE);
+    m_bars.Show(show);
 }
 
 void CBaseScrollEdit::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
     const int first = GetFirstVisibleLine();
     int target = first;
-    switch (code) {
-    case SB_LINEUP:
-        target = first - 1;
-        break;
-    case SB_LINEDOWN:
-        target = first + 1;
-        break;
-    case SB_PAGEUP:
-        target = first - int(m_vert.GetPage());
-        break;
-    case SB_PAGEDOWN:
-        target = first + int(m_vert.GetPage());
-        break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        target = int(short(pos));
-        break;
-    default:
+    if (!CSkinBarPair::ScrollTarget(code, pos, first, 1, int(m_bars.Vert().GetPage()), target)) {
         CBaseEdit::OnVScroll(code, pos, bar);
         return;
     }
     target = std::clamp(target, 0, std::max(0, GetLineCount() - 1));
     if (target != first)
         LineScroll(target - first, 0);
-    m_vert.SetScrollPos(GetFirstVisibleLine(), TRUE);
+    m_bars.Vert().SetScrollPos(GetFirstVisibleLine(), TRUE);
 }
 
 void CBaseScrollEdit::OnHScroll(UINT code, UINT pos, CScrollBar* bar) {

@@ -1,6 +1,6 @@
 #pragma once
 #include "toolkit/controls/BaseEdit.h"
-#include "toolkit/controls/BaseScrollBar.h"
+#include "toolkit/controls/SkinBars.h"
 
 // Multi-line skinned edit with two skinned scroll bars (children of its parent, ids 100 and 101,
 // over its right and bottom edges) and a context menu whose "替换(&R)" opens the public
@@ -36,7 +36,7 @@ public:
     void AddText(const char* text, BOOL replace, const char* separator);
     // Shows, places and fills the two bars from the edit's own scrolling.
     void UpdateScrollBars();
-    CBaseScrollBar& GetVertBar() { return m_vert; }
+    CBaseScrollBar& GetVertBar() { return m_bars.Vert(); }
     // The menu's commands, as a click on them runs them.
     void RunCommand(UINT id);
 
@@ -54,5 +54,5 @@ protected:
 
 private:
     void MakeBars();
-    CBaseScrollBar m_vert, m_horz;
+    CSkinBarPair m_bars;
 };

@@ -21,14 +21,9 @@ int CBaseTreeCtrl::OnCreate(LPCREATESTRUCT cs) {
 }
 
 void CBaseTreeCtrl::MakeScrollBars() {
-    if (m_vbar.GetSafeHwnd() || !GetSafeHwnd())
+    if (m_bars.IsMade() || !GetSafeHwnd())
         return;
-    CRect empty(0, 0, 0, 0);
-    m_vbar.Create(WS_CHILD | 1, &empty, this, kVertBarId, this);
-    m_hbar.Create(WS_CHILD, &empty, this, kHorzBarId, this);
-    // Hidden until the rows need them: a child made before its dialog shows would show with it.
-    m_vbar.ShowWindow(SW_HIDE);
-    m_hbar.ShowWindow(SW_HIDE);
+    m_bars.Create(this, this, kVertBarId, kHorzBarId, true, true); // hidden until the rows need them
 }
 
 std::vector<HTREEITEM> CBaseTreeCtrl::VisibleRows() const {
@@ -39,7 +34,7 @@ std::vector<HTREEITEM> CBaseTreeCtrl::VisibleRows() const {
 }
 
 void CBaseTreeCtrl::SyncScrollBars() {
-    if (!m_vbar.GetSafeHwnd() || m_syncing)
+    if (!m_bars.IsMade() || m_syncing)
         return;
     m_syncing = true;
     const int bar = CBaseScrollBar::kArrow;
@@ -57,20 +52,13 @@ void CBaseTreeCtrl::SyncScrollBars() {
     const auto at = std::find(rows.begin(), rows.end(), first);
     const int top = at == rows.end() ? 0 : int(at - rows.begin());
     SCROLLINFO info{sizeof info, SIF_ALL, 0, std::max(0, int(rows.size()) - 1), UINT(page), top, 0};
-    m_vbar.SetScrollInfo(&info, TRUE);
+    m_bars.Vert().SetScrollInfo(&info, TRUE);
     CRect client;
     GetClientRect(&client);
-    // The tree's border is what the rows' area and the room leave of the client area.
-    const int border = std::max(0, int(client.Width() - area.cx - m_room) / 2);
-    const CRect vr(client.right - border - bar, border, client.right - border, border + area.cy);
-    CRect now;
-    m_vbar.GetWindowRect(&now);
-    ScreenToClient(&now);
-    if (now != vr)
-        m_vbar.MoveWindow(&vr, FALSE);
-    // The bar's own flag: the tree may not be on screen yet.
-    if (((m_vbar.GetStyle() & WS_VISIBLE) != 0) != needed)
-        m_vbar.ShowWindow(needed ? SW_SHOWNA : SW_HIDE);
+    const int border = CSkinBarPair::Border(this, area, m_room);
+    CSkinBarPair::Place(m_bars.Vert(), this,
+                        CRect(client.right - border - bar, border, client.right - border, border + area.cy),
+                        needed);
     m_syncing = false;
 }
 
@@ -89,26 +77,9 @@ void CBaseTreeCtrl::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
     if (rows.empty())
         return;
     const int page = std::max(1, int(GetVisibleCount()));
-    const int top = m_vbar.GetScrollPos();
+    const int top = m_bars.Vert().GetScrollPos();
     int target = top;
-    switch (code) {
-    case SB_LINEUP:
-        target = top - 1;
-        break;
-    case SB_LINEDOWN:
-        target = top + 1;
-        break;
-    case SB_PAGEUP:
-        target = top - page;
-        break;
-    case SB_PAGEDOWN:
-        target = top + page;
-        break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        target = int(short(pos));
-        break;
-    default:
+    if (!CSkinBarPair::ScrollTarget(code, pos, top, 1, page, target)) {
         CTreeCtrl::OnVScroll(code, pos, bar);
         return;
     }

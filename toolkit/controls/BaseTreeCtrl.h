@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/TreeCtrl.h"
-#include "toolkit/controls/BaseScrollBar.h"
+#include "toolkit/controls/SkinBars.h"
 #include <vector>
 
 // Skinned tree: its background from "Skin\TreeBack.BMP" (or plain white), and a button press on
@@ -13,7 +13,7 @@ public:
     void SetBackgroundPicture(BOOL on);
     BOOL HasBackgroundPicture() const { return m_pictureOn; }
     void SyncScrollBars();
-    CBaseScrollBar& GetVertBar() { return m_vbar; }
+    CBaseScrollBar& GetVertBar() { return m_bars.Vert(); }
     // The rows the tree shows when scrolled: every item whose parents are expanded, in order.
     std::vector<HTREEITEM> VisibleRows() const;
 
@@ -33,7 +33,7 @@ private:
     void MakeScrollBars();
     CBitmap m_picture;
     BOOL m_pictureOn = TRUE;
-    CBaseScrollBar m_vbar, m_hbar;
+    CSkinBarPair m_bars;
     int m_room = 0; // what the vertical bar takes from the rows' width
     bool m_syncing = false;
 };
