@@ -1,9 +1,9 @@
 #include "components/filter/ZovFilter.h"
 #include "components/filter/FilterModule.h"
 #include "components/filter/ToleranceMap.h"
-#include "components/filter/ToleranceParse.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDrawData.h"
+#include "interfaces/IZovPubFunc.h"
 #include "interfaces/IZovMain.h"
 #include "platform/File.h"
 #include "platform/MessageBox.h"
@@ -46,6 +46,26 @@ std::string Printf(const char* format, const char* a) {
     char buf[512];
     std::snprintf(buf, sizeof buf, format, a);
     return buf;
+}
+
+// Tolerance texts are read by the public functions, so the engine and the dialogs that edit them
+// accept and refuse the same texts. values is left alone when the text is refused.
+int ParseToleranceList(const char* text, std::vector<int>* values, int conditionCount, char* errorText) {
+    auto* pubFunc = static_cast<IZovPubFunc*>(TheFilterApp().pubFunc);
+    if (!pubFunc) {
+        SetError(errorText, "公共函数组件不可用，无法检查容错设置！");
+        return 0;
+    }
+    char error[PARSER_ERROR_SIZE] = {};
+    CUIntArray list;
+    if (!pubFunc->ParseToleranceList(text, &list, conditionCount, error)) {
+        SetError(errorText, error);
+        return 0;
+    }
+    values->clear();
+    for (int i = 0; i < list.GetSize(); ++i)
+        values->push_back(int(list[i]));
+    return 1;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "components/filter/tests/FilterTestSupport.h"
 #include "components/codedata/CodeData.h"
+#include "components/services/pubfunc/Parsers.h"
 #include "interfaces/IParse.h"
 #include "platform/File.h"
 #include "platform/Path.h"
@@ -87,6 +88,14 @@ FilterCatalogue::FilterCatalogue() {
     History(history5, history5Group, history5Items, 1, HISTORY_FCID_FIVE, five);
 }
 
+BOOL TolerancePubFunc::ParseToleranceList(const char* text, CUIntArray* out, int count, char* error) {
+    CString message;
+    BOOL ok = zovother::ParseToleranceList(text, out, count, &message);
+    if (!ok)
+        zovother::CopyText(error, PARSER_ERROR_SIZE, message);
+    return ok;
+}
+
 FilterHost::FilterHost() {
     for (ConditionDescriptor* d : {&m_catalogue.digit, &m_catalogue.history3, &m_catalogue.history5})
         m_filterConfig.m_entries.push_back(d);
@@ -109,6 +118,8 @@ void* FilterHost::GetInterface(int service) {
     switch (service) {
     case HOST_SVC_CONFIG:
         return &m_filterConfig;
+    case HOST_SVC_PUBFUNC:
+        return static_cast<IZovPubFunc*>(&m_pubFunc);
     case HOST_SVC_PARSE_MAIN:
         return m_main ? m_main : FakeHost::GetInterface(service);
     case HOST_SVC_PARSE_ALT:

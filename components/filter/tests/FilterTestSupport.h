@@ -5,6 +5,7 @@
 #include "platform/Collections.h"
 #include "toolkit/condition/BaseCondition.h"
 #include "testing/Doubles/ConfigDouble.h"
+#include "testing/Doubles/PubFuncDouble.h"
 #include "toolkit/tests/condition/ConditionFakes.h"
 #include <cstring>
 #include <map>
@@ -51,6 +52,13 @@ public:
     std::string m_installName = "彩神";
 };
 
+// The public functions with the suite's own tolerance parser, so the engine reads tolerance
+// texts exactly as it does in the suite.
+class TolerancePubFunc : public doubles::PubFuncDouble {
+public:
+    BOOL ParseToleranceList(const char* text, CUIntArray* out, int count, char* error) override;
+};
+
 // The host the engine runs on in the tests: the doubles of the condition framework, a
 // configuration with a catalogue, and in-process creation of the digit condition, the
 // module's own components and the number set. It counts what is alive.
@@ -66,6 +74,7 @@ public:
     IParse* m_main = nullptr;
     IParse* m_alt = nullptr;
     FilterConfig m_filterConfig;
+    TolerancePubFunc m_pubFunc;
     FilterCatalogue m_catalogue;
     std::map<void*, int> m_live; // object -> kind
     int m_created = 0;

@@ -272,6 +272,8 @@ struct ListScan {
     uint64_t min = 0;
     uint64_t max = 0;
     bool secondDashFails = false;
+    // A skipped character between two digits would join them ("1;2" read as 12): refuse it.
+    bool splitNumberFails = false;
     std::vector<UINT> values;
     bool outOfRange = false;
     uint64_t largest = 0;
@@ -279,7 +281,7 @@ struct ListScan {
 
     bool Run(const std::string& s) {
         uint64_t current = 0, start = 0;
-        bool digits = false, inRange = false;
+        bool digits = false, inRange = false, skipped = false;
         auto close = [&]() {
             if (inRange) {
                 if (!digits) {
@@ -301,9 +303,17 @@ struct ListScan {
         };
         for (char ch : s) {
             if (IsDigit(ch)) {
+                if (digits && skipped && splitNumberFails) {
+                    error = "输入格式不正确！";
+                    return false;
+                }
                 current = AddDigit(current, ch);
                 digits = true;
-            } else if (ch == '-') {
+                skipped = false;
+                continue;
+            }
+            skipped = false;
+            if (ch == '-') {
                 if (inRange && secondDashFails) {
                     error = "输入格式不正确！";
                     return false;
@@ -319,6 +329,8 @@ struct ListScan {
             } else if (ch == ' ' || ch == ',') {
                 if (!close())
                     return false;
+            } else {
+                skipped = true;
             }
         }
         return close();
@@ -370,7 +382,6 @@ BOOL ParseNumberList(const CString& text, CUIntArray* out, UINT min, UINT max, C
 }
 
 BOOL ParseToleranceList(const char* text, CUIntArray* out, int conditionCount, CString* error) {
-    out->RemoveAll();
     std::string s = text ? text : "";
     size_t first = s.find_first_not_of(" \t\r\n");
     s.erase(0, first == std::string::npos ? s.size() : first);
@@ -396,6 +407,7 @@ BOOL ParseToleranceList(const char* text, CUIntArray* out, int conditionCount, C
     scan.min = 0;
     scan.max = conditionCount < 0 ? 0 : uint64_t(conditionCount);
     scan.secondDashFails = true;
+    scan.splitNumberFails = true;
     if (!scan.Run(s)) {
         Fail(error, scan.error);
         return FALSE;
@@ -404,7 +416,8 @@ BOOL ParseToleranceList(const char* text, CUIntArray* out, int conditionCount, C
         Fail(error, kNoNumber);
         return FALSE;
     }
-    Store(scan.values, out);
+    CUIntArray values;
+    Store(scan.values, &values);
     uint64_t largest = scan.largest;
     if (largest == 0) {
         Fail(error, "0不可以单独做为容错数，0表示全部正确！");
@@ -415,10 +428,12 @@ BOOL ParseToleranceList(const char* text, CUIntArray* out, int conditionCount, C
                    int(std::min<uint64_t>(largest, INT32_MAX)), conditionCount);
         return FALSE;
     }
-    if (out->GetSize() == conditionCount + 1) {
-        FailFormat(error, "容错的数量（%d）必须小于或等于允许容错的条件项数（%d）！", out->GetSize(), conditionCount);
+    if (values.GetSize() == conditionCount + 1) {
+        FailFormat(error, "容错的数量（%d）必须小于或等于允许容错的条件项数（%d）！", values.GetSize(), conditionCount);
         return FALSE;
     }
+    // A refused text leaves the caller's list as it was.
+    out->Copy(values);
     return TRUE;
 }
 

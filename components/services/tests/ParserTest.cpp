@@ -194,16 +194,40 @@ TEST(Parsers, ToleranceList) {
         {"blanks only", "  ", 3, false, {}, kNoNumber},
         {"huge range", "1-2000000000", 3, false, {}, "容错数（2000000000）必须小于或等于允许容错的条件项数（3）！"},
         {"reversed", "3-1", 3, false, {}, kReversed},
+        {"range", "1-2", 3, true, {1, 2}, ""},
+        {"blanks then zero range", "  0-2", 3, true, {0, 1, 2}, ""},
+        {"mixed separators, repeat dropped", "1, 3 2,3", 3, true, {1, 3, 2}, ""},
+        {"one-value range", "2-2", 3, true, {2}, ""},
+        {"zero with another", "0 1", 3, true, {0, 1}, ""},
+        {"separators only", " , ", 3, false, {}, kNoNumber},
+        {"open start", "-2", 3, false, {}, kNoStart},
+        {"open end", "1-", 3, false, {}, kNoEnd},
+        {"other character skipped", "1a", 3, true, {1}, ""},
+        {"other character joining digits", "1;2", 3, false, {}, "输入格式不正确！"},
+        {"tab joining digits", "1\t2", 3, false, {}, "输入格式不正确！"},
+        {"other character before a range end", "1a-2", 3, true, {1, 2}, ""},
+        {"one above the conditions", "4", 3, false, {}, "容错数（4）必须小于或等于允许容错的条件项数（3）！"},
+        {"zero range is every count", "0-3", 3, false, {}, "容错的数量（4）必须小于或等于允许容错的条件项数（3）！"},
+        {"leading zero pair and range", "01-3", 4, true, {0, 1, 2, 3}, ""},
+        {"number after the spread run", "012 15", 3, false, {}, "容错数（15）必须小于或等于允许容错的条件项数（3）！"},
+        {"blanks around the dash", "1 - 3", 3, false, {}, kNoStart},
+        {"dash after a blank", "5 -", 5, false, {}, kNoStart},
+        {"chained range", "1-2-3", 3, false, {}, "输入格式不正确！"},
+        {"largest value is named", "4 5", 3, false, {}, "容错数（5）必须小于或等于允许容错的条件项数（3）！"},
+        {"long number", "1234567", 3, false, {}, "容错数（1234567）必须小于或等于允许容错的条件项数（3）！"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         CUIntArray out;
+        out.Add(99);
         CString error;
         EXPECT_EQ(ParseToleranceList(row.text, &out, row.conditions, &error), row.ok ? TRUE : FALSE);
-        if (row.ok)
+        if (row.ok) {
             EXPECT_EQ(Values(out), row.values);
-        else
+        } else {
             EXPECT_STREQ(error, row.error);
+            EXPECT_EQ(Values(out), std::vector<int>{99}) << "a refused text leaves the list alone";
+        }
     }
 }
 
