@@ -203,6 +203,43 @@ TEST(FilterEngineTest, GroupToleranceListBytes) {
     ReleaseFilter(host, filter);
 }
 
+TEST(FilterEngineTest, ToleranceTextsReadAsTheDialogsReadThem) {
+    struct Row {
+        const char* text;
+        int ok;
+        const char* message;
+    } rows[] = {
+        {"01-2", 1, ""},
+        {"1a", 1, ""},
+        {"1;2", 0, "输入格式不正确！"},
+        {"1 - 3", 0, "使用'-'符号指定范围时，前面的数字不能为空！"},
+        {"2 5", 0, "容错数（5）必须小于或等于允许容错的条件项数（3）！"},
+    };
+    FilterHost host;
+    IZovFilter* filter = MakeFilter(host, FILTER_MODE_COMBINATION);
+    filter->AddGroup();
+    for (int p = 1; p <= 3; ++p)
+        AddDigit(filter, 0, p, {1});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        char error[256] = {};
+        EXPECT_EQ(row.ok, filter->SetGroupTolerance(row.text, 0, 1, error));
+        EXPECT_STREQ(row.message, error);
+    }
+    ReleaseFilter(host, filter);
+
+    FilterHost bare;
+    bare.m_pubFuncMissing = true;
+    filter = MakeFilter(bare, FILTER_MODE_COMBINATION);
+    filter->AddGroup();
+    for (int p = 1; p <= 3; ++p)
+        AddDigit(filter, 0, p, {1});
+    char error[256] = {};
+    EXPECT_EQ(0, filter->SetGroupTolerance("1", 0, 1, error)) << "no parser, no unchecked list";
+    EXPECT_STRNE("", error);
+    ReleaseFilter(bare, filter);
+}
+
 struct ValidateRow {
     const char* name;
     int mode;

@@ -119,7 +119,7 @@ void* FilterHost::GetInterface(int service) {
     case HOST_SVC_CONFIG:
         return &m_filterConfig;
     case HOST_SVC_PUBFUNC:
-        return static_cast<IZovPubFunc*>(&m_pubFunc);
+        return m_pubFuncMissing ? nullptr : static_cast<IZovPubFunc*>(&m_pubFunc);
     case HOST_SVC_PARSE_MAIN:
         return m_main ? m_main : FakeHost::GetInterface(service);
     case HOST_SVC_PARSE_ALT:

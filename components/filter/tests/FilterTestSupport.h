@@ -75,6 +75,7 @@ public:
     IParse* m_alt = nullptr;
     FilterConfig m_filterConfig;
     TolerancePubFunc m_pubFunc;
+    bool m_pubFuncMissing = false; // service 7 not served
     FilterCatalogue m_catalogue;
     std::map<void*, int> m_live; // object -> kind
     int m_created = 0;
