@@ -1,16 +1,15 @@
 #include "components/analysis/Parse.h"
+#include "toolkit/ComponentFactory.h"
+
+namespace {
+const toolkit::FactoryEntry kEntries[] = {toolkit::MakeFactoryEntry<CParse, IParse>("IParse")};
+const toolkit::FactoryTable kTable = {"Parse.dll", kEntries, 1};
+} // namespace
 
 SUITE_EXPORT int DllCreateInstance(const ComponentKey* key, void** out) {
-    if (!key || !out || *key != ComponentKey::Make("Parse.dll", "IParse"))
-        return 0;
-    *out = static_cast<IParse*>(new CParse);
-    return 1;
+    return toolkit::CreateFromTable(kTable, key, out);
 }
 
 SUITE_EXPORT int DllReleaseInstance(void** object, void*, const char*, const char*) {
-    if (!object || !*object)
-        return 0;
-    delete static_cast<CParse*>(static_cast<IParse*>(*object));
-    *object = nullptr;
-    return 1;
+    return toolkit::ReleaseFromTable(kTable, object);
 }
