@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -157,6 +161,29 @@ TEST(ZovFile, ImportKeepsIssueFormAndDateOrder) {
     for (int line = 3; line <= 7; ++line)
         EXPECT_NE(report.find("\n第" + std::to_string(line) + "行："), std::string::npos) << report;
     EXPECT_NE(report.find("26224"), std::string::npos) << report;
+}
+
+TEST(ZovFile, RefusalsOnStandardErrorAreUtf8) {
+    DataEnv env;
+    fs::path f = env.dir.path / "bad.zov";
+    Write(f, "ZOVDATA 1\n[21000330]\n2026001,20260101,2030,01 02,\n");
+    fs::path captured = env.dir.path / "stderr.txt";
+    std::fflush(stderr);
+    const int saved = dup(2);
+    const int fd = open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    dup2(fd, 2);
+    int added = -1, refused = -1;
+    const int result = env.dm->ImportDraws(f.c_str(), &added, &refused);
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(fd);
+    close(saved);
+    ASSERT_EQ(result, 1);
+    EXPECT_EQ(refused, 1);
+    const std::string text = ReadAll(captured);
+    EXPECT_NE(text.find(reinterpret_cast<const char*>(u8"不是排列三的开奖号码")), std::string::npos)
+        << "the reason reaches the terminal in UTF-8: " << text;
 }
 
 TEST(ZovFile, OlderHistoryGoesInBeforeHandEnteredDraws) {
