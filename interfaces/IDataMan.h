@@ -51,6 +51,7 @@ public:
     virtual int ExportDraws(int lotteryId, const char* path) = 0;
     // Report of the last ImportDraws (GBK): the names of the lotteries the file holds, joined
     // by "、", then one line per refused line ("第%d行：" and the reason) for the first refusals,
-    // lines separated by "\n". Valid until the next import.
-    virtual const char* GetImportReport() = 0;
+    // lines separated by "\n". Valid until the next import. A data manager without reports
+    // answers "".
+    virtual const char* GetImportReport() { return ""; }
 };

@@ -270,7 +270,6 @@ public:
     int EndDrawEdit(int, BOOL) override { return 1; }
     int ImportDraws(const char*, int*, int*) override { return 0; }
     int ExportDraws(int, const char*) override { return 0; }
-    const char* GetImportReport() override { return ""; }
 
     Record& record;
     int lotteryCount = 1;
