@@ -165,6 +165,10 @@ TEST(Launcher, WithTheCommandComponentSwitchesLotteryAndReopensIt) {
             switchedTo = launcher.Text(CLauncherDlg::IDC_LOTTERY).GetString();
             EXPECT_NE(switchedTo, before) << "the launcher shows the new lottery";
 
+            // This command component answers 0 for "Help", as one does without a help file.
+            launcher.Click(CLauncherDlg::IDC_HELP);
+            EXPECT_TRUE(Shown(prompts, "没有配置帮助文件")) << "the launcher says that no help file is set";
+
             launcher.PressKey(VK_F2, CLauncherDlg::IDC_CHART);
             launcher.Pump();
             EXPECT_NE(std::string(command->Calls()).find("HotKey 113"), std::string::npos)
