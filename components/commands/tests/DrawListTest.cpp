@@ -302,9 +302,11 @@ TEST_F(DrawListTest, DoubleColourBallRoundTrip) {
         EXPECT_EQ(Cell(list, 1, 3), "03 07 12 19 25 31");
         EXPECT_EQ(Cell(list, 1, 4), "08");
         EXPECT_EQ(Cell(list, 1, 5), "");
+        // The view pads a cell by a few pixels on either side; the text must fit within.
+        constexpr int kPadding = 8;
         for (int column = 0; column < 6; ++column)
-            EXPECT_GT(List(list)->GetColumnWidth(column),
-                      List(list)->GetStringWidth(Cell(list, 1, column).c_str()))
+            EXPECT_GE(List(list)->GetColumnWidth(column),
+                      List(list)->GetStringWidth(Cell(list, 1, column).c_str()) + kPadding)
                 << "column " << column << " shows its text whole";
 
         Select(list, 1);
