@@ -29,10 +29,11 @@ public:
     CImageList* disabledImages = nullptr;
     int hot = -1;
     int pressed = -1;
+    int indent = 0;
 
     static bool IsSep(const Button& b) { return b.b.fsStyle & TBSTYLE_SEP; }
     QRect ItemRect(int index) const {
-        int x = 0;
+        int x = indent;
         for (int i = 0; i < (int)buttons.size(); ++i) {
             const Button& b = buttons[(size_t)i];
             if (b.b.fsState & TBSTATE_HIDDEN) {
@@ -236,6 +237,7 @@ bool ToolbarProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM lp, LRESULT& result)
     case TB_GETHOTITEM: result = t->hot; return true;
     case TB_SETHOTITEM: result = std::exchange(t->hot, (int)(intptr_t)wp); t->update(); return true;
     case TB_AUTOSIZE: result = 0; return true;
+    case TB_SETINDENT: t->indent = std::max(0, (int)wp); t->update(); result = TRUE; return true;
     case WM_ERASEBKGND: result = 1; return true;
     default: return false;
     }
