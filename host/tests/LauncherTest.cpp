@@ -11,6 +11,7 @@
 #include "platform/Input.h"
 #include "platform/Menu.h"
 #include "platform/Message.h"
+#include "platform/TreeCtrl.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 
@@ -225,4 +226,42 @@ TEST(Launcher, TrayIconClicksAndMenuPostCommandsToTheLauncher) {
     launcher.DestroyWindow();
 }
 
+} // namespace
+
+namespace {
+TEST(Launcher, PickingButtonOpensThePickingFrame) {
+    SuiteFolder suite;
+    ASSERT_TRUE(suite.Copy("Zaruze.so"));
+    QTemporaryDir locks;
+    PromptAnswerer prompts;
+    prompts.SetFallback(IDOK);
+    CZovMainApp app(suite.Program());
+    bool ran = false;
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        ran = true;
+        DialogDriver launcher(dlg);
+        launcher.Click(CLauncherDlg::IDC_PICKING);
+        HWND frame = nullptr;
+        EXPECT_TRUE(launcher.RunUntil([&] {
+            frame = app.Core()->Host().GetWindow(HOST_WND_PICKING);
+            return frame && ::IsWindowVisible(frame);
+        }));
+        ASSERT_TRUE(frame);
+        char title[128] = {};
+        ::GetWindowText(frame, title, sizeof title);
+        EXPECT_EQ(std::string(title), "彩票分析软件 V1.0") << "install name and version after the first show";
+        // The function tree of the open lottery is there once the first show is done.
+        HWND navigator = nullptr;
+        EXPECT_TRUE(launcher.RunUntil([&] { return (navigator = ::GetDlgItem(frame, 6037)) != nullptr; }));
+        auto* tree = navigator ? static_cast<CTreeCtrl*>(CWnd::FromHandle(::GetDlgItem(navigator, 6001))) : nullptr;
+        ASSERT_TRUE(tree);
+        EXPECT_TRUE(launcher.RunUntil([&] { return tree->GetRootItem() != nullptr; }));
+        EXPECT_EQ(std::string(tree->GetItemText(tree->GetRootItem()).GetString()), "选号软件功能列表");
+        ::PostMessage(frame, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(launcher.RunUntil([&] { return !app.Core()->Host().GetWindow(HOST_WND_PICKING); }));
+        launcher.Click(CLauncherDlg::IDC_EXIT);
+    });
+    EXPECT_EQ(app.RunHost(false, locks.path().toStdString()), 0);
+    EXPECT_TRUE(ran);
+}
 } // namespace
