@@ -14,6 +14,7 @@
 #include "interfaces/IZovPubFunc.h"
 #include "interfaces/Messages.h"
 #include "platform/Dc.h"
+#include "platform/Icon.h"
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
@@ -104,6 +105,11 @@ CString CMainFrame::SystemSetting(const char* key) const {
 
 void CMainFrame::FirstShow() {
     IConfig* config = App().config;
+    // A missing icon file leaves the desktop's icon.
+    if ((m_icon = LoadIconFile(ImageFolder() + "ZovMain.ico"))) {
+        SetWindowIcon(m_hWnd, m_icon, TRUE);
+        SetWindowIcon(m_hWnd, m_icon, FALSE);
+    }
     // Caption "%s V%s".
     if (config) {
         char name[128] = {}, version[32] = {};
@@ -678,6 +684,12 @@ void CMainFrame::OnClose() {
             config->SetValue(kConfigOpenMode, m_flexBar.GetOpenMode(), nullptr);
         if (config->GetValue(kConfigNavWidth, nullptr, 0) != m_navigator.navWidth)
             config->SetValue(kConfigNavWidth, m_navigator.navWidth, nullptr);
+    }
+    if (m_icon) {
+        SetWindowIcon(m_hWnd, nullptr, TRUE);
+        SetWindowIcon(m_hWnd, nullptr, FALSE);
+        DestroyIcon(m_icon);
+        m_icon = nullptr;
     }
     IZovMain* host = App().host;
     CBaseFrameWnd::OnClose(); // the frame is gone after this

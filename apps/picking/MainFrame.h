@@ -100,5 +100,6 @@ private:
     int m_ready = 0;
     bool m_toolBarShown = true, m_statusBarShown = true;
     bool m_barsMade = false;
+    HICON m_icon = nullptr;
     CString m_calculator; // absolute path, empty: the command is left out
 };

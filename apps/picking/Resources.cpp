@@ -139,6 +139,9 @@ void RegisterResources() {
         RegisterDialogTemplate(&kFlexBar);
         RegisterDialogTemplate(&kNavigator);
         RegisterDialogTemplate(&kDisplaySettings);
+        // The strip, the list toggle and the logo show a hand; 6015 is the resizing cursor.
+        RegisterCursorResource(IDC_FLEX_CURSOR, IDC_HAND);
+        RegisterCursorResource(6015, IDC_SIZEWE);
     });
 }
 

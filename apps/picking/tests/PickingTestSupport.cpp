@@ -14,6 +14,8 @@ Host::Host() {
     Serve(HOST_SVC_COMMAND, static_cast<IZovCmd*>(&cmd));
     Serve(HOST_SVC_PUBFUNC, static_cast<IZovPubFunc*>(&pub));
     data.m_numberCount = 3;
+    if (const char* suite = std::getenv("SUITE_DIR"))
+        config.m_paths[CFG_PATH_IMAGE] = std::string(suite) + "/Image/";
 }
 
 int Host::CreateInstance(const ComponentKey* key, void** out) {
@@ -31,8 +33,11 @@ int Host::ReleaseInstance(void** object) {
     if (!object || !*object)
         return 0;
     auto* wnd = static_cast<FakeWnd*>(static_cast<IFilterWnd*>(*object));
-    if (!live.count(wnd))
-        return -1;
+    if (!live.count(wnd)) {
+        releasedRaw.push_back(*object);
+        *object = nullptr;
+        return 0;
+    }
     ComponentKey key;
     wnd->GetKey(&key);
     released.push_back(key.interface_);

@@ -83,6 +83,7 @@ public:
     std::set<std::string> installed{"Filter.dll", "Query.dll", "Skip.dll"};
     std::vector<std::string> commands;
     std::vector<std::string> created, released;
+    std::vector<void*> releasedRaw; // objects released that are no feature window
     std::set<FakeWnd*> live;
     Config config;
     doubles::DrawDataDouble data;

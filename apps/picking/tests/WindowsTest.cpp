@@ -1,0 +1,132 @@
+#include "apps/picking/tests/PickingTestSupport.h"
+#include "apps/picking/DisplaySettingsDlg.h"
+#include "apps/picking/Resources.h"
+#include "apps/picking/ZaruzeScrollView.h"
+#include "interfaces/CodeSetHandle.h"
+#include "interfaces/Messages.h"
+#include "testing/DialogDriver.h"
+#include "testing/Screenshot.h"
+
+using namespace picktest;
+using namespace zaruze;
+
+namespace {
+
+class PickingWindows : public FrameFixture {};
+
+TEST_F(PickingWindows, DisplaySettingsChoosesTheOpeningMode) {
+    // Opened from its command with the strip's mode; the last choice wins, hover hides the bar.
+    DialogDriver::OnNextModal([](CDialog* dlg) {
+        DialogDriver d(dlg);
+        EXPECT_TRUE(dlg->IsDlgButtonChecked(IDC_MODE_CLICK));
+        d.Click(IDC_MODE_BOTH);
+        d.Click(IDC_MODE_HOVER);
+        EXPECT_FALSE(dlg->IsDlgButtonChecked(IDC_MODE_CLICK));
+        EXPECT_FALSE(dlg->IsDlgButtonChecked(IDC_MODE_BOTH));
+        EXPECT_TRUE(dlg->IsDlgButtonChecked(IDC_MODE_HOVER));
+        SaveWindowPng(dlg, "picking_display_settings.png");
+        d.Click(IDOK);
+    });
+    ::SendMessage(Frame()->m_hWnd, WM_COMMAND, ID_DISPLAY_SETTINGS, 0);
+    EXPECT_EQ(Frame()->FlexBar().GetOpenMode(), 1);
+    EXPECT_FALSE(Frame()->Navigator().IsWindowVisible());
+    // Hovering opens the bar and leaving closes it again.
+    ::SendMessage(Frame()->m_hWnd, WM_FLEX_HOVER_OPEN, 0, 0);
+    EXPECT_TRUE(Frame()->Navigator().IsWindowVisible());
+    EXPECT_TRUE(Frame()->FlexBar().IsExpanded());
+    ::SendMessage(Frame()->m_hWnd, WM_FLEX_HOVER_CLOSE, 0, 0);
+    EXPECT_FALSE(Frame()->Navigator().IsWindowVisible());
+    EXPECT_FALSE(Frame()->FlexBar().IsExpanded());
+    // Cancel changes nothing.
+    DialogDriver::OnNextModal([](CDialog* dlg) {
+        DialogDriver d(dlg);
+        EXPECT_TRUE(dlg->IsDlgButtonChecked(IDC_MODE_HOVER));
+        d.Click(IDC_MODE_CLICK);
+        d.Click(IDCANCEL);
+    });
+    ::SendMessage(Frame()->m_hWnd, WM_COMMAND, ID_DISPLAY_SETTINGS, 0);
+    EXPECT_EQ(Frame()->FlexBar().GetOpenMode(), 1);
+    host.config.writes.clear();
+    ::SendMessage(Frame()->m_hWnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(host.config.values[1102], 1);
+}
+
+TEST_F(PickingWindows, TicketSetsReachTheFirstItemAndSkipSetsAreReleased) {
+    int set = 0; // stands for a set the host made; only its address travels
+    auto* codes = reinterpret_cast<ICodeData*>(&set);
+    host.live.clear();
+    // A skip window posts its set: the filter window opens and gets it, the frame releases it.
+    const LPARAM handle = OpenCodeSetHandle(codes);
+    ::PostMessage(Frame()->m_hWnd, WM_FUNCWND_SENDCODES, CODESRC_SKIP, handle);
+    Pump();
+    EXPECT_EQ(LookupCodeSet(handle), nullptr) << "the posted handle is used once";
+    ASSERT_EQ(host.created, (std::vector<std::string>{"IFilterWnd"}));
+    EXPECT_EQ(host.releasedRaw, (std::vector<void*>{&set}));
+    // A transfer from the charts: the sender keeps its set.
+    host.releasedRaw.clear();
+    {
+        ScopedCodeSetHandle transfer(codes);
+        EXPECT_EQ(::SendMessage(Frame()->m_hWnd, WM_PICK_TRANSFER, PICK_TRANSFER_CODES, transfer.Get()), 1);
+    }
+    EXPECT_TRUE(host.releasedRaw.empty());
+    EXPECT_EQ(::SendMessage(Frame()->m_hWnd, WM_PICK_TRANSFER, PICK_TRANSFER_CONDITIONS, 0), 1);
+    // A window that closes itself: the view shows its background, the tree loses its selection.
+    HWND filter = Frame()->GetView()->activeWnd;
+    ASSERT_TRUE(filter);
+    ::SendMessage(Frame()->GetView()->m_hWnd, WM_FUNCWND_CLOSE, FUNC_FILTER, 0);
+    Pump();
+    EXPECT_TRUE(Frame()->GetView()->showBackground);
+    EXPECT_EQ(Frame()->GetView()->activeWnd, nullptr);
+    EXPECT_EQ(Frame()->Navigator().Tree().GetSelectedItem(), nullptr);
+    EXPECT_FALSE(::IsWindowVisible(filter));
+    EXPECT_EQ(Frame()->CurrentHost()->Entries().count(FUNC_FILTER), 1u) << "the filter window is kept";
+}
+
+TEST_F(PickingWindows, DataChangesRefreshTheCurrentWindowAndMarkTheOthers) {
+    CTreeCtrl& t = Frame()->Navigator().Tree();
+    t.SelectItem(FindItem("组号缩水"));
+    auto* filter = static_cast<FakeWnd*>(Frame()->GetFilterWnd());
+    ASSERT_TRUE(filter);
+    t.SelectItem(FindItem("号码查询"));
+    app->OnDataChanged();
+    EXPECT_EQ(filter->refreshes, 0);
+    EXPECT_EQ(Frame()->CurrentHost()->Entries().at(FUNC_FILTER)->refreshPending, 1);
+    EXPECT_EQ(Frame()->StatusBar().GetPaneText(1), CString("下期：2026002"));
+    t.SelectItem(FindItem("组号缩水"));
+    EXPECT_EQ(filter->refreshes, 1) << "refreshed when shown again";
+    // Id 98 has no component: the box, and the view stays on its background.
+    PromptAnswerer answers;
+    answers.SetFallback(IDOK);
+    EXPECT_EQ(Frame()->CurrentHost()->SelectFunction(FUNC_IN_DEVELOPMENT, 0), CFunctionWndHost::kShowBackground);
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].text, CString("该功能正在开发中"));
+    EXPECT_EQ(answers.Shown()[0].caption, CString("提示信息"));
+}
+
+TEST_F(PickingWindows, MenuBarShowsPromptsOnlyForCommandsWithOne) {
+    CBaseMenuBar& menu = Frame()->MenuBar();
+    Frame()->SetMessageText("之前");
+    menu.SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_DOWNLOAD, MF_HILITE), 0);
+    EXPECT_EQ(Frame()->StatusBar().GetPaneText(0), CString("从Varrow网站下载最新开奖数据"));
+    menu.SendMessage(WM_MENUSELECT, MAKEWPARAM(4321, MF_HILITE), 0);
+    EXPECT_EQ(Frame()->StatusBar().GetPaneText(0), CString("从Varrow网站下载最新开奖数据"))
+        << "an id without a string leaves the text";
+    // A command chosen from a popup goes to the frame.
+    menu.SendMessage(WM_COMMAND, ID_DATA_RANGE, 0);
+    EXPECT_EQ(host.commands, (std::vector<std::string>{"SetDataRange"}));
+}
+
+TEST_F(PickingWindows, ShrinkingTheFrameKeepsTheView605Wide) {
+    ::SendMessage(Frame()->m_hWnd, WM_FLEX_DRAGGED, 122, 0);
+    ASSERT_EQ(Frame()->Navigator().navWidth, 300);
+    Frame()->MoveWindow(0, 0, 800, 600);
+    Pump();
+    CRect client;
+    Frame()->GetClientRect(&client);
+    EXPECT_EQ(Frame()->Navigator().navWidth, client.right - 612);
+    CRect view;
+    Frame()->GetView()->GetWindowRect(&view);
+    EXPECT_GE(view.Width(), 605);
+}
+
+} // namespace
