@@ -36,7 +36,7 @@ BOOL CBaseToolBar::CreateToolBar(CWnd* parent, UINT resourceId) {
     SetSizes(CSize(kButtonWidth, kButtonHeight), CSize(77, 24));
     SetHeight(kHeight);
     GetToolBarCtrl().SetIndent(kLeft);
-    Relayout();
+    // Buttons are taken out by the sizes the bar is given from now on, not by its first size.
     return TRUE;
 }
 
