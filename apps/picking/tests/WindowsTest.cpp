@@ -130,3 +130,53 @@ TEST_F(PickingWindows, ShrinkingTheFrameKeepsTheView605Wide) {
 }
 
 } // namespace
+
+namespace {
+TEST(PickingSettings, StoredNavigatorWidthBelow20GivesTheDefault) {
+    const struct {
+        int stored, width;
+    } cases[] = {{0, 178}, {19, 178}, {20, 20}};
+    for (const auto& c : cases) {
+        FrameRunner run;
+        run.host.config.values[1101] = c.stored;
+        run.host.config.values[1102] = 2;
+        run.Start();
+        ASSERT_TRUE(run.Frame());
+        EXPECT_EQ(run.Frame()->Navigator().navWidth, c.width) << c.stored;
+        EXPECT_EQ(run.Frame()->FlexBar().GetOpenMode(), 2);
+        run.host.config.writes.clear();
+        ::SendMessage(run.Frame()->m_hWnd, WM_CLOSE, 0, 0);
+        // Only a width that was not stored as it stands is written back.
+        EXPECT_EQ(run.host.config.writes.size(), c.stored == c.width ? 0u : 1u) << c.stored;
+        run.Stop();
+    }
+}
+
+TEST_F(PickingWindows, ListToggleHidesTheListAndRestoresItsHeight) {
+    CNavigatorBar& nav = Frame()->Navigator();
+    auto listHeight = [&] {
+        CRect r;
+        nav.List().GetWindowRect(&r);
+        return r.Height();
+    };
+    auto treeHeight = [&] {
+        CRect r;
+        nav.Tree().GetWindowRect(&r);
+        return r.Height();
+    };
+    CRect bar;
+    nav.GetClientRect(&bar);
+    EXPECT_EQ(listHeight(), 4 * 13 + 30);
+    nav.Toggle().SendMessage(BM_CLICK);
+    EXPECT_FALSE(nav.List().IsWindowVisible());
+    EXPECT_EQ(treeHeight(), bar.Height() - 20);
+    // Refilled while hidden: the new height comes back with the list.
+    host.cmd.rows = 0;
+    app->OnSettingsChanged();
+    EXPECT_EQ(treeHeight(), bar.Height() - 20);
+    nav.Toggle().SendMessage(BM_CLICK);
+    EXPECT_TRUE(nav.List().IsWindowVisible());
+    EXPECT_EQ(listHeight(), 30) << "no rows: 30 pixels";
+    EXPECT_EQ(treeHeight(), bar.Height() - 30 - 20);
+}
+} // namespace
