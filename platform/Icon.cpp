@@ -1,11 +1,11 @@
 #include "platform/Icon.h"
+#include "platform/Path.h"
+#include "platform/Wnd.h"
 #include <QIcon>
 #include <QPixmap>
 #include <QWidget>
 #include <map>
 #include <mutex>
-#include "platform/Path.h"
-#include "platform/Wnd.h"
 
 namespace {
 std::mutex g_mutex;

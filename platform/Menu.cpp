@@ -1,9 +1,9 @@
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QTimer>
-#include <QPainter>
 #include <QWidgetAction>
 #include <cstring>
 #include <mutex>
@@ -551,7 +551,8 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT) {
         Fill(&q, this, hwnd, chosen);
         QPointer<QMenu> outer = std::exchange(g_tracked, QPointer<QMenu>(&q));
         QTimer idle;
-        QObject::connect(&idle, &QTimer::timeout, [hwnd] { ::SendMessage(hwnd, WM_ENTERIDLE, MSGF_MENU, 0); });
+        QObject::connect(&idle, &QTimer::timeout,
+                         [hwnd] { ::SendMessage(hwnd, WM_ENTERIDLE, MSGF_MENU, 0); });
         idle.start(50);
         QSize s = q.sizeHint();
         int px = x, py = y;

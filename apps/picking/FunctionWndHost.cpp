@@ -52,7 +52,9 @@ HTREEITEM AddLeaf(CTreeCtrl* tree, HTREEITEM parent, const char* label, DWORD da
     return item;
 }
 
-int VariantFlags() { return App().config ? App().config->GetVariantFlags() : 0; }
+int VariantFlags() {
+    return App().config ? App().config->GetVariantFlags() : 0;
+}
 
 void AddNumberSkip(CTreeCtrl* tree, HTREEITEM root, bool tail, DWORD family, int n) {
     if (n < 2)
@@ -89,7 +91,8 @@ void AddNCode(CTreeCtrl* tree, HTREEITEM root, bool tail, DWORD family, int n) {
     IDrawData* data = App().drawData;
     if (n < 2 || !data)
         return;
-    if ((family == kFamilyBall || family == kFamilyFurther) && data->GetMaxNumber(0) - data->GetMinNumber(0) > 15)
+    if ((family == kFamilyBall || family == kFamilyFurther) &&
+        data->GetMaxNumber(0) - data->GetMinNumber(0) > 15)
         return;
     const CString prefix = tail ? kTailPrefix : "";
     HTREEITEM node = AddGroup(tree, root, prefix + "N码遗漏");
@@ -114,7 +117,9 @@ bool FunctionKey(FunctionId id, ComponentKey* out) {
 
 CFunctionWndHost::CFunctionWndHost() {}
 
-CFunctionWndHost::~CFunctionWndHost() { CloseFunction(FUNC_ROOT); }
+CFunctionWndHost::~CFunctionWndHost() {
+    CloseFunction(FUNC_ROOT);
+}
 
 int CFunctionWndHost::PreOrderIndex(CTreeCtrl* tree, HTREEITEM target) {
     if (!tree || !target)
@@ -179,10 +184,10 @@ int CFunctionWndHost::BuildTree(CTreeCtrl* tree) {
         const struct {
             const char* label;
             FunctionId id;
-        } items[] = {{"智能大底", FUNC_CANDIDATE},        {"大底统计", FUNC_TOOL_BASE_STAT},
-                     {"大底对奖", FUNC_TOOL_BASE_PRIZE},  {"条件提取", FUNC_TOOL_EXTRACT},
-                     {"投注指南", FUNC_TOOL_GUIDE},       {"集合工具", FUNC_TOOL_SET},
-                     {"号组统计", FUNC_TOOL_GROUP_STAT},  {"号码统计", FUNC_TOOL_CODE_STAT}};
+        } items[] = {{"智能大底", FUNC_CANDIDATE},       {"大底统计", FUNC_TOOL_BASE_STAT},
+                     {"大底对奖", FUNC_TOOL_BASE_PRIZE}, {"条件提取", FUNC_TOOL_EXTRACT},
+                     {"投注指南", FUNC_TOOL_GUIDE},      {"集合工具", FUNC_TOOL_SET},
+                     {"号组统计", FUNC_TOOL_GROUP_STAT}, {"号码统计", FUNC_TOOL_CODE_STAT}};
         for (const auto& i : items)
             AddLeaf(tree, root, i.label, i.id);
     } else if (variant == 16) {
@@ -222,7 +227,8 @@ void CFunctionWndHost::BuildGeneral(CTreeCtrl* tree, HTREEITEM root) {
         AddLeaf(tree, analysis, "号码相生相克", FUNC_CODE_XSXK);
     if (family == kFamilyDigit && n == 3) {
         HTREEITEM smart = AddGroup(tree, root, "智能选号");
-        const char* labels[] = {"邻孤传选号", "复隔中选号", "热温冷选号", "金字塔选号", "跟随选号", "魔数选号", "单选定位"};
+        const char* labels[] = {"邻孤传选号", "复隔中选号", "热温冷选号", "金字塔选号",
+                                "跟随选号",   "魔数选号",   "单选定位"};
         for (int i = 0; i < 7; ++i)
             AddLeaf(tree, smart, labels[i], FUNC_SMART_FIRST + (FunctionId)i);
     }

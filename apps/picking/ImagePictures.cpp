@@ -33,7 +33,8 @@ QImage Logo() {
     f.setBold(true);
     p.setFont(f);
     p.setPen(QColor(45, 77, 136));
-    p.drawText(QRect(66, 0, 140, 38), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8("选号 · 缩水 · 分析"));
+    p.drawText(QRect(66, 0, 140, 38), Qt::AlignVCenter | Qt::AlignLeft,
+               QString::fromUtf8("选号 · 缩水 · 分析"));
     return image;
 }
 

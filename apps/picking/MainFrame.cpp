@@ -32,9 +32,15 @@ constexpr int kConfigOpenMode = 1102;
 constexpr int kFlexWidth = CBaseFlexBar::kWidth;
 const char kTitle[] = "Zaruze（选号软件）";
 
-int IsEnabled(int capability) { return App().commands ? App().commands->IsEnabled(capability) : 0; }
-const char* PickingName() { return App().config ? App().config->GetPickingName() : nullptr; }
-CString ImageFolder() { return App().config && App().config->GetPath(CFG_PATH_IMAGE) ? App().config->GetPath(CFG_PATH_IMAGE) : ""; }
+int IsEnabled(int capability) {
+    return App().commands ? App().commands->IsEnabled(capability) : 0;
+}
+const char* PickingName() {
+    return App().config ? App().config->GetPickingName() : nullptr;
+}
+CString ImageFolder() {
+    return App().config && App().config->GetPath(CFG_PATH_IMAGE) ? App().config->GetPath(CFG_PATH_IMAGE) : "";
+}
 
 // Fills an 84 x 30 image list from a skin strip, magenta transparent.
 void FillToolImages(CImageList& list, const char* picture) {
@@ -46,7 +52,9 @@ void FillToolImages(CImageList& list, const char* picture) {
 }
 } // namespace
 
-CMainFrame::CMainFrame() { m_minTrackSize = CSize(kMinWidth, kMinHeight); }
+CMainFrame::CMainFrame() {
+    m_minTrackSize = CSize(kMinWidth, kMinHeight);
+}
 
 CMainFrame::~CMainFrame() {
     m_entries.clear();
@@ -65,7 +73,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
     if (CBaseFrameWnd::OnCreate(cs) == -1)
         return -1;
     m_view = new CZaruzeScrollView;
-    if (!m_view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 0, 0), this, AFX_IDW_PANE_FIRST)) {
+    if (!m_view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 0, 0), this,
+                        AFX_IDW_PANE_FIRST)) {
         m_view = nullptr;
         return -1;
     }
@@ -376,7 +385,8 @@ LRESULT CMainFrame::OnSendCodes(WPARAM source, LPARAM handle) {
         if (CWnd* w = CWnd::FromHandle(active))
             w->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE);
     }
-    if (codes && (source == CODESRC_SKIP || source == CODESRC_SMART || source == CODESRC_TOOLS) && App().host) {
+    if (codes && (source == CODESRC_SKIP || source == CODESRC_SMART || source == CODESRC_TOOLS) &&
+        App().host) {
         void* object = codes;
         App().host->ReleaseInstance(&object);
     }
@@ -431,7 +441,7 @@ LRESULT CMainFrame::OnPickTransfer(WPARAM kind, LPARAM lParam) {
         return 0;
     }
     if (CWnd* w = CWnd::FromHandle(active))
-            w->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE);
+        w->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE);
     return 1;
 }
 
@@ -524,7 +534,8 @@ void CMainFrame::OpenUpdate() {
     const char* folder = App().config ? App().config->GetPath(CFG_PATH_INSTALL) : nullptr;
     if (!folder)
         return;
-    if ((intptr_t)ShellExecute(m_hWnd, "open", CString(folder) + "Update", nullptr, nullptr, SW_SHOWNORMAL) <= 32)
+    if ((intptr_t)ShellExecute(m_hWnd, "open", CString(folder) + "Update", nullptr, nullptr, SW_SHOWNORMAL) <=
+        32)
         ::MessageBox(m_hWnd, "无法启动在线升级程序。", "提示信息", MB_OK | MB_ICONINFORMATION);
 }
 
@@ -542,7 +553,9 @@ void CMainFrame::OpenContact() {
 
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     switch (LOWORD(wParam)) {
-    case ID_SELECT_LOTTERY: RunHostCommand("SelectLottery"); return TRUE;
+    case ID_SELECT_LOTTERY:
+        RunHostCommand("SelectLottery");
+        return TRUE;
     case ID_PLAY_TYPE:
         if (IsEnabled(CMD_CAP_PLAY_TYPE))
             RunHostCommand("SelectPlayType");
@@ -555,41 +568,72 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
         else
             ::MessageBox(m_hWnd, "当前玩法不提供分析方式设置。", "提示信息", MB_OK | MB_ICONINFORMATION);
         return TRUE;
-    case ID_DOWNLOAD: RunHostCommand("DownloadData"); return TRUE;
-    case ID_INPUT_DATA: RunHostCommand("InputData"); return TRUE;
-    case ID_APP_EXIT: PostMessage(WM_CLOSE); return TRUE;
-    case ID_DISPLAY_SETTINGS: DisplaySettings(); return TRUE;
+    case ID_DOWNLOAD:
+        RunHostCommand("DownloadData");
+        return TRUE;
+    case ID_INPUT_DATA:
+        RunHostCommand("InputData");
+        return TRUE;
+    case ID_APP_EXIT:
+        PostMessage(WM_CLOSE);
+        return TRUE;
+    case ID_DISPLAY_SETTINGS:
+        DisplaySettings();
+        return TRUE;
     case ID_CODE_TYPE:
         if (IsEnabled(CMD_CAP_CODE_TYPE))
             RunHostCommand("SelectCodeType");
         return TRUE;
-    case ID_DATA_RANGE: RunHostCommand("SetDataRange"); return TRUE;
-    case ID_DATA_DIV: RunHostCommand("SetDataDiv"); return TRUE;
-    case ID_DATA_ORDER: RunHostCommand("SetDataOrder"); return TRUE;
-    case ID_RWL: RunHostCommand("SetRWL"); return TRUE;
+    case ID_DATA_RANGE:
+        RunHostCommand("SetDataRange");
+        return TRUE;
+    case ID_DATA_DIV:
+        RunHostCommand("SetDataDiv");
+        return TRUE;
+    case ID_DATA_ORDER:
+        RunHostCommand("SetDataOrder");
+        return TRUE;
+    case ID_RWL:
+        RunHostCommand("SetRWL");
+        return TRUE;
     case ID_VIEW_TOOLBAR:
-    case ID_VIEW_STATUS_BAR: ToggleBar(LOWORD(wParam)); return TRUE;
+    case ID_VIEW_STATUS_BAR:
+        ToggleBar(LOWORD(wParam));
+        return TRUE;
     case ID_CHART:
         if (!PickingName())
             RunHostCommand("Vezad");
         return TRUE;
-    case ID_MESSAGE: RunHostCommand("Message"); return TRUE;
-    case ID_UPDATE: OpenUpdate(); return TRUE;
+    case ID_MESSAGE:
+        RunHostCommand("Message");
+        return TRUE;
+    case ID_UPDATE:
+        OpenUpdate();
+        return TRUE;
     case ID_LAUNCHER:
         if (HWND launcher = App().host ? App().host->GetWindow(HOST_WND_LAUNCHER) : nullptr) {
             ::ShowWindow(launcher, SW_SHOW);
             ::SetForegroundWindow(launcher);
         }
         return TRUE;
-    case ID_CALCULATOR: OpenCalculator(); return TRUE;
-    case ID_HELP: RunHostCommand("Help"); return TRUE;
-    case ID_CONTACT: OpenContact(); return TRUE;
-    case ID_APP_ABOUT: RunHostCommand("About"); return TRUE;
+    case ID_CALCULATOR:
+        OpenCalculator();
+        return TRUE;
+    case ID_HELP:
+        RunHostCommand("Help");
+        return TRUE;
+    case ID_CONTACT:
+        OpenContact();
+        return TRUE;
+    case ID_APP_ABOUT:
+        RunHostCommand("About");
+        return TRUE;
     case IDC_FLEX_TOGGLE:
         if (m_barsMade)
             ToggleNavigator();
         return TRUE;
-    default: return CBaseFrameWnd::OnCommand(wParam, lParam);
+    default:
+        return CBaseFrameWnd::OnCommand(wParam, lParam);
     }
 }
 
@@ -633,7 +677,9 @@ void CMainFrame::OnMove(int x, int y) {
     CBaseFrameWnd::OnMove(x, y);
 }
 
-void CMainFrame::RecalcLayout(BOOL notify) { CBaseFrameWnd::RecalcLayout(notify); }
+void CMainFrame::RecalcLayout(BOOL notify) {
+    CBaseFrameWnd::RecalcLayout(notify);
+}
 
 void CMainFrame::ClampSizing(UINT edge, RECT* r) {
     if (!r)
@@ -668,7 +714,8 @@ void CMainFrame::ClampSizing(UINT edge, RECT* r) {
         if (narrow)
             r->right = r->left + kMinWidth;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -709,7 +756,9 @@ BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
     return CBaseFrameWnd::PreTranslateMessage(msg);
 }
 
-IFilterWnd* CMainFrame::GetFilterWnd() { return m_currentHost ? m_currentHost->GetFilterWnd() : nullptr; }
+IFilterWnd* CMainFrame::GetFilterWnd() {
+    return m_currentHost ? m_currentHost->GetFilterWnd() : nullptr;
+}
 
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -717,18 +766,27 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam == 0 && !m_barsMade)
             FirstShow();
         return 0;
-    case WM_PICKING_SETTINGS_CHANGED: SettingsChanged(); return 0;
-    case WM_PICKING_DATA_CHANGED: DataChanged(); return 0;
+    case WM_PICKING_SETTINGS_CHANGED:
+        SettingsChanged();
+        return 0;
+    case WM_PICKING_DATA_CHANGED:
+        DataChanged();
+        return 0;
     case WM_PICKING_LOTTERY:
         if (lParam == 0)
             LotteryClosing();
         else
             LotteryChanged();
         return 0;
-    case WM_FUNCWND_CLOSE: OnFuncWndClose(wParam); return 0;
-    case WM_FUNCWND_SENDCODES: return OnSendCodes(wParam, lParam);
-    case WM_FUNCWND_SELECT: return OnSelectFunction(wParam, lParam);
-    case WM_PICK_TRANSFER: return OnPickTransfer(wParam, lParam);
+    case WM_FUNCWND_CLOSE:
+        OnFuncWndClose(wParam);
+        return 0;
+    case WM_FUNCWND_SENDCODES:
+        return OnSendCodes(wParam, lParam);
+    case WM_FUNCWND_SELECT:
+        return OnSelectFunction(wParam, lParam);
+    case WM_PICK_TRANSFER:
+        return OnPickTransfer(wParam, lParam);
     case WM_FLEX_HOVER_OPEN:
         if (m_barsMade)
             HoverOpen();
@@ -741,7 +799,10 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (m_barsMade)
             Dragged((int)(intptr_t)wParam);
         return 0;
-    case WM_SIZING: ClampSizing((UINT)wParam, (RECT*)lParam); return TRUE;
-    default: return CBaseFrameWnd::WindowProc(message, wParam, lParam);
+    case WM_SIZING:
+        ClampSizing((UINT)wParam, (RECT*)lParam);
+        return TRUE;
+    default:
+        return CBaseFrameWnd::WindowProc(message, wParam, lParam);
     }
 }

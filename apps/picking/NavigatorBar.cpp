@@ -78,7 +78,9 @@ BOOL CNavigatorBar::Create(CWnd* parent) {
     return TRUE;
 }
 
-CSize CNavigatorBar::CalcFixedLayout(BOOL, BOOL) { return CSize(navWidth, 32767); }
+CSize CNavigatorBar::CalcFixedLayout(BOOL, BOOL) {
+    return CSize(navWidth, 32767);
+}
 
 void CNavigatorBar::SetUp() {
     if (m_setUp)

@@ -43,7 +43,9 @@ CMainFrame* EnsureMainFrame() {
 
 using zaruze::App;
 
-CZaruze::CZaruze() { zaruze::EnsureMainFrame(); }
+CZaruze::CZaruze() {
+    zaruze::EnsureMainFrame();
+}
 
 CZaruze::~CZaruze() {}
 
@@ -88,10 +90,13 @@ void CZaruze::Close() {
         ::PostMessage(App().frameWindow, WM_CLOSE, 0, 0);
 }
 
-HWND CZaruze::GetHwnd() { return App().mainFrame && ::IsWindow(App().frameWindow) ? App().frameWindow : nullptr; }
+HWND CZaruze::GetHwnd() {
+    return App().mainFrame && ::IsWindow(App().frameWindow) ? App().frameWindow : nullptr;
+}
 
 BOOL CZaruze::PreTranslateMessage(MSG* msg) {
-    return App().mainFrame && ::IsWindow(App().frameWindow) ? App().mainFrame->PreTranslateMessage(msg) : FALSE;
+    return App().mainFrame && ::IsWindow(App().frameWindow) ? App().mainFrame->PreTranslateMessage(msg)
+                                                            : FALSE;
 }
 
 namespace {
@@ -103,10 +108,18 @@ int SendToFrame(UINT message, LPARAM lParam = 0) {
 }
 } // namespace
 
-int CZaruze::OnDataChanged() { return SendToFrame(WM_PICKING_DATA_CHANGED); }
-int CZaruze::OnLotteryClosing() { return SendToFrame(WM_PICKING_LOTTERY, 0); }
-int CZaruze::OnLotteryChanged() { return SendToFrame(WM_PICKING_LOTTERY, 1); }
-int CZaruze::OnSettingsChanged() { return SendToFrame(WM_PICKING_SETTINGS_CHANGED); }
+int CZaruze::OnDataChanged() {
+    return SendToFrame(WM_PICKING_DATA_CHANGED);
+}
+int CZaruze::OnLotteryClosing() {
+    return SendToFrame(WM_PICKING_LOTTERY, 0);
+}
+int CZaruze::OnLotteryChanged() {
+    return SendToFrame(WM_PICKING_LOTTERY, 1);
+}
+int CZaruze::OnSettingsChanged() {
+    return SendToFrame(WM_PICKING_SETTINGS_CHANGED);
+}
 
 IFilterWnd* CZaruze::GetFilterWnd() {
     return App().mainFrame && ::IsWindow(App().frameWindow) ? App().mainFrame->GetFilterWnd() : nullptr;

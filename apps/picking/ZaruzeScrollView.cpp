@@ -11,7 +11,9 @@ using zaruze::App;
 
 CZaruzeScrollView::CZaruzeScrollView() {}
 
-CZaruzeScrollView::~CZaruzeScrollView() { ReleasePicture(); }
+CZaruzeScrollView::~CZaruzeScrollView() {
+    ReleasePicture();
+}
 
 BOOL CZaruzeScrollView::PreCreateWindow(CREATESTRUCT& cs) {
     cs.style &= ~WS_BORDER;

@@ -104,7 +104,6 @@ TEST(Launcher, RunsTheHostsCommandsAndEnds) {
         ASSERT_TRUE(app.Core()->ImportDraws(suite.Path("more.zov").c_str()).ok);
         EXPECT_TRUE(launcher.RunUntil([&] { return launcher.Text(CLauncherDlg::IDC_LATEST).Find("2024002") != -1; }))
             << "the panel shows the newest draw after a data change";
-
     });
     const std::string log = suite.LogText();
     EXPECT_NE(log.find("launcher closed"), std::string::npos) << log;
@@ -254,7 +253,8 @@ TEST(Launcher, PickingButtonOpensThePickingFrame) {
         // The function tree of the open lottery is there once the first show is done.
         HWND navigator = nullptr;
         EXPECT_TRUE(launcher.RunUntil([&] { return (navigator = ::GetDlgItem(frame, 6037)) != nullptr; }));
-        auto* tree = navigator ? static_cast<CTreeCtrl*>(CWnd::FromHandle(::GetDlgItem(navigator, 6001))) : nullptr;
+        auto* tree =
+            navigator ? static_cast<CTreeCtrl*>(CWnd::FromHandle(::GetDlgItem(navigator, 6001))) : nullptr;
         ASSERT_TRUE(tree);
         EXPECT_TRUE(launcher.RunUntil([&] { return tree->GetRootItem() != nullptr; }));
         EXPECT_EQ(std::string(tree->GetItemText(tree->GetRootItem()).GetString()), "选号软件功能列表");

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-#include <QImage>
-#include <QTemporaryDir>
-#include <QWidget>
 #include "platform/Icon.h"
 #include "platform/Path.h"
 #include "platform/Wnd.h"
+#include <QImage>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
 
 TEST(Icon, LoadsFromFileAndShowsOnAWindow) {
     QTemporaryDir dir;

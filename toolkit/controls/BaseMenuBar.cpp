@@ -39,7 +39,9 @@ void RemoveMenuBorderHook() {
     g_borderHook = false;
 }
 
-BOOL IsMenuBorderHookInstalled() { return g_borderHook; }
+BOOL IsMenuBorderHookInstalled() {
+    return g_borderHook;
+}
 
 CBaseMenuBar::CBaseMenuBar() {
     m_font.CreateFont(12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "宋体");
@@ -58,7 +60,8 @@ BOOL CBaseMenuBar::Create(CWnd* parent, UINT menuId) {
     InstallMenuBorderHook();
     CRect r;
     parent->GetClientRect(&r);
-    return CWnd::Create("MainMenu", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, r.Width(), kHeight), parent, kChildId);
+    return CWnd::Create("MainMenu", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, r.Width(), kHeight), parent,
+                        kChildId);
 }
 
 int CBaseMenuBar::OnCreate(LPCREATESTRUCT cs) {
@@ -131,7 +134,9 @@ void CBaseMenuBar::OnPaint() {
                 if (x < 0 || y < 0 || x >= w || y >= h)
                     return;
                 const COLORREF c = mem.GetPixel(x, y);
-                mem.SetPixel(x, y, RGB(GetRValue(c) * factor / 255, GetGValue(c) * factor / 255, GetBValue(c) * factor / 255));
+                mem.SetPixel(x, y,
+                             RGB(GetRValue(c) * factor / 255, GetGValue(c) * factor / 255,
+                                 GetBValue(c) * factor / 255));
             };
             for (int j = 0; j < 4; ++j)
                 for (int y = 7; y <= r.bottom; ++y)
@@ -227,7 +232,8 @@ void CBaseMenuBar::OnRButtonUp(UINT flags, CPoint point) {
 
 void CBaseMenuBar::OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu) {
     CWnd::OnInitMenuPopup(popup, index, sysMenu);
-    if (auto* status = dynamic_cast<CStatusBar*>(MainFrame() ? MainFrame()->GetDlgItem(AFX_IDW_STATUS_BAR) : nullptr))
+    if (auto* status =
+            dynamic_cast<CStatusBar*>(MainFrame() ? MainFrame()->GetDlgItem(AFX_IDW_STATUS_BAR) : nullptr))
         if (status->GetCount() > 0)
             m_savedStatusText = status->GetPaneText(0);
     if (!sysMenu && popup)
@@ -235,7 +241,8 @@ void CBaseMenuBar::OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu) {
 }
 
 void CBaseMenuBar::OnMenuSelect(UINT itemId, UINT flags, HMENU menu) {
-    const char* prompt = (m_prompts && itemId && itemId != 0xFFFF && !(flags & MF_POPUP)) ? m_prompts(itemId) : nullptr;
+    const char* prompt =
+        (m_prompts && itemId && itemId != 0xFFFF && !(flags & MF_POPUP)) ? m_prompts(itemId) : nullptr;
     if (prompt) {
         CString text = prompt;
         const int brk = text.Find('\n');

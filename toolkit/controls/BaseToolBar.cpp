@@ -8,8 +8,10 @@
 
 namespace {
 const char kNoMenuText[] = "没有设置菜单文本";
-constexpr COLORREF kTopLines[4] = {RGB(143, 171, 211), RGB(255, 255, 255), RGB(247, 248, 253), RGB(241, 244, 249)};
-constexpr COLORREF kBottomLines[4] = {RGB(219, 227, 240), RGB(228, 232, 244), RGB(255, 255, 255), RGB(108, 136, 186)};
+constexpr COLORREF kTopLines[4] = {RGB(143, 171, 211), RGB(255, 255, 255), RGB(247, 248, 253),
+                                   RGB(241, 244, 249)};
+constexpr COLORREF kBottomLines[4] = {RGB(219, 227, 240), RGB(228, 232, 244), RGB(255, 255, 255),
+                                      RGB(108, 136, 186)};
 
 bool IsWebAddress(const CString& url) {
     CString lower = url;
@@ -118,7 +120,8 @@ void CBaseToolBar::Relayout() {
             auto hide = [&](int i) {
                 TBBUTTON b{};
                 bar.GetButton(i, &b);
-                m_hiddenButtons.push_front(HiddenButton{i, (b.fsStyle & TBSTYLE_SEP) ? 0u : (UINT)b.idCommand, b.fsState});
+                m_hiddenButtons.push_front(
+                    HiddenButton{i, (b.fsStyle & TBSTYLE_SEP) ? 0u : (UINT)b.idCommand, b.fsState});
                 bar.DeleteButton(i);
             };
             for (int i = bar.GetButtonCount() - 1; i >= first; --i)
@@ -167,13 +170,15 @@ void CBaseToolBar::OnPaint() {
     }
     if (m_logoWidth > 0) {
         const CSize s = skin::BitmapSize(&m_logoBitmap);
-        skin::DrawBitmap(&mem, &m_logoBitmap, CRect(0, 0, std::min<int>(s.cx, m_logoWidth), std::min<int>(s.cy, kHeight)),
+        skin::DrawBitmap(&mem, &m_logoBitmap,
+                         CRect(0, 0, std::min<int>(s.cx, m_logoWidth), std::min<int>(s.cy, kHeight)),
                          CRect(w - m_logoWidth, 0, w - m_logoWidth + std::min<int>(s.cx, m_logoWidth),
                                std::min<int>(s.cy, kHeight)));
     }
     const int popX = w - m_logoWidth - kOverflowWidth;
     if (skin::BitmapSize(&m_popBitmap).cx >= 60)
-        skin::DrawBitmap(&mem, &m_popBitmap, CRect(OverflowPictureX(), 0, OverflowPictureX() + kOverflowWidth, kHeight),
+        skin::DrawBitmap(&mem, &m_popBitmap,
+                         CRect(OverflowPictureX(), 0, OverflowPictureX() + kOverflowWidth, kHeight),
                          CRect(popX, 0, popX + kOverflowWidth, kHeight));
 
     // The button area.
@@ -193,13 +198,14 @@ void CBaseToolBar::OnPaint() {
         r.OffsetRect(0, kTop);
         if (b.fsStyle & TBSTYLE_SEP) {
             if (sep.cx)
-                skin::DrawBitmap(&mem, &m_sepBitmap, CRect(0, 0, sep.cx, sep.cy), CRect(CPoint(r.left + 3, kTop + 2), sep));
+                skin::DrawBitmap(&mem, &m_sepBitmap, CRect(0, 0, sep.cx, sep.cy),
+                                 CRect(CPoint(r.left + 3, kTop + 2), sep));
             continue;
         }
         const bool enabled = b.fsState & TBSTATE_ENABLED;
         CImageList* list = (b.fsState & TBSTATE_PRESSED) ? m_pressed
-                           : i == m_hotIndex            ? (enabled ? m_hot : m_disabled)
-                                                        : (enabled ? m_normal : m_disabled);
+                           : i == m_hotIndex             ? (enabled ? m_hot : m_disabled)
+                                                         : (enabled ? m_normal : m_disabled);
         if (list)
             list->Draw(&mem, image, r.TopLeft(), ILD_TRANSPARENT);
         ++image;
@@ -264,7 +270,8 @@ void CBaseToolBar::OpenOverflowMenu() {
             continue;
         auto it = m_menuTexts.find(h.id);
         const UINT gray = (h.state & TBSTATE_ENABLED) ? 0 : MF_GRAYED;
-        m_overflowMenu.AppendMenu(MF_STRING | gray, h.id, it == m_menuTexts.end() ? kNoMenuText : (const char*)it->second.text);
+        m_overflowMenu.AppendMenu(MF_STRING | gray, h.id,
+                                  it == m_menuTexts.end() ? kNoMenuText : (const char*)it->second.text);
         if (it != m_menuTexts.end() && it->second.image >= 0)
             m_overflowMenu.SetCommandImage(h.id, it->second.image);
     }

@@ -1,6 +1,6 @@
-#include "apps/picking/tests/PickingTestSupport.h"
 #include "apps/picking/Resources.h"
 #include "apps/picking/ZaruzeScrollView.h"
+#include "apps/picking/tests/PickingTestSupport.h"
 #include "interfaces/CodeSetHandle.h"
 #include "interfaces/Messages.h"
 #include "platform/Menu.h"
@@ -22,14 +22,23 @@ struct MenuCase {
 
 TEST(PickingMenus, AdaptToCapabilitiesAndLottery) {
     const MenuCase cases[] = {
-        {"everything on, double-colour ball", {1, 2, 3, 4, 9, 12}, 0x12001070,
-         {"选择彩票(&S)\tCtrl+L", "-", "玩法设置(&P)", "分析方式设置(&A)", "-", "下载数据(&D)\tCtrl+D", "录入数据(&I)\tCtrl+I", "-", "退出(&X)"},
+        {"everything on, double-colour ball",
+         {1, 2, 3, 4, 9, 12},
+         0x12001070,
+         {"选择彩票(&S)\tCtrl+L", "-", "玩法设置(&P)", "分析方式设置(&A)", "-", "下载数据(&D)\tCtrl+D",
+          "录入数据(&I)\tCtrl+I", "-", "退出(&X)"},
          {"显示设置(S)", "-", "红蓝设置", "-", "奖号范围(R)", "奖号间隔(D)", "排列方式(O)", "热温冷设置(H)"}},
-        {"no play types, analysis modes or lottery choice", {2, 9, 12}, 0x22004070,
+        {"no play types, analysis modes or lottery choice",
+         {2, 9, 12},
+         0x22004070,
          {"下载数据(&D)\tCtrl+D", "录入数据(&I)\tCtrl+I", "-", "退出(&X)"},
-         {"显示设置(S)", "-", "前后区设置", "-", "奖号范围(R)", "奖号间隔(D)", "排列方式(O)", "热温冷设置(H)"}},
-        {"only analysis modes off; no code type, order or periods", {1, 3}, 0x10011030,
-         {"选择彩票(&S)\tCtrl+L", "-", "玩法设置(&P)", "-", "下载数据(&D)\tCtrl+D", "录入数据(&I)\tCtrl+I", "-", "退出(&X)"},
+         {"显示设置(S)", "-", "前后区设置", "-", "奖号范围(R)", "奖号间隔(D)", "排列方式(O)",
+          "热温冷设置(H)"}},
+        {"only analysis modes off; no code type, order or periods",
+         {1, 3},
+         0x10011030,
+         {"选择彩票(&S)\tCtrl+L", "-", "玩法设置(&P)", "-", "下载数据(&D)\tCtrl+D", "录入数据(&I)\tCtrl+I",
+          "-", "退出(&X)"},
          {"显示设置(S)", "-", "奖号范围(R)", "奖号间隔(D)"}},
     };
     for (const MenuCase& c : cases) {
@@ -49,8 +58,13 @@ class PickingFrame : public FrameFixture {};
 
 TEST_F(PickingFrame, ThreeDigitTreeAndMissingModules) {
     const std::string tree = TreeText();
-    EXPECT_NE(tree.find("选号软件功能列表(FFFFFFFF)\n  组号缩水(1)\n  遗漏列表（分布）(80000002)\n"), std::string::npos) << tree;
-    EXPECT_NE(tree.find("    单选号码(0)\n      单选单码(1001)\n      单选两码(1002)\n      单选三码(1003)\n"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("选号软件功能列表(FFFFFFFF)\n  组号缩水(1)\n  遗漏列表（分布）(80000002)\n"),
+              std::string::npos)
+        << tree;
+    EXPECT_NE(
+        tree.find("    单选号码(0)\n      单选单码(1001)\n      单选两码(1002)\n      单选三码(1003)\n"),
+        std::string::npos)
+        << tree;
     EXPECT_NE(tree.find("  智能选号(0)\n    邻孤传选号(30)\n"), std::string::npos) << tree;
     EXPECT_NE(tree.find("    条件提取(57)\n"), std::string::npos) << tree;
     EXPECT_EQ(tree.find("号码相生相克"), std::string::npos);
@@ -84,7 +98,8 @@ TEST_F(PickingFrame, ThreeDigitTreeAndMissingModules) {
     auto& entries = Frame()->CurrentHost()->Entries();
     ASSERT_EQ(entries.count(FUNC_SKIP_LIST), 1u);
     auto* skip = static_cast<FakeWnd*>(static_cast<IFilterWnd*>(entries.at(FUNC_SKIP_LIST)->iface));
-    EXPECT_EQ(skip->inits, (std::vector<std::pair<FunctionId, int>>{{FUNC_SKIP_LIST, 4097}, {FUNC_SKIP_LIST, 4098}}));
+    EXPECT_EQ(skip->inits,
+              (std::vector<std::pair<FunctionId, int>>{{FUNC_SKIP_LIST, 4097}, {FUNC_SKIP_LIST, 4098}}));
     // Leaving a released window releases it.
     t.SelectItem(FindItem("直落统计"));
     EXPECT_EQ(host.released, (std::vector<std::string>{"ISkip"}));
@@ -101,7 +116,8 @@ TEST_F(PickingFrame, BallLotteryTreeAndScreenshot) {
     host.pub.prefix = "22004070000";
     app->OnLotteryChanged();
     const std::string tree = TreeText();
-    EXPECT_NE(tree.find("    号码遗漏(0)\n      1码遗漏(1031)\n      2码遗漏(1032)\n      3码遗漏(1033)\n      4码遗漏(1034)\n"),
+    EXPECT_NE(tree.find("    号码遗漏(0)\n      1码遗漏(1031)\n      2码遗漏(1032)\n      3码遗漏(1033)\n    "
+                        "  4码遗漏(1034)\n"),
               std::string::npos)
         << tree;
     EXPECT_EQ(tree.find("5码遗漏"), std::string::npos);
@@ -130,7 +146,8 @@ TEST_F(PickingFrame, TwoDigitAndTailCatalogue) {
                                  "    组选号码(0)\n      组选单码(1004)\n      组选两码(1005)\n"
                                  "    N码遗漏(0)\n      2码遗漏(1051)\n";
     EXPECT_NE(tree.find(expected), std::string::npos) << tree;
-    EXPECT_NE(tree.find("      9码遗漏(1058)\n    (尾)和值(0)\n      和值(40020001)\n    (尾)单选号码(0)\n      (尾)单选单码(1001)\n"),
+    EXPECT_NE(tree.find("      9码遗漏(1058)\n    (尾)和值(0)\n      和值(40020001)\n    (尾)单选号码(0)\n   "
+                        "   (尾)单选单码(1001)\n"),
               std::string::npos)
         << tree;
     EXPECT_NE(tree.find("      (尾)2码遗漏(1061)\n"), std::string::npos) << tree;

@@ -1,7 +1,7 @@
 #include "apps/picking/tests/PickingTestSupport.h"
-#include <cstdlib>
 #include "interfaces/HostServices.h"
 #include "testing/DialogDriver.h"
+#include <cstdlib>
 
 extern "C" int DllCreateInstance(const ComponentKey* key, void** out);
 extern "C" int DllReleaseInstance(void** object, void*, const char*, const char*);
@@ -32,8 +32,12 @@ int Host::CreateInstance(const ComponentKey* key, void** out) {
 int Host::ReleaseInstance(void** object) {
     if (!object || !*object)
         return 0;
-    auto* wnd = static_cast<FakeWnd*>(static_cast<IFilterWnd*>(*object));
-    if (!live.count(wnd)) {
+    FakeWnd* wnd = nullptr;
+    for (FakeWnd* w : live)
+        if (static_cast<IFilterWnd*>(w) == *object)
+            wnd = w;
+    if (!wnd) {
+        // Not a window of ours (a ticket set): recorded, never cast.
         releasedRaw.push_back(*object);
         *object = nullptr;
         return 0;
@@ -114,8 +118,8 @@ std::string FrameRunner::TreeText() {
     std::function<void(HTREEITEM, int)> walk = [&](HTREEITEM item, int depth) {
         for (; item; item = tree.GetNextSiblingItem(item)) {
             char line[160];
-            std::snprintf(line, sizeof line, "%*s%s(%lX)\n", depth * 2, "", (const char*)tree.GetItemText(item),
-                          (unsigned long)tree.GetItemData(item));
+            std::snprintf(line, sizeof line, "%*s%s(%lX)\n", depth * 2, "",
+                          (const char*)tree.GetItemText(item), (unsigned long)tree.GetItemData(item));
             out += line;
             walk(tree.GetChildItem(item), depth + 1);
         }

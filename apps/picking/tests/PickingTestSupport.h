@@ -1,9 +1,4 @@
 #pragma once
-#include <gtest/gtest.h>
-#include <map>
-#include <set>
-#include <string>
-#include <vector>
 #include "apps/picking/MainFrame.h"
 #include "apps/picking/ZaruzeApp.h"
 #include "interfaces/IFilterWnd.h"
@@ -14,6 +9,11 @@
 #include "testing/Doubles/HostDouble.h"
 #include "testing/Doubles/PubFuncDouble.h"
 #include "toolkit/controls/Skin.h"
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace picktest {
 

@@ -1,7 +1,7 @@
-#include "apps/picking/tests/PickingTestSupport.h"
 #include "apps/picking/DisplaySettingsDlg.h"
 #include "apps/picking/Resources.h"
 #include "apps/picking/ZaruzeScrollView.h"
+#include "apps/picking/tests/PickingTestSupport.h"
 #include "interfaces/CodeSetHandle.h"
 #include "interfaces/Messages.h"
 #include "testing/DialogDriver.h"
@@ -97,7 +97,8 @@ TEST_F(PickingWindows, DataChangesRefreshTheCurrentWindowAndMarkTheOthers) {
     // Id 98 has no component: the box, and the view stays on its background.
     PromptAnswerer answers;
     answers.SetFallback(IDOK);
-    EXPECT_EQ(Frame()->CurrentHost()->SelectFunction(FUNC_IN_DEVELOPMENT, 0), CFunctionWndHost::kShowBackground);
+    EXPECT_EQ(Frame()->CurrentHost()->SelectFunction(FUNC_IN_DEVELOPMENT, 0),
+              CFunctionWndHost::kShowBackground);
     ASSERT_EQ(answers.Shown().size(), 1u);
     EXPECT_EQ(answers.Shown()[0].text, CString("该功能正在开发中"));
     EXPECT_EQ(answers.Shown()[0].caption, CString("提示信息"));
@@ -133,9 +134,7 @@ TEST_F(PickingWindows, ShrinkingTheFrameKeepsTheView605Wide) {
 
 namespace {
 TEST(PickingSettings, StoredNavigatorWidthBelow20GivesTheDefault) {
-    const struct {
-        int stored, width;
-    } cases[] = {{0, 178}, {19, 178}, {20, 20}};
+    const struct { int stored, width; } cases[] = {{0, 178}, {19, 178}, {20, 20}};
     for (const auto& c : cases) {
         FrameRunner run;
         run.host.config.values[1101] = c.stored;
