@@ -295,9 +295,8 @@ BOOL CToolBar::LoadToolBar(UINT resourceId) {
 }
 
 BOOL CToolBar::SetButtons(const UINT* ids, int count) {
-    CToolBarCtrl& c = GetToolBarCtrl();
-    while (c.GetButtonCount() > 0)
-        c.DeleteButton(0);
+    while (::SendMessage(m_hWnd, TB_BUTTONCOUNT, 0, 0) > 0)
+        ::SendMessage(m_hWnd, TB_DELETEBUTTON, 0, 0);
     int image = 0;
     for (int i = 0; i < count; ++i) {
         UINT id = ids ? ids[i] : ID_SEPARATOR;
@@ -306,24 +305,24 @@ BOOL CToolBar::SetButtons(const UINT* ids, int count) {
         b.fsStyle = id == ID_SEPARATOR ? TBSTYLE_SEP : TBSTYLE_BUTTON;
         b.fsState = TBSTATE_ENABLED;
         b.iBitmap = id == ID_SEPARATOR ? 0 : image++;
-        c.InsertButton(i, &b);
+        ::SendMessage(m_hWnd, TB_INSERTBUTTON, (WPARAM)i, (LPARAM)&b);
     }
     return TRUE;
 }
 
 void CToolBar::SetSizes(SIZE button, SIZE image) {
-    GetToolBarCtrl().SetBitmapSize(image);
-    GetToolBarCtrl().SetButtonSize(button);
+    ::SendMessage(m_hWnd, TB_SETBITMAPSIZE, 0, MAKELPARAM(image.cx, image.cy));
+    ::SendMessage(m_hWnd, TB_SETBUTTONSIZE, 0, MAKELPARAM(button.cx, button.cy));
 }
 
 UINT CToolBar::GetItemID(int index) const {
     TBBUTTON b{};
-    return GetToolBarCtrl().GetButton(index, &b) ? (UINT)b.idCommand : 0;
+    return ::SendMessage(m_hWnd, TB_GETBUTTON, (WPARAM)index, (LPARAM)&b) ? (UINT)b.idCommand : 0;
 }
 
 UINT CToolBar::GetButtonStyle(int index) const {
     TBBUTTON b{};
-    if (!GetToolBarCtrl().GetButton(index, &b))
+    if (!::SendMessage(m_hWnd, TB_GETBUTTON, (WPARAM)index, (LPARAM)&b))
         return 0;
     UINT s = (b.fsStyle & TBSTYLE_SEP) ? TBBS_SEPARATOR : (b.fsStyle & TBSTYLE_CHECK) ? TBBS_CHECKBOX : TBBS_BUTTON;
     if (b.fsState & TBSTATE_CHECKED)
@@ -344,7 +343,7 @@ void CToolBar::SetButtonStyle(int index, UINT style) {
 
 void CToolBar::GetButtonInfo(int index, UINT& id, UINT& style, int& image) const {
     TBBUTTON b{};
-    if (!GetToolBarCtrl().GetButton(index, &b))
+    if (!::SendMessage(m_hWnd, TB_GETBUTTON, (WPARAM)index, (LPARAM)&b))
         return;
     id = (UINT)b.idCommand;
     style = GetButtonStyle(index);
@@ -379,7 +378,7 @@ CString CToolBar::GetButtonText(int index) const {
 }
 
 CSize CToolBar::CalcFixedLayout(BOOL, BOOL) {
-    return CSize(32767, m_height > 0 ? m_height : GetToolBarCtrl().GetButtonSize().cy + 4);
+    return CSize(32767, m_height > 0 ? m_height : HIWORD(::SendMessage(m_hWnd, TB_GETBUTTONSIZE, 0, 0)) + 4);
 }
 
 // ---- Band container ----

@@ -90,15 +90,17 @@ public:
     void SetSizes(SIZE button, SIZE image);
     void SetHeight(int height) { m_height = height; }
     UINT GetItemID(int index) const;
-    int CommandToIndex(UINT id) const { return GetToolBarCtrl().CommandToIndex(id); }
-    void GetItemRect(int index, LPRECT rect) const { GetToolBarCtrl().GetItemRect(index, rect); }
+    int CommandToIndex(UINT id) const { return (int)::SendMessage(m_hWnd, TB_COMMANDTOINDEX, id, 0); }
+    void GetItemRect(int index, LPRECT rect) const { ::SendMessage(m_hWnd, TB_GETITEMRECT, (WPARAM)index, (LPARAM)rect); }
     UINT GetButtonStyle(int index) const;
     void SetButtonStyle(int index, UINT style);
     void GetButtonInfo(int index, UINT& id, UINT& style, int& image) const;
     void SetButtonInfo(int index, UINT id, UINT style, int image);
     BOOL SetButtonText(int index, LPCTSTR text);
     CString GetButtonText(int index) const;
-    int GetCount() const { return GetToolBarCtrl().GetButtonCount(); }
+    int GetCount() const { return (int)::SendMessage(m_hWnd, TB_BUTTONCOUNT, 0, 0); }
+    // The bar as its control, for code written against it. The layer's own code sends the
+    // control's messages directly.
     CToolBarCtrl& GetToolBarCtrl() const { return *(CToolBarCtrl*)this; }
     CSize CalcFixedLayout(BOOL stretch, BOOL horz) override;
 

@@ -13,6 +13,23 @@ constexpr COLORREF kTopLines[4] = {RGB(143, 171, 211), RGB(255, 255, 255), RGB(2
 constexpr COLORREF kBottomLines[4] = {RGB(219, 227, 240), RGB(228, 232, 244), RGB(255, 255, 255),
                                       RGB(108, 136, 186)};
 
+// The bar's own tool-bar messages (the bar is its control).
+struct Buttons {
+    HWND h;
+    int Count() const { return (int)::SendMessage(h, TB_BUTTONCOUNT, 0, 0); }
+    BOOL Get(int i, TBBUTTON* b) const { return (BOOL)::SendMessage(h, TB_GETBUTTON, (WPARAM)i, (LPARAM)b); }
+    void Delete(int i) const { ::SendMessage(h, TB_DELETEBUTTON, (WPARAM)i, 0); }
+    void Insert(int i, const TBBUTTON* b) const { ::SendMessage(h, TB_INSERTBUTTON, (WPARAM)i, (LPARAM)b); }
+    int HitTest(POINT* p) const { return (int)::SendMessage(h, TB_HITTEST, 0, (LPARAM)p); }
+    void ItemRect(int i, RECT* r) const { ::SendMessage(h, TB_GETITEMRECT, (WPARAM)i, (LPARAM)r); }
+    int ButtonWidth() const { return LOWORD(::SendMessage(h, TB_GETBUTTONSIZE, 0, 0)); }
+    SIZE MaxSize() const {
+        SIZE s{0, 0};
+        ::SendMessage(h, TB_GETMAXSIZE, 0, (LPARAM)&s);
+        return s;
+    }
+};
+
 bool IsWebAddress(const CString& url) {
     CString lower = url;
     lower.MakeLower();
@@ -37,7 +54,7 @@ BOOL CBaseToolBar::CreateToolBar(CWnd* parent, UINT resourceId) {
         return FALSE;
     SetSizes(CSize(kButtonWidth, kButtonHeight), CSize(77, 24));
     SetHeight(kHeight);
-    GetToolBarCtrl().SetIndent(kLeft);
+    ::SendMessage(m_hWnd, TB_SETINDENT, kLeft, 0);
     // Buttons are taken out by the sizes the bar is given from now on, not by its first size.
     return TRUE;
 }
@@ -100,17 +117,13 @@ void CBaseToolBar::Relayout() {
     const int right = ButtonAreaRight();
     m_overflowRect = CRect(right, 0, right + kOverflowWidth, client.bottom);
     m_logoRect = CRect(right + kOverflowWidth, 0, right + kOverflowWidth + m_logoWidth, client.bottom);
-    CToolBarCtrl& bar = GetToolBarCtrl();
+    const Buttons bar{m_hWnd};
     const int clientWidth = right - kLeft;
-    auto maxWidth = [&bar] {
-        SIZE s{0, 0};
-        bar.GetMaxSize(&s);
-        return std::max<int>(0, s.cx - kLeft);
-    };
+    auto maxWidth = [&bar] { return std::max<int>(0, bar.MaxSize().cx - kLeft); };
     if (maxWidth() > clientWidth) {
         POINT p{right, 0};
         const int r = bar.HitTest(&p);
-        const int count = bar.GetButtonCount();
+        const int count = bar.Count();
         int first = -1;
         if (r >= 0)
             first = r;
@@ -119,21 +132,21 @@ void CBaseToolBar::Relayout() {
         if (first >= 0) {
             auto hide = [&](int i) {
                 TBBUTTON b{};
-                bar.GetButton(i, &b);
+                bar.Get(i, &b);
                 m_hiddenButtons.push_front(
                     HiddenButton{i, (b.fsStyle & TBSTYLE_SEP) ? 0u : (UINT)b.idCommand, b.fsState});
-                bar.DeleteButton(i);
+                bar.Delete(i);
             };
-            for (int i = bar.GetButtonCount() - 1; i >= first; --i)
+            for (int i = bar.Count() - 1; i >= first; --i)
                 hide(i);
             if (first > 0) {
                 TBBUTTON b{};
-                if (bar.GetButton(first - 1, &b) && (b.fsStyle & TBSTYLE_SEP))
+                if (bar.Get(first - 1, &b) && (b.fsStyle & TBSTYLE_SEP))
                     hide(first - 1);
             }
         }
     }
-    const int buttonWidth = bar.GetButtonSize().cx;
+    const int buttonWidth = bar.ButtonWidth();
     if (!m_hiddenButtons.empty() && clientWidth >= buttonWidth + maxWidth() + 20) {
         do {
             const HiddenButton h = m_hiddenButtons.front();
@@ -142,7 +155,7 @@ void CBaseToolBar::Relayout() {
             b.idCommand = (int)h.id;
             b.fsState = (BYTE)h.state;
             b.fsStyle = h.id ? TBSTYLE_BUTTON : TBSTYLE_SEP;
-            bar.InsertButton(h.index, &b);
+            bar.Insert(h.index, &b);
         } while (!m_hiddenButtons.empty() && clientWidth >= buttonWidth + maxWidth() + 10);
     }
     m_relayout = false;
@@ -187,14 +200,14 @@ void CBaseToolBar::OnPaint() {
         skin::DrawBitmap(&mem, &m_backBitmap, CRect(0, 0, 1, std::min<int>(s.cy, kButtonHeight)),
                          CRect(kLeft, kTop, right, kTop + std::min<int>(s.cy, kButtonHeight)));
     mem.IntersectClipRect(kLeft, kTop, std::max<int>(kLeft, right), kTop + kButtonHeight);
-    CToolBarCtrl& bar = GetToolBarCtrl();
+    const Buttons bar{m_hWnd};
     const CSize sep = skin::BitmapSize(&m_sepBitmap);
     int image = 0;
-    for (int i = 0; i < bar.GetButtonCount(); ++i) {
+    for (int i = 0; i < bar.Count(); ++i) {
         TBBUTTON b{};
-        bar.GetButton(i, &b);
+        bar.Get(i, &b);
         CRect r;
-        bar.GetItemRect(i, &r);
+        bar.ItemRect(i, &r);
         r.OffsetRect(0, kTop);
         if (b.fsStyle & TBSTYLE_SEP) {
             if (sep.cx)
@@ -220,7 +233,7 @@ void CBaseToolBar::OnMouseMove(UINT flags, CPoint point) {
         m_trackingMouse = TrackMouseEvent(&tme);
     }
     POINT p = ToBar(point);
-    const int at = GetToolBarCtrl().HitTest(&p);
+    const int at = Buttons{m_hWnd}.HitTest(&p);
     if (at >= 0 && at != m_hotIndex)
         m_hotIndex = at;
     if (!m_overflowPressed)

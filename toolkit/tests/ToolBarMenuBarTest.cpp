@@ -21,7 +21,7 @@ struct BarFixture {
     void AreaWidth(int area) { bar.MoveWindow(0, 0, area + 3 + CBaseToolBar::kOverflowWidth, 38); }
     std::vector<UINT> Buttons() {
         std::vector<UINT> ids;
-        for (int i = 0; i < bar.GetToolBarCtrl().GetButtonCount(); ++i)
+        for (int i = 0; i < bar.GetCount(); ++i)
             ids.push_back(bar.GetItemID(i));
         return ids;
     }
@@ -52,9 +52,9 @@ TEST(BaseToolBar, HidesFromTheRightAndComesBackWithSlack) {
 TEST(BaseToolBar, OverflowMenuListsHiddenButtonsWithTheirTextsAndStates) {
     BarFixture f;
     f.bar.SetButtonMenuText(103, "第三", -1);
-    f.bar.GetToolBarCtrl().EnableButton(104, FALSE);
+    f.bar.SendMessage(TB_ENABLEBUTTON, 104, FALSE);
     f.AreaWidth(200);
-    f.bar.GetToolBarCtrl().EnableButton(104, TRUE); // hidden buttons keep the state they had
+    f.bar.SendMessage(TB_ENABLEBUTTON, 104, TRUE); // hidden buttons keep the state they had
     std::vector<CString> texts;
     std::vector<UINT> states;
     SetMenuTrackHook([&](CMenu* menu, CWnd*, POINT) -> UINT {
