@@ -107,6 +107,7 @@ void CNavigatorBar::SetUp() {
         m_tips.AddTool(&m_list, "双击选项列表某项，可以打开选择设置对话框");
     }
     FillTreeImages(m_images);
+    m_tree.SetItemHeight(21);
     m_tree.SetImageList(&m_images, TVSIL_NORMAL);
 }
 
