@@ -179,3 +179,29 @@ TEST_F(PickingWindows, ListToggleHidesTheListAndRestoresItsHeight) {
     EXPECT_EQ(treeHeight(), bar.Height() - 30 - 20);
 }
 } // namespace
+
+namespace {
+TEST(PickingVariant, PickingNameDropsTheChartsAndTheFormulaTreeKeepsItsWindows) {
+    FrameRunner run;
+    run.host.config.pickingName = "组号专家";
+    run.host.config.variant = 16;
+    run.host.installed.insert("Formula.dll");
+    run.Start();
+    ASSERT_TRUE(run.Frame());
+    EXPECT_EQ(run.Frame()->ToolBar().CommandToIndex(ID_CHART), -1) << "tool bar 6039";
+    EXPECT_GE(run.Frame()->ToolBar().CommandToIndex(ID_LAUNCHER), 0);
+    for (const std::string& text : run.PopupTexts(3))
+        EXPECT_EQ(text.find("图表软件"), std::string::npos);
+    ::SendMessage(run.Frame()->m_hWnd, WM_COMMAND, ID_CHART, 0);
+    EXPECT_TRUE(run.host.commands.empty()) << "Ctrl+G does nothing";
+    // The formula tree: its windows are only hidden when left.
+    EXPECT_EQ(run.TreeText().substr(0, std::string("软件功能列表(FFFFFFFF)\n  我的公式(64)\n").size()),
+              "软件功能列表(FFFFFFFF)\n  我的公式(64)\n");
+    CTreeCtrl& t = run.Frame()->Navigator().Tree();
+    t.SelectItem(run.FindItem("公式搜索"));
+    t.SelectItem(run.FindItem("我的公式"));
+    EXPECT_TRUE(run.host.released.empty());
+    EXPECT_EQ(run.Frame()->CurrentHost()->Entries().size(), 2u);
+    run.Stop();
+}
+} // namespace
