@@ -1,5 +1,6 @@
 #include "components/filter/FilterModule.h"
 #include "components/filter/ConHis.h"
+#include "components/filter/ZovConWnd.h"
 #include "components/filter/ZovFilter.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/IZovMain.h"
@@ -57,8 +58,11 @@ int FilterCreateInstance(const ComponentKey* key, void** out) {
         auto* condition = new (std::nothrow) CConHis;
         return condition && condition->QueryInterface(out) ? 1 : 0;
     }
+    case KIND_CONWND: {
+        auto* window = new (std::nothrow) CZovConWnd;
+        return window && window->QueryInterface(out) ? 1 : 0;
+    }
     default:
-        // The validation and window components come with the condition windows.
         return 0;
     }
 }
@@ -76,6 +80,9 @@ int FilterReleaseInstance(void** object) {
         break;
     case KIND_CONHIS:
         static_cast<ICondition*>(*object)->Destroy(TRUE);
+        break;
+    case KIND_CONWND:
+        delete static_cast<CZovConWnd*>(static_cast<IZovConWnd*>(*object));
         break;
     default:
         return 0;
