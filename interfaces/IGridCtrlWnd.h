@@ -6,14 +6,8 @@
 class IZovMain;
 class ICodeData;
 class IConditionOrder;
-class CString;
-class CWnd;
 struct CodeBlock;
-struct MSG;
 
-inline ComponentKey FilterWndKey() {
-    return ComponentKey::Make("Filter.dll", "IFilterWnd");
-}
 inline ComponentKey GridCtrlWndKey() {
     return ComponentKey::Make("Filter.dll", "IGridCtrlWnd");
 }
@@ -43,23 +37,4 @@ public:
 
 protected:
     ~IGridCtrlWnd() override = default;
-};
-
-// The filter main window. The first eight operations are the function-window shape.
-class IFilterWnd : public IComponent {
-public:
-    virtual int Initialize(IZovMain* host, HWND parent, int functionId, int subId) = 0;
-    virtual int Show(int nCmdShow) = 0;
-    virtual void Reserved() = 0;
-    virtual HWND GetHwnd() = 0;
-    virtual BOOL PreTranslateMessage(MSG* msg) = 0;
-    virtual void Refresh() = 0;
-    // FilterPane in the low byte; the component (IZovConWnd, IGridCtrlWnd, ...) or null.
-    virtual void* GetPane(int which) = 0;
-    virtual CWnd* GetPage(int which) = 0;
-    // which 1: the editor page's text; any other value 0 with out untouched.
-    virtual int GetEditorText(int which, CString* out) = 0;
-
-protected:
-    ~IFilterWnd() override = default;
 };
