@@ -529,6 +529,10 @@ void CConditionWnd::WriteAutosave() {
         return;
     }
     CommitTolerance();
+    // The Temp folder may not exist yet on a fresh suite folder.
+    std::string folder = m_autosavePath.substr(0, m_autosavePath.find_last_of("\\/"));
+    if (!folder.empty() && GetFileAttributes(folder.c_str()) == INVALID_FILE_ATTRIBUTES)
+        CreateDirectory(folder.c_str(), nullptr);
     char errorText[256] = {};
     HANDLE file = CreateFile(m_autosavePath.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
                              nullptr);

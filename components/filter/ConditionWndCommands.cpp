@@ -8,6 +8,7 @@
 #include "interfaces/ICondition.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IFilterWnd.h"
+#include "interfaces/IGridCtrlWnd.h"
 #include "interfaces/IValidate.h"
 #include "interfaces/IZovMain.h"
 #include "interfaces/IZovPubFunc.h"
