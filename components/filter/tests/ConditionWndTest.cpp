@@ -59,7 +59,7 @@ std::string Texts(const std::vector<MenuEntry>& entries) {
 struct ConWndFixture : ::testing::Test {
     void SetUp() override {
         CDigitCondition::s_editResult = 2;
-        std::string temp = host.m_config2.Temp();
+        temp = host.m_config2.Temp();
         CreateDirectory(temp.substr(0, temp.size() - 1).c_str(), nullptr);
     }
     void TearDown() override {
@@ -67,7 +67,7 @@ struct ConWndFixture : ::testing::Test {
         windows.clear();
         // Autosave and saved files, so the host finds its Temp folder empty.
         WIN32_FIND_DATA found;
-        std::string temp = host.m_config2.Temp();
+        ASSERT_GT(temp.size(), 8u) << "only the test's own Temp folder is emptied";
         HANDLE search = FindFirstFile((temp + "*").c_str(), &found);
         if (search == INVALID_HANDLE_VALUE)
             return;
@@ -92,6 +92,7 @@ struct ConWndFixture : ::testing::Test {
         return w;
     }
     ConWndHost host;
+    std::string temp; // the host's Temp folder as the test started
     // A prompt nobody answers would hang the test: every test answers them.
     PromptAnswerer prompts;
     ParentWindow parent;
