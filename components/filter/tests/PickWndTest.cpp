@@ -138,8 +138,9 @@ TEST(PickTransferPlan, KindAndFamilyGiveTheConditions) {
             EXPECT_EQ(plan[i].values, row.out[i].values);
             EXPECT_EQ(plan[i].keepArgument, row.out[i].keepArg);
             EXPECT_EQ(plan[i].fourthIsText, row.out[i].fourth == -1);
-            if (row.out[i].fourth != -1)
+            if (row.out[i].fourth != -1) {
                 EXPECT_EQ(plan[i].fourth, row.out[i].fourth);
+            }
         }
     }
 }
@@ -173,7 +174,7 @@ TEST(PickTransfer, RowsBecomeOneGroup) {
     EXPECT_EQ(filter->GetGroupCount(), 1) << "a refused tolerance takes its group back";
     EXPECT_NE(error[0], 0);
 
-    ASSERT_EQ(TransferRows(rows, filter, "0", int(FAMILY_DIGIT), 3, error), 1);
+    ASSERT_EQ(TransferRows(rows, filter, "1", int(FAMILY_DIGIT), 3, error), 1) << error;
     EXPECT_TRUE(filter->TestGroupFlags(COND_LEVEL_TOLERANCE, 1));
     while (filter->GetGroupCount() < FILTER_MAX_GROUPS)
         filter->AddGroup();
