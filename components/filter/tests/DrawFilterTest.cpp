@@ -1,4 +1,8 @@
-#include "components/filter/tests/FilterTestSupport.h"
+#include "components/commands/ZovCmdApp.h"
+#include "components/commands/settings/DrawFilterDlg.h"
+#include "components/filter/tests/ConWndTestSupport.h"
+#include "testing/DialogDriver.h"
+#include "testing/Screenshot.h"
 #include "datamgr/DataMan.h"
 #include "datamgr/DrawCodec.h"
 #include "interfaces/ConfigIds.h"
@@ -73,6 +77,59 @@ TEST_F(DrawFilterFixture, RejectedDrawsLeaveTheView) {
     EXPECT_EQ(FirstDigits().size(), 6u) << "a stale handle finds no set";
     SetFilter(1, uint32_t(reinterpret_cast<uintptr_t>(filter)));
     EXPECT_EQ(FirstDigits().size(), 6u) << "an address is never taken for a set";
+}
+
+} // namespace
+
+namespace {
+
+// "SetDataFilter": the command component's dialog 13003 over the engine's condition window.
+TEST_F(DrawFilterFixture, TheDialogsConditionSetHidesTheDrawsItRejects) {
+    ButtonConfig store;
+    zovcmd::CZovCmdApp& app = zovcmd::App();
+    app.host = &host;
+    app.config = &store;
+    PromptAnswerer prompts;
+    IZovFilter* made = nullptr;
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        auto* dlg = static_cast<zovcmd::CDrawFilterDlg*>(d);
+        made = dlg->ConditionSet();
+        ASSERT_TRUE(made && dlg->ConditionWindow());
+        DialogDriver(d).Click(IDOK);
+        EXPECT_FALSE(prompts.Shown().empty()) << "启用筛选 without a condition is refused with the engine's message";
+        AddDigit(made, 0, 1, {1, 7});
+        EXPECT_FALSE(SaveWindowPng(d, "commands_draw_filter.png").empty());
+        DialogDriver(d).Click(IDOK);
+    });
+    {
+        zovcmd::CDrawFilterDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+    }
+    zovcmd::DrawFilterSetting s{};
+    ASSERT_EQ(store.GetValue(CFG_DRAW_FILTER, &s, 5), 5);
+    EXPECT_EQ(s.enabled, 1);
+    EXPECT_EQ(LookupDrawFilterSet(s.setHandle), made) << "the setting holds the set's handle";
+    SetFilter(s.enabled, s.setHandle);
+    EXPECT_EQ(FirstDigits(), (std::vector<int>{1, 7, 1, 1}));
+
+    // A second opening reuses the set; Cancel puts it back and keeps the enabled byte.
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        auto* dlg = static_cast<zovcmd::CDrawFilterDlg*>(d);
+        EXPECT_EQ(dlg->ConditionSet(), made);
+        AddDigit(made, 0, 2, {0});
+        DialogDriver(d).Click(IDCANCEL);
+    });
+    {
+        zovcmd::CDrawFilterDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    }
+    EXPECT_EQ(made->GetConditionCount(0), 1) << "Cancel undoes the edits";
+    ASSERT_EQ(store.GetValue(CFG_DRAW_FILTER, &s, 5), 5);
+    EXPECT_EQ(s.enabled, 1);
+    app.ExitInstance();
+    EXPECT_EQ(LookupDrawFilterSet(s.setHandle), nullptr) << "unloading releases the set and its handle";
+    app.host = nullptr;
+    app.config = nullptr;
 }
 
 } // namespace
