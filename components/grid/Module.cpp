@@ -1,0 +1,30 @@
+// Entry points of ZovGrid.so: seven keys, matched in this order.
+#include "components/grid/gridctrl/ZovGridCtrl.h"
+#include "toolkit/ComponentFactory.h"
+
+namespace {
+// Keys whose objects this module does not make yet: refused like an unknown key.
+toolkit::FactoryEntry Refused(const char* name) {
+    return toolkit::FactoryEntry{name, []() -> IComponent* { return nullptr; }, [](IComponent*) {}};
+}
+
+const toolkit::FactoryEntry kEntries[] = {
+    Refused("ITrendGrid"),
+    Refused("IDistributeGrid"),
+    Refused("ICodeTable"),
+    Refused("IPeriodGrid"),
+    // A window component: destroying it destroys its window first.
+    toolkit::MakeFactoryEntry<CZovGridCtrl, IZovGridCtrl>("IZovGridCtrl"),
+    Refused("IVezadGridCtrl"),
+    Refused("IConditionGraph"),
+};
+const toolkit::FactoryTable kTable = {"ZovGrid.dll", kEntries, sizeof kEntries / sizeof kEntries[0]};
+} // namespace
+
+SUITE_EXPORT int DllCreateInstance(const ComponentKey* key, void** out) {
+    return toolkit::CreateFromTable(kTable, key, out);
+}
+
+SUITE_EXPORT int DllReleaseInstance(void** object, void*, const char*, const char*) {
+    return toolkit::ReleaseFromTable(kTable, object);
+}
