@@ -441,20 +441,32 @@ void CZovGridCtrl::SetCellText(int row, int col, const char* text) {
     cell.type = GRIDCTRL_CELL_HEAP_TEXT;
 }
 
+namespace {
+// A number stored under a text or group-button type would later be read as a pointer: such a
+// cell is left empty instead.
+bool NumberType(BYTE type) {
+    return (type & 0xF0) != 0x10 && type < 0x80;
+}
+} // namespace
+
 void CZovGridCtrl::SetCellInt(int row, int col, int value, BYTE type) {
     GridCtrlCell& cell = At(row, col);
     ReleaseCellText(cell);
+    DirtyColumn(col);
+    if (!NumberType(type))
+        return;
     cell.type = type;
     cell.intValue = value;
-    DirtyColumn(col);
 }
 
 void CZovGridCtrl::SetCellFloat(int row, int col, float value, BYTE type) {
     GridCtrlCell& cell = At(row, col);
     ReleaseCellText(cell);
+    DirtyColumn(col);
+    if (!NumberType(type))
+        return;
     cell.type = type;
     cell.floatValue = value;
-    DirtyColumn(col);
 }
 
 COLORREF CZovGridCtrl::GetCellColors(int row, int col, COLORREF* back) {

@@ -160,6 +160,10 @@ TEST(GridStorage, NumbersFormatByType) {
     EXPECT_EQ(grid.GetCellFloat(0, 1, nullptr), 0.0f) << "a float of an integer cell is 0.0";
     EXPECT_EQ(grid.GetCellInt(0, 1, nullptr), 9);
     EXPECT_EQ(grid.GetCellFloat(0, 0, nullptr), 2.5f);
+    grid.SetCellInt(0, 0, 0x1234, GRIDCTRL_CELL_HEAP_TEXT);
+    grid.SetCellFloat(0, 1, 1.0f, GRIDCTRL_CELL_GROUP_EXPANDED);
+    EXPECT_EQ(grid.Cell(0, 0).type, 0) << "a number never poses as a text pointer";
+    EXPECT_EQ(grid.Cell(0, 1).type, 0) << "nor as a group";
 }
 
 TEST(GridStorage, PaletteAndSelectionBit) {
