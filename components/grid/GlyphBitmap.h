@@ -1,13 +1,10 @@
 #pragma once
+#include "interfaces/IGrid.h"
 #include "platform/Gdi.h"
 
 class CDC;
 
-// The colour painted grids leave out when they copy their pictures: glyph pixels of this colour
-// stay transparent.
-inline constexpr COLORREF GRID_KEY_COLOUR = 0x0F0000;
-
-// A small circular marker with a text: an ellipse in (0, 0, width, height) on the key colour.
+// A small circular marker with a text: an ellipse in (0, 0, width, height) on GRID_KEY_COLOUR.
 // A fill or outline colour equal to the key colour leaves that part out.
 class CGlyphBitmap : public CBitmap {
 public:

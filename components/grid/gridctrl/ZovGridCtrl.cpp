@@ -2,6 +2,7 @@
 // operations. Layout and painting are in GridView.cpp, the mouse and keys in GridInput.cpp,
 // sorting, groups and deletion in GridSort.cpp, the text and export in GridExport.cpp.
 #include "components/grid/gridctrl/ZovGridCtrl.h"
+#include "components/grid/CellFormat.h"
 #include "platform/Dc.h"
 #include "platform/Input.h"
 #include "toolkit/ComponentFactory.h"
@@ -505,24 +506,12 @@ const char* CZovGridCtrl::GetCellText(int row, int col, BYTE* type) {
         return cell.heapText;
     if (t == GRIDCTRL_CELL_EMPTY)
         return "";
-    char* out = m_numberText;
-    const size_t n = sizeof m_numberText;
-    if (t == GRIDCTRL_CELL_INT)
-        std::snprintf(out, n, "%d", cell.intValue);
-    else if (t >= 33 && t <= 42)
-        std::snprintf(out, n, "%0*d", int(t - 32), cell.intValue);
-    else if (t >= 65 && t <= 68)
-        std::snprintf(out, n, "%.*f", int(t - 64), double(cell.floatValue));
-    else if (t == GRIDCTRL_CELL_INT_PERCENT)
-        std::snprintf(out, n, "%d %%",
-                      std::isfinite(cell.floatValue) && std::fabs(cell.floatValue) < 2147483648.0f
-                          ? int(cell.floatValue)
-                          : 0);
-    else if (t >= 75 && t <= 78)
-        std::snprintf(out, n, "%.*f %%", int(t - 74), double(cell.floatValue));
+    // Types 43 and 44 belong to the painted grids: here they show nothing.
+    if (t == 43 || t == 44)
+        m_numberText[0] = 0;
     else
-        out[0] = 0;
-    return out;
+        FormatNumberCell(t, &cell.raw, m_numberText, sizeof m_numberText);
+    return m_numberText;
 }
 
 int CZovGridCtrl::CompareCells(int row1, int col1, int row2, int col2) {

@@ -1,0 +1,209 @@
+#include "components/grid/painted/Grid.h"
+#include "platform/Dc.h"
+#include <QDir>
+#include <QImage>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+// A grid of rows x 1 labelled column whose hits are the rows marked 'x' in pattern; drawing it
+// once collects the statistics and fills the footer.
+struct StatsGrid {
+    explicit StatsGrid(const std::string& pattern, int forecastRow = -1) {
+        grid.Create(0, 0, int(pattern.size()), 2, -1);
+        grid.SetColumnTexts(0, "1", "1", nullptr);
+        grid.SetColumnTexts(1, "2", "", nullptr); // no label: no statistics
+        for (size_t r = 0; r < pattern.size(); ++r)
+            if (pattern[r] == 'x')
+                grid.SetCellInt(int(r), 0, 1, GRID_CELL_INT);
+        if (forecastRow >= 0)
+            grid.SetForecastRow(forecastRow, COLORREF(-1));
+        const RECT all{0, 0, 2000, 20000};
+        grid.SetVisibleRect(nullptr, &all);
+        image = QImage(400, 2000, QImage::Format_RGB32);
+        CDC dc;
+        dc.AttachImage(&image);
+        grid.Draw(&dc);
+    }
+    int Footer(int row, int col) { return grid.Footer().StatisticsRows().Cell(row, col).intValue; }
+    COLORREF FooterColour(int row, int col) {
+        CGridBody& rows = grid.Footer().StatisticsRows();
+        return rows.PaletteColour(rows.Cell(row, col).text);
+    }
+    CGrid grid;
+    QImage image;
+};
+} // namespace
+
+TEST(PaintedGridStats, OmissionsRunsAndFooter) {
+    struct Row {
+        const char* name;
+        std::string pattern;
+        uint32_t count, longestRun, currentRun, currentOmission, longestOmission, previousOmission;
+        float average;
+    } rows[] = {
+        {"all empty", "....", 0, 0, 0, 4, 0, 0, 0.0f},
+        {"hit in the first three", "xxx..", 3, 3, 0, 2, 0, 0, 0.0f},
+        {"hit only in row 3", "...x.", 1, 1, 0, 1, 3, 3, 3.0f},
+        {"two omissions", "..x....x", 2, 1, 1, 0, 4, 4, 3.0f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StatsGrid g(row.pattern);
+        const GridColumnStats& s = g.grid.Stats(0);
+        EXPECT_EQ(s.count, row.count);
+        EXPECT_EQ(s.longestRun, row.longestRun);
+        EXPECT_EQ(s.currentRun, row.currentRun);
+        EXPECT_EQ(s.currentOmission, row.currentOmission);
+        EXPECT_EQ(s.longestOmission, row.longestOmission);
+        EXPECT_EQ(s.previousOmission, row.previousOmission);
+        EXPECT_FLOAT_EQ(s.omissionTotal, row.average);
+        EXPECT_EQ(g.Footer(0, 0), int(row.count));
+        EXPECT_EQ(g.Footer(1, 0), int(row.currentOmission));
+        EXPECT_EQ(g.Footer(3, 0), int(row.longestOmission));
+        EXPECT_EQ(g.grid.Footer().StatisticsRows().Cell(0, 1).type, GRID_CELL_EMPTY)
+            << "no label, no statistics";
+    }
+    StatsGrid empty("....");
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(empty.grid.GetCellType(r, 0), GRID_CELL_OMISSION);
+        EXPECT_EQ(empty.grid.GetCellInt(r, 0, nullptr), r + 1) << "omission numbers down the column";
+        EXPECT_EQ(empty.grid.GetCellType(r, 1), GRID_CELL_EMPTY) << "an unlabelled column stays empty";
+    }
+    StatsGrid late("...x.");
+    EXPECT_NE(late.FooterColour(3, 0), COLORREF(0x0000FF)) << "longest omission red only when reached";
+    StatsGrid reached("x...x...");
+    EXPECT_EQ(reached.FooterColour(3, 0), COLORREF(0x0000FF));
+}
+
+TEST(PaintedGridStats, ForecastRowIsNotCountedAndLongRunsDoNotWrap) {
+    std::string pattern(12, 'x');
+    pattern[2] = '.';
+    StatsGrid g(pattern, 10);
+    EXPECT_EQ(g.grid.Stats(0).count, 9u) << "rows 10 and after are not counted";
+    EXPECT_EQ(g.grid.GetCellType(11, 0), GRID_CELL_INT);
+
+    StatsGrid big(std::string(70000, '.'));
+    EXPECT_EQ(big.grid.Stats(0).currentOmission, 70000u) << "counters do not wrap at 65,535";
+    EXPECT_EQ(big.grid.GetCellInt(69999, 0, nullptr), 70000);
+
+    StatsGrid one("x");
+    EXPECT_EQ(one.grid.Stats(0).count, 0u) << "fewer than 2 rows: no collection";
+}
+
+TEST(PaintedGrid, GeometryAndHits) {
+    CGrid grid;
+    ASSERT_TRUE(grid.Create(10, 20, 5, 3, 0));
+    RECT r;
+    grid.GetRect(&r, GRID_PART_BODY);
+    EXPECT_EQ(r.top, 20) << "style 0: no title part, the body starts at y";
+    // Edges: X0 = 10 + 2 - 1 = 11, X1 = 32, X2 = 53, X3 = 74; right 76; bottom 20 + 100 + 4 + 4 - 1.
+    EXPECT_EQ(r.left, 10);
+    EXPECT_EQ(r.right, 76);
+    EXPECT_EQ(r.bottom, 127);
+    grid.GetCellRect(&r, 1, 2);
+    EXPECT_EQ(r.left, 54);
+    EXPECT_EQ(r.right, 74);
+    EXPECT_EQ(r.top, 20 + 2 + 21);
+    EXPECT_EQ(r.bottom, 20 + 2 + 21 + 20);
+    grid.GetRect(&r, GRID_PART_TITLE);
+    EXPECT_EQ(r.bottom - r.top, 0);
+
+    const RECT all{0, 0, 500, 500};
+    grid.SetVisibleRect(nullptr, &all);
+    int row = -1, col = -1;
+    EXPECT_EQ(grid.HitTest(60, 50, &row, &col), GRID_HIT_CELL);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(col, 2);
+    EXPECT_EQ(grid.HitTest(53, 50, &row, &col), GRID_HIT_BODY) << "a grid line between cells";
+    grid.SetForecastRow(1, COLORREF(-1));
+    EXPECT_EQ(grid.HitTest(60, 50, &row, &col), GRID_HIT_FORECAST);
+    EXPECT_EQ(grid.HitTest(300, 300, &row, &col), GRID_HIT_NONE);
+    grid.SetForecastRow(5, COLORREF(-1));
+    EXPECT_EQ(grid.GetForecastRow(), -1) << "a row past the grid clears the forecast row";
+    grid.SetForecastRow(2, COLORREF(-1));
+    grid.SelectRow(2, RGB(1, 2, 3), COLORREF(-1));
+    EXPECT_EQ(grid.GetSelectedRow(), -1) << "the forecast row is not selected";
+
+    CGrid styled;
+    styled.Create(0, 0, 3, 2, -1);
+    styled.GetRect(&r, GRID_PART_TITLE);
+    EXPECT_GT(r.bottom, r.top);
+    EXPECT_EQ(styled.HitTest(5, 3, nullptr, nullptr), GRID_HIT_TITLE);
+    RECT foot;
+    styled.GetRect(&foot, GRID_PART_FOOTER);
+    EXPECT_EQ(styled.HitTest(5, foot.bottom - 2, nullptr, nullptr), GRID_HIT_FOOTER);
+}
+
+TEST(PaintedGrid, CellsAndColumns) {
+    CGrid grid;
+    grid.Create(0, 0, 4, 3, 0);
+    grid.SetColumnStorage(1, 4);
+    grid.SetCellText(0, 0, "ab");
+    grid.SetCellText(0, 1, "abcd");
+    grid.SetCellText(1, 1, "abcde");
+    EXPECT_EQ(grid.GetCellType(0, 0), 18);
+    EXPECT_EQ(grid.GetCellType(0, 1), GRID_CELL_ROW_TEXT);
+    EXPECT_EQ(grid.GetCellType(1, 1), GRID_CELL_HEAP_TEXT);
+    EXPECT_EQ(grid.GetCellType(9, 9), 0);
+    BYTE type = 0;
+    EXPECT_STREQ(grid.GetCellText(0, 1, &type), "abcd");
+    EXPECT_EQ(type, GRID_CELL_HEAP_TEXT);
+    grid.SetCellFloat(2, 0, 2.5f, 65);
+    grid.SetCellInt(3, 0, 7, GRID_CELL_COUNT);
+    EXPECT_EQ(grid.GetCellInt(2, 0, nullptr), -1);
+    EXPECT_EQ(grid.GetCellFloat(3, 0, nullptr), 0.0f);
+    EXPECT_STREQ(grid.GetCellText(3, 0, nullptr), "7");
+    EXPECT_STREQ(grid.GetCellText(2, 0, nullptr), "2.5");
+    grid.SetCellColors(0, 0, RGB(255, 0, 0), COLORREF(-1));
+    EXPECT_EQ(grid.GetCellTextColor(0, 0, 0), RGB(255, 0, 0));
+
+    grid.SetColumnTexts(2, "", nullptr, nullptr);
+    grid.AutoFitColumn(2);
+    EXPECT_EQ(grid.GetColumnWidth(2, nullptr), 20) << "one-digit numbers and no caption: 20";
+    EXPECT_FALSE(grid.IsForecastColumn(2));
+    grid.SetColumnTexts(2, nullptr, "3", nullptr);
+    EXPECT_TRUE(grid.IsForecastColumn(2));
+
+    CGrid hide;
+    hide.Create(0, 0, 2, 3, 0);
+    for (int c = 0; c < 3; ++c)
+        hide.SetColumnTexts(c, "c", nullptr, nullptr);
+    hide.SetCellImage(0, 0, 0);
+    hide.HideEmptyColumns(0x01, 0);
+    EXPECT_EQ(hide.GetColumnWidth(1, nullptr), 20) << "a sweep from the left stops at an image column";
+    hide.HideEmptyColumns(0x02, 0);
+    EXPECT_EQ(hide.GetColumnWidth(2, nullptr), 0);
+    EXPECT_EQ(hide.GetColumnWidth(1, nullptr), 0);
+    EXPECT_EQ(hide.GetColumnWidth(0, nullptr), 20);
+}
+
+TEST(PaintedGridScreenshot, BodyStatisticsAndGlyphs) {
+    CGrid grid;
+    ASSERT_TRUE(grid.Create(0, 0, 20, 10, GRID_STYLE_TOP_CAPTIONS | GRID_STYLE_TOP_TITLE | GRID_STYLE_FOOT_CAPTIONS |
+                                             GRID_STYLE_STATISTICS | GRID_STYLE_OMISSIONS));
+    grid.SetTitle("百位走势", nullptr, 0, 37);
+    QImage image(260, 620, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    CDC dc;
+    dc.AttachImage(&image);
+    for (int c = 0; c < 10; ++c) {
+        const std::string digit(1, char('0' + c));
+        grid.SetColumnTexts(c, digit.c_str(), digit.c_str(), nullptr);
+        grid.AddGlyph(&dc, 18, 18, digit.c_str(), RGB(220, 40, 40), RGB(160, 0, 0), RGB(255, 255, 255));
+    }
+    for (int r = 0; r < 20; ++r)
+        grid.SetCellImage(r, (r * 7 + 3) % 10, (r * 7 + 3) % 10);
+    grid.SelectRow(5, COLORREF(-1), RGB(0, 0, 160));
+    const RECT all{0, 0, 260, 620};
+    grid.SetVisibleRect(nullptr, &all);
+    grid.Draw(&dc);
+    RECT whole;
+    grid.GetRect(&whole, GRID_PART_ALL);
+    EXPECT_LE(whole.bottom, 620);
+    const char* suite = std::getenv("SUITE_DIR");
+    const std::string folder = std::string(suite ? suite : ".") + "/../screenshots";
+    QDir().mkpath(QString::fromStdString(folder));
+    EXPECT_TRUE(image.save(QString::fromStdString(folder + "/grid_painted.png")));
+}
