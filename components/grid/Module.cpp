@@ -1,5 +1,6 @@
 // Entry points of ZovGrid.so: seven keys, matched in this order.
 #include "components/grid/gridctrl/ZovGridCtrl.h"
+#include "components/grid/painted/ChartGrids.h"
 #include "toolkit/ComponentFactory.h"
 
 namespace {
@@ -9,8 +10,8 @@ toolkit::FactoryEntry Refused(const char* name) {
 }
 
 const toolkit::FactoryEntry kEntries[] = {
-    Refused("ITrendGrid"),
-    Refused("IDistributeGrid"),
+    toolkit::MakeFactoryEntry<CTrendGrid, ITrendGrid>("ITrendGrid"),
+    toolkit::MakeFactoryEntry<CDistributeGrid, IDistributeGrid>("IDistributeGrid"),
     Refused("ICodeTable"),
     Refused("IPeriodGrid"),
     // A window component: destroying it destroys its window first.

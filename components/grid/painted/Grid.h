@@ -128,6 +128,8 @@ public:
     }
     void Draw(CDC* dc);
     void HandStatistics(GridColumnStats* stats) { m_statsBuffer = stats; }
+    // The distribution grid's hit counts (rows x columns): a value drawn n times counts n times.
+    void HandHitCounts(const BYTE* counts, int rows) { m_hitCounts = counts, m_hitRows = rows; }
     // The statistics rows from the buffer, then the buffer is released from the band.
     void FillStatistics();
     CGridBody& StatisticsRows() { return m_stats; }
@@ -152,6 +154,8 @@ private:
     std::vector<GridColumn> m_mergedColumn;
     CGridBody m_stats;
     GridColumnStats* m_statsBuffer = nullptr;
+    const BYTE* m_hitCounts = nullptr;
+    int m_hitRows = 0;
     CRect m_visible, m_rect, m_titleRect;
 };
 
@@ -229,6 +233,8 @@ public:
     bool IsCreated() const { return m_created; }
     const GridColumnStats& Stats(int col) const { return m_stats[size_t(col)]; }
     CGridBand& Footer() { return m_footer; }
+    CGridBody& Body() { return m_body; }
+    int ImageCount() const { return int(m_body.images.size()); }
 
 private:
     void ReleaseCell(GridCell& cell);

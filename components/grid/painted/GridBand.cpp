@@ -42,6 +42,8 @@ void CGridBand::Destroy() {
     m_mergedColumn.clear();
     m_columns = nullptr;
     m_statsBuffer = nullptr;
+    m_hitCounts = nullptr;
+    m_hitRows = 0;
     m_flags = 0;
 }
 
@@ -117,6 +119,15 @@ void CGridBand::FillStatistics() {
             cell.type = GRID_CELL_HEAP_TEXT;
             m_stats.SetCellColors(r, 0, COLORREF(-1), kRowBacks[r]);
         }
+    }
+    if (!m_merged && m_hitCounts) {
+        const int cols = int(m_columns->size());
+        for (int r = 0; r < m_hitRows; ++r)
+            for (int c = 0; c < cols; ++c) {
+                const BYTE hits = m_hitCounts[size_t(r) * size_t(cols) + size_t(c)];
+                if (hits > 1)
+                    m_statsBuffer[c].count += hits - 1u;
+            }
     }
     if (!m_merged) {
         const int cols = int(m_columns->size());

@@ -1,5 +1,6 @@
 #include "components/grid/GlyphBitmap.h"
 #include "components/grid/tests/GridTestSupport.h"
+#include "interfaces/IChartGrids.h"
 #include "platform/Dc.h"
 #include <QImage>
 #include <climits>
@@ -23,8 +24,8 @@ TEST(GridModule, ServesTheGridControlAndRefusesTheOthers) {
     auto release = reinterpret_cast<PFN_DllReleaseInstance>(dlsym(lib, "DllReleaseInstance"));
     ASSERT_TRUE(create && release);
 
-    for (const char* name : {"ITrendGrid", "IDistributeGrid", "ICodeTable", "IPeriodGrid", "IVezadGridCtrl",
-                             "IConditionGraph", "IZovGridCtrlX"}) {
+    for (const char* name :
+         {"ICodeTable", "IPeriodGrid", "IVezadGridCtrl", "IConditionGraph", "IZovGridCtrlX"}) {
         SCOPED_TRACE(name);
         void* out = reinterpret_cast<void*>(0x1);
         const ComponentKey key = ComponentKey::Make("ZovGrid.dll", name);
@@ -50,6 +51,19 @@ TEST(GridModule, ServesTheGridControlAndRefusesTheOthers) {
     EXPECT_EQ(out, nullptr) << "release clears the caller's pointer";
     EXPECT_FALSE(::IsWindow(hwnd)) << "releasing destroys the control's window";
     EXPECT_EQ(release(&out, nullptr, nullptr, nullptr), 0) << "a null pointer is left alone";
+
+    for (const ComponentKey& grid : {TrendGridKey(), DistributeGridKey()}) {
+        SCOPED_TRACE(grid.interface_);
+        void* made = nullptr;
+        ASSERT_EQ(create(&grid, &made), 1);
+        IGrid* part = std::strcmp(grid.interface_, "ITrendGrid") == 0
+                          ? static_cast<ITrendGrid*>(made)->GetGrid()
+                          : static_cast<IDistributeGrid*>(made)->GetGrid();
+        EXPECT_TRUE(part->Create(0, 0, 5, 3, -1));
+        EXPECT_EQ(part->GetRowCount(), 5);
+        EXPECT_EQ(release(&made, nullptr, nullptr, nullptr), 1);
+        EXPECT_EQ(made, nullptr);
+    }
     dlclose(lib);
 }
 

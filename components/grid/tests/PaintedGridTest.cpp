@@ -1,4 +1,4 @@
-#include "components/grid/painted/Grid.h"
+#include "components/grid/painted/ChartGrids.h"
 #include "platform/Dc.h"
 #include <QDir>
 #include <QImage>
@@ -181,8 +181,9 @@ TEST(PaintedGrid, CellsAndColumns) {
 
 TEST(PaintedGridScreenshot, BodyStatisticsAndGlyphs) {
     CGrid grid;
-    ASSERT_TRUE(grid.Create(0, 0, 20, 10, GRID_STYLE_TOP_CAPTIONS | GRID_STYLE_TOP_TITLE | GRID_STYLE_FOOT_CAPTIONS |
-                                             GRID_STYLE_STATISTICS | GRID_STYLE_OMISSIONS));
+    ASSERT_TRUE(grid.Create(0, 0, 20, 10,
+                            GRID_STYLE_TOP_CAPTIONS | GRID_STYLE_TOP_TITLE | GRID_STYLE_FOOT_CAPTIONS |
+                                GRID_STYLE_STATISTICS | GRID_STYLE_OMISSIONS));
     grid.SetTitle("百位走势", nullptr, 0, 37);
     QImage image(260, 620, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -206,4 +207,76 @@ TEST(PaintedGridScreenshot, BodyStatisticsAndGlyphs) {
     const std::string folder = std::string(suite ? suite : ".") + "/../screenshots";
     QDir().mkpath(QString::fromStdString(folder));
     EXPECT_TRUE(image.save(QString::fromStdString(folder + "/grid_painted.png")));
+}
+
+TEST(ChartGrids, TrendLinesAndForecast) {
+    CTrendGrid trend;
+    ASSERT_TRUE(trend.Create(0, 0, 8, 6, GRID_STYLE_TREND_LINES));
+    trend.SetTrendPoint(3, 1, -1, 0);
+    trend.SetTrendPoint(4, 2, -1, 0);
+    trend.SetTrendPoint(6, 4, -1, 0);
+    EXPECT_EQ(trend.GetCellType(3, 1), GRID_CELL_IMAGE);
+    EXPECT_EQ(trend.GetCellInt(3, 1, nullptr), 1) << "image -1 is the column's own glyph";
+    trend.SetTrendPoint(4, 0xFFFF, 0, 0);
+    EXPECT_EQ(trend.Point(4), 0xFFFF);
+    EXPECT_EQ(trend.GetCellType(4, 2), GRID_CELL_IMAGE) << "removing a point leaves the cell";
+
+    trend.SetForecastRow(7, COLORREF(-1));
+    trend.ToggleForecast(2);
+    trend.ToggleForecast(5);
+    EXPECT_EQ(trend.GetCellType(7, 2), GRID_CELL_EMPTY);
+    EXPECT_EQ(trend.GetCellType(7, 5), GRID_CELL_IMAGE) << "only the last toggled column is marked";
+    EXPECT_EQ(trend.Point(7), 5);
+    trend.ToggleForecast(5);
+    EXPECT_EQ(trend.GetCellType(7, 5), GRID_CELL_EMPTY);
+    EXPECT_EQ(trend.Point(7), 0xFFFF);
+    CString name;
+    trend.GetClassName(&name);
+    EXPECT_STREQ(name, "CTrendGrid");
+
+    // The line: a segment joins rows 2 and 3 (both with points), drawn in the line's colour.
+    trend.SetTrendPoint(2, 1, -1, 0);
+    trend.SetLineStyle(1, RGB(0, 0, 255), PS_SOLID, 0);
+    const RECT all{0, 0, 400, 400};
+    trend.SetVisibleRect(nullptr, &all);
+    QImage image(400, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    CDC dc;
+    dc.AttachImage(&image);
+    trend.Draw(&dc);
+    RECT a, b;
+    trend.GetCellRect(&a, 2, 1);
+    trend.GetCellRect(&b, 3, 1);
+    const int x = (a.left + a.right) / 2, y = (a.bottom + b.top) / 2;
+    EXPECT_EQ(image.pixel(x, y), qRgb(0, 0, 255)) << "the segment between the two points";
+}
+
+TEST(ChartGrids, DistributionCountsAndForecast) {
+    CDistributeGrid grid;
+    ASSERT_TRUE(grid.Create(0, 0, 4, 10, GRID_STYLE_STATISTICS));
+    QImage image(400, 400, QImage::Format_RGB32);
+    CDC dc;
+    dc.AttachImage(&image);
+    for (int i = 0; i < 20; ++i)
+        grid.AddGlyph(&dc, 18, 18, "x", RGB(255, 0, 0), RGB(0, 0, 0), RGB(255, 255, 255));
+    grid.SetForecastRow(3, COLORREF(-1));
+    grid.ToggleForecast(3);
+    EXPECT_EQ(grid.GetCellInt(3, 3, nullptr), 6) << "20 images over 10 columns: column 3 takes image 6";
+    grid.ToggleForecast(4);
+    EXPECT_EQ(grid.GetCellType(3, 3), GRID_CELL_IMAGE) << "several values can be marked";
+    grid.ToggleForecast(3);
+    EXPECT_EQ(grid.GetCellType(3, 3), GRID_CELL_EMPTY);
+
+    grid.SetColumnTexts(0, "0", "0", nullptr);
+    grid.SetCellImage(0, 0, 0);
+    grid.SetCellImage(1, 0, 0);
+    for (int i = 0; i < 3; ++i)
+        grid.IncrementCount(1, 0);
+    const RECT all{0, 0, 400, 400};
+    grid.SetVisibleRect(nullptr, &all);
+    grid.Draw(&dc);
+    EXPECT_EQ(grid.Footer().StatisticsRows().Cell(0, 0).intValue, 4) << "a cell counted three times adds two";
+    grid.SetCount(2, 5, 255);
+    grid.IncrementCount(2, 5);
+    EXPECT_EQ(grid.Count(2, 5), 0) << "counts wrap at 256";
 }
