@@ -1,4 +1,5 @@
 #include "components/grid/gridctrl/ZovGridCtrl.h"
+#include "components/grid/painted/ChartGrids.h"
 #include "platform/Dc.h"
 #include "platform/Dialog.h"
 #include <QApplication>
@@ -101,6 +102,61 @@ void BM_ExportText100kRows(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
 BENCHMARK(BM_ExportText100kRows)->Unit(benchmark::kMillisecond);
+// A trend grid over 5,000 draws with glyphs, lines, omission numbers and statistics rows.
+void FillTrend(CTrendGrid& trend, CDC* dc) {
+    trend.Create(0, 0, 5001, 10, -1);
+    for (int c = 0; c < 10; ++c) {
+        const std::string digit(1, char('0' + c));
+        trend.SetColumnTexts(c, digit.c_str(), digit.c_str(), nullptr);
+    }
+    trend.CreateColumnGlyphs(dc, RGB(220, 40, 40), RGB(160, 0, 0), RGB(255, 255, 255));
+    unsigned seed = 12345;
+    for (int r = 0; r < 5000; ++r) {
+        seed = seed * 1103515245u + 12345u;
+        trend.SetTrendPoint(r, int((seed >> 16) % 10), -1, 0);
+    }
+    trend.SetForecastRow(5000, COLORREF(-1));
+}
+
+void BM_TrendGridStatistics(benchmark::State& state) {
+    QImage image(1280, 800, QImage::Format_RGB32);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CTrendGrid trend;
+        CDC dc;
+        dc.AttachImage(&image);
+        FillTrend(trend, &dc);
+        state.ResumeTiming();
+        trend.Body().HandStatistics(nullptr);
+        GridColumnStats stats[10];
+        trend.Body().HandStatistics(stats);
+        trend.Body().CollectStatistics();
+        benchmark::DoNotOptimize(stats[0].count);
+    }
+}
+BENCHMARK(BM_TrendGridStatistics)->Unit(benchmark::kMillisecond);
+
+void BM_TrendGridPaintOneScreen(benchmark::State& state) {
+    QImage image(1280, 800, QImage::Format_RGB32);
+    CTrendGrid trend;
+    {
+        CDC dc;
+        dc.AttachImage(&image);
+        FillTrend(trend, &dc);
+    }
+    int screen = 0;
+    for (auto _ : state) {
+        // Scrolled down by one screen each time, as a host shows it.
+        const int top = (screen++ % 100) * 800;
+        const RECT visible{0, top, 1280, top + 800};
+        trend.SetVisibleRect(nullptr, &visible);
+        CDC dc;
+        dc.AttachImage(&image);
+        dc.SetViewportOrg(0, -top);
+        trend.Draw(&dc);
+    }
+}
+BENCHMARK(BM_TrendGridPaintOneScreen)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {

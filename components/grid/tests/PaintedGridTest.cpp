@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImage>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -279,4 +280,64 @@ TEST(ChartGrids, DistributionCountsAndForecast) {
     grid.SetCount(2, 5, 255);
     grid.IncrementCount(2, 5);
     EXPECT_EQ(grid.Count(2, 5), 0) << "counts wrap at 256";
+}
+
+namespace {
+// The hundreds digits of the published three-digit history, oldest first.
+std::vector<int> PublishedHundreds() {
+    const char* dir = std::getenv("REALDATA_DIR");
+    std::ifstream in(std::string(dir && *dir ? dir : ".") + "/fc3d.csv");
+    std::vector<int> out;
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        const size_t a = line.find(','), b = a == std::string::npos ? a : line.find(',', a + 1);
+        if (b != std::string::npos && b + 1 < line.size() && line[b + 1] >= '0' && line[b + 1] <= '9')
+            out.push_back(line[b + 1] - '0');
+    }
+    return out;
+}
+} // namespace
+
+TEST(ChartGrids, RealDrawsTrendScreenshotAndStatistics) {
+    const std::vector<int> all = PublishedHundreds();
+    if (all.size() < 100)
+        GTEST_SKIP() << "no published history";
+    const std::vector<int> draws(all.end() - 100, all.end());
+    CTrendGrid trend;
+    ASSERT_TRUE(trend.Create(0, 0, 101, 10, -1));
+    trend.SetTitle("百位走势", nullptr, 0, 37);
+    for (int c = 0; c < 10; ++c) {
+        const std::string digit(1, char('0' + c));
+        trend.SetColumnTexts(c, digit.c_str(), digit.c_str(), nullptr);
+    }
+    QImage image(260, 2400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    CDC dc;
+    dc.AttachImage(&image);
+    trend.CreateColumnGlyphs(&dc, RGB(220, 40, 40), RGB(160, 0, 0), RGB(255, 255, 255));
+    for (int r = 0; r < 100; ++r)
+        trend.SetTrendPoint(r, draws[size_t(r)], -1, 0);
+    trend.SetForecastRow(100, COLORREF(-1));
+    trend.SetLineStyle(1, RGB(200, 0, 0), PS_SOLID, 0);
+    const RECT visible{0, 0, 260, 2400};
+    trend.SetVisibleRect(nullptr, &visible);
+    trend.Draw(&dc);
+
+    // The footer against a count made here from the published draws.
+    for (int digit = 0; digit < 10; ++digit) {
+        SCOPED_TRACE(digit);
+        uint32_t count = 0, current = 0;
+        for (int d : draws) {
+            count += d == digit;
+            current = d == digit ? 0 : current + 1;
+        }
+        EXPECT_EQ(trend.Stats(digit).count, count);
+        EXPECT_EQ(trend.Stats(digit).currentOmission, current);
+        EXPECT_EQ(trend.Footer().StatisticsRows().Cell(0, digit).intValue, int(count));
+    }
+    const char* suite = std::getenv("SUITE_DIR");
+    const std::string folder = std::string(suite ? suite : ".") + "/../screenshots";
+    QDir().mkpath(QString::fromStdString(folder));
+    EXPECT_TRUE(image.save(QString::fromStdString(folder + "/grid_trend_fc3d.png")));
 }
