@@ -4,6 +4,8 @@
 #include "interfaces/IGrid.h"
 
 class CDC;
+class IDrawRecord;
+class IParse;
 
 inline ComponentKey TrendGridKey() {
     return ComponentKey::Make("ZovGrid.dll", "ITrendGrid");
@@ -11,6 +13,17 @@ inline ComponentKey TrendGridKey() {
 inline ComponentKey DistributeGridKey() {
     return ComponentKey::Make("ZovGrid.dll", "IDistributeGrid");
 }
+inline ComponentKey PeriodGridKey() {
+    return ComponentKey::Make("ZovGrid.dll", "IPeriodGrid");
+}
+
+// Kinds of period tables.
+enum : int {
+    PERIOD_GRID_WEEKS = 0x2000001,
+    PERIOD_GRID_TEN_DAYS = 0x2000002,
+    PERIOD_GRID_MONTHS = 0x2000003,
+    PERIOD_GRID_CUSTOM = 0x2000010,
+};
 
 // A trend grid: one hit per row, shown as the column's glyph and joined to the previous row's
 // hit by a line. GetGrid answers the grid part the caller creates, fills and draws (the place
@@ -38,4 +51,20 @@ public:
 
 protected:
     ~IDistributeGrid() override = default;
+};
+
+// A calendar table of three-digit draws: a year by weeks, ten-day periods or months, or a custom
+// table of rows x period columns filled draw after draw. Each draw shows its number coloured by
+// its shape.
+class IPeriodGrid : public IComponent {
+public:
+    // 0 when a custom table is full or the kind is none of the four.
+    virtual BOOL AddDraw(IDrawRecord* draw, IParse* parse) = 0;
+    // layout: rows, period columns, start offset, fill order (0 across, else down).
+    virtual BOOL CreateCustom(int x, int y, const char* title, const BYTE layout[4], BOOL first) = 0;
+    virtual BOOL CreateYear(int x, int y, int kind, int year) = 0;
+    virtual IGrid* GetGrid() = 0;
+
+protected:
+    ~IPeriodGrid() override = default;
 };

@@ -1,6 +1,7 @@
 // Entry points of ZovGrid.so: seven keys, matched in this order.
 #include "components/grid/gridctrl/ZovGridCtrl.h"
 #include "components/grid/painted/ChartGrids.h"
+#include "components/grid/painted/PeriodGrid.h"
 #include "toolkit/ComponentFactory.h"
 
 namespace {
@@ -13,7 +14,7 @@ const toolkit::FactoryEntry kEntries[] = {
     toolkit::MakeFactoryEntry<CTrendGrid, ITrendGrid>("ITrendGrid"),
     toolkit::MakeFactoryEntry<CDistributeGrid, IDistributeGrid>("IDistributeGrid"),
     Refused("ICodeTable"),
-    Refused("IPeriodGrid"),
+    toolkit::MakeFactoryEntry<CPeriodGrid, IPeriodGrid>("IPeriodGrid"),
     // A window component: destroying it destroys its window first.
     toolkit::MakeFactoryEntry<CZovGridCtrl, IZovGridCtrl>("IZovGridCtrl"),
     Refused("IVezadGridCtrl"),

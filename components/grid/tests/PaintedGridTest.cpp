@@ -1,4 +1,8 @@
+#include "components/analysis/Parse.h"
 #include "components/grid/painted/ChartGrids.h"
+#include "components/grid/painted/PeriodGrid.h"
+#include "interfaces/IDrawData.h"
+#include "interfaces/Lottery.h"
 #include "platform/Dc.h"
 #include <QDir>
 #include <QImage>
@@ -340,4 +344,125 @@ TEST(ChartGrids, RealDrawsTrendScreenshotAndStatistics) {
     const std::string folder = std::string(suite ? suite : ".") + "/../screenshots";
     QDir().mkpath(QString::fromStdString(folder));
     EXPECT_TRUE(image.save(QString::fromStdString(folder + "/grid_trend_fc3d.png")));
+}
+
+namespace {
+struct DatedDraw : IDrawRecord {
+    DatedDraw(int date, int a, int b, int c) : m_date(date) {
+        m_numbers[0] = uint8_t(a), m_numbers[1] = uint8_t(b), m_numbers[2] = uint8_t(c);
+    }
+    const uint8_t* GetNumbers() override { return m_numbers; }
+    int GetTime() override { return 2030; }
+    int GetDate(CTime*, int) override { return m_date; }
+    int GetIssue() override { return 0; }
+    int m_date;
+    uint8_t m_numbers[16] = {};
+};
+
+// Where the draw's number landed: (row, col) of the single cell of type 35.
+std::pair<int, int> Placed(CPeriodGrid& grid, int value) {
+    for (int r = 0; r < grid.GetRowCount(); ++r)
+        for (int c = 1; c < grid.GetColumnCount(); ++c)
+            if (grid.GetCellType(r, c) == 35 && grid.GetCellInt(r, c, nullptr) == value)
+                return {r, c};
+    return {-1, -1};
+}
+} // namespace
+
+TEST(PeriodGrid, YearTablesPlaceDraws) {
+    EXPECT_EQ(CPeriodGrid::WeekRows(2015), 53) << "1 January and 31 December both Thursdays";
+    CPeriodGrid weeks;
+    ASSERT_TRUE(weeks.CreateYear(0, 0, PERIOD_GRID_WEEKS, 2015));
+    EXPECT_EQ(weeks.GetRowCount(), 53);
+    EXPECT_STREQ(weeks.GetTitle(), "2015年度");
+    EXPECT_STREQ(weeks.GetCellText(0, 0, nullptr), "第01周");
+    DatedDraw newYear(20150101, 1, 2, 3), sunday(20150104, 4, 5, 6);
+    weeks.AddDraw(&newYear, nullptr);
+    weeks.AddDraw(&sunday, nullptr);
+    EXPECT_EQ(Placed(weeks, 123), std::make_pair(0, 5)) << "a Thursday in week 1";
+    EXPECT_EQ(Placed(weeks, 456), std::make_pair(1, 1)) << "the following Sunday";
+
+    CPeriodGrid tens;
+    ASSERT_TRUE(tens.CreateYear(0, 0, PERIOD_GRID_TEN_DAYS, 2015));
+    DatedDraw last(20150331, 0, 3, 1), late(20150321, 0, 2, 1);
+    tens.AddDraw(&last, nullptr);
+    tens.AddDraw(&late, nullptr);
+    EXPECT_EQ(Placed(tens, 31), std::make_pair(8, 11));
+    EXPECT_EQ(Placed(tens, 21), std::make_pair(8, 1));
+    EXPECT_STREQ(tens.GetCellText(8, 0, nullptr), "三月下旬");
+
+    CPeriodGrid months;
+    ASSERT_TRUE(months.CreateYear(0, 0, PERIOD_GRID_MONTHS, 2015));
+    EXPECT_EQ(months.GetColumnCount(), 32);
+    EXPECT_FALSE(months.CreateYear(0, 0, 0x2000004, 2015)) << "not a year kind";
+}
+
+TEST(PeriodGrid, CustomTablesFillInOrder) {
+    const BYTE across[4] = {2, 3, 0, 0}, down[4] = {2, 3, 0, 1}, offset[4] = {3, 3, 4, 0};
+    struct Row {
+        const char* name;
+        const BYTE* layout;
+        BOOL first;
+        std::vector<std::pair<int, int>> cells;
+    } rows[] = {
+        {"across", across, FALSE, {{0, 1}, {0, 2}, {0, 3}, {1, 1}, {1, 2}, {1, 3}}},
+        {"down", down, FALSE, {{0, 1}, {1, 1}, {0, 2}, {1, 2}, {0, 3}, {1, 3}}},
+        {"from offset 4 across", offset, TRUE, {{1, 2}, {1, 3}, {2, 1}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CPeriodGrid grid;
+        ASSERT_TRUE(grid.CreateCustom(0, 0, "自定义", row.layout, row.first));
+        for (size_t i = 0; i < row.cells.size(); ++i) {
+            DatedDraw draw(20150101, 1, 0, int(i));
+            EXPECT_TRUE(grid.AddDraw(&draw, nullptr));
+            EXPECT_EQ(Placed(grid, 100 + int(i)), row.cells[i]) << "draw " << i;
+        }
+        if (row.layout == across) {
+            DatedDraw seventh(20150101, 9, 9, 9);
+            EXPECT_FALSE(grid.AddDraw(&seventh, nullptr)) << "the seventh draw is refused";
+            EXPECT_EQ(grid.GetCellInt(1, 0, nullptr), 2) << "row labels count from 1";
+        }
+    }
+}
+
+TEST(PeriodGrid, MonthTableOfPublishedDrawsScreenshot) {
+    const char* dir = std::getenv("REALDATA_DIR");
+    std::ifstream in(std::string(dir && *dir ? dir : ".") + "/fc3d.csv");
+    if (!in)
+        GTEST_SKIP() << "no published history";
+    CParse parse;
+    ASSERT_EQ(parse.Bind(FAMILY_DIGIT, 3, 0, 9, 0), 1);
+    CPeriodGrid grid;
+    ASSERT_TRUE(grid.CreateYear(0, 0, PERIOD_GRID_MONTHS, 2023));
+    grid.SetBackground(RGB(84, 136, 227), 0, 0x01);
+    std::string line;
+    std::getline(in, line);
+    int placed = 0, leopards = 0;
+    while (std::getline(in, line)) {
+        // issue,yyyy-mm-dd,d d d,...
+        if (line.size() < 22 || line.compare(8, 4, "2023") != 0)
+            continue;
+        const int date = std::atoi(line.substr(8, 4).c_str()) * 10000 +
+                         std::atoi(line.substr(13, 2).c_str()) * 100 + std::atoi(line.substr(16, 2).c_str());
+        DatedDraw draw(date, line[19] - '0', line[21] - '0', line[23] - '0');
+        ASSERT_TRUE(grid.AddDraw(&draw, &parse));
+        ++placed;
+        if (line[19] == line[21] && line[21] == line[23]) {
+            ++leopards;
+            EXPECT_EQ(grid.GetCellTextColor(date / 100 % 100 - 1, date % 100, 0), RGB(255, 255, 255));
+        }
+    }
+    EXPECT_GT(placed, 300);
+    const RECT visible{0, 0, 1320, 340};
+    grid.SetVisibleRect(nullptr, &visible);
+    QImage image(1320, 340, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    CDC dc;
+    dc.AttachImage(&image);
+    grid.Draw(&dc);
+    const char* suite = std::getenv("SUITE_DIR");
+    const std::string folder = std::string(suite ? suite : ".") + "/../screenshots";
+    QDir().mkpath(QString::fromStdString(folder));
+    EXPECT_TRUE(image.save(QString::fromStdString(folder + "/grid_period_months.png")));
 }
