@@ -2,6 +2,7 @@
 #include "components/grid/gridctrl/ZovGridCtrl.h"
 #include "components/grid/painted/ChartGrids.h"
 #include "components/grid/painted/PeriodGrid.h"
+#include "components/grid/painted/VezadGridCtrl.h"
 #include "toolkit/ComponentFactory.h"
 
 namespace {
@@ -17,7 +18,7 @@ const toolkit::FactoryEntry kEntries[] = {
     toolkit::MakeFactoryEntry<CPeriodGrid, IPeriodGrid>("IPeriodGrid"),
     // A window component: destroying it destroys its window first.
     toolkit::MakeFactoryEntry<CZovGridCtrl, IZovGridCtrl>("IZovGridCtrl"),
-    Refused("IVezadGridCtrl"),
+    toolkit::MakeFactoryEntry<CVezadGridCtrl, IVezadGridCtrl>("IVezadGridCtrl"),
     Refused("IConditionGraph"),
 };
 const toolkit::FactoryTable kTable = {"ZovGrid.dll", kEntries, sizeof kEntries / sizeof kEntries[0]};
