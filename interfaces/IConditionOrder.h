@@ -5,7 +5,9 @@
 
 class IZovMain;
 
-inline ComponentKey ConditionOrderKey() { return ComponentKey::Make("ZovOther.dll", "IConditionOrder"); }
+inline ComponentKey ConditionOrderKey() {
+    return ComponentKey::Make("ZovOther.dll", "IConditionOrder");
+}
 
 // An ordered list of condition items chosen by the user (the filter grid's columns use list 96).
 class IConditionOrder : public IComponent {

@@ -6,8 +6,12 @@
 class IZovMain;
 class ICodeData;
 
-inline ComponentKey EditorCodeWndKey() { return ComponentKey::Make("Filter.dll", "IEditorCodeWnd"); }
-inline ComponentKey EditorSimpWndKey() { return ComponentKey::Make("Filter.dll", "IEditorSimpWnd"); }
+inline ComponentKey EditorCodeWndKey() {
+    return ComponentKey::Make("Filter.dll", "IEditorCodeWnd");
+}
+inline ComponentKey EditorSimpWndKey() {
+    return ComponentKey::Make("Filter.dll", "IEditorSimpWnd");
+}
 
 // The number editor page of the filter window as a component for any host window.
 class IEditorCodeWnd : public IComponent {

@@ -46,13 +46,23 @@ private:
 
 bool ChangesSetsOrEngines(UINT message) {
     return message == WM_MAKECODE_NOTIFY || message == WM_GRID_NOTIFY || message == WM_EDITOR_NOTIFY ||
-           message == WM_PAGE_NOTIFY || message == WM_FUNCWND_SENDCODES || message == WM_FILTER_PICKCONDITIONS;
+           message == WM_PAGE_NOTIFY || message == WM_FUNCWND_SENDCODES ||
+           message == WM_FILTER_PICKCONDITIONS;
 }
 } // namespace
 
 const DialogTemplate& CFilterDlg::Template() {
     static const DialogTemplate tpl = {
-        IDD, "", 0, 0, 520, 360, WS_CHILD | DS_CONTROL | DS_SETFONT, 0, "宋体", 9,
+        IDD,
+        "",
+        0,
+        0,
+        520,
+        360,
+        WS_CHILD | DS_CONTROL | DS_SETFONT,
+        0,
+        "宋体",
+        9,
         {
             {IDC_LEFT_TAB, "SysTabControl32", "", 4, 100, 180, 250, WS_TABSTOP},
             {IDC_RIGHT_TAB, "SysTabControl32", "", 190, 4, 320, 34, WS_TABSTOP},
@@ -122,8 +132,12 @@ BOOL CFilterDlg::OnInitDialog() {
     return TRUE;
 }
 
-int CFilterDlg::LeftPage() { return 1 + m_left.GetCurSel(); }
-int CFilterDlg::RightPage() { return 11 + m_right.GetCurSel(); }
+int CFilterDlg::LeftPage() {
+    return 1 + m_left.GetCurSel();
+}
+int CFilterDlg::RightPage() {
+    return 11 + m_right.GetCurSel();
+}
 
 void CFilterDlg::ShowLeftPage(int code) {
     if (code >= FILTER_PAGE_FIXED && code <= FILTER_PAGE_COUNT)
@@ -219,8 +233,9 @@ BOOL CFilterDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 
 void CFilterDlg::RunCurrentFilter() {
     const int page = LeftPage();
-    IZovConWnd* conditions =
-        page == FILTER_PAGE_FIXED ? fixedConditions : page == FILTER_PAGE_COMBINED ? combinedConditions : nullptr;
+    IZovConWnd* conditions = page == FILTER_PAGE_FIXED      ? fixedConditions
+                             : page == FILTER_PAGE_COMBINED ? combinedConditions
+                                                            : nullptr;
     if (page != FILTER_PAGE_FIXED && page != FILTER_PAGE_COMBINED) {
         Inform(this, kNotAConditionPage);
         return;
@@ -390,8 +405,8 @@ LRESULT CFilterDlg::OnNotifyMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_FILTER_PICKCONDITIONS:
         if (wParam == 1 && combinedConditions) {
             ShowLeftPage(FILTER_PAGE_COMBINED);
-            auto* pick = static_cast<IConPickWnd*>(FilterApp().host ? FilterApp().host->GetInterface(HOST_SVC_CONPICKWND)
-                                                                    : nullptr);
+            auto* pick = static_cast<IConPickWnd*>(
+                FilterApp().host ? FilterApp().host->GetInterface(HOST_SVC_CONPICKWND) : nullptr);
             if (pick) {
                 pick->TransferToFilter(combinedConditions->GetFilter());
                 combinedConditions->Refresh();
@@ -415,9 +430,10 @@ LRESULT CFilterDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void CFilterDlg::OnDestroy() {
     CBaseChildDialog::OnDestroy();
     FilterApp().ReleaseCodeSets(&resultSet, &recycleSet);
-    for (void** component : {reinterpret_cast<void**>(&makeCode), reinterpret_cast<void**>(&fixedConditions),
-                             reinterpret_cast<void**>(&combinedConditions), reinterpret_cast<void**>(&columnOrder),
-                             reinterpret_cast<void**>(&resultGrid), reinterpret_cast<void**>(&recycleGrid)}) {
+    for (void** component :
+         {reinterpret_cast<void**>(&makeCode), reinterpret_cast<void**>(&fixedConditions),
+          reinterpret_cast<void**>(&combinedConditions), reinterpret_cast<void**>(&columnOrder),
+          reinterpret_cast<void**>(&resultGrid), reinterpret_cast<void**>(&recycleGrid)}) {
         ReleaseComponent(*component);
         *component = nullptr;
     }
@@ -443,7 +459,9 @@ int CFilterWnd::QueryInterface(void** out) {
     return 1;
 }
 
-void CFilterWnd::GetKey(ComponentKey* out) { *out = FilterWndKey(); }
+void CFilterWnd::GetKey(ComponentKey* out) {
+    *out = FilterWndKey();
+}
 
 int CFilterWnd::Initialize(IZovMain* host, HWND parent, FunctionId, int) {
     if (m_window)
@@ -471,7 +489,9 @@ int CFilterWnd::Show(int nCmdShow) {
     return 1;
 }
 
-HWND CFilterWnd::GetHwnd() { return m_window ? m_window->GetSafeHwnd() : nullptr; }
+HWND CFilterWnd::GetHwnd() {
+    return m_window ? m_window->GetSafeHwnd() : nullptr;
+}
 
 BOOL CFilterWnd::PreTranslateMessage(MSG* msg) {
     if (!m_window || !m_window->GetSafeHwnd() || !msg)

@@ -50,11 +50,11 @@ int Family() {
     return FilterApp().drawData ? FilterApp().drawData->GetFamily(1) : 0;
 }
 
-const UINT kPlainButtons[] = {CGridCtrlDlg::IDC_CLEAR, CGridCtrlDlg::IDC_UNDO,  CGridCtrlDlg::IDC_REDO,
-                              CGridCtrlDlg::IDC_PRINT, CGridCtrlDlg::IDC_CHART, CGridCtrlDlg::IDC_GROUP,
+const UINT kPlainButtons[] = {CGridCtrlDlg::IDC_CLEAR,   CGridCtrlDlg::IDC_UNDO,   CGridCtrlDlg::IDC_REDO,
+                              CGridCtrlDlg::IDC_PRINT,   CGridCtrlDlg::IDC_CHART,  CGridCtrlDlg::IDC_GROUP,
                               CGridCtrlDlg::IDC_UNGROUP, CGridCtrlDlg::IDC_RESTORE};
-const UINT kPagingIds[] = {CGridCtrlDlg::IDC_FIRST, CGridCtrlDlg::IDC_PREV, CGridCtrlDlg::IDC_NEXT,
-                           CGridCtrlDlg::IDC_LAST, CGridCtrlDlg::IDC_GOTO, CGridCtrlDlg::IDC_PAGE_EDIT,
+const UINT kPagingIds[] = {CGridCtrlDlg::IDC_FIRST,     CGridCtrlDlg::IDC_PREV, CGridCtrlDlg::IDC_NEXT,
+                           CGridCtrlDlg::IDC_LAST,      CGridCtrlDlg::IDC_GOTO, CGridCtrlDlg::IDC_PAGE_EDIT,
                            CGridCtrlDlg::IDC_PAGE_LABEL};
 const UINT kResultIds[] = {CGridCtrlDlg::IDC_CLEAR, CGridCtrlDlg::IDC_UNDO,  CGridCtrlDlg::IDC_REDO,
                            CGridCtrlDlg::IDC_PASS,  CGridCtrlDlg::IDC_OPEN,  CGridCtrlDlg::IDC_SAVE,
@@ -75,7 +75,16 @@ GridPage ComputeGridPage(int total, int page) {
 
 const DialogTemplate& CGridCtrlDlg::Template() {
     static const DialogTemplate tpl = {
-        IDD, "", 0, 0, 300, 300, WS_CHILD | DS_CONTROL | DS_SETFONT, 0, "宋体", 9,
+        IDD,
+        "",
+        0,
+        0,
+        300,
+        300,
+        WS_CHILD | DS_CONTROL | DS_SETFONT,
+        0,
+        "宋体",
+        9,
         {
             {IDC_CLEAR, "Button", "清空", 0, 0, 40, 14, WS_TABSTOP},
             {IDC_UNDO, "Button", "撤销", 0, 0, 40, 14, WS_TABSTOP},
@@ -152,7 +161,8 @@ BOOL CGridCtrlDlg::OnInitDialog() {
         m_setup.SetDefaultCommand(GRID_CMD_COLUMNS);
     }
     const bool mode = AnalysisMode() != nullptr;
-    const CString ticket = mode ? "投注号码" : "", recycle = mode ? "滤除号码" : "", dataText = mode ? "分析数据" : "";
+    const CString ticket = mode ? "投注号码" : "", recycle = mode ? "滤除号码" : "",
+                  dataText = mode ? "分析数据" : "";
     const bool three = data && data->GetFamily(0) == int(FAMILY_DIGIT) && data->GetNumberCount(0) == 3;
     CBaseMenu& pass = m_pass.GetMenu();
     CBaseMenu& rpass = m_recyclePass.GetMenu();
@@ -197,8 +207,8 @@ void CGridCtrlDlg::ShowControls() {
     const int family = Family();
     IDrawData* data = FilterApp().drawData;
     bool extra = false;
-    if (m_isResult && data && !data->GetAnalysisMode(nullptr, nullptr) && !data->GetPlayType(nullptr, nullptr) &&
-        data->GetCodeType() == 0) {
+    if (m_isResult && data && !data->GetAnalysisMode(nullptr, nullptr) &&
+        !data->GetPlayType(nullptr, nullptr) && data->GetCodeType() == 0) {
         const auto* info = reinterpret_cast<const uint8_t*>(data->GetLotteryInfo());
         extra = info && info[369] > 1;
     }
@@ -250,8 +260,9 @@ void CGridCtrlDlg::SetupColumns() {
         for (int i = 0; i < k; ++i, ++col) {
             const ConditionItemCode code = m_order->GetItem(i);
             ConditionItemDescriptor* item =
-                FilterApp().config ? FilterApp().config->FindCatalogueItem(int(code >> 16), int(code), nullptr, nullptr)
-                                   : nullptr;
+                FilterApp().config
+                    ? FilterApp().config->FindCatalogueItem(int(code >> 16), int(code), nullptr, nullptr)
+                    : nullptr;
             m_grid->SetColumnName(col, item ? item->caption : "");
             m_grid->SetColumnData(col, int(code));
             m_columns.push_back({nullptr, WORD(code >> 16), WORD(code & 0xFFFF)});
@@ -276,7 +287,8 @@ void CGridCtrlDlg::BuildColumnConditions() {
             if (FilterApp().config)
                 FilterApp().config->FindCatalogueItem(c.fcid, c.subId, nullptr, &entry);
             void* object = nullptr;
-            if (entry && FilterApp().host && FilterApp().host->CreateInstance(&entry->key, &object) == 1 && object) {
+            if (entry && FilterApp().host && FilterApp().host->CreateInstance(&entry->key, &object) == 1 &&
+                object) {
                 current = static_cast<ICondition*>(object);
                 current->Initialize(FilterApp().host, c.fcid);
                 m_conditions.push_back(current);
@@ -317,9 +329,13 @@ void CGridCtrlDlg::FillGrid(BOOL resetScroll) {
     const void* mode = AnalysisMode();
     const int firstCondition = mode ? 3 : 2;
     if (rows > 0) {
-        m_grid->SetColumnStorage(1, BYTE(std::min<size_t>(254, std::max<size_t>(4, std::strlen(m_codes->GetRecordText(0, nullptr)) + 1))));
+        m_grid->SetColumnStorage(
+            1, BYTE(std::min<size_t>(
+                   254, std::max<size_t>(4, std::strlen(m_codes->GetRecordText(0, nullptr)) + 1))));
         if (mode && !m_compound)
-            m_grid->SetColumnStorage(2, BYTE(std::min<size_t>(254, std::max<size_t>(4, std::strlen(m_codes->GetRecordText(0, mode)) + 1))));
+            m_grid->SetColumnStorage(
+                2, BYTE(std::min<size_t>(
+                       254, std::max<size_t>(4, std::strlen(m_codes->GetRecordText(0, mode)) + 1))));
         for (size_t c = 0; c < m_columns.size(); ++c)
             m_grid->SetColumnStorage(firstCondition + int(c), GRIDCTRL_STORE_SHARED);
     }
@@ -335,7 +351,8 @@ void CGridCtrlDlg::FillGrid(BOOL resetScroll) {
         for (size_t c = 0; c < m_columns.size(); ++c) {
             const ColumnCondition& cc = m_columns[c];
             const char* text =
-                cc.condition ? cc.condition->GetValueText(MakeConditionItemCode(cc.fcid, cc.subId), -1, 1) : "";
+                cc.condition ? cc.condition->GetValueText(MakeConditionItemCode(cc.fcid, cc.subId), -1, 1)
+                             : "";
             m_grid->SetCellText(r, firstCondition + int(c), text ? text : "");
         }
         m_grid->SetRowData(r, i);
@@ -507,7 +524,8 @@ void CGridCtrlDlg::SendCodes(UINT command) {
         m_codes->GetText(&text, TicketsPerLine(), 1);
         parent->SendMessage(WM_GRID_NOTIFY, 3, reinterpret_cast<LPARAM>(text.GetString()));
     } else {
-        const bool byShape = command == GRID_CMD_TO_EDITOR_BY_SHAPE || command == GRID_CMD_RECYCLE_TO_EDITOR_BY_SHAPE;
+        const bool byShape =
+            command == GRID_CMD_TO_EDITOR_BY_SHAPE || command == GRID_CMD_RECYCLE_TO_EDITOR_BY_SHAPE;
         parent->SendMessage(WM_GRID_NOTIFY, byShape ? 2 : 1, reinterpret_cast<LPARAM>(m_codes));
     }
 }
@@ -895,7 +913,8 @@ void CGridCtrlDlg::SortByColumn(int column) {
         const ColumnCondition& cc = m_columns[size_t(column - firstCondition)];
         for (int i = 0; i < n; ++i) {
             SetAnalysers(m_codes->GetRecord(i, mode));
-            m_codes->SetValue(i, cc.condition ? cc.condition->GetValue(MakeConditionItemCode(cc.fcid, cc.subId), -1) : 0);
+            m_codes->SetValue(
+                i, cc.condition ? cc.condition->GetValue(MakeConditionItemCode(cc.fcid, cc.subId), -1) : 0);
         }
     }
     m_codes->Sort(app.sortAscending);
@@ -982,13 +1001,17 @@ void CGridCtrlDlg::OnDestroy() {
 
 // ---------------------------------------------------------------------------------------------
 
-CGridCtrlWnd::~CGridCtrlWnd() { DestroyWindow(); }
+CGridCtrlWnd::~CGridCtrlWnd() {
+    DestroyWindow();
+}
 
 int CGridCtrlWnd::QueryInterface(void** out) {
     *out = static_cast<IGridCtrlWnd*>(this);
     return 1;
 }
-void CGridCtrlWnd::GetKey(ComponentKey* out) { *out = GridCtrlWndKey(); }
+void CGridCtrlWnd::GetKey(ComponentKey* out) {
+    *out = GridCtrlWndKey();
+}
 
 int CGridCtrlWnd::Initialize(IZovMain* host, ICodeData* codes, HWND parent, int isResult) {
     FilterApp().BindHost(host);
@@ -1011,7 +1034,9 @@ void CGridCtrlWnd::DestroyWindow() {
     m_window = nullptr;
 }
 
-HWND CGridCtrlWnd::GetHwnd() { return m_window ? m_window->GetSafeHwnd() : nullptr; }
+HWND CGridCtrlWnd::GetHwnd() {
+    return m_window ? m_window->GetSafeHwnd() : nullptr;
+}
 
 void CGridCtrlWnd::Refresh(int saveUndo) {
     if (m_window)

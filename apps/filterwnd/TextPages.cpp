@@ -108,17 +108,26 @@ bool CollectImportText(const std::vector<CString>& files, CString* text, CString
 // Editor page
 
 const DialogTemplate& CEditorCodeDlg::Template() {
-    static const DialogTemplate tpl = {
-        IDD, "", 0, 0, 260, 240, WS_CHILD | DS_CONTROL | DS_SETFONT, 0, "宋体", 9,
-        {
-            {IDC_EDIT, "Edit", "", 0, 0, 260, 200, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_TABSTOP},
-            {IDC_OPEN, "Button", "打开", 0, 224, 30, 14, WS_TABSTOP},
-            {IDC_SAVE, "Button", "保存", 32, 224, 30, 14, WS_TABSTOP},
-            {IDC_CLEAR, "Button", "清空", 64, 224, 30, 14, WS_TABSTOP},
-            {IDC_PRINT, "Button", "打印", 96, 224, 30, 14, WS_TABSTOP},
-            {IDC_COUNT, "Button", "统计", 128, 224, 30, 14, WS_TABSTOP},
-            {IDC_SEND, "Button", "转出", 160, 224, 30, 14, WS_TABSTOP},
-        }};
+    static const DialogTemplate tpl = {IDD,
+                                       "",
+                                       0,
+                                       0,
+                                       260,
+                                       240,
+                                       WS_CHILD | DS_CONTROL | DS_SETFONT,
+                                       0,
+                                       "宋体",
+                                       9,
+                                       {
+                                           {IDC_EDIT, "Edit", "", 0, 0, 260, 200,
+                                            ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_TABSTOP},
+                                           {IDC_OPEN, "Button", "打开", 0, 224, 30, 14, WS_TABSTOP},
+                                           {IDC_SAVE, "Button", "保存", 32, 224, 30, 14, WS_TABSTOP},
+                                           {IDC_CLEAR, "Button", "清空", 64, 224, 30, 14, WS_TABSTOP},
+                                           {IDC_PRINT, "Button", "打印", 96, 224, 30, 14, WS_TABSTOP},
+                                           {IDC_COUNT, "Button", "统计", 128, 224, 30, 14, WS_TABSTOP},
+                                           {IDC_SEND, "Button", "转出", 160, 224, 30, 14, WS_TABSTOP},
+                                       }};
     return tpl;
 }
 
@@ -233,7 +242,8 @@ void CEditorCodeDlg::PutCodes(ICodeData* codes, int byShape, int replace) {
     if (!codes)
         return;
     CWaitCursor wait;
-    const void* mode = FilterApp().drawData ? FilterApp().drawData->GetAnalysisMode(nullptr, nullptr) : nullptr;
+    const void* mode =
+        FilterApp().drawData ? FilterApp().drawData->GetAnalysisMode(nullptr, nullptr) : nullptr;
     ICodeData* temp = nullptr;
     ICodeData* source = codes;
     if (mode && (temp = static_cast<ICodeData*>(CreateComponent("ZovCode.dll", "ICodeData")))) {
@@ -256,7 +266,8 @@ void CEditorCodeDlg::Count(BOOL byGroup) {
     if (!temp)
         return;
     temp->Initialize(FilterApp().host);
-    const void* mode = FilterApp().drawData ? FilterApp().drawData->GetAnalysisMode(nullptr, nullptr) : nullptr;
+    const void* mode =
+        FilterApp().drawData ? FilterApp().drawData->GetAnalysisMode(nullptr, nullptr) : nullptr;
     temp->Create(0, 0, 0, mode);
     CString text = GetText();
     if (temp->LoadText(text, 0, 0, 0) > 0) {
@@ -267,7 +278,8 @@ void CEditorCodeDlg::Count(BOOL byGroup) {
         temp->LoadFormat(CODEFORMAT_EDITOR);
         temp->GetFrequencyText(&result, TicketsPerLine());
         temp->LoadFormat(CODEFORMAT_TEXT);
-        while (!result.IsEmpty() && (result[result.GetLength() - 1] == '\r' || result[result.GetLength() - 1] == '\n'))
+        while (!result.IsEmpty() &&
+               (result[result.GetLength() - 1] == '\r' || result[result.GetLength() - 1] == '\n'))
             result = result.Left(result.GetLength() - 1);
         result += SourceNote();
         if (CWnd* parent = GetParent())
@@ -309,7 +321,8 @@ void CEditorCodeDlg::PrintNumbers() {
     if (!temp)
         return;
     temp->Initialize(FilterApp().host);
-    const void* mode = FilterApp().drawData ? FilterApp().drawData->GetAnalysisMode(nullptr, nullptr) : nullptr;
+    const void* mode =
+        FilterApp().drawData ? FilterApp().drawData->GetAnalysisMode(nullptr, nullptr) : nullptr;
     temp->Create(0, 0, 0, mode);
     CString text = GetText();
     temp->LoadText(text, 0, 0, 0);
@@ -332,15 +345,24 @@ void CEditorCodeDlg::PrintNumbers() {
 // Simple page
 
 const DialogTemplate& CEditorSimpDlg::Template() {
-    static const DialogTemplate tpl = {
-        IDD, "", 0, 0, 260, 240, WS_CHILD | DS_CONTROL | DS_SETFONT, 0, "宋体", 9,
-        {
-            {IDC_EDIT, "Edit", "", 0, 0, 260, 200, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_TABSTOP},
-            {IDC_OPEN, "Button", "打开", 0, 224, 30, 14, WS_TABSTOP},
-            {IDC_SAVE, "Button", "保存", 32, 224, 30, 14, WS_TABSTOP},
-            {IDC_CLEAR, "Button", "清空", 64, 224, 30, 14, WS_TABSTOP},
-            {IDC_SEND, "Button", "转出", 96, 224, 30, 14, WS_TABSTOP},
-        }};
+    static const DialogTemplate tpl = {IDD,
+                                       "",
+                                       0,
+                                       0,
+                                       260,
+                                       240,
+                                       WS_CHILD | DS_CONTROL | DS_SETFONT,
+                                       0,
+                                       "宋体",
+                                       9,
+                                       {
+                                           {IDC_EDIT, "Edit", "", 0, 0, 260, 200,
+                                            ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_TABSTOP},
+                                           {IDC_OPEN, "Button", "打开", 0, 224, 30, 14, WS_TABSTOP},
+                                           {IDC_SAVE, "Button", "保存", 32, 224, 30, 14, WS_TABSTOP},
+                                           {IDC_CLEAR, "Button", "清空", 64, 224, 30, 14, WS_TABSTOP},
+                                           {IDC_SEND, "Button", "转出", 96, 224, 30, 14, WS_TABSTOP},
+                                       }};
     return tpl;
 }
 
@@ -354,7 +376,8 @@ BOOL CEditorSimpDlg::OnInitDialog() {
     m_save.SubclassDlgItem(IDC_SAVE, this);
     m_clear.SubclassDlgItem(IDC_CLEAR, this);
     m_send.SubclassDlgItem(IDC_SEND, this);
-    m_send.SetImageFile(m_mode == EDITOR_SIMP_COUNT ? "Skin/EditFlt.bmp" : "Skin/FltEdit.bmp", RGB(255, 0, 255));
+    m_send.SetImageFile(m_mode == EDITOR_SIMP_COUNT ? "Skin/EditFlt.bmp" : "Skin/FltEdit.bmp",
+                        RGB(255, 0, 255));
     UpdateButtons();
     return TRUE;
 }
@@ -412,7 +435,7 @@ BOOL CEditorSimpDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         break;
     }
     case IDC_SAVE: {
-        const char* pattern = m_mode == EDITOR_SIMP_COUNT ? "%s号码次数文本"
+        const char* pattern = m_mode == EDITOR_SIMP_COUNT     ? "%s号码次数文本"
                               : m_mode == EDITOR_SIMP_NUMBERS ? "%s号码区文本"
                               : m_mode == EDITOR_SIMP_TEMP    ? "%s暂存区文本"
                                                               : "";
@@ -424,7 +447,8 @@ BOOL CEditorSimpDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
             break;
         CWaitCursor wait;
         CString text = GetText();
-        if (!textfiles::WriteAll(dialog.GetPathName(), std::string(text.GetString(), size_t(text.GetLength()))))
+        if (!textfiles::WriteAll(dialog.GetPathName(),
+                                 std::string(text.GetString(), size_t(text.GetLength()))))
             FileError(this, "保存文件", dialog.GetPathName());
         break;
     }
@@ -459,7 +483,9 @@ int CEditorCodeWnd::QueryInterface(void** out) {
     *out = static_cast<IEditorCodeWnd*>(this);
     return 1;
 }
-void CEditorCodeWnd::GetKey(ComponentKey* out) { *out = EditorCodeWndKey(); }
+void CEditorCodeWnd::GetKey(ComponentKey* out) {
+    *out = EditorCodeWndKey();
+}
 int CEditorCodeWnd::Initialize(IZovMain* host, int, HWND parent, int) {
     FilterApp().BindHost(host);
     if (!m_window) {
@@ -469,7 +495,9 @@ int CEditorCodeWnd::Initialize(IZovMain* host, int, HWND parent, int) {
     }
     return 1;
 }
-HWND CEditorCodeWnd::GetHwnd() { return m_window ? m_window->GetSafeHwnd() : nullptr; }
+HWND CEditorCodeWnd::GetHwnd() {
+    return m_window ? m_window->GetSafeHwnd() : nullptr;
+}
 void CEditorCodeWnd::PutCodes(ICodeData* codes, int byShape, int replace) {
     if (m_window)
         m_window->PutCodes(codes, byShape, replace);
@@ -490,7 +518,9 @@ int CEditorSimpWnd::QueryInterface(void** out) {
     *out = static_cast<IEditorSimpWnd*>(this);
     return 1;
 }
-void CEditorSimpWnd::GetKey(ComponentKey* out) { *out = EditorSimpWndKey(); }
+void CEditorSimpWnd::GetKey(ComponentKey* out) {
+    *out = EditorSimpWndKey();
+}
 int CEditorSimpWnd::Initialize(IZovMain* host, int, HWND parent, int mode) {
     FilterApp().BindHost(host);
     if (!m_window) {
@@ -500,7 +530,9 @@ int CEditorSimpWnd::Initialize(IZovMain* host, int, HWND parent, int mode) {
     }
     return 1;
 }
-HWND CEditorSimpWnd::GetHwnd() { return m_window ? m_window->GetSafeHwnd() : nullptr; }
+HWND CEditorSimpWnd::GetHwnd() {
+    return m_window ? m_window->GetSafeHwnd() : nullptr;
+}
 void CEditorSimpWnd::PutText(const char* text, int replace) {
     if (m_window)
         m_window->PutText(text, replace);

@@ -1,10 +1,10 @@
 #pragma once
 #include "interfaces/IEditorWnd.h"
+#include "platform/CString.h"
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseChildDialog.h"
 #include "toolkit/controls/BaseMenuButton.h"
 #include "toolkit/controls/BaseScrollEdit.h"
-#include "platform/CString.h"
 #include <string>
 #include <vector>
 
@@ -68,7 +68,14 @@ private:
 // The simple text page (dialog 5003): temp area (mode 1), number count (2), number area (3).
 class CEditorSimpDlg : public CBaseChildDialog {
 public:
-    enum : UINT { IDD = 5003, IDC_EDIT = 5030, IDC_OPEN = 5008, IDC_SAVE = 5009, IDC_CLEAR = 5004, IDC_SEND = 5038 };
+    enum : UINT {
+        IDD = 5003,
+        IDC_EDIT = 5030,
+        IDC_OPEN = 5008,
+        IDC_SAVE = 5009,
+        IDC_CLEAR = 5004,
+        IDC_SEND = 5038
+    };
     CEditorSimpDlg(CWnd* parent, int mode);
     static const DialogTemplate& Template();
 

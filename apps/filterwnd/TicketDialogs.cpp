@@ -59,7 +59,16 @@ std::vector<int> RandomPickChoices(int n) {
 
 const DialogTemplate& CInputCodeDlg::Template() {
     static const DialogTemplate tpl = {
-        IDD, "添加号码", 0, 0, 200, 72, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, "宋体", 9,
+        IDD,
+        "添加号码",
+        0,
+        0,
+        200,
+        72,
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+        0,
+        "宋体",
+        9,
         {
             {IDC_GROUP, "Button", "", 6, 4, 188, 40, BS_GROUPBOX},
             {IDC_EDIT, "Edit", "", 14, 20, 172, 14, ES_AUTOHSCROLL | WS_TABSTOP},
@@ -70,7 +79,8 @@ const DialogTemplate& CInputCodeDlg::Template() {
 }
 
 CInputCodeDlg::CInputCodeDlg(ICodeData* target, const char* caption, const char* initial, CWnd* parent)
-    : CBaseDialog(Template(), parent), m_target(target), m_caption(caption), m_initial(initial ? initial : "") {}
+    : CBaseDialog(Template(), parent), m_target(target), m_caption(caption),
+      m_initial(initial ? initial : "") {}
 
 BOOL CInputCodeDlg::OnInitDialog() {
     CBaseDialog::OnInitDialog();
@@ -109,7 +119,13 @@ LRESULT CInputCodeDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         for (int v = data->GetMinNumber(1); v <= data->GetMaxNumber(1); ++v) {
             char key[8];
             if (uint32_t(m_family) == FAMILY_CARD)
-                std::snprintf(key, sizeof key, "%s", v == 1 ? "A" : v == 10 ? "T" : v == 11 ? "J" : v == 12 ? "Q" : v == 13 ? "K" : "");
+                std::snprintf(key, sizeof key, "%s",
+                              v == 1    ? "A"
+                              : v == 10 ? "T"
+                              : v == 11 ? "J"
+                              : v == 12 ? "Q"
+                              : v == 13 ? "K"
+                                        : "");
             if (uint32_t(m_family) != FAMILY_CARD || !*key)
                 std::snprintf(key, sizeof key, uint32_t(m_family) == FAMILY_DIGIT ? "%d" : "%02d", v);
             pad->AddKey(key, key);
@@ -141,7 +157,16 @@ void CInputCodeDlg::OnOK() {
 
 const DialogTemplate& CRandomPickDlg::Template() {
     static const DialogTemplate tpl = {
-        IDD, "机选", 0, 0, 150, 56, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, "宋体", 9,
+        IDD,
+        "机选",
+        0,
+        0,
+        150,
+        56,
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+        0,
+        "宋体",
+        9,
         {
             {1, "Static", "注数：", 10, 12, 30, 10},
             {IDC_COUNT, "ComboBox", "", 42, 10, 98, 120, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
@@ -183,10 +208,20 @@ void CRandomPickDlg::OnOK() {
 
 const DialogTemplate& CFilterOptionDlg::Template() {
     static const DialogTemplate tpl = {
-        IDD, "选项设置", 0, 0, 200, 116, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, "宋体", 9,
+        IDD,
+        "选项设置",
+        0,
+        0,
+        200,
+        116,
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+        0,
+        "宋体",
+        9,
         {
             {IDC_SAVE_GROUP, "Button", "保存选项", 6, 4, 188, 32, BS_GROUPBOX},
-            {IDC_SAVE_CODES, "Button", "保存条件时保存缩水器号码", 14, 18, 170, 12, BS_AUTOCHECKBOX | WS_TABSTOP},
+            {IDC_SAVE_CODES, "Button", "保存条件时保存缩水器号码", 14, 18, 170, 12,
+             BS_AUTOCHECKBOX | WS_TABSTOP},
             {IDC_MATCH_GROUP, "Button", "号码转换选项", 6, 40, 188, 48, BS_GROUPBOX},
             {IDC_MATCH_ON, "Button", "转入缩水器的号码启用", 14, 54, 170, 12, BS_AUTOCHECKBOX | WS_TABSTOP},
             {2, "Static", "匹配符", 14, 71, 30, 10},

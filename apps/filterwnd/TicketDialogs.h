@@ -61,8 +61,14 @@ private:
 // Dialog 5006: saving the result with condition files, the match character.
 class CFilterOptionDlg : public CBaseDialog {
 public:
-    enum : UINT { IDD = 5006, IDC_SAVE_GROUP = 5044, IDC_SAVE_CODES = 5041, IDC_MATCH_GROUP = 5045,
-                  IDC_MATCH_ON = 5042, IDC_MATCH_CHAR = 5043 };
+    enum : UINT {
+        IDD = 5006,
+        IDC_SAVE_GROUP = 5044,
+        IDC_SAVE_CODES = 5041,
+        IDC_MATCH_GROUP = 5045,
+        IDC_MATCH_ON = 5042,
+        IDC_MATCH_CHAR = 5043
+    };
     CFilterOptionDlg(GridOptions* options, int family, CWnd* parent);
     static const DialogTemplate& Template();
     BOOL OnInitDialog() override;
