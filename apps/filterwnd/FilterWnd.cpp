@@ -1,5 +1,6 @@
 #include "apps/filterwnd/FilterWnd.h"
 #include "apps/filterwnd/FilterApp.h"
+#include "interfaces/CodeSetHandle.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/ICheckPrize.h"
 #include "interfaces/ICodeData.h"
@@ -393,15 +394,18 @@ LRESULT CFilterDlg::OnNotifyMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             editor.PutText(text, 0);
         }
         return 0;
-    case WM_FUNCWND_SENDCODES:
+    case WM_FUNCWND_SENDCODES: {
         ShowRightPage(FILTER_PAGE_RESULT);
-        if ((wParam == CODESRC_TRANSFER || (wParam >= CODESRC_SKIP && wParam <= CODESRC_TOOLS)) && lParam &&
+        // The set comes as a layer handle; a stale one finds nothing.
+        ICodeData* codes = LookupCodeSet(lParam);
+        if ((wParam == CODESRC_TRANSFER || (wParam >= CODESRC_SKIP && wParam <= CODESRC_TOOLS)) && codes &&
             resultSet) {
-            reinterpret_cast<ICodeData*>(lParam)->ExpandPlayType(resultSet);
+            codes->ExpandPlayType(resultSet);
             if (resultGrid)
                 resultGrid->Refresh(1);
         }
         return 0;
+    }
     case WM_FILTER_PICKCONDITIONS:
         if (wParam == 1 && combinedConditions) {
             ShowLeftPage(FILTER_PAGE_COMBINED);

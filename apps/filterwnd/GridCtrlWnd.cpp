@@ -1,6 +1,7 @@
 #include "apps/filterwnd/GridCtrlWnd.h"
 #include "apps/filterwnd/FilterApp.h"
 #include "apps/filterwnd/TextPages.h"
+#include "interfaces/CodeSetHandle.h"
 #include "interfaces/ConditionCatalogue.h"
 #include "interfaces/ConfigIds.h"
 #include "interfaces/ICodeData.h"
@@ -666,8 +667,10 @@ void CGridCtrlDlg::ToChart() {
     for (int tries = 0; tries < 1000 && !::IsWindow(host->GetWindow(1)); ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     HWND chart = host->GetWindow(1);
-    if (::IsWindow(chart))
-        ::SendMessage(chart, WM_CHART_TRANSFER, 101, reinterpret_cast<LPARAM>(m_codes));
+    if (::IsWindow(chart)) {
+        ScopedCodeSetHandle passed(m_codes);
+        ::SendMessage(chart, WM_CHART_TRANSFER, 101, passed.Get());
+    }
 }
 
 bool CGridCtrlDlg::SaveNumberFile(const char* path) {

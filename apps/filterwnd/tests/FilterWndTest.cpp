@@ -3,7 +3,9 @@
 #include "apps/filterwnd/FilterWnd.h"
 #include "apps/filterwnd/FilterApp.h"
 #include "apps/filterwnd/GridCtrlWnd.h"
+#include "apps/filterwnd/TextPages.h"
 #include "apps/filterwnd/tests/FilterHost.h"
+#include "interfaces/CodeSetHandle.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/ICodeData.h"
 #include "interfaces/IConHis.h"
@@ -20,6 +22,7 @@
 #include "platform/MessageBox.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
+#include "toolkit/controls/TextFiles.h"
 #include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -211,8 +214,20 @@ TEST(FilterWindow, PanesPagesAndTextRoutes) {
     wnd->Show(0);
     EXPECT_FALSE(::IsWindowVisible(wnd->GetHwnd()));
     wnd->Show(SW_SHOW);
-    host.Send(WM_FUNCWND_SENDCODES, 5, reinterpret_cast<LPARAM>(host.Recycle()));
-    EXPECT_EQ(host.Result()->GetCount(), 4);
+    {
+        ScopedCodeSetHandle passed(host.Recycle());
+        host.Send(WM_FUNCWND_SENDCODES, 5, passed.Get());
+        EXPECT_EQ(host.Result()->GetCount(), 4);
+    }
+    // A transfer of source 1 makes the result set the full tickets of the set handed in.
+    ICodeData* sent = host.Recycle();
+    sent->Create(0, 0, 0, nullptr);
+    sent->AddRecord(reinterpret_cast<const uint8_t*>("\1\1\1"), 1);
+    {
+        ScopedCodeSetHandle passed(sent);
+        host.Send(WM_FUNCWND_SENDCODES, CODESRC_TRANSFER, passed.Get());
+    }
+    EXPECT_EQ(Values(host.Result()), (std::set<int>{111}));
 }
 
 TEST(FilterWindow, WindowsOfOneLotteryShareTheirSets) {
@@ -280,6 +295,52 @@ TEST(FilterWindow, CancelLeavesTheFiveDigitSetWholeAndARunReducesIt) {
     EXPECT_EQ(result->GetCount(), kept);
     EXPECT_EQ(host.Recycle()->GetCount(), 100000 - kept);
     EXPECT_EQ(grid->PageCount(), (kept - 1) / 1000 + 1);
+}
+
+TEST(FilterWindow, NumberFilesWithTheirMarkerLine) {
+    FilterHost host(0x11000130);
+    if (host.Draws() == 0)
+        GTEST_SKIP() << "no published histories";
+    ASSERT_TRUE(host.Ready());
+    ICodeData* set = host.Result();
+    set->Create(0, 0, 0, nullptr);
+    for (const uint8_t* t : {(const uint8_t*)"\1\2\3", (const uint8_t*)"\4\5\6", (const uint8_t*)"\7\10\11"})
+        set->AddRecord(t, 1);
+    CString marker;
+    set->GetMarkerLine(&marker);
+    const std::string head = marker.IsEmpty() ? "" : std::string(marker.GetString()) + "\r\n";
+    if (!marker.IsEmpty())
+        EXPECT_EQ(std::string(marker.GetString()), std::string(kNumberFileMarker) + "00000768")
+            << "3 x 256 + 0";
+    auto written = [&](int k) {
+        const std::string path = host.Folder() + "/numbers" + std::to_string(k) + ".txt";
+        EXPECT_TRUE(WriteNumberFile(set, path.c_str(), k));
+        std::string bytes;
+        textfiles::ReadAll(path.c_str(), bytes);
+        EXPECT_EQ(bytes.compare(0, head.size(), head), 0);
+        return bytes.substr(head.size());
+    };
+    const std::string line = written(0);
+    ASSERT_EQ(line.substr(0, 3), "123");
+    const std::string sep = line.substr(3, line.find("456") - 3);
+    EXPECT_FALSE(sep.empty());
+    EXPECT_EQ(sep.find('\n'), std::string::npos);
+    EXPECT_EQ(line, "123" + sep + "456" + sep + "789") << "k = 0: one line";
+    EXPECT_EQ(written(1), "123\r\n456\r\n789") << "k = 1: no CR LF after the last ticket";
+    EXPECT_EQ(written(2), "123" + sep + "456\r\n789");
+
+    // The file opens again into the grid; a folder that cannot be written is reported.
+    GridWindow(host.ResultGrid())->OpenNumberFile((host.Folder() + "/numbers2.txt").c_str());
+    EXPECT_EQ(Values(set), (std::set<int>{123, 456, 789}));
+    PromptAnswerer prompts;
+    EXPECT_FALSE(GridWindow(host.ResultGrid())->SaveNumberFile((host.Folder() + "/missing/x.txt").c_str()));
+    EXPECT_FALSE(GridWindow(host.ResultGrid())->SaveFilterFile((host.Folder() + "/missing/x.flt").c_str()));
+    ASSERT_EQ(prompts.Shown().size(), 2u) << "each failed save is reported";
+    EXPECT_NE(std::string(prompts.Shown()[0].text.GetString()).find("号码没有保存"), std::string::npos);
+    EXPECT_TRUE(GridWindow(host.ResultGrid())->SaveFilterFile((host.Folder() + "/saved.flt").c_str()));
+    set->FreeRecords();
+    EXPECT_TRUE(GridWindow(host.ResultGrid())->OpenFilterFile((host.Folder() + "/saved.flt").c_str()));
+    EXPECT_EQ(Values(set), (std::set<int>{123, 456, 789}));
 }
 
 TEST(FilterWindow, PagesOfAThousand) {
