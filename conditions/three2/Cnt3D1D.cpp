@@ -69,46 +69,18 @@ int CCnt3D1D::DrawDigit(int index, int page) {
     return v;
 }
 
-void CCnt3D1D::PrepareHistory(bool allDraws) {
-    m_history.clear();
-    m_historyFirst = m_historyCount = 0;
+void CCnt3D1D::PrepareValues() {
+    m_hasPrevious = false;
     bool distance = false;
     for (const Prepared& p : m_prepared)
         distance |= Served(p.item->id) && Kind(p.item->id) == 6;
-    IDrawData* data = TriSift2App().m_drawData;
-    if (!distance || !data || !m_analyser)
+    if (!distance || m_drawCount < 1)
         return;
-    int count = data->GetDrawCount(DRAW_VIEW_ANALYSIS);
-    m_historyFirst = allDraws ? 0 : count - 1;
-    if (m_historyFirst < 0)
-        return;
-    m_historyCount = count - m_historyFirst;
-    m_history.assign(size_t(m_historyCount) * PAGES, 0);
-    BYTE held[8];
-    std::memcpy(held, m_analyser->GetNumbers(), 3);
-    for (int i = 0; i < m_historyCount; ++i) {
-        IDrawRecord* draw = data->GetDraw(m_historyFirst + i, DRAW_VIEW_ANALYSIS);
-        if (!draw)
-            continue;
-        m_analyser->SetNumber(draw->GetNumbers());
-        for (int page = 0; page < PAGES; ++page)
-            m_history[size_t(i) * PAGES + size_t(page)] = BYTE(m_analyser->GetAttribute(kPageCodes[page]));
+    m_hasPrevious = true;
+    for (int page = 0; page < PAGES; ++page) {
+        m_previous[page] = DrawDigit(m_drawCount - 1, page);
+        m_hasPrevious &= m_previous[page] >= 0;
     }
-    m_analyser->SetNumber(held);
-}
-
-int CCnt3D1D::PrepareFilter(int reserved) {
-    int result = CCnt3D2Condition::PrepareFilter(reserved);
-    if (result)
-        PrepareHistory(false);
-    return result;
-}
-
-int CCnt3D1D::PrepareCheck(int useTolerance, int enabledOnly) {
-    int result = CCnt3D2Condition::PrepareCheck(useTolerance, enabledOnly);
-    if (result)
-        PrepareHistory(true);
-    return result;
 }
 
 int CCnt3D1D::TestSub(const SubCondition* item) {
@@ -125,14 +97,11 @@ int CCnt3D1D::TestSub(const SubCondition* item) {
         return tri::ByteSet(item->data, item->dataLength, v) ? 1 : 0;
     case 5:
         return tri::ByteSet(item->data, item->dataLength, 2 - v) ? 1 : 0;
-    case 6: {
+    case 6:
         // The previous draw's digit was read when the run was prepared.
-        int row = m_drawCount - 1 - m_historyFirst;
-        if (m_drawCount < 1 || row < 0 || row >= m_historyCount)
+        if (!m_hasPrevious)
             return 0;
-        int previous = m_history[size_t(row) * PAGES + size_t(page)];
-        return tri::ByteSet(item->extra, item->extraLength, std::abs(v - previous)) ? 1 : 0;
-    }
+        return tri::ByteSet(item->extra, item->extraLength, std::abs(v - m_previous[page])) ? 1 : 0;
     default:
         return tri::ByteSet(item->extra, item->extraLength, v) ? 1 : 0;
     }

@@ -17,8 +17,6 @@ public:
     static AttributeCode PageCode(int page);
     static bool Served(int id) { return id % 256 >= 1 && id % 256 <= KINDS && id / 256 < PAGES; }
 
-    int PrepareFilter(int reserved = 0) override;
-    int PrepareCheck(int useTolerance, int enabledOnly) override;
     const char* GetValueText(ConditionItemCode code, int period, int flag) override;
     int GetValue(ConditionItemCode code, int period) override;
     int GetValueTable(ConditionItemCode code, ValueItem** table) override;
@@ -37,11 +35,9 @@ private:
     // The derived digit of page for draw index, the analyser left holding what it held; -1 when
     // there is no such draw.
     int DrawDigit(int index, int page);
-    // The derived digits of the draws before the ones a run tests (distance items only): row
-    // index holds the eight digits of draw index.
-    void PrepareHistory(bool allDraws);
+    // The derived digits of the draw before the tested ones (draw m_drawCount - 1).
+    void PrepareValues() override;
 
-    std::vector<BYTE> m_history; // PAGES bytes per draw
-    int m_historyFirst = 0;      // index of the first row
-    int m_historyCount = 0;
+    int m_previous[PAGES] = {};
+    bool m_hasPrevious = false;
 };

@@ -12,6 +12,14 @@ CCnt3D2Condition::CCnt3D2Condition(WORD fcid, const char* interfaceName) {
     m_listId = 0;
 }
 
+void CCnt3D2Condition::PrepareRun() {
+    if (!m_itemsBuilt) {
+        BuildItems();
+        m_itemsBuilt = true;
+    }
+    PrepareValues();
+}
+
 int CCnt3D2Condition::RunDialog(CBaseConditionDlg& dlg) {
     return tri::RunConditionDialog(dlg, this, &m_record, m_descriptor, m_analyser, TriSift2App().m_pubFunc,
                                    TriSift2App().m_input);

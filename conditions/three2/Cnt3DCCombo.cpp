@@ -63,8 +63,15 @@ int CCnt3DCCombo::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL 
     return KeepOrDrop(id, blob && ParseSub(item));
 }
 
-void CCnt3DCCombo::PrepareStates() {
-    m_statesIndex = m_drawCount;
+void CCnt3DCCombo::PrepareValues() {
+    std::memset(m_states, -1, sizeof m_states);
+    bool states = false;
+    for (CBaseSubData* item : m_items)
+        if (auto* combo = dynamic_cast<CComboSubData*>(item))
+            for (BYTE code : combo->m_codes)
+                states |= code >= 13 && code < CODES;
+    if (!states)
+        return;
     IDrawData* data = TriSift2App().m_drawData;
     const int n = Tri2NumberCount();
     for (int k = 0; k < 5; ++k)
@@ -104,9 +111,6 @@ bool CCnt3DCCombo::Holds(int code, int position, int digit) {
     }
     if (code < 13 || code >= CODES)
         return true;
-    // The states of the digits were asked of the draw data once for this draw index.
-    if (m_statesIndex != m_drawCount)
-        PrepareStates();
     if (digit < 0 || digit > 9 || position >= 8)
         return false;
     return m_states[(code - 13) / 3][position][digit] == (code - 13) % 3;

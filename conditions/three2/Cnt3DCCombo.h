@@ -18,10 +18,6 @@ public:
     static CString PatternText(const std::vector<BYTE>& codes, int perPattern = 3);
 
     CBaseSubData* CreateSubData() override { return new CComboSubData; }
-    void BuildItems() override {
-        m_statesIndex = -1;
-        CCnt3D2Condition::BuildItems();
-    }
     int SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t extra) override;
     int TestSub(const SubCondition* item) override;
     CString* FormatSubText(CString* out, const SubCondition* item) override;
@@ -29,10 +25,10 @@ public:
 private:
     // Does the digit at position p hold for code?
     bool Holds(int code, int position, int digit);
-    // The three-state answers of every digit at every position as of draw index m_drawCount.
-    void PrepareStates();
+    // The three-state answers of every digit at every position as of draw index m_drawCount,
+    // asked of the draw data once per run (per checked period) when an item uses them.
+    void PrepareValues() override;
 
     // [class 0-4][position][digit]: 0, 1, 2, or -1 when the draw data has no answer.
     signed char m_states[5][8][10] = {};
-    int m_statesIndex = -1;
 };
