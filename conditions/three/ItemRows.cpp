@@ -284,13 +284,14 @@ bool CItemRows::OpenInputPad(UINT id) const {
 }
 
 void CItemRows::AddTemplateRow(std::vector<DialogItem>* items, const ItemRow& row, short top,
-                               const std::vector<const char*>& texts, short width, short valueWidth) {
+                               const std::vector<const char*>& texts, short width, short valueWidth,
+                               short checkWidth) {
     size_t t = 0;
     auto text = [&]() { return t < texts.size() ? texts[t++] : ""; };
     const DWORD check = BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP;
     const short right = short(width - 6);
-    items->push_back({row.check, "Button", text(), 6, top, 56, 12, check});
-    short x = 64;
+    items->push_back({row.check, "Button", text(), 6, top, checkWidth, 12, check});
+    short x = short(checkWidth + 8);
     if (row.kind == ItemRow::TEXT) {
         short editWidth = short(right - 104 - x - (row.values[1] ? 26 : 0) - (row.values[2] ? 26 : 0));
         items->push_back({row.values[0], "Edit", "", x, short(top - 1), editWidth, 13,

@@ -91,7 +91,8 @@ public:
     // the left, the values after it, keep / exclude and 容错 on the right. Texts in the order of
     // the row's ids: row check, values (edit: none; button: its caption), keep, exclude, 容错.
     static void AddTemplateRow(std::vector<DialogItem>* items, const ItemRow& row, short top,
-                               const std::vector<const char*>& texts, short width, short valueWidth = 40);
+                               const std::vector<const char*>& texts, short width, short valueWidth = 40,
+                               short checkWidth = 56);
 
 private:
     bool Checked(UINT id) const;

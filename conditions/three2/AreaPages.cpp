@@ -136,8 +136,8 @@ const DialogTemplate& SplitTemplate(int k) {
     static std::vector<DialogTemplate> t;
     if (t.empty())
         for (int z = 2; z <= 5; ++z) {
-            DialogTemplate page =
-                tri2::PageTemplate(CAreaSplitPage::TemplateId(z), 315, heights[z - 2], SplitRowsOf(z), 26);
+            DialogTemplate page = tri2::PageTemplate(CAreaSplitPage::TemplateId(z), 315, heights[z - 2],
+                                                     SplitRowsOf(z), 26, 48);
             page.items.push_back(
                 {CAreaSplitPage::IDC_EXPLANATION, "Static", "", 6, short(heights[z - 2] - 16), 303, 12, 0});
             t.push_back(page);

@@ -111,10 +111,10 @@ const std::vector<RowText>& PageRows(int page) {
 }
 
 const DialogTemplate& PageTemplate(int page) {
-    static const DialogTemplate t[4] = {tri2::PageTemplate(kPages[0].id, 350, 175, PageRows(0), 60),
-                                        tri2::PageTemplate(kPages[1].id, 350, 175, PageRows(1), 60),
-                                        tri2::PageTemplate(kPages[2].id, 350, 175, PageRows(2), 60),
-                                        tri2::PageTemplate(kPages[3].id, 350, 175, PageRows(3), 60)};
+    static const DialogTemplate t[4] = {tri2::PageTemplate(kPages[0].id, 350, 175, PageRows(0), 60, 80),
+                                        tri2::PageTemplate(kPages[1].id, 350, 175, PageRows(1), 60, 80),
+                                        tri2::PageTemplate(kPages[2].id, 350, 175, PageRows(2), 60, 80),
+                                        tri2::PageTemplate(kPages[3].id, 350, 175, PageRows(3), 60, 80)};
     return t[page];
 }
 

@@ -3,12 +3,13 @@
 
 namespace tri2 {
 
-DialogTemplate PageTemplate(UINT id, short cx, short cy, const std::vector<RowText>& rows, short valueWidth) {
+DialogTemplate PageTemplate(UINT id, short cx, short cy, const std::vector<RowText>& rows, short valueWidth,
+                            short checkWidth) {
     DialogTemplate t{id, "", 0, 0, cx, cy, WS_CHILD | DS_CONTROL, 0, "宋体", 9, {}};
     short top = 8;
     for (const RowText& r : rows) {
         size_t before = t.items.size();
-        CItemRows::AddTemplateRow(&t.items, r.row, top, r.texts, cx, valueWidth);
+        CItemRows::AddTemplateRow(&t.items, r.row, top, r.texts, cx, valueWidth, checkWidth);
         if (r.height > 16)
             for (size_t i = before; i < t.items.size(); ++i)
                 if (t.items[i].id == r.row.values[0] && r.row.kind == ItemRow::TEXT) {

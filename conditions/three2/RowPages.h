@@ -16,7 +16,7 @@ struct RowText {
 
 // A child-page template id, cx x cy dialog units, holding the rows.
 DialogTemplate PageTemplate(UINT id, short cx, short cy, const std::vector<RowText>& rows,
-                            short valueWidth = 40);
+                            short valueWidth = 40, short checkWidth = 56);
 std::vector<ItemRow> RowsOf(const std::vector<RowText>& rows);
 
 // A page of table rows, with its template kept beside it.

@@ -504,6 +504,9 @@ TEST(Zones, SplitItemsOverAllTickets) {
     Load(345);
     EXPECT_STREQ(c->GetValueText(263, -1, 0), "030");
     EXPECT_EQ(c->GetValue(1025, -1), COND_NOT_SERVED);
+    BYTE flags[1000] = {1};
+    CDWordArray found;
+    EXPECT_EQ(c->ExtractValues(ConditionItemCode(1), flags, 1000, &found, 0, 0), 0xFFFF);
     EXPECT_EQ(TableText(c.get(), 5), "AAA=111 AAB=112 ABA=121 BAA=211 ABB=122 BAB=212 BBA=221 BBB=222");
     EXPECT_EQ(TableKeys(c.get(), 263), "0123456789");
     EXPECT_EQ(TableText(c.get(), 267), "A=3 B=2 C=1");
