@@ -64,6 +64,7 @@ int CCnt3DCCombo::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL 
 }
 
 void CCnt3DCCombo::PrepareValues() {
+    m_numberCount = Tri2NumberCount();
     std::memset(m_states, -1, sizeof m_states);
     bool states = false;
     for (CBaseSubData* item : m_items)
@@ -73,7 +74,7 @@ void CCnt3DCCombo::PrepareValues() {
     if (!states)
         return;
     IDrawData* data = TriSift2App().m_drawData;
-    const int n = Tri2NumberCount();
+    const int n = m_numberCount;
     for (int k = 0; k < 5; ++k)
         for (int p = 0; p < 8; ++p)
             for (int d = 0; d < 10; ++d) {
@@ -122,7 +123,7 @@ int CCnt3DCCombo::TestSub(const SubCondition* item) {
     auto* combo = dynamic_cast<CComboSubData*>(CurrentItem());
     if (!combo)
         return 0;
-    const int n = Tri2NumberCount();
+    const int n = m_numberCount;
     const BYTE* digits = m_analyser->GetNumbers();
     const std::vector<BYTE>& codes = combo->m_codes;
     for (size_t start = 0; start + size_t(n) <= codes.size(); start += size_t(n)) {

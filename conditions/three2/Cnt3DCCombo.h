@@ -31,4 +31,5 @@ private:
 
     // [class 0-4][position][digit]: 0, 1, 2, or -1 when the draw data has no answer.
     signed char m_states[5][8][10] = {};
+    int m_numberCount = 3; // of the draw data, read when the run is prepared
 };
