@@ -3,6 +3,7 @@
 #include "components/services/Pic.h"
 #include "components/services/Progress.h"
 #include "components/services/input/Input.h"
+#include "components/services/print/ZovPrint.h"
 #include "components/services/pubfunc/PubFunc.h"
 #include "toolkit/ComponentFactory.h"
 
@@ -26,7 +27,7 @@ const toolkit::FactoryEntry kEntries[kKeyCount] = {
     {"IDownload", &Refuse, &Never},
     {"IArrange", &Refuse, &Never},
     {"IInput", &Make<CInput, IInput>, &Drop<IInput>},
-    {"IZovPrint", &Refuse, &Never},
+    {"IZovPrint", &Make<CZovPrint, IZovPrint>, &Drop<IZovPrint>},
     {"IKLine", &Refuse, &Never},
     {"IConditionOrder", &Refuse, &Never},
     {"IProgress", &Make<CProgress, IProgress>, &Drop<IProgress>},

@@ -24,7 +24,7 @@ TEST(ServicesModule, KeyTable) {
         {"public functions", ComponentKey::Make("ZovOther.dll", "IZovPubFunc"), true},
         {"download, not in this module yet", ComponentKey::Make("ZovOther.dll", "IDownload"), false},
         {"arrangement, not yet", ComponentKey::Make("ZovOther.dll", "IArrange"), false},
-        {"print, not yet", ComponentKey::Make("ZovOther.dll", "IZovPrint"), false},
+        {"print", ComponentKey::Make("ZovOther.dll", "IZovPrint"), true},
         {"k-line, not yet", ComponentKey::Make("ZovOther.dll", "IKLine"), false},
         {"condition order, not yet", ComponentKey::Make("ZovOther.dll", "IConditionOrder"), false},
         {"unknown interface", ComponentKey::Make("ZovOther.dll", "IUnknownThing"), false},
