@@ -2,6 +2,7 @@
 #include <new>
 #include "components/services/Pic.h"
 #include "components/services/Progress.h"
+#include "components/services/download/Downloader.h"
 #include "components/services/input/Input.h"
 #include "components/services/print/ZovPrint.h"
 #include "components/services/pubfunc/PubFunc.h"
@@ -24,7 +25,7 @@ void Never(IComponent*) {}
 
 const toolkit::FactoryEntry kEntries[kKeyCount] = {
     {"IZovPic", &Make<CPic, IZovPic>, &Drop<IZovPic>},
-    {"IDownload", &Refuse, &Never},
+    {"IDownload", &Make<CDownloader, IDownload>, &Drop<IDownload>},
     {"IArrange", &Refuse, &Never},
     {"IInput", &Make<CInput, IInput>, &Drop<IInput>},
     {"IZovPrint", &Make<CZovPrint, IZovPrint>, &Drop<IZovPrint>},

@@ -22,7 +22,7 @@ TEST(ServicesModule, KeyTable) {
         {"number pad", ComponentKey::Make("ZovOther.dll", "IInput"), true},
         {"progress", ComponentKey::Make("ZovOther.dll", "IProgress"), true},
         {"public functions", ComponentKey::Make("ZovOther.dll", "IZovPubFunc"), true},
-        {"download, not in this module yet", ComponentKey::Make("ZovOther.dll", "IDownload"), false},
+        {"download", ComponentKey::Make("ZovOther.dll", "IDownload"), true},
         {"arrangement, not yet", ComponentKey::Make("ZovOther.dll", "IArrange"), false},
         {"print", ComponentKey::Make("ZovOther.dll", "IZovPrint"), true},
         {"k-line, not yet", ComponentKey::Make("ZovOther.dll", "IKLine"), false},
