@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 extern char** environ;
 
@@ -50,7 +51,7 @@ bool Request(const std::string& url, const std::string* upload, std::string* bod
 
 }  // namespace
 
-LocalHttpServer::LocalHttpServer() {
+LocalHttpServer::LocalHttpServer(bool forking, long long genBytes) {
     const char* source = std::getenv("SUITE_SOURCE_DIR");
     const std::string script = std::string(source ? source : ".") + "/testing/http_server.py";
     int out[2];
@@ -62,8 +63,15 @@ LocalHttpServer::LocalHttpServer() {
     posix_spawn_file_actions_addclose(&actions, out[0]);
     char python[] = "python3";
     std::string scriptArg = script;
-    char* argv[] = {python, scriptArg.data(), nullptr};
-    const int spawned = posix_spawnp(&m_pid, "python3", &actions, nullptr, argv, environ);
+    char fork[] = "--fork";
+    std::string gen = "--gen=" + std::to_string(genBytes);
+    std::vector<char*> argv = {python, scriptArg.data()};
+    if (forking)
+        argv.push_back(fork);
+    if (genBytes > 0)
+        argv.push_back(gen.data());
+    argv.push_back(nullptr);
+    const int spawned = posix_spawnp(&m_pid, "python3", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (spawned != 0) {

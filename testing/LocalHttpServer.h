@@ -6,7 +6,9 @@
 // files with ranges and validators, redirects and faults switched by Control. Needs no network.
 class LocalHttpServer {
 public:
-    LocalHttpServer();
+    // forking: one process per connection (for throughput; Control, Put and Log then do not
+    // reach the other connections). genBytes: serve "gen<genBytes>.bin", made at the start.
+    explicit LocalHttpServer(bool forking = false, long long genBytes = 0);
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;

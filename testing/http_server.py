@@ -81,6 +81,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         name = url.path.rsplit("/", 1)[-1]
         with lock:
             data = files.get(name)
+            # "gen<bytes>.bin": a generated file of that size, made once.
+            if data is None and name.startswith("gen") and name.endswith(".bin") and name[3:-4].isdigit():
+                size = int(name[3:-4])
+                data = files[name] = (bytes(range(256)) * (size // 256 + 1))[:size]
         if data is None:
             return self.reply(404, [("Content-Length", "0")])
         headers = [("Last-Modified", lastmod)]
@@ -121,13 +125,29 @@ class Handler(http.server.BaseHTTPRequestHandler):
 class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
     daemon_threads = True
     allow_reuse_address = True
+    request_queue_size = 128  # parallel segments connect at once; a full backlog costs 1 s each
 
     def handle_error(self, request, client_address):
         pass  # a client that broke off on purpose
 
 
+class ForkingServer(socketserver.ForkingMixIn, http.server.HTTPServer):
+    """One process per connection, for throughput: /control, PUT and /log then act per process."""
+    allow_reuse_address = True
+    request_queue_size = 128
+
+    def handle_error(self, request, client_address):
+        pass
+
+
 def main():
-    server = Server(("127.0.0.1", 0), Handler)
+    kind = ForkingServer if "--fork" in sys.argv[1:] else Server
+    for arg in sys.argv[1:]:
+        if arg.startswith("--gen="):
+            # Made before any connection, so forked connections share it.
+            size = int(arg[6:])
+            files["gen%d.bin" % size] = (bytes(range(256)) * (size // 256 + 1))[:size]
+    server = kind(("127.0.0.1", 0), Handler)
     print(server.server_address[1], flush=True)
     server.serve_forever()
 
