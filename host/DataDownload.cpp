@@ -12,10 +12,10 @@
 #include "platform/Path.h"
 #include "platform/Profile.h"
 
-#include <sys/stat.h>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -53,15 +53,15 @@ const DialogTemplate kDownloadTemplate = {
 };
 
 // Runs the download dialog; the result code.
-int Download(IDownload* engine, const std::string& url, const std::string& file, const char* title, CWnd* parent,
-             CHostCore& core) {
+int Download(IDownload* engine, const std::string& url, const std::string& file, const char* title,
+             CWnd* parent, CHostCore& core) {
     CDownloadDlg dlg(engine, url, file, title, parent);
     dlg.DoModal();
     core.Log().Format("download %s: %d", url.c_str(), dlg.Result());
     return dlg.Result();
 }
 
-}  // namespace
+} // namespace
 
 NetSettings NetSettings::Load(const HostSettings& settings) {
     NetSettings n;
@@ -107,7 +107,8 @@ IDownload* CreateHostDownloader(CZovHost& host, const NetSettings& net) {
     engine->SetRetry(2000, 1);
     engine->SetProxy(nullptr, 0, FALSE, FALSE, nullptr, nullptr);
     if ((net.connectType == 0 || net.connectType == 2) && !net.ip.empty())
-        engine->SetProxy(net.ip.c_str(), net.port, TRUE, net.needVerify, net.user.c_str(), net.password.c_str());
+        engine->SetProxy(net.ip.c_str(), net.port, TRUE, net.needVerify, net.user.c_str(),
+                         net.password.c_str());
     return engine;
 }
 
@@ -140,7 +141,8 @@ std::string MessageFileName(const std::string& url) {
     return page ? name : std::string();
 }
 
-CDownloadDlg::CDownloadDlg(IDownload* engine, std::string url, std::string file, const char* title, CWnd* parent)
+CDownloadDlg::CDownloadDlg(IDownload* engine, std::string url, std::string file, const char* title,
+                           CWnd* parent)
     : CDialog(kDownloadTemplate, parent), m_engine(engine), m_url(std::move(url)), m_file(std::move(file)),
       m_title(title ? title : "") {}
 

@@ -1,10 +1,10 @@
 #pragma once
+#include "host/HostSettings.h"
+#include "platform/Dialog.h"
 #include <atomic>
 #include <cstdint>
 #include <string>
 #include <thread>
-#include "host/HostSettings.h"
-#include "platform/Dialog.h"
 
 class CHostCore;
 class CZovHost;
@@ -14,7 +14,7 @@ class IDownload;
 // there: it comes from RXSecret.ini beside it, and only while that file is readable by its owner
 // alone.
 struct NetSettings {
-    int connectType = 1;  // 0 the system's proxy (http_proxy), 1 direct, 2 the proxy below
+    int connectType = 1; // 0 the system's proxy (http_proxy), 1 direct, 2 the proxy below
     std::string ip;
     int port = 0;
     bool needVerify = false;

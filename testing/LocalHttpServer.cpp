@@ -1,11 +1,11 @@
 #include "testing/LocalHttpServer.h"
+#include <cstdio>
+#include <cstdlib>
 #include <curl/curl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 extern char** environ;
@@ -49,7 +49,7 @@ bool Request(const std::string& url, const std::string* upload, std::string* bod
     return code == CURLE_OK && status == 200;
 }
 
-}  // namespace
+} // namespace
 
 LocalHttpServer::LocalHttpServer(bool forking, long long genBytes) {
     const char* source = std::getenv("SUITE_SOURCE_DIR");

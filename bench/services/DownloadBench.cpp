@@ -21,9 +21,13 @@ constexpr long long kSize = 100LL * 1024 * 1024;
 LocalHttpServer* g_server = nullptr;
 double g_curlSeconds = 0, g_engineSeconds = 0;
 
-std::string TargetOs() { return "/tmp/zov_download_bench_" + std::to_string(getpid()) + ".bin"; }
+std::string TargetOs() {
+    return "/tmp/zov_download_bench_" + std::to_string(getpid()) + ".bin";
+}
 
-std::string Path() { return "/gen" + std::to_string(kSize) + ".bin"; }
+std::string Path() {
+    return "/gen" + std::to_string(kSize) + ".bin";
+}
 
 size_t WriteToFile(char* data, size_t size, size_t count, void* user) {
     return std::fwrite(data, size, count, static_cast<FILE*>(user)) * size;
@@ -69,7 +73,7 @@ void BM_EngineEightWorkers(benchmark::State& state) {
 BENCHMARK(BM_PlainCurl)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_EngineEightWorkers)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     setenv("SUITE_SOURCE_DIR", SUITE_SOURCE_DIR, 0);

@@ -10,9 +10,9 @@
 #include "testing/LocalHttpServer.h"
 
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <cstdio>
 
 namespace {
 
@@ -57,8 +57,9 @@ TEST(DataDownload, UrlsAndMessageNames) {
 
 TEST(DataDownload, ProxyPasswordOnlyFromAnOwnerOnlyFile) {
     SuiteFolder suite;
-    suite.Write("RXUser.ini", "[NETSETTINGS2007]\r\nConnectType=2\r\nIP=10.0.0.1\r\nPort=3128\r\nNeedVerify=1\r\n"
-                              "Username=me\r\nPassword=inclear\r\n");
+    suite.Write("RXUser.ini",
+                "[NETSETTINGS2007]\r\nConnectType=2\r\nIP=10.0.0.1\r\nPort=3128\r\nNeedVerify=1\r\n"
+                "Username=me\r\nPassword=inclear\r\n");
     suite.Write("RXSecret.ini", "[NETSETTINGS2007]\r\nPassword=hidden\r\n");
     HostSettings settings = HostSettings::Load(FromOsPath(suite.Path("")).GetString());
     chmod(suite.Path("RXSecret.ini").c_str(), 0644);
@@ -92,7 +93,8 @@ TEST(DataDownload, DownloadsAndImportsFromTheServer) {
         ASSERT_NE(data, nullptr);
         char name[32];
         std::snprintf(name, sizeof name, "%08X", unsigned(data->GetLotteryId()));
-        const std::string good = std::string("ZOVDATA 1\r\n[") + name + "]\r\n2024001,20240101,2115,00 04 05,1 2 345\r\n" +
+        const std::string good = std::string("ZOVDATA 1\r\n[") + name +
+                                 "]\r\n2024001,20240101,2115,00 04 05,1 2 345\r\n" +
                                  "2024002,20240102,2115,01 02 03,1 2 345\r\n";
         ASSERT_TRUE(server.Put(std::string(name) + ".zov", good));
         const int before = data->GetDrawCount(0);
@@ -114,7 +116,8 @@ TEST(DataDownload, DownloadsAndImportsFromTheServer) {
         DialogDriver::OnNextModal([&](CDialog* messages) {
             auto* m = static_cast<CMessageDlg*>(messages);
             DialogDriver(messages).Click(CMessageDlg::IDC_DOWNLOAD);
-            EXPECT_NE(m->Page().GetPlainText().find("今日消息"), std::string::npos) << "the new message is shown";
+            EXPECT_NE(m->Page().GetPlainText().find("今日消息"), std::string::npos)
+                << "the new message is shown";
             messages->EndDialog(IDOK);
         });
         launcher.Click(CLauncherDlg::IDC_MESSAGE);

@@ -1,8 +1,8 @@
 #include "components/services/download/DownloadRecord.h"
-#include <algorithm>
-#include <cstdio>
 #include "platform/File.h"
 #include "platform/Profile.h"
+#include <algorithm>
+#include <cstdio>
 
 namespace zovother {
 namespace {
@@ -24,7 +24,7 @@ std::string SectionName(int i) {
     return name;
 }
 
-}  // namespace
+} // namespace
 
 void CDownloadRecord::Reset() {
     std::lock_guard<std::mutex> g(m_lock);
@@ -75,8 +75,8 @@ void CDownloadRecord::SetSegmentCurrent(int i, int pos) {
         m_segments[size_t(i)].current = pos;
 }
 
-bool CDownloadRecord::Matches(const char* url, const char* saveFile, const char* etag, int size, uint32_t timeLow,
-                              uint32_t timeHigh) const {
+bool CDownloadRecord::Matches(const char* url, const char* saveFile, const char* etag, int size,
+                              uint32_t timeLow, uint32_t timeHigh) const {
     const std::string tag = etag ? etag : "";
     if (m_url != (url ? url : "") || m_saveFile != (saveFile ? saveFile : "") || m_fileSize != size)
         return false;
@@ -131,7 +131,8 @@ bool CDownloadRecord::Load() {
     std::vector<DownloadSegment> segments;
     for (int i = 0; i < std::clamp(count, 0, 128); ++i) {
         const std::string section = SectionName(i);
-        segments.push_back({Number(section.c_str(), "BeginPos", file), Number(section.c_str(), "EndPos", file),
+        segments.push_back({Number(section.c_str(), "BeginPos", file),
+                            Number(section.c_str(), "EndPos", file),
                             Number(section.c_str(), "CurPos", file)});
     }
     std::lock_guard<std::mutex> g(m_lock);
@@ -158,4 +159,4 @@ void CDownloadRecord::Split(int size, int threads) {
     }
 }
 
-}  // namespace zovother
+} // namespace zovother

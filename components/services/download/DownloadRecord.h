@@ -65,4 +65,4 @@ private:
     mutable std::mutex m_lock;
 };
 
-}  // namespace zovother
+} // namespace zovother

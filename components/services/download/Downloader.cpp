@@ -1,24 +1,26 @@
 #include "components/services/download/Downloader.h"
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <algorithm>
-#include <cerrno>
-#include <cstdarg>
-#include <cstdio>
-#include <cstring>
-#include <thread>
 #include "interfaces/Messages.h"
 #include "platform/CString.h"
 #include "platform/File.h"
 #include "platform/Message.h"
 #include "platform/Path.h"
 #include "platform/Wnd.h"
+#include <algorithm>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace zovother {
 namespace {
 
-bool Failed(int code) { return (code & 0xFFFF) != 0; }
+bool Failed(int code) {
+    return (code & 0xFFFF) != 0;
+}
 
 bool Exists(const char* path, bool* isFolder = nullptr, long long* size = nullptr) {
     struct stat st {};
@@ -49,7 +51,53 @@ bool SameMinute(const FILETIME& a, const FILETIME& b) {
            x.wMinute == y.wMinute && std::abs(int(x.wSecond) - int(y.wSecond)) < 2;
 }
 
-}  // namespace
+// What one GET attempt means for its round: a final code, the next attempt, or a new round
+// after a body that broke off.
+enum class GetStep { Final, Next, BrokeOff };
+
+GetStep ClassifyGet(const HttpResult& r, int* code) {
+    switch (r.outcome) {
+    case HttpOutcome::Stopped:
+        *code = DOWNLOAD_STOPPED;
+        return GetStep::Final;
+    case HttpOutcome::BadUrl:
+        *code = DOWNLOAD_BAD_URL;
+        return GetStep::Final;
+    case HttpOutcome::ResolveFailed:
+        *code = DOWNLOAD_RESOLVE_FAILED;
+        return GetStep::Final;
+    case HttpOutcome::ConnectFailed:
+        *code = DOWNLOAD_CONNECT_FAILED;
+        return GetStep::Final;
+    case HttpOutcome::WriteFailed:
+        *code = DOWNLOAD_WRITE_FAILED;
+        return GetStep::Final;
+    case HttpOutcome::Timeout:
+        return GetStep::Next;
+    case HttpOutcome::Unfinished:
+        return GetStep::BrokeOff;
+    case HttpOutcome::Answered:
+        break;
+    default:
+        *code = DOWNLOAD_FAILED;
+        return GetStep::Final;
+    }
+    switch (r.answer.answerClass) {
+    case ANSWER_USABLE:
+        *code = DOWNLOAD_DONE;
+        return GetStep::Final;
+    case ANSWER_RETRY:
+        return GetStep::Next;
+    case ANSWER_NOT_FOUND:
+        *code = DOWNLOAD_NOT_FOUND;
+        return GetStep::Final;
+    default:
+        *code = DOWNLOAD_FAILED;
+        return GetStep::Final;
+    }
+}
+
+} // namespace
 
 CDownloader::CDownloader() = default;
 CDownloader::~CDownloader() = default;
@@ -59,7 +107,9 @@ int CDownloader::QueryInterface(void** out) {
     return 1;
 }
 
-void CDownloader::GetKey(ComponentKey* out) { *out = DownloadComponentKey(); }
+void CDownloader::GetKey(ComponentKey* out) {
+    *out = DownloadComponentKey();
+}
 
 void CDownloader::Destroy(int flags) {
     Stop();
@@ -83,7 +133,9 @@ void CDownloader::SetThreadPriority(int priority) {
         m_threadPriority = priority;
 }
 
-void CDownloader::SetThreadCount(int count) { m_threadCount = count >= 1 && count <= 128 ? count : 5; }
+void CDownloader::SetThreadCount(int count) {
+    m_threadCount = count >= 1 && count <= 128 ? count : 5;
+}
 
 void CDownloader::SetRetry(int intervalMs, int count) {
     m_retryInterval = intervalMs;
@@ -99,11 +151,16 @@ void CDownloader::SetTimeouts(int sendMs, int receiveMs, int reservedMs) {
         m_reservedTimeout = reservedMs;
 }
 
-void CDownloader::SetUserAgent(const char* agent) { m_userAgent = agent && *agent ? agent : "VARROW_ZOV"; }
+void CDownloader::SetUserAgent(const char* agent) {
+    m_userAgent = agent && *agent ? agent : "VARROW_ZOV";
+}
 
-void CDownloader::SetReferer(const char* url) { m_referer = url && *url ? url : "http://www.zovana.com/"; }
+void CDownloader::SetReferer(const char* url) {
+    m_referer = url && *url ? url : "http://www.zovana.com/";
+}
 
-void CDownloader::SetProxy(const char* host, int port, BOOL use, BOOL auth, const char* user, const char* password) {
+void CDownloader::SetProxy(const char* host, int port, BOOL use, BOOL auth, const char* user,
+                           const char* password) {
     if (use && host && *host) {
         m_useProxy = true;
         m_proxyHost = host;
@@ -129,7 +186,9 @@ void CDownloader::SetAuth(BOOL enable, const char* user, const char* password) {
         m_serverPassword = password;
 }
 
-const char* CDownloader::GetErrorText() { return m_errorText.c_str(); }
+const char* CDownloader::GetErrorText() {
+    return m_errorText.c_str();
+}
 
 void CDownloader::SetNotifyWindow(HWND window, int value, BOOL enable) {
     if (enable && ::IsWindow(window)) {
@@ -177,14 +236,17 @@ HttpRequest CDownloader::BaseRequest(const std::string& url, const std::string& 
     r.stop = &m_stopRequested;
     // The server's credentials go only over HTTPS and only to the server the caller named.
     ParsedUrl u;
-    if (m_serverAuth && ParseUrl(url.c_str(), &u) && u.scheme == "https" && OriginOf(url.c_str()) == OriginOf(origin.c_str()))
+    if (m_serverAuth && ParseUrl(url.c_str(), &u) && u.scheme == "https" &&
+        OriginOf(url.c_str()) == OriginOf(origin.c_str()))
         r.serverCredentials = Base64Encode(m_serverUser + ":" + m_serverPassword);
     return r;
 }
 
 // ---- Queue ----
 
-int CDownloader::GetJobCount() { return int(m_queue.size()); }
+int CDownloader::GetJobCount() {
+    return int(m_queue.size());
+}
 
 void CDownloader::RemoveJob(int index) {
     if (!m_queueRunning && index >= 0 && index < int(m_queue.size()))
@@ -205,7 +267,8 @@ int CDownloader::AddJob(const char* url, const char* file) {
     if (m_queueRunning || !url || !file)
         return 0;
     for (const auto& job : m_queue)
-        if (CString(job.first.c_str()).CompareNoCase(url) == 0 && CString(job.second.c_str()).CompareNoCase(file) == 0)
+        if (CString(job.first.c_str()).CompareNoCase(url) == 0 &&
+            CString(job.second.c_str()).CompareNoCase(file) == 0)
             return 0;
     m_queue.emplace_back(url, file);
     return 1;
@@ -289,7 +352,7 @@ bool CDownloader::CreateFolders(const char* path) {
         return false;
     bool folder = false;
     if (Exists(path, &folder))
-        return folder;  // a file in the way is the user's: never deleted for a folder
+        return folder; // a file in the way is the user's: never deleted for a folder
     std::string p = path;
     for (size_t i = 1; i < p.size(); ++i)
         if (p[i] == '\\' || p[i] == '/')
@@ -312,9 +375,11 @@ int CDownloader::CheckLocalFile(long long* localSize) {
     // A record whose segments do not cover the file cannot be resumed from.
     const auto whole = [this] {
         const int n = m_record.GetSegmentCount();
-        return n > 0 && m_record.GetSegmentBegin(0) == 0 && m_record.GetSegmentEnd(n - 1) == m_record.GetFileSize();
+        return n > 0 && m_record.GetSegmentBegin(0) == 0 &&
+               m_record.GetSegmentEnd(n - 1) == m_record.GetFileSize();
     };
-    if (m_record.Load() && whole() && Exists(file.c_str(), nullptr, &size) && size == m_record.GetFileSize()) {
+    if (m_record.Load() && whole() && Exists(file.c_str(), nullptr, &size) &&
+        size == m_record.GetFileSize()) {
         *localSize = size;
         return 2;
     }
@@ -323,8 +388,8 @@ int CDownloader::CheckLocalFile(long long* localSize) {
     return 3;
 }
 
-bool CDownloader::InitDownloadInfo(const char* url, const char* file, int size, const char* etag, uint32_t timeLow,
-                                   uint32_t timeHigh) {
+bool CDownloader::InitDownloadInfo(const char* url, const char* file, int size, const char* etag,
+                                   uint32_t timeLow, uint32_t timeHigh) {
     m_record.Reset();
     m_record.SetUrl(url);
     m_record.SetSaveFile(file);
@@ -341,7 +406,8 @@ bool CDownloader::InitDownloadInfo(const char* url, const char* file, int size, 
 
 // ---- HEAD ----
 
-int CDownloader::GetDownloadFileInfo(long long* size, std::string* etag, FILETIME* lastModified, bool* hasLastModified) {
+int CDownloader::GetDownloadFileInfo(long long* size, std::string* etag, FILETIME* lastModified,
+                                     bool* hasLastModified) {
     int redirects = 0, rounds = 0;
     for (;;) {
         if (m_stopRequested)
@@ -360,16 +426,22 @@ int CDownloader::GetDownloadFileInfo(long long* size, std::string* etag, FILETIM
             request.head = true;
             const HttpResult r = PerformHttp(request);
             switch (r.outcome) {
-            case HttpOutcome::Stopped: return DOWNLOAD_STOPPED;
-            case HttpOutcome::BadUrl: return DOWNLOAD_BAD_URL;
-            case HttpOutcome::ResolveFailed: return DOWNLOAD_RESOLVE_FAILED;
-            case HttpOutcome::ConnectFailed: return DOWNLOAD_CONNECT_FAILED;
+            case HttpOutcome::Stopped:
+                return DOWNLOAD_STOPPED;
+            case HttpOutcome::BadUrl:
+                return DOWNLOAD_BAD_URL;
+            case HttpOutcome::ResolveFailed:
+                return DOWNLOAD_RESOLVE_FAILED;
+            case HttpOutcome::ConnectFailed:
+                return DOWNLOAD_CONNECT_FAILED;
             case HttpOutcome::Timeout:
                 if (last)
                     return DOWNLOAD_FAILED;
                 continue;
-            case HttpOutcome::Answered: break;
-            default: return DOWNLOAD_FAILED;
+            case HttpOutcome::Answered:
+                break;
+            default:
+                return DOWNLOAD_FAILED;
             }
             switch (r.answer.answerClass) {
             case ANSWER_REDIRECT:
@@ -391,8 +463,10 @@ int CDownloader::GetDownloadFileInfo(long long* size, std::string* etag, FILETIM
                     again = true;
                 }
                 break;
-            case ANSWER_NOT_FOUND: return DOWNLOAD_NOT_FOUND;
-            default: return DOWNLOAD_FAILED;
+            case ANSWER_NOT_FOUND:
+                return DOWNLOAD_NOT_FOUND;
+            default:
+                return DOWNLOAD_FAILED;
             }
         }
         if (!again)
@@ -447,7 +521,8 @@ int CDownloader::Download(const char* url, const char* file, BOOL restart) {
     if (!url)
         return DOWNLOAD_BAD_URL;
     if (!IsSafeTarget(file)) {
-        m_errorText = FormatText("创建空的文件失败！CreateFile(%s...) failed, errno=%ld", file ? file : "", long(EINVAL));
+        m_errorText = FormatText("创建空的文件失败！CreateFile(%s...) failed, errno=%ld", file ? file : "",
+                                 long(EINVAL));
         return DOWNLOAD_CREATE_FAILED;
     }
     m_record.SetSaveFile(file);
@@ -467,7 +542,7 @@ int CDownloader::Download(const char* url, const char* file, BOOL restart) {
     bool hasModified = false;
     int code = GetDownloadFileInfo(&size, &etag, &modified, &hasModified);
     if (code == DOWNLOAD_DONE && (size < 0 || size > 0x7FFFFFFF))
-        code = DOWNLOAD_FAILED;  // the record keeps sizes as 32-bit numbers
+        code = DOWNLOAD_FAILED; // the record keeps sizes as 32-bit numbers
     if (code != DOWNLOAD_DONE) {
         m_errorText = FormatText("获取文件头信息失败！GetDownloadFileInfo(...) = %d", code);
         return code;
@@ -475,15 +550,16 @@ int CDownloader::Download(const char* url, const char* file, BOOL restart) {
     m_remoteSize = size;
     if (m_stopRequested)
         return DOWNLOAD_STOPPED;
-    if (kind == 2 &&
-        !m_record.Matches(url, file, etag.c_str(), int(size), modified.dwLowDateTime, modified.dwHighDateTime)) {
+    if (kind == 2 && !m_record.Matches(url, file, etag.c_str(), int(size), modified.dwLowDateTime,
+                                       modified.dwHighDateTime)) {
         DeleteFile(file);
         DeleteFile(recordFile.c_str());
         kind = 3;
     }
     if (kind == 1) {
         FILETIME local{};
-        if (hasModified && GetFileLastWriteTime(file, &local) && SameMinute(local, modified) && localSize == size) {
+        if (hasModified && GetFileLastWriteTime(file, &local) && SameMinute(local, modified) &&
+            localSize == size) {
             Notify(DOWNLOAD_NOTIFY_START, size);
             Notify(DOWNLOAD_NOTIFY_DONE, size);
             return DOWNLOAD_CURRENT;
@@ -491,7 +567,8 @@ int CDownloader::Download(const char* url, const char* file, BOOL restart) {
         kind = 3;
     }
     if (kind == 3) {
-        if (!InitDownloadInfo(url, file, int(size), etag.c_str(), modified.dwLowDateTime, modified.dwHighDateTime)) {
+        if (!InitDownloadInfo(url, file, int(size), etag.c_str(), modified.dwLowDateTime,
+                              modified.dwHighDateTime)) {
             m_errorText = "初始化下载信息失败！InitDownloadInfo(...) = FALSE";
             return DOWNLOAD_RECORD_FAILED;
         }
@@ -501,7 +578,8 @@ int CDownloader::Download(const char* url, const char* file, BOOL restart) {
             const int error = errno;
             if (fd >= 0)
                 ::close(fd);
-            m_errorText = FormatText("创建空的文件失败！CreateFile(%s...) failed, errno=%ld", file, long(error));
+            m_errorText =
+                FormatText("创建空的文件失败！CreateFile(%s...) failed, errno=%ld", file, long(error));
             return DOWNLOAD_CREATE_FAILED;
         }
         ::close(fd);
@@ -602,7 +680,8 @@ void CDownloader::DownloadThread(size_t index) {
         if (m_stopRequested) {
             m_result = DOWNLOAD_STOPPED;
         } else {
-            m_errorText = FormatText("在DownloadThread(...)中打开文件%s失败！, errno=%ld", file.c_str(), long(error));
+            m_errorText =
+                FormatText("在DownloadThread(...)中打开文件%s失败！, errno=%ld", file.c_str(), long(error));
             m_result = DOWNLOAD_FAILED;
         }
         --m_runningWorkers;
@@ -675,23 +754,11 @@ int CDownloader::DownloadSegment(size_t index, int fd) {
                 m_result = DOWNLOAD_FAILED;
                 return DOWNLOAD_FAILED;
             }
-            switch (r.outcome) {
-            case HttpOutcome::Stopped: return DOWNLOAD_STOPPED;
-            case HttpOutcome::BadUrl: return DOWNLOAD_BAD_URL;
-            case HttpOutcome::ResolveFailed: return DOWNLOAD_RESOLVE_FAILED;
-            case HttpOutcome::ConnectFailed: return DOWNLOAD_CONNECT_FAILED;
-            case HttpOutcome::WriteFailed: return DOWNLOAD_WRITE_FAILED;
-            case HttpOutcome::Timeout: continue;
-            case HttpOutcome::Unfinished: brokeOff = true; continue;
-            case HttpOutcome::Answered: break;
-            default: return DOWNLOAD_FAILED;
-            }
-            switch (r.answer.answerClass) {
-            case ANSWER_USABLE: return DOWNLOAD_DONE;
-            case ANSWER_RETRY: continue;
-            case ANSWER_NOT_FOUND: return DOWNLOAD_NOT_FOUND;
-            default: return DOWNLOAD_FAILED;
-            }
+            int code = 0;
+            const GetStep step = ClassifyGet(r, &code);
+            if (step == GetStep::Final)
+                return code;
+            brokeOff = step == GetStep::BrokeOff;
         }
         if (!brokeOff || unfinished + 1 >= kMaxUnfinishedRounds)
             return DOWNLOAD_FAILED;
@@ -739,31 +806,19 @@ int CDownloader::DownloadSimple(const char* url, const char* file) {
             const HttpResult r = PerformHttp(request);
             if (fd >= 0)
                 ::close(fd);
-            switch (r.outcome) {
-            case HttpOutcome::Stopped: return DOWNLOAD_STOPPED;
-            case HttpOutcome::BadUrl: return DOWNLOAD_BAD_URL;
-            case HttpOutcome::ResolveFailed: return DOWNLOAD_RESOLVE_FAILED;
-            case HttpOutcome::ConnectFailed: return DOWNLOAD_CONNECT_FAILED;
-            case HttpOutcome::WriteFailed: return DOWNLOAD_WRITE_FAILED;
-            case HttpOutcome::Timeout: continue;
-            case HttpOutcome::Unfinished: brokeOff = true; continue;
-            case HttpOutcome::Answered: break;
-            default: return DOWNLOAD_FAILED;
-            }
-            switch (r.answer.answerClass) {
-            case ANSWER_USABLE:
+            int code = 0;
+            const GetStep step = ClassifyGet(r, &code);
+            if (step == GetStep::Final && code == DOWNLOAD_DONE && fd < 0) {
                 // An empty body never called for the file: it is made now.
-                if (fd < 0) {
-                    const int created = ::open(ToOsPath(file).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-                    if (created < 0)
-                        return DOWNLOAD_WRITE_FAILED;
-                    ::close(created);
-                }
-                return DOWNLOAD_DONE;
-            case ANSWER_RETRY: continue;
-            case ANSWER_NOT_FOUND: return DOWNLOAD_NOT_FOUND;
-            default: return DOWNLOAD_FAILED;
+                const int created =
+                    ::open(ToOsPath(file).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                if (created < 0)
+                    return DOWNLOAD_WRITE_FAILED;
+                ::close(created);
             }
+            if (step == GetStep::Final)
+                return code;
+            brokeOff = step == GetStep::BrokeOff;
         }
         if (!brokeOff || unfinished + 1 >= kMaxUnfinishedRounds)
             return DOWNLOAD_FAILED;
@@ -772,4 +827,4 @@ int CDownloader::DownloadSimple(const char* url, const char* file) {
     }
 }
 
-}  // namespace zovother
+} // namespace zovother

@@ -1,4 +1,8 @@
 #pragma once
+#include "components/services/download/DownloadRecord.h"
+#include "components/services/download/HttpTransfer.h"
+#include "interfaces/IDownload.h"
+#include "platform/Time.h"
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -6,10 +10,6 @@
 #include <thread>
 #include <utility>
 #include <vector>
-#include "components/services/download/DownloadRecord.h"
-#include "components/services/download/HttpTransfer.h"
-#include "interfaces/IDownload.h"
-#include "platform/Time.h"
 
 namespace zovother {
 
@@ -39,14 +39,16 @@ public:
     void SetTimeouts(int sendMs, int receiveMs, int reservedMs) override;
     void SetUserAgent(const char* agent) override;
     void SetReferer(const char* url) override;
-    void SetProxy(const char* host, int port, BOOL use, BOOL auth, const char* user, const char* password) override;
+    void SetProxy(const char* host, int port, BOOL use, BOOL auth, const char* user,
+                  const char* password) override;
     void SetAuth(BOOL enable, const char* user, const char* password) override;
     const char* GetErrorText() override;
     int DownloadSimple(const char* url, const char* file) override;
     void Destroy(int flags) override;
 
     // The HEAD step of Download on currentUrl: size, ETag and Last-Modified of the file.
-    int GetDownloadFileInfo(long long* size, std::string* etag, FILETIME* lastModified, bool* hasLastModified);
+    int GetDownloadFileInfo(long long* size, std::string* etag, FILETIME* lastModified,
+                            bool* hasLastModified);
     // The last-write time that marks an unfinished file: 1999-09-09 09:09:09 UTC.
     static FILETIME GetPartialFileTime();
     // Creates the folder path and its parents; never deletes a file in the way.
@@ -86,7 +88,7 @@ private:
     std::string m_referer = "http://www.zovana.com/";
     std::string m_userAgent = "VARROW_ZOV";
     std::string m_currentUrl;
-    std::string m_originUrl;  // the URL the caller gave: credentials stay with its origin
+    std::string m_originUrl; // the URL the caller gave: credentials stay with its origin
     int m_reservedTimeout = 10000, m_receiveTimeout = 30000, m_sendTimeout = 10000;
     int m_retryInterval = 1000, m_retryCount = 5;
     bool m_useProxy = false;
@@ -108,7 +110,7 @@ private:
     std::atomic<bool> m_rangeRefused{false};
     std::string m_errorText;
     CDownloadRecord m_record;
-    std::mutex m_fileMutex;  // segment state, bytesDone, the result and the progress posts
+    std::mutex m_fileMutex; // segment state, bytesDone, the result and the progress posts
     std::atomic<int> m_runningWorkers{0};
     std::vector<std::unique_ptr<Worker>> m_workers;
     long long m_remoteSize = 0;
@@ -118,4 +120,4 @@ private:
     bool m_queueRunning = false;
 };
 
-}  // namespace zovother
+} // namespace zovother

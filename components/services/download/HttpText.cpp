@@ -14,7 +14,9 @@ std::string Lower(std::string s) {
     return s;
 }
 
-bool IsSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsSpace(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 // The value of a header field: after the name to the line end, trimmed; false without a line end.
 bool FieldValue(const std::string& header, const std::string& lowered, const char* name, std::string* value) {
@@ -31,7 +33,7 @@ bool FieldValue(const std::string& header, const std::string& lowered, const cha
     return true;
 }
 
-}  // namespace
+} // namespace
 
 void TrimLeft(std::string& text) {
     size_t i = 0;
@@ -61,7 +63,8 @@ int ReplaceAll(std::string& text, const std::string& find, const std::string& re
     if (find.empty())
         return 0;
     int count = 0;
-    for (size_t at = text.find(find); at != std::string::npos; at = text.find(find, at + replacement.size())) {
+    for (size_t at = text.find(find); at != std::string::npos;
+         at = text.find(find, at + replacement.size())) {
         text.replace(at, find.size(), replacement);
         ++count;
     }
@@ -253,7 +256,8 @@ std::string Base64Encode(const std::string& in) {
     std::string out;
     size_t i = 0;
     for (; i + 2 < in.size(); i += 3) {
-        const unsigned v = (unsigned char)in[i] << 16 | (unsigned char)in[i + 1] << 8 | (unsigned char)in[i + 2];
+        const unsigned v =
+            (unsigned char)in[i] << 16 | (unsigned char)in[i + 1] << 8 | (unsigned char)in[i + 2];
         out += kAlphabet[v >> 18 & 63];
         out += kAlphabet[v >> 12 & 63];
         out += kAlphabet[v >> 6 & 63];
@@ -291,4 +295,4 @@ bool UrlDecode(const char* text, std::string* out) {
     return true;
 }
 
-}  // namespace zovother
+} // namespace zovother

@@ -1,6 +1,6 @@
 #pragma once
-#include <string>
 #include "platform/Time.h"
+#include <string>
 
 namespace zovother {
 
@@ -8,17 +8,17 @@ namespace zovother {
 
 // Answer classes of ParseResponse.
 enum : int {
-    ANSWER_USABLE = 0,    // status below 300 with a Content-Length
-    ANSWER_RETRY = 1,     // status 500 or above
-    ANSWER_REDIRECT = 2,  // status 300-399 with a Location
+    ANSWER_USABLE = 0,   // status below 300 with a Content-Length
+    ANSWER_RETRY = 1,    // status 500 or above
+    ANSWER_REDIRECT = 2, // status 300-399 with a Location
     ANSWER_BAD = 3,
     ANSWER_NOT_FOUND = 4, // status 404
 };
 
 struct ParsedUrl {
-    std::string scheme;  // "http" or "https"
+    std::string scheme; // "http" or "https"
     std::string host;
-    std::string path;    // from the first "/" after the host, query included
+    std::string path; // from the first "/" after the host, query included
     int port = 0;
 };
 
@@ -34,8 +34,8 @@ struct ParsedAnswer {
     int headerLength = 0;
     FILETIME lastModified{0, 0};
     bool hasLastModified = false;
-    std::string location;  // the resolved redirect target
-    std::string etag;      // without quotes
+    std::string location; // the resolved redirect target
+    std::string etag;     // without quotes
 };
 
 // Classifies an answer's header block (status line and fields, ending in an empty line).
@@ -60,4 +60,4 @@ int ReplaceAll(std::string& text, const std::string& find, const std::string& re
 // Scheme, host and port of a URL, lower-cased: the origin credentials are bound to.
 std::string OriginOf(const char* url);
 
-}  // namespace zovother
+} // namespace zovother

@@ -59,7 +59,7 @@ void InitCurl() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-}  // namespace
+} // namespace
 
 HttpResult PerformHttp(const HttpRequest& request) {
     InitCurl();
@@ -76,10 +76,11 @@ HttpResult PerformHttp(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);  // redirects are the engine's own
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L); // redirects are the engine's own
     curl_easy_setopt(curl, CURLOPT_NOBODY, request.head ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, 16384L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(request.connectTimeoutMs > 0 ? request.connectTimeoutMs : 10000));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                     long(request.connectTimeoutMs > 0 ? request.connectTimeoutMs : 10000));
     // A receive time-out: no byte for that long ends the transfer.
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(std::max(1, request.receiveTimeoutMs / 1000)));
@@ -121,16 +122,28 @@ HttpResult PerformHttp(const HttpRequest& request) {
 
     const bool usable = t.result.headerSeen && t.result.answer.answerClass == ANSWER_USABLE;
     switch (code) {
-    case CURLE_OK: t.result.outcome = t.result.headerSeen ? HttpOutcome::Answered : HttpOutcome::Failed; break;
-    case CURLE_ABORTED_BY_CALLBACK: t.result.outcome = HttpOutcome::Stopped; break;
+    case CURLE_OK:
+        t.result.outcome = t.result.headerSeen ? HttpOutcome::Answered : HttpOutcome::Failed;
+        break;
+    case CURLE_ABORTED_BY_CALLBACK:
+        t.result.outcome = HttpOutcome::Stopped;
+        break;
     case CURLE_WRITE_ERROR:
-        t.result.outcome = t.writeFailed ? HttpOutcome::WriteFailed : t.rejected ? HttpOutcome::Answered : HttpOutcome::Failed;
+        t.result.outcome = t.writeFailed ? HttpOutcome::WriteFailed
+                           : t.rejected  ? HttpOutcome::Answered
+                                         : HttpOutcome::Failed;
         break;
     case CURLE_URL_MALFORMAT:
-    case CURLE_UNSUPPORTED_PROTOCOL: t.result.outcome = HttpOutcome::BadUrl; break;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        t.result.outcome = HttpOutcome::BadUrl;
+        break;
     case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY: t.result.outcome = HttpOutcome::ResolveFailed; break;
-    case CURLE_COULDNT_CONNECT: t.result.outcome = HttpOutcome::ConnectFailed; break;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        t.result.outcome = HttpOutcome::ResolveFailed;
+        break;
+    case CURLE_COULDNT_CONNECT:
+        t.result.outcome = HttpOutcome::ConnectFailed;
+        break;
     case CURLE_OPERATION_TIMEDOUT:
         t.result.outcome = usable && t.wanted ? HttpOutcome::Unfinished : HttpOutcome::Timeout;
         break;
@@ -139,9 +152,11 @@ HttpResult PerformHttp(const HttpRequest& request) {
     case CURLE_GOT_NOTHING:
         t.result.outcome = usable && t.wanted ? HttpOutcome::Unfinished : HttpOutcome::Failed;
         break;
-    default: t.result.outcome = HttpOutcome::Failed; break;
+    default:
+        t.result.outcome = HttpOutcome::Failed;
+        break;
     }
     return t.result;
 }
 
-}  // namespace zovother
+} // namespace zovother

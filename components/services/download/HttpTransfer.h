@@ -1,8 +1,8 @@
 #pragma once
+#include "components/services/download/HttpText.h"
 #include <atomic>
 #include <functional>
 #include <string>
-#include "components/services/download/HttpText.h"
 
 namespace zovother {
 
@@ -13,7 +13,7 @@ struct HttpRequest {
     bool hasRange = false;
     long long rangeBegin = 0, rangeEnd = 0;
     std::string userAgent, referer;
-    std::string serverCredentials;  // Base64 for "Authorization: Basic"; empty sends none
+    std::string serverCredentials; // Base64 for "Authorization: Basic"; empty sends none
     bool useProxy = false;
     std::string proxyHost;
     int proxyPort = 0;
@@ -29,23 +29,23 @@ struct HttpRequest {
 
 // What became of a request.
 enum class HttpOutcome {
-    Answered,      // a complete answer (the body, when wanted, arrived whole)
-    Unfinished,    // a usable answer whose body broke off (closed or timed out)
-    Timeout,       // no answer in time
+    Answered,   // a complete answer (the body, when wanted, arrived whole)
+    Unfinished, // a usable answer whose body broke off (closed or timed out)
+    Timeout,    // no answer in time
     Stopped,
     BadUrl,
     ResolveFailed,
     ConnectFailed,
     WriteFailed,
-    Failed,        // any other send or receive error
+    Failed, // any other send or receive error
 };
 
 struct HttpResult {
     HttpOutcome outcome = HttpOutcome::Failed;
-    ParsedAnswer answer;  // valid when a header arrived
+    ParsedAnswer answer; // valid when a header arrived
     bool headerSeen = false;
 };
 
 HttpResult PerformHttp(const HttpRequest& request);
 
-}  // namespace zovother
+} // namespace zovother

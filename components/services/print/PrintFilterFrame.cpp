@@ -1,20 +1,20 @@
 #include "components/services/print/PrintFilterFrame.h"
-#include <algorithm>
-#include <memory>
 #include "components/services/print/PrintSetupDlg.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Dc.h"
 #include "platform/Print.h"
+#include <algorithm>
+#include <memory>
 
 namespace zovother {
 namespace {
 
-constexpr int kToolbarHeight = 20;  // dialog units, the height of tool bar 7252
+constexpr int kToolbarHeight = 20; // dialog units, the height of tool bar 7252
 constexpr int kStatusHeight = 12;
-constexpr int kPageMargin = 8;      // pixels around the page
-const UINT kButtonIds[7] = {CPrintFilterFrame::ID_PREV,  CPrintFilterFrame::ID_NEXT,
+constexpr int kPageMargin = 8; // pixels around the page
+const UINT kButtonIds[7] = {CPrintFilterFrame::ID_PREV,    CPrintFilterFrame::ID_NEXT,
                             CPrintFilterFrame::ID_ZOOM_IN, CPrintFilterFrame::ID_ZOOM_OUT,
-                            CPrintFilterFrame::ID_PRINT, CPrintFilterFrame::ID_PRINT_SETUP,
+                            CPrintFilterFrame::ID_PRINT,   CPrintFilterFrame::ID_PRINT_SETUP,
                             CPrintFilterFrame::ID_CLOSE};
 
 // The resolution the preview lays pages out for: the default printer's (the PDF file without one).
@@ -23,12 +23,20 @@ int PreviewDpi(const PrintSettings& s) {
     return printer ? printer->GetDeviceCaps(LOGPIXELSY) : 0;
 }
 
-}  // namespace
+} // namespace
 
 const DialogTemplate& CPrintFilterFrame::Template() {
     static const DialogTemplate tpl = {
-        IDD, "打印预览", 0, 0, 476, 340,
-        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_MINIMIZEBOX | DS_SETFONT, 0, "宋体", 9,
+        IDD,
+        "打印预览",
+        0,
+        0,
+        476,
+        340,
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_MINIMIZEBOX | DS_SETFONT,
+        0,
+        "宋体",
+        9,
         {
             {ID_PREV, "Button", "前一页(&V)", 3, 3, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
             {ID_NEXT, "Button", "下一页(&N)", 55, 3, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
@@ -82,7 +90,8 @@ void CPrintFilterFrame::Restart() {
     PrintSettings s = m_view.Settings();
     m_view.Prepare(PreviewDpi(s), this);
     // The paper may have changed with the settings: lay out again for its own size.
-    if (m_view.Prepared() && (s.paperWidth != m_view.Settings().paperWidth || s.paperHeight != m_view.Settings().paperHeight))
+    if (m_view.Prepared() &&
+        (s.paperWidth != m_view.Settings().paperWidth || s.paperHeight != m_view.Settings().paperHeight))
         m_view.Prepare(PreviewDpi(m_view.Settings()), this);
     m_page = std::clamp(m_page, 1, std::max(1, m_view.PageCount()));
     RenderPage();
@@ -158,7 +167,8 @@ bool CPrintFilterFrame::Print() {
             from = std::max(from, dlg.GetFromPage());
             to = std::min(to, dlg.GetToPage());
         }
-        if (printer->StartDoc(m_view.Settings().description[0] ? m_view.Settings().description : "打印预览") > 0) {
+        if (printer->StartDoc(m_view.Settings().description[0] ? m_view.Settings().description : "打印预览") >
+            0) {
             for (int page = from; page <= to; ++page) {
                 printer->StartPage();
                 m_view.DrawPage(printer.get(), page);
@@ -175,24 +185,39 @@ BOOL CPrintFilterFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (HIWORD(wParam) != BN_CLICKED)
         return CBaseDialog::OnCommand(wParam, lParam);
     switch (LOWORD(wParam)) {
-    case ID_PREV: SetPage(m_page - 1); return TRUE;
-    case ID_NEXT: SetPage(m_page + 1); return TRUE;
-    case ID_ZOOM_IN: SetZoom(m_zoom + 1); return TRUE;
-    case ID_ZOOM_OUT: SetZoom(m_zoom - 1); return TRUE;
-    case ID_PRINT: Print(); return TRUE;
+    case ID_PREV:
+        SetPage(m_page - 1);
+        return TRUE;
+    case ID_NEXT:
+        SetPage(m_page + 1);
+        return TRUE;
+    case ID_ZOOM_IN:
+        SetZoom(m_zoom + 1);
+        return TRUE;
+    case ID_ZOOM_OUT:
+        SetZoom(m_zoom - 1);
+        return TRUE;
+    case ID_PRINT:
+        Print();
+        return TRUE;
     case ID_PRINT_SETUP: {
         CPrintSetupDlg dlg(m_config, this);
         if (dlg.DoModal() == IDOK)
             Restart();
         return TRUE;
     }
-    case ID_CLOSE: EndDialog(IDCANCEL); return TRUE;
-    default: break;
+    case ID_CLOSE:
+        EndDialog(IDCANCEL);
+        return TRUE;
+    default:
+        break;
     }
     return CBaseDialog::OnCommand(wParam, lParam);
 }
 
-void CPrintFilterFrame::OnCancel() { EndDialog(IDCANCEL); }
+void CPrintFilterFrame::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 void CPrintFilterPreviewView::OnDraw(CDC* dc) {
     CRect client;
@@ -214,4 +239,4 @@ void CPrintFilterPreviewView::OnDraw(CDC* dc) {
     memory.SelectObject(old);
 }
 
-}  // namespace zovother
+} // namespace zovother

@@ -1,10 +1,10 @@
 #pragma once
-#include <QImage>
 #include "components/services/print/PrintFilterView.h"
 #include "platform/Controls.h"
 #include "platform/Frame.h"
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseDialog.h"
+#include <QImage>
 
 namespace zovother {
 
@@ -73,4 +73,4 @@ private:
     int m_zoom = 0;
 };
 
-}  // namespace zovother
+} // namespace zovother

@@ -1,8 +1,4 @@
 #include "components/services/print/PrintFilterView.h"
-#include <QImage>
-#include <algorithm>
-#include <cstring>
-#include <memory>
 #include "interfaces/ConfigIds.h"
 #include "interfaces/IConfig.h"
 #include "platform/Dc.h"
@@ -10,6 +6,10 @@
 #include "platform/Print.h"
 #include "platform/Time.h"
 #include "platform/Wnd.h"
+#include <QImage>
+#include <algorithm>
+#include <cstring>
+#include <memory>
 
 namespace zovother {
 namespace {
@@ -28,7 +28,7 @@ int ExternalLeading(CDC* dc) {
     return tm.tmExternalLeading;
 }
 
-}  // namespace
+} // namespace
 
 CPrintFilterView::CPrintFilterView(PrintJob* job, IConfig* config) : m_job(job), m_config(config) {
     m_settings = DefaultPrintSettings();
@@ -76,7 +76,8 @@ bool CPrintFilterView::Prepare(int dpi, CWnd* owner) {
     metrics.infoCharHeight = CharHeight(dc.get());
     metrics.infoExternalLeading = ExternalLeading(dc.get());
     dc->SelectObject(&m_bodyFont);
-    CSize extent = m_job->lineCount > 0 ? dc->GetTextExtent(m_job->Line(0), m_job->lineLength) : dc->GetTextExtent("0", 1);
+    CSize extent = m_job->lineCount > 0 ? dc->GetTextExtent(m_job->Line(0), m_job->lineLength)
+                                        : dc->GetTextExtent("0", 1);
     if (m_job->lineCount > 0 && m_job->lineLength == 0)
         extent.cx = 0;
     metrics.lineWidth = extent.cx;
@@ -202,4 +203,4 @@ void CPrintFilterView::DrawBody(CDC* dc, int page) const {
     dc->SelectObject(old);
 }
 
-}  // namespace zovother
+} // namespace zovother

@@ -1,8 +1,8 @@
 #pragma once
-#include <memory>
 #include "components/services/print/PrintJob.h"
 #include "components/services/print/PrintLayout.h"
 #include "platform/Gdi.h"
+#include <memory>
 
 class CDC;
 class CWnd;
@@ -49,4 +49,4 @@ private:
     mutable CFont m_titleFont, m_infoFont, m_bodyFont, m_productFont;
 };
 
-}  // namespace zovother
+} // namespace zovother

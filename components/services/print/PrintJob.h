@@ -1,7 +1,7 @@
 #pragma once
-#include <vector>
 #include "platform/CString.h"
 #include "platform/Types.h"
+#include <vector>
 
 namespace zovother {
 
@@ -29,4 +29,4 @@ struct PrintJob {
     const char* Line(int index) const { return lines.data() + size_t(index) * size_t(lineLength + 1); }
 };
 
-}  // namespace zovother
+} // namespace zovother

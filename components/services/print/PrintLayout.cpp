@@ -70,4 +70,4 @@ PrintSettings DefaultPrintSettings() {
     return s;
 }
 
-}  // namespace zovother
+} // namespace zovother

@@ -5,21 +5,21 @@ namespace zovother {
 
 // What the page layout needs to know of the fonts on the printer, in printer dots.
 struct PrintMetrics {
-    int titleCharHeight = 0;      // character height of the title font
-    int infoCharHeight = 0;       // character height of the information font
-    int infoExternalLeading = 0;  // its external leading
-    int lineWidth = 0;            // extent of the first ticket line in the body font
+    int titleCharHeight = 0;     // character height of the title font
+    int infoCharHeight = 0;      // character height of the information font
+    int infoExternalLeading = 0; // its external leading
+    int lineWidth = 0;           // extent of the first ticket line in the body font
     int lineHeight = 0;
 };
 
 // The page layout of a print job, in printer dots.
 struct PrintLayout {
-    double scale = 0;      // dots per 0.1 mm
+    double scale = 0; // dots per 0.1 mm
     int paperWidth = 0, paperHeight = 0;
-    int left = 0, top = 0, right = 0, bottom = 0;  // margins
+    int left = 0, top = 0, right = 0, bottom = 0; // margins
     int titleHeight = 0, infoHeight = 0;
     int cellWidth = 0, cellHeight = 0;
-    int columns = 0, rows = 0;  // per page, lowered to what fits
+    int columns = 0, rows = 0; // per page, lowered to what fits
     int pageCount = 0;
     int UsableWidth() const { return paperWidth - left - right; }
     int UsableHeight() const { return paperHeight - top - bottom; }
@@ -42,4 +42,4 @@ int TableRowsOnPage(const PrintLayout& layout, const PrintSettings& settings, in
 // The settings under configuration id 4210, or the shipped defaults when none is stored.
 PrintSettings DefaultPrintSettings();
 
-}  // namespace zovother
+} // namespace zovother

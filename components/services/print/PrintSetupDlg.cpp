@@ -1,19 +1,19 @@
 #include "components/services/print/PrintSetupDlg.h"
-#include <cstdlib>
-#include <cstring>
 #include "components/services/ServicesApp.h"
 #include "components/services/print/PrintLayout.h"
 #include "interfaces/ConfigIds.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/Lottery.h"
+#include <cstdlib>
+#include <cstring>
 
 namespace zovother {
 namespace {
 
 struct Paper {
     const char* name;
-    int width, height;  // tenths of a millimetre, portrait
+    int width, height; // tenths of a millimetre, portrait
 };
 const Paper kPapers[CPrintSetupDlg::kPaperCount] = {
     {"A4", 2100, 2970},
@@ -23,9 +23,10 @@ const Paper kPapers[CPrintSetupDlg::kPaperCount] = {
     {"自定义大小", 0, 0},
 };
 
-const UINT kEditIds[9] = {CPrintSetupDlg::IDC_WIDTH,   CPrintSetupDlg::IDC_HEIGHT, CPrintSetupDlg::IDC_TOP,
-                          CPrintSetupDlg::IDC_LEFT,    CPrintSetupDlg::IDC_BOTTOM, CPrintSetupDlg::IDC_RIGHT,
-                          CPrintSetupDlg::IDC_SPACING, CPrintSetupDlg::IDC_ROWS,   CPrintSetupDlg::IDC_DESCRIPTION};
+const UINT kEditIds[9] = {
+    CPrintSetupDlg::IDC_WIDTH,   CPrintSetupDlg::IDC_HEIGHT, CPrintSetupDlg::IDC_TOP,
+    CPrintSetupDlg::IDC_LEFT,    CPrintSetupDlg::IDC_BOTTOM, CPrintSetupDlg::IDC_RIGHT,
+    CPrintSetupDlg::IDC_SPACING, CPrintSetupDlg::IDC_ROWS,   CPrintSetupDlg::IDC_DESCRIPTION};
 // Each up-down control and its edit.
 const UINT kSpinIds[6][2] = {{CPrintSetupDlg::IDC_SPIN_WIDTH, CPrintSetupDlg::IDC_WIDTH},
                              {CPrintSetupDlg::IDC_SPIN_HEIGHT, CPrintSetupDlg::IDC_HEIGHT},
@@ -39,13 +40,24 @@ constexpr DWORD kSpin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_N
 constexpr DWORD kRadio = BS_AUTORADIOBUTTON | WS_TABSTOP;
 
 // Text that is not a number reads as 0, as typed.
-int Number(const CString& text) { return std::atoi(text); }
+int Number(const CString& text) {
+    return std::atoi(text);
+}
 
-}  // namespace
+} // namespace
 
 const DialogTemplate& CPrintSetupDlg::Template() {
     static const DialogTemplate tpl = {
-        IDD, "打印设置", 0, 0, 240, 285, DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, "宋体", 9,
+        IDD,
+        "打印设置",
+        0,
+        0,
+        240,
+        285,
+        DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+        0,
+        "宋体",
+        9,
         {
             {8101, "Static", "纸型设置：", 10, 12, 40, 10, SS_LEFT},
             {IDC_PAPER, "ComboBox", "", 52, 10, 178, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
@@ -84,7 +96,8 @@ const DialogTemplate& CPrintSetupDlg::Template() {
             {8953, "Static", "列数:", 16, 186, 34, 10, SS_LEFT},
             {IDC_COLUMNS, "ComboBox", "", 52, 184, 40, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
             {8954, "Static", "打印说明:", 16, 204, 40, 10, SS_LEFT},
-            {IDC_DESCRIPTION, "Edit", "", 16, 216, 208, 28, ES_MULTILINE | ES_AUTOVSCROLL | WS_BORDER | WS_TABSTOP},
+            {IDC_DESCRIPTION, "Edit", "", 16, 216, 208, 28,
+             ES_MULTILINE | ES_AUTOVSCROLL | WS_BORDER | WS_TABSTOP},
             {IDOK, "Button", "确定", 124, 262, 50, 14, BS_OWNERDRAW | WS_TABSTOP},
             {IDCANCEL, "Button", "取消", 182, 262, 50, 14, BS_OWNERDRAW | WS_TABSTOP},
         }};
@@ -92,22 +105,28 @@ const DialogTemplate& CPrintSetupDlg::Template() {
 }
 
 CPrintSetupDlg::CPrintSetupDlg(IConfig* config, CWnd* parent, IDrawData* drawData)
-    : CBaseDialog(Template(), parent), m_config(config), m_drawData(drawData ? drawData : ServicesApp().drawData) {}
+    : CBaseDialog(Template(), parent), m_config(config),
+      m_drawData(drawData ? drawData : ServicesApp().drawData) {}
 
 int CPrintSetupDlg::PaperTypeOf(int w, int h) {
     for (int i = 0; i + 1 < kPaperCount; ++i)
-        if ((w == kPapers[i].width && h == kPapers[i].height) || (w == kPapers[i].height && h == kPapers[i].width))
+        if ((w == kPapers[i].width && h == kPapers[i].height) ||
+            (w == kPapers[i].height && h == kPapers[i].width))
             return i;
     return kPaperCount - 1;
 }
 
 int CPrintSetupDlg::ColumnChoices(int family, int numberCount) {
     switch (family) {
-    case int(FAMILY_DIGIT): return numberCount < 4 ? 15 : 10;
+    case int(FAMILY_DIGIT):
+        return numberCount < 4 ? 15 : 10;
     case int(FAMILY_BALL):
-    case 0x8000000: return numberCount < 4 ? 10 : 7;
-    case 0x4000000: return 12;
-    default: return 0;
+    case 0x8000000:
+        return numberCount < 4 ? 10 : 7;
+    case 0x4000000:
+        return 12;
+    default:
+        return 0;
     }
 }
 
@@ -191,8 +210,10 @@ BOOL CPrintSetupDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         if (type >= 0 && type + 1 < kPaperCount) {
             const bool landscape = m_landscape.GetCheck() != 0;
             m_filling = true;
-            SetDlgItemInt(IDC_WIDTH, UINT((landscape ? kPapers[type].height : kPapers[type].width) / 10), TRUE);
-            SetDlgItemInt(IDC_HEIGHT, UINT((landscape ? kPapers[type].width : kPapers[type].height) / 10), TRUE);
+            SetDlgItemInt(IDC_WIDTH, UINT((landscape ? kPapers[type].height : kPapers[type].width) / 10),
+                          TRUE);
+            SetDlgItemInt(IDC_HEIGHT, UINT((landscape ? kPapers[type].width : kPapers[type].height) / 10),
+                          TRUE);
             m_filling = false;
         }
         return TRUE;
@@ -230,9 +251,11 @@ BOOL CPrintSetupDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
             return TRUE;
         case IDC_BLANK_ON:
         case IDC_BLANK_OFF:
-            SetRadioPair(id == IDC_BLANK_ON ? m_blankOn : m_blankOff, id == IDC_BLANK_ON ? m_blankOff : m_blankOn);
+            SetRadioPair(id == IDC_BLANK_ON ? m_blankOn : m_blankOff,
+                         id == IDC_BLANK_ON ? m_blankOff : m_blankOn);
             return TRUE;
-        default: break;
+        default:
+            break;
         }
     }
     return CBaseDialog::OnCommand(wParam, lParam);
@@ -268,4 +291,4 @@ void CPrintSetupDlg::OnOK() {
     EndDialog(IDOK);
 }
 
-}  // namespace zovother
+} // namespace zovother

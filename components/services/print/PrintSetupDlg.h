@@ -20,15 +20,32 @@ public:
     enum : UINT {
         IDD = 2019,
         IDC_PAPER = 8104,
-        IDC_WIDTH = 8105, IDC_HEIGHT = 8106,
-        IDC_TOP = 8107, IDC_LEFT = 8108, IDC_BOTTOM = 8109, IDC_RIGHT = 8110,
-        IDC_SPIN_TOP = 8114, IDC_SPIN_LEFT = 8115, IDC_SPIN_BOTTOM = 8116, IDC_SPIN_RIGHT = 8117,
-        IDC_SPIN_WIDTH = 8118, IDC_SPIN_HEIGHT = 8119,
-        IDC_PAPER_GROUP = 8120, IDC_MARGIN_GROUP = 7135, IDC_STYLE_GROUP = 8121, IDC_SIMPLE_GROUP = 9198,
-        IDC_PORTRAIT = 8124, IDC_LANDSCAPE = 8123,
-        IDC_SIMPLE = 8845, IDC_TABLE = 8846,
-        IDC_BLANK_ON = 8633, IDC_BLANK_OFF = 8634,
-        IDC_SPACING = 8950, IDC_ROWS = 8949, IDC_COLUMNS = 9200, IDC_DESCRIPTION = 8847,
+        IDC_WIDTH = 8105,
+        IDC_HEIGHT = 8106,
+        IDC_TOP = 8107,
+        IDC_LEFT = 8108,
+        IDC_BOTTOM = 8109,
+        IDC_RIGHT = 8110,
+        IDC_SPIN_TOP = 8114,
+        IDC_SPIN_LEFT = 8115,
+        IDC_SPIN_BOTTOM = 8116,
+        IDC_SPIN_RIGHT = 8117,
+        IDC_SPIN_WIDTH = 8118,
+        IDC_SPIN_HEIGHT = 8119,
+        IDC_PAPER_GROUP = 8120,
+        IDC_MARGIN_GROUP = 7135,
+        IDC_STYLE_GROUP = 8121,
+        IDC_SIMPLE_GROUP = 9198,
+        IDC_PORTRAIT = 8124,
+        IDC_LANDSCAPE = 8123,
+        IDC_SIMPLE = 8845,
+        IDC_TABLE = 8846,
+        IDC_BLANK_ON = 8633,
+        IDC_BLANK_OFF = 8634,
+        IDC_SPACING = 8950,
+        IDC_ROWS = 8949,
+        IDC_COLUMNS = 9200,
+        IDC_DESCRIPTION = 8847,
     };
     // The paper types of the list, in list order; the last is "自定义大小".
     static constexpr int kPaperCount = 5;
@@ -61,4 +78,4 @@ private:
     CSpinButtonCtrl m_spins[6];
 };
 
-}  // namespace zovother
+} // namespace zovother

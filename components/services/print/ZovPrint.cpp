@@ -1,10 +1,10 @@
 #include "components/services/print/ZovPrint.h"
-#include <cstring>
-#include <new>
 #include "components/services/ServicesApp.h"
 #include "components/services/print/PrintFilterFrame.h"
 #include "interfaces/IDrawData.h"
 #include "platform/WinThread.h"
+#include <cstring>
+#include <new>
 
 namespace zovother {
 
@@ -13,7 +13,9 @@ int CZovPrint::QueryInterface(void** out) {
     return 1;
 }
 
-void CZovPrint::GetKey(ComponentKey* out) { *out = PrintComponentKey(); }
+void CZovPrint::GetKey(ComponentKey* out) {
+    *out = PrintComponentKey();
+}
 
 void CZovPrint::Destroy(int flags) {
     m_job.lines.clear();
@@ -42,7 +44,8 @@ int CZovPrint::Initialize(IZovMain* host, int lineCount, int lineLength) {
 
 int CZovPrint::SetLine(int index, const char* text) {
     if (index >= 0 && index < m_job.lineCount && text)
-        std::memcpy(m_job.lines.data() + size_t(index) * size_t(m_job.lineLength + 1), text, size_t(m_job.lineLength));
+        std::memcpy(m_job.lines.data() + size_t(index) * size_t(m_job.lineLength + 1), text,
+                    size_t(m_job.lineLength));
     return m_job.lineLength;
 }
 
@@ -68,4 +71,4 @@ void CZovPrint::Preview() {
         owner->SetForegroundWindow();
 }
 
-}  // namespace zovother
+} // namespace zovother

@@ -31,4 +31,4 @@ private:
     PrintJob m_job;
 };
 
-}  // namespace zovother
+} // namespace zovother

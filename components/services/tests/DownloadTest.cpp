@@ -1,11 +1,3 @@
-#include <gtest/gtest.h>
-#include <unistd.h>
-#include <algorithm>
-#include <fstream>
-#include <iostream>
-#include <functional>
-#include <sstream>
-#include <vector>
 #include "components/services/ServicesModule.h"
 #include "components/services/download/Downloader.h"
 #include "components/services/download/HttpText.h"
@@ -16,12 +8,22 @@
 #include "platform/Wnd.h"
 #include "testing/DialogDriver.h"
 #include "testing/LocalHttpServer.h"
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <sstream>
+#include <unistd.h>
+#include <vector>
 
 using namespace zovother;
 
 namespace {
 
-bool Exists(const std::string& osPath) { return access(osPath.c_str(), F_OK) == 0; }
+bool Exists(const std::string& osPath) {
+    return access(osPath.c_str(), F_OK) == 0;
+}
 
 std::string ReadAll(const std::string& osPath) {
     std::ifstream in(osPath, std::ios::binary);
@@ -86,7 +88,7 @@ protected:
     Engine engine;
 };
 
-}  // namespace
+} // namespace
 
 TEST(HttpText, UrlsAnswersRedirectsAndEncodings) {
     struct UrlRow {
@@ -238,7 +240,8 @@ TEST(DownloadEngine, SettingsAndQueueWithoutServer) {
     EXPECT_EQ(engine->GetJob(0, &url, &file), 1);
     EXPECT_STREQ(url, "http://h/a");
     engine->Stop();
-    EXPECT_EQ(engine->DownloadSimple("http://127.0.0.1:9/x", "x"), DOWNLOAD_STOPPED) << "a stop holds until the next Download";
+    EXPECT_EQ(engine->DownloadSimple("http://127.0.0.1:9/x", "x"), DOWNLOAD_STOPPED)
+        << "a stop holds until the next Download";
     char out[1024] = {};
     EXPECT_EQ(engine->GetRedirect("http://127.0.0.1:9/x", out), 0);
     EXPECT_EQ(engine->Download("ftp://h/x", "C:\\x", FALSE), DOWNLOAD_BAD_URL);
@@ -286,8 +289,12 @@ TEST_F(DownloadServer, InterruptedDownloadLeavesItsRecordAndResumes) {
     EXPECT_EQ(engine->Download(url.c_str(), target.c_str(), TRUE), DOWNLOAD_FAILED)
         << "ten broken rounds of 1000 bytes give up";
     const std::string golden = "[FileInfo]\r\n"
-                               "DownloadURL=" + url + "\r\n"
-                               "SaveFilename=" + target + "\r\n"
+                               "DownloadURL=" +
+                               url +
+                               "\r\n"
+                               "SaveFilename=" +
+                               target +
+                               "\r\n"
                                "ETag=v1\r\n"
                                "FileSize=40000\r\n"
                                "HighFileTime=30965906\r\n"
@@ -307,7 +314,8 @@ TEST_F(DownloadServer, InterruptedDownloadLeavesItsRecordAndResumes) {
     ASSERT_TRUE(server.Control("mode=normal"));
     server.Log();
     EXPECT_EQ(engine->Download(url.c_str(), target.c_str(), FALSE), DOWNLOAD_DONE);
-    EXPECT_NE(server.Log().find("range=bytes=10000-40000"), std::string::npos) << "the segment resumes where it stopped";
+    EXPECT_NE(server.Log().find("range=bytes=10000-40000"), std::string::npos)
+        << "the segment resumes where it stopped";
     EXPECT_TRUE(ReadAll(Os(target)) == LocalHttpServer::DataBin());
 }
 
@@ -368,7 +376,8 @@ TEST_F(DownloadServer, WholeFileAnswersFallBackToOneConnection) {
     ASSERT_TRUE(server.Control("mode=norange"));
     const std::string target = Target("data.bin");
     EXPECT_EQ(engine->Download(server.Url("/data.bin").c_str(), target.c_str(), TRUE), DOWNLOAD_DONE);
-    EXPECT_TRUE(ReadAll(Os(target)) == LocalHttpServer::DataBin()) << "no worker writes the whole file at its offset";
+    EXPECT_TRUE(ReadAll(Os(target)) == LocalHttpServer::DataBin())
+        << "no worker writes the whole file at its offset";
     EXPECT_NE(server.Log().find("range=bytes=0-40000"), std::string::npos) << "one connection from the start";
     ASSERT_TRUE(server.Control("mode=normal"));
 }
@@ -439,12 +448,14 @@ TEST_F(DownloadServer, SimpleDownloadShortBodiesAndTheQueue) {
     for (const auto& c : window.codes)
         if (c.first >= DOWNLOAD_NOTIFY_JOB_START)
             sent.push_back(c.first);
-    EXPECT_EQ(sent, (std::vector<int>{DOWNLOAD_NOTIFY_JOB_START, DOWNLOAD_NOTIFY_JOB_DONE, DOWNLOAD_NOTIFY_JOB_START,
-                                      DOWNLOAD_NOTIFY_JOB_FAILED}));
+    EXPECT_EQ(sent, (std::vector<int>{DOWNLOAD_NOTIFY_JOB_START, DOWNLOAD_NOTIFY_JOB_DONE,
+                                      DOWNLOAD_NOTIFY_JOB_START, DOWNLOAD_NOTIFY_JOB_FAILED}));
     window.codes.clear();
-    EXPECT_EQ(engine->Download(server.Url("/zero.bin").c_str(), Target("zero.bin").c_str(), TRUE), DOWNLOAD_DONE);
+    EXPECT_EQ(engine->Download(server.Url("/zero.bin").c_str(), Target("zero.bin").c_str(), TRUE),
+              DOWNLOAD_DONE);
     Drain();
     ASSERT_EQ(window.codes.size(), 3u);
-    EXPECT_EQ(window.codes[1], std::make_pair(int(DOWNLOAD_NOTIFY_PROGRESS), 1LL)) << "an empty file's segment counts 1";
+    EXPECT_EQ(window.codes[1], std::make_pair(int(DOWNLOAD_NOTIFY_PROGRESS), 1LL))
+        << "an empty file's segment counts 1";
     EXPECT_EQ(window.codes[2], std::make_pair(int(DOWNLOAD_NOTIFY_DONE), 0LL));
 }

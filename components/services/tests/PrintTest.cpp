@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-#include <cstring>
-#include <map>
-#include <vector>
 #include "components/services/ServicesApp.h"
 #include "components/services/ServicesModule.h"
 #include "components/services/print/PrintFilterFrame.h"
@@ -12,6 +8,10 @@
 #include "interfaces/ConfigIds.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
+#include <cstring>
+#include <gtest/gtest.h>
+#include <map>
+#include <vector>
 
 using namespace zovother;
 
@@ -52,7 +52,7 @@ PrintMetrics Metrics() {
     return m;
 }
 
-}  // namespace
+} // namespace
 
 TEST(PrintLayout, PagesColumnsAndRowsFollowThePaper) {
     // A4 with 20 mm margins at 1 dot per 0.1 mm: usable 1700 x 2570. Cell 340 x 60 with 1 mm
@@ -89,7 +89,8 @@ TEST(PrintLayout, PagesColumnsAndRowsFollowThePaper) {
     PrintSettings tiny = DefaultPrintSettings();
     tiny.paperWidth = 300;
     PrintLayout l;
-    EXPECT_FALSE(ComputePrintLayout(tiny, 1.0, Metrics(), 5, &l)) << "a paper narrower than one ticket is refused";
+    EXPECT_FALSE(ComputePrintLayout(tiny, 1.0, Metrics(), 5, &l))
+        << "a paper narrower than one ticket is refused";
     EXPECT_DOUBLE_EQ(PrintScale(600), 600 / 254.0);
     EXPECT_DOUBLE_EQ(PrintScale(-3), 300 / 254.0) << "a quality code counts 100 dpi per step";
 }
@@ -171,6 +172,7 @@ TEST(PrintSetupDialog, PaperOrientationStyleAndDescription) {
         heightAfterSwap = drive.Text(CPrintSetupDlg::IDC_HEIGHT);
         drive.Click(CPrintSetupDlg::IDC_PORTRAIT);
         drive.SetText(CPrintSetupDlg::IDC_DESCRIPTION, std::string(1100, 'x').c_str());
+        SaveWindowPng(d, "print_setup.png");
         drive.Click(IDOK);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -215,7 +217,8 @@ TEST(PrintPreview, ThousandTicketsInBothStyles) {
         std::strcpy(s.description, "我的号码");
         config.Put(s);
         int pages = 0, columns = 0, nextPage = 0;
-        CString title, shot;
+        bool printed = false;
+        CString title, shot, setupCaption;
         DialogDriver::OnNextModal([&](CDialog* d) {
             auto* frame = static_cast<CPrintFilterFrame*>(d);
             d->SetWindowPos(nullptr, 0, 0, 700, 900, SWP_NOMOVE | SWP_NOZORDER);
@@ -225,6 +228,21 @@ TEST(PrintPreview, ThousandTicketsInBothStyles) {
             shot = SaveWindowPng(d, simple ? "print_preview_simple.png" : "print_preview_table.png").c_str();
             DialogDriver(d).Click(CPrintFilterFrame::ID_NEXT);
             nextPage = frame->Page();
+            if (!simple) {
+                // Printing goes through the print dialog; the PDF printer writes a file.
+                PromptAnswerer answers;
+                answers.Queue(UiAnswer{IDOK, {CString("PDF")}, 0});
+                printed = frame->Print();
+                DialogDriver::OnNextModal([&](CDialog* setup) {
+                    setupCaption = [&] {
+                        CString c;
+                        setup->GetWindowText(c);
+                        return c;
+                    }();
+                    DialogDriver(setup).Click(IDCANCEL);
+                });
+                DialogDriver(d).Click(CPrintFilterFrame::ID_PRINT_SETUP);
+            }
             DialogDriver(d).Click(CPrintFilterFrame::ID_CLOSE);
         });
         print->Preview();
@@ -235,6 +253,10 @@ TEST(PrintPreview, ThousandTicketsInBothStyles) {
         EXPECT_EQ(pages, (1000 + 30 * columns - 1) / (30 * columns));
         EXPECT_EQ(nextPage, 2);
         EXPECT_FALSE(shot.IsEmpty());
+        if (!simple) {
+            EXPECT_TRUE(printed) << "the job went to the PDF printer";
+            EXPECT_STREQ(setupCaption, "打印设置") << "the setup button opens dialog 2019";
+        }
     }
     EXPECT_STREQ(print->Job().title, "福彩3D第121期");
     print->Destroy(1);
