@@ -8,6 +8,7 @@
 #include "interfaces/IDrawData.h"
 #include "testing/DialogDriver.h"
 #include "testing/LocalHttpServer.h"
+#include "testing/Screenshot.h"
 
 #include <QTemporaryDir>
 #include <cstdio>
@@ -98,7 +99,13 @@ TEST(DataDownload, DownloadsAndImportsFromTheServer) {
                                  "2024002,20240102,2115,01 02 03,1 2 345\r\n";
         ASSERT_TRUE(server.Put(std::string(name) + ".zov", good));
         const int before = data->GetDrawCount(0);
+        CString caption;
+        DialogDriver::OnNextModal([&](CDialog* download) {
+            download->GetWindowText(caption);
+            EXPECT_FALSE(SaveWindowPng(download, "download_data.png").empty());
+        });
         launcher.Click(CLauncherDlg::IDC_DOWNLOAD);
+        EXPECT_STREQ(caption, "下载开奖数据");
         EXPECT_TRUE(Shown(prompts, "新增 2 期")) << "the downloaded history is imported";
         EXPECT_EQ(data->GetDrawCount(0), before + 2);
         EXPECT_NE(server.Log().find(std::string("GET /data/") + name + ".zov"), std::string::npos);
