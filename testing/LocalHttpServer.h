@@ -23,7 +23,7 @@ public:
     bool Control(const std::string& query);
     // Serves data under name from now on.
     bool Put(const std::string& name, const std::string& data);
-    // The requests since the last clear, one line each: "GET /path range=... auth=...".
+    // The requests since the last clear, one line each: "GET /path range=... auth=... host=...".
     std::string Log(bool clear = true);
     // A plain GET; empty on failure.
     std::string Fetch(const std::string& path);

@@ -28,8 +28,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def record(self):
         with lock:
-            log.append("%s %s range=%s auth=%s" % (self.command, self.path, self.headers.get("Range", "-"),
-                                                    self.headers.get("Authorization", "-")))
+            log.append("%s %s range=%s auth=%s host=%s" % (self.command, self.path, self.headers.get("Range", "-"),
+                                                            self.headers.get("Authorization", "-"),
+                                                            self.headers.get("Host", "-")))
 
     def reply(self, status, headers, body=b""):
         self.send_response(status)

@@ -100,6 +100,10 @@ HttpResult PerformHttp(const HttpRequest& request) {
         curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, request.proxyPassword.c_str());
     }
     curl_slist* headers = nullptr;
+    // The host alone, without the port, as the engine has always sent it.
+    ParsedUrl parsed;
+    if (ParseUrl(request.url.c_str(), &parsed))
+        headers = curl_slist_append(headers, ("Host: " + parsed.host).c_str());
     if (!request.serverCredentials.empty())
         headers = curl_slist_append(headers, ("Authorization: Basic " + request.serverCredentials).c_str());
     headers = curl_slist_append(headers, "Accept: */*");

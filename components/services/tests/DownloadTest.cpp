@@ -270,6 +270,7 @@ TEST_F(DownloadServer, SegmentedDownloadWithNotificationsInOrder) {
     }
     const std::string log = server.Log();
     EXPECT_NE(log.find("range=bytes=0-"), std::string::npos);
+    EXPECT_NE(log.find("host=127.0.0.1\n"), std::string::npos) << "the Host line names the host without its port";
     FILETIME written{};
     ASSERT_TRUE(GetFileLastWriteTime(target.c_str(), &written));
     EXPECT_EQ(FileTimeToUnixSeconds(written), 1655281800) << "the file carries the server's time";
