@@ -87,12 +87,7 @@ void CPrintFilterFrame::OnSize(UINT type, int cx, int cy) {
 }
 
 void CPrintFilterFrame::Restart() {
-    PrintSettings s = m_view.Settings();
-    m_view.Prepare(PreviewDpi(s), this);
-    // The paper may have changed with the settings: lay out again for its own size.
-    if (m_view.Prepared() &&
-        (s.paperWidth != m_view.Settings().paperWidth || s.paperHeight != m_view.Settings().paperHeight))
-        m_view.Prepare(PreviewDpi(m_view.Settings()), this);
+    m_view.Prepare(PreviewDpi(m_view.Settings()), this);
     m_page = std::clamp(m_page, 1, std::max(1, m_view.PageCount()));
     RenderPage();
 }
