@@ -88,7 +88,7 @@ TEST(Launcher, RunsTheHostsCommandsAndEnds) {
         launcher.Click(CLauncherDlg::IDC_SELECT_LOTTERY);
         EXPECT_TRUE(Shown(prompts, "命令组件尚未安装")) << "a command of the missing component says so";
         launcher.Click(CLauncherDlg::IDC_DOWNLOAD);
-        EXPECT_TRUE(Shown(prompts, "尚不可用"));
+        EXPECT_TRUE(Shown(prompts, "没有设置开奖数据服务器")) << "without a data server the download says so";
         launcher.Click(CLauncherDlg::IDC_PICKING);
         EXPECT_TRUE(launcher.RunUntil([&] { return Shown(prompts, "选号软件无法启动"); }))
             << "the picking module is not installed: the user is told";
@@ -112,8 +112,9 @@ TEST(Launcher, RunsTheHostsCommandsAndEnds) {
         // Draws that arrive elsewhere (an application, the tray) reach the panel by the
         // host's data-changed notification.
         ASSERT_TRUE(app.Core()->ImportDraws(suite.Path("more.zov").c_str()).ok);
-        EXPECT_TRUE(launcher.RunUntil([&] { return launcher.Text(CLauncherDlg::IDC_LATEST).Find("2024002") != -1; }))
-            << "the panel shows the newest draw after a data change";
+        EXPECT_TRUE(launcher.RunUntil([&] {
+            return launcher.Text(CLauncherDlg::IDC_LATEST).Find("2024002") != -1;
+        })) << "the panel shows the newest draw after a data change";
     });
     const std::string log = suite.LogText();
     EXPECT_NE(log.find("launcher closed"), std::string::npos) << log;
