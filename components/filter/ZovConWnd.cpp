@@ -68,7 +68,8 @@ int CZovConWnd::Create(int type, const RECT* rect, IFilterWnd* owner) {
         if (!host || !host->CreateInstance(&key, &object) || !object)
             return 0;
         auto* filter = static_cast<IZovFilter*>(object);
-        int mode = type == CONWND_GROUPS || type == CONWND_GROUPS_DETAIL ? FILTER_MODE_COMBINATION : FILTER_MODE_FIXED;
+        int mode = type == CONWND_GROUPS || type == CONWND_GROUPS_DETAIL ? FILTER_MODE_COMBINATION
+                                                                         : FILTER_MODE_FIXED;
         if (!filter->Initialize(host, mode)) {
             host->ReleaseInstance(&object);
             return 0;

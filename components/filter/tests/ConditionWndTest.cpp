@@ -1,7 +1,7 @@
+#include "components/filter/ConditionWnd.h"
 #include "components/filter/ConWndRegistry.h"
 #include "components/filter/ConditionButtons.h"
 #include "components/filter/ConditionGroupDlg.h"
-#include "components/filter/ConditionWnd.h"
 #include "components/filter/ZovConWnd.h"
 #include "components/filter/tests/ConWndTestSupport.h"
 #include "platform/File.h"
@@ -155,10 +155,27 @@ TEST_F(ConWndFixture, WindowTypesShowTheirControls) {
         int mode;
         const char* ext;
     } rows[] = {
-        {"groups without owner", 1, false, {6049, 6059, 6066, 6024}, {6050, 2001, 6006, 2007, 36960, 2004}, 1, ""},
-        {"groups with detail and owner", 2, true, {6049, 6050, 6060, 2004, 6006, 2007}, {2001, 36960}, 1, ".zfc"},
+        {"groups without owner",
+         1,
+         false,
+         {6049, 6059, 6066, 6024},
+         {6050, 2001, 6006, 2007, 36960, 2004},
+         1,
+         ""},
+        {"groups with detail and owner",
+         2,
+         true,
+         {6049, 6050, 6060, 2004, 6006, 2007},
+         {2001, 36960},
+         1,
+         ".zfc"},
         {"fixed list", 3, false, {2001, 6061}, {6049, 6066, 6006, 2007, 36960}, 0, ""},
-        {"fixed buttons with owner", 4, true, {2001, 36960, 6006, 2007, ConWndHost::kButtonType}, {6049, 6066, 6042}, 0,
+        {"fixed buttons with owner",
+         4,
+         true,
+         {2001, 36960, 6006, 2007, ConWndHost::kButtonType},
+         {6049, 6066, 6042},
+         0,
          ".gfc"},
     };
     for (const Row& row : rows) {
@@ -225,7 +242,8 @@ TEST_F(ConWndFixture, ListMenusFollowTheSelection) {
         for (int r : row.selected)
             list.SelectItem(r);
         int mark = row.selected.empty() ? -1 : row.selected.back();
-        auto entries = CaptureMenu([&] { wnd->ShowListMenu(CConditionWnd::IDC_FIXED, mark, row.column, CPoint(5, 5)); });
+        auto entries =
+            CaptureMenu([&] { wnd->ShowListMenu(CConditionWnd::IDC_FIXED, mark, row.column, CPoint(5, 5)); });
         EXPECT_EQ(Texts(entries), row.texts);
     }
     list.ClearSelection();
@@ -241,9 +259,11 @@ TEST_F(ConWndFixture, GroupListMenuWithoutSelectionOnlyMakesAGroup) {
     w->GetFilter()->AddGroup();
     w->Refresh();
     w->Window()->GroupList().ClearSelection();
-    auto entries = CaptureMenu([&] { w->Window()->ShowListMenu(CConditionWnd::IDC_GROUPS, -1, 2, CPoint(5, 5)); });
+    auto entries =
+        CaptureMenu([&] { w->Window()->ShowListMenu(CConditionWnd::IDC_GROUPS, -1, 2, CPoint(5, 5)); });
     EXPECT_EQ(Texts(entries), "新建组;");
-    entries = CaptureMenu([&] { w->Window()->ShowListMenu(CConditionWnd::IDC_GROUP_CONDITIONS, -1, 2, CPoint()); });
+    entries =
+        CaptureMenu([&] { w->Window()->ShowListMenu(CConditionWnd::IDC_GROUP_CONDITIONS, -1, 2, CPoint()); });
     EXPECT_TRUE(entries.empty()) << "no menu for the group's conditions while no group is selected";
 }
 
@@ -264,7 +284,8 @@ TEST_F(ConWndFixture, AutosaveFollowsAddingAndClearing) {
     PromptAnswerer answers;
     answers.Queue(IDYES);
     wnd->RunCommand(CConditionWnd::ID_CLEAR_FIXED);
-    EXPECT_EQ(GetFileAttributes(path.c_str()), INVALID_FILE_ATTRIBUTES) << "an emptied engine deletes the file";
+    EXPECT_EQ(GetFileAttributes(path.c_str()), INVALID_FILE_ATTRIBUTES)
+        << "an emptied engine deletes the file";
     wnd->GetDlgItemText(CConditionWnd::IDC_TIME, label);
     EXPECT_TRUE(label.IsEmpty());
 }
@@ -279,7 +300,8 @@ TEST_F(ConWndFixture, AutosaveRestoresTheSetAndAFailedWriteSaysSo) {
         windows.clear();
     }
     CZovConWnd* again = Make(4, &owner);
-    EXPECT_EQ(again->GetFilter()->GetConditionCount(0), 1) << "the pending autosave was written at destruction";
+    EXPECT_EQ(again->GetFilter()->GetConditionCount(0), 1)
+        << "the pending autosave was written at destruction";
     const std::string path = again->Window()->AutosavePath();
     windows.clear();
     DeleteFile(path.c_str());
@@ -392,7 +414,8 @@ TEST(ResultBlock, DamagedBlocksRestoreNothing) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         WriteFileAtomic(path.c_str(), row.bytes.data(), row.bytes.size(), false);
-        HANDLE f = CreateFile(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        HANDLE f =
+            CreateFile(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
         CodeBlock block{};
         std::vector<BYTE> storage;
         EXPECT_EQ(resultblock::Read(f, &block, storage), row.ok);

@@ -90,7 +90,8 @@ TEST_F(ValidateFixture, TwentyDrawsGiveRowsRunsAndStatistics) {
         EXPECT_EQ(g.Text(22, 4), "查看");
         EXPECT_EQ(g.Text(22, 7), "单击“查看”按钮可以查看对应列的K线图");
         EXPECT_EQ(driver.Text(CValidateDlg::IDC_STATISTICS),
-                  "最大连续完全正确期数：3        完全正确期数：9        完全正确率：45.00%      最大连续错误数：3");
+                  "最大连续完全正确期数：3        完全正确期数：9        完全正确率：45.00%      "
+                  "最大连续错误数：3");
         EXPECT_EQ(dlg->CorrectGaps(), (std::vector<int>{0, 1, 2, 0, 0, 2, 3, 1, 2}));
         EXPECT_EQ(dlg->OpenGap(), 0);
         EXPECT_NE(dlg->DetailHeader(1).Find("正确遗漏：1  正确个数：0  错误个数：1  正确率：0.00 %"), -1);
@@ -105,8 +106,7 @@ TEST_F(ValidateFixture, RecentPeriodsAndTheKeptSettings) {
         ASSERT_EQ(count->GetCount(), 20);
         count->SetCurSel(4);
         driver.Click(CValidateDlg::IDC_RUN);
-        EXPECT_EQ(host.grid.GetRowCount(), 5 + 3)
-            << "the most recent five periods";
+        EXPECT_EQ(host.grid.GetRowCount(), 5 + 3) << "the most recent five periods";
         EXPECT_EQ(host.grid.GetCellInt(0, 0, nullptr), 1);
     });
     ValidateSettings s{};
