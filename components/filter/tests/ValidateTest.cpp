@@ -1,6 +1,6 @@
 #include "components/filter/Validate.h"
 #include "components/filter/tests/ConWndTestSupport.h"
-#include "components/filter/tests/GridCtrlDouble.h"
+#include "testing/Doubles/GridCtrlDouble.h"
 #include "interfaces/ConfigIds.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
