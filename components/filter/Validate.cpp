@@ -260,7 +260,8 @@ void CValidateDlg::OnSize(UINT type, int cx, int cy) {
         m_grid->MoveWindow(&r);
         FitColumns();
     }
-    int dy = cy - m_lastHeight;
+    // The controls below the grid follow the bottom edge from the first size seen on.
+    int dy = m_lastHeight ? cy - m_lastHeight : 0;
     m_lastHeight = cy;
     if (!dy)
         return;

@@ -10,6 +10,7 @@
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 #include "toolkit/controls/BaseMenu.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -265,6 +266,64 @@ TEST_F(ConWndFixture, GroupListMenuWithoutSelectionOnlyMakesAGroup) {
     entries =
         CaptureMenu([&] { w->Window()->ShowListMenu(CConditionWnd::IDC_GROUP_CONDITIONS, -1, 2, CPoint()); });
     EXPECT_TRUE(entries.empty()) << "no menu for the group's conditions while no group is selected";
+}
+
+void NotifyList(CWnd* wnd, UINT listId, int code, int row, int column) {
+    NMLISTVIEW nm{};
+    nm.hdr.hwndFrom = wnd->GetDlgItem(int(listId))->GetSafeHwnd();
+    nm.hdr.idFrom = listId;
+    nm.hdr.code = UINT(code);
+    nm.iItem = row;
+    nm.iSubItem = column;
+    wnd->SendMessage(WM_NOTIFY, WPARAM(listId), LPARAM(&nm));
+}
+
+TEST_F(ConWndFixture, AGroupWithoutToleranceCannotSwitchItOn) {
+    CZovConWnd* w = Make(2);
+    IZovFilter* f = w->GetFilter();
+    f->AddGroup();
+    w->Refresh();
+    CConditionWnd* wnd = w->Window();
+    wnd->GroupList().SetCheck(0, CConditionWnd::COL_GROUP_TOLERANCE, TRUE);
+    NotifyList(wnd, CConditionWnd::IDC_GROUPS, LVN_SELECTIONCHANGE, 0, CConditionWnd::COL_GROUP_TOLERANCE);
+    EXPECT_FALSE(wnd->GroupList().GetCheck(0, CConditionWnd::COL_GROUP_TOLERANCE))
+        << "（未设置） keeps the box clear";
+    EXPECT_FALSE(f->TestGroupFlags(COND_LEVEL_TOLERANCE, 0));
+    wnd->GroupList().SetCheck(0, CConditionWnd::COL_KEEP, FALSE);
+    NotifyList(wnd, CConditionWnd::IDC_GROUPS, LVN_SELECTIONCHANGE, 0, CConditionWnd::COL_KEEP);
+    EXPECT_FALSE(f->TestGroupFlags(COND_KEEP, 0)) << "the keep cell sets the group's flag";
+}
+
+TEST_F(ConWndFixture, ColumnClicksSortThroughTheEngine) {
+    CZovConWnd* w = Make(3);
+    IZovFilter* f = w->GetFilter();
+    const char* names[] = {"乙", "甲", "丙"};
+    for (int i = 0; i < 3; ++i)
+        AddDigit(f, 0, i + 1, {1})->SetName(names[i], COND_WHOLE);
+    w->Refresh();
+    CConditionWnd* wnd = w->Window();
+    auto order = [&] {
+        std::string s;
+        for (int i = 0; i < f->GetConditionCount(0); ++i)
+            s += std::string(f->GetCondition(i, 0)->GetName(COND_WHOLE)) + ";";
+        return s;
+    };
+    std::vector<std::string> bytes;
+    for (const char* n : names)
+        bytes.push_back(n);
+    std::vector<std::string> sorted = bytes;
+    std::sort(sorted.begin(), sorted.end());
+    const std::string ascending = sorted[0] + ";" + sorted[1] + ";" + sorted[2] + ";";
+    const std::string descending = sorted[2] + ";" + sorted[1] + ";" + sorted[0] + ";";
+    NotifyList(wnd, CConditionWnd::IDC_FIXED, LVN_COLUMNCLICK, -1, 3); // another column first
+    NotifyList(wnd, CConditionWnd::IDC_FIXED, LVN_COLUMNCLICK, -1, 2);
+    EXPECT_EQ(order(), descending) << "a new column sorts descending";
+    NotifyList(wnd, CConditionWnd::IDC_FIXED, LVN_COLUMNCLICK, -1, 2);
+    EXPECT_EQ(order(), ascending) << "the same column again ascending";
+    EXPECT_EQ(std::string(wnd->FixedList().GetItemText(0, 2).GetString()) + ";", sorted[0] + ";")
+        << "the list follows the engine";
+    NotifyList(wnd, CConditionWnd::IDC_FIXED, LVN_COLUMNCLICK, -1, 5);
+    EXPECT_EQ(order(), ascending) << "the summary column is not sorted";
 }
 
 TEST_F(ConWndFixture, AutosaveFollowsAddingAndClearing) {
