@@ -1,8 +1,10 @@
 #include "components/filter/Validate.h"
 #include "components/filter/tests/ConWndTestSupport.h"
-#include "testing/Doubles/GridCtrlDouble.h"
 #include "interfaces/ConfigIds.h"
+#include "platform/File.h"
+#include "platform/Path.h"
 #include "testing/DialogDriver.h"
+#include "testing/Doubles/GridCtrlDouble.h"
 #include "testing/Screenshot.h"
 #include <gtest/gtest.h>
 
@@ -146,6 +148,26 @@ TEST_F(ValidateFixture, AnEmptyListChoosesTheFileOption) {
     CValidateDlg dlg(empty);
     dlg.DoModal();
     ReleaseFilter(host, empty);
+}
+
+TEST(ValidateDetail, ExportWritesTheHeaderAndTheShownText) {
+    PromptAnswerer prompts;
+    char folder[MAX_PATH] = {};
+    GetTempPath(MAX_PATH, folder);
+    std::string path = std::string(folder) + "validate_detail.txt";
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        auto* dlg = static_cast<CErrorDetailDlg*>(d);
+        EXPECT_EQ(DialogDriver(d).Text(CErrorDetailDlg::IDC_HEADER), "期号：1");
+        EXPECT_TRUE(dlg->ExportTo(path.c_str()));
+        EXPECT_FALSE(dlg->ExportTo("/nonexistent/folder/x.txt")) << "a file that cannot be made is refused";
+        d->EndDialog(IDOK);
+    });
+    CErrorDetailDlg dlg("期号：1", "|甲[乙");
+    dlg.DoModal();
+    std::vector<BYTE> bytes = ReadAll(path);
+    std::string text(bytes.begin(), bytes.end());
+    EXPECT_EQ(text, "期号：1\r\n\r\n\r\n甲\r\n    [乙");
+    DeleteFile(path.c_str());
 }
 
 TEST(ValidateDetail, TextIsIndentedByLevel) {
