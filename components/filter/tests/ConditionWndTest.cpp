@@ -414,6 +414,35 @@ TEST_F(ConWndFixture, GroupDialogWithoutATemporaryCopyDoesNotOpen) {
     ASSERT_FALSE(answers.Shown().empty());
 }
 
+TEST_F(ConWndFixture, ModalFixedConditionsKeepOrUndoTheCallersEngine) {
+    IZovFilter* f = MakeFilter(host, FILTER_MODE_FIXED);
+    AddDigit(f, 0, 1, {1});
+    std::vector<BYTE> before = EngineBytes(f, temp + "before.gfc");
+    auto run = [&](const std::function<void(CDialog*)>& script) {
+        DialogDriver::OnNextModal(script);
+        CZovConWnd w;
+        w.Initialize(&host, parent.dlg.GetSafeHwnd());
+        w.SetFilter(f);
+        return w.Create(CONWND_FIXED_BUTTONS | CONWND_MODAL, nullptr, nullptr);
+    };
+    EXPECT_EQ(run([&](CDialog* d) {
+                  AddDigit(f, 0, 2, {3});
+                  DialogDriver(d).Click(IDCANCEL);
+              }),
+              0);
+    EXPECT_EQ(EngineBytes(f, temp + "after.gfc"), before) << "Cancel leaves the caller's engine as before";
+    f->GetCondition(0, 0)->SetFlags(FALSE, COND_ENABLED);
+    EXPECT_EQ(run([&](CDialog* d) {
+                  DialogDriver(d).Click(IDOK);
+                  EXPECT_FALSE(prompts.Shown().empty()) << "no enabled condition: the engine's message";
+                  f->GetCondition(0, 0)->SetFlags(TRUE, COND_ENABLED);
+                  DialogDriver(d).Click(IDOK);
+              }),
+              1);
+    EXPECT_TRUE(f->GetCondition(0, 0)->TestFlags(COND_ENABLED)) << "OK keeps the edits";
+    ReleaseFilter(host, f);
+}
+
 TEST_F(ConWndFixture, RebuildReachesOnlyTheSameLotteryKind) {
     CZovConWnd* a = Make(4);
     host.m_config2.m_familyBase = 0x200;
