@@ -1,9 +1,9 @@
 #include "datamgr/DrawData.h"
-#include "interfaces/IZovMain.h"
-#include "interfaces/IZovFilter.h"
-#include "interfaces/IParse.h"
-#include "interfaces/HostServices.h"
 #include "interfaces/DrawFilterSet.h"
+#include "interfaces/HostServices.h"
+#include "interfaces/IParse.h"
+#include "interfaces/IZovFilter.h"
+#include "interfaces/IZovMain.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,13 +6,13 @@
 #include "interfaces/HostServices.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDataMan.h"
+#include "interfaces/IInput.h"
 #include "interfaces/IParse.h"
 #include "interfaces/IVezad.h"
 #include "interfaces/IZaruze.h"
 #include "interfaces/IZovCmd.h"
 #include "interfaces/Messages.h"
 #include "interfaces/ParseBinding.h"
-#include "interfaces/IInput.h"
 #include "platform/Message.h"
 #include "platform/Thread.h"
 #include "platform/Wnd.h"
@@ -366,7 +366,8 @@ void CZovHost::Notify(int code) {
         break;
     default:
         break;
-    }    if (HWND launcher = launcher_; launcher && IsWindow(launcher))
+    }
+    if (HWND launcher = launcher_; launcher && IsWindow(launcher))
         PostMessage(launcher, kLauncherNotify, WPARAM(code), 0);
 }
 

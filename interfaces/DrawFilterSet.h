@@ -10,5 +10,6 @@ class IZovFilter;
 inline constexpr const char* kDrawFilterSetKind = "IZovFilter.drawfilter";
 
 inline IZovFilter* LookupDrawFilterSet(uint32_t handle) {
-    return handle ? static_cast<IZovFilter*>(LookupObjectHandle(LPARAM(handle), kDrawFilterSetKind)) : nullptr;
+    return handle ? static_cast<IZovFilter*>(LookupObjectHandle(LPARAM(handle), kDrawFilterSetKind))
+                  : nullptr;
 }

@@ -15,10 +15,10 @@ inline ComponentKey ZovConWndKey() {
 
 // The kind of condition window IZovConWnd::Create makes.
 enum ConWndType : int {
-    CONWND_GROUPS = 1,         // group list (engine mode 1)
-    CONWND_GROUPS_DETAIL = 2,  // group list and the conditions of the selected group (mode 1)
-    CONWND_FIXED_LIST = 3,     // fixed-condition list (mode 0)
-    CONWND_FIXED_BUTTONS = 4,  // condition buttons above the fixed-condition list (mode 0)
+    CONWND_GROUPS = 1,        // group list (engine mode 1)
+    CONWND_GROUPS_DETAIL = 2, // group list and the conditions of the selected group (mode 1)
+    CONWND_FIXED_LIST = 3,    // fixed-condition list (mode 0)
+    CONWND_FIXED_BUTTONS = 4, // condition buttons above the fixed-condition list (mode 0)
 };
 // Added to a type: the modal fixed-condition dialog; Create answers 1 for OK.
 inline constexpr int CONWND_MODAL = int(0x80000000u);

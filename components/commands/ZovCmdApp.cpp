@@ -4,9 +4,9 @@
 #include "components/commands/settings/SettingsRunners.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/IZovMain.h"
-#include "platform/ObjectHandle.h"
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
+#include "platform/ObjectHandle.h"
 #include <QDesktopServices>
 #include <QString>
 #include <QUrl>

@@ -39,9 +39,11 @@ const DialogTemplate& PickTemplate() {
         "宋体",
         9,
         {
-            {CConPickDlg::IDC_LIST, "SysListView32", "", 4, 4, 319, 170, LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER},
+            {CConPickDlg::IDC_LIST, "SysListView32", "", 4, 4, 319, 170,
+             LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER},
             {CConPickDlg::IDC_TOLERANCE_ON, "Button", "容错", 4, 181, 30, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-            {CConPickDlg::IDC_TOLERANCE, "Edit", "", 36, 180, 70, 12, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
+            {CConPickDlg::IDC_TOLERANCE, "Edit", "", 36, 180, 70, 12,
+             ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
             {CConPickDlg::IDC_DELETE, "Button", "删除", 122, 179, 40, 14, WS_TABSTOP},
             {CConPickDlg::IDC_CLEAR, "Button", "清空", 166, 179, 40, 14, WS_TABSTOP},
             {IDOK, "Button", "转缩水条件", 210, 179, 60, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
@@ -92,7 +94,8 @@ std::string TextOfValues(int code, int keep, const std::vector<int32_t>& values,
 
 // ---- window
 
-CConPickDlg::CConPickDlg(std::string pickFile) : CBaseDialog(PickTemplate()), m_pickFile(std::move(pickFile)) {}
+CConPickDlg::CConPickDlg(std::string pickFile)
+    : CBaseDialog(PickTemplate()), m_pickFile(std::move(pickFile)) {}
 
 CConPickDlg::~CConPickDlg() = default;
 
@@ -199,8 +202,9 @@ int CConPickDlg::Add(int code, int keep, const CUIntArray* values, const char* t
             row->text += ",";
         row->text += text ? text : "";
     }
-    int index = int(std::find_if(m_rows.begin(), m_rows.end(), [&](const auto& r) { return r.get() == row; }) -
-                    m_rows.begin());
+    int index =
+        int(std::find_if(m_rows.begin(), m_rows.end(), [&](const auto& r) { return r.get() == row; }) -
+            m_rows.begin());
     if (made)
         m_list.InsertItem(index, "");
     ShowRow(index);
@@ -234,7 +238,8 @@ int CConPickDlg::TransferTo(IZovFilter* filter) {
 
 void CConPickDlg::Transfer() {
     if (m_rows.empty()) {
-        FilterMessageBox("当前没有任何条件信息，不能转入组合条件列表！", "提示信息", MB_OK | MB_ICONINFORMATION);
+        FilterMessageBox("当前没有任何条件信息，不能转入组合条件列表！", "提示信息",
+                         MB_OK | MB_ICONINFORMATION);
         return;
     }
     FilterApp& app = TheFilterApp();
@@ -266,7 +271,8 @@ void CConPickDlg::Transfer() {
 }
 
 void CConPickDlg::Clear(bool ask) {
-    if (ask && FilterMessageBox("确实要清空所有条件信息么？", "提示信息", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (ask &&
+        FilterMessageBox("确实要清空所有条件信息么？", "提示信息", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     m_rows.clear();
     m_list.DeleteAllItems();
@@ -501,7 +507,8 @@ BOOL CConPickWnd::PreTranslateMessage(MSG* msg) {
 
 int CConPickWnd::AddPickedCondition(int code, int keep, const CUIntArray* values, const char* text, int extra,
                                     int update) {
-    return m_current && m_current->GetSafeHwnd() ? m_current->Add(code, keep, values, text, extra, update) : 0;
+    return m_current && m_current->GetSafeHwnd() ? m_current->Add(code, keep, values, text, extra, update)
+                                                 : 0;
 }
 
 int CConPickWnd::TransferToFilter(IZovFilter* filter) {

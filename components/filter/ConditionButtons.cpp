@@ -1,15 +1,15 @@
 #include "components/filter/ConditionButtons.h"
 #include "components/filter/FilterModule.h"
-#include "interfaces/ICondition.h"
-#include "interfaces/IZovFilter.h"
-#include "toolkit/controls/BaseListCtrl.h"
 #include "interfaces/ConfigIds.h"
 #include "interfaces/IArrange.h"
+#include "interfaces/ICondition.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDrawData.h"
+#include "interfaces/IZovFilter.h"
 #include "interfaces/IZovMain.h"
 #include "interfaces/Lottery.h"
 #include "platform/Controls.h"
+#include "toolkit/controls/BaseListCtrl.h"
 #include "toolkit/controls/Skin.h"
 #include <algorithm>
 #include <cstdio>
@@ -74,7 +74,8 @@ Grid ComputeGrid(int n, int perRowWidth, int gapWidth, int h, int left, int top)
     g.placed = std::min(n, slots - 1);
     for (int i = 0; i <= g.placed; ++i) {
         int row = i / g.perRow, column = i % g.perRow;
-        g.slots.push_back(CPoint(left + g.gap + column * (int(kButtonWidth) + g.gap), top + row * int(kRowStep)));
+        g.slots.push_back(
+            CPoint(left + g.gap + column * (int(kButtonWidth) + g.gap), top + row * int(kRowStep)));
     }
     g.lastRowTop = g.slots.back().y;
     return g;
@@ -191,8 +192,9 @@ int RunArrange(CWnd* parent, UINT command, int settingsId) {
 
 void MakeButtonFont(CFont& font) {
     if (!font.GetSafeHandle())
-        font.CreateFont(12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, 0, DEFAULT_CHARSET, 2 /* character output precision */,
-                        1 /* character clip precision */, DEFAULT_QUALITY, DEFAULT_PITCH, "宋体");
+        font.CreateFont(12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, 0, DEFAULT_CHARSET,
+                        2 /* character output precision */, 1 /* character clip precision */, DEFAULT_QUALITY,
+                        DEFAULT_PITCH, "宋体");
 }
 
 void SetupConditionColumns(CBaseListCtrl& list, int nameWidth, bool tailFlag) {

@@ -31,9 +31,9 @@ struct Grid {
     int perRow = 1;
     int rows = 1;
     int gap = 0;
-    int placed = 0;             // buttons that fit; the first hidden one has this index
-    std::vector<CPoint> slots;  // top left of each placed button, then of "更多>>"
-    int lastRowTop = 0;         // y of the last row used
+    int placed = 0;            // buttons that fit; the first hidden one has this index
+    std::vector<CPoint> slots; // top left of each placed button, then of "更多>>"
+    int lastRowTop = 0;        // y of the last row used
 };
 // n buttons in an area of width w and height h. perRowWidth and gapWidth are the widths the
 // buttons are spread over (the window's width, or 10 pixels less inside a frame); the rows start

@@ -36,7 +36,8 @@ const DialogTemplate& GroupTemplate() {
             {CConditionGroupDlg::IDC_LIST, "SysListView32", "", 3, 50, 280, 220,
              LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP},
             {CConditionGroupDlg::IDC_NAME_LABEL, "Static", "组名", 3, 300, 18, 10, 0},
-            {CConditionGroupDlg::IDC_NAME, "Edit", "", 22, 298, 80, 12, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
+            {CConditionGroupDlg::IDC_NAME, "Edit", "", 22, 298, 80, 12,
+             ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
             {CConditionGroupDlg::IDC_TOLERANCE_ON, "Button", "组内容错", 105, 299, 45, 11,
              BS_AUTOCHECKBOX | WS_TABSTOP},
             {CConditionGroupDlg::IDC_TOLERANCE, "Edit", "", 152, 298, 80, 12,
@@ -105,8 +106,8 @@ BOOL CConditionGroupDlg::OnInitDialog() {
         return TRUE;
     }
     conbtn::MakeButtonFont(m_font);
-    m_more.Create("更多>>", WS_CHILD | BS_OWNERDRAW, CRect(0, 0, conbtn::kButtonWidth, conbtn::kButtonHeight), this,
-                  conbtn::ID_MORE);
+    m_more.Create("更多>>", WS_CHILD | BS_OWNERDRAW, CRect(0, 0, conbtn::kButtonWidth, conbtn::kButtonHeight),
+                  this, conbtn::ID_MORE);
     m_more.SetFont(&m_font);
     m_more.ShowWindow(SW_SHOW);
     m_tailFlag = conbtn::HasTailConditions();
@@ -193,7 +194,8 @@ void CConditionGroupDlg::Layout() {
     conbtn::HideAll(m_tailButtons);
     const conbtn::Buttons& buttons = *m_currentButtons;
     int widthForRow = m_tailFlag ? w - 10 : w;
-    conbtn::Grid g = conbtn::ComputeGrid(int(buttons.size()), widthForRow, widthForRow, h, 5, m_tailFlag ? 30 : 10);
+    conbtn::Grid g =
+        conbtn::ComputeGrid(int(buttons.size()), widthForRow, widthForRow, h, 5, m_tailFlag ? 30 : 10);
     if (m_tailFlag)
         m_tab.MoveWindow(5, 5, w - 10, g.rows * conbtn::kRowStep + 25, TRUE);
     for (int i = 0; i < g.placed; ++i) {
@@ -431,8 +433,9 @@ void CConditionGroupDlg::ShowMore() {
 }
 
 void CConditionGroupDlg::Arrange(UINT id) {
-    int settingsId = id == conbtn::ID_ARRANGE && m_tailFlag && m_tab.GetCurSel() == 1 ? CFG_TAIL_CONDITION_BUTTONS
-                                                                                      : CFG_CONDITION_BUTTONS;
+    int settingsId = id == conbtn::ID_ARRANGE && m_tailFlag && m_tab.GetCurSel() == 1
+                         ? CFG_TAIL_CONDITION_BUTTONS
+                         : CFG_CONDITION_BUTTONS;
     if (!conbtn::RunArrange(this, id, settingsId))
         return;
     RebuildButtons();
@@ -448,9 +451,11 @@ void CConditionGroupDlg::OpenFile(UINT id) {
                     gfc ? "固定缩水条件文件(*.gfc)|*.gfc||" : "组内缩水条件文件(*.nfc)|*.nfc||", this);
     if (dlg.DoModal() != IDOK)
         return;
-    HANDLE file = CreateFile(dlg.GetPathName(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE file =
+        CreateFile(dlg.GetPathName(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE || !file) {
-        FilterMessageBox("打开文件失败，请确认文件是否存在并且有效！", "错误提示", MB_OK | MB_ICONINFORMATION);
+        FilterMessageBox("打开文件失败，请确认文件是否存在并且有效！", "错误提示",
+                         MB_OK | MB_ICONINFORMATION);
         return;
     }
     char errorText[256] = {};
@@ -519,7 +524,8 @@ void CConditionGroupDlg::SaveFile() {
         return;
     }
     if (!m_filter->Save(file, errorText, m_group))
-        FilterMessageBox(errorText[0] ? errorText : "保存条件文件失败！", "错误提示", MB_OK | MB_ICONINFORMATION);
+        FilterMessageBox(errorText[0] ? errorText : "保存条件文件失败！", "错误提示",
+                         MB_OK | MB_ICONINFORMATION);
     CloseHandle(file);
 }
 

@@ -42,8 +42,10 @@ const DialogTemplate& WindowTemplate() {
              LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP},
             {CConditionWnd::IDC_FIXED, "SysListView32", "", 3, 12, 290, 170,
              LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP},
-            {CConditionWnd::IDC_TOLERANCE_ON, "Button", "总容错", 3, 200, 37, 11, BS_AUTOCHECKBOX | WS_TABSTOP},
-            {CConditionWnd::IDC_TOLERANCE, "Edit", "", 42, 199, 67, 12, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
+            {CConditionWnd::IDC_TOLERANCE_ON, "Button", "总容错", 3, 200, 37, 11,
+             BS_AUTOCHECKBOX | WS_TABSTOP},
+            {CConditionWnd::IDC_TOLERANCE, "Edit", "", 42, 199, 67, 12,
+             ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
             {CConditionWnd::IDC_FILE, "Static", "目前没有打开的文件", 112, 201, 180, 8, 0},
             {CConditionWnd::IDC_OPEN, "Button", "打开", 3, 222, 40, 14, WS_TABSTOP},
             {CConditionWnd::IDC_SAVE, "Button", "保存", 45, 222, 40, 14, WS_TABSTOP},
@@ -143,8 +145,8 @@ void CConditionWnd::Setup(int type, IZovFilter* filter, IFilterWnd* owner) {
     m_autosavePath = BuildAutosavePath(m_filter->GetMode());
     if (m_autosavePath.empty() || GetFileAttributes(m_autosavePath.c_str()) == INVALID_FILE_ATTRIBUTES)
         return;
-    HANDLE file = CreateFile(m_autosavePath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
-                             nullptr);
+    HANDLE file =
+        CreateFile(m_autosavePath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE || !file)
         return;
     char errorText[256] = {};
@@ -159,8 +161,8 @@ BOOL CConditionWnd::Create(CWnd* parent) {
 BOOL CConditionWnd::OnInitDialog() {
     CBaseChildDialog::OnInitDialog();
     conbtn::MakeButtonFont(m_font);
-    m_more.Create("更多>>", WS_CHILD | BS_OWNERDRAW, CRect(0, 0, conbtn::kButtonWidth, conbtn::kButtonHeight), this,
-                  conbtn::ID_MORE);
+    m_more.Create("更多>>", WS_CHILD | BS_OWNERDRAW, CRect(0, 0, conbtn::kButtonWidth, conbtn::kButtonHeight),
+                  this, conbtn::ID_MORE);
     m_more.SetFont(&m_font);
     SetupControls();
     m_currentButtons = &m_wholeButtons;
@@ -489,7 +491,8 @@ CString CConditionWnd::TimeText(const SYSTEMTIME& when, const SYSTEMTIME& today)
     int d = DaysBetween(when, today);
     char text[64];
     if (d >= 0 && d <= 2)
-        std::snprintf(text, sizeof text, "%s %02d:%02d:%02d", days[d], when.wHour, when.wMinute, when.wSecond);
+        std::snprintf(text, sizeof text, "%s %02d:%02d:%02d", days[d], when.wHour, when.wMinute,
+                      when.wSecond);
     else
         std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", when.wYear, when.wMonth, when.wDay,
                       when.wHour, when.wMinute, when.wSecond);
@@ -501,8 +504,8 @@ void CConditionWnd::InitTimeLabel() {
         return;
     FILETIME written{}, local{};
     SYSTEMTIME when{}, today{};
-    if (!GetFileLastWriteTime(m_autosavePath.c_str(), &written) || !FileTimeToLocalFileTime(&written, &local) ||
-        !FileTimeToSystemTime(&local, &when)) {
+    if (!GetFileLastWriteTime(m_autosavePath.c_str(), &written) ||
+        !FileTimeToLocalFileTime(&written, &local) || !FileTimeToSystemTime(&local, &when)) {
         SetDlgItemText(IDC_TIME, "");
         return;
     }
@@ -534,8 +537,8 @@ void CConditionWnd::WriteAutosave() {
     if (!folder.empty() && GetFileAttributes(folder.c_str()) == INVALID_FILE_ATTRIBUTES)
         CreateDirectory(folder.c_str(), nullptr);
     char errorText[256] = {};
-    HANDLE file = CreateFile(m_autosavePath.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
-                             nullptr);
+    HANDLE file = CreateFile(m_autosavePath.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                             0, nullptr);
     bool ok = file != INVALID_HANDLE_VALUE && file;
     if (ok) {
         ok = m_filter->Save(file, errorText, -1) != 0;
@@ -620,12 +623,14 @@ void CConditionWnd::OnInputHelper(UINT id) {
         }
     } else {
         for (int g = 0; g < m_filter->GetGroupCount(); ++g)
-            n += m_filter->TestGroupFlags(COND_ENABLED, g) && m_filter->TestGroupFlags(COND_IN_TOLERANCE, g) ? 1 : 0;
+            n += m_filter->TestGroupFlags(COND_ENABLED, g) && m_filter->TestGroupFlags(COND_IN_TOLERANCE, g)
+                     ? 1
+                     : 0;
     }
     if (n < 1)
         return;
-    input->Create(GetSafeHwnd(), &m_tolerance, IsFixedType() ? "FILTER_CONDITION_ERROR" : "FILTER_GROUP_ERROR",
-                  n << 8);
+    input->Create(GetSafeHwnd(), &m_tolerance,
+                  IsFixedType() ? "FILTER_CONDITION_ERROR" : "FILTER_GROUP_ERROR", n << 8);
     input->Show(SW_SHOW);
 }
 
@@ -728,7 +733,9 @@ BOOL CConditionWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     if (!h || (listId != IDC_GROUPS && listId != IDC_GROUP_CONDITIONS && listId != IDC_FIXED))
         return CBaseChildDialog::OnNotify(wParam, lParam, result);
     const auto* nm = reinterpret_cast<const NMLISTVIEW*>(lParam);
-    CBaseListCtrl& list = listId == IDC_GROUPS ? m_groupList : listId == IDC_FIXED ? m_fixedList : m_conditionList;
+    CBaseListCtrl& list = listId == IDC_GROUPS  ? m_groupList
+                          : listId == IDC_FIXED ? m_fixedList
+                                                : m_conditionList;
     switch (int(h->code)) {
     case LVN_SELECTIONCHANGE:
         OnCheckCell(listId, nm->iItem, nm->iSubItem);

@@ -188,17 +188,22 @@ void CConditionWnd::RunCommand(UINT id) {
 void CConditionWnd::ShowListMenu(UINT listId, int row, int column, CPoint screen) {
     if (!m_filter)
         return;
-    CBaseListCtrl& list = listId == IDC_GROUPS ? m_groupList : listId == IDC_FIXED ? m_fixedList : m_conditionList;
+    CBaseListCtrl& list = listId == IDC_GROUPS  ? m_groupList
+                          : listId == IDC_FIXED ? m_fixedList
+                                                : m_conditionList;
     if (listId == IDC_GROUP_CONDITIONS && m_selGroup < 0)
         return;
     int selected = row >= 0 && list.IsItemSelected(row) ? SelectedRowCount(list) : 0;
     if (!selected)
         row = -1;
     int n = list.GetItemCount();
-    UINT flagsBase = listId == IDC_GROUPS ? ID_GROUP_FLAGS : listId == IDC_FIXED ? ID_FIXED_FLAGS : ID_CONDITION_FLAGS;
+    UINT flagsBase = listId == IDC_GROUPS  ? ID_GROUP_FLAGS
+                     : listId == IDC_FIXED ? ID_FIXED_FLAGS
+                                           : ID_CONDITION_FLAGS;
     CBaseMenu menu;
     menu.CreatePopupMenu();
-    bool columnItems = (column == 1 || column == 3 || column == 4) && (n > 0 || listId == IDC_GROUP_CONDITIONS);
+    bool columnItems =
+        (column == 1 || column == 3 || column == 4) && (n > 0 || listId == IDC_GROUP_CONDITIONS);
     if (columnItems) {
         UINT base = flagsBase + UINT(column == 1 ? 0 : column == 3 ? 3 : 6);
         menu.AppendMenu(MF_STRING, base, "全选");
@@ -307,7 +312,8 @@ void CConditionWnd::NewGroup() {
 void CConditionWnd::DeleteGroups() {
     if (!SelectedRowCount(m_groupList))
         return;
-    if (FilterMessageBox("是否删除当前选择的组和组内所有条件？", "提示信息", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (FilterMessageBox("是否删除当前选择的组和组内所有条件？", "提示信息", MB_YESNO | MB_ICONQUESTION) !=
+        IDYES)
         return;
     // From the bottom up, so the rows still to remove keep their indexes.
     for (int row = m_groupList.GetItemCount() - 1; row >= 0; --row)
@@ -377,8 +383,8 @@ void CConditionWnd::EditCondition(int group) {
 }
 
 void CConditionWnd::RenameCondition() {
-    ICondition* c = m_selGroup >= 0 && m_selCondition >= 0 ? m_filter->GetCondition(m_selCondition, m_selGroup)
-                                                           : nullptr;
+    ICondition* c =
+        m_selGroup >= 0 && m_selCondition >= 0 ? m_filter->GetCondition(m_selCondition, m_selGroup) : nullptr;
     if (!c)
         return;
     CConditionNameDlg dlg(this);
@@ -439,7 +445,8 @@ void CConditionWnd::MoveRow(UINT id) {
         k = -int(id - ID_FIXED_UP), group = 0, list = &m_fixedList;
     }
     int s = *selection;
-    int n = list == &m_groupList ? m_filter->GetGroupCount() : (group >= 0 ? m_filter->GetConditionCount(group) : 0);
+    int n = list == &m_groupList ? m_filter->GetGroupCount()
+                                 : (group >= 0 ? m_filter->GetConditionCount(group) : 0);
     if (s < 0 || s + k < 0 || s + k >= n || (list != &m_groupList && group < 0))
         return;
     engine->MoveListItem(s, s + k, list == &m_groupList ? -1 : group);
@@ -541,7 +548,8 @@ void CConditionWnd::SaveFile() {
     char errorText[256] = {};
     if (!m_filter->Save(file, errorText, -1)) {
         CloseHandle(file);
-        FilterMessageBox(errorText[0] ? errorText : "保存条件文件失败！", "错误提示", MB_OK | MB_ICONINFORMATION);
+        FilterMessageBox(errorText[0] ? errorText : "保存条件文件失败！", "错误提示",
+                         MB_OK | MB_ICONINFORMATION);
         return;
     }
     if (m_hasOwner)
@@ -553,14 +561,15 @@ void CConditionWnd::SaveFile() {
 void CConditionWnd::OpenFile(UINT id) {
     bool add = id == ID_ADD_FIXED || id == ID_ADD_COMBINATION;
     bool gfc = id == ID_OPEN_FIXED || id == ID_ADD_FIXED;
-    CFileDialog dlg(TRUE, id == ID_OPEN_FIXED ? "gfc" : nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                    gfc ? kGfcFilter : kZfcFilter, this);
+    CFileDialog dlg(TRUE, id == ID_OPEN_FIXED ? "gfc" : nullptr, nullptr,
+                    OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, gfc ? kGfcFilter : kZfcFilter, this);
     if (dlg.DoModal() != IDOK)
         return;
     CString path = dlg.GetPathName();
     HANDLE file = CreateFile(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE || !file) {
-        FilterMessageBox("打开文件失败，请确认文件是否存在并且有效！", "错误提示", MB_OK | MB_ICONINFORMATION);
+        FilterMessageBox("打开文件失败，请确认文件是否存在并且有效！", "错误提示",
+                         MB_OK | MB_ICONINFORMATION);
         return;
     }
     char errorText[256] = {};

@@ -63,7 +63,8 @@ BOOL CFixedConditionDlg::OnInitDialog() {
     // Cancel must undo every edit: without the copy the dialog does not open.
     m_hasTemp = m_filter && m_filter->SaveTemp(-1) != 0;
     if (!m_hasTemp) {
-        FilterMessageBox("无法建立条件的临时备份，不能编辑固定条件！", "错误提示", MB_OK | MB_ICONINFORMATION);
+        FilterMessageBox("无法建立条件的临时备份，不能编辑固定条件！", "错误提示",
+                         MB_OK | MB_ICONINFORMATION);
         EndDialog(IDCANCEL);
     }
     return TRUE;

@@ -104,7 +104,8 @@ std::vector<Segment> Segments(const std::string& text) {
     size_t start = 0;
     while (start <= text.size()) {
         size_t comma = text.find(',', start);
-        std::string piece = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        std::string piece =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         size_t eq = piece.find('=', 1);
         if (!piece.empty() && eq != std::string::npos)
             out.push_back({piece.substr(0, eq), piece.substr(eq + 1)});
@@ -223,7 +224,9 @@ std::vector<PlannedCondition> PlanConditions(const PickedCondition& row, int f, 
     const intptr_t extra16 = row.extra & 0xFFFF;
     const std::string& text = row.text;
     auto plan = [&](WORD fcid, WORD item, std::vector<unsigned> values, int keepArg, intptr_t fourth,
-                    bool fourthIsText) { out.push_back({fcid, item, std::move(values), keepArg, fourth, fourthIsText}); };
+                    bool fourthIsText) {
+        out.push_back({fcid, item, std::move(values), keepArg, fourth, fourthIsText});
+    };
     auto textArg = [&](WORD fcid, WORD item, std::vector<unsigned> values = {}, int keepArg = -1) {
         plan(fcid, item, std::move(values), keepArg < 0 ? keep : keepArg, 0, true);
     };
@@ -295,8 +298,8 @@ std::vector<PlannedCondition> PlanConditions(const PickedCondition& row, int f, 
             }
         } else if (InRange(code, 4193, 4200)) {
             for (const Segment& s : Segments(text))
-                plan(n == 3 ? 0x1002 : 0x2002, 0x0001, Digits(s.key), keep, (Mask(s.value, n) << 16) | extra16,
-                     false);
+                plan(n == 3 ? 0x1002 : 0x2002, 0x0001, Digits(s.key), keep,
+                     (Mask(s.value, n) << 16) | extra16, false);
         }
         return out;
     }
@@ -308,7 +311,8 @@ std::vector<PlannedCondition> PlanConditions(const PickedCondition& row, int f, 
     else if (fcid == 0x1001 && item == 0x0201)
         plan(0x1001, 0x0201, Groups(text, 2), keep, 0x070E0001, false);
     else
-        plan(fcid, item, std::vector<unsigned>(row.data.begin(), row.data.end()), keep, intptr_t(row.extra), false);
+        plan(fcid, item, std::vector<unsigned>(row.data.begin(), row.data.end()), keep, intptr_t(row.extra),
+             false);
     return out;
 }
 

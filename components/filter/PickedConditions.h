@@ -16,7 +16,7 @@ struct PickedCondition {
     char name[32] = {};      // column 2
     int32_t extra = 0;       // low 16 bits go next to the values in the transfer
     std::vector<int32_t> data;
-    std::string text;        // column 3; empty = none
+    std::string text; // column 3; empty = none
 };
 using PickedRows = std::vector<std::unique_ptr<PickedCondition>>;
 
@@ -38,8 +38,8 @@ struct PlannedCondition {
     WORD item;
     std::vector<unsigned> values;
     int keepArgument;
-    intptr_t fourth;     // the fourth argument of SetSubValues, or ...
-    bool fourthIsText;   // ... the address of the row's text
+    intptr_t fourth;   // the fourth argument of SetSubValues, or ...
+    bool fourthIsText; // ... the address of the row's text
 };
 std::vector<PlannedCondition> PlanConditions(const PickedCondition& row, int family, int numberCount);
 

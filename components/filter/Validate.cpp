@@ -25,7 +25,8 @@
 namespace {
 
 enum Column { COL_NUMBER, COL_ISSUE, COL_DRAW, COL_GAP, COL_CORRECT, COL_ERRORS, COL_RATE, COL_REASON };
-const char* const kColumns[8] = {"序号", "期号", "开奖号码", "正确遗漏", "正确数", "错误数", "正确率", "错误原因"};
+const char* const kColumns[8] = {"序号",   "期号",   "开奖号码", "正确遗漏",
+                                 "正确数", "错误数", "正确率",   "错误原因"};
 constexpr BYTE kInt = GRIDCTRL_CELL_INT;
 constexpr BYTE kFloat2 = GRIDCTRL_CELL_FLOAT + 2;
 constexpr BYTE kPercent2 = GRIDCTRL_CELL_FLOAT_PERCENT + 2;
@@ -49,11 +50,15 @@ const DialogTemplate& ValidateTemplate() {
             {CValidateDlg::IDC_RANGE_BOX, "Button", "选择验证期数范围", 3, 248, 150, 44, BS_GROUPBOX},
             {CValidateDlg::IDC_ALL, "Button", "全部期数", 10, 259, 60, 10, BS_RADIOBUTTON | WS_TABSTOP},
             {CValidateDlg::IDC_RECENT, "Button", "选择最近的", 10, 275, 55, 10, BS_RADIOBUTTON | WS_TABSTOP},
-            {CValidateDlg::IDC_COUNT, "ComboBox", "", 67, 273, 50, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+            {CValidateDlg::IDC_COUNT, "ComboBox", "", 67, 273, 50, 120,
+             CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
             {CValidateDlg::IDC_PERIODS_LABEL, "Static", "期", 120, 275, 10, 9, 0},
-            {CValidateDlg::IDC_SCOPE_BOX, "Button", "缩水条件选项", 157, 248, 90, 44, BS_GROUPBOX, 0, WS_VISIBLE},
-            {CValidateDlg::IDC_ENABLED, "Button", "启用的条件", 163, 259, 60, 10, BS_RADIOBUTTON, 0, WS_VISIBLE},
-            {CValidateDlg::IDC_EVERY, "Button", "所有的条件", 163, 275, 60, 10, BS_RADIOBUTTON, 0, WS_VISIBLE},
+            {CValidateDlg::IDC_SCOPE_BOX, "Button", "缩水条件选项", 157, 248, 90, 44, BS_GROUPBOX, 0,
+             WS_VISIBLE},
+            {CValidateDlg::IDC_ENABLED, "Button", "启用的条件", 163, 259, 60, 10, BS_RADIOBUTTON, 0,
+             WS_VISIBLE},
+            {CValidateDlg::IDC_EVERY, "Button", "所有的条件", 163, 275, 60, 10, BS_RADIOBUTTON, 0,
+             WS_VISIBLE},
             {CValidateDlg::IDC_SOURCE_BOX, "Button", "选择缩水条件", 157, 248, 300, 44, BS_GROUPBOX},
             {CValidateDlg::IDC_FROM_LIST, "Button", "通过缩水条件列表中的条件验证", 163, 259, 140, 10,
              BS_RADIOBUTTON | WS_TABSTOP},
@@ -61,7 +66,8 @@ const DialogTemplate& ValidateTemplate() {
              BS_RADIOBUTTON | WS_TABSTOP},
             {CValidateDlg::IDC_PATH, "Edit", "", 305, 273, 110, 12, ES_AUTOHSCROLL | ES_READONLY | WS_BORDER},
             {CValidateDlg::IDC_BROWSE, "Button", "浏览", 418, 272, 33, 14, WS_TABSTOP},
-            {CValidateDlg::IDC_TOLERANCE, "Button", "启用容错验证", 305, 259, 70, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+            {CValidateDlg::IDC_TOLERANCE, "Button", "启用容错验证", 305, 259, 70, 10,
+             BS_AUTOCHECKBOX | WS_TABSTOP},
             {CValidateDlg::IDC_RUN, "Button", "验证", 3, 300, 50, 15, BS_DEFPUSHBUTTON | WS_TABSTOP},
             {CValidateDlg::IDC_EXPORT, "Button", "导出", 57, 300, 50, 15, WS_TABSTOP},
             {CValidateDlg::IDC_CLOSE, "Button", "关闭", 111, 300, 50, 15, WS_TABSTOP},
@@ -162,8 +168,8 @@ bool CErrorDetailDlg::ExportTo(const char* path) const {
 
 BOOL CErrorDetailDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (LOWORD(wParam) == IDC_EXPORT && HIWORD(wParam) == BN_CLICKED) {
-        CFileDialog dlg(FALSE, "txt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "Text File(*.txt)|*.txt||",
-                        this);
+        CFileDialog dlg(FALSE, "txt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                        "Text File(*.txt)|*.txt||", this);
         if (dlg.DoModal() == IDOK && !ExportTo(dlg.GetPathName()))
             FilterMessageBox("导出到文件出现异常错误,请重新导出", "系统提示", MB_OK | MB_ICONERROR);
         return TRUE;
@@ -196,8 +202,9 @@ BOOL CValidateDlg::OnInitDialog() {
         std::snprintf(text, sizeof text, "%d", i);
         count->AddString(text);
     }
-    SetDlgItemText(IDC_STATISTICS, "最大连续完全正确期数：0        完全正确期数：0        完全正确率：0.0%        "
-                                   "最大连续错误数：0");
+    SetDlgItemText(IDC_STATISTICS,
+                   "最大连续完全正确期数：0        完全正确期数：0        完全正确率：0.0%        "
+                   "最大连续错误数：0");
     ValidateSettings s{};
     if (app.config)
         app.config->GetValue(CFG_VALIDATE_SETTINGS, &s, sizeof s);
@@ -253,13 +260,14 @@ void CValidateDlg::OnSize(UINT type, int cx, int cy) {
         m_grid->MoveWindow(&r);
         FitColumns();
     }
-    int dy = cy - m_lastHeight;
+    // The controls below the grid follow the bottom edge from the first size seen on.
+    int dy = m_lastHeight ? cy - m_lastHeight : 0;
     m_lastHeight = cy;
     if (!dy)
         return;
-    for (UINT id : {IDC_STATISTICS, IDC_RANGE_BOX, IDC_SCOPE_BOX, IDC_SOURCE_BOX, IDC_BROWSE, IDC_RUN, IDC_EXPORT,
-                    IDC_CLOSE, IDC_ALL, IDC_RECENT, IDC_COUNT, IDC_PERIODS_LABEL, IDC_ENABLED, IDC_EVERY,
-                    IDC_TOLERANCE, IDC_FROM_LIST, IDC_FROM_FILE, IDC_PATH}) {
+    for (UINT id : {IDC_STATISTICS, IDC_RANGE_BOX, IDC_SCOPE_BOX, IDC_SOURCE_BOX, IDC_BROWSE, IDC_RUN,
+                    IDC_EXPORT, IDC_CLOSE, IDC_ALL, IDC_RECENT, IDC_COUNT, IDC_PERIODS_LABEL, IDC_ENABLED,
+                    IDC_EVERY, IDC_TOLERANCE, IDC_FROM_LIST, IDC_FROM_FILE, IDC_PATH}) {
         CWnd* w = GetDlgItem(int(id));
         if (!w)
             continue;
@@ -470,7 +478,8 @@ void CValidateDlg::Run() {
     else
         std::snprintf(rate, sizeof rate, "--");
     char line[256];
-    std::snprintf(line, sizeof line, "最大连续完全正确期数：%-8d 完全正确期数：%-8d 完全正确率：%-11s 最大连续错误数：%d",
+    std::snprintf(line, sizeof line,
+                  "最大连续完全正确期数：%-8d 完全正确期数：%-8d 完全正确率：%-11s 最大连续错误数：%d",
                   maxRun, correctPeriods, rate, maxFailRun);
     SetDlgItemText(IDC_STATISTICS, line);
     m_grid->SetFixedRows(0, 1);
@@ -484,9 +493,10 @@ CString CValidateDlg::DetailHeader(int row) const {
     auto text = [&](int col) { return CString(m_grid->GetCellText(row, col, nullptr)); };
     auto number = [&](int col) { return m_grid->GetCellInt(row, col, nullptr); };
     char header[512];
-    std::snprintf(header, sizeof header, "期号：%s  奖号：%s  正确遗漏：%d  正确个数：%d  错误个数：%d  正确率：%s",
-                  text(COL_ISSUE).GetString(), text(COL_DRAW).GetString(), number(COL_GAP), number(COL_CORRECT),
-                  number(COL_ERRORS), text(COL_RATE).GetString());
+    std::snprintf(header, sizeof header,
+                  "期号：%s  奖号：%s  正确遗漏：%d  正确个数：%d  错误个数：%d  正确率：%s",
+                  text(COL_ISSUE).GetString(), text(COL_DRAW).GetString(), number(COL_GAP),
+                  number(COL_CORRECT), number(COL_ERRORS), text(COL_RATE).GetString());
     return CString(header);
 }
 
@@ -527,7 +537,8 @@ void CValidateDlg::LoadFileFilter(const char* path) {
     m_fileFilter->Initialize(host, FILTER_MODE_COMBINATION);
     HANDLE file = CreateFile(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE || !file) {
-        FilterMessageBox("打开文件失败，请确认文件是否存在并且有效！", "错误提示", MB_OK | MB_ICONINFORMATION);
+        FilterMessageBox("打开文件失败，请确认文件是否存在并且有效！", "错误提示",
+                         MB_OK | MB_ICONINFORMATION);
         return;
     }
     char errorText[128] = {};

@@ -11,10 +11,10 @@
 CZovConWnd::CZovConWnd() = default;
 
 CZovConWnd::~CZovConWnd() {
+    if (m_registered)
+        conwnd::Unregister(m_registered, m_familyBase);
     if (m_window) {
         HWND hwnd = m_window->GetSafeHwnd();
-        if (m_registered)
-            conwnd::Unregister(hwnd, m_familyBase);
         if (hwnd)
             m_window->DestroyWindow();
         m_window.reset();
@@ -68,7 +68,8 @@ int CZovConWnd::Create(int type, const RECT* rect, IFilterWnd* owner) {
         if (!host || !host->CreateInstance(&key, &object) || !object)
             return 0;
         auto* filter = static_cast<IZovFilter*>(object);
-        int mode = type == CONWND_GROUPS || type == CONWND_GROUPS_DETAIL ? FILTER_MODE_COMBINATION : FILTER_MODE_FIXED;
+        int mode = type == CONWND_GROUPS || type == CONWND_GROUPS_DETAIL ? FILTER_MODE_COMBINATION
+                                                                         : FILTER_MODE_FIXED;
         if (!filter->Initialize(host, mode)) {
             host->ReleaseInstance(&object);
             return 0;
@@ -86,8 +87,8 @@ int CZovConWnd::Create(int type, const RECT* rect, IFilterWnd* owner) {
         Move(rect);
     IConfig* config = TheFilterApp().config;
     m_familyBase = config ? config->GetFamilyConfigBase() : 0;
-    conwnd::Register(m_window->GetSafeHwnd(), m_familyBase);
-    m_registered = true;
+    m_registered = m_window->GetSafeHwnd();
+    conwnd::Register(m_registered, m_familyBase);
     return 1;
 }
 

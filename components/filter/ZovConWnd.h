@@ -34,5 +34,5 @@ private:
     IZovFilter* m_filter = nullptr;
     int m_familyBase = 0;
     bool m_ownsFilter = true;
-    bool m_registered = false;
+    HWND m_registered = nullptr; // the handle in the registry; the window may be gone first
 };

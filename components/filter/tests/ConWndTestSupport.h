@@ -98,7 +98,8 @@ public:
     void LoadText(const char*, int) override {}
     void SetConditionOrder(IConditionOrder*) override {}
     void SetCodes(const CodeBlock* block) override {
-        received.assign(block->data, block->data + size_t(block->count) * (block->mainCount + block->extraCount));
+        received.assign(block->data,
+                        block->data + size_t(block->count) * (block->mainCount + block->extraCount));
         receivedCount = int(block->count);
     }
     void GetCodes(CodeBlock* out) override {

@@ -1,7 +1,7 @@
+#include "components/filter/ConditionWnd.h"
 #include "components/filter/ConWndRegistry.h"
 #include "components/filter/ConditionButtons.h"
 #include "components/filter/ConditionGroupDlg.h"
-#include "components/filter/ConditionWnd.h"
 #include "components/filter/ZovConWnd.h"
 #include "components/filter/tests/ConWndTestSupport.h"
 #include "platform/File.h"
@@ -10,6 +10,7 @@
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 #include "toolkit/controls/BaseMenu.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -155,10 +156,27 @@ TEST_F(ConWndFixture, WindowTypesShowTheirControls) {
         int mode;
         const char* ext;
     } rows[] = {
-        {"groups without owner", 1, false, {6049, 6059, 6066, 6024}, {6050, 2001, 6006, 2007, 36960, 2004}, 1, ""},
-        {"groups with detail and owner", 2, true, {6049, 6050, 6060, 2004, 6006, 2007}, {2001, 36960}, 1, ".zfc"},
+        {"groups without owner",
+         1,
+         false,
+         {6049, 6059, 6066, 6024},
+         {6050, 2001, 6006, 2007, 36960, 2004},
+         1,
+         ""},
+        {"groups with detail and owner",
+         2,
+         true,
+         {6049, 6050, 6060, 2004, 6006, 2007},
+         {2001, 36960},
+         1,
+         ".zfc"},
         {"fixed list", 3, false, {2001, 6061}, {6049, 6066, 6006, 2007, 36960}, 0, ""},
-        {"fixed buttons with owner", 4, true, {2001, 36960, 6006, 2007, ConWndHost::kButtonType}, {6049, 6066, 6042}, 0,
+        {"fixed buttons with owner",
+         4,
+         true,
+         {2001, 36960, 6006, 2007, ConWndHost::kButtonType},
+         {6049, 6066, 6042},
+         0,
          ".gfc"},
     };
     for (const Row& row : rows) {
@@ -225,7 +243,8 @@ TEST_F(ConWndFixture, ListMenusFollowTheSelection) {
         for (int r : row.selected)
             list.SelectItem(r);
         int mark = row.selected.empty() ? -1 : row.selected.back();
-        auto entries = CaptureMenu([&] { wnd->ShowListMenu(CConditionWnd::IDC_FIXED, mark, row.column, CPoint(5, 5)); });
+        auto entries =
+            CaptureMenu([&] { wnd->ShowListMenu(CConditionWnd::IDC_FIXED, mark, row.column, CPoint(5, 5)); });
         EXPECT_EQ(Texts(entries), row.texts);
     }
     list.ClearSelection();
@@ -241,10 +260,70 @@ TEST_F(ConWndFixture, GroupListMenuWithoutSelectionOnlyMakesAGroup) {
     w->GetFilter()->AddGroup();
     w->Refresh();
     w->Window()->GroupList().ClearSelection();
-    auto entries = CaptureMenu([&] { w->Window()->ShowListMenu(CConditionWnd::IDC_GROUPS, -1, 2, CPoint(5, 5)); });
+    auto entries =
+        CaptureMenu([&] { w->Window()->ShowListMenu(CConditionWnd::IDC_GROUPS, -1, 2, CPoint(5, 5)); });
     EXPECT_EQ(Texts(entries), "新建组;");
-    entries = CaptureMenu([&] { w->Window()->ShowListMenu(CConditionWnd::IDC_GROUP_CONDITIONS, -1, 2, CPoint()); });
+    entries =
+        CaptureMenu([&] { w->Window()->ShowListMenu(CConditionWnd::IDC_GROUP_CONDITIONS, -1, 2, CPoint()); });
     EXPECT_TRUE(entries.empty()) << "no menu for the group's conditions while no group is selected";
+}
+
+void NotifyList(CWnd* wnd, UINT listId, int code, int row, int column) {
+    NMLISTVIEW nm{};
+    nm.hdr.hwndFrom = wnd->GetDlgItem(int(listId))->GetSafeHwnd();
+    nm.hdr.idFrom = listId;
+    nm.hdr.code = UINT(code);
+    nm.iItem = row;
+    nm.iSubItem = column;
+    wnd->SendMessage(WM_NOTIFY, WPARAM(listId), LPARAM(&nm));
+}
+
+TEST_F(ConWndFixture, AGroupWithoutToleranceCannotSwitchItOn) {
+    CZovConWnd* w = Make(2);
+    IZovFilter* f = w->GetFilter();
+    f->AddGroup();
+    w->Refresh();
+    CConditionWnd* wnd = w->Window();
+    wnd->GroupList().SetCheck(0, CConditionWnd::COL_GROUP_TOLERANCE, TRUE);
+    NotifyList(wnd, CConditionWnd::IDC_GROUPS, LVN_SELECTIONCHANGE, 0, CConditionWnd::COL_GROUP_TOLERANCE);
+    EXPECT_FALSE(wnd->GroupList().GetCheck(0, CConditionWnd::COL_GROUP_TOLERANCE))
+        << "（未设置） keeps the box clear";
+    EXPECT_FALSE(f->TestGroupFlags(COND_LEVEL_TOLERANCE, 0));
+    wnd->GroupList().SetCheck(0, CConditionWnd::COL_KEEP, FALSE);
+    NotifyList(wnd, CConditionWnd::IDC_GROUPS, LVN_SELECTIONCHANGE, 0, CConditionWnd::COL_KEEP);
+    EXPECT_FALSE(f->TestGroupFlags(COND_KEEP, 0)) << "the keep cell sets the group's flag";
+}
+
+TEST_F(ConWndFixture, ColumnClicksSortThroughTheEngine) {
+    CZovConWnd* w = Make(3);
+    IZovFilter* f = w->GetFilter();
+    const char* names[] = {"乙", "甲", "丙"};
+    for (int i = 0; i < 3; ++i)
+        AddDigit(f, 0, i + 1, {1})->SetName(names[i], COND_WHOLE);
+    w->Refresh();
+    CConditionWnd* wnd = w->Window();
+    auto order = [&] {
+        std::string s;
+        for (int i = 0; i < f->GetConditionCount(0); ++i)
+            s += std::string(f->GetCondition(i, 0)->GetName(COND_WHOLE)) + ";";
+        return s;
+    };
+    std::vector<std::string> bytes;
+    for (const char* n : names)
+        bytes.push_back(n);
+    std::vector<std::string> sorted = bytes;
+    std::sort(sorted.begin(), sorted.end());
+    const std::string ascending = sorted[0] + ";" + sorted[1] + ";" + sorted[2] + ";";
+    const std::string descending = sorted[2] + ";" + sorted[1] + ";" + sorted[0] + ";";
+    NotifyList(wnd, CConditionWnd::IDC_FIXED, LVN_COLUMNCLICK, -1, 3); // another column first
+    NotifyList(wnd, CConditionWnd::IDC_FIXED, LVN_COLUMNCLICK, -1, 2);
+    EXPECT_EQ(order(), descending) << "a new column sorts descending";
+    NotifyList(wnd, CConditionWnd::IDC_FIXED, LVN_COLUMNCLICK, -1, 2);
+    EXPECT_EQ(order(), ascending) << "the same column again ascending";
+    EXPECT_EQ(std::string(wnd->FixedList().GetItemText(0, 2).GetString()) + ";", sorted[0] + ";")
+        << "the list follows the engine";
+    NotifyList(wnd, CConditionWnd::IDC_FIXED, LVN_COLUMNCLICK, -1, 5);
+    EXPECT_EQ(order(), ascending) << "the summary column is not sorted";
 }
 
 TEST_F(ConWndFixture, AutosaveFollowsAddingAndClearing) {
@@ -264,7 +343,8 @@ TEST_F(ConWndFixture, AutosaveFollowsAddingAndClearing) {
     PromptAnswerer answers;
     answers.Queue(IDYES);
     wnd->RunCommand(CConditionWnd::ID_CLEAR_FIXED);
-    EXPECT_EQ(GetFileAttributes(path.c_str()), INVALID_FILE_ATTRIBUTES) << "an emptied engine deletes the file";
+    EXPECT_EQ(GetFileAttributes(path.c_str()), INVALID_FILE_ATTRIBUTES)
+        << "an emptied engine deletes the file";
     wnd->GetDlgItemText(CConditionWnd::IDC_TIME, label);
     EXPECT_TRUE(label.IsEmpty());
 }
@@ -279,7 +359,8 @@ TEST_F(ConWndFixture, AutosaveRestoresTheSetAndAFailedWriteSaysSo) {
         windows.clear();
     }
     CZovConWnd* again = Make(4, &owner);
-    EXPECT_EQ(again->GetFilter()->GetConditionCount(0), 1) << "the pending autosave was written at destruction";
+    EXPECT_EQ(again->GetFilter()->GetConditionCount(0), 1)
+        << "the pending autosave was written at destruction";
     const std::string path = again->Window()->AutosavePath();
     windows.clear();
     DeleteFile(path.c_str());
@@ -331,6 +412,35 @@ TEST_F(ConWndFixture, GroupDialogWithoutATemporaryCopyDoesNotOpen) {
     CConditionGroupDlg dlg(f, 0, w->Window());
     EXPECT_EQ(dlg.DoModal(), IDCANCEL) << "edits that Cancel could not undo are never offered";
     ASSERT_FALSE(answers.Shown().empty());
+}
+
+TEST_F(ConWndFixture, ModalFixedConditionsKeepOrUndoTheCallersEngine) {
+    IZovFilter* f = MakeFilter(host, FILTER_MODE_FIXED);
+    AddDigit(f, 0, 1, {1});
+    std::vector<BYTE> before = EngineBytes(f, temp + "before.gfc");
+    auto run = [&](const std::function<void(CDialog*)>& script) {
+        DialogDriver::OnNextModal(script);
+        CZovConWnd w;
+        w.Initialize(&host, parent.dlg.GetSafeHwnd());
+        w.SetFilter(f);
+        return w.Create(CONWND_FIXED_BUTTONS | CONWND_MODAL, nullptr, nullptr);
+    };
+    EXPECT_EQ(run([&](CDialog* d) {
+                  AddDigit(f, 0, 2, {3});
+                  DialogDriver(d).Click(IDCANCEL);
+              }),
+              0);
+    EXPECT_EQ(EngineBytes(f, temp + "after.gfc"), before) << "Cancel leaves the caller's engine as before";
+    f->GetCondition(0, 0)->SetFlags(FALSE, COND_ENABLED);
+    EXPECT_EQ(run([&](CDialog* d) {
+                  DialogDriver(d).Click(IDOK);
+                  EXPECT_FALSE(prompts.Shown().empty()) << "no enabled condition: the engine's message";
+                  f->GetCondition(0, 0)->SetFlags(TRUE, COND_ENABLED);
+                  DialogDriver(d).Click(IDOK);
+              }),
+              1);
+    EXPECT_TRUE(f->GetCondition(0, 0)->TestFlags(COND_ENABLED)) << "OK keeps the edits";
+    ReleaseFilter(host, f);
 }
 
 TEST_F(ConWndFixture, RebuildReachesOnlyTheSameLotteryKind) {
@@ -392,7 +502,8 @@ TEST(ResultBlock, DamagedBlocksRestoreNothing) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         WriteFileAtomic(path.c_str(), row.bytes.data(), row.bytes.size(), false);
-        HANDLE f = CreateFile(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        HANDLE f =
+            CreateFile(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
         CodeBlock block{};
         std::vector<BYTE> storage;
         EXPECT_EQ(resultblock::Read(f, &block, storage), row.ok);

@@ -1,14 +1,14 @@
 #include "components/commands/ZovCmdApp.h"
 #include "components/commands/settings/DrawFilterDlg.h"
 #include "components/filter/tests/ConWndTestSupport.h"
-#include "testing/DialogDriver.h"
-#include "testing/Screenshot.h"
 #include "datamgr/DataMan.h"
 #include "datamgr/DrawCodec.h"
 #include "interfaces/ConfigIds.h"
 #include "interfaces/DrawFilterSet.h"
 #include "interfaces/Lottery.h"
 #include "platform/Path.h"
+#include "testing/DialogDriver.h"
+#include "testing/Screenshot.h"
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -96,7 +96,8 @@ TEST_F(DrawFilterFixture, TheDialogsConditionSetHidesTheDrawsItRejects) {
         made = dlg->ConditionSet();
         ASSERT_TRUE(made && dlg->ConditionWindow());
         DialogDriver(d).Click(IDOK);
-        EXPECT_FALSE(prompts.Shown().empty()) << "启用筛选 without a condition is refused with the engine's message";
+        EXPECT_FALSE(prompts.Shown().empty())
+            << "启用筛选 without a condition is refused with the engine's message";
         AddDigit(made, 0, 1, {1, 7});
         EXPECT_FALSE(SaveWindowPng(d, "commands_draw_filter.png").empty());
         DialogDriver(d).Click(IDOK);

@@ -3,9 +3,9 @@
 #include "interfaces/IConHis.h"
 #include "interfaces/IZovFilter.h"
 #include "platform/Collections.h"
-#include "toolkit/condition/BaseCondition.h"
 #include "testing/Doubles/ConfigDouble.h"
 #include "testing/Doubles/PubFuncDouble.h"
+#include "toolkit/condition/BaseCondition.h"
 #include "toolkit/tests/condition/ConditionFakes.h"
 #include <cstring>
 #include <map>

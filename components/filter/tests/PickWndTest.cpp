@@ -61,9 +61,9 @@ TEST(PickFile, GoldenFilesOfBothVersions) {
 }
 
 TEST(PickFile, DamagedFilesKeepTheRows) {
-    const char* damaged[] = {"pick_truncated.tmp",       "pick_count_overrun.tmp", "pick_bad_magic.tmp",
-                             "pick_version3.tmp",        "pick_data_length_odd.tmp",
-                             "pick_text_length_overrun.tmp", "no_such_file.tmp"};
+    const char* damaged[] = {"pick_truncated.tmp", "pick_count_overrun.tmp",   "pick_bad_magic.tmp",
+                             "pick_version3.tmp",  "pick_data_length_odd.tmp", "pick_text_length_overrun.tmp",
+                             "no_such_file.tmp"};
     for (const char* name : damaged) {
         SCOPED_TRACE(name);
         PickedRows rows;
@@ -120,7 +120,14 @@ TEST(PickTransferPlan, KindAndFamilyGiveTheConditions) {
         {"sum pick per segment", int(0x10020001), D, 3, 0, 0, "1=2", {{0x1002, 0x0001, {1}, 0, 0x4 << 16}}},
         {"单选 item becomes group", int(0x10010501), D, 3, 1, 0, "1", {{0x1001, 0x0301, {}, 1, -1}}},
         {"two-code item", int(0x10010201), D, 3, 1, 0, "1234", {{0x1001, 0x0201, {12, 34}, 1, 0x070E0001}}},
-        {"any other code keeps its values", int(0x71010002), D, 3, 1, 0x10203, "", {{0x7101, 0x0002, {4, 8}, 1, 0x10203}}},
+        {"any other code keeps its values",
+         int(0x71010002),
+         D,
+         3,
+         1,
+         0x10203,
+         "",
+         {{0x7101, 0x0002, {4, 8}, 1, 0x10203}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -166,7 +173,8 @@ TEST(PickTransfer, RowsBecomeOneGroup) {
     ASSERT_EQ(TransferRows(rows, filter, "", int(FAMILY_DIGIT), 3, error), 1);
     ASSERT_EQ(filter->GetGroupCount(), 1);
     ASSERT_EQ(filter->GetConditionCount(0), 2);
-    EXPECT_FALSE(filter->GetCondition(0, 0)->TestFlags(COND_ENABLED)) << "an unchecked row makes a disabled one";
+    EXPECT_FALSE(filter->GetCondition(0, 0)->TestFlags(COND_ENABLED))
+        << "an unchecked row makes a disabled one";
     EXPECT_TRUE(filter->GetCondition(1, 0)->TestFlags(COND_ENABLED));
     EXPECT_FALSE(filter->TestGroupFlags(COND_LEVEL_TOLERANCE, 0)) << "an empty tolerance box leaves the flag";
 
@@ -243,11 +251,13 @@ TEST_F(PickFixture, AddingRowsMergesByCodeAndKeep) {
     CUIntArray values;
     values.Add(3);
     values.Add(1);
-    window.AddPickedCondition(int(MakeConditionItemCode(CDigitCondition::FCID, 1)), 1, &values, nullptr, 0, 1);
+    window.AddPickedCondition(int(MakeConditionItemCode(CDigitCondition::FCID, 1)), 1, &values, nullptr, 0,
+                              1);
     values.RemoveAll();
     values.Add(1);
     values.Add(7);
-    window.AddPickedCondition(int(MakeConditionItemCode(CDigitCondition::FCID, 1)), 1, &values, nullptr, 0, 1);
+    window.AddPickedCondition(int(MakeConditionItemCode(CDigitCondition::FCID, 1)), 1, &values, nullptr, 0,
+                              1);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[2]->data, (std::vector<int32_t>{3, 1, 7})) << "old values first, no repeats";
     EXPECT_TRUE(Current()->IsWindowVisible()) << "adding shows the window";

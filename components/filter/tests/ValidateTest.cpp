@@ -1,8 +1,10 @@
 #include "components/filter/Validate.h"
 #include "components/filter/tests/ConWndTestSupport.h"
-#include "components/filter/tests/GridCtrlDouble.h"
 #include "interfaces/ConfigIds.h"
+#include "platform/File.h"
+#include "platform/Path.h"
 #include "testing/DialogDriver.h"
+#include "testing/Doubles/GridCtrlDouble.h"
 #include "testing/Screenshot.h"
 #include <gtest/gtest.h>
 
@@ -90,7 +92,8 @@ TEST_F(ValidateFixture, TwentyDrawsGiveRowsRunsAndStatistics) {
         EXPECT_EQ(g.Text(22, 4), "查看");
         EXPECT_EQ(g.Text(22, 7), "单击“查看”按钮可以查看对应列的K线图");
         EXPECT_EQ(driver.Text(CValidateDlg::IDC_STATISTICS),
-                  "最大连续完全正确期数：3        完全正确期数：9        完全正确率：45.00%      最大连续错误数：3");
+                  "最大连续完全正确期数：3        完全正确期数：9        完全正确率：45.00%      "
+                  "最大连续错误数：3");
         EXPECT_EQ(dlg->CorrectGaps(), (std::vector<int>{0, 1, 2, 0, 0, 2, 3, 1, 2}));
         EXPECT_EQ(dlg->OpenGap(), 0);
         EXPECT_NE(dlg->DetailHeader(1).Find("正确遗漏：1  正确个数：0  错误个数：1  正确率：0.00 %"), -1);
@@ -105,8 +108,7 @@ TEST_F(ValidateFixture, RecentPeriodsAndTheKeptSettings) {
         ASSERT_EQ(count->GetCount(), 20);
         count->SetCurSel(4);
         driver.Click(CValidateDlg::IDC_RUN);
-        EXPECT_EQ(host.grid.GetRowCount(), 5 + 3)
-            << "the most recent five periods";
+        EXPECT_EQ(host.grid.GetRowCount(), 5 + 3) << "the most recent five periods";
         EXPECT_EQ(host.grid.GetCellInt(0, 0, nullptr), 1);
     });
     ValidateSettings s{};
@@ -146,6 +148,26 @@ TEST_F(ValidateFixture, AnEmptyListChoosesTheFileOption) {
     CValidateDlg dlg(empty);
     dlg.DoModal();
     ReleaseFilter(host, empty);
+}
+
+TEST(ValidateDetail, ExportWritesTheHeaderAndTheShownText) {
+    PromptAnswerer prompts;
+    char folder[MAX_PATH] = {};
+    GetTempPath(MAX_PATH, folder);
+    std::string path = std::string(folder) + "validate_detail.txt";
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        auto* dlg = static_cast<CErrorDetailDlg*>(d);
+        EXPECT_EQ(DialogDriver(d).Text(CErrorDetailDlg::IDC_HEADER), "期号：1");
+        EXPECT_TRUE(dlg->ExportTo(path.c_str()));
+        EXPECT_FALSE(dlg->ExportTo("/nonexistent/folder/x.txt")) << "a file that cannot be made is refused";
+        d->EndDialog(IDOK);
+    });
+    CErrorDetailDlg dlg("期号：1", "|甲[乙");
+    dlg.DoModal();
+    std::vector<BYTE> bytes = ReadAll(path);
+    std::string text(bytes.begin(), bytes.end());
+    EXPECT_EQ(text, "期号：1\r\n\r\n\r\n甲\r\n    [乙");
+    DeleteFile(path.c_str());
 }
 
 TEST(ValidateDetail, TextIsIndentedByLevel) {

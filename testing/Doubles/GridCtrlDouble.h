@@ -54,7 +54,9 @@ public:
     void SetCellText(int row, int col, const char* text) override {
         m_cells[{row, col}] = Cell{GRIDCTRL_CELL_HEAP_TEXT, 0, 0, text ? text : ""};
     }
-    void SetCellInt(int row, int col, int value, BYTE type) override { m_cells[{row, col}] = Cell{type, value, 0, ""}; }
+    void SetCellInt(int row, int col, int value, BYTE type) override {
+        m_cells[{row, col}] = Cell{type, value, 0, ""};
+    }
     void SetCellFloat(int row, int col, float value, BYTE type) override {
         m_cells[{row, col}] = Cell{type, 0, value, ""};
     }
@@ -132,7 +134,9 @@ public:
     void BeginDelete(int mode) override {}
     void EndDelete() override {}
     void MarkForDelete(int first, int count) override {}
-    GridCtrlGroup* AddGroup(int first, int last, const char* caption, BOOL rows, BOOL expanded) override { return nullptr; }
+    GridCtrlGroup* AddGroup(int first, int last, const char* caption, BOOL rows, BOOL expanded) override {
+        return nullptr;
+    }
     void SetGroupButtonCell(GridCtrlGroup* group, int row, int col) override {}
     void SetGroupColors(GridCtrlGroup* group, COLORREF line, COLORREF fill) override {}
     void RemoveGroup(GridCtrlGroup* group) override {}
