@@ -8,6 +8,7 @@
 #include "testing/Doubles/HostDouble.h"
 #include "testing/Screenshot.h"
 #include "toolkit/condition/BaseCondition.h"
+#include "toolkit/condition/BaseConditionDlg.h"
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -176,4 +177,53 @@ TEST(ConditionGraph, UnmarkedDrawsAllShowAndMissingValuesBreakTheLine) {
         ++leaves;
     EXPECT_EQ(leaves, 2) << "the hidden item has no leaf; an unnamed group adds no level";
     graph.DestroyWindow();
+}
+
+namespace {
+class GraphHostWithChart : public GraphHost {
+public:
+    int CreateInstance(const ComponentKey* key, void** out) override {
+        if (*key == ConditionGraphKey()) {
+            *out = static_cast<IConditionGraph*>(new CConditionGraph);
+            ++charts;
+            return 1;
+        }
+        return GraphHost::CreateInstance(key, out);
+    }
+    int ReleaseInstance(void** object) override {
+        ComponentKey key;
+        static_cast<IComponent*>(*object)->GetKey(&key);
+        if (key == ConditionGraphKey()) {
+            static_cast<IConditionGraph*>(*object)->Destroy(1);
+            *object = nullptr;
+            return 0;
+        }
+        return GraphHost::ReleaseInstance(object);
+    }
+    int charts = 0;
+};
+} // namespace
+
+TEST(ConditionGraph, ConditionDialogsShowTheChartOfTheirItems) {
+    GraphFixture f;
+    GraphHostWithChart host;
+    host.Serve(HOST_SVC_CONFIG, static_cast<IConfig*>(&f.config));
+    host.Serve(HOST_SVC_DRAWDATA, static_cast<IDrawData*>(&f.draws));
+    static const DialogTemplate tpl = {9300, "条件", 0, 0, 100, 60, WS_POPUP | WS_CAPTION, 0, "宋体", 9, {}};
+    CBaseConditionDlg dlg(tpl);
+    dlg.m_pDescriptor = &f.descriptor;
+    dlg.AddChartItem(2);
+    int grids = -1;
+    CString caption;
+    DialogDriver::OnNextModal([&](CDialog* shown) {
+        auto* graph = static_cast<CConditionGraphDlg*>(shown);
+        grids = graph->Grids() ? graph->Grids()->GetGridCount() : -1;
+        shown->GetWindowText(caption);
+        shown->EndDialog(IDOK);
+    });
+    dlg.ShowConditionChart(&host, nullptr);
+    EXPECT_EQ(host.charts, 1);
+    EXPECT_EQ(grids, 1) << "the dialog's chart item is shown";
+    EXPECT_STREQ(caption, "当前条件图表");
+    EXPECT_EQ(dlg.m_pHelper, nullptr) << "the chart lives for one call";
 }
