@@ -13,6 +13,9 @@
 #include "testing/Screenshot.h"
 #include "toolkit/condition/BaseCondition.h"
 #include "toolkit/condition/BaseConditionDlg.h"
+#include <QDir>
+#include <QImage>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -298,6 +301,21 @@ TEST(CodeTable, ColumnsFromDisplayItemsAndShapes) {
     EXPECT_TRUE(table.IsForecastColumn(3));
     table.SetForecastRow(3, COLORREF(-1));
     EXPECT_STREQ(table.GetCellText(3, 3, nullptr), "预测行") << "no forecast record";
+    RECT whole;
+    table.GetRect(&whole, GRID_PART_ALL);
+    const RECT visible{0, 0, whole.right + 1, whole.bottom + 1};
+    table.SetVisibleRect(nullptr, &visible);
+    QImage image(whole.right + 1, whole.bottom + 1, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        CDC dc;
+        dc.AttachImage(&image);
+        table.Draw(&dc);
+    }
+    const char* suite = std::getenv("SUITE_DIR");
+    const std::string folder = std::string(suite ? suite : ".") + "/../screenshots";
+    QDir().mkpath(QString::fromStdString(folder));
+    EXPECT_TRUE(image.save(QString::fromStdString(folder + "/grid_code_table.png")));
 
     CCodeTable small;
     ASSERT_TRUE(small.Build(&f.host, -1, 3, FALSE));
