@@ -24,7 +24,7 @@ TEST(GridModule, ServesTheGridControlAndRefusesTheOthers) {
     auto release = reinterpret_cast<PFN_DllReleaseInstance>(dlsym(lib, "DllReleaseInstance"));
     ASSERT_TRUE(create && release);
 
-    for (const char* name : {"ICodeTable", "IConditionGraph", "IZovGridCtrlX"}) {
+    for (const char* name : {"IZovGridCtrlX", "ICodeTableX"}) {
         SCOPED_TRACE(name);
         void* out = reinterpret_cast<void*>(0x1);
         const ComponentKey key = ComponentKey::Make("ZovGrid.dll", name);
@@ -63,6 +63,11 @@ TEST(GridModule, ServesTheGridControlAndRefusesTheOthers) {
         EXPECT_EQ(release(&made, nullptr, nullptr, nullptr), 1);
         EXPECT_EQ(made, nullptr);
     }
+    const ComponentKey graphKey = ComponentKey::Make("ZovGrid.dll", "IConditionGraph");
+    void* graph = nullptr;
+    ASSERT_EQ(create(&graphKey, &graph), 1);
+    EXPECT_EQ(release(&graph, nullptr, nullptr, nullptr), 1) << "released by its own Destroy(1)";
+    EXPECT_EQ(graph, nullptr);
     dlclose(lib);
 }
 
