@@ -1,4 +1,5 @@
 #include "apps/filterwnd/GridCtrlWnd.h"
+#include "apps/filterwnd/AddExtraDlg.h"
 #include "apps/filterwnd/FilterApp.h"
 #include "apps/filterwnd/TextPages.h"
 #include "interfaces/CodeSetHandle.h"
@@ -640,6 +641,47 @@ void CGridCtrlDlg::SelectedToEditor() {
     ReleaseComponent(temp);
 }
 
+void CGridCtrlDlg::AddExtraNumbers() {
+    IDrawData* data = FilterApp().drawData;
+    const auto* info = data ? reinterpret_cast<const uint8_t*>(data->GetLotteryInfo()) : nullptr;
+    if (!info)
+        return;
+    CByteArray values;
+    const int mode = m_codes->GetExtraNumbers(&values);
+    ICodeData* published = FilterApp().Published(uint32_t(data->GetLotteryId()));
+    CString publishedText;
+    if (published)
+        published->GetText(&publishedText, 0, 1);
+    CAddExtraDlg dlg(values, mode, info[409], info[410], info[411], reinterpret_cast<const char*>(info) + 391,
+                     publishedText, this);
+    if (dlg.DoModal() != IDOK)
+        return;
+    CWaitCursor wait;
+    if (dlg.Mode() == 4) {
+        const int pairs = dlg.Values().GetSize() / 2;
+        if (!AnalysisMode() && m_codes->GetCount() * pairs > 50000 &&
+            ::MessageBox(GetSafeHwnd(), kLargeTransfer, "提示信息", MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return;
+        ICodeData* temp = NewSet();
+        if (!temp)
+            return;
+        temp->Create(0, m_codes->GetMainCount(), m_codes->GetExtraCount(), nullptr);
+        for (int p = 0; p < pairs; ++p) {
+            temp->CopyFrom(m_codes);
+            CByteArray pair;
+            pair.Add(dlg.Values()[2 * p]);
+            pair.Add(dlg.Values()[2 * p + 1]);
+            temp->SetExtraNumbers(&pair, 2);
+            if (GetParent())
+                GetParent()->SendMessage(WM_GRID_NOTIFY, 1, reinterpret_cast<LPARAM>(temp));
+        }
+        ReleaseComponent(temp);
+        return;
+    }
+    m_codes->SetExtraNumbers(&dlg.Values(), dlg.Mode());
+    Reload(0, 1);
+}
+
 void CGridCtrlDlg::Print() {
     const int n = m_codes->GetCount();
     if (n < 1)
@@ -845,6 +887,10 @@ void CGridCtrlDlg::RunCommand(UINT id) {
     }
     case IDC_PRINT:
         Print();
+        break;
+    case IDC_EXTRA:
+        if (m_isResult)
+            AddExtraNumbers();
         break;
     case IDC_CHART:
         ToChart();

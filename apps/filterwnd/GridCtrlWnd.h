@@ -130,6 +130,7 @@ private:
     void RandomPick();
     void SelectedToEditor();
     void Print();
+    void AddExtraNumbers();
     void ToChart();
     void SelectRow(int index);
     bool AskLargeTransfer(int count);

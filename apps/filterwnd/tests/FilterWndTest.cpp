@@ -309,9 +309,10 @@ TEST(FilterWindow, NumberFilesWithTheirMarkerLine) {
     CString marker;
     set->GetMarkerLine(&marker);
     const std::string head = marker.IsEmpty() ? "" : std::string(marker.GetString()) + "\r\n";
-    if (!marker.IsEmpty())
+    if (!marker.IsEmpty()) {
         EXPECT_EQ(std::string(marker.GetString()), std::string(kNumberFileMarker) + "00000768")
             << "3 x 256 + 0";
+    }
     auto written = [&](int k) {
         const std::string path = host.Folder() + "/numbers" + std::to_string(k) + ".txt";
         EXPECT_TRUE(WriteNumberFile(set, path.c_str(), k));
@@ -330,6 +331,8 @@ TEST(FilterWindow, NumberFilesWithTheirMarkerLine) {
     EXPECT_EQ(written(2), "123" + sep + "456\r\n789");
 
     // The file opens again into the grid; a folder that cannot be written is reported.
+    if (marker.IsEmpty()) // a file without the marker asks for its counts; the lottery's are offered
+        DialogDriver::OnNextModal([](CDialog* d) { d->EndDialog(IDOK); });
     GridWindow(host.ResultGrid())->OpenNumberFile((host.Folder() + "/numbers2.txt").c_str());
     EXPECT_EQ(Values(set), (std::set<int>{123, 456, 789}));
     PromptAnswerer prompts;

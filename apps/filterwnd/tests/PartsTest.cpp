@@ -1,5 +1,6 @@
 // The module's parts on their own: registry of published results, paging arithmetic, ticket
 // dialog rules, number files and editor imports.
+#include "apps/filterwnd/AddExtraDlg.h"
 #include "apps/filterwnd/FilterApp.h"
 #include "apps/filterwnd/GridCtrlWnd.h"
 #include "apps/filterwnd/TextPages.h"
@@ -68,6 +69,14 @@ TEST(FilterParts, NumberInputLimits) {
     };
     for (const auto& r : rows)
         EXPECT_EQ(InputTextAcceptable(r.text, r.family, r.limit, r.initial), r.ok) << r.text;
+}
+
+TEST(FilterParts, TypedExtraNumbers) {
+    EXPECT_EQ(ParseExtraValues("1,2", 1, 16), (std::vector<uint8_t>{12}));
+    EXPECT_EQ(ParseExtraValues("01,02,16,17", 1, 16), (std::vector<uint8_t>{1, 2, 16}))
+        << "17 is past the highest";
+    EXPECT_EQ(ParseExtraValues("0307", 1, 12), (std::vector<uint8_t>{3, 7}));
+    EXPECT_TRUE(ParseExtraValues("5", 1, 16).empty()) << "a lone digit makes no pair";
 }
 
 TEST(FilterParts, RandomPickChoices) {
