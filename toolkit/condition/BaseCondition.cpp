@@ -241,8 +241,6 @@ void CBaseCondition::ResetPrepared() {
     m_allowed.clear();
     m_maxErrors = 0;
     m_runPrepared = false;
-    m_ticketHits.clear();
-    m_tableDigits = 0;
 }
 
 int CBaseCondition::CollectPrepared(bool enabledOnly, bool withGroups) {
@@ -262,6 +260,7 @@ int CBaseCondition::CollectPrepared(bool enabledOnly, bool withGroups) {
             instance = m_prepared.back().instance + 1;
         m_prepared.push_back(Prepared{item, withGroups ? GroupOf(item->id) : nullptr, instance, {}});
     }
+    m_hits.assign(m_prepared.size(), 0);
     return 1;
 }
 
@@ -278,10 +277,7 @@ bool CBaseCondition::StartFilterRun() {
 }
 
 int CBaseCondition::PrepareFilter(int) {
-    if (!StartFilterRun())
-        return 0;
-    BuildTicketTable(false);
-    return 1;
+    return StartFilterRun() ? 1 : 0;
 }
 
 int CBaseCondition::PrepareCheck(int useTolerance, int enabledOnly) {
@@ -303,7 +299,6 @@ int CBaseCondition::PrepareHistoryFilter(int) {
         for (int d = std::max(0, count - n); d < count; ++d)
             p.history.push_back(GetValue(ItemCode(p.item->id), d));
     }
-    BuildTicketTable(true);
     return 1;
 }
 
@@ -323,56 +318,27 @@ int CBaseCondition::TestTicket() { return RunTicket(false); }
 
 int CBaseCondition::TestTicketHistory() { return RunTicket(true); }
 
-bool CBaseCondition::TicketHit(const Prepared& p, bool history) {
-    m_instance = p.instance;
-    if (!history)
-        return TestSub(p.item) != 0;
-    int value = GetValue(ItemCode(p.item->id), -1);
-    return std::find(p.history.begin(), p.history.end(), value) != p.history.end();
-}
-
-int CBaseCondition::TicketIndex() const {
-    const BYTE* numbers = m_analyser->GetNumbers();
-    int index = 0;
-    for (int k = 0; k < m_tableDigits; ++k) {
-        if (numbers[k] > 9)
-            return -1;
-        index = index * 10 + numbers[k];
-    }
-    return index;
-}
-
-void CBaseCondition::BuildTicketTable(bool history) {
-    const int digits = TicketDigits();
-    if (digits < 1 || digits > 3 || !m_analyser || m_prepared.empty())
-        return;
-    int size = 1;
-    for (int k = 0; k < digits; ++k)
-        size *= 10;
-    const size_t items = m_prepared.size();
-    m_ticketHits.assign(size_t(size) * items, 0);
-    // The analyser is the caller's: it holds its number again afterwards.
-    BYTE saved[8] = {};
-    std::memcpy(saved, m_analyser->GetNumbers(), size_t(digits));
-    BYTE number[8] = {};
-    for (int v = 0; v < size; ++v) {
-        for (int k = digits - 1, rest = v; k >= 0; --k, rest /= 10)
-            number[k] = BYTE(rest % 10);
-        m_analyser->SetNumber(number);
-        BYTE* hits = &m_ticketHits[size_t(v) * items];
-        for (size_t i = 0; i < items; ++i)
-            hits[i] = TicketHit(m_prepared[i], history) ? 1 : 0;
-    }
-    m_analyser->SetNumber(saved);
-    m_tableDigits = digits;
-}
+bool CBaseCondition::TestAllSubs(const Prepared*, int, BYTE*) { return false; }
 
 int CBaseCondition::RunTicket(bool history) {
-    const int index = m_tableDigits > 0 ? TicketIndex() : -1;
-    const BYTE* hits = index >= 0 ? &m_ticketHits[size_t(index) * m_prepared.size()] : nullptr;
+    // A class that judges all items at once reads the analyser once for the ticket.
+    const BYTE* hits = nullptr;
+    if (!history && !m_prepared.empty() &&
+        TestAllSubs(m_prepared.data(), int(m_prepared.size()), m_hits.data()))
+        hits = m_hits.data();
     int errors = 0;
     for (const Prepared& p : m_prepared) {
-        const bool hit = hits ? *hits++ != 0 : TicketHit(p, history);
+        bool hit;
+        if (hits) {
+            hit = *hits++ != 0;
+        } else if (history) {
+            m_instance = p.instance;
+            int value = GetValue(ItemCode(p.item->id), -1);
+            hit = std::find(p.history.begin(), p.history.end(), value) != p.history.end();
+        } else {
+            m_instance = p.instance;
+            hit = TestSub(p.item) != 0;
+        }
         bool keep = (p.item->flags & COND_KEEP) != 0;
         if (hit == keep)
             continue;

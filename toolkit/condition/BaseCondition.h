@@ -88,10 +88,11 @@ protected:
     // items are collected (m_drawCount draws before the ticket), CheckDraw before the items of
     // each period (m_drawCount = the period). m_runPrepared is set from then until the End.
     virtual void PrepareRun() {}
-    // Classes whose items depend only on the digits of the number in the analyser and on what
-    // PrepareRun computed answer the digit count (1-3): the filter paths then judge every number
-    // 0 .. 10^n - 1 once at preparation, and a ticket is a table look-up. 0: no table.
-    virtual int TicketDigits() const { return 0; }
+    struct Prepared;
+    // Judges every prepared item for the number in the analyser at once: a class that reads
+    // the analyser once per number and judges each item from those values fills hits[i] (1 hit)
+    // and returns true. false (the default): the items are asked one by one through TestSub.
+    virtual bool TestAllSubs(const Prepared* items, int count, BYTE* hits);
     // Loads draw period of view 0 into the analyser (nothing for -1 or a draw outside the view).
     void LoadDraw(int period);
     // Code of one of this class's items.
@@ -137,18 +138,12 @@ private:
     void FreeOwnRecord();
     // Collects the enabled items and runs PrepareRun; false when there is nothing to filter by.
     bool StartFilterRun();
-    bool TicketHit(const Prepared& p, bool history);
     int RunTicket(bool history);
     int RunCheck(int period, FilterResult* out, BOOL keep, bool history);
     bool HistoryHit(const Prepared& p, int value, int period) const;
-    // Judges every number of TicketDigits() digits against every prepared item.
-    void BuildTicketTable(bool history);
-    // The number in the analyser as a table index, -1 when it has a digit above 9.
-    int TicketIndex() const;
     const ConditionGroupDescriptor* GroupOf(int subId) const;
 
     bool m_attached = false;
-    // Hits by [number][prepared item], while m_tableDigits > 0.
-    std::vector<BYTE> m_ticketHits;
-    int m_tableDigits = 0;
+    // TestAllSubs's answers for the number under test, one per prepared item.
+    std::vector<BYTE> m_hits;
 };

@@ -86,6 +86,19 @@ int CToyCondition::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL
 int CToyCondition::TestSub(const SubCondition* item) {
     m_seenInstances.push_back(m_instance);
     m_seenDrawCounts.push_back(m_drawCount);
+    return Judge(item);
+}
+
+bool CToyCondition::TestAllSubs(const Prepared* items, int count, BYTE* hits) {
+    if (!m_allAtOnce)
+        return false;
+    ++m_allAtOnceCalls;
+    for (int i = 0; i < count; ++i)
+        hits[i] = Judge(items[i].item) ? 1 : 0;
+    return true;
+}
+
+int CToyCondition::Judge(const SubCondition* item) {
     int d = FirstDigit(m_analyser);
     switch (item->id) {
     case 1:
