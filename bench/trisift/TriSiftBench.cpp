@@ -10,6 +10,8 @@
 #include "interfaces/IDataMan.h"
 #include "interfaces/IZovMain.h"
 #include "interfaces/LotteryDescription.h"
+#include "bench/PairTiming.h"
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
@@ -118,77 +120,62 @@ void Add(CBaseCondition* c, int id, std::vector<BYTE> data, std::vector<BYTE> ex
     }
 }
 
-void RunAll(benchmark::State& state, ICondition* c) {
-    c->PrepareFilter();
-    for (auto _ : state) {
-        int kept = 0;
+// The suite's loop: each ticket into the analyser, then the condition's test.
+auto SuiteLoop(ICondition* c) {
+    return [c](int* kept) {
         BYTE n[3];
         for (int t = 0; t < 1000; ++t) {
             n[0] = BYTE(t / 100), n[1] = BYTE(t / 10 % 10), n[2] = BYTE(t % 10);
             Host().parse.SetNumber(n);
-            kept += c->TestTicket();
+            kept[t] = c->TestTicket();
         }
-        benchmark::DoNotOptimize(kept);
-    }
+    };
+}
+
+// A plain loop over the 1000 tickets judging each by its digits.
+template <class Rule>
+auto PlainLoop(Rule rule) {
+    return [rule](int* kept) {
+        for (int t = 0; t < 1000; ++t)
+            kept[t] = rule(t / 100, t / 10 % 10, t % 10) ? 1 : 0;
+    };
+}
+
+template <class Rule>
+void Compare(benchmark::State& state, ICondition* c, Rule rule) {
+    c->PrepareFilter();
+    TimeAgainstPlainLoop(state, 1000, SuiteLoop(c), PlainLoop(rule));
     c->EndFilter();
-    state.SetItemsProcessed(state.iterations() * 1000);
 }
 
-// Six three-state items, every one asking the draw data for every ticket.
-void BM_ThreeStateWholeSet(benchmark::State& state) {
-    CCnt3DCxt c;
-    c.Initialize(&Host(), CCnt3DCxt::FCID);
-    std::vector<BYTE> counts = {1, 1, 1, 1, 0, 0, 0, 0, 0, 0};
-    std::vector<BYTE> list = {3, 0, 0, 0, 12, 0, 0, 0, 111, 0, 0, 0, 222, 0, 0, 0}; // i32 count, values
-    for (int id = 1; id <= 3; ++id)
-        Add(&c, id, {'0', '-', '3', 0}, counts);
-    Add(&c, 4, {1, 1, 1}, {});
-    Add(&c, 5, {'*', '*', '*', 0}, list);
-    Add(&c, 6, {'*', '*', '*', 0}, list);
-    RunAll(state, &c);
-}
-BENCHMARK(BM_ThreeStateWholeSet);
+constexpr BYTE kPrimeDigit[10] = {0, 1, 1, 1, 0, 1, 0, 1, 0, 0};
+int Zone3(int v) { return v <= 2 ? 0 : v <= 6 ? 1 : 2; }
 
-// The span with all six items: analyser queries only.
-void BM_SpanWholeSet(benchmark::State& state) {
+// The maps of the span's six items as the plain loop reads them.
+struct SpanRules {
+    BYTE parity[2], big[2], prime[2], mod3[3], zone[3], span[10];
+};
+
+// The span with all six items: odd spans, big or small, prime, residue 0 or 2, big or middle
+// zone, span 1-8.
+void BM_Span(benchmark::State& state) {
+    static SpanRules r = {{1, 0}, {1, 1}, {1, 0}, {1, 0, 1}, {1, 1, 0}, {0, 1, 1, 1, 1, 1, 1, 1, 1, 0}};
     CCnt3DSpan c;
     c.Initialize(&Host(), CCnt3DSpan::FCID);
-    Add(&c, 1, {1, 1}, {});
-    Add(&c, 2, {1, 1}, {});
-    Add(&c, 3, {1, 1}, {});
-    Add(&c, 4, {1, 1, 1}, {});
-    Add(&c, 5, {1, 1, 1}, {});
-    Add(&c, 6, {'0', '-', '9', 0}, std::vector<BYTE>(10, 1));
-    RunAll(state, &c);
+    Add(&c, 1, {r.parity[0], r.parity[1]}, {});
+    Add(&c, 2, {r.big[0], r.big[1]}, {});
+    Add(&c, 3, {r.prime[0], r.prime[1]}, {});
+    Add(&c, 4, {r.mod3[0], r.mod3[1], r.mod3[2]}, {});
+    Add(&c, 5, {r.zone[0], r.zone[1], r.zone[2]}, {});
+    Add(&c, 6, {'1', '-', '8', 0}, std::vector<BYTE>(r.span, r.span + 10));
+    benchmark::DoNotOptimize(&r);
+    Compare(state, &c, [](int a, int b, int d) {
+        const int s = std::max({a, b, d}) - std::min({a, b, d});
+        return r.parity[1 - s % 2] && r.big[1 - (s > 4)] && r.prime[1 - kPrimeDigit[s]] && r.mod3[s % 3] &&
+               r.zone[2 - Zone3(s)] && r.span[s];
+    });
 }
-BENCHMARK(BM_SpanWholeSet);
-
-// The distance items of the positions, their sum and the sum-tail and span distances: each
-// reads the last draw and loads it into the analyser and the ticket back.
-void BM_DistanceWholeSet(benchmark::State& state) {
-    CCnt3DDistance c;
-    c.Initialize(&Host(), CCnt3DDistance::FCID);
-    for (int id : {1, 2, 3, 5, 6})
-        Add(&c, id, {'0', '-', '9', 0}, std::vector<BYTE>(10, 1));
-    Add(&c, 4, {'0', '-', '2', '7', 0}, std::vector<BYTE>(100, 1));
-    RunAll(state, &c);
-}
-BENCHMARK(BM_DistanceWholeSet);
-
-// The sum items with the amplitude (one draw load per ticket) and two zone records.
-void BM_SumWholeSet(benchmark::State& state) {
-    CCnt3DSum c;
-    c.Initialize(&Host(), CCnt3DSum::FCID);
-    Add(&c, 1, {1, 1}, {});
-    Add(&c, 2, {1, 1, 1}, {});
-    Add(&c, 3, {'0', '-', '2', '7', 0}, std::vector<BYTE>(100, 1));
-    Add(&c, 4, {1, 1, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, {});
-    Add(&c, 9, {1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0}, {});
-    Add(&c, 10, {'0', '-', '2', '7', 0}, std::vector<BYTE>(100, 1));
-    Add(&c, 261, {1, 1, 1}, {});
-    RunAll(state, &c);
-}
-BENCHMARK(BM_SumWholeSet);
+BENCHMARK(BM_Span)->UseManualTime();
 
 } // namespace
 

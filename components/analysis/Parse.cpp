@@ -269,14 +269,24 @@ void CParse::SetNumber(const BYTE* numbers) {
     }
     // Assembled in a register and stored once: numbers may point into num_, and byte stores
     // read back as a word would stall the next load.
+    const int n = n_;
     uint64_t held = 0;
     unsigned previous = 0;
     bool ascending = true;
-    for (int i = 0; i < n_; ++i) {
-        const unsigned v = tails_ ? numbers[i] % 10u : numbers[i];
-        ascending &= v >= previous;
-        previous = v;
-        held |= uint64_t(v) << (8 * i);
+    if (tails_) {
+        for (int i = 0; i < n; ++i) {
+            const unsigned v = numbers[i] % 10u;
+            ascending &= v >= previous;
+            previous = v;
+            held |= uint64_t(v) << (8 * i);
+        }
+    } else {
+        for (int i = 0; i < n; ++i) {
+            const unsigned v = numbers[i];
+            ascending &= v >= previous;
+            previous = v;
+            held |= uint64_t(v) << (8 * i);
+        }
     }
     std::memcpy(num_, &held, sizeof num_);
     sortedReady_ = ascending; // a sorted ticket needs no sort
@@ -287,17 +297,34 @@ void CParse::SetNumber(const BYTE* numbers) {
 }
 
 void CParse::SortHeld() const {
-    BYTE s[kMaxCount];
-    std::memcpy(s, num_, sizeof s);
+    // In place, byte by byte: no wide read follows the byte stores.
+    std::memcpy(sorted_, num_, sizeof sorted_);
     for (int i = 1; i < n_; ++i) { // insertion sort, at most eight numbers
-        const BYTE v = s[i];
+        const BYTE v = sorted_[i];
         int j = i;
-        for (; j > 0 && s[j - 1] > v; --j)
-            s[j] = s[j - 1];
-        s[j] = v;
+        for (; j > 0 && sorted_[j - 1] > v; --j)
+            sorted_[j] = sorted_[j - 1];
+        sorted_[j] = v;
     }
-    std::memcpy(sorted_, s, sizeof sorted_);
     sortedReady_ = true;
+}
+
+int CParse::Lowest() const {
+    if (sortedReady_)
+        return sorted_[0];
+    int v = num_[0];
+    for (int i = 1; i < n_; ++i)
+        v = num_[i] < v ? num_[i] : v;
+    return v;
+}
+
+int CParse::Highest() const {
+    if (sortedReady_)
+        return sorted_[n_ - 1];
+    int v = num_[0];
+    for (int i = 1; i < n_; ++i)
+        v = num_[i] > v ? num_[i] : v;
+    return v;
 }
 
 void CParse::SumHeld() const {
@@ -540,13 +567,13 @@ CParse::Answer CParse::Lookup(AttributeCode code) const {
         v = p < n ? std::abs(num_[p] / 10 - num_[p] % 10) : 0;
         break;
     }
-    case PARSE_LOWEST: v = Sorted()[0]; break;
+    case PARSE_LOWEST: v = Lowest(); break;
     case PARSE_MIDDLE: v = Sorted()[(n - 1) / 2]; break;
-    case PARSE_HIGHEST: v = Sorted()[n - 1]; break;
+    case PARSE_HIGHEST: v = Highest(); break;
     case PARSE_SUM: v = Sum(); break;
     case PARSE_SUMTAIL: v = Sum() % 10; break;
-    case PARSE_SPAN: v = Sorted()[n - 1] - Sorted()[0]; break;
-    case PARSE_SPANTAIL: v = (Sorted()[n - 1] - Sorted()[0]) % 10; break;
+    case PARSE_SPAN: v = Highest() - Lowest(); break;
+    case PARSE_SPANTAIL: v = (Highest() - Lowest()) % 10; break;
     case PARSE_AC: v = AcValue(); break;
     case PARSE_GROUPFORM: v = ReadAsOne(Sorted()); break;
     case PARSE_TWOAPART: v = TwoApart(); break;
@@ -582,7 +609,7 @@ CParse::Answer CParse::Lookup(AttributeCode code) const {
     }
     case PARSE_SUMTAILBANKER: case PARSE_SPANBANKER: case PARSE_SPANISSUMTAIL:
     case PARSE_BANKERS: case PARSE_BANKERS3: {
-        const int tail = Sum() % 10, span = Sorted()[n - 1] - Sorted()[0];
+        const int tail = Sum() % 10, span = Highest() - Lowest();
         const bool tailIn = Holds(tail), spanIn = Holds(span), same = span == tail;
         switch (code) {
         case PARSE_SUMTAILBANKER: v = tailIn ? tail : -1; break;
@@ -683,7 +710,16 @@ int CParse::Value(AttributeCode code) const {
     return loaded_ ? a.value : 0;
 }
 
-int CParse::GetAttribute(AttributeCode code) { return Value(code); }
+int CParse::GetAttribute(AttributeCode code) {
+    // The filter loop's commonest questions without the whole table; before the first load the
+    // held zeros answer 0 here too.
+    switch (code) {
+    case PARSE_SUM: return Sum();
+    case PARSE_SUMTAIL: return Sum() % 10;
+    case PARSE_SPAN: return Highest() - Lowest();
+    default: return Value(code);
+    }
+}
 
 int CParse::ClassOfPosition(Class cls, int v) const {
     if (v >= 0 && v <= 255)

@@ -115,6 +115,9 @@ private:
     }
     void SortHeld() const;
     void SumHeld() const;
+    // Smallest and largest held number, without sorting.
+    int Lowest() const;
+    int Highest() const;
     BYTE Reduce(BYTE v) const { return tails_ ? BYTE(v % 10) : v; }
 
     IZovMain* host_ = nullptr;

@@ -260,7 +260,10 @@ int CBaseCondition::CollectPrepared(bool enabledOnly, bool withGroups) {
             instance = m_prepared.back().instance + 1;
         m_prepared.push_back(Prepared{item, withGroups ? GroupOf(item->id) : nullptr, instance, {}});
     }
-    m_hits.assign(m_prepared.size(), 0);
+    m_wants.clear();
+    for (const Prepared& p : m_prepared)
+        m_wants.push_back(BYTE(((p.item->flags & COND_KEEP) ? kWantHit : 0) |
+                               ((p.item->flags & COND_IN_TOLERANCE) ? kTolerated : 0)));
     return 1;
 }
 
@@ -314,24 +317,18 @@ int CBaseCondition::PrepareHistoryCheck(int useTolerance, int enabledOnly) {
     return 1;
 }
 
-int CBaseCondition::TestTicket() { return RunTicket(false); }
+int CBaseCondition::TestTicket() {
+    const int verdict = m_prepared.empty() ? -1 : TestAllSubs();
+    return verdict >= 0 ? verdict : RunTicket(false);
+}
 
 int CBaseCondition::TestTicketHistory() { return RunTicket(true); }
 
-bool CBaseCondition::TestAllSubs(const Prepared*, int, BYTE*) { return false; }
-
 int CBaseCondition::RunTicket(bool history) {
-    // A class that judges all items at once reads the analyser once for the ticket.
-    const BYTE* hits = nullptr;
-    if (!history && !m_prepared.empty() &&
-        TestAllSubs(m_prepared.data(), int(m_prepared.size()), m_hits.data()))
-        hits = m_hits.data();
     int errors = 0;
     for (const Prepared& p : m_prepared) {
         bool hit;
-        if (hits) {
-            hit = *hits++ != 0;
-        } else if (history) {
+        if (history) {
             m_instance = p.instance;
             int value = GetValue(ItemCode(p.item->id), -1);
             hit = std::find(p.history.begin(), p.history.end(), value) != p.history.end();

@@ -88,11 +88,38 @@ protected:
     // items are collected (m_drawCount draws before the ticket), CheckDraw before the items of
     // each period (m_drawCount = the period). m_runPrepared is set from then until the End.
     virtual void PrepareRun() {}
-    struct Prepared;
-    // Judges every prepared item for the number in the analyser at once: a class that reads
-    // the analyser once per number and judges each item from those values fills hits[i] (1 hit)
-    // and returns true. false (the default): the items are asked one by one through TestSub.
-    virtual bool TestAllSubs(const Prepared* items, int count, BYTE* hits);
+    // TestTicket with every prepared item judged from one read of the analyser: a class that
+    // reads the ticket's values once answers through JudgeByValue or JudgeHits. -1 (the
+    // default): the items are asked one by one through TestSub.
+    virtual int TestAllSubs() { return -1; }
+    // For PrepareRun: the hit of every prepared item for each value 0..values-1 of the quantity
+    // it judges, asked of the class's own judgement once, at table[item * values + value].
+    template <class Judge>
+    void TabulateItems(std::vector<BYTE>* table, int values, Judge&& judge) const {
+        table->assign(m_prepared.size() * size_t(values), 0);
+        for (size_t i = 0; i < m_prepared.size(); ++i)
+            for (int v = 0; v < values; ++v)
+                (*table)[i * size_t(values) + size_t(v)] = judge(m_prepared[i].item, v) ? 1 : 0;
+    }
+    // The ticket's verdict with the tolerance: from a TabulateItems table when all items judge
+    // the same value (-1 when the table does not fit it), or from one hit (0/1) per item.
+    int JudgeByValue(const std::vector<BYTE>& table, int values, int value) const {
+        const size_t n = m_wants.size();
+        if (value < 0 || value >= values || table.size() != n * size_t(values))
+            return -1;
+        int errors = 0;
+        for (size_t i = 0; i < n; ++i)
+            if (!Tolerated(i, table[i * size_t(values) + size_t(value)], &errors))
+                return 0;
+        return Verdict(errors);
+    }
+    int JudgeHits(const BYTE* hits) const {
+        int errors = 0;
+        for (size_t i = 0; i < m_wants.size(); ++i)
+            if (!Tolerated(i, hits[i], &errors))
+                return 0;
+        return Verdict(errors);
+    }
     // Loads draw period of view 0 into the analyser (nothing for -1 or a draw outside the view).
     void LoadDraw(int period);
     // Code of one of this class's items.
@@ -144,6 +171,14 @@ private:
     const ConditionGroupDescriptor* GroupOf(int subId) const;
 
     bool m_attached = false;
-    // TestAllSubs's answers for the number under test, one per prepared item.
-    std::vector<BYTE> m_hits;
+    // What each prepared item wants: kWantHit (a kept item), kTolerated (a member of the
+    // level tolerance).
+    std::vector<BYTE> m_wants;
+    enum : BYTE { kWantHit = 1, kTolerated = 2 };
+    // false when item i's answer fails the ticket (a wrong answer beyond the tolerance).
+    bool Tolerated(size_t i, BYTE hit, int* errors) const {
+        const BYTE want = m_wants[i];
+        return hit == (want & kWantHit) || ((want & kTolerated) && ++*errors <= m_maxErrors);
+    }
+    int Verdict(int errors) const { return m_maxErrors > 0 ? (m_allowed[size_t(errors)] == 1 ? 1 : 0) : 1; }
 };

@@ -89,13 +89,14 @@ int CToyCondition::TestSub(const SubCondition* item) {
     return Judge(item);
 }
 
-bool CToyCondition::TestAllSubs(const Prepared* items, int count, BYTE* hits) {
+int CToyCondition::TestAllSubs() {
     if (!m_allAtOnce)
-        return false;
+        return -1;
     ++m_allAtOnceCalls;
-    for (int i = 0; i < count; ++i)
-        hits[i] = Judge(items[i].item) ? 1 : 0;
-    return true;
+    BYTE hits[8] = {};
+    for (size_t i = 0; i < m_prepared.size() && i < 8; ++i)
+        hits[i] = Judge(m_prepared[i].item) ? 1 : 0;
+    return JudgeHits(hits);
 }
 
 int CToyCondition::Judge(const SubCondition* item) {

@@ -40,7 +40,7 @@ public:
 
 protected:
     void PrepareRun() override { m_runDrawCounts.push_back(m_drawCount); }
-    bool TestAllSubs(const Prepared* items, int count, BYTE* hits) override;
+    int TestAllSubs() override;
 
 public:
     using CBaseCondition::AddSubCondition;
