@@ -12,6 +12,9 @@
 #include "interfaces/LotteryDescription.h"
 #include "bench/PairTiming.h"
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include "interfaces/IDrawData.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
@@ -176,6 +179,155 @@ void BM_Span(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Span)->UseManualTime();
+
+// The digits of the last draw.
+std::array<int, 3> LastDraw() {
+    IDrawData& data = Host().dm->DrawData();
+    const uint8_t* n = data.GetDraw(data.GetDrawCount(DRAW_VIEW_ANALYSIS) - 1, DRAW_VIEW_ANALYSIS)->GetNumbers();
+    return {n[0], n[1], n[2]};
+}
+
+bool Listed(const std::vector<int>& list, int v) {
+    for (int x : list)
+        if (x == v)
+            return true;
+    return false;
+}
+
+// 重斜跳 with all six items: each digit 重 (in the last draw), 斜 (next to one) or 跳.
+void BM_ThreeState(benchmark::State& state) {
+    struct Rules {
+        BYTE counts[3][10];
+        BYTE shape[3];
+        std::vector<int> single, group;
+    };
+    static Rules r = {{{1, 1, 1, 0}, {1, 1, 1, 1}, {0, 1, 1, 1}}, {1, 1, 0}, {12, 21, 102, 120, 201, 210, 222, 221},
+                      {12, 21, 102, 120, 201, 210, 3}};
+    auto list = [](const std::vector<int>& v) {
+        std::vector<BYTE> out(4 * (v.size() + 1));
+        out[0] = BYTE(v.size());
+        for (size_t i = 0; i < v.size(); ++i)
+            std::memcpy(&out[4 * (i + 1)], &v[i], 4);
+        return out;
+    };
+    CCnt3DCxt c;
+    c.Initialize(&Host(), CCnt3DCxt::FCID);
+    for (int id = 1; id <= 3; ++id)
+        Add(&c, id, {'*', 0}, std::vector<BYTE>(r.counts[id - 1], r.counts[id - 1] + 10));
+    Add(&c, 4, {r.shape[0], r.shape[1], r.shape[2]}, {});
+    Add(&c, 5, {'*', 0}, list(r.single));
+    Add(&c, 6, {'*', 0}, list(r.group));
+    const std::array<int, 3> last = LastDraw();
+    static int stateOf[10];
+    for (int d = 0; d < 10; ++d) {
+        const bool in = d == last[0] || d == last[1] || d == last[2];
+        const bool next = [&] {
+            for (int x : last)
+                if (d == x - 1 || d == x + 1)
+                    return true;
+            return false;
+        }();
+        stateOf[d] = in ? 0 : next ? 1 : 2;
+    }
+    benchmark::DoNotOptimize(&r);
+    benchmark::DoNotOptimize(stateOf);
+    Compare(state, &c, [](int a, int b, int d) {
+        const int s0 = stateOf[a], s1 = stateOf[b], s2 = stateOf[d];
+        int counts[3] = {0, 0, 0};
+        ++counts[s0], ++counts[s1], ++counts[s2];
+        const int shape = 4 - ((counts[0] > 0) + (counts[1] > 0) + (counts[2] > 0));
+        return r.counts[0][counts[0]] && r.counts[1][counts[1]] && r.counts[2][counts[2]] && r.shape[shape - 1] &&
+               Listed(r.single, s0 * 100 + s1 * 10 + s2) && Listed(r.group, counts[0] * 100 + counts[1] * 10 + counts[2]);
+    });
+}
+BENCHMARK(BM_ThreeState)->UseManualTime();
+
+// The distance items of the positions, their sum and the sum-tail and span distances against
+// the last draw.
+void BM_Distance(benchmark::State& state) {
+    struct Rules {
+        BYTE position[3][10], tail[10], span[10], sum[28];
+    };
+    static Rules r = {{{1, 1, 1, 1, 1, 1, 0, 0, 0, 0}, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 0, 0}},
+                      {1, 1, 1, 1, 1, 0, 1, 1, 1, 1},
+                      {1, 1, 1, 1, 1, 1, 1, 0, 0, 0},
+                      {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+    CCnt3DDistance c;
+    c.Initialize(&Host(), CCnt3DDistance::FCID);
+    for (int id : {1, 2, 3})
+        Add(&c, id, {'*', 0}, std::vector<BYTE>(r.position[id - 1], r.position[id - 1] + 10));
+    Add(&c, 4, {'*', 0}, std::vector<BYTE>(r.sum, r.sum + 28));
+    Add(&c, 5, {'*', 0}, std::vector<BYTE>(r.tail, r.tail + 10));
+    Add(&c, 6, {'*', 0}, std::vector<BYTE>(r.span, r.span + 10));
+    static std::array<int, 3> last;
+    last = LastDraw();
+    static int lastTail, lastSpan;
+    lastTail = (last[0] + last[1] + last[2]) % 10;
+    lastSpan = std::max({last[0], last[1], last[2]}) - std::min({last[0], last[1], last[2]});
+    benchmark::DoNotOptimize(&r);
+    benchmark::DoNotOptimize(&last);
+    Compare(state, &c, [](int a, int b, int d) {
+        const int d0 = std::abs(a - last[0]), d1 = std::abs(b - last[1]), d2 = std::abs(d - last[2]);
+        const int tail = std::abs((a + b + d) % 10 - lastTail);
+        const int span = std::abs(std::max({a, b, d}) - std::min({a, b, d}) - lastSpan);
+        return r.position[0][d0] && r.position[1][d1] && r.position[2][d2] && r.sum[d0 + d1 + d2] && r.tail[tail] &&
+               r.span[span];
+    });
+}
+BENCHMARK(BM_Distance)->UseManualTime();
+
+// The sum items: parity, residue, the amplitude against the last draw, three and eight zones,
+// the sum and the tail's zone.
+void BM_Sum(benchmark::State& state) {
+    struct Rules {
+        BYTE parity[2], mod3[3], amplitude[28], zones3[3], zones8[8], sum[28], tailZone[3];
+    };
+    static Rules r = {{1, 1},
+                      {1, 1, 0},
+                      {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                      {1, 1, 0},
+                      {0, 1, 1, 1, 1, 1, 1, 0},
+                      {0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0},
+                      {1, 1, 1}};
+    CCnt3DSum c;
+    c.Initialize(&Host(), CCnt3DSum::FCID);
+    Add(&c, 1, {r.parity[0], r.parity[1]}, {});
+    Add(&c, 2, {r.mod3[0], r.mod3[1], r.mod3[2]}, {});
+    Add(&c, 3, {'*', 0}, std::vector<BYTE>(r.amplitude, r.amplitude + 28));
+    std::vector<BYTE> zones3 = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, zones8 = {1, 1, 0};
+    for (int z = 0; z < 3; ++z)
+        zones3[3 + size_t(z)] = r.zones3[z];
+    zones8.resize(12);
+    for (int z = 0; z < 8; ++z)
+        zones8[3 + size_t(z)] = r.zones8[z];
+    Add(&c, 4, zones3, {});
+    Add(&c, 9, zones8, {});
+    Add(&c, 10, {'*', 0}, std::vector<BYTE>(r.sum, r.sum + 28));
+    Add(&c, 261, {r.tailZone[0], r.tailZone[1], r.tailZone[2]}, {});
+    static int lastSum, zone3Of[28], zone8Of[28];
+    const std::array<int, 3> last = LastDraw();
+    lastSum = last[0] + last[1] + last[2];
+    // The zone split of the sum range 0-27 as the analyser's binding lays it out.
+    for (int s = 0; s < 28; ++s) {
+        zone3Of[s] = zone8Of[s] = 0;
+        for (int k = 1; k <= 8; ++k) {
+            const uint32_t b3 = Host().parse.GetSumZone(3, k), b8 = Host().parse.GetSumZone(8, k);
+            if (k <= 3 && b3 && s >= int(b3 & 0xFFFF) && s <= int(b3 >> 16))
+                zone3Of[s] = k;
+            if (b8 && s >= int(b8 & 0xFFFF) && s <= int(b8 >> 16))
+                zone8Of[s] = k;
+        }
+    }
+    benchmark::DoNotOptimize(&r);
+    Compare(state, &c, [](int a, int b, int d) {
+        const int s = a + b + d, tail = s % 10;
+        return r.parity[1 - s % 2] && r.mod3[s % 3] && r.amplitude[std::abs(s - lastSum)] && zone3Of[s] &&
+               r.zones3[zone3Of[s] - 1] && zone8Of[s] && r.zones8[zone8Of[s] - 1] && r.sum[s] &&
+               r.tailZone[2 - Zone3(tail)];
+    });
+}
+BENCHMARK(BM_Sum)->UseManualTime();
+
 
 } // namespace
 

@@ -112,6 +112,11 @@ int CCnt3DBit::ValueOf(int id, int period) {
     default:
         break;
     }
+    if (period == -1 && m_statesReady && m_runPrepared) {
+        const BYTE d = m_analyser->GetNumbers()[id >> 8];
+        if (d <= 9)
+            return m_stateOf[attr - ATTR_SPJ][id >> 8][d];
+    }
     IDrawData* data = TriSiftApp().m_drawData;
     if (!data)
         return -1;
@@ -120,6 +125,24 @@ int CCnt3DBit::ValueOf(int id, int period) {
                     ? data->GetAttributeSkip(kind | kGivenNumber, code, m_drawCount, m_analyser->GetNumbers())
                     : data->GetAttributeSkip(kind, code, period, nullptr);
     return state >= 0 && state <= 2 ? state : -1;
+}
+
+void CCnt3DBit::PrepareRun() {
+    m_statesReady = false;
+    IDrawData* data = TriSiftApp().m_drawData;
+    if (!data || !m_analyser || m_filterMode != 1 || TriNumberCount() != 3)
+        return;
+    // A position's state depends on its digit alone: ask for d d d once per digit.
+    for (int a = 0; a < 5; ++a)
+        for (int d = 0; d < 10; ++d) {
+            const BYTE number[8] = {BYTE(d), BYTE(d), BYTE(d)};
+            for (int p = 0; p < 3; ++p) {
+                const int state = data->GetAttributeSkip(kStates[a].kind | kGivenNumber, ParsePosition(p + 1),
+                                                         m_drawCount, number);
+                m_stateOf[a][p][d] = state >= 0 && state <= 2 ? state : -1;
+            }
+        }
+    m_statesReady = true;
 }
 
 const char* CCnt3DBit::GetValueText(ConditionItemCode code, int period, int) {

@@ -40,9 +40,13 @@ uint32_t ReadU32(const BYTE* p) {
 }
 
 int SortedPattern(int a, int b, int c) {
-    int d[3] = {a, b, c};
-    std::sort(d, d + 3);
-    return d[0] * 100 + d[1] * 10 + d[2];
+    if (a > b)
+        std::swap(a, b);
+    if (b > c)
+        std::swap(b, c);
+    if (a > b)
+        std::swap(a, b);
+    return a * 100 + b * 10 + c;
 }
 
 int ValueOf(int id, const CCnt3DDistance::Distances& d) {
@@ -147,8 +151,25 @@ bool CCnt3DDistance::Measure(int previous, Distances* out) {
 void CCnt3DDistance::PrepareRun() {
     ReadBefore(m_drawCount - 1, &m_before);
     m_beforeFor = m_drawCount;
-    // Every item reads one quantity of 0-999; for 任意距离 the positions as one value.
-    TabulateItems(&m_byValue, kValues, [](const SubCondition* item, int v) {
+    // Every item reads one quantity; 任意距离 the positions, as the pattern.
+    m_quantity.clear();
+    for (const Prepared& p : m_prepared) {
+        switch (p.item->id) {
+        case ITEM_HUNDREDS: case ITEM_TENS: case ITEM_UNITS: m_quantity.push_back(BYTE(kPos1 + p.item->id - 1)); break;
+        case ITEM_SUM: m_quantity.push_back(kSum); break;
+        case ITEM_TAIL: m_quantity.push_back(kTail); break;
+        case ITEM_SPAN: m_quantity.push_back(kSpan); break;
+        case ITEM_MAX: m_quantity.push_back(kMax); break;
+        case ITEM_MIN: m_quantity.push_back(kMin); break;
+        case ITEM_PATTERN: case ITEM_ANY: m_quantity.push_back(kPattern); break;
+        case ITEM_SORTED: m_quantity.push_back(kSorted); break;
+        default: m_quantity.push_back(kNone); break;
+        }
+    }
+    m_asksSorted = false;
+    for (BYTE q : m_quantity)
+        m_asksSorted |= q == kMax || q == kMin || q == kSorted;
+    auto judge = [](const SubCondition* item, int v) {
         Distances d{};
         d.sum = d.tail = d.span = d.maximum = d.minimum = d.pattern = d.sorted = v;
         if (item->id == ITEM_ANY)
@@ -156,25 +177,49 @@ void CCnt3DDistance::PrepareRun() {
         else
             d.position[0] = d.position[1] = d.position[2] = v;
         return Hit(item, d) != 0;
-    });
+    };
+    TabulateItems(&m_bySmall, kSmall, judge);
+    TabulateItems(&m_byPattern, kPatterns, judge);
 }
 
 int CCnt3DDistance::TestAllSubs() {
-    if (m_drawCount <= 0 || m_beforeFor != m_drawCount)
+    const size_t n = m_quantity.size();
+    if (m_drawCount <= 0 || m_beforeFor != m_drawCount || n != m_prepared.size() || !m_before.valid ||
+        !m_analyser)
         return -1;
-    Distances d;
-    if (!MeasureAgainst(m_before, &d))
-        return -1;
-    BYTE hits[256];
-    const size_t n = m_byValue.size() / kValues;
-    if (n > sizeof hits || n != m_prepared.size())
-        return -1;
-    for (size_t i = 0; i < n; ++i) {
-        const int id = m_prepared[i].item->id;
-        const int v = id == ITEM_ANY ? d.pattern : ValueOf(id, d);
-        hits[i] = v >= 0 && v < kValues ? m_byValue[i * kValues + size_t(v)] : BYTE(Hit(m_prepared[i].item, d));
+    // The position distances first; the tail and span distances only when an item asks.
+    const BYTE* ticket = m_analyser->GetNumbers();
+    int values[kNone];
+    for (int p = 0; p < 3; ++p)
+        values[kPos1 + p] = std::abs(int(ticket[p]) - int(m_before.digits[p]));
+    const int* d = values;
+    values[kSum] = d[0] + d[1] + d[2];
+    values[kPattern] = d[0] * 100 + d[1] * 10 + d[2];
+    if (m_asksSorted) {
+        values[kMax] = std::max({d[0], d[1], d[2]});
+        values[kMin] = std::min({d[0], d[1], d[2]});
+        values[kSorted] = SortedPattern(d[0], d[1], d[2]);
     }
-    return JudgeHits(hits);
+    bool tailRead = false, spanRead = false;
+    return JudgeEach([&](size_t i) -> int {
+        const BYTE q = m_quantity[i];
+        if (q == kNone)
+            return 0;
+        if (q == kTail && !tailRead) {
+            values[kTail] = std::abs(m_analyser->GetAttribute(PARSE_SUMTAIL) - m_before.tail);
+            tailRead = true;
+        } else if (q == kSpan && !spanRead) {
+            values[kSpan] = std::abs(m_analyser->GetAttribute(PARSE_SPAN) - m_before.span);
+            spanRead = true;
+        }
+        const int v = values[q];
+        if (q >= kPattern)
+            return v < kPatterns ? m_byPattern[i * kPatterns + size_t(v)] : 0;
+        if (v < kSmall)
+            return m_bySmall[i * kSmall + size_t(v)];
+        Distances all;
+        return MeasureAgainst(m_before, &all) ? Hit(m_prepared[i].item, all) : 0;
+    });
 }
 
 bool CCnt3DDistance::MeasurePeriod(int period, Distances* out) {

@@ -81,8 +81,13 @@ private:
 
     Before m_before;      // the draw before the ticket, for the run
     int m_beforeFor = -1; // the draw count m_before was read for, -1 none
-    static constexpr int kValues = 1000;
-    std::vector<BYTE> m_byValue; // [prepared item][the item's value]
+    // Each prepared item's quantity (kQuantity*) and its hit by that quantity's value: values
+    // below kSmall in m_bySmall, the patterns (0-999) in m_byPattern.
+    enum : BYTE { kPos1, kPos2, kPos3, kSum, kTail, kSpan, kMax, kMin, kPattern, kSorted, kNone };
+    static constexpr int kSmall = 32, kPatterns = 1000;
+    std::vector<BYTE> m_quantity;
+    bool m_asksSorted = false; // an item reads the largest, smallest or sorted distances
+    std::vector<BYTE> m_bySmall, m_byPattern;
     // For GetValue / GetValueText: loads the period's draw and measures it against the one
     // before; period -1 measures the loaded number against the last draw.
     bool MeasurePeriod(int period, Distances* out);

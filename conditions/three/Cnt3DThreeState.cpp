@@ -153,16 +153,25 @@ void CCnt3DThreeState::PrepareRun() {
                                                      m_drawCount, number);
     }
     m_statesReady = true;
-    TabulateItems(&m_byValue, kValues, [](const SubCondition* item, int v) { return Hit(item, v) != 0; });
+    TabulateItems(&m_byTriple, kTriples, [&](const SubCondition* item, int triple) {
+        return Served(item->id) && Hit(item, ValueOfTriple(item->id, triple)) != 0;
+    });
 }
 
-int CCnt3DThreeState::PreparedValue(int id) const {
+int CCnt3DThreeState::TripleIndex() const {
     const BYTE* digits = m_analyser->GetNumbers();
     if (digits[0] > 9 || digits[1] > 9 || digits[2] > 9)
         return -2;
-    const int s[3] = {m_stateOf[0][digits[0]], m_stateOf[1][digits[1]], m_stateOf[2][digits[2]]};
-    if (s[0] < 0 || s[1] < 0 || s[2] < 0)
+    const int s0 = m_stateOf[0][digits[0]], s1 = m_stateOf[1][digits[1]], s2 = m_stateOf[2][digits[2]];
+    if (s0 < 0 || s1 < 0 || s2 < 0 || s0 > 2 || s1 > 2 || s2 > 2)
+        return kUndetermined;
+    return s0 * 9 + s1 * 3 + s2;
+}
+
+int CCnt3DThreeState::ValueOfTriple(int id, int triple) {
+    if (triple == kUndetermined)
         return -1;
+    const int s[3] = {triple / 9, triple / 3 % 3, triple % 3};
     int counts[3] = {0, 0, 0};
     ++counts[s[0]], ++counts[s[1]], ++counts[s[2]];
     switch (id) {
@@ -179,6 +188,11 @@ int CCnt3DThreeState::PreparedValue(int id) const {
     }
 }
 
+int CCnt3DThreeState::PreparedValue(int id) const {
+    const int triple = TripleIndex();
+    return triple < 0 ? triple : ValueOfTriple(id, triple);
+}
+
 int CCnt3DThreeState::Hit(const SubCondition* item, int v) {
     if (item->id <= 3)
         return tri::ByteSet(item->extra, item->extraLength, v) ? 1 : 0;
@@ -188,26 +202,10 @@ int CCnt3DThreeState::Hit(const SubCondition* item, int v) {
 }
 
 int CCnt3DThreeState::TestAllSubs() {
-    if (!m_statesReady || !m_analyser || m_byValue.size() != m_prepared.size() * kValues)
+    if (!m_statesReady || !m_analyser)
         return -1;
-    BYTE hits[256];
-    if (m_prepared.size() > sizeof hits)
-        return -1;
-    int values[7];
-    for (int id = 1; id <= 6; ++id)
-        values[id] = PreparedValue(id);
-    if (values[1] == -2)
-        return -1;
-    for (size_t i = 0; i < m_prepared.size(); ++i) {
-        const SubCondition* item = m_prepared[i].item;
-        if (!Served(item->id)) {
-            hits[i] = 0;
-            continue;
-        }
-        const int v = values[item->id];
-        hits[i] = v >= 0 && v < kValues ? m_byValue[i * kValues + size_t(v)] : BYTE(Hit(item, v));
-    }
-    return JudgeHits(hits);
+    const int triple = TripleIndex();
+    return triple < 0 ? -1 : JudgeByValue(m_byTriple, kTriples, triple);
 }
 
 int CCnt3DThreeState::TestSub(const SubCondition* item) {

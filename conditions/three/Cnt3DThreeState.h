@@ -49,11 +49,16 @@ private:
     // Item id's value from the prepared states of the number in the analyser; -2 when a digit
     // is outside them.
     int PreparedValue(int id) const;
+    // The states of the number's positions as one index s0 * 9 + s1 * 3 + s2, kUndetermined
+    // when one is, -2 when a digit is outside the prepared states.
+    int TripleIndex() const;
+    // Item id's value for a triple index: what the draw data answers for those states.
+    static int ValueOfTriple(int id, int triple);
     static int Hit(const SubCondition* item, int v);
 
     const Member& m_member;
     bool m_statesReady = false;
     int m_stateOf[3][10] = {}; // [position][digit], -1 undetermined
-    static constexpr int kValues = 400;
-    std::vector<BYTE> m_byValue; // [prepared item][value]
+    static constexpr int kUndetermined = 27, kTriples = 28;
+    std::vector<BYTE> m_byTriple; // [prepared item][triple index]
 };

@@ -113,6 +113,15 @@ protected:
                 return 0;
         return Verdict(errors);
     }
+    // The same with hitOf(i) (0/1) asked in item order only until the ticket fails.
+    template <class HitOf>
+    int JudgeEach(HitOf&& hitOf) const {
+        int errors = 0;
+        for (size_t i = 0; i < m_wants.size(); ++i)
+            if (!Tolerated(i, BYTE(hitOf(i)), &errors))
+                return 0;
+        return Verdict(errors);
+    }
     int JudgeHits(const BYTE* hits) const {
         int errors = 0;
         for (size_t i = 0; i < m_wants.size(); ++i)
