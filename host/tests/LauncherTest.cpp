@@ -8,6 +8,7 @@
 #include "host/tests/modules/TestCommand.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/Messages.h"
+#include "platform/CommonDialogs.h"
 #include "platform/Input.h"
 #include "platform/Menu.h"
 #include "platform/Message.h"
@@ -86,12 +87,22 @@ TEST(Launcher, RunsTheHostsCommandsAndEnds) {
         EXPECT_TRUE(Shown(prompts, "新增 0 期") || Shown(prompts, "新增 1 期"))
             << "the import result is shown";
         SaveWindowPng(dlg, "launcher.png");
+        EXPECT_TRUE(Shown(prompts, "福彩3D")) << "the import report names the lottery";
+
+        prompts.Queue(UiAnswer{IDOK, {CString(FromOsPath(suite.Path("out.zov")).GetString())}, 0});
+        launcher.Click(CLauncherDlg::IDC_EXPORT_DATA);
+        bool asksFirst = false;
+        for (const UiPrompt& p : prompts.Shown())
+            if (p.kind == UiPromptKind::SaveFile)
+                asksFirst = (p.type & OFN_OVERWRITEPROMPT) != 0;
+        EXPECT_TRUE(asksFirst) << "the export's save dialog asks before it replaces a file";
 
         // Draws that arrive elsewhere (an application, the tray) reach the panel by the
         // host's data-changed notification.
         ASSERT_TRUE(app.Core()->ImportDraws(suite.Path("more.zov").c_str()).ok);
-        EXPECT_TRUE(launcher.RunUntil([&] { return launcher.Text(CLauncherDlg::IDC_LATEST).Find("2024002") != -1; }))
-            << "the panel shows the newest draw after a data change";
+        EXPECT_TRUE(launcher.RunUntil([&] {
+            return launcher.Text(CLauncherDlg::IDC_LATEST).Find("2024002") != -1;
+        })) << "the panel shows the newest draw after a data change";
 
         launcher.Click(CLauncherDlg::IDC_EXIT);
     });
@@ -154,6 +165,10 @@ TEST(Launcher, WithTheCommandComponentSwitchesLotteryAndReopensIt) {
             switchedTo = launcher.Text(CLauncherDlg::IDC_LOTTERY).GetString();
             EXPECT_NE(switchedTo, before) << "the launcher shows the new lottery";
 
+            // This command component answers 0 for "Help", as one does without a help file.
+            launcher.Click(CLauncherDlg::IDC_HELP);
+            EXPECT_TRUE(Shown(prompts, "没有配置帮助文件")) << "the launcher says that no help file is set";
+
             launcher.PressKey(VK_F2, CLauncherDlg::IDC_CHART);
             launcher.Pump();
             EXPECT_NE(std::string(command->Calls()).find("HotKey 113"), std::string::npos)
@@ -187,7 +202,8 @@ TEST(Launcher, TrayIconClicksAndMenuPostCommandsToTheLauncher) {
         }
         std::vector<UINT> commands;
     } launcher;
-    ASSERT_TRUE(launcher.CreateEx(0, "Launcher", "主控", WS_OVERLAPPEDWINDOW, CRect(0, 0, 100, 50), nullptr, 0));
+    ASSERT_TRUE(
+        launcher.CreateEx(0, "Launcher", "主控", WS_OVERLAPPEDWINDOW, CRect(0, 0, 100, 50), nullptr, 0));
     CTrayIcon tray(launcher.m_hWnd, "彩票分析软件");
     ASSERT_TRUE(tray.IsWindow());
     std::vector<std::string> offered;
@@ -206,7 +222,10 @@ TEST(Launcher, TrayIconClicksAndMenuPostCommandsToTheLauncher) {
     } rows[] = {
         {"a click shows the launcher", WM_LBUTTONUP, 0, {CLauncherDlg::kShowLauncher}},
         {"a double click too", WM_LBUTTONDBLCLK, 0, {CLauncherDlg::kShowLauncher}},
-        {"the menu's choice goes to the launcher", WM_RBUTTONUP, CLauncherDlg::IDC_EXIT, {CLauncherDlg::IDC_EXIT}},
+        {"the menu's choice goes to the launcher",
+         WM_RBUTTONUP,
+         CLauncherDlg::IDC_EXIT,
+         {CLauncherDlg::IDC_EXIT}},
         {"a menu left without a choice sends nothing", WM_RBUTTONUP, 0, {}},
     };
     DialogDriver drive(&launcher);
