@@ -9,12 +9,14 @@
 // out (1 = ticket kept, or a value); the run is refused unless both write the same. Reported:
 // the suite's time per iteration (manual time; register with UseManualTime), the medians of
 // both (suite_ns, plain_ns) and their ratio (ratio), which a loaded machine disturbs least.
-template <class Suite, class Plain>
-void TimeAgainstPlainLoop(benchmark::State& state, size_t n, Suite&& suite, Plain&& plain) {
+// reset runs after each iteration, untimed (to clear what the suite's run left, such as marks).
+template <class Suite, class Plain, class Reset>
+void TimeAgainstPlainLoop(benchmark::State& state, size_t n, Suite&& suite, Plain&& plain, Reset&& reset) {
     using Clock = std::chrono::steady_clock;
     std::vector<int> bySuite(n, -1), byPlain(n, -2);
     suite(bySuite.data());
     plain(byPlain.data());
+    reset();
     if (bySuite != byPlain) {
         state.SkipWithError("the suite and the plain loop disagree");
         return;
@@ -33,6 +35,7 @@ void TimeAgainstPlainLoop(benchmark::State& state, size_t n, Suite&& suite, Plai
         plain(byPlain.data());
         benchmark::ClobberMemory();
         const auto t2 = Clock::now();
+        reset();
         const double s = std::chrono::duration<double, std::nano>(t1 - t0).count();
         const double p = std::chrono::duration<double, std::nano>(t2 - t1).count();
         state.SetIterationTime(s * 1e-9);
@@ -51,4 +54,9 @@ void TimeAgainstPlainLoop(benchmark::State& state, size_t n, Suite&& suite, Plai
     state.counters["suite_ns"] = s;
     state.counters["plain_ns"] = p;
     state.counters["ratio"] = p > 0 ? s / p : 0;
+}
+
+template <class Suite, class Plain>
+void TimeAgainstPlainLoop(benchmark::State& state, size_t n, Suite&& suite, Plain&& plain) {
+    TimeAgainstPlainLoop(state, n, suite, plain, [] {});
 }
