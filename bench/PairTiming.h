@@ -7,8 +7,10 @@
 // The suite's path and a plain loop doing the same work, timed alternately in every iteration
 // so that both meet the same machine. Each is called as run(out) and writes its n results into
 // out (1 = ticket kept, or a value); the run is refused unless both write the same. Reported:
-// the suite's time per iteration (manual time; register with UseManualTime), the medians of
-// both (suite_ns, plain_ns) and their ratio (ratio), which a loaded machine disturbs least.
+// the suite's time per iteration (manual time; register with UseManualTime), the fastest
+// iteration of both (suite_ns, plain_ns) and their ratio (ratio): on a shared machine other
+// work only ever adds time, so the fastest runs show what each costs; the medians' ratio is
+// reported too (median_ratio).
 // reset runs after each iteration, untimed (to clear what the suite's run left, such as marks).
 template <class Suite, class Plain, class Reset>
 void TimeAgainstPlainLoop(benchmark::State& state, size_t n, Suite&& suite, Plain&& plain, Reset&& reset) {
@@ -50,10 +52,13 @@ void TimeAgainstPlainLoop(benchmark::State& state, size_t n, Suite&& suite, Plai
     };
     if (suiteNs.empty())
         return;
-    const double s = median(suiteNs), p = median(plainNs);
+    const double s = *std::min_element(suiteNs.begin(), suiteNs.end());
+    const double p = *std::min_element(plainNs.begin(), plainNs.end());
     state.counters["suite_ns"] = s;
     state.counters["plain_ns"] = p;
     state.counters["ratio"] = p > 0 ? s / p : 0;
+    const double ms = median(suiteNs), mp = median(plainNs);
+    state.counters["median_ratio"] = mp > 0 ? ms / mp : 0;
 }
 
 template <class Suite, class Plain>

@@ -259,7 +259,7 @@ void CParse::Clear() {
     std::memset(sorted_, 0, sizeof sorted_);
     sum_ = 0;
     classCounts_ = 0;
-    sortedReady_ = sumsReady_ = true;
+    sortedReady_ = countsReady_ = true;
 }
 
 void CParse::SetNumber(const BYTE* numbers) {
@@ -271,13 +271,14 @@ void CParse::SetNumber(const BYTE* numbers) {
     // read back as a word would stall the next load.
     const int n = n_;
     uint64_t held = 0;
-    unsigned previous = 0;
+    unsigned previous = 0, sum = 0;
     bool ascending = true;
     if (tails_) {
         for (int i = 0; i < n; ++i) {
             const unsigned v = numbers[i] % 10u;
             ascending &= v >= previous;
             previous = v;
+            sum += v;
             held |= uint64_t(v) << (8 * i);
         }
     } else {
@@ -285,14 +286,16 @@ void CParse::SetNumber(const BYTE* numbers) {
             const unsigned v = numbers[i];
             ascending &= v >= previous;
             previous = v;
+            sum += v;
             held |= uint64_t(v) << (8 * i);
         }
     }
+    sum_ = int(sum);
     std::memcpy(num_, &held, sizeof num_);
     sortedReady_ = ascending; // a sorted ticket needs no sort
     if (ascending)
         std::memcpy(sorted_, &held, sizeof sorted_);
-    sumsReady_ = false;
+    countsReady_ = false;
     loaded_ = true;
 }
 
@@ -327,16 +330,12 @@ int CParse::Highest() const {
     return v;
 }
 
-void CParse::SumHeld() const {
-    int sum = 0;
+void CParse::CountHeld() const {
     uint64_t counts = 0;
-    for (int i = 0; i < n_; ++i) {
-        sum += num_[i];
+    for (int i = 0; i < n_; ++i)
         counts += classCountOf_[num_[i]];
-    }
-    sum_ = sum;
     classCounts_ = counts;
-    sumsReady_ = true;
+    countsReady_ = true;
 }
 
 const BYTE* CParse::GetNumbers() { return num_; }

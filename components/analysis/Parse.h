@@ -3,8 +3,8 @@
 #include "interfaces/IParse.h"
 
 // The number analyser behind IParse. One object holds one number; SetNumber keeps the numbers
-// (and, when they are already ascending, the sorted copy); the sorted copy, the sum and the class
-// counts are made on the first question that needs them, everything else is computed when asked.
+// and their sum (and, when they are already ascending, the sorted copy); the sorted copy and the
+// class counts are made on the first question that needs them, everything else is computed when asked.
 // The binding precomputes the zone tables of the number and sum ranges.
 class CParse final : public IParse {
 public:
@@ -103,18 +103,14 @@ private:
             SortHeld();
         return sorted_;
     }
-    int Sum() const {
-        if (!sumsReady_)
-            SumHeld();
-        return sum_;
-    }
+    int Sum() const { return sum_; }
     uint64_t ClassCounts() const {
-        if (!sumsReady_)
-            SumHeld();
+        if (!countsReady_)
+            CountHeld();
         return classCounts_;
     }
     void SortHeld() const;
-    void SumHeld() const;
+    void CountHeld() const;
     // Smallest and largest held number, without sorting.
     int Lowest() const;
     int Highest() const;
@@ -145,9 +141,9 @@ private:
     bool loaded_ = false;
     alignas(8) BYTE num_[kMaxCount] = {};      // held numbers, position order
     alignas(8) mutable BYTE sorted_[kMaxCount] = {}; // ascending, once sortedReady_
-    mutable int sum_ = 0;                      // these two once sumsReady_
-    mutable uint64_t classCounts_ = 0;
+    int sum_ = 0;
+    mutable uint64_t classCounts_ = 0;         // once countsReady_
     mutable bool sortedReady_ = true;
-    mutable bool sumsReady_ = true;
+    mutable bool countsReady_ = true;
     char text_[kMaxCount * 4 + 1] = {};
 };

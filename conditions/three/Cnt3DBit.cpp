@@ -113,7 +113,7 @@ int CCnt3DBit::ValueOf(int id, int period) {
         break;
     }
     if (period == -1 && m_statesReady && m_runPrepared) {
-        const BYTE d = m_analyser->GetNumbers()[id >> 8];
+        const BYTE d = (m_numbers ? m_numbers : m_analyser->GetNumbers())[id >> 8];
         if (d <= 9)
             return m_stateOf[attr - ATTR_SPJ][id >> 8][d];
     }

@@ -185,16 +185,17 @@ void CCnt3DDistance::PrepareRun() {
 int CCnt3DDistance::TestAllSubs() {
     const size_t n = m_quantity.size();
     if (m_drawCount <= 0 || m_beforeFor != m_drawCount || n != m_prepared.size() || !m_before.valid ||
-        !m_analyser)
+        !m_analyser || !m_numbers)
         return -1;
     // The position distances first; the tail and span distances only when an item asks.
-    const BYTE* ticket = m_analyser->GetNumbers();
+    const BYTE* ticket = m_numbers;
     int values[kNone];
     for (int p = 0; p < 3; ++p)
         values[kPos1 + p] = std::abs(int(ticket[p]) - int(m_before.digits[p]));
     const int* d = values;
     values[kSum] = d[0] + d[1] + d[2];
     values[kPattern] = d[0] * 100 + d[1] * 10 + d[2];
+    values[kTail] = values[kSpan] = 0;
     if (m_asksSorted) {
         values[kMax] = std::max({d[0], d[1], d[2]});
         values[kMin] = std::min({d[0], d[1], d[2]});

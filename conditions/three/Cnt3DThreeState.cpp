@@ -159,7 +159,7 @@ void CCnt3DThreeState::PrepareRun() {
 }
 
 int CCnt3DThreeState::TripleIndex() const {
-    const BYTE* digits = m_analyser->GetNumbers();
+    const BYTE* digits = m_numbers ? m_numbers : m_analyser->GetNumbers();
     if (digits[0] > 9 || digits[1] > 9 || digits[2] > 9)
         return -2;
     const int s0 = m_stateOf[0][digits[0]], s1 = m_stateOf[1][digits[1]], s2 = m_stateOf[2][digits[2]];

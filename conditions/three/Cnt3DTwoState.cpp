@@ -154,10 +154,7 @@ void CCnt3DTwoState::ValueRange(int id, int* first, int* count) const {
     *count = id == 1 ? 10 : id == 2 ? 200 : 3;
 }
 
-int CCnt3DTwoState::TestSub(const SubCondition* item) {
-    if (!item || !Served(item->id) || !m_analyser)
-        return 0;
-    int v = Value(item->id);
+int CCnt3DTwoState::Hit(const SubCondition* item, int v) {
     switch (item->id) {
     case 1:
         return tri::ByteSet(item->extra, item->extraLength, v) ? 1 : 0;
@@ -166,6 +163,37 @@ int CCnt3DTwoState::TestSub(const SubCondition* item) {
     default:
         return tri::ByteSet(item->data, item->dataLength, v + 1) ? 1 : 0;
     }
+}
+
+void CCnt3DTwoState::PrepareRun() {
+    TabulateItems(&m_byValue, kValues, [&](const SubCondition* item, int index) {
+        return Served(item->id) && Hit(item, item->id == 3 ? index - 1 : index) != 0;
+    });
+}
+
+int CCnt3DTwoState::TestAllSubs() {
+    if (!m_analyser || m_byValue.size() != m_prepared.size() * kValues)
+        return -1;
+    int values[4] = {0, 0, 0, 0};
+    bool read[4] = {false, false, false, false};
+    return JudgeEach([&](size_t i) -> int {
+        const SubCondition* item = m_prepared[i].item;
+        const int id = item->id;
+        if (!Served(id))
+            return 0;
+        if (!read[id]) {
+            values[id] = Value(id);
+            read[id] = true;
+        }
+        const int index = id == 3 ? values[id] + 1 : values[id];
+        return index >= 0 && index < kValues ? m_byValue[i * kValues + size_t(index)] : Hit(item, values[id]);
+    });
+}
+
+int CCnt3DTwoState::TestSub(const SubCondition* item) {
+    if (!item || !Served(item->id) || !m_analyser)
+        return 0;
+    return Hit(item, Value(item->id));
 }
 
 int CCnt3DTwoState::ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) {

@@ -274,6 +274,7 @@ bool CBaseCondition::StartFilterRun() {
     RefreshDrawCount();
     m_filterMode = 1;
     CollectPrepared(true, false);
+    m_numbers = m_analyser ? m_analyser->GetNumbers() : nullptr;
     PrepareRun();
     m_runPrepared = true;
     return true;
@@ -364,6 +365,7 @@ int CBaseCondition::CheckDrawHistory(int period, FilterResult* out, BOOL keep) {
 
 int CBaseCondition::RunCheck(int period, FilterResult* out, BOOL keep, bool history) {
     m_drawCount = period;
+    m_numbers = m_analyser ? m_analyser->GetNumbers() : nullptr;
     PrepareRun();
     m_runPrepared = true;
     int hard = 0, tolerated = 0, wrong = 0;

@@ -153,6 +153,8 @@ protected:
     int m_instance = 0;
     // PrepareRun has run for the current filter run or checked period.
     bool m_runPrepared = false;
+    // The analyser's numbers during a run (GetNumbers, read once: the pointer follows each load).
+    const BYTE* m_numbers = nullptr;
     char m_valueText[32] = {};
     char m_summary[300] = {};
 

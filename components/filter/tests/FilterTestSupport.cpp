@@ -41,9 +41,9 @@ int CDigitCondition::TestSub(const SubCondition* item) {
 }
 
 int CDigitCondition::TestAllSubs() {
-    if (!m_analyser)
+    if (!m_numbers)
         return -1;
-    const BYTE* digits = m_analyser->GetNumbers();
+    const BYTE* digits = m_numbers;
     return JudgeEach([&](size_t i) {
         const SubCondition* item = m_prepared[i].item;
         const int p = item->id;
