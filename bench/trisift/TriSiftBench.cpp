@@ -1,5 +1,12 @@
 #include "components/analysis/Parse.h"
+#include "conditions/three/Cnt3D012.h"
+#include "conditions/three/Cnt3DBit.h"
 #include "conditions/three/Cnt3DCxt.h"
+#include "conditions/three/Cnt3DFgz.h"
+#include "conditions/three/Cnt3DLgc.h"
+#include "conditions/three/Cnt3DOddEven.h"
+#include "conditions/three/Cnt3DRwl.h"
+#include "conditions/three/Cnt3DSpj.h"
 #include "conditions/three/Cnt3DDistance.h"
 #include "conditions/three/Cnt3DSpan.h"
 #include "conditions/three/Cnt3DSum.h"
@@ -196,8 +203,34 @@ bool Listed(const std::vector<int>& list, int v) {
     return false;
 }
 
-// 重斜跳 with all six items: each digit 重 (in the last draw), 斜 (next to one) or 跳.
-void BM_ThreeState(benchmark::State& state) {
+// A list extra of i32 values (count first), or of u8 / u16 values.
+std::vector<BYTE> ListOf(const std::vector<int>& v, int size = 4) {
+    std::vector<BYTE> out(size_t(size) * (v.size() + 1));
+    auto put = [&](size_t at, int x) {
+        for (int b = 0; b < size; ++b)
+            out[at * size_t(size) + size_t(b)] = BYTE(x >> (8 * b));
+    };
+    put(0, int(v.size()));
+    for (size_t i = 0; i < v.size(); ++i)
+        put(i + 1, v[i]);
+    return out;
+}
+
+// The state of each digit at each position for the coming draw, as the plain loop's input:
+// the draw data's state of the value, or (升平降) the digit against the last draw's.
+void DigitStates(unsigned kind, int (&stateOf)[3][10]) {
+    IDrawData& data = Host().dm->DrawData();
+    const int count = data.GetDrawCount(DRAW_VIEW_ANALYSIS);
+    const std::array<int, 3> last = LastDraw();
+    for (int p = 0; p < 3; ++p)
+        for (int d = 0; d < 10; ++d)
+            stateOf[p][d] = kind == 16 ? (d > last[size_t(p)] ? 0 : d == last[size_t(p)] ? 1 : 2)
+                                       : data.GetAttributeSkip(kind, unsigned(d), count, nullptr);
+}
+
+// A three-state condition with all six items.
+template <class Condition>
+void ThreeState(benchmark::State& state) {
     struct Rules {
         BYTE counts[3][10];
         BYTE shape[3];
@@ -205,36 +238,21 @@ void BM_ThreeState(benchmark::State& state) {
     };
     static Rules r = {{{1, 1, 1, 0}, {1, 1, 1, 1}, {0, 1, 1, 1}}, {1, 1, 0}, {12, 21, 102, 120, 201, 210, 222, 221},
                       {12, 21, 102, 120, 201, 210, 3}};
-    auto list = [](const std::vector<int>& v) {
-        std::vector<BYTE> out(4 * (v.size() + 1));
-        out[0] = BYTE(v.size());
-        for (size_t i = 0; i < v.size(); ++i)
-            std::memcpy(&out[4 * (i + 1)], &v[i], 4);
-        return out;
-    };
-    CCnt3DCxt c;
-    c.Initialize(&Host(), CCnt3DCxt::FCID);
+    Condition c;
+    c.Initialize(&Host(), Condition::FCID);
     for (int id = 1; id <= 3; ++id)
         Add(&c, id, {'*', 0}, std::vector<BYTE>(r.counts[id - 1], r.counts[id - 1] + 10));
     Add(&c, 4, {r.shape[0], r.shape[1], r.shape[2]}, {});
-    Add(&c, 5, {'*', 0}, list(r.single));
-    Add(&c, 6, {'*', 0}, list(r.group));
-    const std::array<int, 3> last = LastDraw();
-    static int stateOf[10];
-    for (int d = 0; d < 10; ++d) {
-        const bool in = d == last[0] || d == last[1] || d == last[2];
-        const bool next = [&] {
-            for (int x : last)
-                if (d == x - 1 || d == x + 1)
-                    return true;
-            return false;
-        }();
-        stateOf[d] = in ? 0 : next ? 1 : 2;
-    }
+    Add(&c, 5, {'*', 0}, ListOf(r.single));
+    Add(&c, 6, {'*', 0}, ListOf(r.group));
+    static int stateOf[3][10];
+    DigitStates(c.GetMember().kind, stateOf);
     benchmark::DoNotOptimize(&r);
     benchmark::DoNotOptimize(stateOf);
     Compare(state, &c, [](int a, int b, int d) {
-        const int s0 = stateOf[a], s1 = stateOf[b], s2 = stateOf[d];
+        const int s0 = stateOf[0][a], s1 = stateOf[1][b], s2 = stateOf[2][d];
+        if (s0 < 0 || s1 < 0 || s2 < 0) // undetermined: no item hits
+            return false;
         int counts[3] = {0, 0, 0};
         ++counts[s0], ++counts[s1], ++counts[s2];
         const int shape = 4 - ((counts[0] > 0) + (counts[1] > 0) + (counts[2] > 0));
@@ -242,7 +260,80 @@ void BM_ThreeState(benchmark::State& state) {
                Listed(r.single, s0 * 100 + s1 * 10 + s2) && Listed(r.group, counts[0] * 100 + counts[1] * 10 + counts[2]);
     });
 }
-BENCHMARK(BM_ThreeState)->UseManualTime();
+// 重斜跳, 复隔中, 邻孤传, 热温冷, 升平降.
+void BM_ThreeStateCxt(benchmark::State& state) { ThreeState<CCnt3DCxt>(state); }
+void BM_ThreeStateFgz(benchmark::State& state) { ThreeState<CCnt3DFgz>(state); }
+void BM_ThreeStateLgc(benchmark::State& state) { ThreeState<CCnt3DLgc>(state); }
+void BM_ThreeStateRwl(benchmark::State& state) { ThreeState<CCnt3DRwl>(state); }
+void BM_ThreeStateSpj(benchmark::State& state) { ThreeState<CCnt3DSpj>(state); }
+BENCHMARK(BM_ThreeStateCxt)->UseManualTime();
+BENCHMARK(BM_ThreeStateFgz)->UseManualTime();
+BENCHMARK(BM_ThreeStateLgc)->UseManualTime();
+BENCHMARK(BM_ThreeStateRwl)->UseManualTime();
+BENCHMARK(BM_ThreeStateSpj)->UseManualTime();
+
+// 奇偶: the count of odd digits and the odd/even pattern.
+void BM_OddEven(benchmark::State& state) {
+    static BYTE counts[10] = {0, 1, 1, 0};
+    static std::vector<int> patterns = {100, 10, 1, 110, 11, 101};
+    CCnt3DOddEven c;
+    c.Initialize(&Host(), CCnt3DOddEven::FCID);
+    Add(&c, 1, {'*', 0}, std::vector<BYTE>(counts, counts + 10));
+    Add(&c, 2, {'*', 0}, ListOf(patterns, 1));
+    benchmark::DoNotOptimize(counts);
+    benchmark::DoNotOptimize(&patterns);
+    Compare(state, &c, [](int a, int b, int d) {
+        const int pa = a % 2, pb = b % 2, pd = d % 2;
+        return counts[pa + pb + pd] && Listed(patterns, pa * 100 + pb * 10 + pd);
+    });
+}
+BENCHMARK(BM_OddEven)->UseManualTime();
+
+// 012路 with all six items.
+void BM_Routes(benchmark::State& state) {
+    static BYTE counts[3][10] = {{1, 1, 1}, {0, 1, 1, 1}, {1, 1, 1, 1}};
+    static BYTE shape[3] = {1, 1, 0};
+    static std::vector<int> single = {12, 21, 102, 120, 201, 210, 11, 22, 110, 111, 112, 121, 211, 122, 212, 221};
+    static std::vector<int> group = {111, 120, 21, 201, 12, 210, 102};
+    CCnt3D012 c;
+    c.Initialize(&Host(), CCnt3D012::FCID);
+    for (int id = 1; id <= 3; ++id)
+        Add(&c, id, {'*', 0}, std::vector<BYTE>(counts[id - 1], counts[id - 1] + 10));
+    Add(&c, 4, {shape[0], shape[1], shape[2]}, {});
+    Add(&c, 5, {'*', 0}, ListOf(single, 1));
+    Add(&c, 6, {'*', 0}, ListOf(group, 2));
+    benchmark::DoNotOptimize(counts);
+    benchmark::DoNotOptimize(shape);
+    Compare(state, &c, [](int a, int b, int d) {
+        const int r0 = a % 3, r1 = b % 3, r2 = d % 3;
+        int c3[3] = {0, 0, 0};
+        ++c3[r0], ++c3[r1], ++c3[r2];
+        const int form = (r0 == r1 && r1 == r2) ? 3 : (r0 != r1 && r0 != r2 && r1 != r2) ? 1 : 2;
+        return counts[0][c3[0]] && counts[1][c3[1]] && counts[2][c3[2]] && shape[form - 1] &&
+               Listed(single, r0 * 100 + r1 * 10 + r2) && Listed(group, c3[0] * 100 + c3[1] * 10 + c3[2]);
+    });
+}
+BENCHMARK(BM_Routes)->UseManualTime();
+
+// By position: odd hundreds, big or small tens, units 2-7, hundreds 重 or 斜.
+void BM_Position(benchmark::State& state) {
+    static BYTE parity[2] = {1, 0}, size[2] = {1, 1}, units[10] = {0, 0, 1, 1, 1, 1, 1, 1, 0, 0}, states[3] = {1, 1, 0};
+    CCnt3DBit c;
+    c.Initialize(&Host(), CCnt3DBit::FCID);
+    Add(&c, 0 * 256 + 1, {parity[0], parity[1]}, {});
+    Add(&c, 1 * 256 + 2, {size[0], size[1]}, {});
+    Add(&c, 2 * 256 + 6, {'*', 0}, std::vector<BYTE>(units, units + 10));
+    Add(&c, 0 * 256 + 10, {states[0], states[1], states[2]}, {});
+    static int stateOf[3][10];
+    DigitStates(8, stateOf);
+    benchmark::DoNotOptimize(parity);
+    benchmark::DoNotOptimize(stateOf);
+    Compare(state, &c, [](int a, int b, int d) {
+        const int s = stateOf[0][a];
+        return parity[1 - a % 2] && size[1 - (b > 4)] && units[d] && s >= 0 && states[s];
+    });
+}
+BENCHMARK(BM_Position)->UseManualTime();
 
 // The distance items of the positions, their sum and the sum-tail and span distances against
 // the last draw.

@@ -5,6 +5,7 @@
 #include "interfaces/IDrawData.h"
 #include "interfaces/IParse.h"
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -143,6 +144,29 @@ void CCnt3DBit::PrepareRun() {
             }
         }
     m_statesReady = true;
+    // Every item reads the digit at its position only: judged once per digit, on d d d.
+    BYTE saved[8] = {};
+    std::memcpy(saved, m_analyser->GetNumbers(), 3);
+    m_byDigit.assign(m_prepared.size() * 10, 0);
+    for (int d = 0; d < 10; ++d) {
+        const BYTE number[8] = {BYTE(d), BYTE(d), BYTE(d)};
+        m_analyser->SetNumber(number);
+        for (size_t i = 0; i < m_prepared.size(); ++i)
+            m_byDigit[i * 10 + size_t(d)] = BYTE(TestSub(m_prepared[i].item));
+    }
+    m_analyser->SetNumber(saved);
+}
+
+int CCnt3DBit::TestAllSubs() {
+    if (!m_statesReady || !m_numbers || m_byDigit.size() != m_prepared.size() * 10)
+        return -1;
+    const BYTE* digits = m_numbers;
+    if (digits[0] > 9 || digits[1] > 9 || digits[2] > 9)
+        return -1;
+    return JudgeEach([&](size_t i) -> int {
+        const int id = m_prepared[i].item->id;
+        return ValidId(id) ? m_byDigit[i * 10 + digits[id >> 8]] : 0;
+    });
 }
 
 const char* CCnt3DBit::GetValueText(ConditionItemCode code, int period, int) {

@@ -5,6 +5,7 @@
 #include "interfaces/IParse.h"
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,20 @@ int CCnt3DTwoState::Hit(const SubCondition* item, int v) {
 }
 
 void CCnt3DTwoState::PrepareRun() {
+    m_classesReady = false;
+    if (m_analyser && TriNumberCount() == 3) {
+        BYTE saved[8] = {};
+        std::memcpy(saved, m_analyser->GetNumbers(), 3);
+        m_classesReady = true;
+        for (int d = 0; d < 10; ++d) {
+            const BYTE number[8] = {BYTE(d), BYTE(d), BYTE(d)};
+            m_analyser->SetNumber(number);
+            const int c = ClassOf(1);
+            m_classesReady &= c == 0 || c == 1;
+            m_classOf[d] = BYTE(c);
+        }
+        m_analyser->SetNumber(saved);
+    }
     TabulateItems(&m_byValue, kValues, [&](const SubCondition* item, int index) {
         return Served(item->id) && Hit(item, item->id == 3 ? index - 1 : index) != 0;
     });
@@ -176,6 +191,14 @@ int CCnt3DTwoState::TestAllSubs() {
         return -1;
     int values[4] = {0, 0, 0, 0};
     bool read[4] = {false, false, false, false};
+    const BYTE* digits = m_numbers;
+    if (m_classesReady && digits && digits[0] <= 9 && digits[1] <= 9 && digits[2] <= 9) {
+        // Positions of class 1, and the classes as decimal digits.
+        const int c0 = m_classOf[digits[0]], c1 = m_classOf[digits[1]], c2 = m_classOf[digits[2]];
+        values[1] = c0 + c1 + c2;
+        values[2] = c0 * 100 + c1 * 10 + c2;
+        read[1] = read[2] = true;
+    }
     return JudgeEach([&](size_t i) -> int {
         const SubCondition* item = m_prepared[i].item;
         const int id = item->id;

@@ -48,4 +48,8 @@ private:
     // [prepared item][value index]: the count, the pattern, or 奇偶连 + 1.
     static constexpr int kValues = 112;
     std::vector<BYTE> m_byValue;
+    // The class of each digit at a position, read once per run: the count and the pattern of a
+    // ticket follow from its three classes.
+    bool m_classesReady = false;
+    BYTE m_classOf[10] = {};
 };
