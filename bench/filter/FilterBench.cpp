@@ -1,9 +1,9 @@
 #include "bench/PairTiming.h"
 #include "components/filter/tests/ReduceRun.h"
-#include <cstring>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 // Allocations are counted so the run can show that testing a ticket allocates nothing.
@@ -83,7 +83,8 @@ void Reduce(benchmark::State& state, int digits, const char* tolerance, bool all
     };
     TimeAgainstPlainLoop(state, size_t(all), suite, plain, [&] { run.tickets->UnmarkAll(); });
     state.counters["tickets"] = all;
-    state.counters["allocs_per_ticket"] = double(allocations) / (double(all) * double(state.iterations() + 1));
+    state.counters["allocs_per_ticket"] =
+        double(allocations) / (double(all) * double(state.iterations() + 1));
     run.Finish();
 }
 

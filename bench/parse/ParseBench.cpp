@@ -1,7 +1,7 @@
-#include <benchmark/benchmark.h>
 #include "bench/PairTiming.h"
 #include "components/analysis/Parse.h"
 #include "interfaces/Lottery.h"
+#include <benchmark/benchmark.h>
 
 // The filter loop's use of the analyser: load a six-ball ticket, then ask ten attributes;
 // against a plain loop computing the same ten values from the ticket's bytes. Target: ratio

@@ -1,29 +1,29 @@
+#include "bench/PairTiming.h"
 #include "components/analysis/Parse.h"
 #include "conditions/three/Cnt3D012.h"
 #include "conditions/three/Cnt3DBit.h"
 #include "conditions/three/Cnt3DCxt.h"
+#include "conditions/three/Cnt3DDistance.h"
 #include "conditions/three/Cnt3DFgz.h"
 #include "conditions/three/Cnt3DLgc.h"
 #include "conditions/three/Cnt3DOddEven.h"
 #include "conditions/three/Cnt3DRwl.h"
-#include "conditions/three/Cnt3DSpj.h"
-#include "conditions/three/Cnt3DDistance.h"
 #include "conditions/three/Cnt3DSpan.h"
+#include "conditions/three/Cnt3DSpj.h"
 #include "conditions/three/Cnt3DSum.h"
 #include "datamgr/DataMan.h"
 #include "datamgr/DrawCodec.h"
 #include "datamgr/Settings.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/IDataMan.h"
+#include "interfaces/IDrawData.h"
 #include "interfaces/IZovMain.h"
 #include "interfaces/LotteryDescription.h"
-#include "bench/PairTiming.h"
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include "interfaces/IDrawData.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -145,23 +145,23 @@ auto SuiteLoop(ICondition* c) {
 }
 
 // A plain loop over the 1000 tickets judging each by its digits.
-template <class Rule>
-auto PlainLoop(Rule rule) {
+template <class Rule> auto PlainLoop(Rule rule) {
     return [rule](int* kept) {
         for (int t = 0; t < 1000; ++t)
             kept[t] = rule(t / 100, t / 10 % 10, t % 10) ? 1 : 0;
     };
 }
 
-template <class Rule>
-void Compare(benchmark::State& state, ICondition* c, Rule rule) {
+template <class Rule> void Compare(benchmark::State& state, ICondition* c, Rule rule) {
     c->PrepareFilter();
     TimeAgainstPlainLoop(state, 1000, SuiteLoop(c), PlainLoop(rule));
     c->EndFilter();
 }
 
 constexpr BYTE kPrimeDigit[10] = {0, 1, 1, 1, 0, 1, 0, 1, 0, 0};
-int Zone3(int v) { return v <= 2 ? 0 : v <= 6 ? 1 : 2; }
+int Zone3(int v) {
+    return v <= 2 ? 0 : v <= 6 ? 1 : 2;
+}
 
 // The maps of the span's six items as the plain loop reads them.
 struct SpanRules {
@@ -192,7 +192,8 @@ BENCHMARK(BM_Span)->UseManualTime();
 // The digits of the last draw.
 std::array<int, 3> LastDraw() {
     IDrawData& data = Host().dm->DrawData();
-    const uint8_t* n = data.GetDraw(data.GetDrawCount(DRAW_VIEW_ANALYSIS) - 1, DRAW_VIEW_ANALYSIS)->GetNumbers();
+    const uint8_t* n =
+        data.GetDraw(data.GetDrawCount(DRAW_VIEW_ANALYSIS) - 1, DRAW_VIEW_ANALYSIS)->GetNumbers();
     return {n[0], n[1], n[2]};
 }
 
@@ -224,19 +225,22 @@ void DigitStates(unsigned kind, int (&stateOf)[3][10]) {
     const std::array<int, 3> last = LastDraw();
     for (int p = 0; p < 3; ++p)
         for (int d = 0; d < 10; ++d)
-            stateOf[p][d] = kind == 16 ? (d > last[size_t(p)] ? 0 : d == last[size_t(p)] ? 1 : 2)
+            stateOf[p][d] = kind == 16 ? (d > last[size_t(p)]    ? 0
+                                          : d == last[size_t(p)] ? 1
+                                                                 : 2)
                                        : data.GetAttributeSkip(kind, unsigned(d), count, nullptr);
 }
 
 // A three-state condition with all six items.
-template <class Condition>
-void ThreeState(benchmark::State& state) {
+template <class Condition> void ThreeState(benchmark::State& state) {
     struct Rules {
         BYTE counts[3][10];
         BYTE shape[3];
         std::vector<int> single, group;
     };
-    static Rules r = {{{1, 1, 1, 0}, {1, 1, 1, 1}, {0, 1, 1, 1}}, {1, 1, 0}, {12, 21, 102, 120, 201, 210, 222, 221},
+    static Rules r = {{{1, 1, 1, 0}, {1, 1, 1, 1}, {0, 1, 1, 1}},
+                      {1, 1, 0},
+                      {12, 21, 102, 120, 201, 210, 222, 221},
                       {12, 21, 102, 120, 201, 210, 3}};
     Condition c;
     c.Initialize(&Host(), Condition::FCID);
@@ -256,16 +260,27 @@ void ThreeState(benchmark::State& state) {
         int counts[3] = {0, 0, 0};
         ++counts[s0], ++counts[s1], ++counts[s2];
         const int shape = 4 - ((counts[0] > 0) + (counts[1] > 0) + (counts[2] > 0));
-        return r.counts[0][counts[0]] && r.counts[1][counts[1]] && r.counts[2][counts[2]] && r.shape[shape - 1] &&
-               Listed(r.single, s0 * 100 + s1 * 10 + s2) && Listed(r.group, counts[0] * 100 + counts[1] * 10 + counts[2]);
+        return r.counts[0][counts[0]] && r.counts[1][counts[1]] && r.counts[2][counts[2]] &&
+               r.shape[shape - 1] && Listed(r.single, s0 * 100 + s1 * 10 + s2) &&
+               Listed(r.group, counts[0] * 100 + counts[1] * 10 + counts[2]);
     });
 }
 // 重斜跳, 复隔中, 邻孤传, 热温冷, 升平降.
-void BM_ThreeStateCxt(benchmark::State& state) { ThreeState<CCnt3DCxt>(state); }
-void BM_ThreeStateFgz(benchmark::State& state) { ThreeState<CCnt3DFgz>(state); }
-void BM_ThreeStateLgc(benchmark::State& state) { ThreeState<CCnt3DLgc>(state); }
-void BM_ThreeStateRwl(benchmark::State& state) { ThreeState<CCnt3DRwl>(state); }
-void BM_ThreeStateSpj(benchmark::State& state) { ThreeState<CCnt3DSpj>(state); }
+void BM_ThreeStateCxt(benchmark::State& state) {
+    ThreeState<CCnt3DCxt>(state);
+}
+void BM_ThreeStateFgz(benchmark::State& state) {
+    ThreeState<CCnt3DFgz>(state);
+}
+void BM_ThreeStateLgc(benchmark::State& state) {
+    ThreeState<CCnt3DLgc>(state);
+}
+void BM_ThreeStateRwl(benchmark::State& state) {
+    ThreeState<CCnt3DRwl>(state);
+}
+void BM_ThreeStateSpj(benchmark::State& state) {
+    ThreeState<CCnt3DSpj>(state);
+}
 BENCHMARK(BM_ThreeStateCxt)->UseManualTime();
 BENCHMARK(BM_ThreeStateFgz)->UseManualTime();
 BENCHMARK(BM_ThreeStateLgc)->UseManualTime();
@@ -293,7 +308,8 @@ BENCHMARK(BM_OddEven)->UseManualTime();
 void BM_Routes(benchmark::State& state) {
     static BYTE counts[3][10] = {{1, 1, 1}, {0, 1, 1, 1}, {1, 1, 1, 1}};
     static BYTE shape[3] = {1, 1, 0};
-    static std::vector<int> single = {12, 21, 102, 120, 201, 210, 11, 22, 110, 111, 112, 121, 211, 122, 212, 221};
+    static std::vector<int> single = {12,  21,  102, 120, 201, 210, 11,  22,
+                                      110, 111, 112, 121, 211, 122, 212, 221};
     static std::vector<int> group = {111, 120, 21, 201, 12, 210, 102};
     CCnt3D012 c;
     c.Initialize(&Host(), CCnt3D012::FCID);
@@ -317,7 +333,8 @@ BENCHMARK(BM_Routes)->UseManualTime();
 
 // By position: odd hundreds, big or small tens, units 2-7, hundreds 重 or 斜.
 void BM_Position(benchmark::State& state) {
-    static BYTE parity[2] = {1, 0}, size[2] = {1, 1}, units[10] = {0, 0, 1, 1, 1, 1, 1, 1, 0, 0}, states[3] = {1, 1, 0};
+    static BYTE parity[2] = {1, 0}, size[2] = {1, 1}, units[10] = {0, 0, 1, 1, 1, 1, 1, 1, 0, 0},
+                states[3] = {1, 1, 0};
     CCnt3DBit c;
     c.Initialize(&Host(), CCnt3DBit::FCID);
     Add(&c, 0 * 256 + 1, {parity[0], parity[1]}, {});
@@ -341,10 +358,11 @@ void BM_Distance(benchmark::State& state) {
     struct Rules {
         BYTE position[3][10], tail[10], span[10], sum[28];
     };
-    static Rules r = {{{1, 1, 1, 1, 1, 1, 0, 0, 0, 0}, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 0, 0}},
-                      {1, 1, 1, 1, 1, 0, 1, 1, 1, 1},
-                      {1, 1, 1, 1, 1, 1, 1, 0, 0, 0},
-                      {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+    static Rules r = {
+        {{1, 1, 1, 1, 1, 1, 0, 0, 0, 0}, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 0, 0}},
+        {1, 1, 1, 1, 1, 0, 1, 1, 1, 1},
+        {1, 1, 1, 1, 1, 1, 1, 0, 0, 0},
+        {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
     CCnt3DDistance c;
     c.Initialize(&Host(), CCnt3DDistance::FCID);
     for (int id : {1, 2, 3})
@@ -363,8 +381,8 @@ void BM_Distance(benchmark::State& state) {
         const int d0 = std::abs(a - last[0]), d1 = std::abs(b - last[1]), d2 = std::abs(d - last[2]);
         const int tail = std::abs((a + b + d) % 10 - lastTail);
         const int span = std::abs(std::max({a, b, d}) - std::min({a, b, d}) - lastSpan);
-        return r.position[0][d0] && r.position[1][d1] && r.position[2][d2] && r.sum[d0 + d1 + d2] && r.tail[tail] &&
-               r.span[span];
+        return r.position[0][d0] && r.position[1][d1] && r.position[2][d2] && r.sum[d0 + d1 + d2] &&
+               r.tail[tail] && r.span[span];
     });
 }
 BENCHMARK(BM_Distance)->UseManualTime();
@@ -420,7 +438,6 @@ void BM_Sum(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Sum)->UseManualTime();
-
 
 } // namespace
 

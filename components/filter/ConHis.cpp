@@ -307,7 +307,8 @@ void CConHis::PrepareMembers(bool check, int useTolerance, int enabledOnly) {
             continue;
         }
         m_memberConditions.push_back(c);
-        m_memberFlags.push_back(BYTE((c->TestFlags(COND_KEEP) ? 1 : 0) | (c->TestFlags(COND_IN_TOLERANCE) ? 2 : 0)));
+        m_memberFlags.push_back(
+            BYTE((c->TestFlags(COND_KEEP) ? 1 : 0) | (c->TestFlags(COND_IN_TOLERANCE) ? 2 : 0)));
     }
 }
 

@@ -155,15 +155,36 @@ void CCnt3DDistance::PrepareRun() {
     m_quantity.clear();
     for (const Prepared& p : m_prepared) {
         switch (p.item->id) {
-        case ITEM_HUNDREDS: case ITEM_TENS: case ITEM_UNITS: m_quantity.push_back(BYTE(kPos1 + p.item->id - 1)); break;
-        case ITEM_SUM: m_quantity.push_back(kSum); break;
-        case ITEM_TAIL: m_quantity.push_back(kTail); break;
-        case ITEM_SPAN: m_quantity.push_back(kSpan); break;
-        case ITEM_MAX: m_quantity.push_back(kMax); break;
-        case ITEM_MIN: m_quantity.push_back(kMin); break;
-        case ITEM_PATTERN: case ITEM_ANY: m_quantity.push_back(kPattern); break;
-        case ITEM_SORTED: m_quantity.push_back(kSorted); break;
-        default: m_quantity.push_back(kNone); break;
+        case ITEM_HUNDREDS:
+        case ITEM_TENS:
+        case ITEM_UNITS:
+            m_quantity.push_back(BYTE(kPos1 + p.item->id - 1));
+            break;
+        case ITEM_SUM:
+            m_quantity.push_back(kSum);
+            break;
+        case ITEM_TAIL:
+            m_quantity.push_back(kTail);
+            break;
+        case ITEM_SPAN:
+            m_quantity.push_back(kSpan);
+            break;
+        case ITEM_MAX:
+            m_quantity.push_back(kMax);
+            break;
+        case ITEM_MIN:
+            m_quantity.push_back(kMin);
+            break;
+        case ITEM_PATTERN:
+        case ITEM_ANY:
+            m_quantity.push_back(kPattern);
+            break;
+        case ITEM_SORTED:
+            m_quantity.push_back(kSorted);
+            break;
+        default:
+            m_quantity.push_back(kNone);
+            break;
         }
     }
     m_asksSorted = false;

@@ -94,8 +94,7 @@ protected:
     virtual int TestAllSubs() { return -1; }
     // For PrepareRun: the hit of every prepared item for each value 0..values-1 of the quantity
     // it judges, asked of the class's own judgement once, at table[item * values + value].
-    template <class Judge>
-    void TabulateItems(std::vector<BYTE>* table, int values, Judge&& judge) const {
+    template <class Judge> void TabulateItems(std::vector<BYTE>* table, int values, Judge&& judge) const {
         table->assign(m_prepared.size() * size_t(values), 0);
         for (size_t i = 0; i < m_prepared.size(); ++i)
             for (int v = 0; v < values; ++v)
@@ -114,8 +113,7 @@ protected:
         return Verdict(errors);
     }
     // The same with hitOf(i) (0/1) asked in item order only until the ticket fails.
-    template <class HitOf>
-    int JudgeEach(HitOf&& hitOf) const {
+    template <class HitOf> int JudgeEach(HitOf&& hitOf) const {
         int errors = 0;
         for (size_t i = 0; i < m_wants.size(); ++i)
             if (!Tolerated(i, BYTE(hitOf(i)), &errors))
