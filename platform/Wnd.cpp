@@ -218,9 +218,10 @@ void WndAccess::Destroyed(CWnd::Impl* impl) {
         delete t;
     impl->timers.clear();
     if (impl->widget) {
-        for (QObject* c : impl->widget->findChildren<WndBridge*>())
-            if (static_cast<WndBridge*>(c)->m_impl == impl)
-                static_cast<WndBridge*>(c)->m_impl = nullptr;
+        // WndBridge has no meta-object of its own, so findChildren would hand out every child.
+        for (QObject* c : impl->widget->findChildren<QObject*>())
+            if (auto* bridge = dynamic_cast<WndBridge*>(c); bridge && bridge->m_impl == impl)
+                bridge->m_impl = nullptr;
     }
     CWnd* wnd = impl->wnd;
     bool autoDelete = impl->autoDelete;

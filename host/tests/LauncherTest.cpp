@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "platform/Menu.h"
 #include "platform/Message.h"
+#include "platform/TreeCtrl.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 
@@ -36,19 +37,30 @@ bool Shown(const PromptAnswerer& prompts, const char* text) {
     return false;
 }
 
+// Runs the host with its launcher; the script drives the launcher, which is then closed by its
+// exit button, and the host must end well.
+void RunLauncher(CZovMainApp& app, const std::function<void(CDialog*, DialogDriver&)>& script) {
+    QTemporaryDir locks;
+    bool ran = false;
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        ran = true;
+        DialogDriver launcher(dlg);
+        script(dlg, launcher);
+        launcher.Click(CLauncherDlg::IDC_EXIT);
+    });
+    EXPECT_EQ(app.RunHost(false, locks.path().toStdString()), 0);
+    EXPECT_TRUE(ran);
+}
+
 TEST(Launcher, RunsTheHostsCommandsAndEnds) {
     SuiteFolder suite;
     suite.Write("Message/welcome.htm", "<html><body><p>欢迎使用本软件。</p></body></html>");
     suite.Write("in.zov", "ZOVDATA 1\r\n[11000130]\r\n2024001,20240101,2115,00 04 05,1 2 345\r\n");
     suite.Write("more.zov", "ZOVDATA 1\r\n[11000130]\r\n2024002,20240102,2115,00 04 05,9 8 765\r\n");
-    QTemporaryDir locks;
     PromptAnswerer prompts;
     prompts.SetFallback(IDOK);
     CZovMainApp app(suite.Program());
-    bool ran = false;
-    DialogDriver::OnNextModal([&](CDialog* dlg) {
-        ran = true;
-        DialogDriver launcher(dlg);
+    RunLauncher(app, [&](CDialog* dlg, DialogDriver& launcher) {
         EXPECT_EQ(WindowText(dlg), "彩票分析软件") << "the title is the install name";
         EXPECT_EQ(launcher.Text(CLauncherDlg::IDC_LOTTERY).Find("当前彩票："), 0);
         EXPECT_NE(launcher.Text(CLauncherDlg::IDC_LATEST).Find("尚无开奖数据"), -1)
@@ -76,7 +88,7 @@ TEST(Launcher, RunsTheHostsCommandsAndEnds) {
         launcher.Click(CLauncherDlg::IDC_SELECT_LOTTERY);
         EXPECT_TRUE(Shown(prompts, "命令组件尚未安装")) << "a command of the missing component says so";
         launcher.Click(CLauncherDlg::IDC_DOWNLOAD);
-        EXPECT_TRUE(Shown(prompts, "尚不可用"));
+        EXPECT_TRUE(Shown(prompts, "没有设置开奖数据服务器")) << "without a data server the download says so";
         launcher.Click(CLauncherDlg::IDC_PICKING);
         EXPECT_TRUE(launcher.RunUntil([&] { return Shown(prompts, "选号软件无法启动"); }))
             << "the picking module is not installed: the user is told";
@@ -103,11 +115,7 @@ TEST(Launcher, RunsTheHostsCommandsAndEnds) {
         EXPECT_TRUE(launcher.RunUntil([&] {
             return launcher.Text(CLauncherDlg::IDC_LATEST).Find("2024002") != -1;
         })) << "the panel shows the newest draw after a data change";
-
-        launcher.Click(CLauncherDlg::IDC_EXIT);
     });
-    EXPECT_EQ(app.RunHost(false, locks.path().toStdString()), 0);
-    EXPECT_TRUE(ran);
     const std::string log = suite.LogText();
     EXPECT_NE(log.find("launcher closed"), std::string::npos) << log;
     EXPECT_NE(log.find("Released ZovCfg.dll/IConfig"), std::string::npos) << "shut down after the launcher";
@@ -244,4 +252,33 @@ TEST(Launcher, TrayIconClicksAndMenuPostCommandsToTheLauncher) {
     launcher.DestroyWindow();
 }
 
+TEST(Launcher, PickingButtonOpensThePickingFrame) {
+    SuiteFolder suite;
+    ASSERT_TRUE(suite.Copy("Zaruze.so"));
+    PromptAnswerer prompts;
+    prompts.SetFallback(IDOK);
+    CZovMainApp app(suite.Program());
+    RunLauncher(app, [&](CDialog*, DialogDriver& launcher) {
+        launcher.Click(CLauncherDlg::IDC_PICKING);
+        HWND frame = nullptr;
+        EXPECT_TRUE(launcher.RunUntil([&] {
+            frame = app.Core()->Host().GetWindow(HOST_WND_PICKING);
+            return frame && ::IsWindowVisible(frame);
+        }));
+        ASSERT_TRUE(frame);
+        char title[128] = {};
+        ::GetWindowText(frame, title, sizeof title);
+        EXPECT_EQ(std::string(title), "彩票分析软件 V1.0") << "install name and version after the first show";
+        // The function tree of the open lottery is there once the first show is done.
+        HWND navigator = nullptr;
+        EXPECT_TRUE(launcher.RunUntil([&] { return (navigator = ::GetDlgItem(frame, 6037)) != nullptr; }));
+        auto* tree =
+            navigator ? static_cast<CTreeCtrl*>(CWnd::FromHandle(::GetDlgItem(navigator, 6001))) : nullptr;
+        ASSERT_TRUE(tree);
+        EXPECT_TRUE(launcher.RunUntil([&] { return tree->GetRootItem() != nullptr; }));
+        EXPECT_EQ(std::string(tree->GetItemText(tree->GetRootItem()).GetString()), "选号软件功能列表");
+        ::PostMessage(frame, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(launcher.RunUntil([&] { return !app.Core()->Host().GetWindow(HOST_WND_PICKING); }));
+    });
+}
 } // namespace
