@@ -148,45 +148,26 @@ bool CCnt3DDistance::Measure(int previous, Distances* out) {
     return MeasureAgainst(before, out);
 }
 
+BYTE CCnt3DDistance::QuantityOf(int id) {
+    static const struct {
+        int id;
+        BYTE quantity;
+    } kQuantities[] = {{ITEM_HUNDREDS, kPos1}, {ITEM_TENS, kPos2},      {ITEM_UNITS, kPos3},  {ITEM_SUM, kSum},
+                       {ITEM_TAIL, kTail},     {ITEM_SPAN, kSpan},      {ITEM_MAX, kMax},     {ITEM_MIN, kMin},
+                       {ITEM_PATTERN, kPattern}, {ITEM_ANY, kPattern}, {ITEM_SORTED, kSorted}};
+    for (const auto& q : kQuantities)
+        if (q.id == id)
+            return q.quantity;
+    return kNone;
+}
+
 void CCnt3DDistance::PrepareRun() {
     ReadBefore(m_drawCount - 1, &m_before);
     m_beforeFor = m_drawCount;
     // Every item reads one quantity; 任意距离 the positions, as the pattern.
     m_quantity.clear();
-    for (const Prepared& p : m_prepared) {
-        switch (p.item->id) {
-        case ITEM_HUNDREDS:
-        case ITEM_TENS:
-        case ITEM_UNITS:
-            m_quantity.push_back(BYTE(kPos1 + p.item->id - 1));
-            break;
-        case ITEM_SUM:
-            m_quantity.push_back(kSum);
-            break;
-        case ITEM_TAIL:
-            m_quantity.push_back(kTail);
-            break;
-        case ITEM_SPAN:
-            m_quantity.push_back(kSpan);
-            break;
-        case ITEM_MAX:
-            m_quantity.push_back(kMax);
-            break;
-        case ITEM_MIN:
-            m_quantity.push_back(kMin);
-            break;
-        case ITEM_PATTERN:
-        case ITEM_ANY:
-            m_quantity.push_back(kPattern);
-            break;
-        case ITEM_SORTED:
-            m_quantity.push_back(kSorted);
-            break;
-        default:
-            m_quantity.push_back(kNone);
-            break;
-        }
-    }
+    for (const Prepared& p : m_prepared)
+        m_quantity.push_back(QuantityOf(p.item->id));
     m_asksSorted = false;
     for (BYTE q : m_quantity)
         m_asksSorted |= q == kMax || q == kMin || q == kSorted;

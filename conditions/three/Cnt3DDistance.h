@@ -86,6 +86,7 @@ private:
     enum : BYTE { kPos1, kPos2, kPos3, kSum, kTail, kSpan, kMax, kMin, kPattern, kSorted, kNone };
     static constexpr int kSmall = 32, kPatterns = 1000;
     std::vector<BYTE> m_quantity;
+    static BYTE QuantityOf(int id);
     bool m_asksSorted = false; // an item reads the largest, smallest or sorted distances
     std::vector<BYTE> m_bySmall, m_byPattern;
     // For GetValue / GetValueText: loads the period's draw and measures it against the one
