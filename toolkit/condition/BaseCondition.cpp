@@ -241,6 +241,8 @@ void CBaseCondition::ResetPrepared() {
     m_allowed.clear();
     m_maxErrors = 0;
     m_runPrepared = false;
+    m_ticketHits.clear();
+    m_tableDigits = 0;
 }
 
 int CBaseCondition::CollectPrepared(bool enabledOnly, bool withGroups) {
@@ -281,7 +283,10 @@ bool CBaseCondition::StartFilterRun() {
 }
 
 int CBaseCondition::PrepareFilter(int) {
-    return StartFilterRun() ? 1 : 0;
+    if (!StartFilterRun())
+        return 0;
+    BuildTicketTable(false);
+    return 1;
 }
 
 int CBaseCondition::PrepareCheck(int useTolerance, int enabledOnly) {
@@ -303,6 +308,7 @@ int CBaseCondition::PrepareHistoryFilter(int) {
         for (int d = std::max(0, count - n); d < count; ++d)
             p.history.push_back(GetValue(ItemCode(p.item->id), d));
     }
+    BuildTicketTable(true);
     return 1;
 }
 
@@ -319,33 +325,69 @@ int CBaseCondition::PrepareHistoryCheck(int useTolerance, int enabledOnly) {
 }
 
 int CBaseCondition::TestTicket() {
+    if (m_tableDigits > 0 && !m_tableHistory) {
+        const int index = TicketIndex();
+        if (index >= 0)
+            return JudgeHits(&m_ticketHits[size_t(index) * m_prepared.size()]);
+    }
     const int verdict = m_prepared.empty() ? -1 : TestAllSubs();
     return verdict >= 0 ? verdict : RunTicket(false);
+}
+
+bool CBaseCondition::TicketHit(const Prepared& p, bool history) {
+    m_instance = p.instance;
+    if (!history)
+        return TestSub(p.item) != 0;
+    const int value = GetValue(ItemCode(p.item->id), -1);
+    return std::find(p.history.begin(), p.history.end(), value) != p.history.end();
+}
+
+int CBaseCondition::TicketIndex() const {
+    const BYTE* numbers = m_numbers ? m_numbers : m_analyser->GetNumbers();
+    int index = 0;
+    for (int k = 0; k < m_tableDigits; ++k) {
+        if (numbers[k] > 9)
+            return -1;
+        index = index * 10 + numbers[k];
+    }
+    return index;
+}
+
+void CBaseCondition::BuildTicketTable(bool history) {
+    const int digits = TicketDigits();
+    if (digits < 1 || digits > 3 || !m_analyser || m_prepared.empty())
+        return;
+    int size = 1;
+    for (int k = 0; k < digits; ++k)
+        size *= 10;
+    const size_t items = m_prepared.size();
+    m_ticketHits.assign(size_t(size) * items, 0);
+    // The analyser is the caller's: it holds its number again afterwards.
+    BYTE saved[8] = {};
+    std::memcpy(saved, m_analyser->GetNumbers(), size_t(digits));
+    BYTE number[8] = {};
+    for (int v = 0; v < size; ++v) {
+        for (int k = digits - 1, rest = v; k >= 0; --k, rest /= 10)
+            number[k] = BYTE(rest % 10);
+        m_analyser->SetNumber(number);
+        BYTE* hits = &m_ticketHits[size_t(v) * items];
+        for (size_t i = 0; i < items; ++i)
+            hits[i] = TicketHit(m_prepared[i], history) ? 1 : 0;
+    }
+    m_analyser->SetNumber(saved);
+    m_tableDigits = digits;
+    m_tableHistory = history;
 }
 
 int CBaseCondition::TestTicketHistory() { return RunTicket(true); }
 
 int CBaseCondition::RunTicket(bool history) {
-    int errors = 0;
-    for (const Prepared& p : m_prepared) {
-        bool hit;
-        if (history) {
-            m_instance = p.instance;
-            int value = GetValue(ItemCode(p.item->id), -1);
-            hit = std::find(p.history.begin(), p.history.end(), value) != p.history.end();
-        } else {
-            m_instance = p.instance;
-            hit = TestSub(p.item) != 0;
-        }
-        bool keep = (p.item->flags & COND_KEEP) != 0;
-        if (hit == keep)
-            continue;
-        if (!(p.item->flags & COND_IN_TOLERANCE) || ++errors > m_maxErrors)
-            return 0;
+    if (history && m_tableDigits > 0 && m_tableHistory) {
+        const int index = TicketIndex();
+        if (index >= 0)
+            return JudgeHits(&m_ticketHits[size_t(index) * m_prepared.size()]);
     }
-    if (m_maxErrors > 0)
-        return m_allowed[size_t(errors)] == 1 ? 1 : 0;
-    return 1;
+    return JudgeEach([&](size_t i) { return TicketHit(m_prepared[i], history) ? 1 : 0; });
 }
 
 bool CBaseCondition::HistoryHit(const Prepared& p, int value, int period) const {

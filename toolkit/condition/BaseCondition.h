@@ -88,6 +88,11 @@ protected:
     // items are collected (m_drawCount draws before the ticket), CheckDraw before the items of
     // each period (m_drawCount = the period). m_runPrepared is set from then until the End.
     virtual void PrepareRun() {}
+    // Classes whose items depend only on the digits of the number in the analyser and on what
+    // PrepareRun computed may answer the digit count (1-3): the filter paths then judge every
+    // number 0 .. 10^n - 1 once at preparation (after PrepareRun, through TestSub or the history
+    // values) and a ticket is a table look-up. 0: no table.
+    virtual int TicketDigits() const { return 0; }
     // TestTicket with every prepared item judged from one read of the analyser: a class that
     // reads the ticket's values once answers through JudgeByValue or JudgeHits. -1 (the
     // default): the items are asked one by one through TestSub.
@@ -174,6 +179,13 @@ private:
     void FreeOwnRecord();
     // Collects the enabled items and runs PrepareRun; false when there is nothing to filter by.
     bool StartFilterRun();
+    // One prepared item's answer asked of the class: TestSub, or on the history path the
+    // ticket's value among the kept values.
+    bool TicketHit(const Prepared& p, bool history);
+    // Judges every number of TicketDigits() digits against every prepared item.
+    void BuildTicketTable(bool history);
+    // The number in the analyser as a table index, -1 when it has a digit above 9.
+    int TicketIndex() const;
     int RunTicket(bool history);
     int RunCheck(int period, FilterResult* out, BOOL keep, bool history);
     bool HistoryHit(const Prepared& p, int value, int period) const;
@@ -183,6 +195,10 @@ private:
     // What each prepared item wants: kWantHit (a kept item), kTolerated (a member of the
     // level tolerance).
     std::vector<BYTE> m_wants;
+    // Hits by [number][prepared item] while m_tableDigits > 0 (m_tableHistory: of which path).
+    std::vector<BYTE> m_ticketHits;
+    int m_tableDigits = 0;
+    bool m_tableHistory = false;
     enum : BYTE { kWantHit = 1, kTolerated = 2 };
     // false when item i's answer fails the ticket (a wrong answer beyond the tolerance).
     bool Tolerated(size_t i, BYTE hit, int* errors) const {

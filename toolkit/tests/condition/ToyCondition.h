@@ -36,11 +36,13 @@ public:
     std::vector<int> m_runDrawCounts;
     bool m_allAtOnce = false;
     int m_allAtOnceCalls = 0;
+    int m_ticketDigits = 0; // digits of the ticket table the class asks for
     bool RunPrepared() const { return m_runPrepared; }
 
 protected:
     void PrepareRun() override { m_runDrawCounts.push_back(m_drawCount); }
     int TestAllSubs() override;
+    int TicketDigits() const override { return m_ticketDigits; }
 
 public:
     using CBaseCondition::AddSubCondition;
