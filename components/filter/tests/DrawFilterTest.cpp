@@ -99,6 +99,7 @@ TEST_F(DrawFilterFixture, TheDialogsConditionSetHidesTheDrawsItRejects) {
         EXPECT_FALSE(prompts.Shown().empty())
             << "启用筛选 without a condition is refused with the engine's message";
         AddDigit(made, 0, 1, {1, 7});
+        dlg->ConditionWindow()->Refresh();
         EXPECT_FALSE(SaveWindowPng(d, "commands_draw_filter.png").empty());
         DialogDriver(d).Click(IDOK);
     });
