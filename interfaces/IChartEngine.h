@@ -35,8 +35,12 @@ enum : uint32_t {
     CHART_SECOND_DETAILS = 0x00100000, // details and menu of the second engine
     CHART_SECOND_ANY = 0x00F00000,     // statistics chart and layouts of the second engine
 };
-inline uint32_t ChartKind(uint32_t chartId) { return chartId >> 24; }
-inline bool IsChartFolder(uint32_t chartId) { return (chartId & 0xFF) == 0; }
+inline uint32_t ChartKind(uint32_t chartId) {
+    return chartId >> 24;
+}
+inline bool IsChartFolder(uint32_t chartId) {
+    return (chartId & 0xFF) == 0;
+}
 inline bool IsGridChart(uint32_t chartId) {
     const uint32_t kind = ChartKind(chartId);
     return kind == 0x00 || kind == 0x01 || kind == 0x10 || kind == 0x80;
@@ -50,7 +54,9 @@ enum : uint32_t {
     GRID_ID_SECOND_TREND = 50000,
     GRID_ID_SECOND_DISTRIBUTION = 1050000,
 };
-inline bool IsTrendGridId(uint32_t gridId) { return gridId <= GRID_ID_LAST_TREND; }
+inline bool IsTrendGridId(uint32_t gridId) {
+    return gridId <= GRID_ID_LAST_TREND;
+}
 inline bool IsSecondEngineGrid(uint32_t gridId) {
     return IsTrendGridId(gridId) ? gridId >= GRID_ID_SECOND_TREND : gridId >= GRID_ID_SECOND_DISTRIBUTION;
 }
@@ -84,11 +90,13 @@ static_assert(sizeof(GlyphStyleRecord) == 76);
 static_assert(sizeof(LayoutRecordHead) == 213);
 
 // A layout record in memory: the file's record, then its column and glyph-style records.
-// An engine that changes the column count also points columns at records it keeps.
+// An engine that raises the column count beyond columnCapacity points columns at records it
+// keeps and sets columnCapacity; the chart application never reads past columnCapacity.
 struct LayoutRecord {
     LayoutRecordHead head;
     GridColumnRecord* columns; // head.columnCount records, null when none
     GlyphStyleRecord* styles;  // head.styleCount records, null when none
+    int columnCapacity;        // records behind columns
 };
 
 // A statistics chart made by an engine. Operations in their fixed order.
