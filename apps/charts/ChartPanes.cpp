@@ -99,7 +99,7 @@ BOOL CDetailsPane::FillDetails(uint32_t chartId, IConfig* config, const char* se
     const int d = int(GetPrivateProfileInt(section, "DetailsCount", 0, settingsFile));
     int at = n;
     for (int k = 1; k <= d; ++k) {
-        char key[16], line[256] = {};
+        char key[24], line[256] = {};
         std::snprintf(key, sizeof key, "Details%d", k);
         GetPrivateProfileString(section, key, "", line, sizeof line, settingsFile);
         if (*line)

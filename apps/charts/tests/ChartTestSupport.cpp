@@ -20,8 +20,8 @@ std::string LayoutFileBytes(const std::vector<LayoutSpec>& layouts) {
         bytes.append(reinterpret_cast<const char*>(&head), sizeof head);
         for (size_t i = 0; i < spec.widths.size(); ++i) {
             GridColumnRecord column{};
-            std::snprintf(column.caption, sizeof column.caption, "%zu", i);
-            std::snprintf(column.label, sizeof column.label, "%zu", i % 10);
+            std::snprintf(column.caption, sizeof column.caption, "%d", int(i % 1000));
+            column.label[0] = char('0' + i % 10);
             column.width = spec.widths[i];
             column.alignment = 1;
             bytes.append(reinterpret_cast<const char*>(&column), sizeof column);
