@@ -36,6 +36,11 @@ int ConfigInt(int id, int fallback) {
     const int value = App().config->GetValue(id, nullptr, 0);
     return value < 0 ? fallback : value;
 }
+// A pane size never stored reads as 0: it takes the default as a negative one does.
+int PaneSize(int id, int fallback) {
+    const int value = ConfigInt(id, fallback);
+    return value <= 0 ? fallback : value;
+}
 void FillToolImages(CImageList& list, const char* picture) {
     list.DeleteImageList();
     list.Create(CBaseToolBar::kButtonWidth, CBaseToolBar::kButtonHeight, ILC_COLOR24 | ILC_MASK, 7, 1);
@@ -185,10 +190,10 @@ void CMainFrame::SetupBars() {
     m_detailsPane.SendMessage(WM_SHELL_NOTIFY, 0, 0);
     m_treePane.ShowWindow(SW_SHOW);
     m_detailsPane.ShowWindow(SW_HIDE);
-    m_treePane.navWidth = ConfigInt(CFG_LEFT_WIDTH, 178);
+    m_treePane.navWidth = PaneSize(CFG_LEFT_WIDTH, 178);
     m_sideSplitter.SetOpen(TRUE);
     m_sideSplitter.SetMode(ConfigInt(CFG_SIDE_MODE, 0));
-    m_detailsPane.height = ConfigInt(CFG_DETAILS_HEIGHT, 100);
+    m_detailsPane.height = PaneSize(CFG_DETAILS_HEIGHT, 100);
     RecalcLayout();
     if (m_view)
         m_view->Invalidate();
