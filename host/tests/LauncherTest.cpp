@@ -88,7 +88,7 @@ TEST(Launcher, RunsTheHostsCommandsAndEnds) {
         launcher.Click(CLauncherDlg::IDC_SELECT_LOTTERY);
         EXPECT_TRUE(Shown(prompts, "命令组件尚未安装")) << "a command of the missing component says so";
         launcher.Click(CLauncherDlg::IDC_DOWNLOAD);
-        EXPECT_TRUE(Shown(prompts, "尚不可用"));
+        EXPECT_TRUE(Shown(prompts, "没有设置开奖数据服务器")) << "without a data server the download says so";
         launcher.Click(CLauncherDlg::IDC_PICKING);
         EXPECT_TRUE(launcher.RunUntil([&] { return Shown(prompts, "选号软件无法启动"); }))
             << "the picking module is not installed: the user is told";
