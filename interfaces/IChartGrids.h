@@ -4,6 +4,8 @@
 #include "interfaces/IGrid.h"
 
 class CDC;
+class IZovMain;
+struct RECT;
 class IDrawRecord;
 class IParse;
 
@@ -67,4 +69,24 @@ public:
 
 protected:
     ~IPeriodGrid() override = default;
+};
+
+inline ComponentKey CodeTableKey() {
+    return ComponentKey::Make("ZovGrid.dll", "ICodeTable");
+}
+
+// The draw table ("号  码  表") beside the chart grids: one row per draw (index, date, time,
+// weekday, issue, trial numbers, machine and ball set, the numbers, sum and span) and a forecast row.
+class ICodeTable : public IComponent {
+public:
+    // full: columns from the stored display items and every draw filled; otherwise three
+    // columns (index, issue, numbers) filled by SetRow. 0 when the grid cannot be made.
+    virtual BOOL Build(IZovMain* host, int style, int rows, BOOL full) = 0;
+    virtual void SetRow(int row, int drawIndex) = 0;
+    // The number column's cell of the forecast row; 0 without a number column.
+    virtual BOOL GetForecastCellRect(RECT* out) = 0;
+    virtual IGrid* GetGrid() = 0;
+
+protected:
+    ~ICodeTable() override = default;
 };

@@ -1,6 +1,7 @@
 // Entry points of ZovGrid.so: seven keys, matched in this order.
 #include "components/grid/gridctrl/ZovGridCtrl.h"
 #include "components/grid/painted/ChartGrids.h"
+#include "components/grid/painted/CodeTable.h"
 #include "components/grid/painted/ConditionGraph.h"
 #include "components/grid/painted/PeriodGrid.h"
 #include "components/grid/painted/VezadGridCtrl.h"
@@ -8,15 +9,10 @@
 #include <new>
 
 namespace {
-// Keys whose objects this module does not make yet: refused like an unknown key.
-toolkit::FactoryEntry Refused(const char* name) {
-    return toolkit::FactoryEntry{name, []() -> IComponent* { return nullptr; }, [](IComponent*) {}};
-}
-
 const toolkit::FactoryEntry kEntries[] = {
     toolkit::MakeFactoryEntry<CTrendGrid, ITrendGrid>("ITrendGrid"),
     toolkit::MakeFactoryEntry<CDistributeGrid, IDistributeGrid>("IDistributeGrid"),
-    Refused("ICodeTable"),
+    toolkit::MakeFactoryEntry<CCodeTable, ICodeTable>("ICodeTable"),
     toolkit::MakeFactoryEntry<CPeriodGrid, IPeriodGrid>("IPeriodGrid"),
     // A window component: destroying it destroys its window first.
     toolkit::MakeFactoryEntry<CZovGridCtrl, IZovGridCtrl>("IZovGridCtrl"),

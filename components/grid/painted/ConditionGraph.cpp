@@ -1,6 +1,7 @@
 // The condition graph: a tree of the catalogue's conditions and trend grids of their values.
 #include "components/grid/painted/ConditionGraph.h"
 #include "components/grid/painted/ChartGrids.h"
+#include "components/grid/painted/CodeTable.h"
 #include "interfaces/ConditionCatalogue.h"
 #include "interfaces/ConditionRecords.h"
 #include "interfaces/HostServices.h"
@@ -90,6 +91,23 @@ BOOL CConditionGraphDlg::OnInitDialog() {
         GetClientRect(&client);
         const CRect area(kTreeWidth + 2, 0, client.right, client.bottom);
         m_grids->Create(host, &area, this, IDC_GRIDS);
+    }
+    // The code table of the marked draws comes first; the condition grids follow it.
+    void* table = nullptr;
+    const ComponentKey tableKey = CodeTableKey();
+    if (m_grids && host->CreateInstance(&tableKey, &table) && table) {
+        m_codeTable = static_cast<ICodeTable*>(table);
+        if (m_codeTable->Build(host, -1, m_rows, FALSE)) {
+            IGrid* grid = m_codeTable->GetGrid();
+            int r = 0;
+            for (int i = 0; i < drawCount && r < m_rows - 1; ++i)
+                if (Marked(i))
+                    m_codeTable->SetRow(r++, i);
+            grid->AutoFitAllColumns();
+            grid->SetForecastRow(m_rows - 1, COLORREF(-1));
+            m_grids->AddGrid(grid);
+            m_fixedGrids = 1;
+        }
     }
     for (int code : codes)
         AddConditionGrid(code);
@@ -254,6 +272,12 @@ void CConditionGraphDlg::OnDestroy() {
         host->ReleaseInstance(&grids);
     }
     m_grids = nullptr;
+    if (m_codeTable && host) {
+        void* table = m_codeTable;
+        host->ReleaseInstance(&table);
+    }
+    m_codeTable = nullptr;
+    m_fixedGrids = 0;
 }
 
 // ---- The component ----

@@ -9,6 +9,7 @@
 class IConfig;
 class IDrawData;
 class IVezadGridCtrl;
+class ICodeTable;
 
 // The condition graph dialog (template 5001).
 class CConditionGraphDlg : public CBaseDialog {
@@ -47,6 +48,7 @@ private:
     void PlaceChildren();
     CBaseTreeCtrl m_tree;
     IVezadGridCtrl* m_grids = nullptr;
+    ICodeTable* m_codeTable = nullptr;
     int m_fixedGrids = 0; // grids before the condition grids (the code table once it is there)
     int m_rows = 0;
 };

@@ -24,7 +24,7 @@ TEST(GridModule, ServesTheGridControlAndRefusesTheOthers) {
     auto release = reinterpret_cast<PFN_DllReleaseInstance>(dlsym(lib, "DllReleaseInstance"));
     ASSERT_TRUE(create && release);
 
-    for (const char* name : {"ICodeTable", "IZovGridCtrlX"}) {
+    for (const char* name : {"IZovGridCtrlX", "ICodeTableX"}) {
         SCOPED_TRACE(name);
         void* out = reinterpret_cast<void*>(0x1);
         const ComponentKey key = ComponentKey::Make("ZovGrid.dll", name);
