@@ -87,6 +87,15 @@ BOOL CChartGridSet::Attach(int originX, int originY, IZovMain* host, IChartEngin
     m_config = static_cast<IConfig*>(host->GetInterface(HOST_SVC_CONFIG));
     m_chartRect.SetRectEmpty();
     m_layoutError.clear();
+    if (m_codeTable)
+        host->ReleaseInstance(reinterpret_cast<void**>(&m_codeTable));
+    const ComponentKey codeTableKey = CodeTableKey();
+    void* object = nullptr;
+    if (!host->CreateInstance(&codeTableKey, &object) || !object) {
+        m_layouts.Clear();
+        return FALSE;
+    }
+    m_codeTable = static_cast<ICodeTable*>(object);
     CFileStatus status;
     if (!CFile::GetStatus(layoutFile, status)) {
         m_layouts.Clear(); // no charts of grids for this lottery, nothing to report
@@ -97,6 +106,9 @@ BOOL CChartGridSet::Attach(int originX, int originY, IZovMain* host, IChartEngin
 
 void CChartGridSet::Detach() {
     ReleaseGrids();
+    if (m_codeTable && m_host)
+        m_host->ReleaseInstance(reinterpret_cast<void**>(&m_codeTable));
+    m_codeTable = nullptr;
     m_drawData = nullptr;
     m_main = m_second = nullptr;
 }
@@ -114,6 +126,7 @@ void CChartGridSet::ApplyDisplaySettings() {
     m_extraRows = m_options.extraRows > 0 ? m_options.extraRows : 0;
     if (!m_options.rowSelection)
         m_selectedRow = -1;
+    RebuildCodeTable();
     COLORREF colour;
     if (m_config->GetValue(1010, &colour, sizeof colour) == int(sizeof colour))
         m_selectBack = colour;
@@ -121,6 +134,28 @@ void CChartGridSet::ApplyDisplaySettings() {
         m_omissionColour = colour;
     if (m_config->GetValue(1011, &colour, sizeof colour) == int(sizeof colour))
         m_selectText = colour;
+}
+
+IGrid* CChartGridSet::CodeTable() const {
+    return m_codeTable ? m_codeTable->GetGrid() : nullptr;
+}
+
+void CChartGridSet::RebuildCodeTable() {
+    if (!m_codeTable || !m_host)
+        return;
+    m_codeTable->GetGrid()->Destroy();
+    m_codeTable->Build(m_host, m_gridStyle, m_drawCount + m_extraRows + 1, TRUE);
+}
+
+BOOL CChartGridSet::GetForecastCellRect(RECT* out) {
+    return m_codeTableShown && m_codeTable ? m_codeTable->GetForecastCellRect(out) : FALSE;
+}
+
+void CChartGridSet::ForEachGrid(const std::function<void(IGrid*)>& apply) {
+    for (Made& made : m_grids)
+        apply(made.grid);
+    if (IGrid* table = CodeTable())
+        apply(table);
 }
 
 void CChartGridSet::ReleaseGrids() {
@@ -229,7 +264,16 @@ BOOL CChartGridSet::BuildChart(uint32_t chartId, CDC* dc, const ChartFileNames& 
         if (!entry.Shown())
             continue;
         if (entry.gridId == GRID_ID_CODE_TABLE) {
-            // The code table component is not available: the chart starts with its grids.
+            IGrid* table = CodeTable();
+            if (!table)
+                continue; // no code table component: the chart starts with its grids
+            m_codeTableShown = true;
+            CRect r;
+            table->GetRect(&r, GRID_PART_ALL);
+            x += r.Width() - 1;
+            table->SelectRow(m_selectedRow, m_selectBack, m_selectText);
+            table->SetForecastRow(m_drawCount, m_forecastColour);
+            table->PinTitleAndFooter(m_options.pinTitle, m_options.pinFooter);
             continue;
         }
         IGrid* grid = CreateGrid(chartId, trendPosition, entry.gridId, x, m_originY, entry, dc);
@@ -250,19 +294,36 @@ BOOL CChartGridSet::BuildChart(uint32_t chartId, CDC* dc, const ChartFileNames& 
 }
 
 void CChartGridSet::Draw(CDC* dc, const RECT* visible) {
+    if (m_grids.empty())
+        return;
     for (Made& made : m_grids) {
         made.grid->SetVisibleRect(nullptr, visible);
         made.grid->Draw(dc);
     }
+    // The code table last, so that it covers the grids scrolled beneath it.
+    if (IGrid* table = CodeTable(); table && m_codeTableShown) {
+        if (m_options.codeTableLeft) {
+            CRect r;
+            table->GetRect(&r, GRID_PART_ALL);
+            table->MoveTo(visible->left, r.top);
+        }
+        table->SetVisibleRect(nullptr, visible);
+        table->Draw(dc);
+    }
 }
 
 int CChartGridSet::HitTest(int x, int y, int* row, int* col, IGrid** grid) {
-    for (Made& made : m_grids) {
+    std::vector<IGrid*> order;
+    if (IGrid* table = CodeTable(); table && m_codeTableShown)
+        order.push_back(table);
+    for (Made& made : m_grids)
+        order.push_back(made.grid);
+    for (IGrid* candidate : order) {
         int r = -1, c = -1;
-        if (const int code = made.grid->HitTest(x, y, &r, &c)) {
+        if (const int code = candidate->HitTest(x, y, &r, &c)) {
             *row = r, *col = c;
             if (grid)
-                *grid = made.grid;
+                *grid = candidate;
             return code;
         }
     }
@@ -278,8 +339,7 @@ void CChartGridSet::Click(int x, int y) {
             m_selectedRow = row;
         else
             m_selectedRow = -1;
-        for (Made& made : m_grids)
-            made.grid->SelectRow(m_selectedRow, -1, -1);
+        ForEachGrid([this](IGrid* g) { g->SelectRow(m_selectedRow, -1, -1); });
     } else if (code == GRID_HIT_FORECAST && grid->IsForecastColumn(col)) {
         grid->ToggleForecast(col);
     }
@@ -287,8 +347,7 @@ void CChartGridSet::Click(int x, int y) {
 
 void CChartGridSet::SelectRow(int row) {
     m_selectedRow = row;
-    for (Made& made : m_grids)
-        made.grid->SelectRow(row, -1, -1);
+    ForEachGrid([row](IGrid* g) { g->SelectRow(row, -1, -1); });
 }
 
 // ---- document ----

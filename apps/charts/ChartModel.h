@@ -4,12 +4,14 @@
 #include "interfaces/IGrid.h"
 #include "platform/Collections.h"
 #include "platform/Geometry.h"
+#include <functional>
 #include <string>
 #include <vector>
 
 class IConfig;
 class IDrawData;
 class IZovMain;
+class ICodeTable;
 
 namespace vezad {
 
@@ -50,6 +52,9 @@ public:
     int HitTest(int x, int y, int* row, int* col, IGrid** grid);
     void Click(int x, int y);
     void SelectRow(int row);
+    void RebuildCodeTable();
+    BOOL GetForecastCellRect(RECT* out);
+    IGrid* CodeTable() const;
     int GetSelectedRow() const { return m_selectedRow; }
     const std::string& LayoutError() const { return m_layoutError; }
     int GridCount() const { return static_cast<int>(m_grids.size()); }
@@ -62,6 +67,7 @@ private:
         IComponent* component = nullptr;
         IGrid* grid = nullptr;
     };
+    void ForEachGrid(const std::function<void(IGrid*)>& apply);
     IGrid* CreateGrid(uint32_t chartId, int trendPosition, uint32_t gridId, int x, int y,
                       const GridEntry& entry, CDC* dc);
     void StyleCommon(IGrid* grid);
@@ -72,6 +78,7 @@ private:
     IDrawData* m_drawData = nullptr;
     IConfig* m_config = nullptr;
     int m_originX = 0, m_originY = 0;
+    ICodeTable* m_codeTable = nullptr;
     std::vector<Made> m_grids;
     std::vector<GridEntry> m_entries;
     LayoutTable m_layouts;

@@ -208,7 +208,8 @@ TEST_F(ChartFrame, TreeChartDetailsAndScreenshot) {
     Pump();
     CVezadView* view = Frame()->GetView();
     EXPECT_EQ(view->CurrentChart(), 0x01000001u);
-    EXPECT_EQ(App().model.Grids().GridCount(), 3) << "the code table is not available: three trend grids";
+    EXPECT_EQ(App().model.Grids().GridCount(), 3);
+    EXPECT_NE(App().model.Grids().CodeTable(), nullptr);
     // Scrolled to the newest draws when the chart is higher than the view.
     CRect client;
     view->GetClientRect(&client);

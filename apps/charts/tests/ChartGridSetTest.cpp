@@ -56,7 +56,12 @@ TEST(ChartGridSet, GridsShareOnePixelColumnAndFillByEngine) {
     ASSERT_TRUE(f.model.SelectChart(0x01000001, &f.dc, &extent));
     CChartGridSet& grids = f.model.Grids();
     ASSERT_EQ(grids.GridCount(), 4);
-    int expectedLeft = 0;
+    ASSERT_NE(grids.CodeTable(), nullptr);
+    CRect table;
+    grids.CodeTable()->GetRect(&table, GRID_PART_ALL);
+    EXPECT_EQ(table.left, 0);
+    EXPECT_EQ(grids.CodeTable()->GetRowCount(), 31);
+    int expectedLeft = table.right - 1;
     for (int i = 0; i < grids.GridCount(); ++i) {
         CRect r;
         grids.Grid(i)->GetRect(&r, GRID_PART_ALL);

@@ -1,6 +1,7 @@
 #pragma once
 #include "apps/charts/ChartModel.h"
 #include "components/grid/painted/ChartGrids.h"
+#include "components/grid/painted/CodeTable.h"
 #include "interfaces/IChartGrids.h"
 #include "testing/Doubles/ConfigDouble.h"
 #include "testing/Doubles/DrawDataDouble.h"
@@ -102,6 +103,8 @@ public:
             *out = static_cast<ITrendGrid*>(new CTrendGrid);
         else if (*key == DistributeGridKey())
             *out = static_cast<IDistributeGrid*>(new CDistributeGrid);
+        else if (*key == CodeTableKey() && withCodeTable)
+            *out = static_cast<ICodeTable*>(new CCodeTable);
         else if (mainKeys.count(std::string(key->module)) && mainEngine)
             *out = static_cast<IChartEngine*>(mainEngine);
         else if (secondKeys.count(std::string(key->module)) && secondEngine)
@@ -120,6 +123,8 @@ public:
             delete static_cast<CTrendGrid*>(static_cast<ITrendGrid*>(component));
         else if (key == DistributeGridKey())
             delete static_cast<CDistributeGrid*>(static_cast<IDistributeGrid*>(component));
+        else if (key == CodeTableKey())
+            delete static_cast<CCodeTable*>(static_cast<ICodeTable*>(component));
         --live;
         *object = nullptr;
         return 0;
@@ -132,6 +137,7 @@ public:
     std::set<std::string> secondKeys{"BallChart.dll", "CardChart.dll"};
     std::vector<std::string> created;
     int live = 0;
+    bool withCodeTable = true;
 };
 
 // Writes a grid layout file: each layout gets the column widths given.
