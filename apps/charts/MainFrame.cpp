@@ -18,6 +18,7 @@
 #include "platform/Shell.h"
 #include "platform/Time.h"
 #include "platform/TreeCtrl.h"
+#include "toolkit/controls/FramePieces.h"
 #include "toolkit/controls/Skin.h"
 #include <algorithm>
 
@@ -40,13 +41,6 @@ int ConfigInt(int id, int fallback) {
 int PaneSize(int id, int fallback) {
     const int value = ConfigInt(id, fallback);
     return value <= 0 ? fallback : value;
-}
-void FillToolImages(CImageList& list, const char* picture) {
-    list.DeleteImageList();
-    list.Create(CBaseToolBar::kButtonWidth, CBaseToolBar::kButtonHeight, ILC_COLOR24 | ILC_MASK, 7, 1);
-    CBitmap strip;
-    if (skin::LoadSkinBitmap(strip, picture))
-        list.Add(&strip, RGB(255, 0, 255));
 }
 CBaseFlexBar::Ids SideIds() {
     CBaseFlexBar::Ids ids;
@@ -82,53 +76,20 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
     }
     m_view->OnInitialUpdate();
     SetActiveView(m_view);
-    if (!m_statusBar.Create(this))
+    if (!frame::CreateStatusPanes(m_statusBar, this, CommandPrompt(IDS_STATUS_SITE)))
         return -1;
-    const UINT panes[3] = {ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR};
-    m_statusBar.SetIndicators(panes, 3);
-    m_statusBar.ResetPaneColors();
-    m_statusBar.SetPaneInfo(0, ID_SEPARATOR, SBPS_NORMAL, 200);
-    m_statusBar.SetPaneInfo(1, ID_SEPARATOR, SBPS_STRETCH, 0);
-    m_statusBar.SetPaneTextColor(0, RGB(0, 0, 255));
-    m_statusBar.SetPaneTextColor(1, RGB(255, 0, 0));
-    const char* site = CommandPrompt(IDS_STATUS_SITE);
-    CClientDC dc(&m_statusBar);
-    CFont* old = dc.SelectObject(m_statusBar.GetFont() ? m_statusBar.GetFont() : skin::DefaultFont());
-    const int width = dc.GetTextExtent(site).cx;
-    dc.SelectObject(old);
-    m_statusBar.SetPaneInfo(2, ID_SEPARATOR, SBPS_POPOUT, width);
-    m_statusBar.SetPaneText(2, site);
     SetWindowText("Vezad（图表软件）");
     App().frameWindow = m_hWnd;
     return 0;
 }
 
 CString CMainFrame::SystemSetting(const char* key) const {
-    const char* folder = App().config ? App().config->GetPath(CFG_PATH_INSTALL) : nullptr;
-    if (!folder)
-        return "";
-    char buffer[512] = {};
-    GetPrivateProfileString("MAIN", key, "", buffer, sizeof buffer, CString(folder) + "RXSystem.ini");
-    CString value = buffer;
-    value.Trim();
-    return value;
+    return frame::SystemSetting(App().config, key);
 }
 
 void CMainFrame::PruneMenus() {
     CBaseMenu& menu = m_menuBar.GetMenu();
-    if (CMenu* system = menu.GetSubMenu(0)) {
-        const bool mode = IsEnabled(CMD_CAP_ANALYSIS_MODE), play = IsEnabled(CMD_CAP_PLAY_TYPE);
-        if (!mode)
-            system->DeleteMenu(3, MF_BYPOSITION);
-        if (!play)
-            system->DeleteMenu(2, MF_BYPOSITION);
-        if (!mode && !play)
-            system->DeleteMenu(2, MF_BYPOSITION);
-        if (!IsEnabled(CMD_CAP_LOTTERY)) {
-            system->DeleteMenu(0, MF_BYPOSITION);
-            system->DeleteMenu(0, MF_BYPOSITION);
-        }
-    }
+    frame::PruneSystemMenu(menu.GetSubMenu(0), App().commands);
     if (CMenu* settings = menu.GetSubMenu(1)) {
         if (!IsEnabled(CMD_CAP_HOT_PERIODS))
             settings->DeleteMenu(8, MF_BYPOSITION);
@@ -160,10 +121,10 @@ void CMainFrame::SetupBars() {
         m_menuBar.SetCommandImage(imageIds[i], std::min(i, 4));
     if (!m_toolBar.CreateToolBar(this, IDR_MAINFRAME))
         return;
-    FillToolImages(m_toolNormal, "ToolNor2.bmp");
-    FillToolImages(m_toolHot, "ToolHot2.bmp");
-    FillToolImages(m_toolPressed, "ToolSel2.bmp");
-    FillToolImages(m_toolDisabled, "ToolDis2.bmp");
+    frame::FillToolImages(m_toolNormal, "ToolNor2.bmp");
+    frame::FillToolImages(m_toolHot, "ToolHot2.bmp");
+    frame::FillToolImages(m_toolPressed, "ToolSel2.bmp");
+    frame::FillToolImages(m_toolDisabled, "ToolDis2.bmp");
     m_toolBar.SetNormalImageList(&m_toolNormal);
     m_toolBar.SetHotImageList(&m_toolHot);
     m_toolBar.SetPressedImageList(&m_toolPressed);
@@ -201,18 +162,7 @@ void CMainFrame::SetupBars() {
 
 void CMainFrame::FirstShow() {
     SetupBars();
-    if (!m_icon && (m_icon = LoadIconFile(ImageFolder() + "ZovMain.ico"))) {
-        SetWindowIcon(m_hWnd, m_icon, TRUE);
-        SetWindowIcon(m_hWnd, m_icon, FALSE);
-    }
-    if (IConfig* config = App().config) {
-        char name[128] = {}, version[32] = {};
-        config->GetInstallName(name);
-        config->GetVersion(version, nullptr);
-        CString caption;
-        caption.Format("%s V%s", name, version);
-        SetCaption(caption);
-    }
+    frame::ShowIdentity(*this, App().config, &m_icon);
     if (m_view)
         m_view->OnFirstShow();
     OpenLotterySequence();
@@ -278,18 +228,7 @@ void CMainFrame::FillOptionList() {
 }
 
 void CMainFrame::UpdateStatusText() {
-    IZovPubFunc* pub = PubFunc();
-    if (!pub || !m_statusBar.GetSafeHwnd())
-        return;
-    char text0[DRAWINFO_TEXT_SIZE] = {}, text1[DRAWINFO_NEXT_SIZE] = {};
-    pub->FormatDrawInfo(text0, text1);
-    m_statusBar.SetPaneText(0, text0);
-    m_statusBar.SetPaneText(1, text1);
-    CClientDC dc(&m_statusBar);
-    CFont* old = dc.SelectObject(m_statusBar.GetFont() ? m_statusBar.GetFont() : skin::DefaultFont());
-    const int width = dc.GetTextExtent(text0).cx;
-    dc.SelectObject(old);
-    m_statusBar.SetPaneInfo(0, ID_SEPARATOR, SBPS_POPOUT, width);
+    frame::ShowDrawInfo(m_statusBar, PubFunc());
 }
 
 void CMainFrame::ResendSize() {
@@ -471,18 +410,11 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
         }
         return TRUE;
     case ID_UPDATE:
-        if (const char* folder = App().config ? App().config->GetPath(CFG_PATH_INSTALL) : nullptr)
-            if (intptr_t(ShellExecute(m_hWnd, "open", CString(folder) + "Update", nullptr, nullptr,
-                                      SW_SHOWNORMAL)) <= 32)
-                ::MessageBox(m_hWnd, "无法启动在线升级程序。", "提示信息", MB_OK | MB_ICONINFORMATION);
+        frame::OpenUpdateProgram(this, App().config);
         return TRUE;
-    case ID_CONTACT: {
-        const CString mail = SystemSetting("SupportMail");
-        // Only an address: the mail link cannot carry anything the shell would run.
-        if (!mail.IsEmpty() && mail.FindOneOf(" \t\"'<>?&") < 0 && mail.Find('@') > 0)
-            ShellExecute(m_hWnd, "open", "mailto:" + mail, nullptr, nullptr, SW_SHOWNORMAL);
+    case ID_CONTACT:
+        frame::OpenSupportMail(this, App().config);
         return TRUE;
-    }
     case IDC_SIDE_EXPANDER:
         ToggleSidePane();
         return TRUE;
