@@ -172,8 +172,49 @@ void CMainFrame::FirstShow() {
     SetForegroundWindow();
 }
 
+std::string CMainFrame::LotteryKey() const {
+    IDrawData* data = App().drawData;
+    if (!data)
+        return "";
+    int play = 0, mode = 0;
+    data->GetPlayType(&play, nullptr);
+    data->GetAnalysisMode(&mode, nullptr);
+    char key[64];
+    std::snprintf(key, sizeof key, "%08X/%d/%d/%d", unsigned(data->GetLotteryId()), data->GetNumberCount(0),
+                  play, mode);
+    return key;
+}
+
+void CMainFrame::SaveLotteryState() {
+    if (!m_view)
+        return;
+    LotteryState& state = m_states[LotteryKey()];
+    state.chartId = m_view->CurrentChart();
+    state.scroll = m_view->GetScrollPosition();
+    state.selectedRow = App().model.GetSelectedRow();
+}
+
+void CMainFrame::PrepareLotteryState() {
+    auto it = m_states.find(LotteryKey());
+    m_restoring = it == m_states.end() ? nullptr : &it->second;
+    if (m_view)
+        m_view->SetCurrentChart(m_restoring ? m_restoring->chartId : 0);
+}
+
+void CMainFrame::RestoreLotteryState() {
+    if (!m_restoring || !m_view)
+        return;
+    if (m_restoring->scroll.x >= 0 && m_restoring->scroll.y >= 0)
+        m_view->ScrollToPosition(m_restoring->scroll);
+    if (m_restoring->selectedRow != -1)
+        App().model.SelectRow(m_restoring->selectedRow);
+    m_restoring = nullptr;
+    m_view->Invalidate();
+}
+
 void CMainFrame::OpenLotterySequence() {
     CChartModel& model = App().model;
+    PrepareLotteryState();
     model.OpenLottery();
     model.Refresh();
     RebuildChartTree(0);
@@ -415,6 +456,16 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ID_CONTACT:
         frame::OpenSupportMail(this, App().config);
         return TRUE;
+    case ID_CODE_TABLE_SETTINGS: {
+        // The arrangement dialog is a component of ZovOther; without it the user is told.
+        const ComponentKey key = ComponentKey::Make("ZovOther.dll", "IArrange");
+        void* object = nullptr;
+        if (App().host && App().host->CreateInstance(&key, &object) && object)
+            App().host->ReleaseInstance(&object);
+        ::MessageBox(m_hWnd, "号码表设置组件未安装，无法设置号码表。", "提示信息",
+                     MB_OK | MB_ICONINFORMATION);
+        return TRUE;
+    }
     case IDC_SIDE_EXPANDER:
         ToggleSidePane();
         return TRUE;
@@ -491,11 +542,13 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                 FirstShow();
             break;
         case HOST_NOTIFY_LOTTERY_CLOSING:
+            SaveLotteryState();
             App().model.CloseLottery();
             break;
         case HOST_NOTIFY_LOTTERY_CHANGED:
             OpenLotterySequence();
             UpdateStatusText();
+            RestoreLotteryState();
             break;
         case HOST_NOTIFY_DATA_CHANGED:
             App().model.Refresh();

@@ -7,6 +7,8 @@
 #include "toolkit/controls/BaseStatusBar.h"
 #include "toolkit/controls/BaseToolBar.h"
 #include <cstdint>
+#include <map>
+#include <string>
 
 class CVezadView;
 
@@ -63,6 +65,10 @@ private:
     void ReportLayoutError();
     LRESULT OnChartTransfer(WPARAM code, LPARAM handle);
     CString SystemSetting(const char* key) const;
+    void SaveLotteryState();
+    void RestoreLotteryState();
+    void PrepareLotteryState();
+    std::string LotteryKey() const;
 
     CBaseStatusBar m_statusBar;
     CBaseMenuBar m_menuBar;
@@ -80,4 +86,12 @@ private:
     bool m_fullScreen = false, m_wasMaximized = false;
     HICON m_icon = nullptr;
     std::string m_reportedLayoutError;
+    // What the view showed for each lottery met in this run.
+    struct LotteryState {
+        uint32_t chartId = 0;
+        CPoint scroll{-1, -1};
+        int selectedRow = -1;
+    };
+    std::map<std::string, LotteryState> m_states;
+    LotteryState* m_restoring = nullptr;
 };

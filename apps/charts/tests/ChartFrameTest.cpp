@@ -4,7 +4,10 @@
 #include "apps/charts/Resources.h"
 #include "apps/charts/VezadApp.h"
 #include "apps/charts/tests/ChartTestSupport.h"
+#include "interfaces/CodeSetHandle.h"
 #include "interfaces/IZovCmd.h"
+#include "interfaces/Lottery.h"
+#include "interfaces/Messages.h"
 #include "platform/Controls.h"
 #include "platform/Profile.h"
 #include "platform/TreeCtrl.h"
@@ -299,4 +302,41 @@ TEST_F(ChartFrame, DisplaySettingsDialogWritesWhatChanged) {
     DialogDriver::OnNextModal([&](CDialog* dlg) { DialogDriver(dlg).Click(IDCANCEL); });
     Frame()->SendMessage(WM_COMMAND, ID_DISPLAY_SETTINGS, 0);
     EXPECT_TRUE(host.storing.writes.empty()) << "Cancel writes nothing";
+}
+
+TEST_F(ChartFrame, LotterySwitchKeepsEachLotterysChart) {
+    int chart = 0x01000002;
+    ASSERT_TRUE(SelectChartItem(Frame()->TreePane().Tree(), &chart));
+    Pump();
+    CVezadView* view = Frame()->GetView();
+    ASSERT_EQ(view->CurrentChart(), 0x01000002u);
+    view->ScrollToPosition(CPoint(0, 42));
+    const CPoint kept = view->GetScrollPosition();
+    App().model.SelectRow(7);
+    app->OnLotteryClosing();
+    host.draws.m_lotteryId = 0x11000140; // another three-digit lottery
+    app->OnLotteryChanged();
+    Pump();
+    EXPECT_EQ(view->CurrentChart(), 0u) << "a lottery met for the first time shows no chart";
+    app->OnLotteryClosing();
+    host.draws.m_lotteryId = LOTTERY_FC3D;
+    app->OnLotteryChanged();
+    Pump();
+    EXPECT_EQ(view->CurrentChart(), 0x01000002u);
+    EXPECT_EQ(view->GetScrollPosition(), kept);
+    EXPECT_EQ(App().model.GetSelectedRow(), 7);
+}
+
+TEST_F(ChartFrame, TransferredSetsArriveOnlyAsLiveHandles) {
+    // A raw pointer value or a stale handle finds nothing.
+    EXPECT_EQ(Frame()->SendMessage(WM_CHART_TRANSFER, 101, LPARAM(0x1234)), 0);
+    charttest::EngineDouble stand{"ICodeData"}; // any object: only its handle travels
+    auto* codes = reinterpret_cast<ICodeData*>(&stand);
+    const LPARAM handle = OpenCodeSetHandle(codes);
+    EXPECT_EQ(Frame()->SendMessage(WM_CHART_TRANSFER, 102, handle), 0) << "other codes are ignored";
+    EXPECT_EQ(Frame()->SendMessage(WM_CHART_TRANSFER, 101, handle), 1);
+    Pump();
+    EXPECT_EQ(Frame()->GetView()->CurrentChart(), 0x01000001u) << "the first chart of the tree";
+    CloseObjectHandle(handle);
+    EXPECT_EQ(Frame()->SendMessage(WM_CHART_TRANSFER, 101, handle), 0);
 }
