@@ -49,9 +49,23 @@ CBaseFlexBar::Ids SideIds() {
     ids.templateId = IDD_SIDE_SPLITTER;
     return ids;
 }
+CBaseFlexBar::Ids BottomIds() {
+    CBaseFlexBar::Ids ids;
+    ids.toggle = IDC_BOTTOM_EXPANDER;
+    ids.cursor = IDC_BOTTOM_CURSOR;
+    ids.templateId = IDD_BOTTOM_SPLITTER;
+    ids.hoverOpen = WM_BOTTOM_HOVER_OPEN;
+    ids.hoverClose = WM_BOTTOM_HOVER_CLOSE;
+    ids.dragged = WM_BOTTOM_DRAGGED;
+    ids.hoverTimer = 1001;
+    ids.picture = "FlxDets.bmp";
+    ids.bottom = true;
+    return ids;
+}
 } // namespace
 
-CMainFrame::CMainFrame() : m_treePane(TreePaneIds()), m_sideSplitter(SideIds()) {}
+CMainFrame::CMainFrame()
+    : m_treePane(TreePaneIds()), m_sideSplitter(SideIds()), m_bottomSplitter(BottomIds()) {}
 
 CMainFrame::~CMainFrame() {
     if (App().mainFrame == this) {
@@ -143,18 +157,22 @@ void CMainFrame::SetupBars() {
     m_reBar.AddBar(&m_toolBar, nullptr, nullptr, RBBS_BREAK | RBBS_NOGRIPPER);
 
     if (!m_treePane.Create(this) || !m_sideSplitter.Create(this, IDD_SIDE_SPLITTER) ||
-        !m_detailsPane.Create(this))
+        !m_detailsPane.Create(this) || !m_bottomSplitter.Create(this, IDD_BOTTOM_SPLITTER))
         return;
     m_barsMade = true;
     m_treePane.SendMessage(WM_SHELL_NOTIFY, 0, 0);
     m_sideSplitter.SendMessage(WM_SHELL_NOTIFY, 0, 0);
     m_detailsPane.SendMessage(WM_SHELL_NOTIFY, 0, 0);
+    m_bottomSplitter.SendMessage(WM_SHELL_NOTIFY, 0, 0);
     m_treePane.ShowWindow(SW_SHOW);
     m_detailsPane.ShowWindow(SW_HIDE);
+    m_bottomSplitter.ShowWindow(SW_HIDE);
     m_treePane.navWidth = PaneSize(CFG_LEFT_WIDTH, 178);
     m_sideSplitter.SetOpen(TRUE);
     m_sideSplitter.SetMode(ConfigInt(CFG_SIDE_MODE, 0));
     m_detailsPane.height = PaneSize(CFG_DETAILS_HEIGHT, 100);
+    m_bottomSplitter.SetOpen(App().config ? App().config->GetValue(CFG_DETAILS_OPEN, nullptr, 0) != 0 : TRUE);
+    m_bottomSplitter.SetMode(ConfigInt(CFG_BOTTOM_MODE, 0));
     RecalcLayout();
     if (m_view)
         m_view->Invalidate();
@@ -246,14 +264,18 @@ void CMainFrame::RebuildChartTree(int arg) {
         m_view->SelectChart(0);
     }
     m_detailsPane.ShowWindow(SW_HIDE);
+    m_bottomSplitter.ShowWindow(SW_HIDE);
     RecalcLayout();
 }
 
 void CMainFrame::SelectChart(uint32_t chartId) {
     if (!m_view)
         return;
-    if (chartId && m_barsMade && !m_detailsPane.IsWindowVisible())
-        m_detailsPane.ShowWindow(SW_SHOW);
+    if (chartId && m_barsMade && !m_bottomSplitter.IsWindowVisible() && !m_fullScreen) {
+        m_bottomSplitter.ShowWindow(SW_SHOW);
+        if (m_bottomSplitter.IsOpen())
+            m_detailsPane.ShowWindow(SW_SHOW);
+    }
     m_view->SelectChart(chartId);
     const bool refill = chartId != 0 || (App().config && App().config->GetValue(100, nullptr, 0) != 0);
     if (refill && m_barsMade)
@@ -284,12 +306,15 @@ void CMainFrame::RunHostCommand(const char* name) {
 void CMainFrame::DisplaySettings() {
     CChartDisplayDlg dlg(this);
     dlg.sideMode = m_sideSplitter.GetMode();
-    dlg.bottomMode = ConfigInt(CFG_BOTTOM_MODE, 0);
+    dlg.bottomMode = m_bottomSplitter.GetMode();
     if (dlg.DoModal() != IDOK)
         return;
     m_sideSplitter.SetMode(dlg.sideMode);
-    if (App().config && ConfigInt(CFG_BOTTOM_MODE, 0) != dlg.bottomMode)
-        App().config->SetValue(CFG_BOTTOM_MODE, dlg.bottomMode, nullptr);
+    m_bottomSplitter.SetMode(dlg.bottomMode);
+    if (dlg.bottomMode == CBaseFlexBar::ModeHover)
+        m_detailsPane.ShowWindow(SW_HIDE);
+    if (dlg.sideMode == CBaseFlexBar::ModeHover)
+        m_treePane.ShowWindow(SW_HIDE);
     App().model.Refresh();
     SelectChart(0);
 }
@@ -313,8 +338,11 @@ void CMainFrame::ToggleFullScreen() {
         m_reBar.ShowWindow(m_fullScreen || !m_toolBarShown ? SW_HIDE : SW_SHOW);
     if (m_barsMade) {
         m_sideSplitter.ShowWindow(show);
+        m_bottomSplitter.ShowWindow(m_fullScreen || !m_view || !m_view->CurrentChart() ? SW_HIDE : SW_SHOW);
         m_treePane.ShowWindow(m_fullScreen || !m_sideSplitter.IsOpen() ? SW_HIDE : SW_SHOW);
-        m_detailsPane.ShowWindow(m_fullScreen || !m_view || !m_view->CurrentChart() ? SW_HIDE : SW_SHOW);
+        m_detailsPane.ShowWindow(
+            m_fullScreen || !m_view || !m_view->CurrentChart() || !m_bottomSplitter.IsOpen() ? SW_HIDE
+                                                                                             : SW_SHOW);
     }
     if (m_fullScreen) {
         m_wasMaximized = IsZoomed();
@@ -337,6 +365,10 @@ void CMainFrame::OnSize(UINT type, int cx, int cy) {
         m_sideSplitter.SetPaneState(m_sideSplitter.IsOpen(), pane.left, pane.top, pane.right, pane.bottom);
         m_sideSplitter.SetDragBounds(0, 0, m_clientRect.Width() - 100, m_clientRect.Height());
         m_treePane.navWidth = FitLeftWidth(m_clientRect.Width(), m_treePane.navWidth);
+        m_detailsPane.GetWindowRect(&pane);
+        m_bottomSplitter.SetPaneState(m_bottomSplitter.IsOpen(), pane.left, pane.top, pane.right,
+                                      pane.bottom);
+        m_bottomSplitter.SetDragBounds(0, 100, m_clientRect.Width(), m_clientRect.Height() - 30);
         const int r = m_clientRect.Height() - m_detailsPane.height - kSplitter;
         if (r < 0 || (r >= 30 && r <= 99))
             m_detailsPane.height = m_clientRect.Height() - 107;
@@ -378,6 +410,49 @@ void CMainFrame::SideDragged(int dx) {
     CRect pane;
     m_treePane.GetWindowRect(&pane);
     m_sideSplitter.SetPaneRect(pane.left, pane.top, pane.right, pane.bottom);
+}
+
+void CMainFrame::BottomHover(bool open) {
+    if (!m_barsMade)
+        return;
+    if (open) {
+        m_detailsPane.ShowWindow(SW_SHOW);
+        RecalcLayout();
+        CRect pane;
+        m_detailsPane.GetWindowRect(&pane);
+        m_bottomSplitter.SetPaneState(TRUE, pane.left, pane.top, pane.right, pane.bottom);
+    } else {
+        m_detailsPane.ShowWindow(SW_HIDE);
+        m_bottomSplitter.SetPaneState(FALSE, 0, 0, 0, 0);
+        RecalcLayout();
+    }
+}
+
+void CMainFrame::BottomDragged(int dy) {
+    if (!m_barsMade)
+        return;
+    const int h = m_detailsPane.height + dy;
+    if (h <= 50) {
+        m_detailsPane.ShowWindow(SW_HIDE);
+        m_bottomSplitter.SetOpen(FALSE);
+    } else if (h + kSplitter > m_clientRect.Height()) {
+        m_detailsPane.height = std::max(int(kSplitter), int(m_clientRect.Height()) - kSplitter);
+    } else {
+        m_detailsPane.height = h;
+    }
+    RecalcLayout();
+    CRect pane;
+    m_detailsPane.GetWindowRect(&pane);
+    m_bottomSplitter.SetPaneRect(pane.left, pane.top, pane.right, pane.bottom);
+}
+
+void CMainFrame::ToggleDetailsPane() {
+    if (!m_barsMade)
+        return;
+    const bool show = !m_detailsPane.IsWindowVisible();
+    m_detailsPane.ShowWindow(show ? SW_SHOW : SW_HIDE);
+    m_bottomSplitter.SetOpen(show);
+    RecalcLayout();
 }
 
 void CMainFrame::ToggleSidePane() {
@@ -469,6 +544,9 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     case IDC_SIDE_EXPANDER:
         ToggleSidePane();
         return TRUE;
+    case IDC_BOTTOM_EXPANDER:
+        ToggleDetailsPane();
+        return TRUE;
     default:
         if (const char* name = HostCommandOf(id)) {
             RunHostCommand(name);
@@ -512,6 +590,8 @@ void CMainFrame::OnClose() {
         };
         store(CFG_SIDE_MODE, m_sideSplitter.GetMode());
         store(CFG_LEFT_WIDTH, m_treePane.navWidth);
+        store(CFG_DETAILS_OPEN, m_bottomSplitter.IsOpen() ? 1 : 0);
+        store(CFG_BOTTOM_MODE, m_bottomSplitter.GetMode());
         store(CFG_DETAILS_HEIGHT, m_detailsPane.height < 0 ? 100 : m_detailsPane.height);
     }
     if (m_barsMade)
@@ -577,6 +657,15 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_SIDE_DRAGGED:
         SideDragged(int(intptr_t(wParam)));
+        return 0;
+    case WM_BOTTOM_HOVER_OPEN:
+        BottomHover(true);
+        return 0;
+    case WM_BOTTOM_HOVER_CLOSE:
+        BottomHover(false);
+        return 0;
+    case WM_BOTTOM_DRAGGED:
+        BottomDragged(int(intptr_t(lParam)));
         return 0;
     default:
         return CBaseFrameWnd::WindowProc(message, wParam, lParam);

@@ -32,6 +32,7 @@ public:
     CNavigatorBar& TreePane() { return m_treePane; }
     CDetailsPane& DetailsPane() { return m_detailsPane; }
     CBaseFlexBar& SideSplitter() { return m_sideSplitter; }
+    CBaseFlexBar& BottomSplitter() { return m_bottomSplitter; }
     CBaseMenuBar& MenuBar() { return m_menuBar; }
     CBaseToolBar& ToolBar() { return m_toolBar; }
     CBaseStatusBar& StatusBar() { return m_statusBar; }
@@ -62,6 +63,9 @@ private:
     void SideHover(bool open);
     void SideDragged(int dx);
     void ToggleSidePane();
+    void BottomHover(bool open);
+    void BottomDragged(int dy);
+    void ToggleDetailsPane();
     void ReportLayoutError();
     LRESULT OnChartTransfer(WPARAM code, LPARAM handle);
     CString SystemSetting(const char* key) const;
@@ -77,6 +81,7 @@ private:
     CNavigatorBar m_treePane;
     CBaseFlexBar m_sideSplitter;
     CDetailsPane m_detailsPane;
+    CBaseFlexBar m_bottomSplitter;
     CImageList m_toolNormal, m_toolHot, m_toolPressed, m_toolDisabled, m_menuImages;
     CVezadView* m_view = nullptr;
     CRect m_clientRect;

@@ -136,6 +136,7 @@ protected:
         DisplayOptions options;
         options.rowSelection = 1;
         host.storing.Put(CFG_DISPLAY_OPTIONS, options);
+        host.storing.Put(CFG_DETAILS_OPEN, 1);
         host.storing.Put(CFG_GRID_STYLE,
                          int(GRID_STYLE_TOP_CAPTIONS | GRID_STYLE_TOP_TITLE | GRID_STYLE_FOOT_CAPTIONS |
                              GRID_STYLE_STATISTICS | GRID_STYLE_TREND_LINES));
@@ -220,6 +221,8 @@ TEST_F(ChartFrame, TreeChartDetailsAndScreenshot) {
         EXPECT_GT(view->GetScrollPosition().y, 0);
     }
     // Engine lines first, then the file's non-empty lines.
+    EXPECT_TRUE(Frame()->BottomSplitter().IsWindowVisible());
+    EXPECT_TRUE(Frame()->DetailsPane().IsWindowVisible());
     CBaseListCtrl& details = Frame()->DetailsPane().List();
     ASSERT_EQ(details.GetItemCount(), 2);
     EXPECT_EQ(std::string(details.GetItemText(0, 0)), "圆圈：当期开出的号码");
