@@ -115,9 +115,9 @@ TEST(ChartFiles, LayoutFileReadAndRefused) {
     EXPECT_EQ(table.Find(7)->columns, nullptr); // n = 0, m = 0: the next record follows at once
     LayoutRecord* eight = table.Find(8);
     ASSERT_NE(eight, nullptr);
-    EXPECT_EQ(eight->head.rowCount, 40);
-    EXPECT_EQ(eight->columns[1].width, 30);
-    EXPECT_EQ(eight->styles[1].outline, 0x000080u);
+    EXPECT_EQ(int(eight->head.rowCount), 40); // packed fields are read by value
+    EXPECT_EQ(int(eight->columns[1].width), 30);
+    EXPECT_EQ(uint32_t(eight->styles[1].outline), 0x000080u);
     EXPECT_EQ(eight->columnCapacity, 2);
     EXPECT_EQ(table.Find(9), nullptr);
 
