@@ -1,14 +1,16 @@
 #pragma once
-#include <cstddef>
-#include <cstdint>
 #include "interfaces/ComponentKey.h"
 #include "interfaces/IComponent.h"
 #include "platform/Types.h"
 #include "platform/WinHandles.h"
+#include <cstddef>
+#include <cstdint>
 
 class IZovMain;
 
-inline ComponentKey ArrangeComponentKey() { return ComponentKey::Make("ZovOther.dll", "IArrange"); }
+inline ComponentKey ArrangeComponentKey() {
+    return ComponentKey::Make("ZovOther.dll", "IArrange");
+}
 
 // States of a display item record.
 enum : BYTE {
@@ -38,12 +40,16 @@ static_assert(sizeof(DisplayItemRecord) == 37, "display item records are 37 byte
 static_assert(offsetof(DisplayItemRecord, state) == 36);
 static_assert(sizeof(TileListEntry) == 36, "tile list entries are 36 bytes");
 
+// The check-tree dialog reads at most 100 records and may add the four special entries, so a
+// reader of its values takes up to this many records.
+inline constexpr int DISPLAY_ITEM_MAX_STORED = 104;
+
 // Modes of IArrange::DoModal (only the low byte counts).
 enum : int {
-    ARRANGE_TILES = 1,         // tile dialog; the value is tile list entries, all shown
-    ARRANGE_TILE_RECORDS = 2,  // tile dialog; the value is display item records
-    ARRANGE_TREE = 3,          // check-tree dialog, flat list
-    ARRANGE_TREE_GROUPED = 4,  // check-tree dialog; ids: bits 0-15 item, 16-23 sub-group
+    ARRANGE_TILES = 1,        // tile dialog; the value is tile list entries, all shown
+    ARRANGE_TILE_RECORDS = 2, // tile dialog; the value is display item records
+    ARRANGE_TREE = 3,         // check-tree dialog, flat list
+    ARRANGE_TREE_GROUPED = 4, // check-tree dialog; ids: bits 0-15 item, 16-23 sub-group
 };
 
 // Lets the user choose which items of a list are shown and in which order, in the tile dialog
@@ -53,27 +59,27 @@ enum : int {
 class IArrange : public IComponent {
 public:
     // Binds the host; parent is not used. 1.
-    virtual int Initialize(IZovMain* host, HWND parent) = 0;                            // 2
-    virtual void SetTitle(const char* text) = 0;                                        // 3
+    virtual int Initialize(IZovMain* host, HWND parent) = 0; // 2
+    virtual void SetTitle(const char* text) = 0;             // 3
     // 1 IDOK or 2 IDCANCEL; 0 for an unknown mode.
-    virtual int DoModal(int mode) = 0;                                                  // 4
+    virtual int DoModal(int mode) = 0; // 4
     // A null pointer keeps that caption.
-    virtual void SetAreaCaptions(const char* shown, const char* hidden) = 0;           // 5
-    virtual void SetSettingsId(int id) = 0;                                             // 6
+    virtual void SetAreaCaptions(const char* shown, const char* hidden) = 0; // 5
+    virtual void SetSettingsId(int id) = 0;                                  // 6
     // Item id is shown under caption in the check-tree dialog (appended, never replaced).
-    virtual void SetItemName(int id, const char* caption) = 0;                          // 7
-    virtual void SetDragRestricted(BOOL on) = 0;                                        // 8
-    virtual void SetMinSelected(int n) = 0;                                             // 9
-    virtual void AddFixedItem(int id) = 0;                                              // 10
-    virtual void AddHiddenItem(int id) = 0;                                             // 11
-    virtual void SetTilesPerRow(int n) = 0;                                             // 12
-    virtual void SetTileSize(int width, int height) = 0;                                // 13
-    virtual void SetTileSpacing(int dx, int dy) = 0;                                    // 14
+    virtual void SetItemName(int id, const char* caption) = 0; // 7
+    virtual void SetDragRestricted(BOOL on) = 0;               // 8
+    virtual void SetMinSelected(int n) = 0;                    // 9
+    virtual void AddFixedItem(int id) = 0;                     // 10
+    virtual void AddHiddenItem(int id) = 0;                    // 11
+    virtual void SetTilesPerRow(int n) = 0;                    // 12
+    virtual void SetTileSize(int width, int height) = 0;       // 13
+    virtual void SetTileSpacing(int dx, int dy) = 0;           // 14
     // The tile dialog then shows its hidden area, filled from and stored to this id.
-    virtual void SetListSettingsId(int id) = 0;                                         // 15
+    virtual void SetListSettingsId(int id) = 0; // 15
     virtual void SetTileBitmaps(HBITMAP normal, HBITMAP draggedPlace, HBITMAP dragImage,
-                                HBITMAP hint) = 0;                                      // 16
-    virtual void Destroy(int flags) = 0;                                                // 17
+                                HBITMAP hint) = 0; // 16
+    virtual void Destroy(int flags) = 0;           // 17
 
 protected:
     ~IArrange() override = default;

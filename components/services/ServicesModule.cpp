@@ -1,6 +1,8 @@
 #include "components/services/ServicesModule.h"
 #include "components/services/Pic.h"
 #include "components/services/Progress.h"
+#include "components/services/arrange/Arrange.h"
+#include "components/services/arrange/ConditionOrder.h"
 #include "components/services/download/Downloader.h"
 #include "components/services/input/Input.h"
 #include "components/services/print/ZovPrint.h"
@@ -30,11 +32,11 @@ void Never(IComponent*) {}
 const toolkit::FactoryEntry kEntries[kKeyCount] = {
     {"IZovPic", &Make<CPic, IZovPic>, &Drop<IZovPic>},
     {"IDownload", &Make<CDownloader, IDownload>, &Drop<IDownload>},
-    {"IArrange", &Refuse, &Never},
+    {"IArrange", &Make<CArrange, IArrange>, &Drop<IArrange>},
     {"IInput", &Make<CInput, IInput>, &Drop<IInput>},
     {"IZovPrint", &Make<CZovPrint, IZovPrint>, &Drop<IZovPrint>},
     {"IKLine", &Refuse, &Never},
-    {"IConditionOrder", &Refuse, &Never},
+    {"IConditionOrder", &Make<CConditionOrder, IConditionOrder>, &Drop<IConditionOrder>},
     {"IProgress", &Make<CProgress, IProgress>, &Drop<IProgress>},
     {"IZovPubFunc", &Make<CPubFunc, IZovPubFunc>, &Drop<IZovPubFunc>},
 };
