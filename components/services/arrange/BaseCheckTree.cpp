@@ -143,7 +143,7 @@ BOOL CBaseCheckTree::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, L
     if (message != WM_NOTIFY)
         return CBaseTreeCtrl::OnChildNotify(message, wParam, lParam, result);
     auto* hdr = reinterpret_cast<NMHDR*>(lParam);
-    if (hdr->code == UINT(NM_CLICK)) {
+    if (hdr->code == NM_CLICK) {
         HTREEITEM selected = GetSelectedItem();
         if (selected && IsFixed(DWORD(GetItemData(selected))) && GetCheck(selected) != CHECK_ON) {
             ::MessageBox(m_hWnd, "该项目不能被取消选择", "提示信息", MB_OK | MB_ICONINFORMATION);
@@ -153,7 +153,7 @@ BOOL CBaseCheckTree::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, L
             *result = (m_hitFlags & TVHT_ONITEMSTATEICON) ? 1 : 0;
         return TRUE;
     }
-    if (hdr->code == UINT(TVN_BEGINDRAG)) {
+    if (hdr->code == TVN_BEGINDRAG) {
         BeginDrag(reinterpret_cast<NMTREEVIEW*>(lParam)->itemNew.hItem);
         if (result)
             *result = 0;

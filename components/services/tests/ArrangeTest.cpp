@@ -160,7 +160,7 @@ TEST(CheckTree, DraggingAmongSiblings) {
         NMTREEVIEW nm{};
         nm.hdr.hwndFrom = tree.m_hWnd;
         nm.hdr.idFrom = CArrangeTreeDlg::IDC_TREE;
-        nm.hdr.code = UINT(TVN_BEGINDRAG);
+        nm.hdr.code = TVN_BEGINDRAG;
         nm.itemNew.hItem = items[2];
         nm.ptDrag = from;
         dlg->SendMessage(WM_NOTIFY, CArrangeTreeDlg::IDC_TREE, LPARAM(&nm));
