@@ -25,7 +25,7 @@ TEST(ServicesModule, KeyTable) {
         {"download", ComponentKey::Make("ZovOther.dll", "IDownload"), true},
         {"arrangement", ComponentKey::Make("ZovOther.dll", "IArrange"), true},
         {"print", ComponentKey::Make("ZovOther.dll", "IZovPrint"), true},
-        {"k-line, not yet", ComponentKey::Make("ZovOther.dll", "IKLine"), false},
+        {"k-line", ComponentKey::Make("ZovOther.dll", "IKLine"), true},
         {"condition order", ComponentKey::Make("ZovOther.dll", "IConditionOrder"), true},
         {"unknown interface", ComponentKey::Make("ZovOther.dll", "IUnknownThing"), false},
         {"other module", ComponentKey::Make("ZovCmd.dll", "IZovPubFunc"), false},
