@@ -8,7 +8,7 @@
 
 class IZovMain;
 
-inline ComponentKey ArrangeComponentKey() {
+inline ComponentKey ArrangeKey() {
     return ComponentKey::Make("ZovOther.dll", "IArrange");
 }
 

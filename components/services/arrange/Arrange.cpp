@@ -12,7 +12,7 @@ int CArrange::QueryInterface(void** out) {
 }
 
 void CArrange::GetKey(ComponentKey* out) {
-    *out = ArrangeComponentKey();
+    *out = ArrangeKey();
 }
 
 void CArrange::Destroy(int flags) {

@@ -65,7 +65,7 @@ std::vector<DisplayItemRecord> Records(const std::vector<uint8_t>& bytes) {
 }
 
 CArrange* NewArrange(Host& host) {
-    const ComponentKey key = ArrangeComponentKey();
+    const ComponentKey key = ArrangeKey();
     void* out = nullptr;
     EXPECT_EQ(CreateServiceObject(&key, &out), 1);
     auto* a = static_cast<CArrange*>(static_cast<IArrange*>(out));
