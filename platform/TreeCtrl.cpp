@@ -673,9 +673,10 @@ CImageList* CTreeCtrl::SetImageList(CImageList* list, int kind) {
     if (kind == TVSIL_STATE && list && !old) {
         // The list's own indexes replace the two-state boxes; a checked box becomes index 2.
         for (auto& [id, it] : v->items) {
-            const bool checkable = it->flags() & Qt::ItemIsUserCheckable;
-            it->setData(0, kStateRole, checkable ? (it->checkState(0) == Qt::Checked ? 2 : 1) : 0);
-            if (checkable) {
+            // Only items that show a box have a check state (every item's flags allow one).
+            const bool hasBox = it->data(0, Qt::CheckStateRole).isValid();
+            it->setData(0, kStateRole, hasBox ? (it->checkState(0) == Qt::Checked ? 2 : 1) : 0);
+            if (hasBox) {
                 it->setData(0, Qt::CheckStateRole, QVariant());
                 it->setFlags(it->flags() & ~Qt::ItemIsUserCheckable);
             }
