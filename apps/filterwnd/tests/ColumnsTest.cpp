@@ -23,11 +23,12 @@ public:
         *out = this;
         return 1;
     }
-    void GetKey(ComponentKey* out) override { *out = ConditionOrderKey(); }
+    void GetKey(ComponentKey* out) override { *out = ConditionOrderComponentKey(); }
     int Initialize(IZovMain*, int) override { return 1; }
     int DoModal() override { return 0; }
     int GetCount() override { return int(m_items.size()); }
-    ConditionItemCode GetItem(int index) override { return m_items[size_t(index)]; }
+    DWORD GetItem(int index) override { return m_items[size_t(index)]; }
+    void Destroy(int) override {}
 
 private:
     std::vector<ConditionItemCode> m_items;
