@@ -53,7 +53,16 @@ const DialogTemplate& CCntSZRemDlg::PageTemplate(int page) {
 }
 
 const DialogTemplate& CCntSZRemDlg::Template() {
-    static const DialogTemplate tpl = FrameTemplate(2005, "余数条件设置", 293, 131, 2037, 2038);
+    static const DialogTemplate tpl = [] {
+        DialogTemplate t = FrameTemplate(2005, "余数条件设置", 293, 131, 2037, 2038);
+        // This module's dialogs confirm with "确定" and leave with "取消".
+        for (DialogItem& item : t.items)
+            if (item.id == IDOK)
+                item.text = "确定";
+            else if (item.id == IDCANCEL)
+                item.text = "取消";
+        return t;
+    }();
     return tpl;
 }
 
