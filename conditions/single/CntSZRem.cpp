@@ -59,7 +59,7 @@ int CCntSZRem::ParseSubText(ConditionItemCode code, const char* text, BYTE** ext
     return d ? ParseDigitMap(text, 0, d - 1, 10, extra, error) : -1;
 }
 
-void CCntSZRem::PrepareRun() {
+void CCntSZRem::PrepareValues() {
     if (!m_analyser)
         return;
     BYTE saved[16] = {};
@@ -74,13 +74,8 @@ void CCntSZRem::PrepareRun() {
     m_analyser->SetNumber(saved);
 }
 
-int CCntSZRem::TestSub(const SubCondition* item) {
+int CCntSZRem::Hit(const SubCondition* item, int n) const {
     if (!item || !Divisor(item->id))
-        return 0;
-    if (!m_runPrepared)
-        PrepareRun();
-    const int n = HeldNumber();
-    if (n < 0 || n > 99)
         return 0;
     return ExtraHit(item, m_remainders[item->id >> 8][(item->id & 0xFF) - 1][n]);
 }

@@ -14,7 +14,6 @@ public:
     int GetValueTable(ConditionItemCode code, ValueItem** table) override;
     const char* GetValueNames(ConditionItemCode code) override;
     int SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t extra) override;
-    int TestSub(const SubCondition* item) override;
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
 
     // The divisor of an item id (4, 5 or 6), 0 for an id outside the twelve.
@@ -22,7 +21,8 @@ public:
     static AttributeCode CodeOf(int id);
 
 protected:
-    void PrepareRun() override;
+    void PrepareValues() override;
+    int Hit(const SubCondition* item, int n) const override;
 
 private:
     // Fixed for the run: remainder of every number 0-99 by page and kind.

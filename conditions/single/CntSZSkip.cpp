@@ -176,7 +176,7 @@ int CCntSZSkip::ParseSubText(ConditionItemCode code, const char* text, BYTE** ex
     return id >= 9 ? ParseDigitMap(text, 0, 9, 10, extra, error) : 0;
 }
 
-void CCntSZSkip::PrepareRun() {
+void CCntSZSkip::PrepareValues() {
     if (!m_analyser)
         return;
     if (m_filterMode) {
@@ -193,13 +193,8 @@ void CCntSZSkip::PrepareRun() {
     }
 }
 
-int CCntSZSkip::TestSub(const SubCondition* item) {
+int CCntSZSkip::Hit(const SubCondition* item, int n) const {
     if (!item || item->id < 1 || item->id > 10)
-        return 0;
-    if (!m_runPrepared)
-        PrepareRun();
-    const int n = HeldNumber();
-    if (m_filterMode && (n < 0 || n > 99))
         return 0;
     const Facts& f = m_filterMode ? m_byNumber[n] : m_checked;
     if (f.omission < 0)

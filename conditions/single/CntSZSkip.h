@@ -14,11 +14,11 @@ public:
     int GetValueTable(ConditionItemCode code, ValueItem** table) override;
     const char* GetValueNames(ConditionItemCode code) override;
     int SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t extra) override;
-    int TestSub(const SubCondition* item) override;
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
 
 protected:
-    void PrepareRun() override;
+    void PrepareValues() override;
+    int Hit(const SubCondition* item, int n) const override;
 
 private:
     // What the items read of one omission value.

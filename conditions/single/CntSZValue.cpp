@@ -134,20 +134,15 @@ int CCntSZValue::ParseSubText(ConditionItemCode code, const char* text, BYTE** e
                      : ParseDigitMap(text, 0, 9, 10, extra, error);
 }
 
-void CCntSZValue::PrepareRun() {
+void CCntSZValue::PrepareValues() {
     FillTable(m_code, m_table);
     // The candidate stands for the next draw; a checked draw is measured against the one before.
     int w = 0;
     m_previousValue = m_drawCount >= 1 && ValueOfDraw(m_drawCount - 1, m_code, &w) ? w : -1;
 }
 
-int CCntSZValue::TestSub(const SubCondition* item) {
+int CCntSZValue::Hit(const SubCondition* item, int n) const {
     if (!item || item->id < 1 || item->id > 7)
-        return 0;
-    if (!m_runPrepared)
-        PrepareRun();
-    const int n = HeldNumber();
-    if (n < 0 || n > 99)
         return 0;
     const Classes& c = m_table[n];
     switch (item->id) {

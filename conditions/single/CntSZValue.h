@@ -13,7 +13,6 @@ public:
     int GetValueTable(ConditionItemCode code, ValueItem** table) override;
     const char* GetValueNames(ConditionItemCode code) override;
     int SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t extra) override;
-    int TestSub(const SubCondition* item) override;
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
 
 protected:
@@ -22,7 +21,8 @@ protected:
                 int lastDistance);
     // The number condition: values 1-N ("%02d"), amplitudes 0 to N - 1, typed numbers 0-N.
     CCntSZValue(WORD fcid, const char* interfaceName);
-    void PrepareRun() override;
+    void PrepareValues() override;
+    int Hit(const SubCondition* item, int n) const override;
 
 private:
     static Form FormOf(int id) { return id <= 3 ? TWO_CLASS : id == 4 ? ROUTE : id == 5 ? ZONE : TYPED; }

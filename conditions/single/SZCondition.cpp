@@ -26,6 +26,24 @@ int CSZCondition::ExtraHit(const SubCondition* item, int index) {
     return item && tri::ByteSet(item->extra, item->extraLength, index) ? 1 : 0;
 }
 
+void CSZCondition::PrepareRun() {
+    PrepareValues();
+    TabulateItems(&m_hits, 100, [this](const SubCondition* item, int n) { return Hit(item, n) != 0; });
+}
+
+int CSZCondition::TestAllSubs() {
+    const int n = m_numbers ? m_numbers[0] : HeldNumber();
+    return n >= 0 && n < 100 ? JudgeByValue(m_hits, 100, n) : -1;
+}
+
+int CSZCondition::TestSub(const SubCondition* item) {
+    // On its own, outside a run, the values are read first.
+    if (!m_runPrepared)
+        PrepareValues();
+    const int n = HeldNumber();
+    return item && n >= 0 && n < 100 ? Hit(item, n) : 0;
+}
+
 int CSZCondition::RunDialog(CBaseConditionDlg& dlg) {
     return tri::RunConditionDialog(dlg, this, &m_record, m_descriptor, m_analyser, DigSiftApp().m_pubFunc,
                                    DigSiftApp().m_input);

@@ -1,6 +1,7 @@
 #pragma once
 #include "interfaces/ParseCodes.h"
 #include "toolkit/condition/BaseCondition.h"
+#include <vector>
 
 class CBaseConditionDlg;
 
@@ -25,8 +26,19 @@ public:
     // Is byte index of the item's extra 1?
     static int ExtraHit(const SubCondition* item, int index);
 
+    // The framework's ticket test: the prepared items' hits for the number, from the table of
+    // every number 0-99 that PrepareRun made.
+    int TestAllSubs() override;
+    int TestSub(const SubCondition* item) override;
+
 protected:
     CSZCondition(WORD fcid, const char* interfaceName);
+
+    // The class's run-fixed values, then the hit table of the prepared items.
+    void PrepareRun() final;
+    virtual void PrepareValues() = 0;
+    // Does number n (0-99) hit the item, by the values PrepareValues left? Only reads.
+    virtual int Hit(const SubCondition* item, int n) const = 0;
 
     int RunDialog(CBaseConditionDlg& dlg);
     // Removes the item of id after a refused pick; returns ok.
@@ -73,4 +85,7 @@ protected:
     static int TwoClassTable(int kind, ValueItem** table);
     static int ZoneTable(ValueItem** table);
     static int NumberTable(int first, int last, const char* format, ValueItem** table);
+
+private:
+    std::vector<BYTE> m_hits;
 };
