@@ -32,6 +32,7 @@ TEST(Descriptions, ShippedLotteriesAsUsersKnowThem) {
         {LOTTERY_SSQ, "双色球", 0x00, 0xA8, 3, 6, 1, 33, 1, 1, 16},
         {LOTTERY_DLT, "大乐透", 0x00, 0x52, 2, 5, 1, 35, 2, 1, 12},
         {LOTTERY_QLC, "七乐彩", 0x00, 0x54, 2, 7, 1, 30, 1, 1, 30},
+        {LOTTERY_HC1, "好彩1", 0x00, 0xFE, 1, 1, 1, 36, 0, 0, 0},
     };
     ASSERT_EQ(list.size(), std::size(rows));
     for (const Row& r : rows) {

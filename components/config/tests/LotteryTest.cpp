@@ -3,6 +3,7 @@
 #include "ConfigFixture.h"
 #include "components/config/Lotteries.h"
 #include "interfaces/Lottery.h"
+#include "interfaces/LotteryDescription.h"
 
 namespace {
 
@@ -10,11 +11,12 @@ using LotteryTest = ConfigFixture;
 
 TEST_F(LotteryTest, ShippedListAndCurrentLottery) {
     zovcfg::CConfig& c = Start();
-    ASSERT_EQ(c.GetLotteryCount(), 7);
+    ASSERT_EQ(c.GetLotteryCount(), 8);
     EXPECT_EQ(c.GetLotteryId(0), LOTTERY_FC3D);
     EXPECT_EQ(c.GetLotteryId(4), LOTTERY_SSQ);
     EXPECT_EQ(c.GetLotteryId(5), LOTTERY_DLT);
-    EXPECT_EQ(c.GetLotteryId(7), 0u);
+    EXPECT_EQ(c.GetLotteryId(7), LOTTERY_HC1);
+    EXPECT_EQ(c.GetLotteryId(8), 0u);
     EXPECT_EQ(c.GetLotteryId(-1), 0u);
     EXPECT_EQ(c.GetCurrentLottery(), 0);
     c.SetCurrentLottery(4);
@@ -80,8 +82,8 @@ TEST_F(LotteryTest, LotteryInfoLayoutAndStorage) {
     EXPECT_EQ(std::memcmp(back.get(), info.get(), sizeof(LotteryInfo)), 0);
     ASSERT_EQ(next.GetLotteryInfo(back.get(), 1, 1), 1);
     EXPECT_EQ(back->playTypeCount, 3) << "the shipped default is unchanged";
-    EXPECT_EQ(next.GetLotteryInfo(back.get(), 7, 0), 0);
-    EXPECT_EQ(next.SetLotteryInfo(info.get(), 7, 0), 0);
+    EXPECT_EQ(next.GetLotteryInfo(back.get(), 8, 0), 0);
+    EXPECT_EQ(next.SetLotteryInfo(info.get(), 8, 0), 0);
 }
 
 TEST_F(LotteryTest, SelectionPerLottery) {
