@@ -218,9 +218,15 @@ void WndAccess::Destroyed(CWnd::Impl* impl) {
         delete t;
     impl->timers.clear();
     if (impl->widget) {
-        for (QObject* c : impl->widget->findChildren<WndBridge*>())
-            if (static_cast<WndBridge*>(c)->m_impl == impl)
-                static_cast<WndBridge*>(c)->m_impl = nullptr;
+        // Bridges sit on the widget and on a scroll area's viewport. They have no meta-object,
+        // so findChildren<WndBridge*> would answer every child.
+        std::vector<QObject*> holders{impl->widget};
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(impl->widget))
+            holders.push_back(area->viewport());
+        for (QObject* holder : holders)
+            for (QObject* c : holder->children())
+                if (auto* b = dynamic_cast<WndBridge*>(c); b && b->m_impl == impl)
+                    b->m_impl = nullptr;
     }
     CWnd* wnd = impl->wnd;
     bool autoDelete = impl->autoDelete;
@@ -373,6 +379,11 @@ bool HandleKey(CWnd::Impl* impl, QWidget* target, QKeyEvent* ke) {
     bool press = ke->type() == QEvent::KeyPress;
     UINT vk = VkFromQtKey(ke->key(), ke->modifiers());
     NoteKeyState(vk, press);
+    // A disabled window gets no keyboard input: the key is dropped, not kept for later.
+    if (!target->isEnabled()) {
+        ke->accept();
+        return true;
+    }
     bool alt = ke->modifiers() & Qt::AltModifier;
     UINT message = press ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
     LPARAM lp = 1 | (press ? 0 : (LPARAM)0xC0000000);
@@ -452,6 +463,8 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
     case QEvent::InputMethod: {
         // Text from an input method comes as WM_CHAR too, so the window's character rules apply.
         auto* ie = static_cast<QInputMethodEvent*>(ev);
+        if (!target->isEnabled())
+            return true;
         if (ie->commitString().isEmpty())
             return false;
         if (!ie->preeditString().isEmpty() || ie->replacementLength() != 0)

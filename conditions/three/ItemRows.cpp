@@ -12,16 +12,18 @@
 #include "toolkit/controls/BaseRadioButton.h"
 #include "toolkit/controls/BaseScrollEdit.h"
 #include <cstring>
+#include <memory>
 
 CItemRows::~CItemRows() = default;
 
 void CItemRows::Attach(CWnd* page) {
     m_page = page;
-    auto skin = [&](UINT id, CWnd* control) {
+    auto skin = [&](UINT id, CWnd* made) {
+        std::unique_ptr<CWnd> control(made);  // a row without this control frees it again
         if (!id || !page->GetDlgItem(int(id)))
             return;
         control->SubclassDlgItem(id, page);
-        m_controls.emplace_back(control);
+        m_controls.push_back(std::move(control));
     };
     for (const ItemRow& r : m_rows) {
         skin(r.check, new CBaseCheckBox);

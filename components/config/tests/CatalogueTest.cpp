@@ -122,7 +122,7 @@ TEST_F(CatalogueTest, HistoryTypesKeepTheirItemsInTheFirstGroup) {
         ASSERT_EQ(d->groupCount, 1);
         ASSERT_EQ(d->groups[0].itemCount, row.items);
         for (int i = 0; i < row.items; ++i)
-            EXPECT_EQ(d->groups[0].items[i].id, i + 1) << "item of id i + 1 sits at index i";
+            EXPECT_EQ(int(d->groups[0].items[i].id), i + 1) << "item of id i + 1 sits at index i";
     }
 }
 

@@ -207,7 +207,7 @@ TEST_F(DistanceTest, AnyDistanceCountsPositionsOrDistinctValues) {
 TEST_F(DistanceTest, ValueTablesNamesAndPickedValues) {
     ValueItem* table = nullptr;
     ASSERT_EQ(cond.GetValueTable(Code(4), &table), 28) << "9 x 3 + 1 distance sums";
-    EXPECT_EQ(table[27].value, 27);
+    EXPECT_EQ(int(table[27].value), 27);
     EXPECT_STREQ(table[27].name, "27");
     cond.FreeValueTable(&table);
     for (int id : {1, 2, 3, 5, 6, 513, 514}) {

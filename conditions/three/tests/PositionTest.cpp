@@ -137,7 +137,7 @@ TEST_F(PositionTest, ValueTablesNamesAndTextsOfEachAttribute) {
         ValueItem* table = nullptr;
         ASSERT_EQ(cond.GetValueTable(Code(row.id), &table), int(row.values.size()));
         for (size_t i = 0; i < row.values.size(); ++i) {
-            EXPECT_EQ(table[i].value, row.values[i]);
+            EXPECT_EQ(int(table[i].value), row.values[i]);
             EXPECT_STREQ(table[i].name, row.names[i].c_str());
             EXPECT_STREQ(table[i].shortName, row.names[i].c_str()) << "the short name is the name";
             EXPECT_STREQ(table[i].key, i < row.keys.size() ? row.keys[i].c_str() : "");

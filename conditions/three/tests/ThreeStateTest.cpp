@@ -136,11 +136,11 @@ TEST_F(History, TablesNamesParsingAndPicks) {
     ASSERT_EQ(c->GetValueTable(5, &table), 27);
     EXPECT_STREQ(table[0].name, "重重重");
     EXPECT_STREQ(table[5].name, "重斜跳");
-    EXPECT_EQ(table[5].value, 12);
+    EXPECT_EQ(int(table[5].value), 12);
     EXPECT_EQ(table[5].key[0], 'F');
     EXPECT_STREQ(table[13].name, "斜斜斜");
-    EXPECT_EQ(table[13].value, 111);
-    EXPECT_EQ(table[26].value, 222);
+    EXPECT_EQ(int(table[13].value), 111);
+    EXPECT_EQ(int(table[26].value), 222);
     EXPECT_EQ(table[26].key[0], '#');
     c->FreeValueTable(&table);
     EXPECT_EQ(TableText(c.get(), 6),

@@ -376,6 +376,9 @@ TEST_F(BaseConditionTest, SubMapSetsTheBytesOfTheValues) {
         {"base 1", {2}, 4, 1, FALSE, std::string("\0\0\0\1", 4)},
         {"values outside the map are skipped", {0, 7, 4}, 4, 1, FALSE, std::string("\0\1\0\0", 4)},
         {"reversed past the start skipped", {5}, 3, 0, TRUE, std::string("\0\0\0", 3)},
+        {"a value below 0 lands at base + v", {UINT(-1), 1}, 4, 1, FALSE, std::string("\1\0\1\0", 4)},
+        {"reversed, below 0", {UINT(-1)}, 3, 1, TRUE, std::string("\0\0\1", 3)},
+        {"below the base skipped", {UINT(-2)}, 3, 1, FALSE, std::string("\0\0\0", 3)},
     };
     SubCondition* item = m_cond->AddSubCondition(1, nullptr);
     ASSERT_NE(nullptr, item);
