@@ -58,4 +58,23 @@ struct CodeFormat {
 };
 static_assert(sizeof(CodeFormat) == 31, "CodeFormat is 31 bytes");
 
+// The print settings (configuration id 4210). Lengths in tenths of a millimetre.
+struct PrintSettings {
+    int32_t paperWidth;       // 0
+    int32_t paperHeight;      // 4
+    int32_t marginLeft;       // 8
+    int32_t marginTop;        // 12
+    int32_t marginRight;      // 16
+    int32_t marginBottom;     // 20
+    int32_t portrait;         // 24: 1 portrait, 0 landscape (only which edit shows width)
+    int32_t simpleStyle;      // 28: 1 spaced columns, 0 table with grid lines
+    int32_t printBlankTable;  // 32: 1 the last page of the table style gets the full grid
+    int32_t lineSpacing;      // 36: added above and below each printed line
+    int32_t rows;             // 40: rows per page
+    int32_t columns;          // 44: columns per page
+    char description[1024];   // 48: NUL-terminated, at most 1023 bytes, rest zero
+};
+static_assert(sizeof(PrintSettings) == 1072, "PrintSettings is 1072 bytes");
+static_assert(offsetof(PrintSettings, description) == 48);
+
 #pragma pack(pop)

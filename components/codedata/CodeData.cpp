@@ -1,6 +1,7 @@
 #include "components/codedata/CodeData.h"
 #include "components/codedata/PlatformBridge.h"
 #include "platform/CString.h"
+#include "platform/ObjectHandle.h"
 #include <exception>
 #include <mutex>
 #include <set>
@@ -28,6 +29,8 @@ CCodeData::CCodeData() : set_(&context_) {
 }
 
 CCodeData::~CCodeData() {
+    // A set handed on inside a message is no longer found once it is gone.
+    CloseObjectHandles(static_cast<ICodeData*>(this));
     std::lock_guard<std::mutex> lock(g_registryMutex);
     Registry().erase(static_cast<ICodeData*>(this));
 }

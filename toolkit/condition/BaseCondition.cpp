@@ -240,6 +240,9 @@ void CBaseCondition::ResetPrepared() {
     m_prepared.clear();
     m_allowed.clear();
     m_maxErrors = 0;
+    m_runPrepared = false;
+    m_ticketHits.clear();
+    m_tableDigits = 0;
 }
 
 int CBaseCondition::CollectPrepared(bool enabledOnly, bool withGroups) {
@@ -262,13 +265,23 @@ int CBaseCondition::CollectPrepared(bool enabledOnly, bool withGroups) {
     return 1;
 }
 
-int CBaseCondition::PrepareFilter(int) {
+bool CBaseCondition::StartFilterRun() {
     ResetPrepared();
     if (!(m_record.header.flags & COND_ENABLED) || m_record.header.subCount == 0 || !m_record.items)
-        return 0;
+        return false;
     RefreshDrawCount();
     m_filterMode = 1;
-    return CollectPrepared(true, false);
+    CollectPrepared(true, false);
+    PrepareRun();
+    m_runPrepared = true;
+    return true;
+}
+
+int CBaseCondition::PrepareFilter(int) {
+    if (!StartFilterRun())
+        return 0;
+    BuildTicketTable(false);
+    return 1;
 }
 
 int CBaseCondition::PrepareCheck(int useTolerance, int enabledOnly) {
@@ -281,8 +294,8 @@ int CBaseCondition::PrepareCheck(int useTolerance, int enabledOnly) {
     return CollectPrepared(enabledOnly != 0, true);
 }
 
-int CBaseCondition::PrepareHistoryFilter(int reserved) {
-    if (!CBaseCondition::PrepareFilter(reserved))
+int CBaseCondition::PrepareHistoryFilter(int) {
+    if (!StartFilterRun())
         return 0;
     int count = m_drawCount;
     for (Prepared& p : m_prepared) {
@@ -290,6 +303,7 @@ int CBaseCondition::PrepareHistoryFilter(int reserved) {
         for (int d = std::max(0, count - n); d < count; ++d)
             p.history.push_back(GetValue(ItemCode(p.item->id), d));
     }
+    BuildTicketTable(true);
     return 1;
 }
 
@@ -309,20 +323,56 @@ int CBaseCondition::TestTicket() { return RunTicket(false); }
 
 int CBaseCondition::TestTicketHistory() { return RunTicket(true); }
 
+bool CBaseCondition::TicketHit(const Prepared& p, bool history) {
+    m_instance = p.instance;
+    if (!history)
+        return TestSub(p.item) != 0;
+    int value = GetValue(ItemCode(p.item->id), -1);
+    return std::find(p.history.begin(), p.history.end(), value) != p.history.end();
+}
+
+int CBaseCondition::TicketIndex() const {
+    const BYTE* numbers = m_analyser->GetNumbers();
+    int index = 0;
+    for (int k = 0; k < m_tableDigits; ++k) {
+        if (numbers[k] > 9)
+            return -1;
+        index = index * 10 + numbers[k];
+    }
+    return index;
+}
+
+void CBaseCondition::BuildTicketTable(bool history) {
+    const int digits = TicketDigits();
+    if (digits < 1 || digits > 3 || !m_analyser || m_prepared.empty())
+        return;
+    int size = 1;
+    for (int k = 0; k < digits; ++k)
+        size *= 10;
+    const size_t items = m_prepared.size();
+    m_ticketHits.assign(size_t(size) * items, 0);
+    // The analyser is the caller's: it holds its number again afterwards.
+    BYTE saved[8] = {};
+    std::memcpy(saved, m_analyser->GetNumbers(), size_t(digits));
+    BYTE number[8] = {};
+    for (int v = 0; v < size; ++v) {
+        for (int k = digits - 1, rest = v; k >= 0; --k, rest /= 10)
+            number[k] = BYTE(rest % 10);
+        m_analyser->SetNumber(number);
+        BYTE* hits = &m_ticketHits[size_t(v) * items];
+        for (size_t i = 0; i < items; ++i)
+            hits[i] = TicketHit(m_prepared[i], history) ? 1 : 0;
+    }
+    m_analyser->SetNumber(saved);
+    m_tableDigits = digits;
+}
+
 int CBaseCondition::RunTicket(bool history) {
-    IDrawData* data = ConditionDrawData();
-    if (data)
-        m_drawCount = data->GetDrawCount(DRAW_VIEW_ANALYSIS);
+    const int index = m_tableDigits > 0 ? TicketIndex() : -1;
+    const BYTE* hits = index >= 0 ? &m_ticketHits[size_t(index) * m_prepared.size()] : nullptr;
     int errors = 0;
     for (const Prepared& p : m_prepared) {
-        m_instance = p.instance;
-        bool hit;
-        if (history) {
-            int value = GetValue(ItemCode(p.item->id), -1);
-            hit = std::find(p.history.begin(), p.history.end(), value) != p.history.end();
-        } else {
-            hit = TestSub(p.item) != 0;
-        }
+        const bool hit = hits ? *hits++ != 0 : TicketHit(p, history);
         bool keep = (p.item->flags & COND_KEEP) != 0;
         if (hit == keep)
             continue;
@@ -351,6 +401,8 @@ int CBaseCondition::CheckDrawHistory(int period, FilterResult* out, BOOL keep) {
 
 int CBaseCondition::RunCheck(int period, FilterResult* out, BOOL keep, bool history) {
     m_drawCount = period;
+    PrepareRun();
+    m_runPrepared = true;
     int hard = 0, tolerated = 0, wrong = 0;
     bool tolInForce = m_useTolerance && m_maxErrors > 0;
     for (Prepared& p : m_prepared) {

@@ -59,7 +59,8 @@ public:
     void Destroy(BOOL free) override;
 
     // Does the number in the analyser hit the item? List classes pick their item object by
-    // m_instance.
+    // m_instance. Reads the analyser and what PrepareRun computed; never loads a draw into the
+    // analyser and allocates nothing (see README.md).
     virtual int TestSub(const SubCondition* item);
     // Parses an item's typed text: the extra's length (a new ZovAlloc buffer in *extra),
     // 0 when the item takes no text, -1 with the reason in *error.
@@ -82,6 +83,15 @@ public:
     int ParseSub(SubCondition* item);
 
 protected:
+    // Values fixed for the run, computed once: the previous draw and its attributes, state and
+    // omission tables, parsed item lists. PrepareFilter and PrepareHistoryFilter call it once the
+    // items are collected (m_drawCount draws before the ticket), CheckDraw before the items of
+    // each period (m_drawCount = the period). m_runPrepared is set from then until the End.
+    virtual void PrepareRun() {}
+    // Classes whose items depend only on the digits of the number in the analyser and on what
+    // PrepareRun computed answer the digit count (1-3): the filter paths then judge every number
+    // 0 .. 10^n - 1 once at preparation, and a ticket is a table look-up. 0: no table.
+    virtual int TicketDigits() const { return 0; }
     // Loads draw period of view 0 into the analyser (nothing for -1 or a draw outside the view).
     void LoadDraw(int period);
     // Code of one of this class's items.
@@ -104,6 +114,8 @@ protected:
     int m_filterMode = 1;
     // Rank of the item under test among the directly preceding prepared items of its id.
     int m_instance = 0;
+    // PrepareRun has run for the current filter run or checked period.
+    bool m_runPrepared = false;
     char m_valueText[32] = {};
     char m_summary[300] = {};
 
@@ -123,10 +135,20 @@ private:
     int CollectPrepared(bool enabledOnly, bool withGroups);
     void ResetPrepared();
     void FreeOwnRecord();
+    // Collects the enabled items and runs PrepareRun; false when there is nothing to filter by.
+    bool StartFilterRun();
+    bool TicketHit(const Prepared& p, bool history);
     int RunTicket(bool history);
     int RunCheck(int period, FilterResult* out, BOOL keep, bool history);
     bool HistoryHit(const Prepared& p, int value, int period) const;
+    // Judges every number of TicketDigits() digits against every prepared item.
+    void BuildTicketTable(bool history);
+    // The number in the analyser as a table index, -1 when it has a digit above 9.
+    int TicketIndex() const;
     const ConditionGroupDescriptor* GroupOf(int subId) const;
 
     bool m_attached = false;
+    // Hits by [number][prepared item], while m_tableDigits > 0.
+    std::vector<BYTE> m_ticketHits;
+    int m_tableDigits = 0;
 };

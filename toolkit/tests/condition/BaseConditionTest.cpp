@@ -210,6 +210,49 @@ TEST_F(BaseConditionTest, DrawCountFollowsTheTestedDraw) {
     EXPECT_EQ((std::vector<int>{2}), m_cond->m_seenDrawCounts);
 }
 
+TEST_F(BaseConditionTest, RunFixedValuesArePreparedOncePerRunAndPerCheckedPeriod) {
+    SetItems(m_cond, {{2, ON | KEEP, "1"}, {1, ON | KEEP, std::string("\1\0", 2)}});
+    ASSERT_EQ(1, m_cond->PrepareFilter());
+    EXPECT_TRUE(m_cond->RunPrepared());
+    for (int d : {1, 2, 3})
+        Ticket(d), m_cond->TestTicket();
+    EXPECT_EQ((std::vector<int>{5}), m_cond->m_runDrawCounts) << "once for the run, with its draw count";
+    m_cond->EndFilter();
+    EXPECT_FALSE(m_cond->RunPrepared());
+    m_cond->m_runDrawCounts.clear();
+    m_cond->PrepareCheck(1, 1);
+    FilterResult r;
+    m_cond->CheckDraw(2, &r, TRUE);
+    m_cond->CheckDraw(4, &r, TRUE);
+    EXPECT_EQ((std::vector<int>{2, 4}), m_cond->m_runDrawCounts) << "each checked period has its own";
+}
+
+TEST_F(BaseConditionTest, DigitConditionsAreJudgedFromATableBuiltAtPreparation) {
+    const std::string odd("\1\0", 2);
+    SetItems(m_cond, {{1, ON | KEEP, odd}, {2, ON | KEEP | TOL, "1"}});
+    SetTolerance(m_cond, "1", {1});
+    std::vector<int> direct;
+    ASSERT_EQ(1, m_cond->PrepareFilter());
+    for (int d = 0; d < 10; ++d)
+        Ticket(d), direct.push_back(m_cond->TestTicket());
+    m_cond->EndFilter();
+
+    m_cond->m_ticketDigits = 1;
+    Ticket(7);
+    ASSERT_EQ(1, m_cond->PrepareFilter());
+    EXPECT_EQ(7, m_cond->Analyser()->GetNumbers()[0]) << "the analyser holds its number again";
+    m_cond->m_seenInstances.clear();
+    std::vector<int> tabled;
+    for (int d = 0; d < 10; ++d)
+        Ticket(d), tabled.push_back(m_cond->TestTicket());
+    EXPECT_EQ(direct, tabled) << "the table gives the items' own answers";
+    EXPECT_TRUE(m_cond->m_seenInstances.empty()) << "no item is asked per ticket";
+    Ticket(12);
+    EXPECT_EQ(0, m_cond->TestTicket()) << "a digit above 9 is judged by the items";
+    EXPECT_FALSE(m_cond->m_seenInstances.empty());
+    m_cond->EndFilter();
+}
+
 TEST_F(BaseConditionTest, CheckDrawTexts) {
     const std::string odd("\1\0", 2);  // item 1 keeps odd first digits
     const std::string big("\1\0", 2);  // item 3 keeps big first digits

@@ -32,6 +32,16 @@ public:
     // The instance index seen by each TestSub since the last ClearSeen.
     std::vector<int> m_seenInstances;
     std::vector<int> m_seenDrawCounts;
+    // Digits of the ticket table the class asks for, and the draw counts PrepareRun saw.
+    int m_ticketDigits = 0;
+    std::vector<int> m_runDrawCounts;
+    bool RunPrepared() const { return m_runPrepared; }
+
+protected:
+    void PrepareRun() override { m_runDrawCounts.push_back(m_drawCount); }
+    int TicketDigits() const override { return m_ticketDigits; }
+
+public:
     using CBaseCondition::AddSubCondition;
 };
 
