@@ -190,8 +190,10 @@ void CStatusBar::SetPaneStyle(int index, UINT style) {
 }
 
 BOOL CStatusBar::SetPaneText(int index, LPCTSTR text, BOOL) { return GetStatusBarCtrl().SetText(text, index); }
-CString CStatusBar::GetPaneText(int index) const { return ((CStatusBarCtrl*)this)->GetText(index); }
-void CStatusBar::GetItemRect(int index, LPRECT rect) const { ((CStatusBarCtrl*)this)->GetRect(index, rect); }
+CString CStatusBar::GetPaneText(int index) const { return const_cast<CStatusBar*>(this)->GetStatusBarCtrl().GetText(index); }
+void CStatusBar::GetItemRect(int index, LPRECT rect) const {
+    const_cast<CStatusBar*>(this)->GetStatusBarCtrl().GetRect(index, rect);
+}
 
 int CStatusBar::CommandToIndex(UINT id) const {
     for (size_t i = 0; i < m_panes.size(); ++i)

@@ -885,7 +885,9 @@ LRESULT CWnd::DispatchHandlers(UINT message, WPARAM wp, LPARAM lp, bool& handled
         LRESULT r = 0;
         if (lp && ReflectToChild((HWND)lp, message, wp, lp, &r))
             return r;
-        auto* bar = (CScrollBar*)FromHandle((HWND)lp);
+        // The sender as the scroll bar argument, as MFC passes it: also a trackbar or another
+        // control, so the pointer is re-typed, not downcast (CScrollBar adds no data to CWnd).
+        auto* bar = reinterpret_cast<CScrollBar*>(FromHandle((HWND)lp));
         if (message == WM_HSCROLL)
             OnHScroll(LOWORD(wp), HIWORD(wp), bar);
         else

@@ -135,7 +135,7 @@ TEST_F(DistanceTest, NoPreviousDrawGivesNoValueAndNoHit) {
     FilterResult result;
     tritest::Load(372);
     EXPECT_EQ(cond.CheckDraw(0, &result, TRUE), 0) << "at period 0 nothing can hit";
-    EXPECT_EQ(result.errorCount, 4);
+    EXPECT_EQ(+result.errorCount, 4);
     tritest::Load(851);
     EXPECT_EQ(cond.CheckDraw(1, &result, TRUE), 1) << "period 1 reads period 0";
     cond.EndCheck();
@@ -227,7 +227,7 @@ TEST_F(DistanceTest, ValueTablesNamesAndPickedValues) {
     const SubCondition& patterns = cond.GetHeader()->items[0];
     EXPECT_STREQ(reinterpret_cast<const char*>(patterns.data), "035,750")
         << "patterns padded to the number count";
-    EXPECT_EQ(patterns.extraLength, 12u);
+    EXPECT_EQ(+patterns.extraLength, 12u);
     CUIntArray sums;
     sums.Add(3);
     sums.Add(27);

@@ -171,13 +171,13 @@ TEST_F(History, TablesNamesParsingAndPicks) {
         const SubCondition* item = Item(c.get(), r.id);
         std::vector<int> values;
         if (r.id <= 3) {
-            EXPECT_EQ(item->extraLength, r.ok ? 10u : 0u);
+            EXPECT_EQ(+item->extraLength, r.ok ? 10u : 0u);
             for (DWORD i = 0; i < item->extraLength; ++i)
                 if (item->extra[i])
                     values.push_back(int(i));
         } else if (item->extra) {
             const int32_t* list = reinterpret_cast<const int32_t*>(item->extra);
-            EXPECT_EQ(item->extraLength, 4u + 4u * uint32_t(list[0]));
+            EXPECT_EQ(+item->extraLength, 4u + 4u * uint32_t(list[0]));
             values.assign(list + 1, list + 1 + list[0]);
         }
         EXPECT_EQ(values, r.values);
