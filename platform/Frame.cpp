@@ -190,7 +190,9 @@ void CStatusBar::SetPaneStyle(int index, UINT style) {
 }
 
 BOOL CStatusBar::SetPaneText(int index, LPCTSTR text, BOOL) { return GetStatusBarCtrl().SetText(text, index); }
-CString CStatusBar::GetPaneText(int index) const { return const_cast<CStatusBar*>(this)->GetStatusBarCtrl().GetText(index); }
+CString CStatusBar::GetPaneText(int index) const {
+    return const_cast<CStatusBar*>(this)->GetStatusBarCtrl().GetText(index);
+}
 void CStatusBar::GetItemRect(int index, LPRECT rect) const {
     const_cast<CStatusBar*>(this)->GetStatusBarCtrl().GetRect(index, rect);
 }

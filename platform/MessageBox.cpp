@@ -106,8 +106,9 @@ QStringList QtFilters(const CString& filter) {
         patterns = patterns.simplified();
         const QString& name = parts[i];
         qsizetype open = name.lastIndexOf(QLatin1Char('('));
-        bool shown = name.endsWith(QLatin1Char(')')) && open >= 0 &&
-                     QString(name.mid(open + 1, name.size() - open - 2)).replace(QLatin1Char(';'), QLatin1Char(' ')).simplified() == patterns;
+        QString inName = open >= 0 ? name.mid(open + 1, name.size() - open - 2) : QString();
+        inName.replace(QLatin1Char(';'), QLatin1Char(' '));
+        bool shown = open >= 0 && name.endsWith(QLatin1Char(')')) && inName.simplified() == patterns;
         out << (shown ? name : QStringLiteral("%1 (%2)").arg(name, patterns));
     }
     return out;

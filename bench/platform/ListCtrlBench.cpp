@@ -11,7 +11,8 @@ namespace {
 void BM_FillList(benchmark::State& state) {
     const int rows = int(state.range(0));
     CWnd frame;
-    frame.CreateEx(0, "BenchFrame", "列表", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0);
+    frame.CreateEx(0, "BenchFrame", "列表", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr,
+                   0);
     CListCtrl list;
     list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(0, 0, 600, 400), &frame, 1000);
     list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);

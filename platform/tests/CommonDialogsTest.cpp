@@ -98,7 +98,8 @@ TEST(FileDialog, TheRealDialogShowsQtsTextsInChineseEachPatternOnceAndTheStartFo
     p.filter = "开奖数据文件(*.zov)|*.zov|文本文件|*.txt;*.csv||";
     p.folder = FromOsPath(dir.path().toStdString()) + "\\";
     EXPECT_EQ(RunUiPrompt(p).result, IDCANCEL);
-    EXPECT_EQ(filters, (QStringList{GbkToQString("开奖数据文件(*.zov)"), GbkToQString("文本文件 (*.txt *.csv)")}));
+    EXPECT_EQ(filters,
+              (QStringList{GbkToQString("开奖数据文件(*.zov)"), GbkToQString("文本文件 (*.txt *.csv)")}));
     EXPECT_EQ(shownFolder, QDir(dir.path()).absolutePath());
 }
 

@@ -109,9 +109,9 @@ TEST_F(RangeFixture, RangeCases) {
         if (row.storedAfter) {
             DataRangeSetting now = Stored();
             EXPECT_EQ(std::memcmp(&now, &row.expected, sizeof now), 0)
-                << "mode " << int(now.mode) << " start " << int(now.startIssue) << " end " << int(now.endIssue)
-                << " back " << int(now.countBeforeEnd) << " kept " << int(now.keptCount) << " exclusion "
-                << int(now.exclusion);
+                << "mode " << int(now.mode) << " start " << int(now.startIssue) << " end "
+                << int(now.endIssue) << " back " << int(now.countBeforeEnd) << " kept " << int(now.keptCount)
+                << " exclusion " << int(now.exclusion);
             EXPECT_EQ(host.record.back(), "host.S");
         } else if (row.refusal) {
             EXPECT_TRUE(host.record.empty());

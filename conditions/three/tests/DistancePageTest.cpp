@@ -1,15 +1,16 @@
 #include "conditions/three/Cnt3DDistance.h"
 #include "conditions/three/DistanceArrangePage.h"
 #include "conditions/three/DistancePositionPage.h"
+#include "conditions/three/ItemRows.h"
 #include "conditions/three/tests/ValueTestSupport.h"
+#include "platform/Path.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 #include "testing/TempSuiteFolder.h"
-#include "platform/Path.h"
 #include "toolkit/controls/Skin.h"
 #include <cstdlib>
-#include <tuple>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace tritest {
 namespace {
@@ -147,6 +148,21 @@ TEST_F(DistancePages, ImportButtonsAddFilesAsTheFrameworkDoes) {
         ASSERT_EQ(prompts.Shown().size(), 1u);
         EXPECT_EQ(prompts.Shown()[0].filter, CString("文本文件(*.txt)|*.txt||"));
     }
+}
+
+} // namespace
+} // namespace tritest
+
+namespace tritest {
+namespace {
+
+// Under the leak checker: the skinned controls made for ids the page lacks are freed again.
+TEST(ItemRowsAttach, RowsWhoseControlsThePageLacksKeepNothing) {
+    PageParent parent;
+    CItemRows rows({{257, ItemRow::TEXT, 9001, {9002, 9003, 0}, 9004, 9005, 9006}});
+    rows.Attach(&parent.dialog);
+    EXPECT_EQ(rows.Find(257)->check, 9001u);
+    EXPECT_EQ(rows.Find(258), nullptr);
 }
 
 } // namespace
