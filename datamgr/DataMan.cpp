@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,22 +17,30 @@
 #include "interfaces/HostServices.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IZovMain.h"
+#include "platform/CString.h"
+#include "platform/Gbk.h"
 
 namespace datamgr {
 namespace {
 
+// Texts of the suite are GBK; the terminal reads UTF-8.
 void Log(const std::string& text) {
-    std::fprintf(stderr, "ZovOdbc: %s\n", text.c_str());
+    std::fprintf(stderr, "ZovOdbc: %s\n", GbkToUtf8(text).c_str());
 }
 
-// Draws of one lottery while a file is imported.
-struct ImportState {
-    std::vector<StoredDraw> draws;
-    StoredDraw testOnly;
-    bool hasTestOnly = false;
-    bool changed = false;
-    size_t stored = 0; // draws there before the import; the others are new
-};
+std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Printf(const char* format, ...) {
+    CString text;
+    va_list args;
+    va_start(args, format);
+    text.FormatV(format, args);
+    va_end(args);
+    return text.GetString();
+}
+
+const char* const kPresent = "present";
+const char* const kStoreFailed = "store failed";
+constexpr size_t kReportedRefusals = 10;
 
 bool WriteFileAtomically(const std::filesystem::path& target, const std::string& content) {
     std::filesystem::path tmp = target;
@@ -319,6 +328,7 @@ int CDataMan::ImportDraws(const char* path, int* added, int* refused) {
         *added = 0;
     if (refused)
         *refused = 0;
+    importReport_.clear();
     if (!store_.IsOpen())
         return 0;
     std::filesystem::path file = PathFromSystem(path);
@@ -344,10 +354,14 @@ int CDataMan::ImportDraws(const char* path, int* added, int* refused) {
         return 0;
     }
     std::map<uint32_t, ImportState> states;
+    std::vector<uint32_t> order; // lotteries in the order the file names them
+    std::vector<std::string> refusals;
     const LotteryDescription* d = nullptr;
     ImportState* state = nullptr;
     auto refuse = [&](const std::string& why) {
         ++refusedCount;
+        if (refusals.size() < kReportedRefusals)
+            refusals.push_back(Printf("第%d行：", lineNo) + why);
         Log(file.string() + " line " + std::to_string(lineNo) + ": " + why);
     };
     bool ok = store_.InTransaction([&] {
@@ -365,65 +379,42 @@ int CDataMan::ImportDraws(const char* path, int* added, int* refused) {
                 if (line.size() == 10 && std::sscanf(line.c_str(), "[%8X%c", &id, &tail) == 2 && tail == ']')
                     d = Find(id);
                 if (!d) {
-                    refuse("unknown lottery " + line);
+                    refuse("未知的彩票 " + line);
                     continue;
                 }
                 auto [it, fresh] = states.try_emplace(d->id);
                 state = &it->second;
                 if (fresh && !LoadDraws(d->id, &state->draws, &state->testOnly, &state->hasTestOnly))
                     return false;
-                if (fresh)
+                if (fresh) {
                     state->stored = state->draws.size();
+                    order.push_back(d->id);
+                }
                 continue;
             }
             StoredDraw draw;
             if (!d) {
-                refuse("draw outside a lottery section");
+                refuse("开奖号码不在任何彩票之下");
                 continue;
             }
             if (!ParseDrawLine(*d, line, &draw)) {
-                refuse("not a draw of " + std::string(d->name));
+                refuse(Printf("不是%s的开奖号码", d->name));
                 continue;
             }
-            std::vector<StoredDraw>& draws = state->draws;
-            if (draw.testOnly) {
-                bool newer = draws.empty() || draw.issue > draws.back().issue;
-                if (state->hasTestOnly && state->testOnly.issue == draw.issue &&
-                    state->testOnly.SameNumbers(draw))
-                    continue; // already present
-                if (state->hasTestOnly || !newer) {
-                    refuse("test draw " + std::to_string(draw.issue) + " conflicts with the stored draws");
-                    continue;
-                }
-                if (!store_.Insert(d->id, draw))
-                    return false;
-                state->testOnly = draw;
-                state->hasTestOnly = true;
-                state->changed = true;
-                ++addedCount;
+            if (!IssueFitsForm(*d, draw.issue)) {
+                refuse(
+                    Printf("期号 %d 不符合%s的期号格式（%d位）", draw.issue, d->name, int(d->issueDigits)));
                 continue;
             }
-            auto at = std::lower_bound(draws.begin(), draws.end(), draw.issue,
-                                       [](const StoredDraw& s, int issue) { return s.issue < issue; });
-            if (at != draws.end() && at->issue == draw.issue) {
-                if (!at->SameNumbers(draw))
-                    refuse("draw " + std::to_string(draw.issue) + " differs from the stored one");
+            std::string why = ImportDraw(*d, draw, state);
+            if (why == kPresent)
                 continue;
-            }
-            if (at != draws.end()) {
-                refuse("draw " + std::to_string(draw.issue) + " is older than the newest stored draw");
-                continue;
-            }
-            // The drawn number supersedes a test draw waiting for it.
-            if (state->hasTestOnly && state->testOnly.issue <= draw.issue) {
-                if (!store_.Remove(d->id, state->testOnly.issue, true))
-                    return false;
-                state->hasTestOnly = false;
-            }
-            if (!store_.Insert(d->id, draw))
+            if (why == kStoreFailed)
                 return false;
-            draws.push_back(draw);
-            state->changed = true;
+            if (!why.empty()) {
+                refuse(why);
+                continue;
+            }
             ++addedCount;
         }
         return true;
@@ -432,19 +423,94 @@ int CDataMan::ImportDraws(const char* path, int* added, int* refused) {
         Log("import of " + file.string() + " failed, nothing was stored: " + store_.LastError());
         return 0;
     }
-    // Imports only append: records already handed out stay where they are.
     for (auto& [id, s] : states) {
         if (!s.changed || !IsOpenLottery(int(id)))
             continue;
+        if (s.inserted) {
+            // Draws went in between stored ones: the open lottery takes the whole list again.
+            drawData_.ReplaceStored(s.draws, s.hasTestOnly ? &s.testOnly : nullptr);
+            continue;
+        }
         for (size_t i = s.stored; i < s.draws.size(); ++i)
             drawData_.Append(s.draws[i]);
         drawData_.SetTestOnly(s.hasTestOnly ? &s.testOnly : nullptr);
     }
+    std::string names;
+    for (uint32_t id : order)
+        names += (names.empty() ? "" : "、") + std::string(Find(id)->name);
+    importReport_ = names;
+    for (const std::string& r : refusals)
+        importReport_ += "\n" + r;
     if (added)
         *added = addedCount;
     if (refused)
         *refused = refusedCount;
     return 1;
+}
+
+// One sound draw line into the lottery's draws: "" when stored, kPresent when the same draw is
+// stored already, kStoreFailed when the store failed, else why the line is refused.
+std::string CDataMan::ImportDraw(const LotteryDescription& d, const StoredDraw& draw, ImportState* state) {
+    std::vector<StoredDraw>& draws = state->draws;
+    // Draws are ordered by time: by date, and by time of day where several fall on one day.
+    const bool severalADay = d.drawsPerDay > 1;
+    auto moment = [severalADay](const StoredDraw& s) {
+        return severalADay ? int64_t(s.date) * 10000 + s.time : int64_t(s.date);
+    };
+    if (draw.testOnly) {
+        bool newer = draws.empty() || draw.issue > draws.back().issue;
+        if (state->hasTestOnly && state->testOnly.issue == draw.issue && state->testOnly.SameNumbers(draw))
+            return kPresent;
+        if (state->hasTestOnly || !newer)
+            return Printf("试机号期号 %d 与已有的开奖数据冲突", draw.issue);
+        if (!draws.empty() && moment(draw) <= moment(draws.back()))
+            return Printf("期号 %d 的开奖日期 %08d 不晚于前一期", draw.issue, draw.date);
+        if (!store_.Insert(d.id, draw))
+            return kStoreFailed;
+        state->testOnly = draw;
+        state->hasTestOnly = true;
+        state->changed = true;
+        return "";
+    }
+    auto at = std::lower_bound(draws.begin(), draws.end(), draw.issue,
+                               [](const StoredDraw& s, int issue) { return s.issue < issue; });
+    if (at != draws.end() && at->issue == draw.issue) {
+        if (!at->SameNumbers(draw) || at->date != draw.date)
+            return Printf("期号 %d 与已有的开奖数据不同", draw.issue);
+        return kPresent;
+    }
+    // The drawn number supersedes a test draw waiting for it; a newer draw replaces it too.
+    const bool supersedes = at == draws.end() && state->hasTestOnly && state->testOnly.issue <= draw.issue;
+    const StoredDraw* next = at != draws.end()                   ? &*at
+                             : state->hasTestOnly && !supersedes ? &state->testOnly
+                                                                 : nullptr;
+    if (at != draws.begin() && moment(draw) <= moment(*(at - 1)))
+        return Printf("期号 %d 的开奖日期 %08d 不晚于前一期（%d，%08d）", draw.issue, draw.date,
+                      (at - 1)->issue, (at - 1)->date);
+    if (next && moment(draw) >= moment(*next))
+        return Printf("期号 %d 的开奖日期 %08d 不早于后一期（%d，%08d）", draw.issue, draw.date, next->issue,
+                      next->date);
+    // The shipped history stays as it is: nothing goes in before or between its draws.
+    if (next && Protected(next->date))
+        return Printf("期号 %d 早于受保护的原始开奖数据", draw.issue);
+    if (supersedes) {
+        if (Protected(state->testOnly.date))
+            return Printf("期号 %d 会替换受保护的试机号数据", draw.issue);
+        if (!store_.Remove(d.id, state->testOnly.issue, true))
+            return kStoreFailed;
+        state->hasTestOnly = false;
+    }
+    if (!store_.Insert(d.id, draw))
+        return kStoreFailed;
+    if (at != draws.end())
+        state->inserted = true;
+    draws.insert(at, draw);
+    state->changed = true;
+    return "";
+}
+
+const char* CDataMan::GetImportReport() {
+    return importReport_.c_str();
 }
 
 int CDataMan::ExportDraws(int lotteryId, const char* path) {

@@ -11,6 +11,16 @@
 
 namespace datamgr {
 
+// Draws of one lottery while a file is imported.
+struct ImportState {
+    std::vector<StoredDraw> draws;
+    StoredDraw testOnly;
+    bool hasTestOnly = false;
+    bool changed = false;
+    bool inserted = false; // a draw went in before a stored one
+    size_t stored = 0;     // draws there before the import
+};
+
 // The data manager: lottery descriptions, the draw store and the one draw-data object.
 class CDataMan final : public IDataMan {
 public:
@@ -39,6 +49,7 @@ public:
     int EndDrawEdit(int lotteryId, BOOL changed) override;
     int ImportDraws(const char* path, int* added, int* refused) override;
     int ExportDraws(int lotteryId, const char* path) override;
+    const char* GetImportReport() override;
 
     DrawStore& Store() { return store_; }
     CDrawData& DrawData() { return drawData_; }
@@ -47,6 +58,7 @@ private:
     const LotteryDescription* Find(uint32_t id) const;
     bool IsOpenLottery(int lotteryId) const;
     bool Protected(int date);
+    std::string ImportDraw(const LotteryDescription& d, const StoredDraw& draw, ImportState* state);
     bool LoadDraws(uint32_t id, std::vector<StoredDraw>* draws, StoredDraw* testOnly, bool* hasTestOnly);
 
     Options options_;
@@ -57,6 +69,7 @@ private:
     DrawStore store_;
     CDrawData drawData_;
     uint32_t open_ = 0;
+    std::string importReport_;
 };
 
 // Path text of the system (GBK, '\' separators) as a file-system path.

@@ -170,6 +170,13 @@ std::vector<LotteryDescription> LoadDescriptions(const std::filesystem::path& fi
         errors->push_back("no lottery list in " + file.string());
         return out;
     }
+    // Count comes from the file: no more entries are looked for than the list holds keys.
+    const long held = long(list.size()) - 1;
+    if (count > held) {
+        errors->push_back("Count=" + std::to_string(count) + " but the list holds " + std::to_string(held) +
+                          " entries");
+        count = held;
+    }
     for (long i = 1; i <= count; ++i) {
         auto idIt = list.find("id" + std::to_string(i));
         long id = 0;

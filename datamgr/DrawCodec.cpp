@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datamgr/Descriptions.h"
+#include "interfaces/IDataMan.h"
 #include "interfaces/Lottery.h"
 
 namespace datamgr {
@@ -56,10 +57,15 @@ void SortBallGroups(const LotteryDescription& d, StoredDraw* draw) {
 }
 
 bool DecodeTestValue(int value2, StoredDraw* out) {
-    if (value2 < 0 || value2 > 99999)
+    const bool noTest = value2 >= DRAW_VALUE2_NO_TEST;
+    if (noTest)
+        value2 -= DRAW_VALUE2_NO_TEST;
+    if (value2 < 0 || value2 > 99999 || (noTest && value2 % 1000 != 0))
         return false;
     out->numbers[TEST_MACHINE] = uint8_t(value2 / 10000 % 10);
     out->numbers[TEST_BALLSET] = uint8_t(value2 / 1000 % 10);
+    if (noTest)
+        return true; // the test digits stay NO_NUMBER
     int test = value2 % 1000;
     out->numbers[TEST_DIGITS] = uint8_t(test / 100);
     out->numbers[TEST_DIGITS + 1] = uint8_t(test / 10 % 10);
@@ -200,6 +206,11 @@ int DateOfDay(int z) {
     return (y + (m <= 2)) * 10000 + m * 100 + d;
 }
 
+int DailyIssue(int ymd) {
+    const int year = ymd / 10000;
+    return year * 1000 + DayNumber(ymd) - DayNumber(year * 10000 + 101) + 1;
+}
+
 int WeekDay(int ymd) {
     int n = DayNumber(ymd); // 1970-01-01 was a Thursday
     return ((n % 7) + 7 + 4) % 7;
@@ -324,7 +335,16 @@ bool ParseDrawLine(const LotteryDescription& d, const std::string& raw, StoredDr
             }
         }
     } else {
-        if (int(nums.size()) != TotalNumbers(d) || !Tokens(f[4]).empty())
+        if (!Tokens(f[4]).empty())
+            return false;
+        // Whole trailing groups the entry fills with "00" when they are left empty.
+        int total = TotalNumbers(d), given = int(nums.size());
+        for (int g = d.groupCount - 1; g > 0 && given < total; --g) {
+            if (!IsBallLike(d.id) || d.groups[g].lowest != 0)
+                break;
+            total -= d.groups[g].count;
+        }
+        if (given != total)
             return false;
         for (size_t i = 0; i < nums.size(); ++i) {
             int v;
@@ -332,12 +352,40 @@ bool ParseDrawLine(const LotteryDescription& d, const std::string& raw, StoredDr
                 return false;
             draw.numbers[i] = uint8_t(v);
         }
+        for (int i = given; i < TotalNumbers(d); ++i)
+            draw.numbers[i] = 0;
         SortBallGroups(d, &draw);
     }
     if (!ValidNumbers(d, draw))
         return false;
     *out = draw;
     return true;
+}
+
+bool IssueFitsForm(const LotteryDescription& d, int issue) {
+    const int digits = d.issueDigits;
+    if (issue <= 0 || digits < 1 || digits > 10)
+        return false;
+    long long limit = 1;
+    for (int i = 0; i < digits; ++i)
+        limit *= 10;
+    if (issue >= limit)
+        return false;
+    switch (d.issueForm) {
+    case ISSUE_FORM_YEAR_SEQ: {
+        // A four-digit year in front, the year's sequence behind.
+        if (digits < 5 || issue < limit / 10)
+            return false;
+        long long seqLimit = limit / 10000;
+        return issue % seqLimit >= 1;
+    }
+    case ISSUE_FORM_DATE_SEQ:
+        return digits == 10 && ValidDate(issue / 100) && issue % 100 >= 1;
+    case ISSUE_FORM_SHORT_YEAR_SEQ:
+        return digits == 8 && issue % 1000000 >= 1;
+    default:
+        return false;
+    }
 }
 
 } // namespace datamgr

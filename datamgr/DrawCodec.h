@@ -46,10 +46,17 @@ bool ValidDate(int yyyymmdd);
 int DayNumber(int yyyymmdd);
 int DateOfDay(int dayNumber);
 int WeekDay(int yyyymmdd);
+// yyyyNNN of a lottery drawn every day: the year and the day of the year.
+int DailyIssue(int yyyymmdd);
 
 // One ".zov" draw line: issue,yyyymmdd,hhmm,numbers,test part.
 std::string FormatDrawLine(const LotteryDescription& d, const StoredDraw& draw);
-// false when the line is not a sound draw of this lottery.
+// false when the line is not a sound draw of this lottery. Trailing ball groups whose lowest
+// number is 0 may be left out: they read as 00, as the draw entry stores an empty group.
 bool ParseDrawLine(const LotteryDescription& d, const std::string& line, StoredDraw* out);
+
+// true when the issue has the lottery's issue form (digit count and form of IssueDigits and
+// IssueForm): yyyyNNN, yyyymmddNN or yyNNNNNN with a sequence from 1.
+bool IssueFitsForm(const LotteryDescription& d, int issue);
 
 } // namespace datamgr

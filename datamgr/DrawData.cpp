@@ -113,6 +113,7 @@ void CDrawData::Open(const LotteryDescription* d, std::vector<StoredDraw> draws,
     hasPlayType_ = hasAnalysisMode_ = false;
     hasForecast_ = false;
     retired_.clear();
+    retiredRaw_.clear();
     view_.reset();
     ReplaceAll(std::move(draws), testOnly);
     UpdateLevels();
@@ -123,6 +124,7 @@ void CDrawData::Close() {
     desc_ = nullptr;
     stored_.clear();
     raw_.clear();
+    retiredRaw_.clear();
     hasTestOnly_ = false;
     hasForecast_ = false;
     retired_.clear();
@@ -135,6 +137,12 @@ void CDrawData::ReplaceAll(std::vector<StoredDraw> draws, const StoredDraw* test
     for (const StoredDraw& s : stored_)
         raw_.emplace_back(s);
     SetTestOnly(testOnly);
+}
+
+void CDrawData::ReplaceStored(std::vector<StoredDraw> draws, const StoredDraw* testOnly) {
+    retiredRaw_.push_back(std::move(raw_));
+    raw_ = std::deque<ViewRecord>();
+    ReplaceAll(std::move(draws), testOnly);
 }
 
 void CDrawData::Append(const StoredDraw& d) {

@@ -42,6 +42,8 @@ public:
     void RemoveLast();
     void SetTestOnly(const StoredDraw* d);
     void ReplaceAll(std::vector<StoredDraw> draws, const StoredDraw* testOnly); // at Open only
+    // A new list of stored draws while the lottery stays open; records handed out stay valid.
+    void ReplaceStored(std::vector<StoredDraw> draws, const StoredDraw* testOnly);
 
     int GetDrawCount(int view) override;
     IDrawRecord* GetDraw(int index, int view) override;
@@ -82,7 +84,8 @@ private:
     ISettingsSource* settings_;
     const LotteryDescription* desc_ = nullptr;
     std::vector<StoredDraw> stored_;
-    std::deque<ViewRecord> raw_; // view 1; a deque keeps handed-out records in place
+    std::deque<ViewRecord> raw_;                     // view 1; a deque keeps handed-out records in place
+    std::vector<std::deque<ViewRecord>> retiredRaw_; // earlier view 1 lists, for records still held
     StoredDraw testOnly_;
     bool hasTestOnly_ = false;
     ViewRecord testOnlyRecord_;

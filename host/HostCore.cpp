@@ -2,8 +2,8 @@
 
 #include "interfaces/IConfig.h"
 #include "interfaces/IDataMan.h"
-#include "interfaces/IZovCmd.h"
 #include "interfaces/IInput.h"
+#include "interfaces/IZovCmd.h"
 #include "interfaces/IZovPubFunc.h"
 #include "platform/CString.h"
 #include "platform/Path.h"
@@ -203,8 +203,25 @@ CHostCore::Transfer CHostCore::ImportDraws(const char* path) {
             data->Reload(0);
         host_->NotifyDataChanged();
     }
-    t.text = Printf("导入开奖数据完成：新增 %d 期，未导入 %d 期（格式错误、期号冲突或早于已有数据）。",
-                    t.added, t.refused);
+    // The data manager's report: the lotteries of the file, then the first refused lines.
+    std::string report = dataMan->GetImportReport() ? dataMan->GetImportReport() : "";
+    std::vector<std::string> lines;
+    for (size_t at = 0;;) {
+        size_t end = report.find('\n', at);
+        lines.push_back(report.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos)
+            break;
+        at = end + 1;
+    }
+    const std::string names = lines[0].empty() ? std::string("（文件中没有彩票数据）") : lines[0];
+    t.text = Printf("导入开奖数据完成（%s）：新增 %d 期，未导入 %d 期。", names.c_str(), t.added, t.refused);
+    if (lines.size() > 1) {
+        t.text += "\r\n\r\n未导入的行：";
+        for (size_t i = 1; i < lines.size(); ++i)
+            t.text += "\r\n" + lines[i];
+        if (t.refused > int(lines.size() - 1))
+            t.text += Printf("\r\n……（另有 %d 行未导入）", t.refused - int(lines.size() - 1));
+    }
     return t;
 }
 

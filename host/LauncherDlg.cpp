@@ -4,11 +4,13 @@
 #include "interfaces/HostServices.h"
 #include "interfaces/IDataMan.h"
 #include "interfaces/Messages.h"
+#include "platform/CommonDialogs.h"
 #include "platform/Controls.h"
 #include "platform/MessageBox.h"
 #include "toolkit/controls/Skin.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -196,7 +198,11 @@ void CLauncherDlg::RunNamed(const char* name) {
         ::MessageBox(m_hWnd, "命令组件尚未安装，无法执行此功能。", "提示信息", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    host.RunCommand(name, 0);
+    const intptr_t result = host.RunCommand(name, 0);
+    // The command answers 0 for "Help" when RXSystem.ini names no help file.
+    if (result == 0 && std::strcmp(name, "Help") == 0)
+        ::MessageBox(m_hWnd, "没有配置帮助文件（RXSystem.ini 中 [MAIN] 的 HelpFilename）。", "提示信息",
+                     MB_OK | MB_ICONINFORMATION);
     Refresh();
 }
 
@@ -209,6 +215,9 @@ void CLauncherDlg::Transfer(UINT id) {
     prompt.text = draws ? (import ? "导入开奖数据" : "导出开奖数据") : (import ? "导入设置" : "导出设置");
     prompt.filter = draws ? "开奖数据文件(*.zov)|*.zov||" : "配置文件(*.zcf)|*.zcf||";
     prompt.defExt = draws ? "zov" : "zcf";
+    // A save dialog asks before it replaces a file.
+    if (!import)
+        prompt.type = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
     UiAnswer answer = RunUiPrompt(prompt);
     if (answer.result != IDOK || answer.files.empty())
         return;

@@ -61,15 +61,20 @@ std::vector<std::string> CMessageDlg::ListMessages(const std::string& osFolder) 
 BOOL CMessageDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     page_.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, DialogRectToPixels(112, 10, 218, 150), this, IDC_PAGE);
+    Reload();
+    return TRUE;
+}
+
+void CMessageDlg::Reload() {
     files_ = ListMessages(ToOsPath(folder_.c_str()));
     auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
+    list->ResetContent();
     for (const std::string& file : files_)
         list->AddString(FromOsPath(fs::path(file).stem().string()).GetString());
     if (files_.empty())
         page_.SetHtml("<p>暂无消息。</p>");
     else
         Select(0);
-    return TRUE;
 }
 
 void CMessageDlg::Select(int index) {
@@ -91,8 +96,11 @@ BOOL CMessageDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     if (id == IDC_DOWNLOAD) {
-        ::MessageBox(m_hWnd, "消息下载需要下载组件，当前版本尚不可用。", "提示信息",
-                     MB_OK | MB_ICONINFORMATION);
+        if (!onDownload)
+            ::MessageBox(m_hWnd, "消息下载需要下载组件，当前版本尚不可用。", "提示信息",
+                         MB_OK | MB_ICONINFORMATION);
+        else if (onDownload())
+            Reload();
         return TRUE;
     }
     return CDialog::OnCommand(wParam, lParam);

@@ -2,6 +2,7 @@
 #include "platform/Dialog.h"
 #include "platform/HtmlView.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ public:
     static std::vector<std::string> ListMessages(const std::string& osFolder);
     CHtmlView& Page() { return page_; }
     void Select(int index);
+    // Reads the folder again and shows the newest message.
+    void Reload();
+
+    // "下载消息": fetches a message into the folder; true when one arrived. Unset: no component.
+    std::function<bool()> onDownload;
 
 private:
     std::string folder_;

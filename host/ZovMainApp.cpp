@@ -2,6 +2,7 @@
 
 #include "host/AboutDlg.h"
 #include "host/AppThread.h"
+#include "host/DataDownload.h"
 #include "host/HostCore.h"
 #include "host/LauncherDlg.h"
 #include "host/MessageDlg.h"
@@ -56,13 +57,11 @@ void CZovMainApp::InstallCommands() {
     };
     host.SetCommandHandler("Zaruze", [start](intptr_t) { return start(CAppThread::Kind::Picking); });
     host.SetCommandHandler("Vezad", [start](intptr_t) { return start(CAppThread::Kind::Chart); });
-    host.SetCommandHandler("DownloadData", [this](intptr_t) -> intptr_t {
-        MessageBox(launcher_ ? launcher_->m_hWnd : nullptr, "下载开奖数据需要下载组件，当前版本尚不可用。",
-                   "提示信息", MB_OK | MB_ICONINFORMATION);
-        return 0;
-    });
+    host.SetCommandHandler("DownloadData",
+                           [this](intptr_t) -> intptr_t { return RunDataDownload(*core_, launcher_); });
     host.SetCommandHandler("Message", [this](intptr_t) -> intptr_t {
         CMessageDlg dlg(core_->Settings().folder + "Message\\", launcher_);
+        dlg.onDownload = [this, &dlg] { return RunMessageDownload(*core_, &dlg); };
         dlg.DoModal();
         return 1;
     });

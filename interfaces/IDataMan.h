@@ -17,6 +17,10 @@ enum {
     OPEN_LOTTERY_NO_STORE = 2, // the draw store could not be read, an empty history is open
 };
 
+// value2 of a three-digit test-number draw entered without a test number: this flag plus
+// machine x 10000 + ball set x 1000 (with a test number it is "%1d%1d%s" of the three).
+constexpr int DRAW_VALUE2_NO_TEST = 100000;
+
 // The data manager (host service 10): the lotteries served, the open lottery and draw editing.
 class IDataMan : public IComponent {
 public:
@@ -39,8 +43,15 @@ public:
     // Only the newest draw or the test-only draw. Nonzero when deleted.
     virtual int DeleteDraw(int index, int dateValue, int issue, int lotteryId) = 0;
     virtual int EndDrawEdit(int lotteryId, BOOL changed) = 0;
-    // ".zov" draw-data file (GBK path, '\' or '/'). added: draws stored; refused: lines not
-    // stored (bad lines, conflicting or older issues). 1 when the file was read.
+    // ".zov" draw-data file (GBK path, '\' or '/'). Draws whose issues are not stored go in
+    // in issue order (their dates between their neighbours'); a line equal to a stored draw is
+    // skipped. added: draws stored; refused: lines not stored (bad lines, issues of another
+    // form, draws contradicting a stored one or out of date order). 1 when the file was read.
     virtual int ImportDraws(const char* path, int* added, int* refused) = 0;
     virtual int ExportDraws(int lotteryId, const char* path) = 0;
+    // Report of the last ImportDraws (GBK): the names of the lotteries the file holds, joined
+    // by "、", then one line per refused line ("第%d行：" and the reason) for the first refusals,
+    // lines separated by "\n". Valid until the next import. A data manager without reports
+    // answers "".
+    virtual const char* GetImportReport() { return ""; }
 };

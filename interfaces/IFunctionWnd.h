@@ -57,7 +57,8 @@ enum : int {
 
 // The shape of every feature window the picking application hosts in its view. Created by key
 // through IZovMain::CreateInstance, released through IZovMain::ReleaseInstance, all on the
-// picking thread.
+// picking thread. Each feature interface (IFilterWnd, ISkip, IVertStat, ...) derives from this
+// one alone, so the pointer QueryInterface hands out is an IFunctionWnd*.
 //
 // A window belongs to the lottery setting that is current at its first Initialize. Whatever it
 // publishes (the filter window's result entry of configuration item 122) is for that lottery,

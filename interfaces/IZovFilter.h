@@ -100,9 +100,10 @@ public:
     virtual void EndCheck() = 0;
 
     // A filter condition file at the file's current position; groupIndex -1 = the whole set.
-    // After a load the user confirmed for another lottery errorText[0] is 0x0F.
-    virtual int Load(HANDLE file, char* errorText, int merge, int groupIndex) = 0;
-    virtual int Save(HANDLE file, char* errorText, int groupIndex) = 0;
+    // After a load the user confirmed for another lottery errorText[0] is 0x0F. Messages are
+    // cut at a character boundary to errorSize bytes (the condition windows pass 128).
+    virtual int Load(HANDLE file, char* errorText, int merge, int groupIndex, int errorSize = 256) = 0;
+    virtual int Save(HANDLE file, char* errorText, int groupIndex, int errorSize = 256) = 0;
     virtual int ExportText(const char* path) = 0;
     virtual CString* Describe(CString* out) = 0;
     virtual int GetMode() = 0;

@@ -142,12 +142,16 @@ BOOL CStatusBarCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id
     return CWnd::Create("msctls_statusbar32", nullptr, style, rect, parent, id);
 }
 
-CString CStatusBarCtrl::GetText(int part) const {
-    int n = (int)::SendMessage(m_hWnd, SB_GETTEXTLENGTH, (WPARAM)part, 0);
+namespace {
+CString StatusText(HWND bar, int part) {
+    int n = (int)::SendMessage(bar, SB_GETTEXTLENGTH, (WPARAM)part, 0);
     std::string buf((size_t)n + 1, '\0');
-    ::SendMessage(m_hWnd, SB_GETTEXT, (WPARAM)part, (LPARAM)buf.data());
+    ::SendMessage(bar, SB_GETTEXT, (WPARAM)part, (LPARAM)buf.data());
     return CString(buf.c_str());
 }
+} // namespace
+
+CString CStatusBarCtrl::GetText(int part) const { return StatusText(m_hWnd, part); }
 
 BOOL CStatusBar::Create(CWnd* parent, DWORD style, UINT id) { return CreateEx(parent, 0, style, id); }
 
@@ -189,12 +193,13 @@ void CStatusBar::SetPaneStyle(int index, UINT style) {
     }
 }
 
-BOOL CStatusBar::SetPaneText(int index, LPCTSTR text, BOOL) { return GetStatusBarCtrl().SetText(text, index); }
-CString CStatusBar::GetPaneText(int index) const {
-    return const_cast<CStatusBar*>(this)->GetStatusBarCtrl().GetText(index);
+BOOL CStatusBar::SetPaneText(int index, LPCTSTR text, BOOL) {
+    return (BOOL)::SendMessage(m_hWnd, SB_SETTEXT, (WPARAM)index, (LPARAM)text);
 }
+// The bar is its own control: its messages go to it directly.
+CString CStatusBar::GetPaneText(int index) const { return StatusText(m_hWnd, index); }
 void CStatusBar::GetItemRect(int index, LPRECT rect) const {
-    const_cast<CStatusBar*>(this)->GetStatusBarCtrl().GetRect(index, rect);
+    ::SendMessage(m_hWnd, SB_GETRECT, (WPARAM)index, (LPARAM)rect);
 }
 
 int CStatusBar::CommandToIndex(UINT id) const {
@@ -224,9 +229,9 @@ void CStatusBar::UpdateParts() {
     std::vector<CString> texts;
     for (int i = 0; i < (int)m_panes.size(); ++i)
         texts.push_back(GetPaneText(i));
-    GetStatusBarCtrl().SetParts((int)edges.size(), edges.data());
+    ::SendMessage(m_hWnd, SB_SETPARTS, (WPARAM)edges.size(), (LPARAM)edges.data());
     for (int i = 0; i < (int)texts.size(); ++i)
-        GetStatusBarCtrl().SetText(texts[(size_t)i], i);
+        ::SendMessage(m_hWnd, SB_SETTEXT, (WPARAM)i, (LPARAM)(LPCTSTR)texts[(size_t)i]);
 }
 
 CSize CStatusBar::CalcFixedLayout(BOOL, BOOL) {

@@ -2,6 +2,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QWidgetAction>
 #include <cstring>
 #include <mutex>
@@ -9,6 +11,7 @@
 #include "platform/Dc.h"
 #include "platform/Gbk.h"
 #include "platform/Menu.h"
+#include "platform/Thread.h"
 #include "platform/WndImpl.h"
 
 namespace {
@@ -23,6 +26,41 @@ std::mutex g_menuMutex;
 std::unordered_map<uintptr_t, MenuData*> g_menus;
 uintptr_t g_nextMenu = 0x40000;
 MenuTrackHook g_trackHook;
+QPointer<QMenu> g_tracked; // the popup being tracked, on the GUI thread
+struct Border {
+    COLORREF outer, inner;
+};
+std::mutex g_borderMutex;
+std::unordered_map<DWORD, Border> g_borders;
+
+// A popup that paints the thread's flat border over its own frame.
+class BorderedMenu : public QMenu {
+public:
+    BorderedMenu(QWidget* parent, DWORD thread) : QMenu(parent), m_thread(thread) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QMenu::paintEvent(e);
+        Border b{};
+        {
+            std::lock_guard<std::mutex> lock(g_borderMutex);
+            auto it = g_borders.find(m_thread);
+            if (it == g_borders.end())
+                return;
+            b = it->second;
+        }
+        QImage img(size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        CDC dc;
+        dc.AttachImage(&img);
+        PaintPopupMenuBorder(&dc, width(), height(), b.outer, b.inner);
+        dc.DeleteDC();
+        QPainter(this).drawImage(0, 0, img);
+    }
+
+private:
+    DWORD m_thread;
+};
 
 MenuData* DataOf(HMENU h) {
     std::lock_guard<std::mutex> lock(g_menuMutex);
@@ -509,8 +547,13 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT) {
     if (g_trackHook) {
         chosen = g_trackHook(this, owner, POINT{x, y});
     } else {
-        QMenu q(owner->GetWidget());
+        BorderedMenu q(owner->GetWidget(), GetCurrentThreadId());
         Fill(&q, this, hwnd, chosen);
+        QPointer<QMenu> outer = std::exchange(g_tracked, QPointer<QMenu>(&q));
+        QTimer idle;
+        QObject::connect(&idle, &QTimer::timeout,
+                         [hwnd] { ::SendMessage(hwnd, WM_ENTERIDLE, MSGF_MENU, 0); });
+        idle.start(50);
         QSize s = q.sizeHint();
         int px = x, py = y;
         if (flags & TPM_RIGHTALIGN)
@@ -522,14 +565,61 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT) {
         else if (flags & TPM_VCENTERALIGN)
             py -= s.height() / 2;
         q.exec(QPoint(px, py));
+        idle.stop();
+        g_tracked = outer;
     }
-    if (IsWindow(hwnd))
+    if (IsWindow(hwnd)) {
+        ::SendMessage(hwnd, WM_UNINITMENUPOPUP, (WPARAM)m_hMenu, 0);
         ::SendMessage(hwnd, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+    }
     if (flags & TPM_RETURNCMD)
         return (BOOL)chosen;
     if (chosen && !(flags & TPM_NONOTIFY))
         ::PostMessage(hwnd, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
     return TRUE;
+}
+
+BOOL EndMenu() {
+    if (!g_tracked)
+        return FALSE;
+    g_tracked->close();
+    return TRUE;
+}
+
+void SetThreadPopupMenuBorder(COLORREF outer, COLORREF inner) {
+    std::lock_guard<std::mutex> lock(g_borderMutex);
+    if (outer == 0xFFFFFFFFu)
+        g_borders.erase(GetCurrentThreadId());
+    else
+        g_borders[GetCurrentThreadId()] = Border{outer, inner};
+}
+
+BOOL GetThreadPopupMenuBorder(COLORREF* outer, COLORREF* inner) {
+    std::lock_guard<std::mutex> lock(g_borderMutex);
+    auto it = g_borders.find(GetCurrentThreadId());
+    if (it == g_borders.end())
+        return FALSE;
+    if (outer)
+        *outer = it->second.outer;
+    if (inner)
+        *inner = it->second.inner;
+    return TRUE;
+}
+
+void PaintPopupMenuBorder(CDC* dc, int cx, int cy, COLORREF outer, COLORREF inner) {
+    if (!dc)
+        return;
+    CRect r(0, 0, cx, cy);
+    const COLORREF colours[3] = {outer, inner, inner};
+    for (COLORREF c : colours) {
+        if (r.IsRectEmpty())
+            break;
+        dc->FillSolidRect(r.left, r.top, r.Width(), 1, c);
+        dc->FillSolidRect(r.left, r.bottom - 1, r.Width(), 1, c);
+        dc->FillSolidRect(r.left, r.top, 1, r.Height(), c);
+        dc->FillSolidRect(r.right - 1, r.top, 1, r.Height(), c);
+        r.DeflateRect(1, 1);
+    }
 }
 
 HMENU CreatePopupMenu() { return NewMenu(true); }

@@ -107,3 +107,16 @@ PLATFORM_API BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reser
 // (0 for none). An empty hook restores the real popup.
 using MenuTrackHook = std::function<UINT(CMenu* menu, CWnd* owner, POINT screenPoint)>;
 PLATFORM_API MenuTrackHook SetMenuTrackHook(MenuTrackHook hook);
+
+// While a popup is tracked its owner gets WM_ENTERIDLE (MSGF_MENU) every 50 ms; after it closed,
+// WM_UNINITMENUPOPUP. EndMenu closes the popup being tracked (nothing when none is).
+PLATFORM_API BOOL EndMenu();
+
+// The flat border popup menus of one thread get instead of the desktop's frame: a one-pixel
+// rectangle in outer along the edge, then two in inner, each one pixel further in. Set for the
+// calling thread; CLR_INVALID (0xFFFFFFFF) for outer removes it.
+PLATFORM_API void SetThreadPopupMenuBorder(COLORREF outer, COLORREF inner);
+// The border set for the calling thread; FALSE when there is none.
+PLATFORM_API BOOL GetThreadPopupMenuBorder(COLORREF* outer, COLORREF* inner);
+// Paints that border around a popup of size cx x cy (what a popup's painting does last).
+PLATFORM_API void PaintPopupMenuBorder(class CDC* dc, int cx, int cy, COLORREF outer, COLORREF inner);

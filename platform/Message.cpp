@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include "platform/Gbk.h"
 #include "platform/MessageImpl.h"
 #include "platform/WinThread.h"
 #include "platform/WndImpl.h"
@@ -40,7 +41,8 @@ void ReportDispatchError(const char* where, const char* what) {
     if (DispatchErrorHook h = g_errorHook.load())
         h(where, what);
     else
-        fprintf(stderr, "exception at %s: %s\n", where, what);
+        fprintf(stderr, "exception at %s: %s\n", GbkToUtf8(where ? where : "").c_str(),
+                GbkToUtf8(what ? what : "").c_str());
 }
 
 bool OnGuiThread() { return !qApp || QThread::currentThread() == qApp->thread(); }

@@ -34,6 +34,13 @@ inline constexpr UINT WM_COMMAND = 0x0111; inline constexpr UINT WM_SYSCOMMAND =
 inline constexpr UINT WM_TIMER = 0x0113; inline constexpr UINT WM_HSCROLL = 0x0114;
 inline constexpr UINT WM_VSCROLL = 0x0115; inline constexpr UINT WM_INITMENU = 0x0116;
 inline constexpr UINT WM_INITMENUPOPUP = 0x0117; inline constexpr UINT WM_MENUSELECT = 0x011F;
+inline constexpr UINT WM_ENTERIDLE = 0x0121; inline constexpr UINT WM_UNINITMENUPOPUP = 0x0125;
+inline constexpr UINT WM_CANCELMODE = 0x001F; inline constexpr UINT WM_SIZING = 0x0214;
+inline constexpr UINT MSGF_MENU = 2;
+// Edges of WM_SIZING.
+inline constexpr UINT WMSZ_LEFT = 1; inline constexpr UINT WMSZ_RIGHT = 2; inline constexpr UINT WMSZ_TOP = 3;
+inline constexpr UINT WMSZ_TOPLEFT = 4; inline constexpr UINT WMSZ_TOPRIGHT = 5; inline constexpr UINT WMSZ_BOTTOM = 6;
+inline constexpr UINT WMSZ_BOTTOMLEFT = 7; inline constexpr UINT WMSZ_BOTTOMRIGHT = 8;
 inline constexpr UINT WM_CTLCOLORMSGBOX = 0x0132; inline constexpr UINT WM_CTLCOLOREDIT = 0x0133;
 inline constexpr UINT WM_CTLCOLORLISTBOX = 0x0134; inline constexpr UINT WM_CTLCOLORBTN = 0x0135;
 inline constexpr UINT WM_CTLCOLORDLG = 0x0136; inline constexpr UINT WM_CTLCOLORSCROLLBAR = 0x0137;

@@ -53,6 +53,38 @@ struct PrinterTarget : DcTarget {
     bool inDoc = false;
     int pages = 0;
 };
+// A printer page drawn onto an image: the callers see the printer's dots, the image gets them scaled.
+struct PageImageTarget : DcTarget {
+    PageImageTarget(QImage* img, int d, QSize page) : image(img), dpi(d), pageSize(page) {}
+    ~PageImageTarget() override {
+        if (painter.isActive())
+            painter.end();
+    }
+    QPainter* Painter() override {
+        if (!image || image->isNull())
+            return nullptr;
+        if (!painter.isActive())
+            painter.begin(image);
+        return &painter;
+    }
+    QTransform Base() const override {
+        if (pageSize.width() <= 0 || pageSize.height() <= 0 || !image)
+            return QTransform();
+        return QTransform::fromScale(double(image->width()) / pageSize.width(),
+                                     double(image->height()) / pageSize.height());
+    }
+    QSize Size() const override { return pageSize; }
+    int Dpi() const override { return dpi; }
+    QImage* image;
+    int dpi;
+    QSize pageSize;
+    QPainter painter;
+};
+
+QPageSize PaperOf(int widthTenthsMm, int heightTenthsMm) {
+    return QPageSize(QSizeF(widthTenthsMm / 10.0, heightTenthsMm / 10.0), QPageSize::Millimeter, QString(),
+                     QPageSize::ExactMatch);
+}
 } // namespace
 
 CString DefaultPrinterName() { return FromQString(QPrinterInfo::defaultPrinterName()); }
@@ -90,5 +122,47 @@ CDC* CreatePrinterDCFor(QPrinter* printer) {
         return nullptr;
     auto* dc = new CDC;
     dc->SetTarget(std::make_shared<PrinterTarget>(printer));
+    return dc;
+}
+
+CDC* CreatePaperPrinterDC(LPCTSTR printerName, int widthTenthsMm, int heightTenthsMm, LPCTSTR outputFile) {
+    CString name = printerName ? printerName : "";
+    if (name.IsEmpty())
+        name = HasPrinter() ? DefaultPrinterName() : CString("PDF");
+    std::unique_ptr<CDC> dc(CreatePrinterDC(name, outputFile));
+    if (!dc || widthTenthsMm <= 0 || heightTenthsMm <= 0)
+        return dc.release();
+    // The printer is the target's own; reach it through the target the DC was given.
+    auto target = std::make_shared<PrinterTarget>(std::make_unique<QPrinter>(QPrinter::HighResolution));
+    QPrinter* printer = target->printer;
+    if (name == "PDF") {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        std::string file;
+        if (outputFile && *outputFile) {
+            file = ToOsPath(outputFile);
+        } else {
+            char temp[MAX_PATH] = {};
+            GetTempPath(MAX_PATH, temp);
+            file = ToOsPath(temp) + "/print.pdf";
+        }
+        printer->setOutputFileName(QString::fromStdString(file));
+    } else {
+        printer->setPrinterName(ToQString(name));
+    }
+    printer->setFullPage(true);
+    const bool landscape = widthTenthsMm > heightTenthsMm;
+    printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer->setPageSize(landscape ? PaperOf(heightTenthsMm, widthTenthsMm) : PaperOf(widthTenthsMm, heightTenthsMm));
+    printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    dc->SetTarget(target);
+    return dc.release();
+}
+
+CDC* CreatePageImageDC(QImage* image, int dpi, SIZE pageSize) {
+    if (!image || dpi <= 0)
+        return nullptr;
+    auto* dc = new CDC;
+    dc->SetTarget(std::make_shared<PageImageTarget>(image, dpi, QSize(pageSize.cx, pageSize.cy)));
+    dc->SetPrinting(TRUE);
     return dc;
 }

@@ -9,6 +9,17 @@ PLATFORM_API BOOL HasPrinter();
 // The name "PDF" prints into a PDF file: outputFile, or "print.pdf" in the temporary folder.
 PLATFORM_API CDC* CreatePrinterDC(LPCTSTR printerName, LPCTSTR outputFile = nullptr);
 
+// A printer DC on paper of widthTenthsMm x heightTenthsMm (tenths of a millimetre) whose
+// coordinates start at the paper's corner. An empty name is the default printer, or the PDF file
+// when the system has none; "PDF" and outputFile as for CreatePrinterDC.
+PLATFORM_API CDC* CreatePaperPrinterDC(LPCTSTR printerName, int widthTenthsMm, int heightTenthsMm,
+                                       LPCTSTR outputFile = nullptr);
+
+// A DC that answers as a page of pageSize dots at dpi dots per inch and draws it scaled onto image
+// (a print preview page). The image must outlive the DC.
+class QImage;
+PLATFORM_API CDC* CreatePageImageDC(QImage* image, int dpi, SIZE pageSize);
+
 // A device context on a printer Qt already has (print preview gives one per preview pass).
 class QPrinter;
 PLATFORM_API CDC* CreatePrinterDCFor(QPrinter* printer);

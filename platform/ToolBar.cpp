@@ -29,10 +29,11 @@ public:
     CImageList* disabledImages = nullptr;
     int hot = -1;
     int pressed = -1;
+    int indent = 0;
 
     static bool IsSep(const Button& b) { return b.b.fsStyle & TBSTYLE_SEP; }
     QRect ItemRect(int index) const {
-        int x = 0;
+        int x = indent;
         for (int i = 0; i < (int)buttons.size(); ++i) {
             const Button& b = buttons[(size_t)i];
             if (b.b.fsState & TBSTATE_HIDDEN) {
@@ -236,6 +237,7 @@ bool ToolbarProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM lp, LRESULT& result)
     case TB_GETHOTITEM: result = t->hot; return true;
     case TB_SETHOTITEM: result = std::exchange(t->hot, (int)(intptr_t)wp); t->update(); return true;
     case TB_AUTOSIZE: result = 0; return true;
+    case TB_SETINDENT: t->indent = std::max(0, (int)wp); t->update(); result = TRUE; return true;
     case WM_ERASEBKGND: result = 1; return true;
     default: return false;
     }
@@ -293,9 +295,8 @@ BOOL CToolBar::LoadToolBar(UINT resourceId) {
 }
 
 BOOL CToolBar::SetButtons(const UINT* ids, int count) {
-    CToolBarCtrl& c = GetToolBarCtrl();
-    while (c.GetButtonCount() > 0)
-        c.DeleteButton(0);
+    while (::SendMessage(m_hWnd, TB_BUTTONCOUNT, 0, 0) > 0)
+        ::SendMessage(m_hWnd, TB_DELETEBUTTON, 0, 0);
     int image = 0;
     for (int i = 0; i < count; ++i) {
         UINT id = ids ? ids[i] : ID_SEPARATOR;
@@ -304,24 +305,24 @@ BOOL CToolBar::SetButtons(const UINT* ids, int count) {
         b.fsStyle = id == ID_SEPARATOR ? TBSTYLE_SEP : TBSTYLE_BUTTON;
         b.fsState = TBSTATE_ENABLED;
         b.iBitmap = id == ID_SEPARATOR ? 0 : image++;
-        c.InsertButton(i, &b);
+        ::SendMessage(m_hWnd, TB_INSERTBUTTON, (WPARAM)i, (LPARAM)&b);
     }
     return TRUE;
 }
 
 void CToolBar::SetSizes(SIZE button, SIZE image) {
-    GetToolBarCtrl().SetBitmapSize(image);
-    GetToolBarCtrl().SetButtonSize(button);
+    ::SendMessage(m_hWnd, TB_SETBITMAPSIZE, 0, MAKELPARAM(image.cx, image.cy));
+    ::SendMessage(m_hWnd, TB_SETBUTTONSIZE, 0, MAKELPARAM(button.cx, button.cy));
 }
 
 UINT CToolBar::GetItemID(int index) const {
     TBBUTTON b{};
-    return GetToolBarCtrl().GetButton(index, &b) ? (UINT)b.idCommand : 0;
+    return ::SendMessage(m_hWnd, TB_GETBUTTON, (WPARAM)index, (LPARAM)&b) ? (UINT)b.idCommand : 0;
 }
 
 UINT CToolBar::GetButtonStyle(int index) const {
     TBBUTTON b{};
-    if (!GetToolBarCtrl().GetButton(index, &b))
+    if (!::SendMessage(m_hWnd, TB_GETBUTTON, (WPARAM)index, (LPARAM)&b))
         return 0;
     UINT s = (b.fsStyle & TBSTYLE_SEP) ? TBBS_SEPARATOR : (b.fsStyle & TBSTYLE_CHECK) ? TBBS_CHECKBOX : TBBS_BUTTON;
     if (b.fsState & TBSTATE_CHECKED)
@@ -342,7 +343,7 @@ void CToolBar::SetButtonStyle(int index, UINT style) {
 
 void CToolBar::GetButtonInfo(int index, UINT& id, UINT& style, int& image) const {
     TBBUTTON b{};
-    if (!GetToolBarCtrl().GetButton(index, &b))
+    if (!::SendMessage(m_hWnd, TB_GETBUTTON, (WPARAM)index, (LPARAM)&b))
         return;
     id = (UINT)b.idCommand;
     style = GetButtonStyle(index);
@@ -377,7 +378,7 @@ CString CToolBar::GetButtonText(int index) const {
 }
 
 CSize CToolBar::CalcFixedLayout(BOOL, BOOL) {
-    return CSize(32767, m_height > 0 ? m_height : GetToolBarCtrl().GetButtonSize().cy + 4);
+    return CSize(32767, m_height > 0 ? m_height : HIWORD(::SendMessage(m_hWnd, TB_GETBUTTONSIZE, 0, 0)) + 4);
 }
 
 // ---- Band container ----

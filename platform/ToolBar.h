@@ -20,7 +20,7 @@ inline constexpr UINT TB_BUTTONSTRUCTSIZE = 0x041E; inline constexpr UINT TB_SET
 inline constexpr UINT TB_AUTOSIZE = 0x0421; inline constexpr UINT TB_SETIMAGELIST = 0x0430; inline constexpr UINT TB_GETIMAGELIST = 0x0431;
 inline constexpr UINT TB_GETRECT = 0x0433; inline constexpr UINT TB_SETHOTIMAGELIST = 0x0434; inline constexpr UINT TB_SETDISABLEDIMAGELIST = 0x0436;
 inline constexpr UINT TB_GETBUTTONSIZE = 0x043A; inline constexpr UINT TB_HITTEST = 0x0445; inline constexpr UINT TB_GETHOTITEM = 0x0447;
-inline constexpr UINT TB_SETHOTITEM = 0x0448; inline constexpr UINT TB_GETMAXSIZE = 0x0453;
+inline constexpr UINT TB_SETHOTITEM = 0x0448; inline constexpr UINT TB_SETINDENT = 0x042F; inline constexpr UINT TB_GETMAXSIZE = 0x0453;
 
 struct TBBUTTON {
     int iBitmap;  // the image, or a separator's width (0: the default 8)
@@ -75,6 +75,8 @@ public:
     int GetHotItem() const { return (int)::SendMessage(m_hWnd, TB_GETHOTITEM, 0, 0); }
     int SetHotItem(int index) { return (int)::SendMessage(m_hWnd, TB_SETHOTITEM, (WPARAM)index, 0); }
     void AutoSize() { ::SendMessage(m_hWnd, TB_AUTOSIZE, 0, 0); }
+    // Blank pixels left of the first button.
+    BOOL SetIndent(int indent) { return (BOOL)::SendMessage(m_hWnd, TB_SETINDENT, (WPARAM)indent, 0); }
 };
 
 // The frame's tool bar: a control bar over the tool bar control.
@@ -88,15 +90,15 @@ public:
     void SetSizes(SIZE button, SIZE image);
     void SetHeight(int height) { m_height = height; }
     UINT GetItemID(int index) const;
-    int CommandToIndex(UINT id) const { return GetToolBarCtrl().CommandToIndex(id); }
-    void GetItemRect(int index, LPRECT rect) const { GetToolBarCtrl().GetItemRect(index, rect); }
+    int CommandToIndex(UINT id) const { return (int)::SendMessage(m_hWnd, TB_COMMANDTOINDEX, id, 0); }
+    void GetItemRect(int index, LPRECT rect) const { ::SendMessage(m_hWnd, TB_GETITEMRECT, (WPARAM)index, (LPARAM)rect); }
     UINT GetButtonStyle(int index) const;
     void SetButtonStyle(int index, UINT style);
     void GetButtonInfo(int index, UINT& id, UINT& style, int& image) const;
     void SetButtonInfo(int index, UINT id, UINT style, int image);
     BOOL SetButtonText(int index, LPCTSTR text);
     CString GetButtonText(int index) const;
-    int GetCount() const { return GetToolBarCtrl().GetButtonCount(); }
+    int GetCount() const { return (int)::SendMessage(m_hWnd, TB_BUTTONCOUNT, 0, 0); }
     // The bar's own window seen as the control (a view on the handle, not a second window).
     CToolBarCtrl& GetToolBarCtrl() const {
         m_ctrl.m_hWnd = m_hWnd;

@@ -1,5 +1,6 @@
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <cstring>
 #include <unordered_map>
@@ -12,6 +13,17 @@ constexpr int kDataRole = Qt::UserRole;
 constexpr int kIdRole = Qt::UserRole + 1;
 constexpr int kImageRole = Qt::UserRole + 2;
 constexpr int kSelImageRole = Qt::UserRole + 3;
+
+class TreeViewWidget;
+// Rows of the height set with SetItemHeight (the style's own height while it is 0).
+class RowHeightDelegate : public QStyledItemDelegate {
+public:
+    explicit RowHeightDelegate(TreeViewWidget* view);
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    TreeViewWidget* m_view;
+};
 
 class TreeViewWidget : public QTreeWidget {
 public:
@@ -32,6 +44,7 @@ public:
     bool inSelect = false, reverting = false, programmaticExpand = false;
     CImageList* images = nullptr;
     CImageList* stateImages = nullptr;
+    int itemHeight = 0; // 0: the rows' own height
 
     HTREEITEM Handle(QTreeWidgetItem* it) const { return it ? (HTREEITEM)(uintptr_t)it->data(0, kIdRole).toULongLong() : nullptr; }
     QTreeWidgetItem* Item(HTREEITEM h) const {
@@ -139,6 +152,15 @@ protected:
     QTreeWidgetItem* pressed = nullptr;
 };
 
+RowHeightDelegate::RowHeightDelegate(TreeViewWidget* view) : QStyledItemDelegate(view), m_view(view) {}
+
+QSize RowHeightDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QSize s = QStyledItemDelegate::sizeHint(option, index);
+    if (m_view->itemHeight > 0)
+        s.setHeight(m_view->itemHeight);
+    return s;
+}
+
 TreeViewWidget* ViewOf(const CWnd* w) { return w ? dynamic_cast<TreeViewWidget*>(w->GetWidget()) : nullptr; }
 
 void Forget(TreeViewWidget* v, QTreeWidgetItem* it) {
@@ -213,6 +235,7 @@ HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCTSTR text, int image, int selected
     it->setData(0, kSelImageRole, mask & TVIF_SELECTEDIMAGE ? selectedImage : (mask & TVIF_IMAGE ? image : 0));
     uintptr_t id = v->nextId++;
     it->setData(0, kIdRole, QVariant::fromValue<qulonglong>(id));
+
     if (v->property("checkboxes").toBool()) {
         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
         it->setCheckState(0, Qt::Unchecked);
@@ -580,6 +603,23 @@ CImageList* CTreeCtrl::SetImageList(CImageList* list, int kind) {
             ShowImage(v, it);
     }
     return old;
+}
+
+int CTreeCtrl::SetItemHeight(int height) {
+    TreeViewWidget* v = ViewOf(this);
+    if (!v)
+        return 0;
+    const int old = v->itemHeight;
+    v->itemHeight = height > 0 ? height : 0;
+    if (!v->itemDelegate() || !dynamic_cast<RowHeightDelegate*>(v->itemDelegate()))
+        v->setItemDelegate(new RowHeightDelegate(v));
+    v->doItemsLayout();
+    return old;
+}
+
+int CTreeCtrl::GetItemHeight() const {
+    TreeViewWidget* v = ViewOf(this);
+    return v ? v->itemHeight : 0;
 }
 
 CImageList* CTreeCtrl::GetImageList(int kind) const {

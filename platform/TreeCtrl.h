@@ -110,6 +110,9 @@ public:
     UINT GetVisibleCount() const;
     CImageList* SetImageList(CImageList* list, int kind);
     CImageList* GetImageList(int kind) const;
+    // Every row this many pixels high (0 or less: the rows' own height); answers the old value.
+    int SetItemHeight(int height);
+    int GetItemHeight() const;
     BOOL SortChildren(HTREEITEM item);
     COLORREF SetBkColor(COLORREF c);
     COLORREF SetTextColor(COLORREF c);

@@ -218,15 +218,10 @@ void WndAccess::Destroyed(CWnd::Impl* impl) {
         delete t;
     impl->timers.clear();
     if (impl->widget) {
-        // Bridges sit on the widget and on a scroll area's viewport. They have no meta-object,
-        // so findChildren<WndBridge*> would answer every child.
-        std::vector<QObject*> holders{impl->widget};
-        if (auto* area = qobject_cast<QAbstractScrollArea*>(impl->widget))
-            holders.push_back(area->viewport());
-        for (QObject* holder : holders)
-            for (QObject* c : holder->children())
-                if (auto* b = dynamic_cast<WndBridge*>(c); b && b->m_impl == impl)
-                    b->m_impl = nullptr;
+        // WndBridge has no meta-object of its own, so findChildren would hand out every child.
+        for (QObject* c : impl->widget->findChildren<QObject*>())
+            if (auto* bridge = dynamic_cast<WndBridge*>(c); bridge && bridge->m_impl == impl)
+                bridge->m_impl = nullptr;
     }
     CWnd* wnd = impl->wnd;
     bool autoDelete = impl->autoDelete;

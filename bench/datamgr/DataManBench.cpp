@@ -41,10 +41,10 @@ struct Store {
             out << "ZOVDATA 1\n[11000130]\n";
             int day = datamgr::DayNumber(20040101);
             for (int i = 0; i < kDraws; ++i) {
-                int date = datamgr::DateOfDay(day + i);
-                out << 2004001 + i << "," << date << ",2115,0" << rng() % 10 << " 0" << rng() % 10 << " 0"
-                    << rng() % 10 << "," << 1 + rng() % 2 << " " << 1 + rng() % 2 << " " << rng() % 10
-                    << rng() % 10 << rng() % 10 << "\n";
+                const int date = datamgr::DateOfDay(day + i);
+                out << datamgr::DailyIssue(date) << "," << date << ",2115,0" << rng() % 10 << " 0"
+                    << rng() % 10 << " 0" << rng() % 10 << "," << 1 + rng() % 2 << " " << 1 + rng() % 2 << " "
+                    << rng() % 10 << rng() % 10 << rng() % 10 << "\n";
             }
         }
         int added = 0, refused = 0;

@@ -56,9 +56,11 @@ public:
         std::ofstream out(dir / "draws.zov");
         out << "ZOVDATA 1\n[21000330]\n";
         int day = datamgr::DayNumber(20040101);
-        for (size_t i = 0; i < draws.size(); ++i)
-            out << 1000000 + int(i) << "," << datamgr::DateOfDay(day + int(i)) << ",2115,0" << draws[i] / 100
-                << " 0" << draws[i] / 10 % 10 << " 0" << draws[i] % 10 << ",\n";
+        for (size_t i = 0; i < draws.size(); ++i) {
+            const int date = datamgr::DateOfDay(day + int(i));
+            out << datamgr::DailyIssue(date) << "," << date << ",2115,0" << draws[i] / 100 << " 0"
+                << draws[i] / 10 % 10 << " 0" << draws[i] % 10 << ",\n";
+        }
         out.close();
         int added = 0, refused = 0;
         dm->ImportDraws((dir / "draws.zov").c_str(), &added, &refused);

@@ -28,6 +28,9 @@ protected:
 // Asks the user for the counts of a text without the number-file marker; false keeps the set's.
 using CountPrompt = bool (*)(int* mainCount, int* extraCount, int maxExtra);
 void SetCountPrompt(CountPrompt prompt);
+// Told how many tickets a number text would make when LoadText refuses it for memory.
+using TooManyNotice = void (*)(uint64_t tickets);
+void SetTooManyNotice(TooManyNotice notice);
 
 // Shape of the records of a set.
 struct SetLayout {
@@ -146,7 +149,10 @@ private:
     // Builds the layout of a set made for the lottery with these counts and entry.
     static SetLayout MakeLayout(const LotteryFormat& lottery, int mainCount, int extraCount,
                                 const uint8_t* entry);
-    bool ParseText(const char* text, size_t length, int mainCount, int extraCount, RecordStore* out) const;
+    // false when out cannot take the records; *ticketsAsked is then how many the text makes
+    // (0 when the store itself failed).
+    bool ParseText(const char* text, size_t length, int mainCount, int extraCount, RecordStore* out,
+                   uint64_t* ticketsAsked) const;
     bool Relayout(int mainCount, int extraCount);
     bool Step(bool back);
 };

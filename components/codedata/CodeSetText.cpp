@@ -4,9 +4,11 @@
 #include "components/codedata/RecordSort.h"
 #include "interfaces/Lottery.h"
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <vector>
 
 namespace {
 // Shared by writers and readers of number files; its length fixes where the counts and the body start.
@@ -15,6 +17,7 @@ const char kCards[] = "0A23456789TJQK";
 constexpr int kWild = -1;
 
 CountPrompt g_countPrompt = nullptr;
+TooManyNotice g_tooManyNotice = nullptr;
 
 void AppendValue(std::string* out, int v, uint32_t family) {
     if (family == FAMILY_DIGIT) {
@@ -74,6 +77,10 @@ const char* const kShapeNames[5] = {"豹子", "组三", "顺子", "半顺", "杂
 
 void SetCountPrompt(CountPrompt prompt) {
     g_countPrompt = prompt;
+}
+
+void SetTooManyNotice(TooManyNotice notice) {
+    g_tooManyNotice = notice;
 }
 
 const char* CodeSet::MarkerText() {
@@ -204,8 +211,8 @@ std::string CodeSet::MarkerLine() const {
 }
 
 // Cuts text into records of mainCount + extraCount numbers and appends the valid ones to out.
-bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extraCount,
-                        RecordStore* out) const {
+bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extraCount, RecordStore* out,
+                        uint64_t* ticketsAsked) const {
     const uint32_t family = layout_.family;
     const bool digitFamily = family == FAMILY_DIGIT, card = family == FAMILY_CARD;
     const bool extraDigits = layout_.ExtraDigits();
@@ -246,37 +253,54 @@ bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extr
     if (!group)
         return true;
     const bool distinct = !IsPositionalFamily(family);
-    int values[64], lo[64], hi[64];
+    int lo[64], hi[64];
+    for (int p = 0; p < width; ++p) {
+        bool extra = p >= mainCount;
+        lo[p] = extra ? layout_.extraMin : layout_.minNumber;
+        hi[p] = extra ? layout_.extraMax : layout_.maxNumber;
+    }
+    // First the values of every sound group and how many records its wildcards make, so the
+    // whole text is checked against memory before anything is expanded.
+    std::vector<int> values; // width per sound group
+    uint64_t total = out->Count();
     for (size_t start = 0; start + group <= tokens.size(); start += group) {
         bool valid = true;
         uint64_t expansions = 1;
+        const size_t at = values.size();
         for (int p = 0; p < width && valid; ++p) {
             bool extra = p >= mainCount;
-            lo[p] = extra ? layout_.extraMin : layout_.minNumber;
-            hi[p] = extra ? layout_.extraMax : layout_.maxNumber;
             int v;
             if (!extra || extraWidth == 1) {
-                v = tokens[start + size_t(extra ? mainCount + (p - mainCount) : p)];
+                v = tokens[start + size_t(p)];
             } else {
                 size_t t = start + size_t(mainCount + (p - mainCount) * 2);
                 v = tokens[t] == kWild || tokens[t + 1] == kWild ? kWild : tokens[t] * 10 + tokens[t + 1];
             }
-            values[p] = v;
+            values.push_back(v);
             if (v == kWild)
                 expansions = MemoryGuard::Multiply(expansions, uint64_t(std::max(0, hi[p] - lo[p] + 1)));
             else if (v < lo[p] || v > hi[p])
                 valid = false;
         }
-        if (!valid || !expansions)
+        if (!valid || !expansions) {
+            values.resize(at);
             continue;
-        // Wildcards can ask for many records at once: check them before they are made.
-        if (expansions > 1 && (!MemoryGuard::CanTake(RecordStore::BytesFor(expansions, width)) ||
-                               !out->Reserve(out->Count() + size_t(expansions))))
-            return false;
-        // Every value for each wildcard, odometer-wise.
+        }
+        total = total + expansions < total ? UINT64_MAX : total + expansions;
+    }
+    // A set counts its records in an int.
+    if (total > uint64_t(INT32_MAX) || !MemoryGuard::CanTake(RecordStore::BytesFor(total, width)) ||
+        !out->Reserve(size_t(total))) {
+        if (ticketsAsked)
+            *ticketsAsked = total;
+        return false;
+    }
+    // Every value for each wildcard, odometer-wise.
+    for (size_t at = 0; at < values.size(); at += size_t(width)) {
+        const int* v = values.data() + at;
         uint8_t rec[64];
         for (int p = 0; p < width; ++p)
-            rec[p] = uint8_t(values[p] == kWild ? lo[p] : values[p]);
+            rec[p] = uint8_t(v[p] == kWild ? lo[p] : v[p]);
         for (;;) {
             bool ok = true;
             if (distinct) {
@@ -289,7 +313,7 @@ bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extr
                 return false;
             int p = width - 1;
             for (; p >= 0; --p) {
-                if (values[p] != kWild)
+                if (v[p] != kWild)
                     continue;
                 if (rec[p] < hi[p]) {
                     ++rec[p];
@@ -340,8 +364,13 @@ int CodeSet::LoadText(const char* text, bool append, bool removeDuplicates, bool
     RecordStore parsed(mainCount + extraCount);
     if (append && !recount && !parsed.AppendRaw(store_.At(0), store_.Count()))
         return -1;
-    if (!ParseText(body, bodyLength, mainCount, extraCount, &parsed))
+    uint64_t asked = 0;
+    if (!ParseText(body, bodyLength, mainCount, extraCount, &parsed, &asked)) {
+        // Too many tickets for memory: the user hears how many, the set stays as it was.
+        if (asked && g_tooManyNotice)
+            g_tooManyNotice(asked);
         return -1;
+    }
     if (removeDuplicates) {
         const size_t w = size_t(parsed.Width());
         auto less = [w](const uint8_t* a, const uint8_t* b) { return std::memcmp(a, b, w) < 0; };

@@ -5,8 +5,16 @@
 
 const DialogTemplate& CCountsDlg::Template() {
     static const DialogTemplate tpl = {
-        5100, "号码个数", 0, 0, 170, 86, DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
-        "宋体", 9,
+        5100,
+        "号码个数",
+        0,
+        0,
+        170,
+        86,
+        DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+        0,
+        "宋体",
+        9,
         {
             {IDC_HINT, "Static", "文本中没有号码个数，请输入每注的个数：", 8, 7, 156, 10},
             {0xFFFF, "Static", "号码个数：", 16, 25, 56, 10},
@@ -71,4 +79,10 @@ bool AskCodeCounts(int* mainCount, int* extraCount, int maxExtra) {
     *mainCount = dialog.mainCount;
     *extraCount = dialog.extraCount;
     return true;
+}
+
+void NoticeTooManyTickets(uint64_t tickets) {
+    CString message;
+    message.Format("该号码文本将生成%llu注号码，超出了可用内存，号码没有载入。", (unsigned long long)tickets);
+    ::MessageBox(::GetActiveWindow(), message, "提示信息", MB_OK | MB_ICONINFORMATION);
 }

@@ -2,6 +2,7 @@
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseDialog.h"
 #include "toolkit/controls/BaseEdit.h"
+#include <cstdint>
 
 // Asks how many main and extra numbers a ticket of a text has, when the text does not say.
 class CCountsDlg : public CBaseDialog {
@@ -24,3 +25,5 @@ private:
 
 // The prompt the number sets of this module use (SetCountPrompt).
 bool AskCodeCounts(int* mainCount, int* extraCount, int maxExtra);
+// The notice of a number text refused for its size (SetTooManyNotice).
+void NoticeTooManyTickets(uint64_t tickets);

@@ -11,6 +11,7 @@
 #include "platform/Path.h"
 #include "platform/Profile.h"
 #include <cstring>
+#include <filesystem>
 
 namespace zovcmd {
 
@@ -171,8 +172,17 @@ int CCommandSet::Help() {
     // The name comes from a settings file: only a file of the install folder itself is opened.
     if (FindLastSeparator(name) >= 0 || std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
         return 1;
+    const std::string file = ToOsPath(CString(folder) + name);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        CString text;
+        text.Format("找不到帮助文件 %s，请重新安装本软件。", name);
+        MessageBox(app.host ? app.host->GetWindow(HOST_WND_LAUNCHER) : nullptr, text, "提示信息",
+                   MB_OK | MB_ICONINFORMATION);
+        return 1;
+    }
     if (app.openDocument)
-        app.openDocument(ToOsPath(CString(folder) + name));
+        app.openDocument(file);
     return 1;
 }
 

@@ -8,6 +8,7 @@
 
 #include "components/config/Lotteries.h"
 #include "components/config/SystemDefaults.h"
+#include "platform/Gbk.h"
 #include "platform/Path.h"
 #include "platform/Profile.h"
 
@@ -59,7 +60,8 @@ void CConfig::GetKey(ComponentKey* out) {
 
 void CConfig::Report(const std::string& problem) {
     problem_ = problem;
-    std::fprintf(stderr, "ZovCfg: %s\n", problem.c_str());
+    // Problems name files and settings in GBK; the terminal reads UTF-8.
+    std::fprintf(stderr, "ZovCfg: %s\n", GbkToUtf8(problem).c_str());
 }
 
 int CConfig::Initialize(IZovMain* host, const char* installFolder) {

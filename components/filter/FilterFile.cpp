@@ -1,4 +1,5 @@
 // The filter condition file ("ZOVFCDF") and the texts of the set.
+#include "components/filter/ErrorText.h"
 #include "components/filter/FilterModule.h"
 #include "components/filter/ToleranceMap.h"
 #include "components/filter/ZovFilter.h"
@@ -36,11 +37,6 @@ static_assert(sizeof(FileHeader) == 93, "FileHeader is 93 bytes");
 constexpr BYTE kCombinationFile = 0x80;
 constexpr const char kMagic[8] = {'Z', 'O', 'V', 'F', 'C', 'D', 'F', 0};
 constexpr const char* kDamaged = "该数据文件已经被修改或损坏，不能打开！";
-
-void SetError(char* errorText, const char* text) {
-    if (errorText)
-        std::snprintf(errorText, 256, "%s", text);
-}
 
 // The sums may land in the packed header, unaligned: written bytewise.
 void Sums(const std::vector<BYTE>& payload, void* odd, void* even) {
@@ -95,7 +91,7 @@ std::string ReplaceMark(const std::string& text, char mark, const std::string& w
 
 } // namespace
 
-int CZovFilter::Save(HANDLE file, char* errorText, int groupIndex) {
+int CZovFilter::Save(HANDLE file, char* errorText, int groupIndex, int errorSize) {
     const int64_t start = BlockTell(file);
     FileHeader header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
@@ -106,11 +102,11 @@ int CZovFilter::Save(HANDLE file, char* errorText, int groupIndex) {
     std::memcpy(header.dataName, m_dataName, sizeof header.dataName);
     header.groupCount = WORD(m_groups.size());
     if (start < 0 || !BlockWrite(file, &header, sizeof header)) {
-        SetError(errorText, "写文件失败(1)！");
+        SetError(errorText, errorSize, "写文件失败(1)！");
         return 0;
     }
-    auto fail = [errorText](const char* text) {
-        SetError(errorText, text);
+    auto fail = [errorText, errorSize](const char* text) {
+        SetError(errorText, errorSize, text);
         return 0;
     };
     const bool oneGroup = m_mode == FILTER_MODE_COMBINATION && groupIndex != -1;
@@ -169,39 +165,40 @@ int CZovFilter::Save(HANDLE file, char* errorText, int groupIndex) {
     return 1;
 }
 
-int CZovFilter::Load(HANDLE file, char* errorText, int merge, int groupIndex) {
-    if (errorText)
+int CZovFilter::Load(HANDLE file, char* errorText, int merge, int groupIndex, int errorSize) {
+    if (errorText && errorSize > 0)
         errorText[0] = 0;
     const int64_t start = BlockTell(file);
     FileHeader header{};
     if (start < 0 || !BlockRead(file, &header, sizeof header)) {
-        SetError(errorText, "读文件失败(1)！");
+        SetError(errorText, errorSize, "读文件失败(1)！");
         return 0;
     }
     if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0) {
-        SetError(errorText, "文件标志错误，您打开的文件不是本软件所使用的缩水数据文件！");
+        SetError(errorText, errorSize, "文件标志错误，您打开的文件不是本软件所使用的缩水数据文件！");
         return 0;
     }
     const int version = header.version & 0x0F;
     if (version > 3) {
-        SetError(errorText, "该数据文件需要使用新版本的软件才能打开，请升级到最新版本！");
+        SetError(errorText, errorSize, "该数据文件需要使用新版本的软件才能打开，请升级到最新版本！");
         return 0;
     }
     if (version < 2) {
-        SetError(errorText, "该数据文件的版本太旧，不能打开！");
+        SetError(errorText, errorSize, "该数据文件的版本太旧，不能打开！");
         return 0;
     }
     const bool combination = (header.version & kCombinationFile) != 0;
     if (combination && m_mode == FILTER_MODE_FIXED) {
-        SetError(errorText, "该数据文件必须在组合条件列表中打开！");
+        SetError(errorText, errorSize, "该数据文件必须在组合条件列表中打开！");
         return 0;
     }
     char dataName[65] = {};
     std::memcpy(dataName, header.dataName, sizeof header.dataName);
     if (header.numberCount != m_numberCount) {
-        if (errorText)
-            std::snprintf(errorText, 256,
-                          "该数据文件（数据名称：%s）不是当前选号软件的缩水数据文件，不能打开！", dataName);
+        char text[256];
+        std::snprintf(text, sizeof text,
+                      "该数据文件（数据名称：%s）不是当前选号软件的缩水数据文件，不能打开！", dataName);
+        SetError(errorText, errorSize, text);
         return 0;
     }
     if (header.lotteryId != m_lotteryId) {
@@ -212,14 +209,11 @@ int CZovFilter::Load(HANDLE file, char* errorText, int merge, int groupIndex) {
                       "确性！\r\n\r\n是否确实要打开该文件？",
                       dataName);
         if (FilterMessageBox(text, "重要提示", MB_YESNO | MB_ICONQUESTION) != IDYES) {
-            if (errorText)
+            if (errorText && errorSize > 0)
                 errorText[0] = 0;
             return 0;
         }
-        if (errorText) {
-            errorText[0] = 0x0F;
-            errorText[1] = 0;
-        }
+        SetError(errorText, errorSize, "\x0F");
     }
     if (header.groupCount == 0 || header.payloadLength == 0)
         return 1;
@@ -228,18 +222,18 @@ int CZovFilter::Load(HANDLE file, char* errorText, int merge, int groupIndex) {
     const int64_t payloadStart = start + int64_t(sizeof header);
     const int64_t size = BlockSize(file);
     if (header.payloadLength < 0 || size < payloadStart || header.payloadLength > size - payloadStart) {
-        SetError(errorText, kDamaged);
+        SetError(errorText, errorSize, kDamaged);
         return 0;
     }
     std::vector<BYTE> payload(size_t(header.payloadLength));
     if (!BlockRead(file, payload.data(), payload.size())) {
-        SetError(errorText, kDamaged);
+        SetError(errorText, errorSize, kDamaged);
         return 0;
     }
     int32_t odd = 0, even = 0;
     Sums(payload, &odd, &even);
     if (odd != header.oddSum || even != header.evenSum) {
-        SetError(errorText, kDamaged);
+        SetError(errorText, errorSize, kDamaged);
         return 0;
     }
 
@@ -324,7 +318,7 @@ int CZovFilter::Load(HANDLE file, char* errorText, int merge, int groupIndex) {
     BlockSeek(file, payloadStart + int64_t(header.payloadLength));
     if (!ok) {
         dropRead();
-        SetError(errorText, kDamaged);
+        SetError(errorText, errorSize, kDamaged);
         return 0;
     }
 

@@ -1,10 +1,11 @@
 #include "components/filter/ZovFilter.h"
+#include "components/filter/ErrorText.h"
 #include "components/filter/FilterModule.h"
 #include "components/filter/ToleranceMap.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDrawData.h"
-#include "interfaces/IZovPubFunc.h"
 #include "interfaces/IZovMain.h"
+#include "interfaces/IZovPubFunc.h"
 #include "platform/File.h"
 #include "platform/MessageBox.h"
 #include "platform/Time.h"
@@ -18,8 +19,7 @@ namespace {
 constexpr size_t kTextMax = sizeof(FilterResult::text) - 1;
 
 void SetError(char* errorText, const char* text) {
-    if (errorText)
-        std::snprintf(errorText, 256, "%s", text);
+    ::SetError(errorText, kErrorTextSize, text);
 }
 
 // Appends a piece of a described text; a piece that would not fit is left out whole.
@@ -242,8 +242,8 @@ int CZovFilter::SetGroupTolerance(const char* text, int index, int parse, char* 
     size_t textLength = std::strlen(text);
     if (textLength + g->conditionCount >= 253) {
         if (errorText)
-            std::snprintf(errorText, 256, "当前输入的组内容错文本长度必须小于%d个字符。",
-                          252 - int(g->conditionCount));
+            SetErrorF(errorText, kErrorTextSize, "当前输入的组内容错文本长度必须小于%d个字符。",
+                      252 - int(g->conditionCount));
         return 0;
     }
     std::vector<int> values;
@@ -444,7 +444,7 @@ int CZovFilter::ValidateTolerances(bool enabledOnly, char* errorText) {
         if (!ParseToleranceList(ToleranceListText(m_interTolerance, m_interSlots), &values,
                                 SetMembers(enabledOnly), parserError)) {
             if (errorText)
-                std::snprintf(errorText, 256, "组间容错设置错误：%s", parserError);
+                SetErrorF(errorText, kErrorTextSize, "组间容错设置错误：%s", parserError);
             return 0;
         }
         FillToleranceMap(m_interTolerance, m_interSlots, values);
@@ -458,8 +458,8 @@ int CZovFilter::ValidateTolerances(bool enabledOnly, char* errorText) {
             if (!errorText)
                 return 0;
             if (m_mode == FILTER_MODE_COMBINATION)
-                std::snprintf(errorText, 256, "条件组（%s）的组内容错设置错误：您没有输入有效数字！",
-                              g->name);
+                SetErrorF(errorText, kErrorTextSize, "条件组（%s）的组内容错设置错误：您没有输入有效数字！",
+                          g->name);
             else
                 SetError(errorText, "总容错设置错误：您没有输入有效数字！");
             return 0;
@@ -471,9 +471,10 @@ int CZovFilter::ValidateTolerances(bool enabledOnly, char* errorText) {
             if (!errorText)
                 return 0;
             if (m_mode == FILTER_MODE_COMBINATION)
-                std::snprintf(errorText, 256, "条件组（%s）的组内容错设置错误：%s", g->name, parserError);
+                SetErrorF(errorText, kErrorTextSize, "条件组（%s）的组内容错设置错误：%s", g->name,
+                          parserError);
             else
-                std::snprintf(errorText, 256, "总容错设置错误：%s", parserError);
+                SetErrorF(errorText, kErrorTextSize, "总容错设置错误：%s", parserError);
             return 0;
         }
         FillToleranceMap(g->tolerance, g->conditionCount, values);

@@ -48,8 +48,8 @@ public:
     int PrepareCheck(int useTolerance, int enabledOnly) override;
     int CheckDraw(int period, FilterResult* out) override;
     void EndCheck() override;
-    int Load(HANDLE file, char* errorText, int merge, int groupIndex) override;
-    int Save(HANDLE file, char* errorText, int groupIndex) override;
+    int Load(HANDLE file, char* errorText, int merge, int groupIndex, int errorSize = 256) override;
+    int Save(HANDLE file, char* errorText, int groupIndex, int errorSize = 256) override;
     int ExportText(const char* path) override;
     CString* Describe(CString* out) override;
     int GetMode() override { return m_mode; }

@@ -1,10 +1,12 @@
 #include "components/services/ServicesModule.h"
-#include <new>
 #include "components/services/Pic.h"
 #include "components/services/Progress.h"
+#include "components/services/download/Downloader.h"
 #include "components/services/input/Input.h"
+#include "components/services/print/ZovPrint.h"
 #include "components/services/pubfunc/PubFunc.h"
 #include "toolkit/ComponentFactory.h"
+#include <new>
 
 namespace zovother {
 namespace {
@@ -15,18 +17,22 @@ template <class T, class I> IComponent* Make() {
 }
 
 // Destroys through the interface's last operation, freeing the object.
-template <class I> void Drop(IComponent* object) { static_cast<I*>(object)->Destroy(1); }
+template <class I> void Drop(IComponent* object) {
+    static_cast<I*>(object)->Destroy(1);
+}
 
 // Keys of interfaces that a later version of the module serves: refused for now.
-IComponent* Refuse() { return nullptr; }
+IComponent* Refuse() {
+    return nullptr;
+}
 void Never(IComponent*) {}
 
 const toolkit::FactoryEntry kEntries[kKeyCount] = {
     {"IZovPic", &Make<CPic, IZovPic>, &Drop<IZovPic>},
-    {"IDownload", &Refuse, &Never},
+    {"IDownload", &Make<CDownloader, IDownload>, &Drop<IDownload>},
     {"IArrange", &Refuse, &Never},
     {"IInput", &Make<CInput, IInput>, &Drop<IInput>},
-    {"IZovPrint", &Refuse, &Never},
+    {"IZovPrint", &Make<CZovPrint, IZovPrint>, &Drop<IZovPrint>},
     {"IKLine", &Refuse, &Never},
     {"IConditionOrder", &Refuse, &Never},
     {"IProgress", &Make<CProgress, IProgress>, &Drop<IProgress>},
@@ -35,7 +41,7 @@ const toolkit::FactoryEntry kEntries[kKeyCount] = {
 
 const toolkit::FactoryTable kTable = {"ZovOther.dll", kEntries, kKeyCount};
 
-}  // namespace
+} // namespace
 
 const ComponentKey& KeyAt(int index) {
     static ComponentKey keys[kKeyCount];
@@ -43,8 +49,12 @@ const ComponentKey& KeyAt(int index) {
     return keys[index];
 }
 
-int CreateServiceObject(const ComponentKey* key, void** out) { return toolkit::CreateFromTable(kTable, key, out); }
+int CreateServiceObject(const ComponentKey* key, void** out) {
+    return toolkit::CreateFromTable(kTable, key, out);
+}
 
-int ReleaseServiceObject(void** object) { return toolkit::ReleaseFromTable(kTable, object); }
+int ReleaseServiceObject(void** object) {
+    return toolkit::ReleaseFromTable(kTable, object);
+}
 
-}  // namespace zovother
+} // namespace zovother

@@ -85,6 +85,24 @@ TEST(Descriptions, UnsoundDescriptionIsLeftOut) {
     }
 }
 
+TEST(Descriptions, CountIsBoundByTheListItHolds) {
+    TempDir dir;
+    for (const char* count : {"20000000", "4294967295"}) {
+        SCOPED_TRACE(count);
+        fs::path file = dir.path / "Lottery.ini";
+        std::ofstream(file) << "[LOTTERIES]\nCount=" << count << "\nId1=21000330\nId2=21000250\n"
+                            << "[21000330]\nName=A\nOptions=0\nDrawDays=FE\nDrawTimes=2030\nDrawsPerDay=0\n"
+                            << "MinutesBetween=0\nIssueDigits=7\nIssueForm=0\nGroups=1\nGroup1=X,3,0,9,0\n"
+                            << "[21000250]\nName=B\nOptions=0\nDrawDays=FE\nDrawTimes=2030\nDrawsPerDay=0\n"
+                            << "MinutesBetween=0\nIssueDigits=7\nIssueForm=0\nGroups=1\nGroup1=X,5,0,9,0\n";
+        std::vector<std::string> errors;
+        auto list = LoadDescriptions(file, &errors);
+        EXPECT_EQ(list.size(), 2u) << "the listed lotteries are served";
+        ASSERT_EQ(errors.size(), 1u) << "one complaint about the count, not one per missing entry";
+        EXPECT_NE(errors[0].find("Count"), std::string::npos) << errors[0];
+    }
+}
+
 TEST(DrawCodec, ValuePairsDecodeAsTheEntryPacksThem) {
     std::vector<std::string> errors;
     auto list = LoadDescriptions(ShippedDescriptions(), &errors);

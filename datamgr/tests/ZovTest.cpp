@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -68,20 +72,21 @@ TEST(ZovFile, DamagedImportKeepsWhatIsStored) {
           "2024006,20240106,2030,07 08 10,\r\n" // 10 is no digit
           "garbage\r\n"
           "2024007,20240107,2030,01 01 01,\r\n" // new
-          "2024000,20231231,2030,01 01 01,\r\n" // older than the newest
+          "2023150,20231231,2030,01 01 01,\r\n" // older, goes in first
           "[99999999]\r\n"                      // unknown lottery
           "2024001,20240101,2030,01 02 03,\r\n"
           "[21000250]\r\n"
           "2024001,20240101,2030,01 02 03 04 05,\r\n");
     int added = -1, refused = -1;
     ASSERT_EQ(env.dm->ImportDraws(f.c_str(), &added, &refused), 1);
-    EXPECT_EQ(added, 3);
-    EXPECT_EQ(refused, 8);
-    ASSERT_EQ(env.Data().GetDrawCount(1), 4);
-    EXPECT_EQ(env.Data().GetDrawValue(1, 1), 456) << "the stored draw wins over a differing line";
-    EXPECT_EQ(env.Data().GetDrawValue(2, 1), 789);
-    EXPECT_EQ(env.Data().GetDrawValue(3, 1), 111);
-    EXPECT_EQ(held, env.Data().GetDraw(1, 1)) << "records handed out before the import stay valid";
+    EXPECT_EQ(added, 4);
+    EXPECT_EQ(refused, 7);
+    ASSERT_EQ(env.Data().GetDrawCount(1), 5);
+    EXPECT_EQ(env.Data().GetDrawValue(0, 1), 111) << "the older draw went in first";
+    EXPECT_EQ(env.Data().GetDrawValue(2, 1), 456) << "the stored draw wins over a differing line";
+    EXPECT_EQ(env.Data().GetDrawValue(3, 1), 789);
+    EXPECT_EQ(env.Data().GetDrawValue(4, 1), 111);
+    EXPECT_EQ(held->GetIssue(), 2024002) << "records handed out before the import stay valid";
 
     struct Row {
         const char* name;
@@ -96,9 +101,133 @@ TEST(ZovFile, DamagedImportKeepsWhatIsStored) {
         Write(f, r.text);
         EXPECT_EQ(env.dm->ImportDraws(f.c_str(), &added, &refused), 0);
         EXPECT_EQ(added, 0);
-        EXPECT_EQ(env.Data().GetDrawCount(1), 4);
+        EXPECT_EQ(env.Data().GetDrawCount(1), 5);
     }
     EXPECT_EQ(env.dm->ImportDraws((env.dir.path / "missing.zov").c_str(), &added, &refused), 0);
+}
+
+// Issues and dates of view 1, oldest first.
+std::vector<std::pair<int, int>> IssuesAndDates(CDrawData& data) {
+    std::vector<std::pair<int, int>> out;
+    for (int i = 0; i < data.GetDrawCount(1); ++i) {
+        IDrawRecord* r = data.GetDraw(i, 1);
+        out.push_back({r->GetIssue(), r->GetDate(nullptr, 1)});
+    }
+    return out;
+}
+
+TEST(ZovFile, PublishedDoubleColourLinesWithoutTheThirdGroup) {
+    DataEnv env;
+    env.Open(LOTTERY_SSQ);
+    fs::path f = env.dir.path / "ssq.zov";
+    Write(f, "ZOVDATA 1\n[12001070]\n"
+             "2003001,20030223,2115,10 11 12 13 26 28 + 11,\n"      // published form
+             "2003002,20030227,2115,04 09 19 20 21 26 + 12 + 00,\n" // the entry's form
+             "2003003,20030302,2115,01 07 10 23 28 32 + 16 + 05,\n"
+             "2003004,20030306,2115,04 06 07 10 13 25,\n"); // the blue ball is not optional
+    int added = -1, refused = -1;
+    ASSERT_EQ(env.dm->ImportDraws(f.c_str(), &added, &refused), 1);
+    EXPECT_EQ(added, 3);
+    EXPECT_EQ(refused, 1);
+    ASSERT_EQ(env.Data().GetDrawCount(1), 3);
+    EXPECT_STREQ(env.Data().GetDrawText(0, 1, 1, 0), "1011121326281100") << "stored as the entry stores it";
+    EXPECT_STREQ(env.Data().GetDrawText(2, 1, 1, 0), "0107102328321605");
+}
+
+TEST(ZovFile, ImportKeepsIssueFormAndDateOrder) {
+    DataEnv env;
+    env.Open(LOTTERY_PL3);
+    // Two draws entered by hand in an empty history.
+    env.AddDigits(LOTTERY_PL3, 2026001, 20260627, {123});
+    ASSERT_NE(env.dm->AddDraw(Pack(20260630, 2030), 2026002, 456, 0, int(LOTTERY_PL3)), 0);
+    fs::path f = env.dir.path / "pl3.zov";
+    Write(f, "ZOVDATA 1\n[21000330]\n"
+             "2026003,20260103,2030,01 02 03,\n"  // line 3: newer issue, older date
+             "26224,20260822,2030,01 02 03,\n"    // line 4: the published five-digit form
+             "2026000,20261201,2030,01 02 03,\n"  // line 5: sequence 000
+             "202600,20261201,2030,01 02 03,\n"   // line 6: six digits
+             "20260010,20261201,2030,01 02 03,\n" // line 7: eight digits
+             "2026004,20260701,2030,07 08 09,\n");
+    int added = -1, refused = -1;
+    ASSERT_EQ(env.dm->ImportDraws(f.c_str(), &added, &refused), 1);
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(refused, 5);
+    using P = std::pair<int, int>;
+    EXPECT_EQ(IssuesAndDates(env.Data()),
+              (std::vector<P>{{2026001, 20260627}, {2026002, 20260630}, {2026004, 20260701}}));
+    EXPECT_EQ(env.Data().GetNextIssue(0), 2026005) << "the refused issues leave the proposal alone";
+    const std::string report = env.dm->GetImportReport();
+    EXPECT_EQ(report.rfind("排列三\n", 0), 0u) << report;
+    for (int line = 3; line <= 7; ++line)
+        EXPECT_NE(report.find("\n第" + std::to_string(line) + "行："), std::string::npos) << report;
+    EXPECT_NE(report.find("26224"), std::string::npos) << report;
+}
+
+TEST(ZovFile, RefusalsOnStandardErrorAreUtf8) {
+    DataEnv env;
+    fs::path f = env.dir.path / "bad.zov";
+    Write(f, "ZOVDATA 1\n[21000330]\n2026001,20260101,2030,01 02,\n");
+    fs::path captured = env.dir.path / "stderr.txt";
+    std::fflush(stderr);
+    const int saved = dup(2);
+    const int fd = open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    dup2(fd, 2);
+    int added = -1, refused = -1;
+    const int result = env.dm->ImportDraws(f.c_str(), &added, &refused);
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(fd);
+    close(saved);
+    ASSERT_EQ(result, 1);
+    EXPECT_EQ(refused, 1);
+    const std::string text = ReadAll(captured);
+    EXPECT_NE(text.find(reinterpret_cast<const char*>(u8"不是排列三的开奖号码")), std::string::npos)
+        << "the reason reaches the terminal in UTF-8: " << text;
+}
+
+TEST(ZovFile, OlderHistoryGoesInBeforeHandEnteredDraws) {
+    DataEnv env;
+    env.settings.SetUpdateDate("20260101");
+    env.Open(LOTTERY_PL3);
+    env.AddDigits(LOTTERY_PL3, 2026100, 20260410, {111, 222});
+    IDrawRecord* held = env.Data().GetDraw(0, 1);
+    fs::path f = env.dir.path / "older.zov";
+    Write(f, "ZOVDATA 1\n[21000330]\n"
+             "2026001,20260102,2030,01 02 03,\n"
+             "2026002,20260104,2030,04 05 06,\n"
+             "2026050,20260301,2030,07 08 09,\n"
+             "2026002,20260104,2030,04 05 06,\n" // twice in the file: skipped
+             "2026100,20260410,2030,01 01 01,\n" // the stored draw: skipped
+             "2026101,20260411,2030,09 09 09,\n" // contradicts the stored draw
+             "2026100,20260409,2030,01 01 01,\n" // same numbers, another date
+             "2026060,20260412,2030,01 02 03,\n" // dated after the next stored draw
+             "2026040,20260103,2030,01 02 03,\n" // dated before the previous draw
+             "2026099,20260410,2030,01 02 03,\n" // same day as the next draw
+             "2026102,20260412,2030,03 03 03,\n");
+    int added = -1, refused = -1;
+    ASSERT_EQ(env.dm->ImportDraws(f.c_str(), &added, &refused), 1);
+    EXPECT_EQ(added, 4);
+    EXPECT_EQ(refused, 5);
+    using P = std::pair<int, int>;
+    const std::vector<P> expected = {{2026001, 20260102}, {2026002, 20260104}, {2026050, 20260301},
+                                     {2026100, 20260410}, {2026101, 20260411}, {2026102, 20260412}};
+    EXPECT_EQ(IssuesAndDates(env.Data()), expected);
+    EXPECT_EQ(held->GetIssue(), 2026100) << "a record handed out before the import stays valid";
+    EXPECT_EQ(env.Data().GetDrawValue(4, 1), 222);
+    env.Reopen();
+    env.Open(LOTTERY_PL3);
+    EXPECT_EQ(IssuesAndDates(env.Data()), expected) << "the store holds the same order";
+
+    // Once the history up to 2026-03-01 is protected, nothing goes in before or between it.
+    env.settings.SetUpdateDate("20260301");
+    Write(f, "ZOVDATA 1\n[21000330]\n"
+             "2026003,20260105,2030,01 02 03,\n"
+             "2026070,20260320,2030,01 02 03,\n");
+    ASSERT_EQ(env.dm->ImportDraws(f.c_str(), &added, &refused), 1);
+    EXPECT_EQ(added, 1) << "after the protected history a draw may go in";
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(env.Data().GetDrawCount(1), 7);
 }
 
 } // namespace

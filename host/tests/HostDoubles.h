@@ -3,10 +3,10 @@
 // is appended to one shared record, as "who.Operation".
 #include "interfaces/IDataMan.h"
 #include "interfaces/IInput.h"
-#include "platform/Wnd.h"
 #include "interfaces/IVezad.h"
 #include "interfaces/IZaruze.h"
 #include "interfaces/IZovCmd.h"
+#include "platform/Wnd.h"
 #include "testing/Doubles/ConfigDouble.h"
 #include "testing/Doubles/DrawDataDouble.h"
 
@@ -132,8 +132,10 @@ public:
         return 1;
     }
     int ExportDraws(int, const char*) override { return 1; }
+    const char* GetImportReport() override { return importReport.c_str(); }
 
     int importAdded = 2;
+    std::string importReport = "福彩3D\n第3行：不是福彩3D的开奖号码";
 
 private:
     Record& r_;

@@ -8,9 +8,11 @@
 #include "host/tests/modules/TestCommand.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/Messages.h"
+#include "platform/CommonDialogs.h"
 #include "platform/Input.h"
 #include "platform/Menu.h"
 #include "platform/Message.h"
+#include "platform/TreeCtrl.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 
@@ -35,19 +37,30 @@ bool Shown(const PromptAnswerer& prompts, const char* text) {
     return false;
 }
 
+// Runs the host with its launcher; the script drives the launcher, which is then closed by its
+// exit button, and the host must end well.
+void RunLauncher(CZovMainApp& app, const std::function<void(CDialog*, DialogDriver&)>& script) {
+    QTemporaryDir locks;
+    bool ran = false;
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        ran = true;
+        DialogDriver launcher(dlg);
+        script(dlg, launcher);
+        launcher.Click(CLauncherDlg::IDC_EXIT);
+    });
+    EXPECT_EQ(app.RunHost(false, locks.path().toStdString()), 0);
+    EXPECT_TRUE(ran);
+}
+
 TEST(Launcher, RunsTheHostsCommandsAndEnds) {
     SuiteFolder suite;
     suite.Write("Message/welcome.htm", "<html><body><p>欢迎使用本软件。</p></body></html>");
     suite.Write("in.zov", "ZOVDATA 1\r\n[11000130]\r\n2024001,20240101,2115,00 04 05,1 2 345\r\n");
     suite.Write("more.zov", "ZOVDATA 1\r\n[11000130]\r\n2024002,20240102,2115,00 04 05,9 8 765\r\n");
-    QTemporaryDir locks;
     PromptAnswerer prompts;
     prompts.SetFallback(IDOK);
     CZovMainApp app(suite.Program());
-    bool ran = false;
-    DialogDriver::OnNextModal([&](CDialog* dlg) {
-        ran = true;
-        DialogDriver launcher(dlg);
+    RunLauncher(app, [&](CDialog* dlg, DialogDriver& launcher) {
         EXPECT_EQ(WindowText(dlg), "彩票分析软件") << "the title is the install name";
         EXPECT_EQ(launcher.Text(CLauncherDlg::IDC_LOTTERY).Find("当前彩票："), 0);
         EXPECT_NE(launcher.Text(CLauncherDlg::IDC_LATEST).Find("尚无开奖数据"), -1)
@@ -75,7 +88,7 @@ TEST(Launcher, RunsTheHostsCommandsAndEnds) {
         launcher.Click(CLauncherDlg::IDC_SELECT_LOTTERY);
         EXPECT_TRUE(Shown(prompts, "命令组件尚未安装")) << "a command of the missing component says so";
         launcher.Click(CLauncherDlg::IDC_DOWNLOAD);
-        EXPECT_TRUE(Shown(prompts, "尚不可用"));
+        EXPECT_TRUE(Shown(prompts, "没有设置开奖数据服务器")) << "without a data server the download says so";
         launcher.Click(CLauncherDlg::IDC_PICKING);
         EXPECT_TRUE(launcher.RunUntil([&] { return Shown(prompts, "选号软件无法启动"); }))
             << "the picking module is not installed: the user is told";
@@ -86,17 +99,23 @@ TEST(Launcher, RunsTheHostsCommandsAndEnds) {
         EXPECT_TRUE(Shown(prompts, "新增 0 期") || Shown(prompts, "新增 1 期"))
             << "the import result is shown";
         SaveWindowPng(dlg, "launcher.png");
+        EXPECT_TRUE(Shown(prompts, "福彩3D")) << "the import report names the lottery";
+
+        prompts.Queue(UiAnswer{IDOK, {CString(FromOsPath(suite.Path("out.zov")).GetString())}, 0});
+        launcher.Click(CLauncherDlg::IDC_EXPORT_DATA);
+        bool asksFirst = false;
+        for (const UiPrompt& p : prompts.Shown())
+            if (p.kind == UiPromptKind::SaveFile)
+                asksFirst = (p.type & OFN_OVERWRITEPROMPT) != 0;
+        EXPECT_TRUE(asksFirst) << "the export's save dialog asks before it replaces a file";
 
         // Draws that arrive elsewhere (an application, the tray) reach the panel by the
         // host's data-changed notification.
         ASSERT_TRUE(app.Core()->ImportDraws(suite.Path("more.zov").c_str()).ok);
-        EXPECT_TRUE(launcher.RunUntil([&] { return launcher.Text(CLauncherDlg::IDC_LATEST).Find("2024002") != -1; }))
-            << "the panel shows the newest draw after a data change";
-
-        launcher.Click(CLauncherDlg::IDC_EXIT);
+        EXPECT_TRUE(launcher.RunUntil([&] {
+            return launcher.Text(CLauncherDlg::IDC_LATEST).Find("2024002") != -1;
+        })) << "the panel shows the newest draw after a data change";
     });
-    EXPECT_EQ(app.RunHost(false, locks.path().toStdString()), 0);
-    EXPECT_TRUE(ran);
     const std::string log = suite.LogText();
     EXPECT_NE(log.find("launcher closed"), std::string::npos) << log;
     EXPECT_NE(log.find("Released ZovCfg.dll/IConfig"), std::string::npos) << "shut down after the launcher";
@@ -154,6 +173,10 @@ TEST(Launcher, WithTheCommandComponentSwitchesLotteryAndReopensIt) {
             switchedTo = launcher.Text(CLauncherDlg::IDC_LOTTERY).GetString();
             EXPECT_NE(switchedTo, before) << "the launcher shows the new lottery";
 
+            // This command component answers 0 for "Help", as one does without a help file.
+            launcher.Click(CLauncherDlg::IDC_HELP);
+            EXPECT_TRUE(Shown(prompts, "没有配置帮助文件")) << "the launcher says that no help file is set";
+
             launcher.PressKey(VK_F2, CLauncherDlg::IDC_CHART);
             launcher.Pump();
             EXPECT_NE(std::string(command->Calls()).find("HotKey 113"), std::string::npos)
@@ -187,7 +210,8 @@ TEST(Launcher, TrayIconClicksAndMenuPostCommandsToTheLauncher) {
         }
         std::vector<UINT> commands;
     } launcher;
-    ASSERT_TRUE(launcher.CreateEx(0, "Launcher", "主控", WS_OVERLAPPEDWINDOW, CRect(0, 0, 100, 50), nullptr, 0));
+    ASSERT_TRUE(
+        launcher.CreateEx(0, "Launcher", "主控", WS_OVERLAPPEDWINDOW, CRect(0, 0, 100, 50), nullptr, 0));
     CTrayIcon tray(launcher.m_hWnd, "彩票分析软件");
     ASSERT_TRUE(tray.IsWindow());
     std::vector<std::string> offered;
@@ -206,7 +230,10 @@ TEST(Launcher, TrayIconClicksAndMenuPostCommandsToTheLauncher) {
     } rows[] = {
         {"a click shows the launcher", WM_LBUTTONUP, 0, {CLauncherDlg::kShowLauncher}},
         {"a double click too", WM_LBUTTONDBLCLK, 0, {CLauncherDlg::kShowLauncher}},
-        {"the menu's choice goes to the launcher", WM_RBUTTONUP, CLauncherDlg::IDC_EXIT, {CLauncherDlg::IDC_EXIT}},
+        {"the menu's choice goes to the launcher",
+         WM_RBUTTONUP,
+         CLauncherDlg::IDC_EXIT,
+         {CLauncherDlg::IDC_EXIT}},
         {"a menu left without a choice sends nothing", WM_RBUTTONUP, 0, {}},
     };
     DialogDriver drive(&launcher);
@@ -225,4 +252,33 @@ TEST(Launcher, TrayIconClicksAndMenuPostCommandsToTheLauncher) {
     launcher.DestroyWindow();
 }
 
+TEST(Launcher, PickingButtonOpensThePickingFrame) {
+    SuiteFolder suite;
+    ASSERT_TRUE(suite.Copy("Zaruze.so"));
+    PromptAnswerer prompts;
+    prompts.SetFallback(IDOK);
+    CZovMainApp app(suite.Program());
+    RunLauncher(app, [&](CDialog*, DialogDriver& launcher) {
+        launcher.Click(CLauncherDlg::IDC_PICKING);
+        HWND frame = nullptr;
+        EXPECT_TRUE(launcher.RunUntil([&] {
+            frame = app.Core()->Host().GetWindow(HOST_WND_PICKING);
+            return frame && ::IsWindowVisible(frame);
+        }));
+        ASSERT_TRUE(frame);
+        char title[128] = {};
+        ::GetWindowText(frame, title, sizeof title);
+        EXPECT_EQ(std::string(title), "彩票分析软件 V1.0") << "install name and version after the first show";
+        // The function tree of the open lottery is there once the first show is done.
+        HWND navigator = nullptr;
+        EXPECT_TRUE(launcher.RunUntil([&] { return (navigator = ::GetDlgItem(frame, 6037)) != nullptr; }));
+        auto* tree =
+            navigator ? static_cast<CTreeCtrl*>(CWnd::FromHandle(::GetDlgItem(navigator, 6001))) : nullptr;
+        ASSERT_TRUE(tree);
+        EXPECT_TRUE(launcher.RunUntil([&] { return tree->GetRootItem() != nullptr; }));
+        EXPECT_EQ(std::string(tree->GetItemText(tree->GetRootItem()).GetString()), "选号软件功能列表");
+        ::PostMessage(frame, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(launcher.RunUntil([&] { return !app.Core()->Host().GetWindow(HOST_WND_PICKING); }));
+    });
+}
 } // namespace

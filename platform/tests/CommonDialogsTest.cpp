@@ -10,6 +10,7 @@
 #include "platform/File.h"
 #include "platform/Gbk.h"
 #include "platform/MessageBox.h"
+#include <QImage>
 #include "platform/Clipboard.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Path.h"
@@ -193,4 +194,25 @@ TEST(Printing, PdfPrinterTakesAPageOfDrawing) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5).startsWith("%PDF"));
     EXPECT_EQ(CreatePrinterDC("没有这台打印机"), nullptr);
+}
+
+TEST(Printing, PaperSizedPrinterAndPreviewPage) {
+    std::unique_ptr<CDC> pdf(CreatePaperPrinterDC("PDF", 2970, 2100));
+    ASSERT_TRUE(pdf);
+    const int dpi = pdf->GetDeviceCaps(LOGPIXELSX);
+    // A landscape A4 from the paper's corner: 297 x 210 mm at the printer's dots.
+    EXPECT_NEAR(pdf->GetDeviceCaps(HORZRES), 297.0 / 25.4 * dpi, dpi / 50.0) << "within half a millimetre";
+    EXPECT_NEAR(pdf->GetDeviceCaps(VERTRES), 210.0 / 25.4 * dpi, dpi / 50.0);
+
+    QImage image(100, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    std::unique_ptr<CDC> page(CreatePageImageDC(&image, 600, SIZE{1000, 2000}));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->GetDeviceCaps(LOGPIXELSY), 600) << "the page answers as the printer";
+    EXPECT_EQ(page->GetDeviceCaps(HORZRES), 1000);
+    EXPECT_TRUE(page->IsPrinting());
+    page->FillSolidRect(500, 1000, 500, 1000, RGB(255, 0, 0));
+    page.reset();
+    EXPECT_EQ(image.pixel(75, 150), qRgb(255, 0, 0)) << "the lower right quarter of the page is scaled onto the image";
+    EXPECT_EQ(image.pixel(25, 50), qRgb(255, 255, 255));
 }

@@ -163,6 +163,19 @@ TEST(TreeCtrl, StructureAndStaleItemHandles) {
     EXPECT_EQ(f.tree.GetItemData(f.a1), 0u);
 }
 
+TEST(TreeCtrl, ItemHeightAppliesToOldAndNewRows) {
+    TreeFixture f;
+    f.tree.Expand(f.a, TVE_EXPAND);
+    EXPECT_EQ(f.tree.SetItemHeight(21), 0);
+    HTREEITEM c = f.tree.InsertItem("丙");
+    for (HTREEITEM item : {f.a, f.a1, c}) {
+        CRect r;
+        ASSERT_TRUE(f.tree.GetItemRect(item, &r, FALSE));
+        EXPECT_EQ(r.Height(), 21);
+    }
+    EXPECT_EQ(f.tree.GetItemHeight(), 21);
+}
+
 TEST(TreeCtrl, ClickSelectsAfterNmClickAndTheParentMayRefuse) {
     TreeFixture f;
     DialogDriver drive(&f.parent);

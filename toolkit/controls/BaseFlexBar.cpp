@@ -49,6 +49,10 @@ void CBaseFlexBar::SetUp() {
     m_toggle.ShowWindow(m_openMode == ModeHover ? SW_HIDE : SW_SHOW);
 }
 
+CSize CBaseFlexBar::CalcFixedLayout(BOOL, BOOL horz) {
+    return horz ? CSize(32767, kWidth) : CSize(kWidth, 32767);
+}
+
 LRESULT CBaseFlexBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SHELL_NOTIFY) {
         SetUp();

@@ -46,6 +46,8 @@ public:
     const CRect& GetGhostRect() const { return m_ghostRect; }
     CBaseCheckBox& GetToggle() { return m_toggle; }
 
+    // The strip is 7 pixels across whatever its template's size: wide for a side pane, high for a bottom one.
+    CSize CalcFixedLayout(BOOL stretch, BOOL horz) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:

@@ -579,8 +579,9 @@ std::vector<Picture> Pictures() {
                         p.fillRect(0, 0, 1, 15, kBorder);
                         p.fillRect(1, 0, 1, 15, Qt::white);
                     }});
-    const std::vector<const char*> picking = {"下载数据", "录入数据", "图表软件", "帮助", "退出系统"};
-    const std::vector<const char*> picking3 = {"下载数据", "录入数据", "帮助", "退出系统"};
+    // One picture per button of the picking tool bars, in button order.
+    const std::vector<const char*> picking = {"下载数据", "录入数据", "显示设置", "图表软件", "主控面板", "帮助", "退出系统"};
+    const std::vector<const char*> picking3 = {"下载数据", "录入数据", "显示设置", "主控面板", "帮助", "退出系统"};
     const std::vector<const char*> chart = {"下载数据", "录入数据", "显示设置", "选号软件",
                                             "主控面板", "帮助",     "退出系统"};
     const char* states[] = {"Nor", "Hot", "Sel", "Dis"};

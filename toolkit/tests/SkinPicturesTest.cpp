@@ -34,7 +34,7 @@ TEST(SkinPictures, PicturesHaveTheSizesTheirUsersCut) {
         {"StatSep.bmp", 2, 17},       {"StatDrag.bmp", 18, 23},    {"StatBack.bmp", 4, 30},
         {"FlxNav.bmp", 14, 100},      {"FlxDets.bmp", 200, 7},     {"ToolPop.bmp", 60, 38},
         {"ToolLeft.bmp", 10, 38},     {"ToolSep.bmp", 2, 26},      {"MenuSep.bmp", 2, 15},
-        {"ToolNor.bmp", 420, 30},     {"ToolDis3.bmp", 336, 30},   {"ToolHot2.bmp", 588, 30},
+        {"ToolNor.bmp", 588, 30},     {"ToolDis3.bmp", 504, 30},   {"ToolHot2.bmp", 588, 30},
         {"ArrDml75.bmp", 75, 21},     {"ArrHnt75.bmp", 75, 21},    {"DlgCap.bmp", 13, 29},
         {"DlgClose.bmp", 135, 24},    {"Button.bmp", 28, 21},      {"ScrollVUp.bmp", 16, 64},
         {"ScrollVDown.bmp", 16, 64},  {"ScrollHLeft.bmp", 64, 16}, {"ScrollHRight.bmp", 64, 16},

@@ -1,3 +1,4 @@
+#include "components/codedata/CountsDlg.h"
 #include "components/codedata/MemoryGuard.h"
 #include "components/codedata/tests/FakeLottery.h"
 #include <algorithm>
@@ -186,7 +187,8 @@ TEST(PlayType, ProjectAndExpandRoundTrip) {
         EXPECT_NE(projected.Entry(), nullptr);
         CodeSet again(&lottery);
         ASSERT_TRUE(projected.ProjectPlayType(entry.data(), &again));
-        EXPECT_EQ(Records(again), Records(projected)) << "a set already at the entry's positions stays as it is";
+        EXPECT_EQ(Records(again), Records(projected))
+            << "a set already at the entry's positions stays as it is";
         CodeSet expanded(&lottery);
         ASSERT_TRUE(projected.ExpandPlayType(&expanded));
         EXPECT_EQ(expanded.Entry(), nullptr);
@@ -248,8 +250,20 @@ TEST(Memory, RefusedSetsLeaveTheSetUnchanged) {
     EXPECT_EQ(set.MakeAll(false), -1);
     EXPECT_EQ(set.Count(), 1);
     set.SetWildcard('*');
+    static uint64_t told = 0;
+    SetTooManyNotice([](uint64_t tickets) { told = tickets; });
     EXPECT_EQ(set.LoadText("01 * * * * *", false, false, true), -1);
     EXPECT_EQ(set.Count(), 1);
+    EXPECT_EQ(told, 39135393u) << "the user hears how many tickets the text would make";
+    // Groups that each fit alone but not all together: the whole text is checked first.
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+        text += "01 02 03 04 * *\r\n";
+    told = 0;
+    EXPECT_EQ(set.LoadText(text.c_str(), false, false, true), -1);
+    EXPECT_EQ(told, 200u * 33u * 33u);
+    EXPECT_EQ(set.Count(), 1) << "a refused text leaves the set as it was";
+    SetTooManyNotice(&NoticeTooManyTickets);
     MemoryGuard::SetLimit(0);
     EXPECT_EQ(set.MakeAll(false), 1107568);
 }

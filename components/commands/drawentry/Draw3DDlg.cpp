@@ -60,7 +60,7 @@ BOOL CThreeDigitDrawDlg::OnInitDialog() {
     }
     ShowEntryMode({IDC_DATE, IDC_SEQUENCE});
     FieldsToControls();
-    UpdateOk(true);
+    UpdateOk();
     return TRUE;
 }
 
@@ -78,15 +78,16 @@ void CThreeDigitDrawDlg::ControlsToFields() {
     machineIndex = m_machine.GetCurSel();
 }
 
-void CThreeDigitDrawDlg::UpdateOk(bool afterNumber) {
-    bool ok = sequenceText.GetLength() == 3;
-    if (afterNumber)
-        ok = ok && testText.GetLength() == 3 && (drawnText.IsEmpty() || drawnText.GetLength() == 3);
-    m_ok.EnableWindow(ok);
+// Every field counts whichever was edited last: a test number and a drawn number of three
+// digits or none, but not both left out.
+void CThreeDigitDrawDlg::UpdateOk() {
+    const int test = testText.GetLength(), drawn = drawnText.GetLength();
+    m_ok.EnableWindow(sequenceText.GetLength() == 3 && (test == 0 || test == 3) &&
+                      (drawn == 0 || drawn == 3) && (test == 3 || drawn == 3));
 }
 
 void CThreeDigitDrawDlg::OnFieldEdited(UINT editId) {
-    UpdateOk(editId != IDC_SEQUENCE);
+    UpdateOk();
     if (editId == IDC_TEST && testText.GetLength() == 3)
         GotoDlgCtrl(&m_drawn);
 }

@@ -40,7 +40,7 @@ protected:
     void ControlsToFields() override;
 
 private:
-    void UpdateOk(bool afterNumber);
+    void UpdateOk();
 
     CBaseEdit m_year, m_sequence, m_test, m_drawn;
     CBaseComboBox m_machine, m_ballSet;

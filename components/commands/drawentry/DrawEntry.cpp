@@ -383,6 +383,20 @@ void CDrawListDlg::ModifyFailed() {
 
 // ---- Three-digit test-number game ----
 
+namespace {
+
+// Machine, ball set and test number as the data manager takes them; without a test number
+// the digits would otherwise shift into the machine and ball places.
+int TestGameValue2(const CThreeDigitDrawDlg& dlg) {
+    if (dlg.testText.IsEmpty())
+        return DRAW_VALUE2_NO_TEST + dlg.machineIndex * 10000 + dlg.ballSetIndex * 1000;
+    CString packed;
+    packed.Format("%1d%1d%s", dlg.machineIndex, dlg.ballSetIndex, (const char*)dlg.testText);
+    return std::atoi(packed);
+}
+
+} // namespace
+
 void CDrawListDlg::AddThreeDigitDraw() {
     LastDraw last = ReadLastDraw();
     if (m_data && m_data->GetSpecialDraw(2)) {
@@ -409,11 +423,9 @@ void CDrawListDlg::AddThreeDigitDraw() {
     }
     if (dlg.DoModal() != IDOK)
         return;
-    CString packed;
-    packed.Format("%1d%1d%s", dlg.machineIndex, dlg.ballSetIndex, (const char*)dlg.testText);
     int value1 = dlg.drawnText.IsEmpty() ? -1 : std::atoi(dlg.drawnText);
     if (!m_dataMan ||
-        !m_dataMan->AddDraw(PackDrawTime(dlg.date), dlg.newIssue, value1, std::atoi(packed), m_lotteryId)) {
+        !m_dataMan->AddDraw(PackDrawTime(dlg.date), dlg.newIssue, value1, TestGameValue2(dlg), m_lotteryId)) {
         AddFailed();
         return;
     }
@@ -441,11 +453,9 @@ void CDrawListDlg::ModifyThreeDigitDraw(int row) {
     dlg.drawnOptional = row == m_list.GetItemCount() - 1;
     if (dlg.DoModal() != IDOK)
         return;
-    CString packed;
-    packed.Format("%1d%1d%s", dlg.machineIndex, dlg.ballSetIndex, (const char*)dlg.testText);
     int value1 = dlg.drawnText.IsEmpty() ? -1 : std::atoi(dlg.drawnText);
-    if (!m_dataMan || !m_dataMan->ModifyDraw(m_firstListed + row, dateValue, issue, value1, std::atoi(packed),
-                                             m_lotteryId)) {
+    if (!m_dataMan || !m_dataMan->ModifyDraw(m_firstListed + row, dateValue, issue, value1,
+                                             TestGameValue2(dlg), m_lotteryId)) {
         ModifyFailed();
         return;
     }

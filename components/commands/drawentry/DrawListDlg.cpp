@@ -223,12 +223,31 @@ void CDrawListDlg::AppendRow(const std::vector<CString>& cells) {
     if (cells.empty())
         return;
     int row = m_list.InsertItem(m_list.GetItemCount(), cells[0]);
+    FitColumn(0, cells[0]);
     SetCells(row, 1, std::vector<CString>(cells.begin() + 1, cells.end()));
 }
 
 void CDrawListDlg::SetCells(int row, int firstColumn, const std::vector<CString>& cells) {
-    for (size_t i = 0; i < cells.size(); ++i)
+    for (size_t i = 0; i < cells.size(); ++i) {
         m_list.SetItemText(row, firstColumn + int(i), cells[i]);
+        FitColumn(firstColumn + int(i), cells[i]);
+    }
+}
+
+// The stated widths suit the original's font; a column whose text would be cut is widened to
+// it. Only texts longer than the longest measured so far are measured, so filling stays cheap.
+void CDrawListDlg::FitColumn(int column, const CString& text) {
+    if (column < 0)
+        return;
+    if (size_t(column) >= m_measuredLength.size())
+        m_measuredLength.resize(size_t(column) + 1, 0);
+    if (text.GetLength() <= m_measuredLength[size_t(column)])
+        return;
+    m_measuredLength[size_t(column)] = text.GetLength();
+    constexpr int kCellMargin = 12; // the view's padding on both sides of a cell
+    const int needed = m_list.GetStringWidth(text) + kCellMargin;
+    if (needed > m_list.GetColumnWidth(column))
+        m_list.SetColumnWidth(column, needed);
 }
 
 void CDrawListDlg::FillList(BOOL showAll) {
@@ -242,6 +261,7 @@ void CDrawListDlg::FillList(BOOL showAll) {
     while (m_list.DeleteColumn(0)) {
     }
     m_list.SetRedraw(FALSE);
+    m_measuredLength.clear();
     if (m_data && m_desc && m_layout != Layout::None) {
         InsertColumns();
         for (int i = m_firstListed; i < m_drawCount; ++i)

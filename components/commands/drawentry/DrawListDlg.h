@@ -81,6 +81,7 @@ private:
     void InsertColumns();
     void AppendRow(const std::vector<CString>& cells);
     void SetCells(int row, int firstColumn, const std::vector<CString>& cells);
+    void FitColumn(int column, const CString& text);
     void SelectRow(int row);
     void SelectLastRow();
     // The shipped-history rule of a change; false (and the message shown) when refused.
@@ -101,6 +102,7 @@ private:
     BOOL m_changed = FALSE;
     int m_lotteryId = 0;
     int m_firstListed = 0;
+    std::vector<int> m_measuredLength; // per column: the longest text measured
     int m_drawCount = 0;
 
     IZovMain* m_host;

@@ -1,6 +1,10 @@
 #include "components/commands/tests/CmdFixture.h"
 #include "platform/Path.h"
+#include "testing/DialogDriver.h"
 #include "testing/TempSuiteFolder.h"
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace cmdtest {
 namespace {
@@ -175,7 +179,11 @@ TEST_F(CmdFixture, HelpOpensOnlyAConfiguredFileOfTheInstallFolder) {
         {"only 15 characters are read", "[MAIN]\r\nHelpFilename=ABCDEFGHIJKLMNOPQRST\r\n", 1,
          "ABCDEFGHIJKLMNO"},
         {"a path leaving the folder", "[MAIN]\r\nHelpFilename=..\\..\\x.sh\r\n", 1, nullptr},
+        {"a file that is not there", "[MAIN]\r\nHelpFilename=Gone.htm\r\n", 1, nullptr},
     };
+    ASSERT_TRUE(folder.WriteFile("Help.chm", "help"));
+    ASSERT_TRUE(folder.WriteFile("ABCDEFGHIJKLMNO", "help"));
+    PromptAnswerer prompts;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         opened.clear();
@@ -188,6 +196,31 @@ TEST_F(CmdFixture, HelpOpensOnlyAConfiguredFileOfTheInstallFolder) {
         else
             EXPECT_TRUE(opened.empty());
     }
+    ASSERT_FALSE(prompts.Shown().empty());
+    EXPECT_EQ(std::string(prompts.Shown().back().text), "找不到帮助文件 Gone.htm，请重新安装本软件。")
+        << "a configured help file that is missing is named";
+}
+
+TEST_F(CmdFixture, TheShippedHelpPageIsConfiguredAndDescribesTheLauncher) {
+    const char* suite = std::getenv("SUITE_DIR");
+    ASSERT_NE(suite, nullptr);
+    host.config.installFolder = std::string(FromOsPath(suite)) + "\\";
+    opened.clear();
+    PromptAnswerer prompts;
+    EXPECT_EQ(set.RunCommand("Help", 0), 1);
+    ASSERT_EQ(opened.size(), 1u) << "RXSystem.ini names a help page of the suite folder";
+    EXPECT_TRUE(prompts.Shown().empty());
+    std::ifstream in(opened[0], std::ios::binary);
+    std::stringstream page;
+    page << in.rdbuf();
+    // The page is UTF-8 for the browser.
+    const char8_t* const buttons[] = {u8"图表软件", u8"选号软件", u8"选择彩票",   u8"玩法设置",
+                                      u8"录入数据", u8"下载数据", u8"导入数据",   u8"导出数据",
+                                      u8"导入设置", u8"导出设置", u8"消息管理器", u8"帮助",
+                                      u8"关于",     u8"退出",     u8"ZOVDATA 1"};
+    for (const char8_t* button : buttons)
+        EXPECT_NE(page.str().find(reinterpret_cast<const char*>(button)), std::string::npos)
+            << "the page tells of a button";
 }
 
 } // namespace

@@ -225,20 +225,30 @@ TEST_F(EntryDialogTest, ThreeDigitOkWaitsForThreeCharacters) {
     dlg.yearText = "2009";
     dlg.sequenceText = "001";
     dlg.previousDate = kLast;
-    bool withTwoDigits = true, withFour = true;
+    bool withTwoDigits = true, withFour = true, afterSequence = true, withoutTest = false, withNeither = true;
     DialogDriver::OnNextModal([&](CDialog* d) {
         DialogDriver driver(d);
         SaveWindowPng(d, "ThreeDigitDrawDlg.png");
         driver.SetText(CThreeDigitDrawDlg::IDC_TEST, "34");
         withTwoDigits = d->GetDlgItem(IDOK)->IsWindowEnabled();
+        driver.SetText(CThreeDigitDrawDlg::IDC_SEQUENCE, "002");
+        afterSequence = d->GetDlgItem(IDOK)->IsWindowEnabled();
         driver.SetText(CThreeDigitDrawDlg::IDC_TEST, "345");
         driver.SetText(CThreeDigitDrawDlg::IDC_DRAWN, "12");
         withFour = d->GetDlgItem(IDOK)->IsWindowEnabled();
+        driver.SetText(CThreeDigitDrawDlg::IDC_TEST, "");
+        driver.SetText(CThreeDigitDrawDlg::IDC_DRAWN, "123");
+        withoutTest = d->GetDlgItem(IDOK)->IsWindowEnabled();
+        driver.SetText(CThreeDigitDrawDlg::IDC_DRAWN, "");
+        withNeither = d->GetDlgItem(IDOK)->IsWindowEnabled();
         d->EndDialog(IDCANCEL);
     });
     dlg.DoModal();
     EXPECT_FALSE(withTwoDigits) << "a test number of two digits";
+    EXPECT_FALSE(afterSequence) << "OK follows every field, also when the issue is edited last";
     EXPECT_FALSE(withFour) << "a drawn number of two digits";
+    EXPECT_TRUE(withoutTest) << "a drawn number without a test number";
+    EXPECT_FALSE(withNeither) << "neither a test number nor a drawn number";
 }
 
 TEST_F(EntryDialogTest, DigitDialogValuesAndRefusals) {

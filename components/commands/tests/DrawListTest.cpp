@@ -145,6 +145,30 @@ protected:
     PromptAnswerer answers;
 };
 
+TEST_F(DrawListTest, ThreeDigitDrawWithoutTestNumberKeepsMachineAndBall) {
+    Open(LOTTERY_FC3D);
+    bool okWithoutTest = false;
+    RunDrawList([&](CDialog* list, DialogDriver& d) {
+        // The proposed machine 1 and ball set 1, no test number, the drawn number typed last.
+        NextEntry([&](CDialog* dlg, DialogDriver& e) {
+            e.SetText(CThreeDigitDrawDlg::IDC_DRAWN, "123");
+            okWithoutTest = dlg->GetDlgItem(IDOK)->IsWindowEnabled();
+        });
+        d.Click(CDrawListDlg::IDC_ADD);
+        ASSERT_EQ(Rows(list), 1);
+        EXPECT_EQ(Cell(list, 0, 3), "1");
+        EXPECT_EQ(Cell(list, 0, 4), "1");
+        EXPECT_EQ(Cell(list, 0, 5), "");
+    });
+    EXPECT_TRUE(okWithoutTest) << "OK follows the drawn number as well as the issue";
+    ASSERT_EQ(Data().GetDrawCount(DRAW_VIEW_LOTTERY), 1);
+    const uint8_t* n = Data().GetDraw(0, DRAW_VIEW_LOTTERY)->GetNumbers();
+    EXPECT_EQ(n[3], 1) << "machine as entered";
+    EXPECT_EQ(n[4], 1) << "ball set as entered";
+    EXPECT_GT(n[5], 9) << "no test number means none";
+    EXPECT_EQ(Stored(0), 123);
+}
+
 TEST_F(DrawListTest, ThreeDigitGameFromAnEmptyHistory) {
     Open(LOTTERY_FC3D);
     const CTime now = CTime::GetCurrentTime();
@@ -278,6 +302,12 @@ TEST_F(DrawListTest, DoubleColourBallRoundTrip) {
         EXPECT_EQ(Cell(list, 1, 3), "03 07 12 19 25 31");
         EXPECT_EQ(Cell(list, 1, 4), "08");
         EXPECT_EQ(Cell(list, 1, 5), "");
+        // The view pads a cell by a few pixels on either side; the text must fit within.
+        constexpr int kPadding = 8;
+        for (int column = 0; column < 6; ++column)
+            EXPECT_GE(List(list)->GetColumnWidth(column),
+                      List(list)->GetStringWidth(Cell(list, 1, column).c_str()) + kPadding)
+                << "column " << column << " shows its text whole";
 
         Select(list, 1);
         NextEntry([](CDialog*, DialogDriver& e) { e.SetText(CBallDrawDlg::IDC_GROUP3, "5"); });

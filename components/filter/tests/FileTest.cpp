@@ -3,6 +3,7 @@
 #include "components/filter/tests/FilterTestSupport.h"
 #include "testing/DialogDriver.h"
 #include "toolkit/tests/condition/TestFile.h"
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -133,6 +134,38 @@ TEST(FilterFileTest, RefusedFilesLeaveTheSetAsItWas) {
         EXPECT_EQ(before, Description(filter));
         EXPECT_EQ(live, host.m_live.size()) << "conditions read before the fault were released";
         EXPECT_TRUE(prompts.Shown().empty());
+        ReleaseFilter(host, filter);
+    }
+}
+
+TEST(FilterFileTest, MessagesAreCutAtACharacterBoundaryToTheCallersBuffer) {
+    // A full 64-byte data name of double-byte characters makes the longest message.
+    std::vector<BYTE> bytes = ReadAll(FixturePath("other_number_count.gfc"));
+    ASSERT_GE(bytes.size(), 93u);
+    for (int i = 0; i < 64; i += 2) {
+        bytes[size_t(15 + i)] = 0xB0; // 啊
+        bytes[size_t(16 + i)] = 0xA1;
+    }
+    const std::string full = std::string("该数据文件（数据名称：") + std::string(64, 'n') +
+                             "）不是当前选号软件的缩水数据文件，不能打开！";
+    for (int size : {128, 129, 256}) {
+        SCOPED_TRACE(size);
+        FilterHost host;
+        IZovFilter* filter = MakeFilter(host, FILTER_MODE_COMBINATION);
+        char buffer[300];
+        std::memset(buffer, 'x', sizeof buffer);
+        TestFile file(bytes);
+        EXPECT_EQ(0, filter->Load(file.handle(), buffer, 0, -1, size));
+        const size_t length = std::strlen(buffer);
+        EXPECT_LT(length, size_t(size)) << "the message fits the buffer with its end";
+        EXPECT_EQ('x', buffer[size]) << "nothing is written past the buffer";
+        size_t at = 0;
+        while (at < length)
+            at += (static_cast<unsigned char>(buffer[at]) >= 0x81) ? 2 : 1;
+        EXPECT_EQ(at, length) << "no half character at the end";
+        if (size == 256) {
+            EXPECT_EQ(length, full.size()) << "a large enough buffer takes the whole message";
+        }
         ReleaseFilter(host, filter);
     }
 }

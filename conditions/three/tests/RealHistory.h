@@ -41,8 +41,9 @@ public:
             int day = datamgr::DayNumber(20040101);
             for (size_t i = 0; i < draws.size(); ++i) {
                 int v = draws[i];
-                out << 1000000 + int(i) << "," << datamgr::DateOfDay(day + int(i)) << ",2115,0" << v / 100
-                    << " 0" << v / 10 % 10 << " 0" << v % 10 << ",\n";
+                const int date = datamgr::DateOfDay(day + int(i));
+                out << datamgr::DailyIssue(date) << "," << date << ",2115,0" << v / 100 << " 0" << v / 10 % 10
+                    << " 0" << v % 10 << ",\n";
             }
         }
         int added = 0, refused = 0;

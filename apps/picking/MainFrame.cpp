@@ -1,0 +1,808 @@
+#include "apps/picking/MainFrame.h"
+#include "apps/picking/DisplaySettingsDlg.h"
+#include "apps/picking/Resources.h"
+#include "apps/picking/ZaruzeApp.h"
+#include "apps/picking/ZaruzeScrollView.h"
+#include "interfaces/CodeSetHandle.h"
+#include "interfaces/ConfigIds.h"
+#include "interfaces/HostServices.h"
+#include "interfaces/IConfig.h"
+#include "interfaces/IDrawData.h"
+#include "interfaces/IFilterWnd.h"
+#include "interfaces/IZovCmd.h"
+#include "interfaces/IZovMain.h"
+#include "interfaces/IZovPubFunc.h"
+#include "interfaces/Messages.h"
+#include "platform/Dc.h"
+#include "platform/Icon.h"
+#include "platform/Input.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "platform/Shell.h"
+#include "platform/Time.h"
+#include "toolkit/controls/Skin.h"
+#include <algorithm>
+#include <cstring>
+
+using namespace zaruze;
+
+namespace {
+constexpr int kConfigNavWidth = 1101;
+constexpr int kConfigOpenMode = 1102;
+constexpr int kFlexWidth = CBaseFlexBar::kWidth;
+const char kTitle[] = "Zaruze（选号软件）";
+
+int IsEnabled(int capability) {
+    return App().commands ? App().commands->IsEnabled(capability) : 0;
+}
+const char* PickingName() {
+    return App().config ? App().config->GetPickingName() : nullptr;
+}
+CString ImageFolder() {
+    return App().config && App().config->GetPath(CFG_PATH_IMAGE) ? App().config->GetPath(CFG_PATH_IMAGE) : "";
+}
+
+// Fills an 84 x 30 image list from a skin strip, magenta transparent.
+void FillToolImages(CImageList& list, const char* picture) {
+    list.DeleteImageList();
+    list.Create(CBaseToolBar::kButtonWidth, CBaseToolBar::kButtonHeight, ILC_COLOR24 | ILC_MASK, 5, 1);
+    CBitmap strip;
+    if (skin::LoadSkinBitmap(strip, picture))
+        list.Add(&strip, RGB(255, 0, 255));
+}
+} // namespace
+
+CMainFrame::CMainFrame() {
+    m_minTrackSize = CSize(kMinWidth, kMinHeight);
+}
+
+CMainFrame::~CMainFrame() {
+    m_entries.clear();
+    if (App().mainFrame == this) {
+        App().mainFrame = nullptr;
+        App().frameWindow = nullptr;
+    }
+}
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    cs.style |= WS_MAXIMIZE;
+    return CBaseFrameWnd::PreCreateWindow(cs);
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
+    if (CBaseFrameWnd::OnCreate(cs) == -1)
+        return -1;
+    m_view = new CZaruzeScrollView;
+    if (!m_view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 0, 0), this,
+                        AFX_IDW_PANE_FIRST)) {
+        m_view = nullptr;
+        return -1;
+    }
+    m_view->OnInitialUpdate();
+    SetActiveView(m_view);
+    if (!m_statusBar.Create(this))
+        return -1;
+    const UINT panes[3] = {ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR};
+    m_statusBar.SetIndicators(panes, 3);
+    m_statusBar.ResetPaneColors();
+    m_statusBar.SetPaneInfo(0, ID_SEPARATOR, SBPS_NORMAL, 200);
+    m_statusBar.SetPaneInfo(1, ID_SEPARATOR, SBPS_STRETCH, 0);
+    m_statusBar.SetPaneTextColor(0, RGB(0, 0, 255));
+    m_statusBar.SetPaneTextColor(1, RGB(255, 0, 0));
+    const char* site = CommandPrompt(IDS_STATUS_SITE);
+    CClientDC dc(&m_statusBar);
+    CFont* old = dc.SelectObject(m_statusBar.GetFont() ? m_statusBar.GetFont() : skin::DefaultFont());
+    const int width = dc.GetTextExtent(site).cx;
+    dc.SelectObject(old);
+    m_statusBar.SetPaneInfo(2, ID_SEPARATOR, SBPS_POPOUT, width);
+    m_statusBar.SetPaneText(2, site);
+    SetWindowText(kTitle);
+    App().frameWindow = m_hWnd;
+    return 0;
+}
+
+CString CMainFrame::SystemSetting(const char* key) const {
+    const char* folder = App().config ? App().config->GetPath(CFG_PATH_INSTALL) : nullptr;
+    if (!folder)
+        return "";
+    char buffer[512] = {};
+    GetPrivateProfileString("MAIN", key, "", buffer, sizeof buffer, CString(folder) + "RXSystem.ini");
+    CString value = buffer;
+    value.Trim();
+    return value;
+}
+
+void CMainFrame::FirstShow() {
+    IConfig* config = App().config;
+    // A missing icon file leaves the desktop's icon.
+    if ((m_icon = LoadIconFile(ImageFolder() + "ZovMain.ico"))) {
+        SetWindowIcon(m_hWnd, m_icon, TRUE);
+        SetWindowIcon(m_hWnd, m_icon, FALSE);
+    }
+    // Caption "%s V%s".
+    if (config) {
+        char name[128] = {}, version[32] = {};
+        config->GetInstallName(name);
+        config->GetVersion(version, nullptr);
+        CString caption;
+        caption.Format("%s V%s", name, version);
+        SetCaption(caption);
+    }
+    m_toolBar.SetLogoBitmap(ImageFolder() + "vw_adv.bmp", 209);
+    m_toolBar.SetLogoUrl(SystemSetting("WebSite"));
+    if (!m_menuBar.Create(this, IDR_MAINFRAME))
+        return;
+    m_menuBar.SetPromptSource(CommandPrompt);
+    AdaptMenus();
+    FillMenuImages(m_menuImages);
+    m_menuBar.SetImageList(&m_menuImages);
+    const UINT imageIds[5] = {ID_DOWNLOAD, ID_INPUT_DATA, ID_CHART, ID_HELP, ID_APP_EXIT};
+    for (int i = 0; i < 5; ++i)
+        m_menuBar.SetCommandImage(imageIds[i], i);
+    const bool named = PickingName() != nullptr;
+    if (!m_toolBar.CreateToolBar(this, named ? IDR_TOOLBAR_NO_CHART : IDR_MAINFRAME))
+        return;
+    FillToolImages(m_toolNormal, named ? "ToolNor3.bmp" : "ToolNor.bmp");
+    FillToolImages(m_toolHot, named ? "ToolHot3.bmp" : "ToolHot.bmp");
+    FillToolImages(m_toolPressed, named ? "ToolSel3.bmp" : "ToolSel.bmp");
+    FillToolImages(m_toolDisabled, named ? "ToolDis3.bmp" : "ToolDis.bmp");
+    m_toolBar.SetNormalImageList(&m_toolNormal);
+    m_toolBar.SetHotImageList(&m_toolHot);
+    m_toolBar.SetPressedImageList(&m_toolPressed);
+    m_toolBar.SetDisabledImageList(&m_toolDisabled);
+    m_toolBar.SetMenuImageList(&m_menuImages);
+    m_toolBar.SetButtonMenuText(ID_DOWNLOAD, "下载数据", 0);
+    m_toolBar.SetButtonMenuText(ID_INPUT_DATA, "录入数据", 1);
+    m_toolBar.SetButtonMenuText(ID_DISPLAY_SETTINGS, "显示设置", -1);
+    if (!named)
+        m_toolBar.SetButtonMenuText(ID_CHART, "图表软件", 2);
+    m_toolBar.SetButtonMenuText(ID_LAUNCHER, "主控面板", -1);
+    m_toolBar.SetButtonMenuText(ID_HELP, "帮助", 3);
+    m_toolBar.SetButtonMenuText(ID_APP_EXIT, "退出系统", 4);
+
+    m_reBar.Create(this, 0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_TOP, 0xE804);
+    m_reBar.MoveWindow(0, 0, 200, 200);
+    m_reBar.AddBar(&m_menuBar, nullptr, nullptr, RBBS_BREAK | RBBS_NOGRIPPER);
+    m_reBar.AddBar(&m_toolBar, nullptr, nullptr, RBBS_BREAK | RBBS_NOGRIPPER);
+
+    if (!m_navigator.Create(this) || !m_flexBar.Create(this, IDD_FLEXBAR))
+        return;
+    m_barsMade = true;
+    m_navigator.SendMessage(WM_SHELL_NOTIFY, 0, 0);
+    m_flexBar.SendMessage(WM_SHELL_NOTIFY, 0, 0);
+    SettingsChanged();
+    const int mode = config ? config->GetValue(kConfigOpenMode, nullptr, 0) : 0;
+    m_navigator.ShowWindow(SW_SHOW);
+    const int width = config ? config->GetValue(kConfigNavWidth, nullptr, 0) : 0;
+    m_navigator.navWidth = width >= 20 ? width : CNavigatorBar::kDefaultWidth;
+    m_flexBar.SetExpanded(TRUE);
+    m_flexBar.SetOpenMode(mode);
+    RecalcLayout();
+    CRect client;
+    GetClientRect(&client);
+    SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+    LotteryChanged();
+    m_ready = 1;
+}
+
+void CMainFrame::AdaptMenus() {
+    CBaseMenu& menu = m_menuBar.GetMenu();
+    if (CMenu* system = menu.GetSubMenu(0)) {
+        const bool mode = IsEnabled(CMD_CAP_ANALYSIS_MODE), play = IsEnabled(CMD_CAP_PLAY_TYPE);
+        if (!mode)
+            system->DeleteMenu(3, MF_BYPOSITION);
+        if (!play)
+            system->DeleteMenu(2, MF_BYPOSITION);
+        if (!mode && !play)
+            system->DeleteMenu(2, MF_BYPOSITION);
+        if (!IsEnabled(CMD_CAP_LOTTERY)) {
+            system->DeleteMenu(0, MF_BYPOSITION);
+            system->DeleteMenu(0, MF_BYPOSITION);
+        }
+    }
+    if (CMenu* settings = menu.GetSubMenu(1)) {
+        if (!IsEnabled(CMD_CAP_HOT_PERIODS))
+            settings->DeleteMenu(7, MF_BYPOSITION);
+        if (!IsEnabled(CMD_CAP_DATA_ORDER))
+            settings->DeleteMenu(6, MF_BYPOSITION);
+        if (IsEnabled(CMD_CAP_CODE_TYPE)) {
+            const DWORD id = App().drawData ? (DWORD)App().drawData->GetLotteryId() : 0;
+            const char* text = id == 0x12001070 ? "红蓝设置" : id == 0x22004070 ? "前后区设置" : "彩球设置";
+            settings->ModifyMenu(2, MF_BYPOSITION | MF_STRING, ID_CODE_TYPE, text);
+        } else {
+            settings->DeleteMenu(3, MF_BYPOSITION);
+            settings->DeleteMenu(2, MF_BYPOSITION);
+        }
+    }
+    if (CMenu* tools = menu.GetSubMenu(3)) {
+        if (PickingName())
+            tools->DeleteMenu(ID_CHART, MF_BYCOMMAND);
+        // The calculator is a configured program (absolute path) or one found on PATH; without
+        // one the command and its separator are left out.
+        m_calculator = SystemSetting("Calculator");
+        if (m_calculator.IsEmpty() || m_calculator[0] != '/')
+            m_calculator.Empty();
+        if (m_calculator.IsEmpty())
+            for (const char* name : {"gnome-calculator", "kcalc", "galculator", "mate-calc", "xcalc"}) {
+                m_calculator = FindProgramOnPath(name);
+                if (!m_calculator.IsEmpty())
+                    break;
+            }
+        if (m_calculator.IsEmpty()) {
+            const int count = tools->GetMenuItemCount();
+            if (count > 0 && tools->GetMenuItemID(count - 1) == ID_CALCULATOR) {
+                tools->DeleteMenu(count - 1, MF_BYPOSITION);
+                if (count > 1 && (tools->GetMenuState(count - 2, MF_BYPOSITION) & MF_SEPARATOR))
+                    tools->DeleteMenu(count - 2, MF_BYPOSITION);
+            }
+        }
+    }
+}
+
+void CMainFrame::UpdateStatusTexts() {
+    IZovPubFunc* pub = PubFunc();
+    if (!pub || !m_statusBar.GetSafeHwnd())
+        return;
+    char text0[DRAWINFO_TEXT_SIZE] = {}, text1[DRAWINFO_NEXT_SIZE] = {};
+    pub->FormatDrawInfo(text0, text1);
+    m_statusBar.SetPaneText(0, text0);
+    m_statusBar.SetPaneText(1, text1);
+    CClientDC dc(&m_statusBar);
+    CFont* old = dc.SelectObject(m_statusBar.GetFont() ? m_statusBar.GetFont() : skin::DefaultFont());
+    const int width = dc.GetTextExtent(text0).cx;
+    dc.SelectObject(old);
+    m_statusBar.SetPaneInfo(0, ID_SEPARATOR, SBPS_POPOUT, width);
+}
+
+void CMainFrame::SettingsChanged() {
+    if (!m_barsMade || !App().commands)
+        return;
+    const int rows = App().commands->FillCommandList(&m_navigator.List());
+    m_navigator.SetListHeight(rows * 13 + 30);
+}
+
+void CMainFrame::DataChanged() {
+    UpdateStatusTexts();
+    if (m_currentHost)
+        m_currentHost->RefreshAll();
+}
+
+void CMainFrame::LotteryClosing() {
+    if (!m_currentHost)
+        return;
+    m_currentHost->ShowCurrent(SW_HIDE);
+    if (m_barsMade)
+        m_navigator.Tree().DeleteAllItems();
+    if (m_currentEntry)
+        m_currentEntry->savedActiveWnd = m_view ? m_view->activeWnd : nullptr;
+    m_currentHost = nullptr;
+    m_currentEntry = nullptr;
+    if (m_view)
+        m_view->activeWnd = nullptr;
+}
+
+bool CMainFrame::SwitchLottery() {
+    CString key;
+    if (IZovPubFunc* pub = PubFunc())
+        key = pub->GetSettingsPrefix(0x72);
+    else if (App().drawData)
+        key.Format("%08X", (unsigned)App().drawData->GetLotteryId());
+    for (auto& entry : m_entries)
+        if (key == entry->key) {
+            m_currentHost = entry->host.get();
+            m_currentHost->ShowCurrent(SW_SHOW);
+            m_view->activeWnd = entry->savedActiveWnd;
+            if (entry->savedActiveWnd) {
+                CRect r;
+                m_view->GetClientRect(&r);
+                ::MoveWindow(entry->savedActiveWnd, 0, 0, r.Width(), r.Height(), TRUE);
+            }
+            m_currentEntry = entry.get();
+            return false;
+        }
+    auto entry = std::make_unique<LotteryEntry>();
+    entry->host = std::make_unique<CFunctionWndHost>();
+    entry->host->SetParentWindow(m_view->m_hWnd);
+    std::strncpy(entry->key, key, sizeof entry->key - 1);
+    m_view->activeWnd = nullptr;
+    m_currentEntry = entry.get();
+    m_currentHost = entry->host.get();
+    m_entries.push_back(std::move(entry));
+    if (m_entries.size() > kMaxEntries)
+        m_entries.pop_front(); // its host closes all its feature windows
+    return true;
+}
+
+void CMainFrame::LotteryChanged() {
+    if (!m_view)
+        return;
+    const bool isNew = SwitchLottery();
+    m_view->showBackground = m_currentEntry->savedActiveWnd == nullptr;
+    if (m_barsMade)
+        m_currentHost->BuildTree(&m_navigator.Tree());
+    m_view->Invalidate();
+    if (isNew)
+        DataChanged();
+    else
+        UpdateStatusTexts();
+}
+
+void CMainFrame::OnTreeSelChanged() {
+    CTreeCtrl& tree = m_navigator.Tree();
+    HTREEITEM item = tree.GetSelectedItem();
+    if (!item || !m_currentHost)
+        return;
+    CWaitCursor wait;
+    const DWORD own = (DWORD)tree.GetItemData(item);
+    FunctionId id = own;
+    int subId = 0;
+    if (item == tree.GetRootItem()) {
+        id = FUNC_ROOT;
+    } else {
+        for (HTREEITEM p = tree.GetParentItem(item); p; p = tree.GetParentItem(p)) {
+            const DWORD data = (DWORD)tree.GetItemData(p);
+            if (!data)
+                continue;
+            if (data == FUNC_ROOT) {
+                id = own;
+                subId = 0;
+            } else {
+                id = data;
+                subId = (int)own;
+            }
+            break;
+        }
+    }
+    const intptr_t result = m_currentHost->SelectFunction(id, subId);
+    if (result == CFunctionWndHost::kShowBackground) {
+        m_view->activeWnd = nullptr;
+        m_view->showBackground = 1;
+        m_view->Invalidate();
+        m_view->UpdateWindow();
+    } else if (result) {
+        m_view->showBackground = 0;
+        m_view->activeWnd = (HWND)result;
+    }
+}
+
+void CMainFrame::SelectFirstItem() {
+    if (!m_barsMade)
+        return;
+    CTreeCtrl& tree = m_navigator.Tree();
+    if (HTREEITEM first = tree.GetChildItem(tree.GetRootItem()))
+        tree.SelectItem(first);
+}
+
+LRESULT CMainFrame::OnSendCodes(WPARAM source, LPARAM handle) {
+    // The set is reached only through a live handle; a stale or made-up value finds nothing.
+    ICodeData* codes = LookupCodeSet(handle);
+    CloseObjectHandle(handle);
+    SelectFirstItem();
+    HWND active = m_view ? m_view->activeWnd : nullptr;
+    if (active && ::IsWindow(active) && codes) {
+        ScopedCodeSetHandle passed(codes);
+        ::SendMessage(active, WM_FUNCWND_SENDCODES, source, passed.Get());
+        if (CWnd* w = CWnd::FromHandle(active))
+            w->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE);
+    }
+    if (codes && (source == CODESRC_SKIP || source == CODESRC_SMART || source == CODESRC_TOOLS) &&
+        App().host) {
+        void* object = codes;
+        App().host->ReleaseInstance(&object);
+    }
+    return 0;
+}
+
+LRESULT CMainFrame::OnSelectFunction(WPARAM id, LPARAM lParam) {
+    if (!m_barsMade)
+        return 0;
+    CTreeCtrl& tree = m_navigator.Tree();
+    HTREEITEM root = tree.GetRootItem();
+    HTREEITEM found = root && (DWORD)tree.GetItemData(root) == (DWORD)id ? root : nullptr;
+    for (int i = 1; !found; ++i) {
+        HTREEITEM item = CFunctionWndHost::ItemAtPreOrder(&tree, i);
+        if (!item)
+            break;
+        if ((DWORD)tree.GetItemData(item) == (DWORD)id)
+            found = item;
+    }
+    if (!found)
+        return 0;
+    tree.SelectItem(found);
+    HWND active = m_view ? m_view->activeWnd : nullptr;
+    return active && ::IsWindow(active) ? ::SendMessage(active, WM_FUNCWND_SELECT, id, lParam) : 0;
+}
+
+void CMainFrame::PumpWhile(const std::function<bool()>& waiting) {
+    for (int round = 0; round < 1000 && waiting(); ++round) {
+        MSG msg;
+        if (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessage(&msg);
+        Sleep(10);
+    }
+}
+
+LRESULT CMainFrame::OnPickTransfer(WPARAM kind, LPARAM lParam) {
+    PumpWhile([this] { return !m_ready; });
+    SelectFirstItem();
+    PumpWhile([this] { return m_view && !(m_view->activeWnd && ::IsWindowVisible(m_view->activeWnd)); });
+    HWND active = m_view ? m_view->activeWnd : nullptr;
+    if (!active || !::IsWindow(active))
+        return 0;
+    if (kind == PICK_TRANSFER_CODES) {
+        ICodeData* codes = LookupCodeSet(lParam);
+        if (!codes)
+            return 0;
+        ScopedCodeSetHandle passed(codes);
+        ::SendMessage(active, WM_FUNCWND_SENDCODES, CODESRC_TRANSFER, passed.Get());
+    } else if (kind == PICK_TRANSFER_CONDITIONS) {
+        ::SendMessage(active, WM_FILTER_PICKCONDITIONS, 1, lParam);
+    } else {
+        return 0;
+    }
+    if (CWnd* w = CWnd::FromHandle(active))
+        w->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE);
+    return 1;
+}
+
+void CMainFrame::OnFuncWndClose(WPARAM id) {
+    if (m_barsMade)
+        m_navigator.Tree().SelectItem(nullptr);
+    if (m_currentHost)
+        m_currentHost->CloseFunction((FunctionId)id);
+}
+
+CRect CMainFrame::NavigatorWindowRect() const {
+    CRect r;
+    m_navigator.GetWindowRect(&r);
+    return r;
+}
+
+void CMainFrame::ToggleNavigator() {
+    if (m_navigator.IsWindowVisible()) {
+        m_navigator.ShowWindow(SW_HIDE);
+        m_flexBar.SetExpanded(FALSE);
+    } else {
+        m_navigator.ShowWindow(SW_SHOW);
+        m_flexBar.SetExpanded(TRUE);
+    }
+    RecalcLayout();
+}
+
+void CMainFrame::HoverOpen() {
+    m_navigator.ShowWindow(SW_SHOW);
+    RecalcLayout();
+    const CRect r = NavigatorWindowRect();
+    m_flexBar.SetOpenState(TRUE, r.left, r.top, r.right, r.bottom);
+}
+
+void CMainFrame::HoverClose() {
+    m_navigator.ShowWindow(SW_HIDE);
+    m_flexBar.SetOpenState(FALSE, 0, 0, 0, 0);
+    RecalcLayout();
+}
+
+void CMainFrame::Dragged(int dx) {
+    int w = m_navigator.navWidth + dx;
+    if (w <= 50) {
+        m_navigator.ShowWindow(SW_HIDE);
+        m_flexBar.SetExpanded(FALSE);
+    } else {
+        CRect client;
+        GetClientRect(&client);
+        if (w + kFlexWidth > client.Width())
+            w = std::max(kFlexWidth, (int)client.Width() - kFlexWidth);
+        m_navigator.navWidth = w;
+    }
+    RecalcLayout();
+    const CRect r = NavigatorWindowRect();
+    m_flexBar.SetPaneRect(r.left, r.top, r.right, r.bottom);
+}
+
+void CMainFrame::DisplaySettings() {
+    CDisplaySettingsDlg dlg(this);
+    dlg.openMode = m_flexBar.GetOpenMode();
+    if (dlg.DoModal() != IDOK)
+        return;
+    if (dlg.openMode == CBaseFlexBar::ModeHover) {
+        m_navigator.ShowWindow(SW_HIDE);
+        RecalcLayout();
+    }
+    m_flexBar.SetOpenMode(dlg.openMode);
+}
+
+void CMainFrame::ToggleBar(UINT id) {
+    bool& shown = id == ID_VIEW_TOOLBAR ? m_toolBarShown : m_statusBarShown;
+    shown = !shown;
+    CWnd& bar = id == ID_VIEW_TOOLBAR ? (CWnd&)m_toolBar : (CWnd&)m_statusBar;
+    bar.ShowWindow(shown ? SW_SHOW : SW_HIDE);
+    m_menuBar.CheckMenuItem(id, shown ? MF_CHECKED : MF_UNCHECKED);
+    if (id == ID_VIEW_TOOLBAR && m_reBar.GetSafeHwnd()) {
+        CRect r;
+        m_reBar.GetClientRect(&r);
+        m_reBar.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(r.Width(), r.Height()));
+    }
+    SendMessage(WM_SIZE, SIZE_RESTORED, 0);
+}
+
+void CMainFrame::RunHostCommand(const char* name) {
+    if (App().host)
+        App().host->RunCommand(name, 0);
+}
+
+void CMainFrame::OpenUpdate() {
+    const char* folder = App().config ? App().config->GetPath(CFG_PATH_INSTALL) : nullptr;
+    if (!folder)
+        return;
+    if ((intptr_t)ShellExecute(m_hWnd, "open", CString(folder) + "Update", nullptr, nullptr, SW_SHOWNORMAL) <=
+        32)
+        ::MessageBox(m_hWnd, "无法启动在线升级程序。", "提示信息", MB_OK | MB_ICONINFORMATION);
+}
+
+void CMainFrame::OpenCalculator() {
+    if (!m_calculator.IsEmpty())
+        ShellExecute(m_hWnd, "open", m_calculator, "", "", SW_SHOWNORMAL);
+}
+
+void CMainFrame::OpenContact() {
+    const CString mail = SystemSetting("SupportMail");
+    // Only an address: the mail link cannot carry anything the shell would run.
+    if (!mail.IsEmpty() && mail.FindOneOf(" \t\"'<>?&") < 0 && mail.Find('@') > 0)
+        ShellExecute(m_hWnd, "open", "mailto:" + mail, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
+    switch (LOWORD(wParam)) {
+    case ID_SELECT_LOTTERY:
+        RunHostCommand("SelectLottery");
+        return TRUE;
+    case ID_PLAY_TYPE:
+        if (IsEnabled(CMD_CAP_PLAY_TYPE))
+            RunHostCommand("SelectPlayType");
+        else
+            ::MessageBox(m_hWnd, "当前彩票数据不提供玩法设置。", "提示信息", MB_OK | MB_ICONINFORMATION);
+        return TRUE;
+    case ID_ANALYSIS_MODE:
+        if (IsEnabled(CMD_CAP_ANALYSIS_MODE))
+            RunHostCommand("SelectAnalysisMode");
+        else
+            ::MessageBox(m_hWnd, "当前玩法不提供分析方式设置。", "提示信息", MB_OK | MB_ICONINFORMATION);
+        return TRUE;
+    case ID_DOWNLOAD:
+        RunHostCommand("DownloadData");
+        return TRUE;
+    case ID_INPUT_DATA:
+        RunHostCommand("InputData");
+        return TRUE;
+    case ID_APP_EXIT:
+        PostMessage(WM_CLOSE);
+        return TRUE;
+    case ID_DISPLAY_SETTINGS:
+        DisplaySettings();
+        return TRUE;
+    case ID_CODE_TYPE:
+        if (IsEnabled(CMD_CAP_CODE_TYPE))
+            RunHostCommand("SelectCodeType");
+        return TRUE;
+    case ID_DATA_RANGE:
+        RunHostCommand("SetDataRange");
+        return TRUE;
+    case ID_DATA_DIV:
+        RunHostCommand("SetDataDiv");
+        return TRUE;
+    case ID_DATA_ORDER:
+        RunHostCommand("SetDataOrder");
+        return TRUE;
+    case ID_RWL:
+        RunHostCommand("SetRWL");
+        return TRUE;
+    case ID_VIEW_TOOLBAR:
+    case ID_VIEW_STATUS_BAR:
+        ToggleBar(LOWORD(wParam));
+        return TRUE;
+    case ID_CHART:
+        if (!PickingName())
+            RunHostCommand("Vezad");
+        return TRUE;
+    case ID_MESSAGE:
+        RunHostCommand("Message");
+        return TRUE;
+    case ID_UPDATE:
+        OpenUpdate();
+        return TRUE;
+    case ID_LAUNCHER:
+        if (HWND launcher = App().host ? App().host->GetWindow(HOST_WND_LAUNCHER) : nullptr) {
+            ::ShowWindow(launcher, SW_SHOW);
+            ::SetForegroundWindow(launcher);
+        }
+        return TRUE;
+    case ID_CALCULATOR:
+        OpenCalculator();
+        return TRUE;
+    case ID_HELP:
+        RunHostCommand("Help");
+        return TRUE;
+    case ID_CONTACT:
+        OpenContact();
+        return TRUE;
+    case ID_APP_ABOUT:
+        RunHostCommand("About");
+        return TRUE;
+    case IDC_FLEX_TOGGLE:
+        if (m_barsMade)
+            ToggleNavigator();
+        return TRUE;
+    default:
+        return CBaseFrameWnd::OnCommand(wParam, lParam);
+    }
+}
+
+BOOL CMainFrame::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    const NMHDR* nm = (const NMHDR*)lParam;
+    if (nm && m_barsMade) {
+        if (nm->idFrom == IDC_FUNCTION_TREE && (int)nm->code == TVN_SELCHANGED) {
+            OnTreeSelChanged();
+            return TRUE;
+        }
+        if (nm->idFrom == IDC_SETTINGS_LIST && (int)nm->code == NM_DBLCLK) {
+            const int row = m_navigator.List().GetNextItem(-1, LVNI_SELECTED);
+            if (row >= 0 && App().commands)
+                App().commands->RunListItem(&m_navigator.List(), row);
+            return TRUE;
+        }
+    }
+    return CBaseFrameWnd::OnNotify(wParam, lParam, result);
+}
+
+void CMainFrame::OnSize(UINT type, int cx, int cy) {
+    GetClientRect(&m_clientRect);
+    if (m_barsMade) {
+        const CRect nav = NavigatorWindowRect();
+        m_flexBar.SetOpenState(m_flexBar.IsExpanded(), nav.left, nav.top, nav.right, nav.bottom);
+        m_flexBar.SetDragBounds(0, 0, m_clientRect.right - kViewMinWidth, m_clientRect.bottom);
+        CRect navClient;
+        m_navigator.GetClientRect(&navClient);
+        const int left = m_clientRect.Width() - navClient.Width() - kFlexWidth;
+        if (left >= 0 && left < kViewMinWidth)
+            m_navigator.navWidth = m_clientRect.right - (kViewMinWidth + kFlexWidth);
+    }
+    CBaseFrameWnd::OnSize(type, cx, cy);
+}
+
+void CMainFrame::OnMove(int x, int y) {
+    if (m_barsMade) {
+        const CRect nav = NavigatorWindowRect();
+        m_flexBar.SetOpenState(m_flexBar.IsExpanded(), nav.left, nav.top, nav.right, nav.bottom);
+    }
+    CBaseFrameWnd::OnMove(x, y);
+}
+
+void CMainFrame::RecalcLayout(BOOL notify) {
+    CBaseFrameWnd::RecalcLayout(notify);
+}
+
+void CMainFrame::ClampSizing(UINT edge, RECT* r) {
+    if (!r)
+        return;
+    const bool low = r->bottom - r->top < kMinHeight, narrow = r->right - r->left < kMinWidth;
+    switch (edge) {
+    case WMSZ_LEFT:
+    case WMSZ_BOTTOM:
+    case WMSZ_BOTTOMLEFT:
+        if (low)
+            r->bottom = r->top + kMinHeight;
+        if (narrow)
+            r->left = r->right - kMinWidth;
+        break;
+    case WMSZ_TOP:
+    case WMSZ_TOPLEFT:
+        if (low)
+            r->top = r->bottom - kMinHeight;
+        if (narrow)
+            r->left = r->right - kMinWidth;
+        break;
+    case WMSZ_RIGHT:
+    case WMSZ_TOPRIGHT:
+        if (low)
+            r->top = r->bottom - kMinHeight;
+        if (narrow)
+            r->right = r->left + kMinWidth;
+        break;
+    case WMSZ_BOTTOMRIGHT:
+        if (low)
+            r->bottom = r->top + kMinHeight;
+        if (narrow)
+            r->right = r->left + kMinWidth;
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainFrame::OnClose() {
+    for (auto& entry : m_entries) {
+        entry->host->CloseFunction(FUNC_ROOT);
+        entry->savedActiveWnd = nullptr;
+    }
+    if (m_barsMade)
+        m_navigator.Tree().DeleteAllItems();
+    if (IConfig* config = App().config; config && m_barsMade) {
+        if (config->GetValue(kConfigOpenMode, nullptr, 0) != m_flexBar.GetOpenMode())
+            config->SetValue(kConfigOpenMode, m_flexBar.GetOpenMode(), nullptr);
+        if (config->GetValue(kConfigNavWidth, nullptr, 0) != m_navigator.navWidth)
+            config->SetValue(kConfigNavWidth, m_navigator.navWidth, nullptr);
+    }
+    if (m_icon) {
+        SetWindowIcon(m_hWnd, nullptr, TRUE);
+        SetWindowIcon(m_hWnd, nullptr, FALSE);
+        DestroyIcon(m_icon);
+        m_icon = nullptr;
+    }
+    IZovMain* host = App().host;
+    CBaseFrameWnd::OnClose(); // the frame is gone after this
+    PostQuitMessage(0);
+    if (host && !host->IsChartRunning())
+        if (HWND launcher = host->GetWindow(HOST_WND_LAUNCHER)) {
+            ::ShowWindow(launcher, SW_SHOW);
+            ::SetForegroundWindow(launcher);
+        }
+}
+
+BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
+    if (m_currentHost && m_currentHost->PreTranslateMessage(msg))
+        return TRUE;
+    if (m_barsMade && msg && (msg->hwnd == m_navigator.m_hWnd || ::IsChild(m_navigator.m_hWnd, msg->hwnd)))
+        m_navigator.PreTranslateMessage(msg);
+    return CBaseFrameWnd::PreTranslateMessage(msg);
+}
+
+IFilterWnd* CMainFrame::GetFilterWnd() {
+    return m_currentHost ? m_currentHost->GetFilterWnd() : nullptr;
+}
+
+LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SHELL_NOTIFY:
+        if (wParam == 0 && !m_barsMade)
+            FirstShow();
+        return 0;
+    case WM_PICKING_SETTINGS_CHANGED:
+        SettingsChanged();
+        return 0;
+    case WM_PICKING_DATA_CHANGED:
+        DataChanged();
+        return 0;
+    case WM_PICKING_LOTTERY:
+        if (lParam == 0)
+            LotteryClosing();
+        else
+            LotteryChanged();
+        return 0;
+    case WM_FUNCWND_CLOSE:
+        OnFuncWndClose(wParam);
+        return 0;
+    case WM_FUNCWND_SENDCODES:
+        return OnSendCodes(wParam, lParam);
+    case WM_FUNCWND_SELECT:
+        return OnSelectFunction(wParam, lParam);
+    case WM_PICK_TRANSFER:
+        return OnPickTransfer(wParam, lParam);
+    case WM_FLEX_HOVER_OPEN:
+        if (m_barsMade)
+            HoverOpen();
+        return 0;
+    case WM_FLEX_HOVER_CLOSE:
+        if (m_barsMade)
+            HoverClose();
+        return 0;
+    case WM_FLEX_DRAGGED:
+        if (m_barsMade)
+            Dragged((int)(intptr_t)wParam);
+        return 0;
+    case WM_SIZING:
+        ClampSizing((UINT)wParam, (RECT*)lParam);
+        return TRUE;
+    default:
+        return CBaseFrameWnd::WindowProc(message, wParam, lParam);
+    }
+}

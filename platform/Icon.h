@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/WinHandles.h"
+
+// Icons: loaded from a file (".ico" or any picture the layer reads) into a handle the layer
+// issues, apart from the cursor handles. A window shows one icon; big and small are one here.
+PLATFORM_API HICON LoadIconFile(LPCTSTR path); // null when the file is missing or no picture
+PLATFORM_API BOOL DestroyIcon(HICON icon);
+// Sets the window's icon (null: none) and answers the previous one, as WM_SETICON does.
+PLATFORM_API HICON SetWindowIcon(HWND hwnd, HICON icon, BOOL big);
+PLATFORM_API HICON GetWindowIcon(HWND hwnd, BOOL big);

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <sys/types.h>
+
+// The loopback HTTP server of testing/http_server.py, started by the test and ended with it:
+// files with ranges and validators, redirects and faults switched by Control. Needs no network.
+class LocalHttpServer {
+public:
+    // forking: one process per connection (for throughput; Control, Put and Log then do not
+    // reach the other connections). genBytes: serve "gen<genBytes>.bin", made at the start.
+    explicit LocalHttpServer(bool forking = false, long long genBytes = 0);
+    ~LocalHttpServer();
+    LocalHttpServer(const LocalHttpServer&) = delete;
+    LocalHttpServer& operator=(const LocalHttpServer&) = delete;
+
+    bool Running() const { return m_port > 0; }
+    int Port() const { return m_port; }
+    // "http://127.0.0.1:<port>" + path.
+    std::string Url(const std::string& path) const;
+    // Switches the server: mode normal, cut (k body bytes then the connection closes), norange
+    // (200 for every Range), e500 (503 for everything), slow (k bytes every 20 ms); etag (empty
+    // for none) and lastmod.
+    bool Control(const std::string& query);
+    // Serves data under name from now on.
+    bool Put(const std::string& name, const std::string& data);
+    // The requests since the last clear, one line each: "GET /path range=... auth=... host=...".
+    std::string Log(bool clear = true);
+    // A plain GET; empty on failure.
+    std::string Fetch(const std::string& path);
+    // The contents the server holds for its built-in files (as the script makes them).
+    static std::string DataBin();
+
+private:
+    pid_t m_pid = -1;
+    int m_port = 0;
+};
