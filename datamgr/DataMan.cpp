@@ -122,6 +122,7 @@ void CDataMan::GetKey(ComponentKey* out) {
 }
 
 int CDataMan::Initialize(IZovMain* host) {
+    drawData_.SetHost(host);
     // The configuration (host service 1) holds the settings the views are built from.
     IConfig* config =
         host && !options_.settings ? static_cast<IConfig*>(host->GetInterface(HOST_SVC_CONFIG)) : nullptr;

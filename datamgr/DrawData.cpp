@@ -1,4 +1,9 @@
 #include "datamgr/DrawData.h"
+#include "interfaces/DrawFilterSet.h"
+#include "interfaces/HostServices.h"
+#include "interfaces/IParse.h"
+#include "interfaces/IZovFilter.h"
+#include "interfaces/IZovMain.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -190,7 +195,7 @@ void CDrawData::Rebuild() {
     ViewSettings s = ReadViewSettings(*settings_, desc_->id);
     testSetting_ = s.testNumber;
     sourceSetting_ = s.source;
-    std::unique_ptr<Snapshot> next = BuildView(*desc_, levels_, stored_, TestOnly(), s);
+    std::unique_ptr<Snapshot> next = ApplyDrawFilter(BuildView(*desc_, levels_, stored_, TestOnly(), s), s);
     if (view_)
         retired_.push_back(std::move(view_));
     // Records of earlier views stay valid for a while: callers that hold one re-fetch after
@@ -198,6 +203,39 @@ void CDrawData::Rebuild() {
     if (retired_.size() > 32)
         retired_.erase(retired_.begin());
     view_ = std::move(next);
+}
+
+std::unique_ptr<Snapshot> CDrawData::ApplyDrawFilter(std::unique_ptr<Snapshot> next, const ViewSettings& s) {
+    uint32_t handle = 0;
+    std::memcpy(&handle, s.filter + 1, 4);
+    IZovFilter* set = s.filter[0] == 1 ? LookupDrawFilterSet(handle) : nullptr;
+    auto* main = host_ ? static_cast<IParse*>(host_->GetInterface(HOST_SVC_PARSE_MAIN)) : nullptr;
+    auto* alt = host_ ? static_cast<IParse*>(host_->GetInterface(HOST_SVC_PARSE_ALT)) : nullptr;
+    if (!set || !main || !alt || next->draws.empty())
+        return next;
+    if (view_)
+        retired_.push_back(std::move(view_));
+    view_ = std::move(next);
+    std::vector<ViewRecord> kept;
+    if (set->PrepareCheck(1, 1)) {
+        auto result = std::make_unique<FilterResult>();
+        for (size_t p = 0; p < view_->draws.size(); ++p) {
+            main->SetNumber(view_->draws[p].numbers);
+            alt->SetNumber(view_->draws[p].numbers);
+            std::memset(result.get(), 0, sizeof(FilterResult));
+            if (set->CheckDraw(int(p), result.get()))
+                kept.push_back(view_->draws[p]);
+        }
+        set->EndCheck();
+    } else {
+        kept = view_->draws;
+    }
+    auto filtered = std::make_unique<Snapshot>();
+    filtered->lowest = view_->lowest;
+    filtered->highest = view_->highest;
+    filtered->draws = std::move(kept);
+    filtered->history.Build(filtered->draws, levels_.analysis.count, filtered->lowest, filtered->highest);
+    return filtered;
 }
 
 void CDrawData::Reload(unsigned /*what*/) {

@@ -9,6 +9,8 @@
 #include "datamgr/View.h"
 #include "interfaces/IDrawData.h"
 
+class IZovMain;
+
 namespace datamgr {
 
 // The proposal for the draw after a given one.
@@ -33,6 +35,8 @@ public:
     void Close();
     bool IsOpen() const { return desc_ != nullptr; }
     void SetSettings(ISettingsSource* settings) { settings_ = settings; }
+    // The host whose analysers (services 50 and 51) test the draws against the draw filter.
+    void SetHost(IZovMain* host) { host_ = host; }
 
     // The data manager's view of the store, and its changes (view 1 follows at once).
     const std::vector<StoredDraw>& Stored() const { return stored_; }
@@ -98,6 +102,10 @@ private:
     int testSetting_ = -1;
     int sourceSetting_ = 0; // data source of the last rebuild
 
+    // The draw filter (setting 4016): the draws of next that its condition set rejects are
+    // left out. The set reads the history from next while it tests, so next is current then.
+    std::unique_ptr<Snapshot> ApplyDrawFilter(std::unique_ptr<Snapshot> next, const ViewSettings& s);
+    IZovMain* host_ = nullptr;
     std::unique_ptr<Snapshot> view_;
     std::vector<std::unique_ptr<Snapshot>> retired_; // earlier views, for records still held
     ViewRecord forecast_;

@@ -163,6 +163,7 @@ void CHostCore::Shutdown() {
         return;
     started_ = false;
     CZovHost& host = *host_;
+    host.ReleaseConPickWnd();
     // The command component's module releases what it made through the host, so it goes
     // while everything it may reach still exists; the configuration is saved before.
     if (IConfig* config = host.Config())

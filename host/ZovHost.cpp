@@ -1,17 +1,18 @@
 #include "host/ZovHost.h"
+#include "interfaces/IConPickWnd.h"
 
 #include "host/ComponentManager.h"
 #include "host/HostLog.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDataMan.h"
+#include "interfaces/IInput.h"
 #include "interfaces/IParse.h"
 #include "interfaces/IVezad.h"
 #include "interfaces/IZaruze.h"
 #include "interfaces/IZovCmd.h"
 #include "interfaces/Messages.h"
 #include "interfaces/ParseBinding.h"
-#include "interfaces/IInput.h"
 #include "platform/Message.h"
 #include "platform/Thread.h"
 #include "platform/Wnd.h"
@@ -84,10 +85,38 @@ void* CZovHost::GetInterface(int service) {
     case HOST_SVC_PARSE_MAIN:
     case HOST_SVC_PARSE_ALT:
         return Analyser(service);
+    case HOST_SVC_CONPICKWND: {
+        std::lock_guard<std::mutex> lock(conPickMutex_);
+        if (!conPick_ && !conPickTried_) {
+            conPickTried_ = true;
+            ComponentKey key = ConPickWndKey();
+            void* object = nullptr;
+            if (CreateInstance(&key, &object) && object) {
+                conPick_ = static_cast<IConPickWnd*>(object);
+                conPick_->Initialize(this, launcher_);
+            } else {
+                Log("IConPickWnd could not be created");
+            }
+        }
+        return conPick_;
+    }
     default:
-        // Service 8 needs the condition-picking module, which this build does not hold yet.
         return nullptr;
     }
+}
+
+void CZovHost::ReleaseConPickWnd() {
+    IConPickWnd* window = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(conPickMutex_);
+        window = conPick_;
+        conPick_ = nullptr;
+        conPickTried_ = false;
+    }
+    if (!window)
+        return;
+    void* object = window;
+    ReleaseInstance(&object);
 }
 
 HWND CZovHost::GetWindow(int which) {
@@ -337,7 +366,8 @@ void CZovHost::Notify(int code) {
         break;
     default:
         break;
-    }    if (HWND launcher = launcher_; launcher && IsWindow(launcher))
+    }
+    if (HWND launcher = launcher_; launcher && IsWindow(launcher))
         PostMessage(launcher, kLauncherNotify, WPARAM(code), 0);
 }
 
@@ -389,6 +419,11 @@ void CZovHost::EndLotteryChange() {
     Notify(HOST_NOTIFY_SETTINGS_CHANGED);
     if (data)
         data->Reload(0xF0000000u);
+    {
+        std::lock_guard<std::mutex> lock(conPickMutex_);
+        if (conPick_)
+            conPick_->SelectWindow();
+    }
     Notify(HOST_NOTIFY_LOTTERY_CHANGED);
     lotteryOpen_ = data != nullptr;
     if (data)

@@ -19,6 +19,7 @@ class IParse;
 class IVezad;
 class IZaruze;
 class IZovCmd;
+class IConPickWnd;
 
 // The host object every component receives. It hands out the core components by service
 // number, creates and releases components through the manager, runs named commands, brackets
@@ -66,6 +67,9 @@ public:
     IConfig* Config() const { return config_; }
     IDataMan* DataMan() const { return dataMan_; }
     IZovCmd* Command() const { return command_; }
+    // Host service 8, made on its first request; released at shut-down (its windows write
+    // their pick files then).
+    void ReleaseConPickWnd();
     // The current lottery's description, read at start-up and refilled by the lottery switch.
     LotteryInfo* LotteryInfoBuffer() { return lotteryInfo_.get(); }
 
@@ -131,6 +135,9 @@ private:
     void* pubFunc_ = nullptr;
     IZovCmd* command_ = nullptr;
     std::unique_ptr<LotteryInfo> lotteryInfo_;
+    std::mutex conPickMutex_;
+    IConPickWnd* conPick_ = nullptr;
+    bool conPickTried_ = false;
 
     std::atomic<HWND> launcher_{nullptr};
     std::atomic<IVezad*> chart_{nullptr};

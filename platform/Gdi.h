@@ -34,6 +34,7 @@ inline constexpr BYTE VARIABLE_PITCH = 2; inline constexpr BYTE FF_DONTCARE = 0;
 inline constexpr BYTE FF_ROMAN = 0x10; inline constexpr BYTE FF_SWISS = 0x20;
 inline constexpr BYTE FF_MODERN = 0x30;
 inline constexpr BYTE OUT_DEFAULT_PRECIS = 0; inline constexpr BYTE CLIP_DEFAULT_PRECIS = 0;
+inline constexpr BYTE OUT_STRING_PRECIS = 1; inline constexpr BYTE CLIP_CHARACTER_PRECIS = 1;
 inline constexpr BYTE DEFAULT_QUALITY = 0; inline constexpr BYTE PROOF_QUALITY = 2;
 // Stock objects.
 inline constexpr int WHITE_BRUSH = 0; inline constexpr int LTGRAY_BRUSH = 1;

@@ -107,9 +107,20 @@ void NoteKeyState(UINT vk, bool down) {
     }
 }
 
+namespace {
+thread_local int g_eventModifiers = -1;
+}
+
+int NoteEventModifiers(int qtModifiers) {
+    const int previous = g_eventModifiers;
+    g_eventModifiers = qtModifiers;
+    return previous;
+}
+
 short GetKeyState(int vk) {
     bool down = false;
-    Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers();
+    Qt::KeyboardModifiers mods = g_eventModifiers >= 0 ? Qt::KeyboardModifiers(g_eventModifiers)
+                                                       : QGuiApplication::keyboardModifiers();
     Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
     switch (vk) {
     case VK_SHIFT: case VK_LSHIFT: case VK_RSHIFT: down = mods & Qt::ShiftModifier; break;

@@ -40,6 +40,11 @@ PLATFORM_API short GetKeyState(int vk);
 PLATFORM_API short GetAsyncKeyState(int vk);
 // The layer notes key transitions as it delivers them.
 PLATFORM_API void NoteKeyState(UINT vk, bool down);
+// While the layer delivers a key or mouse event, GetKeyState answers for Shift, Ctrl and Alt
+// what that event carries (the state when the original would have queued the message), not the
+// application's latest state. The layer sets it around the delivery (Qt modifier bits), -1 ends
+// it; it answers the value it replaces so nested deliveries restore it.
+PLATFORM_API int NoteEventModifiers(int qtModifiers);
 
 // Cursors. Standard ids are small integers given as text pointers, as the original does.
 #define MAKEINTRESOURCE(i) ((LPCTSTR)(uintptr_t)(WORD)(i))

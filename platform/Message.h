@@ -88,6 +88,11 @@ struct MSG {
 };
 typedef MSG* LPMSG;
 
+// WM_SYSCOMMAND commands (low four bits are the system's own).
+inline constexpr UINT SC_SIZE = 0xF000; inline constexpr UINT SC_MOVE = 0xF010;
+inline constexpr UINT SC_MINIMIZE = 0xF020; inline constexpr UINT SC_MAXIMIZE = 0xF030;
+inline constexpr UINT SC_CLOSE = 0xF060; inline constexpr UINT SC_RESTORE = 0xF120;
+
 struct MINMAXINFO {
     POINT ptReserved;
     POINT ptMaxSize;

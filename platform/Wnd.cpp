@@ -297,6 +297,13 @@ bool PreTranslateInput(CWnd::Impl* impl, UINT message, WPARAM wp, LPARAM lp) {
     return RunPreTranslate(&m);
 }
 
+// The modifiers an input event carries, for GetKeyState while the event is delivered.
+struct EventModifiers {
+    explicit EventModifiers(Qt::KeyboardModifiers mods) : previous(NoteEventModifiers(int(mods))) {}
+    ~EventModifiers() { NoteEventModifiers(previous); }
+    int previous;
+};
+
 bool HandleMouse(CWnd::Impl* impl, QWidget* target, QMouseEvent* me) {
     UINT base = 0;
     switch (me->button()) {
@@ -315,6 +322,7 @@ bool HandleMouse(CWnd::Impl* impl, QWidget* target, QMouseEvent* me) {
     }
     if (!message)
         return false;
+    EventModifiers modifiers(me->modifiers());
     CPoint p = ClientPoint(impl, target, me->position());
     UINT keys = MouseKeyFlags(me->buttons(), me->modifiers());
     HWND hwnd = impl->hwnd;
@@ -371,6 +379,7 @@ void SendChars(CWnd::Impl* impl, QWidget* target, QEvent* ev, const QString& tex
 }
 
 bool HandleKey(CWnd::Impl* impl, QWidget* target, QKeyEvent* ke) {
+    EventModifiers modifiers(ke->modifiers());
     bool press = ke->type() == QEvent::KeyPress;
     UINT vk = VkFromQtKey(ke->key(), ke->modifiers());
     NoteKeyState(vk, press);

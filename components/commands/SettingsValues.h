@@ -72,7 +72,7 @@ static_assert(sizeof(ProductSetting) == 12);
 inline constexpr int kCustomPartitionSize = 84;
 inline constexpr int kPartitionTextOffsets[4] = {1, 22, 43, 64};
 
-// 4016, per kind. The reference is a handle of this process (see FilterSetHandles.h),
+// 4016, per kind. The reference is a handle of this process (interfaces/DrawFilterSet.h),
 // never an address: a stale or made-up value finds nothing.
 struct DrawFilterSetting {
     BYTE enabled;       // 0

@@ -4,9 +4,9 @@
 #include "components/commands/settings/SettingsRunners.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/IZovMain.h"
-#include "platform/Handle.h"
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
+#include "platform/ObjectHandle.h"
 #include <QDesktopServices>
 #include <QString>
 #include <QUrl>
@@ -14,10 +14,6 @@
 namespace zovcmd {
 
 namespace {
-
-// A held object's entry in the layer's handle table: only its number is used, so that a value
-// read back from a setting is checked against the live objects and never dereferenced.
-struct HeldObject : KernelObject {};
 
 int NotYetAvailable(DialogRequest&) {
     ShowNotYetAvailable();
@@ -60,15 +56,17 @@ void CZovCmdApp::ResetHooks() {
     openDocument = DesktopOpen;
 }
 
-uint32_t CZovCmdApp::AddInstance(void* object) {
+uint32_t CZovCmdApp::AddInstance(void* object, const char* kind) {
     if (!object)
         return 0;
-    HANDLE h = RegisterHandle(std::make_shared<HeldObject>());
-    uint32_t handle = uint32_t(reinterpret_cast<uintptr_t>(h));
-    if (!h || uintptr_t(handle) != reinterpret_cast<uintptr_t>(h)) {
+    // A value read back from a setting is checked against the layer's open handles (other
+    // modules look the object up by its kind) and never dereferenced.
+    LPARAM h = OpenObjectHandle(object, kind ? kind : "ZovCmd.instance");
+    uint32_t handle = uint32_t(h);
+    if (!h || LPARAM(handle) != h) {
         // A handle that does not fit the stored 32 bits cannot be kept in a setting.
         if (h)
-            CloseHandle(h);
+            CloseObjectHandle(h);
         handle = 0;
     }
     instances.push_back({object, handle});
@@ -89,7 +87,7 @@ void CZovCmdApp::ExitInstance() {
         Instance last = instances.back();
         instances.pop_back();
         if (last.handle)
-            CloseHandle(reinterpret_cast<HANDLE>(uintptr_t(last.handle)));
+            CloseObjectHandle(LPARAM(last.handle));
         if (host)
             host->ReleaseInstance(&last.object);
     }

@@ -85,8 +85,9 @@ public:
     CZovCmdApp(const CZovCmdApp&) = delete;
     CZovCmdApp& operator=(const CZovCmdApp&) = delete;
 
-    // Keeps an object for release at unload; returns its handle (never 0).
-    uint32_t AddInstance(void* object);
+    // Keeps an object for release at unload; returns its handle (0 when none could be had),
+    // opened in the layer under kind so that other modules can look the object up.
+    uint32_t AddInstance(void* object, const char* kind = nullptr);
     // The object of a handle given by AddInstance, or null for any other value.
     void* FindInstance(uint32_t handle) const;
     // Exit handling: releases the instances, last first, and forgets the host's buffer.

@@ -157,7 +157,11 @@ int CZovFilter::Save(HANDLE file, char* errorText, int groupIndex, int errorSize
         (!payload.empty() && !BlockRead(file, payload.data(), payload.size())))
         return fail("写文件失败(4)！");
     header.payloadLength = int32_t(payload.size());
-    Sums(payload, &header.oddSum, &header.evenSum);
+    // The header is packed: its sums are filled through locals, never through unaligned pointers.
+    int32_t odd = 0, even = 0;
+    Sums(payload, &odd, &even);
+    header.oddSum = odd;
+    header.evenSum = even;
     if (groupIndex != -1)
         header.groupCount = 1;
     if (!BlockSeek(file, start) || !BlockWrite(file, &header, sizeof header) || !BlockSeek(file, end))

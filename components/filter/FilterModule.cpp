@@ -1,5 +1,8 @@
 #include "components/filter/FilterModule.h"
 #include "components/filter/ConHis.h"
+#include "components/filter/ConPickWnd.h"
+#include "components/filter/Validate.h"
+#include "components/filter/ZovConWnd.h"
 #include "components/filter/ZovFilter.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/IZovMain.h"
@@ -57,8 +60,19 @@ int FilterCreateInstance(const ComponentKey* key, void** out) {
         auto* condition = new (std::nothrow) CConHis;
         return condition && condition->QueryInterface(out) ? 1 : 0;
     }
+    case KIND_VALIDATE: {
+        auto* validate = new (std::nothrow) CValidate;
+        return validate && validate->QueryInterface(out) ? 1 : 0;
+    }
+    case KIND_CONWND: {
+        auto* window = new (std::nothrow) CZovConWnd;
+        return window && window->QueryInterface(out) ? 1 : 0;
+    }
+    case KIND_PICKWND: {
+        auto* window = new (std::nothrow) CConPickWnd;
+        return window && window->QueryInterface(out) ? 1 : 0;
+    }
     default:
-        // The validation and window components come with the condition windows.
         return 0;
     }
 }
@@ -76,6 +90,15 @@ int FilterReleaseInstance(void** object) {
         break;
     case KIND_CONHIS:
         static_cast<ICondition*>(*object)->Destroy(TRUE);
+        break;
+    case KIND_CONWND:
+        delete static_cast<CZovConWnd*>(static_cast<IZovConWnd*>(*object));
+        break;
+    case KIND_VALIDATE:
+        delete static_cast<CValidate*>(static_cast<IValidate*>(*object));
+        break;
+    case KIND_PICKWND:
+        delete static_cast<CConPickWnd*>(static_cast<IConPickWnd*>(*object));
         break;
     default:
         return 0;

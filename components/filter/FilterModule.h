@@ -19,7 +19,7 @@ FilterApp& TheFilterApp();
 void CacheHostServices(IZovMain* host);
 
 // The two exports, tested against the key table in order: IZovFilter, IValidate, IConHis,
-// IZovConWnd, IConPickWnd. The window interfaces are not served yet.
+// IZovConWnd, IConPickWnd.
 int FilterCreateInstance(const ComponentKey* key, void** out);
 int FilterReleaseInstance(void** object);
 

@@ -77,7 +77,7 @@ CCnt3DBit::CCnt3DBit() : CCnt3DCondition(FCID, "ICnt3DBit") {}
 
 int CCnt3DBit::Edit() {
     CCnt3DBitDlg dlg;
-    dlg.Bind(this, &m_record, m_descriptor, m_analyser);
+    dlg.Bind(this, &m_record, m_descriptor, m_analyser, TriSiftApp().m_pubFunc, TriSiftApp().m_input);
     return int(dlg.DoModal());
 }
 

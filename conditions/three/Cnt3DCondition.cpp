@@ -1,4 +1,5 @@
 #include "conditions/three/Cnt3DCondition.h"
+#include "conditions/three/DlgItems.h"
 #include "conditions/three/TriSiftApp.h"
 #include "conditions/three/TriTables.h"
 #include "interfaces/IParse.h"
@@ -55,72 +56,28 @@ int CCnt3DCondition::SetSixItemValues(int id, CUIntArray* values, BOOL keep) {
 }
 
 int CCnt3DCondition::RunDialog(CBaseConditionDlg& dlg) {
-    dlg.m_pRecord = &m_record;
-    dlg.m_pDescriptor = m_descriptor;
-    dlg.m_pAnalyser = m_analyser;
-    dlg.m_pPubFunc = TriSiftApp().m_pubFunc;
-    dlg.m_pInput = TriSiftApp().m_input;
-    dlg.m_pCondition = this;
-    return int(dlg.DoModal());
+    return tri::RunConditionDialog(dlg, this, &m_record, m_descriptor, m_analyser, TriSiftApp().m_pubFunc,
+                                   TriSiftApp().m_input);
 }
 
 int CCnt3DCondition::KeepOrDrop(int id, int ok) {
     if (ok)
         return 1;
     // No unusable item is left behind.
-    for (int i = 0; i < m_record.header.subCount; ++i)
-        if (m_record.items[i].id == id) {
-            RemoveSubCondition(i);
-            break;
-        }
+    RemoveSubCondition(tri::ItemIndex(m_record, id));
     return 0;
 }
 
-namespace {
-
-IZovPubFunc* ParsersOrMessage(CString* error) {
-    IZovPubFunc* parsers = TriSiftApp().m_pubFunc;
-    if (!parsers)
-        *error = kNoParserMessage;
-    return parsers;
-}
-
-} // namespace
-
 int CCnt3DCondition::ParseFlags(const char* text, int min, int max, BYTE** extra, CString* error) {
-    CString message;
-    CString* err = error ? error : &message;
-    IZovPubFunc* parsers = ParsersOrMessage(err);
-    CString typed(text ? text : "");
-    CUIntArray flags;
-    if (!parsers || !parsers->ParseDigitFlags(&typed, &flags, min, max, err))
-        return -1;
-    return tri::FlagsExtra(flags, extra);
+    return tri::ParseFlagsExtra(TriSiftApp().m_pubFunc, kNoParserMessage, text, min, max, extra, error);
 }
 
 int CCnt3DCondition::ParseNumbers(const char* text, int min, int max, BYTE** extra, CString* error) {
-    CString message;
-    CString* err = error ? error : &message;
-    IZovPubFunc* parsers = ParsersOrMessage(err);
-    CString typed(text ? text : "");
-    CUIntArray flags;
-    if (!parsers || !parsers->ParseNumberFlags(&typed, &flags, min, max, err))
-        return -1;
-    return tri::FlagsExtra(flags, extra);
+    return tri::ParseNumbersExtra(TriSiftApp().m_pubFunc, kNoParserMessage, text, min, max, extra, error);
 }
 
 int CCnt3DCondition::ParseList(ListKind kind, int width, const char* alphabet, const char* text, int size,
                                BYTE** extra, CString* error) {
-    CString message;
-    CString* err = error ? error : &message;
-    IZovPubFunc* parsers = ParsersOrMessage(err);
-    if (!parsers)
-        return -1;
-    CString typed(text ? text : "");
-    typed.Replace("\r\n", ",");
-    CString letters(alphabet);
-    CUIntArray list;
-    BOOL ok = kind == ARRANGEMENT ? parsers->ParseArrangementList(width, &letters, &typed, &list, err)
-                                  : parsers->ParseCountArrangement(width, &letters, &typed, &list, err);
-    return ok ? tri::ListExtra(list, size, extra) : -1;
+    return tri::ParseListExtra(TriSiftApp().m_pubFunc, kNoParserMessage, tri::ListKind(kind), width, alphabet,
+                               text, size, extra, error);
 }

@@ -93,7 +93,7 @@ CCnt3DDistance::CCnt3DDistance() : CCnt3DCondition(FCID, "ICnt3DDistance") {}
 
 int CCnt3DDistance::Edit() {
     CCnt3DDistanceDlg dlg;
-    dlg.Bind(this, &m_record, m_descriptor, m_analyser);
+    dlg.Bind(this, &m_record, m_descriptor, m_analyser, TriSiftApp().m_pubFunc, TriSiftApp().m_input);
     return int(dlg.DoModal());
 }
 

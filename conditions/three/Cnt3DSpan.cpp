@@ -67,18 +67,7 @@ int CCnt3DSpan::GetValueTable(ConditionItemCode code, ValueItem** table) {
 }
 
 const char* CCnt3DSpan::GetValueNames(ConditionItemCode code) {
-    switch (ConditionItemId(code)) {
-    case 1:
-        return "偶,奇";
-    case 2:
-        return "小,大";
-    case 3:
-        return "合,质";
-    case 5:
-        return "小,中,大";
-    default:
-        return nullptr;
-    }
+    return tri::ClassValueNames(ConditionItemId(code));
 }
 
 int CCnt3DSpan::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t) {

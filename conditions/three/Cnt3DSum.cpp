@@ -58,7 +58,7 @@ CCnt3DSum::CCnt3DSum() : CCnt3DCondition(FCID, "ICnt3DSum") {}
 
 int CCnt3DSum::Edit() {
     CCnt3DSumDlg dlg;
-    dlg.Bind(this, &m_record, m_descriptor, m_analyser);
+    dlg.Bind(this, &m_record, m_descriptor, m_analyser, TriSiftApp().m_pubFunc, TriSiftApp().m_input);
     return int(dlg.DoModal());
 }
 

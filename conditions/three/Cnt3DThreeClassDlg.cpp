@@ -1,4 +1,5 @@
 #include "conditions/three/Cnt3DThreeClassDlg.h"
+#include "toolkit/condition/ConditionModule.h"
 #include <map>
 #include <memory>
 
@@ -45,8 +46,7 @@ std::vector<DialogItem> Items(const CCnt3DThreeClassDlg::Member& m) {
     items.push_back({Dlg::IDC_LEVEL_BOX, "Button", m.levelCaption, 10, 175, 48, 8, kCheck});
     items.push_back({Dlg::IDC_LEVEL_EDIT, "Edit", "", 62, 172, 100, 14, kEdit});
     if (m.chartButton)
-        items.push_back(
-            {Dlg::IDC_CHART, "Button", "查看图表", 175, 172, 50, 14, BS_PUSHBUTTON, 0, WS_VISIBLE});
+        items.push_back({Dlg::IDC_CHART, "Button", "查看图表", 175, 172, 50, 14, BS_PUSHBUTTON | WS_TABSTOP});
     items.push_back(
         {IDOK, "Button", "加入列表", short(m.width - 120), 172, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP});
     items.push_back(
@@ -101,8 +101,16 @@ CCnt3DThreeClassDlg::CCnt3DThreeClassDlg(const Member& member)
 
 BOOL CCnt3DThreeClassDlg::OnInitDialog() {
     CCnt3DSixItemDlg::OnInitDialog();
-    // The chart command stays out of sight: there is no chart of these items to show yet.
-    if (CWnd* chart = m_member.chartButton ? GetDlgItem(IDC_CHART) : nullptr)
-        chart->ShowWindow(SW_HIDE);
     return TRUE;
+}
+
+BOOL CCnt3DThreeClassDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (m_member.chartButton && LOWORD(wParam) == IDC_CHART && HIWORD(wParam) == BN_CLICKED) {
+        ClearChartItems();
+        for (WORD item = 1; item <= 3; ++item)
+            AddChartItem(item);
+        ShowConditionChart(ConditionHost(), m_pAnalyser);
+        return TRUE;
+    }
+    return CCnt3DSixItemDlg::OnCommand(wParam, lParam);
 }

@@ -14,7 +14,7 @@ public:
         UINT group;
         UINT chooseGroup; // "选" of item 6
         const char* levelCaption;
-        bool chartButton; // the hidden "查看图表" button
+        bool chartButton; // the "查看图表" button: the chart of items 1-3
         const char* countKeywords[3];
         CCnt3DSixItemDlg::Pad pads[2];
         CCnt3DSixItemDlg::Selection selections[2];
@@ -36,6 +36,9 @@ public:
     static const DialogTemplate& TemplateOf(const Member& member);
 
     BOOL OnInitDialog() override;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
     const Member& m_member;

@@ -2,6 +2,7 @@
 #include "interfaces/ConditionRecords.h"
 #include "interfaces/IZovPubFunc.h"
 #include "platform/Controls.h"
+#include "toolkit/condition/BaseConditionDlg.h"
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -39,6 +40,18 @@ void ChooseInto(IZovPubFunc* functions, CWnd& edit, const char* key, const char*
     std::memcpy(buffer.data(), (const char*)text, size_t(std::min(text.GetLength(), size - 1)));
     functions->InputSelectionDialog(key, title, buffer.data(), size);
     edit.SetWindowText(buffer.data());
+}
+
+int RunConditionDialog(CBaseConditionDlg& dlg, CBaseCondition* condition, ConditionRecord* record,
+                       ConditionDescriptor* descriptor, IParse* analyser, IZovPubFunc* pubFunc,
+                       IInput* input) {
+    dlg.m_pRecord = record;
+    dlg.m_pDescriptor = descriptor;
+    dlg.m_pAnalyser = analyser;
+    dlg.m_pPubFunc = pubFunc;
+    dlg.m_pInput = input;
+    dlg.m_pCondition = condition;
+    return int(dlg.DoModal());
 }
 
 } // namespace tri

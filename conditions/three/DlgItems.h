@@ -1,9 +1,15 @@
 #pragma once
 #include "platform/Types.h"
 
+class CBaseCondition;
+class CBaseConditionDlg;
 class CButton;
 class CWnd;
+class IInput;
+class IParse;
 class IZovPubFunc;
+struct ConditionDescriptor;
+struct ConditionRecord;
 
 // Item data as the settings dialogs hand it to the framework, and the "选" request they share.
 namespace tri {
@@ -15,5 +21,10 @@ int BoxData(CButton* const* boxes, int count, BYTE** data);
 // The input-selection dialog on the edit's text (cut to size - 1 bytes); the edit takes the
 // buffer's text afterwards.
 void ChooseInto(IZovPubFunc* functions, CWnd& edit, const char* key, const char* title, int size);
+
+// Runs a condition's settings dialog modally on the condition's own record: the dialog's result.
+int RunConditionDialog(CBaseConditionDlg& dlg, CBaseCondition* condition, ConditionRecord* record,
+                       ConditionDescriptor* descriptor, IParse* analyser, IZovPubFunc* pubFunc,
+                       IInput* input);
 
 } // namespace tri

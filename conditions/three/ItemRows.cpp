@@ -1,11 +1,13 @@
 #include "conditions/three/ItemRows.h"
-#include "conditions/three/TriSiftApp.h"
 #include "interfaces/ConditionRecords.h"
 #include "interfaces/IInput.h"
 #include "interfaces/IZovPubFunc.h"
 #include "platform/Controls.h"
 #include "platform/Wnd.h"
+#include "toolkit/condition/BaseConditionDlg.h"
+#include "toolkit/condition/ConditionModule.h"
 #include "toolkit/condition/GbkText.h"
+#include "toolkit/condition/ImportTextFiles.h"
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseCheckBox.h"
 #include "toolkit/controls/BaseEdit.h"
@@ -34,14 +36,59 @@ void CItemRows::Attach(CWnd* page) {
             else
                 skin(r.values[0], new CBaseEdit);
             skin(r.values[1], new CBaseButton);
+            skin(r.values[2], new CBaseButton);
         } else {
-            for (int i = 0; i < (r.kind == ItemRow::TWO_CLASS ? 2 : 3); ++i)
+            for (int i = 0; i < ValueCount(r); ++i)
                 skin(r.values[i], r.kind == ItemRow::TWO_CLASS ? static_cast<CWnd*>(new CBaseRadioButton)
                                                                : new CBaseCheckBox);
         }
         skin(r.keep, new CBaseRadioButton);
         skin(r.exclude, new CBaseRadioButton);
         skin(r.tolerance, new CBaseCheckBox);
+    }
+}
+
+namespace {
+
+CBaseConditionDlg* OwnerDialog(CWnd* page) {
+    for (CWnd* w = page; w; w = w->GetParent())
+        if (auto* dlg = dynamic_cast<CBaseConditionDlg*>(w))
+            return dlg;
+    return nullptr;
+}
+
+CConditionLibrary* ModuleLibrary() {
+    return dynamic_cast<CConditionLibrary*>(GetConditionLibrary());
+}
+
+} // namespace
+
+IInput* CItemRows::Input() const {
+    CConditionLibrary* library = ModuleLibrary();
+    if (library && library->m_input)
+        return library->m_input;
+    CBaseConditionDlg* dlg = OwnerDialog(m_page);
+    return dlg ? dlg->m_pInput : nullptr;
+}
+
+IZovPubFunc* CItemRows::PubFunc() const {
+    CConditionLibrary* library = ModuleLibrary();
+    if (library && library->m_pubFunc)
+        return library->m_pubFunc;
+    CBaseConditionDlg* dlg = OwnerDialog(m_page);
+    return dlg ? dlg->m_pPubFunc : nullptr;
+}
+
+int CItemRows::ValueCount(const ItemRow& r) const {
+    switch (r.kind) {
+    case ItemRow::TWO_CLASS:
+        return 2;
+    case ItemRow::THREE_VALUES:
+        return 3;
+    case ItemRow::BOXES:
+        return r.boxCount < 5 ? r.boxCount : 5;
+    default:
+        return 0;
     }
 }
 
@@ -78,8 +125,8 @@ void CItemRows::Reset() {
             Check(r.values[1], false);
             Check(r.values[0], true);
         } else {
-            for (UINT id : r.values)
-                Check(id, false);
+            for (int i = 0; i < ValueCount(r); ++i)
+                Check(r.values[i], false);
         }
         Check(r.exclude, false);
         Check(r.keep, true);
@@ -89,7 +136,8 @@ void CItemRows::Reset() {
 void CItemRows::Update() {
     for (const ItemRow& r : m_rows) {
         BOOL on = Checked(r.check) ? TRUE : FALSE;
-        for (UINT id : {r.values[0], r.values[1], r.values[2], r.keep, r.exclude, r.tolerance}) {
+        for (UINT id : {r.values[0], r.values[1], r.values[2], r.values[3], r.values[4], r.keep, r.exclude,
+                        r.tolerance}) {
             CWnd* w = id ? m_page->GetDlgItem(int(id)) : nullptr;
             if (!w)
                 continue;
@@ -118,8 +166,8 @@ bool CItemRows::Show(int item, BOOL enabled, BOOL keep, BOOL inTolerance, const 
     }
     Check(r->exclude, !keep);
     Check(r->keep, keep != 0);
-    if (r->kind == ItemRow::THREE_VALUES) {
-        for (int i = 0; i < 3; ++i)
+    if (r->kind != ItemRow::TEXT) {
+        for (int i = 0; i < ValueCount(*r); ++i)
             Check(r->values[i], data && DWORD(i) < dataLength && data[i] == 1);
     } else {
         std::string text;
@@ -160,8 +208,8 @@ int CItemRows::GetData(int item, BYTE** data) const {
         std::memcpy(*data, static_cast<LPCTSTR>(text), size_t(n));
         return n;
     }
-    int n = r->kind == ItemRow::TWO_CLASS ? 2 : 3;
-    BYTE map[3] = {};
+    int n = ValueCount(*r);
+    BYTE map[5] = {};
     bool any = false;
     for (int i = 0; i < n; ++i)
         any |= (map[i] = Checked(r->values[i]) ? 1 : 0) != 0;
@@ -181,17 +229,28 @@ CWnd* CItemRows::GetTextControl(int item) const {
 
 bool CItemRows::RunSelection(UINT id) const {
     for (const ItemRow& r : m_rows) {
-        if (r.kind != ItemRow::TEXT || r.values[1] != id || !r.selectionKey)
+        if (r.kind != ItemRow::TEXT || !id)
             continue;
-        IZovPubFunc* pub = TriSiftApp().m_pubFunc;
+        if (r.importButton == id) {
+            if (m_page)
+                ImportTextFiles(m_page->GetDlgItem(int(r.values[0])));
+            return true;
+        }
+        if (r.values[1] != id || !r.selectionKey)
+            continue;
+        IZovPubFunc* pub = PubFunc();
         if (!pub || !m_page)
             return true;
         CString text;
         m_page->GetDlgItemText(int(r.values[0]), text);
         std::vector<char> buffer(size_t(r.selectionSize), 0);
         gbk::CopyField(buffer.data(), buffer.size(), text);
+        const std::string handed(buffer.data());
         pub->InputSelectionDialog(r.selectionKey, r.selectionTitle, buffer.data(), int(buffer.size()));
         buffer.back() = 0;
+        // A cancelled selection hands back what it got: a longer text is not cut to the buffer.
+        if (r.selectionOnChangeOnly && handed == buffer.data())
+            return true;
         m_page->SetDlgItemText(int(r.values[0]), buffer.data());
         return true;
     }
@@ -202,7 +261,7 @@ bool CItemRows::OpenInputPad(UINT id) const {
     for (const ItemRow& r : m_rows) {
         if (r.kind != ItemRow::TEXT || r.values[0] != id || !r.keyword)
             continue;
-        IInput* pad = TriSiftApp().m_input;
+        IInput* pad = Input();
         if (!pad || !m_page || pad->IsWindow())
             return true;
         CWnd* edit = m_page->GetDlgItem(int(id));
@@ -212,6 +271,11 @@ bool CItemRows::OpenInputPad(UINT id) const {
             for (const char* k : keys)
                 pad->AddKey(k, k);
             pad->SetAutoSeparator(",", 3);
+        } else if (r.padKeys) {
+            pad->Create(m_page->GetSafeHwnd(), edit, r.keyword, 0);
+            for (int i = 0; i < r.padKeyCount; ++i)
+                pad->AddKey(r.padKeys[i].caption, r.padKeys[i].text);
+            pad->SetAutoSeparator(",", r.separatorWidth);
         } else {
             pad->Create(m_page->GetSafeHwnd(), edit, r.keyword, r.keySet);
         }
@@ -222,22 +286,26 @@ bool CItemRows::OpenInputPad(UINT id) const {
 }
 
 void CItemRows::AddTemplateRow(std::vector<DialogItem>* items, const ItemRow& row, short top,
-                               const std::vector<const char*>& texts, short width, short valueWidth) {
+                               const std::vector<const char*>& texts, short width, short valueWidth,
+                               short checkWidth) {
     size_t t = 0;
     auto text = [&]() { return t < texts.size() ? texts[t++] : ""; };
     const DWORD check = BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP;
     const short right = short(width - 6);
-    items->push_back({row.check, "Button", text(), 6, top, 56, 12, check});
-    short x = 64;
+    items->push_back({row.check, "Button", text(), 6, top, checkWidth, 12, check});
+    short x = short(checkWidth + 8);
     if (row.kind == ItemRow::TEXT) {
-        short editWidth = short(right - 104 - x - (row.values[1] ? 26 : 0));
+        short editWidth = short(right - 104 - x - (row.values[1] ? 26 : 0) - (row.values[2] ? 26 : 0));
         items->push_back({row.values[0], "Edit", "", x, short(top - 1), editWidth, 13,
                           WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE});
         if (row.values[1])
             items->push_back({row.values[1], "Button", text(), short(x + editWidth + 2), short(top - 1), 22,
                               13, WS_TABSTOP | WS_GROUP});
+        if (row.values[2])
+            items->push_back({row.values[2], "Button", text(), short(x + editWidth + 28), short(top - 1), 22,
+                              13, WS_TABSTOP | WS_GROUP});
     } else {
-        int n = row.kind == ItemRow::TWO_CLASS ? 2 : 3;
+        int n = row.kind == ItemRow::TWO_CLASS ? 2 : row.kind == ItemRow::BOXES ? row.boxCount : 3;
         for (int i = 0; i < n; ++i) {
             DWORD style = row.kind == ItemRow::TWO_CLASS
                               ? BS_RADIOBUTTON | WS_TABSTOP | (i == 0 ? WS_GROUP : 0)

@@ -1,21 +1,22 @@
 #include "conditions/three/TabbedConditionDlg.h"
-#include "conditions/three/TriSiftApp.h"
 #include "platform/Controls.h"
 
-CTabbedConditionDlg::CTabbedConditionDlg(const DialogTemplate& tpl, CWnd* parent)
-    : CBaseConditionDlg(tpl, parent) {}
+CTabbedConditionDlg::CTabbedConditionDlg(const DialogTemplate& tpl, CWnd* parent, UINT levelBox,
+                                         UINT levelEdit)
+    : CBaseConditionDlg(tpl, parent), m_levelBoxId(levelBox), m_levelEditId(levelEdit) {}
 
 CTabbedConditionDlg::~CTabbedConditionDlg() = default;
 
-DialogTemplate CTabbedConditionDlg::FrameTemplate(UINT id, const char* caption, short cx, short cy) {
+DialogTemplate CTabbedConditionDlg::FrameTemplate(UINT id, const char* caption, short cx, short cy,
+                                                  UINT levelBox, UINT levelEdit) {
     DialogTemplate t{id, caption, 0, 0, cx, cy, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
                      0,  "宋体",  9, {}};
     const short bottom = short(cy - 20);
     t.items.push_back({IDC_TAB, "SysTabControl32", "", 4, 4, short(cx - 8), short(bottom - 8), WS_TABSTOP});
     t.items.push_back(
-        {IDC_LEVEL_BOX, "Button", "本级容错", 8, short(bottom + 3), 48, 12, BS_AUTOCHECKBOX | WS_TABSTOP});
-    t.items.push_back({IDC_LEVEL_EDIT, "Edit", "", 58, short(bottom + 2), 100, 13,
-                       WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE});
+        {levelBox, "Button", "本级容错", 8, short(bottom + 3), 48, 12, BS_AUTOCHECKBOX | WS_TABSTOP});
+    t.items.push_back({levelEdit, "Edit", "", 58, short(bottom + 2), 100, 13, WS_TABSTOP | ES_AUTOHSCROLL,
+                       WS_EX_CLIENTEDGE});
     t.items.push_back(
         {IDOK, "Button", "加入列表", short(cx - 112), short(bottom), 52, 16, BS_DEFPUSHBUTTON | WS_TABSTOP});
     t.items.push_back({IDCANCEL, "Button", "退出", short(cx - 56), short(bottom), 52, 16, WS_TABSTOP});
@@ -23,19 +24,20 @@ DialogTemplate CTabbedConditionDlg::FrameTemplate(UINT id, const char* caption, 
 }
 
 void CTabbedConditionDlg::Bind(CBaseCondition* condition, ConditionRecord* record,
-                               ConditionDescriptor* descriptor, IParse* analyser) {
+                               ConditionDescriptor* descriptor, IParse* analyser, IZovPubFunc* pubFunc,
+                               IInput* input) {
     m_pCondition = condition;
     m_pRecord = record;
     m_pDescriptor = descriptor;
     m_pAnalyser = analyser;
-    m_pPubFunc = TriSiftApp().m_pubFunc;
-    m_pInput = TriSiftApp().m_input;
+    m_pPubFunc = pubFunc;
+    m_pInput = input;
 }
 
 BOOL CTabbedConditionDlg::OnInitDialog() {
     m_tab.SubclassDlgItem(IDC_TAB, this);
-    m_levelBox.SubclassDlgItem(IDC_LEVEL_BOX, this);
-    m_levelEdit.SubclassDlgItem(IDC_LEVEL_EDIT, this);
+    m_levelBox.SubclassDlgItem(m_levelBoxId, this);
+    m_levelEdit.SubclassDlgItem(m_levelEditId, this);
     m_ok.SubclassDlgItem(IDOK, this);
     m_cancel.SubclassDlgItem(IDCANCEL, this);
     m_pLevelToleranceEdit = &m_levelEdit;

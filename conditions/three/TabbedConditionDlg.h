@@ -10,19 +10,21 @@
 
 class CBaseCondition;
 
-// The frame the tabbed condition dialogs of this module share: tab control 8537 carrying the
-// pages, "本级容错" 1092 with its edit 1093, "加入列表" (OK) and "退出" (cancel).
+// The frame the tabbed condition dialogs of the three-digit modules share: tab control 8537
+// carrying the pages, "本级容错" (1092 with its edit 1093, or the ids the dialog names),
+// "加入列表" (OK) and "退出" (cancel).
 class CTabbedConditionDlg : public CBaseConditionDlg {
 public:
     enum { IDC_TAB = 8537, IDC_LEVEL_BOX = 1092, IDC_LEVEL_EDIT = 1093 };
-    CTabbedConditionDlg(const DialogTemplate& tpl, CWnd* parent = nullptr);
+    CTabbedConditionDlg(const DialogTemplate& tpl, CWnd* parent = nullptr, UINT levelBox = IDC_LEVEL_BOX,
+                        UINT levelEdit = IDC_LEVEL_EDIT);
     ~CTabbedConditionDlg() override;
 
     // Hands the dialog the condition's record, catalogue entry, analyser and services.
     void Bind(CBaseCondition* condition, ConditionRecord* record, ConditionDescriptor* descriptor,
-              IParse* analyser);
-    // Points the level-tolerance members at 1093 and 1092, runs the framework's initialisation
-    // and enables 1093 only while 1092 is checked.
+              IParse* analyser, IZovPubFunc* pubFunc, IInput* input);
+    // Points the level-tolerance members at the edit and the box, runs the framework's
+    // initialisation and enables the edit only while the box is checked.
     BOOL OnInitDialog() override;
     // 1092 clicked: 1093 follows it.
     void OnToleranceCheck() { OnLevelToleranceClicked(); }
@@ -41,7 +43,8 @@ public:
 
     // A dialog template of the frame: cx x cy dialog units, the tab filling all but the
     // bottom row of the level tolerance and the buttons.
-    static DialogTemplate FrameTemplate(UINT id, const char* caption, short cx, short cy);
+    static DialogTemplate FrameTemplate(UINT id, const char* caption, short cx, short cy,
+                                        UINT levelBox = IDC_LEVEL_BOX, UINT levelEdit = IDC_LEVEL_EDIT);
 
 protected:
     // Creates the pages once (as children, each on its tab), then resets every page.
@@ -64,4 +67,5 @@ private:
     CBaseCheckBox m_levelBox;
     CBaseEdit m_levelEdit;
     CBaseButton m_ok, m_cancel;
+    UINT m_levelBoxId, m_levelEditId;
 };

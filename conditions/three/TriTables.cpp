@@ -1,4 +1,5 @@
 #include "conditions/three/TriTables.h"
+#include "interfaces/IZovPubFunc.h"
 #include "toolkit/condition/GbkText.h"
 #include <cstdio>
 #include <cstring>
@@ -126,6 +127,75 @@ void ValueMarks::AppendTo(CDWordArray* out) const {
     for (size_t i = 0; i < m_marks.size(); ++i)
         if (m_marks[i])
             out->Add(DWORD(m_first + int(i)));
+}
+
+namespace {
+
+IZovPubFunc* ParsersOr(IZovPubFunc* parsers, const char* noParser, CString* error) {
+    if (!parsers)
+        *error = noParser;
+    return parsers;
+}
+
+} // namespace
+
+int ParseFlagsExtra(IZovPubFunc* parsers, const char* noParser, const char* text, int min, int max,
+                    BYTE** extra, CString* error) {
+    CString message;
+    CString* err = error ? error : &message;
+    CString typed(text ? text : "");
+    CUIntArray flags;
+    if (!ParsersOr(parsers, noParser, err) || !parsers->ParseDigitFlags(&typed, &flags, min, max, err))
+        return -1;
+    return FlagsExtra(flags, extra);
+}
+
+int ParseNumbersExtra(IZovPubFunc* parsers, const char* noParser, const char* text, int min, int max,
+                      BYTE** extra, CString* error) {
+    CString message;
+    CString* err = error ? error : &message;
+    CString typed(text ? text : "");
+    CUIntArray flags;
+    if (!ParsersOr(parsers, noParser, err) || !parsers->ParseNumberFlags(&typed, &flags, min, max, err))
+        return -1;
+    return FlagsExtra(flags, extra);
+}
+
+int ParseListExtra(IZovPubFunc* parsers, const char* noParser, ListKind kind, int width, const char* alphabet,
+                   const char* text, int size, BYTE** extra, CString* error) {
+    CString message;
+    CString* err = error ? error : &message;
+    if (!ParsersOr(parsers, noParser, err))
+        return -1;
+    CString typed(text ? text : "");
+    typed.Replace("\r\n", ",");
+    CString letters(alphabet);
+    CUIntArray list;
+    BOOL ok = kind == ARRANGEMENT ? parsers->ParseArrangementList(width, &letters, &typed, &list, err)
+                                  : parsers->ParseCountArrangement(width, &letters, &typed, &list, err);
+    return ok ? ListExtra(list, size, extra) : -1;
+}
+
+const char* ClassValueNames(int kind) {
+    switch (kind) {
+    case 1:
+        return "偶,奇";
+    case 2:
+        return "小,大";
+    case 3:
+        return "合,质";
+    case 5:
+        return "小,中,大";
+    default:
+        return nullptr;
+    }
+}
+
+int ItemIndex(const ConditionRecord& record, int id) {
+    for (int i = 0; record.items && i < record.header.subCount; ++i)
+        if (record.items[i].id == id)
+            return i;
+    return -1;
 }
 
 } // namespace tri

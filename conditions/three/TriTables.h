@@ -1,8 +1,11 @@
 #pragma once
 #include "interfaces/ConditionRecords.h"
+#include "platform/CString.h"
 #include "platform/Collections.h"
 #include <cstdint>
 #include <vector>
+
+class IZovPubFunc;
 
 // Value tables, parsed extras and value marks shared by the module's classes.
 namespace tri {
@@ -24,6 +27,24 @@ int Base3Rows(int n, const char* const words[3], ValueItem** table);
 // each of size bytes (1, 2 or 4). The extra's length, -1 when it cannot be allocated.
 int FlagsExtra(const CUIntArray& flags, BYTE** extra);
 int ListExtra(const CUIntArray& values, int size, BYTE** extra);
+// The typed-text parsers of the three-digit modules, through the public functions: digit flags
+// min..max into a byte per flag; numbers min..max and ranges into a byte per number; a list of
+// arrangements (ARRANGEMENT) or counts (COUNT_ARRANGEMENT) of width figures over alphabet, line
+// breaks counting as separators, as a ListExtra of size bytes. The extra's length, or -1 with the
+// parser's message in error (or noParser when there are no public functions).
+int ParseFlagsExtra(IZovPubFunc* parsers, const char* noParser, const char* text, int min, int max,
+                    BYTE** extra, CString* error);
+int ParseNumbersExtra(IZovPubFunc* parsers, const char* noParser, const char* text, int min, int max,
+                      BYTE** extra, CString* error);
+enum ListKind { ARRANGEMENT = 1, COUNT_ARRANGEMENT = 2 };
+int ParseListExtra(IZovPubFunc* parsers, const char* noParser, ListKind kind, int width, const char* alphabet,
+                   const char* text, int size, BYTE** extra, CString* error);
+
+// Value names by class number of the class kinds 1 奇偶, 2 大小, 3 质合, 5 大中小; null for others.
+const char* ClassValueNames(int kind);
+// Index of the first item of the record with id, -1 when there is none.
+int ItemIndex(const ConditionRecord& record, int id);
+
 // Is value among the values of a ListExtra of that size? Reads no further than length.
 bool ListHas(const BYTE* extra, DWORD length, int size, int value);
 // Is byte index of the buffer 1?

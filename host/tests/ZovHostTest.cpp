@@ -64,7 +64,6 @@ TEST_F(ZovHostTest, ServicesAndWindowsByNumber) {
         {"no chart application yet", HOST_SVC_CHART, nullptr},
         {"no picking application yet", HOST_SVC_PICKING, nullptr},
         {"public functions", HOST_SVC_PUBFUNC, &pub},
-        {"condition picking needs its module", HOST_SVC_CONPICKWND, nullptr},
         {"command component", HOST_SVC_COMMAND, static_cast<IZovCmd*>(&command)},
         {"data manager", HOST_SVC_DATAMAN, static_cast<IDataMan*>(&dataMan)},
         {"unknown 4", 4, nullptr},
@@ -75,6 +74,9 @@ TEST_F(ZovHostTest, ServicesAndWindowsByNumber) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(host.GetInterface(row.service), row.expected);
     }
+    void* picks = host.GetInterface(HOST_SVC_CONPICKWND);
+    EXPECT_EQ(host.GetInterface(HOST_SVC_CONPICKWND), picks) << "the condition-picking window is made once";
+    host.ReleaseConPickWnd();
     EXPECT_EQ(host.GetWindow(HOST_WND_LAUNCHER), launcher);
     EXPECT_EQ(host.GetWindow(HOST_WND_CHART), nullptr) << "no chart frame while the chart does not run";
     EXPECT_EQ(host.GetWindow(HOST_WND_PICKING), nullptr);

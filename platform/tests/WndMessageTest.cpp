@@ -315,3 +315,24 @@ TEST(Keys, PunctuationKeysArriveAsTheirOemCodesShiftedOrNot) {
     EXPECT_EQ(QtKeyFromVk(VK_OEM_PLUS), (int)Qt::Key_Equal) << "a driven VK_OEM_PLUS is the = key";
     wnd.DestroyWindow();
 }
+
+TEST(Keys, ModifiersReadAsTheDeliveredEventCarriesThem) {
+    struct KeyWnd : CWnd {
+        void OnKeyDown(UINT ch, UINT repeat, UINT flags) override {
+            shift.push_back(GetKeyState(VK_SHIFT) < 0);
+            ctrl.push_back(GetKeyState(VK_CONTROL) < 0);
+            CWnd::OnKeyDown(ch, repeat, flags);
+        }
+        std::vector<bool> shift, ctrl;
+    } wnd;
+    ASSERT_TRUE(CreateTop(wnd));
+    const Qt::KeyboardModifiers mods[] = {Qt::ShiftModifier, Qt::ControlModifier, Qt::NoModifier};
+    for (Qt::KeyboardModifiers m : mods) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, m);
+        QCoreApplication::sendEvent(wnd.GetWidget(), &press);
+    }
+    EXPECT_EQ(wnd.shift, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(wnd.ctrl, (std::vector<bool>{false, true, false}));
+    EXPECT_FALSE(GetKeyState(VK_SHIFT) < 0) << "after the delivery the application's state answers";
+    wnd.DestroyWindow();
+}

@@ -1,5 +1,6 @@
 #include "toolkit/condition/BaseConditionDlg.h"
 #include "interfaces/HostServices.h"
+#include "interfaces/IConditionGraph.h"
 #include "interfaces/IInput.h"
 #include "interfaces/IZovMain.h"
 #include "interfaces/IZovPubFunc.h"
@@ -299,6 +300,27 @@ LRESULT CBaseConditionDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         int(wParam) == m_pLevelToleranceEdit->GetDlgCtrlID())
         return OnLevelTolerancePad();
     return CBaseDialog::WindowProc(message, wParam, lParam);
+}
+
+void CBaseConditionDlg::ShowConditionChart(IZovMain* host, IParse*) {
+    if (!host)
+        return;
+    if (m_pHelper && m_pHelperHost)
+        m_pHelperHost->ReleaseInstance(&m_pHelper);
+    m_pHelperHost = host;
+    const ComponentKey key = ConditionGraphKey();
+    if (!host->CreateInstance(&key, &m_pHelper) || !m_pHelper) {
+        m_pHelper = nullptr;
+        return;
+    }
+    auto* graph = static_cast<IConditionGraph*>(m_pHelper);
+    graph->Initialize(host, 1, 1);
+    graph->SetTitle("当前条件图表");
+    if (m_pDescriptor)
+        for (int i = 0; i < m_chartItems.GetSize(); ++i)
+            graph->AddCondition(int(uint32_t(m_pDescriptor->fcid) << 16 | m_chartItems.GetAt(i)));
+    graph->DoModal();
+    host->ReleaseInstance(&m_pHelper);
 }
 
 void CBaseConditionDlg::OnDestroy() {

@@ -59,6 +59,9 @@ public:
     // The chart item list and the helper component (kept with the host that made it).
     void ClearChartItems() { m_chartItems.RemoveAll(); }
     void AddChartItem(WORD subId) { m_chartItems.Add(subId); }
+    // Shows the current-condition chart ("当前条件图表") modally; the analyser is not used. The
+    // chart items go to it as this condition's item codes, so it opens on them.
+    void ShowConditionChart(IZovMain* host, IParse* analyser);
 
     ConditionRecord* m_pRecord = nullptr;
     ConditionDescriptor* m_pDescriptor = nullptr;

@@ -1,4 +1,5 @@
 #include "components/commands/settings/SettingsRunners.h"
+#include "components/commands/settings/DrawFilterDlg.h"
 #include "components/commands/settings/LotteryDlgs.h"
 #include "components/commands/settings/MachineBallDlg.h"
 #include "components/commands/settings/PartitionDlg.h"
@@ -12,6 +13,10 @@ namespace zovcmd {
 using settings::Launcher;
 
 void InstallAnalysisSettingDialogs(CZovCmdApp& app) {
+    app.dialogs[int(CmdDialog::DrawFilter)] = [](DialogRequest&) {
+        CDrawFilterDlg dlg(Launcher());
+        return int(dlg.DoModal());
+    };
     app.dialogs[int(CmdDialog::SelectLottery)] = [](DialogRequest& r) {
         CZovCmdApp& a = App();
         CSelectLotteryDlg dlg(a.config, a.dataMan, a.drawData, Launcher());

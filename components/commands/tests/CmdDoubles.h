@@ -298,9 +298,14 @@ public:
         return 1;
     }
     void GetKey(ComponentKey* out) override { *out = ComponentKey::Make("ZovFlt.dll", "IConPickWnd"); }
-    int Initialize(IZovMain*) override { return 1; }
+    int Initialize(IZovMain*, HWND) override { return 1; }
     void Show(int cmd) override { record.push_back("pick.Show(" + std::to_string(cmd) + ")"); }
+    void DestroyWindows() override {}
     HWND GetHwnd() override { return nullptr; }
+    BOOL PreTranslateMessage(MSG*) override { return FALSE; }
+    int AddPickedCondition(int, int, const CUIntArray*, const char*, int, int) override { return 0; }
+    int TransferToFilter(IZovFilter*) override { return 0; }
+    void SelectWindow() override {}
     Record& record;
 };
 

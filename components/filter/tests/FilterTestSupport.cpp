@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 bool CDigitCondition::s_failSave = false;
+int CDigitCondition::s_editResult = 2;
 
 CDigitCondition::CDigitCondition() {
     m_FCID = FCID;

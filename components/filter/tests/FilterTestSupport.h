@@ -3,9 +3,9 @@
 #include "interfaces/IConHis.h"
 #include "interfaces/IZovFilter.h"
 #include "platform/Collections.h"
-#include "toolkit/condition/BaseCondition.h"
 #include "testing/Doubles/ConfigDouble.h"
 #include "testing/Doubles/PubFuncDouble.h"
+#include "toolkit/condition/BaseCondition.h"
 #include "toolkit/tests/condition/ConditionFakes.h"
 #include <cstring>
 #include <map>
@@ -23,8 +23,11 @@ public:
     int SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t extra) override;
     int TestSub(const SubCondition* item) override;
     int Save(HANDLE file) override;
+    // The settings dialog's answer: as the user pressed OK, unless a test says otherwise.
+    int Edit() override { return s_editResult; }
     // Save fails while set, so that the filter's write checks can be seen.
     static bool s_failSave;
+    static int s_editResult;
 };
 
 // Catalogue of the doubles: the digit condition (one group "数位", items 第1位..第5位) and the

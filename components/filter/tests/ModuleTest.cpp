@@ -13,8 +13,8 @@ TEST(FilterModuleTest, KeyTable) {
         int served;
     };
     const Row rows[] = {
-        {"IZovFilter", 1}, {"IConHis", 1},     {"IValidate", 0},
-        {"IZovConWnd", 0}, {"IConPickWnd", 0}, {"IZovFilterX", 0},
+        {"IZovFilter", 1}, {"IConHis", 1},     {"IValidate", 1},
+        {"IZovConWnd", 1}, {"IConPickWnd", 1}, {"IZovFilterX", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.interfaceName);

@@ -65,7 +65,8 @@ TEST(ThreeClassDlg, RouteDialogOpensWithItsControls) {
         EXPECT_EQ(d.Text(1007), "0路个数");
         EXPECT_EQ(d.Text(Dlg::IDC_LEVEL_BOX), "本级容错:");
         ASSERT_NE(d.Item(Dlg::IDC_CHART), nullptr);
-        EXPECT_FALSE(d.Item(Dlg::IDC_CHART)->IsWindowVisible()) << "the chart button is hidden";
+        EXPECT_TRUE(d.Item(Dlg::IDC_CHART)->IsWindowVisible()) << "the chart button opens the chart";
+        d.Click(Dlg::IDC_CHART); // a host without the chart component: nothing opens, nothing breaks
         SaveWindowPng(dlg, "Cnt3D012Dlg.png");
         d.Click(IDCANCEL);
     });
