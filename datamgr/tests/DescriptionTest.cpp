@@ -43,7 +43,7 @@ TEST(Descriptions, ShippedLotteriesAsUsersKnowThem) {
         EXPECT_EQ(d->options, r.options);
         EXPECT_EQ(d->drawDays, r.days);
         EXPECT_EQ(d->drawsPerDay, 0) << "once-a-day games hide the daily controls";
-        EXPECT_EQ(d->groupCount, r.groups);
+        EXPECT_EQ(+d->groupCount, r.groups);
         const uint8_t* bytes = reinterpret_cast<const uint8_t*>(d);
         EXPECT_EQ(bytes[388], r.count1);
         EXPECT_EQ(bytes[389], r.low1);
@@ -81,7 +81,7 @@ TEST(Descriptions, UnsoundDescriptionIsLeftOut) {
         std::vector<std::string> errors;
         auto list = LoadDescriptions(file, &errors);
         ASSERT_EQ(list.size(), 1u) << "the sound lottery is still served";
-        EXPECT_EQ(list[0].id, LOTTERY_PL5);
+        EXPECT_EQ(+list[0].id, LOTTERY_PL5);
         EXPECT_EQ(errors.size(), 1u);
     }
 }

@@ -51,7 +51,7 @@ TEST_F(LotteryTest, LotteryInfoLayoutAndStorage) {
     c.SetCurrentLottery(1);
     auto info = std::make_unique<LotteryInfo>();
     ASSERT_EQ(c.GetLotteryInfo(info.get(), -1, 0), 1);
-    EXPECT_EQ(info->lotteryId, c.GetLotteryId(1));
+    EXPECT_EQ(+info->lotteryId, c.GetLotteryId(1));
     // The shipped table of a three-digit lottery: the ordered pairs of positions.
     ASSERT_EQ(info->playTypeCount, 3);
     EXPECT_STREQ(info->playTypes[2].name, "奖号23位");
@@ -90,7 +90,7 @@ TEST_F(LotteryTest, SelectionPerLottery) {
     zovcfg::CConfig& c = Start();
     LotterySelection s{};
     ASSERT_EQ(c.GetLotterySelection(LOTTERY_SSQ, &s), 1);
-    EXPECT_EQ(s.lotteryId, LOTTERY_SSQ);
+    EXPECT_EQ(+s.lotteryId, LOTTERY_SSQ);
     EXPECT_EQ(s.codeType + s.playTypeIndex + s.analysisModeIndex, 0);
     const LotterySelection chosen{LOTTERY_SSQ, 1, 2, 3};
     ASSERT_EQ(c.SetLotterySelection(LOTTERY_SSQ, &chosen), 1);
@@ -146,7 +146,7 @@ TEST_F(LotteryTest, FamilyRecords) {
     zovcfg::CConfig& c = Start();
     CodeFormat f{};
     ASSERT_EQ(c.GetFamilyRecord(FAMILY_BALL, &f, 221, 0), 1);
-    EXPECT_EQ(f.family, uint32_t(FAMILY_BALL));
+    EXPECT_EQ(+f.family, uint32_t(FAMILY_BALL));
     EXPECT_STREQ(f.recordSeparator, ",");
     EXPECT_STREQ(f.numberSeparator, " ");
     ASSERT_EQ(c.GetFamilyRecord(FAMILY_DIGIT, &f, 220, 0), 1);
