@@ -1,9 +1,9 @@
 #pragma once
-#include <cstdint>
 #include "interfaces/ConditionCatalogue.h"
 #include "interfaces/ConditionRecords.h"
 #include "interfaces/IComponent.h"
 #include "platform/Types.h"
+#include <cstdint>
 
 class IZovMain;
 class CString;
@@ -86,10 +86,16 @@ public:
     virtual CString* Describe(CString* out, int subId) = 0;
     // The distinct values the sub-condition takes on the numbers 0..count-1 whose flag is 1,
     // ascending; 0xFFFF when the class cannot list them.
-    virtual int ExtractValues(ConditionItemCode code, const BYTE* flags, int count, CDWordArray* values, int fix,
-                              int single) = 0;
+    virtual int ExtractValues(ConditionItemCode code, const BYTE* flags, int count, CDWordArray* values,
+                              int fix, int single) = 0;
     // Releases what the object holds; with free set also the object itself.
     virtual void Destroy(BOOL free) = 0;
+    // After PrepareFilter, for the engine's ticket loop: n > 0 when TestTicket's answer depends
+    // only on the first n digits (0-9) of the number in the analyser; *verdicts then holds that
+    // answer for every such number, indexed by its digits read as a decimal number, and
+    // *numbers the analyser's numbers the condition reads. 0 (both null): ask TestTicket.
+    // Valid until EndFilter.
+    virtual int GetTicketVerdicts(const BYTE** verdicts, const BYTE** numbers) = 0;
 
 protected:
     ~ICondition() override = default;

@@ -1,7 +1,4 @@
 #include "toolkit/condition/BaseCondition.h"
-#include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include "interfaces/HostServices.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDrawData.h"
@@ -11,6 +8,9 @@
 #include "toolkit/condition/ConditionBlock.h"
 #include "toolkit/condition/ConditionModule.h"
 #include "toolkit/condition/GbkText.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -27,7 +27,7 @@ bool IsTypedByte(BYTE c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '*';
 }
 
-}  // namespace
+} // namespace
 
 CBaseCondition::CBaseCondition() = default;
 
@@ -43,7 +43,9 @@ int CBaseCondition::QueryInterface(void** out) {
     return 1;
 }
 
-void CBaseCondition::GetKey(ComponentKey* out) { *out = m_key; }
+void CBaseCondition::GetKey(ComponentKey* out) {
+    *out = m_key;
+}
 
 int CBaseCondition::Initialize(IZovMain* host, int fcid) {
     if ((fcid & 0xFFFF) != m_FCID) {
@@ -73,7 +75,9 @@ int CBaseCondition::RefreshDrawCount() {
     return m_drawCount;
 }
 
-int CBaseCondition::Edit() { return 2; }
+int CBaseCondition::Edit() {
+    return 2;
+}
 
 void CBaseCondition::SetFlags(BOOL on, BYTE bits) {
     if (on)
@@ -82,9 +86,13 @@ void CBaseCondition::SetFlags(BOOL on, BYTE bits) {
         m_record.header.flags &= BYTE(~bits);
 }
 
-int CBaseCondition::TestFlags(BYTE bits) { return (m_record.header.flags & bits) ? 1 : 0; }
+int CBaseCondition::TestFlags(BYTE bits) {
+    return (m_record.header.flags & bits) ? 1 : 0;
+}
 
-ConditionRecord* CBaseCondition::GetHeader() { return &m_record; }
+ConditionRecord* CBaseCondition::GetHeader() {
+    return &m_record;
+}
 
 int CBaseCondition::AttachRecord(const ConditionRecord* record) {
     if (m_attached || !record)
@@ -127,7 +135,8 @@ int CBaseCondition::Load(HANDLE file, int version) {
     BYTE prefix[6];
     if (start >= 6 && BlockSeek(file, start - 6) && BlockRead(file, prefix, 6)) {
         WORD fcid = WORD(prefix[0] | (prefix[1] << 8));
-        DWORD length = DWORD(prefix[2]) | (DWORD(prefix[3]) << 8) | (DWORD(prefix[4]) << 16) | (DWORD(prefix[5]) << 24);
+        DWORD length =
+            DWORD(prefix[2]) | (DWORD(prefix[3]) << 8) | (DWORD(prefix[4]) << 16) | (DWORD(prefix[5]) << 24);
         if (fcid == m_FCID && int64_t(length) <= limit) {
             limit = length;
             bounded = true;
@@ -167,7 +176,9 @@ int CBaseCondition::Save(HANDLE file) {
     return BlockSeek(file, start + 6) ? 1 : 0;
 }
 
-ConditionDescriptor* CBaseCondition::GetDescriptor() { return m_descriptor; }
+ConditionDescriptor* CBaseCondition::GetDescriptor() {
+    return m_descriptor;
+}
 
 ConditionItemDescriptor* CBaseCondition::FindItemDescriptor(int code) {
     if (!m_descriptor || !m_descriptor->groups)
@@ -230,7 +241,8 @@ const char* CBaseCondition::GetSummary() {
         }
     }
     const char* text = "未设置";
-    if ((m_record.header.flags & COND_LEVEL_TOLERANCE) && m_record.tolerance && m_record.header.toleranceLength)
+    if ((m_record.header.flags & COND_LEVEL_TOLERANCE) && m_record.tolerance &&
+        m_record.header.toleranceLength)
         text = ToleranceText(m_record.header, m_record.tolerance);
     std::snprintf(m_summary, sizeof m_summary, "%d|%d|%s", enabled, tolerance, text);
     return m_summary;
@@ -241,7 +253,7 @@ void CBaseCondition::ResetPrepared() {
     m_allowed.clear();
     m_maxErrors = 0;
     m_runPrepared = false;
-    m_ticketHits.clear();
+    m_ticketVerdicts.clear();
     m_tableDigits = 0;
 }
 
@@ -328,7 +340,7 @@ int CBaseCondition::TestTicket() {
     if (m_tableDigits > 0 && !m_tableHistory) {
         const int index = TicketIndex();
         if (index >= 0)
-            return JudgeHits(&m_ticketHits[size_t(index) * m_prepared.size()]);
+            return m_ticketVerdicts[size_t(index)];
     }
     const int verdict = m_prepared.empty() ? -1 : TestAllSubs();
     return verdict >= 0 ? verdict : RunTicket(false);
@@ -355,13 +367,14 @@ int CBaseCondition::TicketIndex() const {
 
 void CBaseCondition::BuildTicketTable(bool history) {
     const int digits = TicketDigits();
-    if (digits < 1 || digits > 3 || !m_analyser || m_prepared.empty())
+    if (digits < 1 || digits > 5 || !m_analyser || m_prepared.empty())
         return;
     int size = 1;
     for (int k = 0; k < digits; ++k)
         size *= 10;
     const size_t items = m_prepared.size();
-    m_ticketHits.assign(size_t(size) * items, 0);
+    m_ticketVerdicts.assign(size_t(size), 0);
+    std::vector<BYTE> hits(items);
     // The analyser is the caller's: it holds its number again afterwards.
     BYTE saved[8] = {};
     std::memcpy(saved, m_analyser->GetNumbers(), size_t(digits));
@@ -370,22 +383,35 @@ void CBaseCondition::BuildTicketTable(bool history) {
         for (int k = digits - 1, rest = v; k >= 0; --k, rest /= 10)
             number[k] = BYTE(rest % 10);
         m_analyser->SetNumber(number);
-        BYTE* hits = &m_ticketHits[size_t(v) * items];
         for (size_t i = 0; i < items; ++i)
             hits[i] = TicketHit(m_prepared[i], history) ? 1 : 0;
+        m_ticketVerdicts[size_t(v)] = BYTE(JudgeHits(hits.data()));
     }
     m_analyser->SetNumber(saved);
     m_tableDigits = digits;
     m_tableHistory = history;
 }
 
-int CBaseCondition::TestTicketHistory() { return RunTicket(true); }
+int CBaseCondition::GetTicketVerdicts(const BYTE** verdicts, const BYTE** numbers) {
+    if (m_tableDigits <= 0 || m_tableHistory || !m_runPrepared) {
+        *verdicts = nullptr;
+        *numbers = nullptr;
+        return 0;
+    }
+    *verdicts = m_ticketVerdicts.data();
+    *numbers = m_numbers ? m_numbers : m_analyser->GetNumbers();
+    return m_tableDigits;
+}
+
+int CBaseCondition::TestTicketHistory() {
+    return RunTicket(true);
+}
 
 int CBaseCondition::RunTicket(bool history) {
     if (history && m_tableDigits > 0 && m_tableHistory) {
         const int index = TicketIndex();
         if (index >= 0)
-            return JudgeHits(&m_ticketHits[size_t(index) * m_prepared.size()]);
+            return m_ticketVerdicts[size_t(index)];
     }
     return JudgeEach([&](size_t i) { return TicketHit(m_prepared[i], history) ? 1 : 0; });
 }
@@ -399,7 +425,9 @@ bool CBaseCondition::HistoryHit(const Prepared& p, int value, int period) const 
     return false;
 }
 
-int CBaseCondition::CheckDraw(int period, FilterResult* out, BOOL keep) { return RunCheck(period, out, keep, false); }
+int CBaseCondition::CheckDraw(int period, FilterResult* out, BOOL keep) {
+    return RunCheck(period, out, keep, false);
+}
 
 int CBaseCondition::CheckDrawHistory(int period, FilterResult* out, BOOL keep) {
     return RunCheck(period, out, keep, true);
@@ -416,8 +444,9 @@ int CBaseCondition::RunCheck(int period, FilterResult* out, BOOL keep, bool hist
         m_instance = p.instance;
         bool hit;
         if (history) {
-            int value = period >= 0 && period < int(p.history.size()) ? p.history[size_t(period)]
-                                                                      : GetValue(ItemCode(p.item->id), period);
+            int value = period >= 0 && period < int(p.history.size())
+                            ? p.history[size_t(period)]
+                            : GetValue(ItemCode(p.item->id), period);
             hit = HistoryHit(p, value, period);
         } else {
             hit = TestSub(p.item) != 0;
@@ -522,17 +551,29 @@ void CBaseCondition::EndFilter() {
     RefreshDrawCount();
 }
 
-void CBaseCondition::EndHistoryFilter() { ResetPrepared(); }
+void CBaseCondition::EndHistoryFilter() {
+    ResetPrepared();
+}
 
-void CBaseCondition::EndCheck() { ResetPrepared(); }
+void CBaseCondition::EndCheck() {
+    ResetPrepared();
+}
 
-void CBaseCondition::EndHistoryCheck() { ResetPrepared(); }
+void CBaseCondition::EndHistoryCheck() {
+    ResetPrepared();
+}
 
-const char* CBaseCondition::GetValueText(ConditionItemCode, int, int) { return m_valueText; }
+const char* CBaseCondition::GetValueText(ConditionItemCode, int, int) {
+    return m_valueText;
+}
 
-int CBaseCondition::GetValue(ConditionItemCode, int) { return COND_NOT_SERVED; }
+int CBaseCondition::GetValue(ConditionItemCode, int) {
+    return COND_NOT_SERVED;
+}
 
-int CBaseCondition::GetValueTable(ConditionItemCode, ValueItem**) { return 0; }
+int CBaseCondition::GetValueTable(ConditionItemCode, ValueItem**) {
+    return 0;
+}
 
 void CBaseCondition::FreeValueTable(ValueItem** table) {
     if (!table)
@@ -541,9 +582,13 @@ void CBaseCondition::FreeValueTable(ValueItem** table) {
     *table = nullptr;
 }
 
-const char* CBaseCondition::GetValueNames(ConditionItemCode) { return nullptr; }
+const char* CBaseCondition::GetValueNames(ConditionItemCode) {
+    return nullptr;
+}
 
-int CBaseCondition::SetSubValues(ConditionItemCode, CUIntArray*, BOOL, intptr_t) { return 0; }
+int CBaseCondition::SetSubValues(ConditionItemCode, CUIntArray*, BOOL, intptr_t) {
+    return 0;
+}
 
 CString* CBaseCondition::Describe(CString* out, int subId) {
     out->Empty();
@@ -562,7 +607,8 @@ CString* CBaseCondition::Describe(CString* out, int subId) {
     const char* mark = (h.flags & COND_KEEP) ? "" : "◆";
     bool levelOn = (h.flags & COND_LEVEL_TOLERANCE) && m_record.tolerance && h.toleranceLength;
     if (levelOn)
-        out->Format("@[%s%s(本级容错：%s)]\r\n", mark, GetName(COND_WHOLE), ToleranceText(h, m_record.tolerance));
+        out->Format("@[%s%s(本级容错：%s)]\r\n", mark, GetName(COND_WHOLE),
+                    ToleranceText(h, m_record.tolerance));
     else
         out->Format("@[%s%s]\r\n", mark, GetName(COND_WHOLE));
     for (int i = 0; i < h.subCount; ++i) {
@@ -577,7 +623,9 @@ CString* CBaseCondition::Describe(CString* out, int subId) {
     return out;
 }
 
-int CBaseCondition::ExtractValues(ConditionItemCode, const BYTE*, int, CDWordArray*, int, int) { return 0xFFFF; }
+int CBaseCondition::ExtractValues(ConditionItemCode, const BYTE*, int, CDWordArray*, int, int) {
+    return 0xFFFF;
+}
 
 void CBaseCondition::Destroy(BOOL free) {
     if (free & 1) {
@@ -590,7 +638,9 @@ void CBaseCondition::Destroy(BOOL free) {
     FreeOwnRecord();
 }
 
-int CBaseCondition::TestSub(const SubCondition*) { return 0; }
+int CBaseCondition::TestSub(const SubCondition*) {
+    return 0;
+}
 
 int CBaseCondition::ParseSubText(ConditionItemCode, const char*, BYTE** extra, CString*) {
     if (extra)
@@ -683,7 +733,8 @@ void CBaseCondition::RemoveSubCondition(int index) {
     ResetPrepared();
     ZovFree(m_record.items[index].data);
     ZovFree(m_record.items[index].extra);
-    std::memmove(&m_record.items[index], &m_record.items[index + 1], sizeof(SubCondition) * (h.subCount - index - 1));
+    std::memmove(&m_record.items[index], &m_record.items[index + 1],
+                 sizeof(SubCondition) * (h.subCount - index - 1));
     --h.subCount;
     if (m_record.tolerance) {
         ZovFree(m_record.tolerance);
@@ -705,7 +756,7 @@ int CBaseCondition::SetSubMap(SubCondition* item, CUIntArray* values, int size, 
     for (int i = 0; values && i < values->GetSize(); ++i) {
         long long v = values->GetAt(i);
         long long index = reversed ? size - v - base - 1 : base + v;
-        if (index >= 0 && index < size)  // values outside the map are skipped
+        if (index >= 0 && index < size) // values outside the map are skipped
             map[index] = 1;
     }
     ZovFree(item->data);
@@ -750,7 +801,8 @@ int CBaseCondition::ParseSub(SubCondition* item) {
     // The parser gets a terminated text even when the data lacks its NUL.
     std::string text;
     if (item->data)
-        text.assign(reinterpret_cast<const char*>(item->data), strnlen(reinterpret_cast<const char*>(item->data), item->dataLength));
+        text.assign(reinterpret_cast<const char*>(item->data),
+                    strnlen(reinterpret_cast<const char*>(item->data), item->dataLength));
     BYTE* extra = nullptr;
     CString error;
     int length = ParseSubText(ItemCode(item->id), text.c_str(), &extra, &error);
