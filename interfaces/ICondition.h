@@ -1,9 +1,9 @@
 #pragma once
+#include <cstdint>
 #include "interfaces/ConditionCatalogue.h"
 #include "interfaces/ConditionRecords.h"
 #include "interfaces/IComponent.h"
 #include "platform/Types.h"
-#include <cstdint>
 
 class IZovMain;
 class CString;
@@ -86,8 +86,8 @@ public:
     virtual CString* Describe(CString* out, int subId) = 0;
     // The distinct values the sub-condition takes on the numbers 0..count-1 whose flag is 1,
     // ascending; 0xFFFF when the class cannot list them.
-    virtual int ExtractValues(ConditionItemCode code, const BYTE* flags, int count, CDWordArray* values,
-                              int fix, int single) = 0;
+    virtual int ExtractValues(ConditionItemCode code, const BYTE* flags, int count, CDWordArray* values, int fix,
+                              int single) = 0;
     // Releases what the object holds; with free set also the object itself.
     virtual void Destroy(BOOL free) = 0;
     // After PrepareFilter, for the engine's ticket loop: n > 0 when TestTicket's answer depends

@@ -1,4 +1,7 @@
 #include "toolkit/condition/BaseCondition.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include "interfaces/HostServices.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDrawData.h"
@@ -8,9 +11,6 @@
 #include "toolkit/condition/ConditionBlock.h"
 #include "toolkit/condition/ConditionModule.h"
 #include "toolkit/condition/GbkText.h"
-#include <algorithm>
-#include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -27,7 +27,7 @@ bool IsTypedByte(BYTE c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '*';
 }
 
-} // namespace
+}  // namespace
 
 CBaseCondition::CBaseCondition() = default;
 
@@ -43,9 +43,7 @@ int CBaseCondition::QueryInterface(void** out) {
     return 1;
 }
 
-void CBaseCondition::GetKey(ComponentKey* out) {
-    *out = m_key;
-}
+void CBaseCondition::GetKey(ComponentKey* out) { *out = m_key; }
 
 int CBaseCondition::Initialize(IZovMain* host, int fcid) {
     if ((fcid & 0xFFFF) != m_FCID) {
@@ -75,9 +73,7 @@ int CBaseCondition::RefreshDrawCount() {
     return m_drawCount;
 }
 
-int CBaseCondition::Edit() {
-    return 2;
-}
+int CBaseCondition::Edit() { return 2; }
 
 void CBaseCondition::SetFlags(BOOL on, BYTE bits) {
     if (on)
@@ -86,13 +82,9 @@ void CBaseCondition::SetFlags(BOOL on, BYTE bits) {
         m_record.header.flags &= BYTE(~bits);
 }
 
-int CBaseCondition::TestFlags(BYTE bits) {
-    return (m_record.header.flags & bits) ? 1 : 0;
-}
+int CBaseCondition::TestFlags(BYTE bits) { return (m_record.header.flags & bits) ? 1 : 0; }
 
-ConditionRecord* CBaseCondition::GetHeader() {
-    return &m_record;
-}
+ConditionRecord* CBaseCondition::GetHeader() { return &m_record; }
 
 int CBaseCondition::AttachRecord(const ConditionRecord* record) {
     if (m_attached || !record)
@@ -135,8 +127,7 @@ int CBaseCondition::Load(HANDLE file, int version) {
     BYTE prefix[6];
     if (start >= 6 && BlockSeek(file, start - 6) && BlockRead(file, prefix, 6)) {
         WORD fcid = WORD(prefix[0] | (prefix[1] << 8));
-        DWORD length =
-            DWORD(prefix[2]) | (DWORD(prefix[3]) << 8) | (DWORD(prefix[4]) << 16) | (DWORD(prefix[5]) << 24);
+        DWORD length = DWORD(prefix[2]) | (DWORD(prefix[3]) << 8) | (DWORD(prefix[4]) << 16) | (DWORD(prefix[5]) << 24);
         if (fcid == m_FCID && int64_t(length) <= limit) {
             limit = length;
             bounded = true;
@@ -176,9 +167,7 @@ int CBaseCondition::Save(HANDLE file) {
     return BlockSeek(file, start + 6) ? 1 : 0;
 }
 
-ConditionDescriptor* CBaseCondition::GetDescriptor() {
-    return m_descriptor;
-}
+ConditionDescriptor* CBaseCondition::GetDescriptor() { return m_descriptor; }
 
 ConditionItemDescriptor* CBaseCondition::FindItemDescriptor(int code) {
     if (!m_descriptor || !m_descriptor->groups)
@@ -241,8 +230,7 @@ const char* CBaseCondition::GetSummary() {
         }
     }
     const char* text = "未设置";
-    if ((m_record.header.flags & COND_LEVEL_TOLERANCE) && m_record.tolerance &&
-        m_record.header.toleranceLength)
+    if ((m_record.header.flags & COND_LEVEL_TOLERANCE) && m_record.tolerance && m_record.header.toleranceLength)
         text = ToleranceText(m_record.header, m_record.tolerance);
     std::snprintf(m_summary, sizeof m_summary, "%d|%d|%s", enabled, tolerance, text);
     return m_summary;
@@ -403,9 +391,7 @@ int CBaseCondition::GetTicketVerdicts(const BYTE** verdicts, const BYTE** number
     return m_tableDigits;
 }
 
-int CBaseCondition::TestTicketHistory() {
-    return RunTicket(true);
-}
+int CBaseCondition::TestTicketHistory() { return RunTicket(true); }
 
 int CBaseCondition::RunTicket(bool history) {
     if (history && m_tableDigits > 0 && m_tableHistory) {
@@ -425,9 +411,7 @@ bool CBaseCondition::HistoryHit(const Prepared& p, int value, int period) const 
     return false;
 }
 
-int CBaseCondition::CheckDraw(int period, FilterResult* out, BOOL keep) {
-    return RunCheck(period, out, keep, false);
-}
+int CBaseCondition::CheckDraw(int period, FilterResult* out, BOOL keep) { return RunCheck(period, out, keep, false); }
 
 int CBaseCondition::CheckDrawHistory(int period, FilterResult* out, BOOL keep) {
     return RunCheck(period, out, keep, true);
@@ -444,9 +428,8 @@ int CBaseCondition::RunCheck(int period, FilterResult* out, BOOL keep, bool hist
         m_instance = p.instance;
         bool hit;
         if (history) {
-            int value = period >= 0 && period < int(p.history.size())
-                            ? p.history[size_t(period)]
-                            : GetValue(ItemCode(p.item->id), period);
+            int value = period >= 0 && period < int(p.history.size()) ? p.history[size_t(period)]
+                                                                      : GetValue(ItemCode(p.item->id), period);
             hit = HistoryHit(p, value, period);
         } else {
             hit = TestSub(p.item) != 0;
@@ -551,29 +534,17 @@ void CBaseCondition::EndFilter() {
     RefreshDrawCount();
 }
 
-void CBaseCondition::EndHistoryFilter() {
-    ResetPrepared();
-}
+void CBaseCondition::EndHistoryFilter() { ResetPrepared(); }
 
-void CBaseCondition::EndCheck() {
-    ResetPrepared();
-}
+void CBaseCondition::EndCheck() { ResetPrepared(); }
 
-void CBaseCondition::EndHistoryCheck() {
-    ResetPrepared();
-}
+void CBaseCondition::EndHistoryCheck() { ResetPrepared(); }
 
-const char* CBaseCondition::GetValueText(ConditionItemCode, int, int) {
-    return m_valueText;
-}
+const char* CBaseCondition::GetValueText(ConditionItemCode, int, int) { return m_valueText; }
 
-int CBaseCondition::GetValue(ConditionItemCode, int) {
-    return COND_NOT_SERVED;
-}
+int CBaseCondition::GetValue(ConditionItemCode, int) { return COND_NOT_SERVED; }
 
-int CBaseCondition::GetValueTable(ConditionItemCode, ValueItem**) {
-    return 0;
-}
+int CBaseCondition::GetValueTable(ConditionItemCode, ValueItem**) { return 0; }
 
 void CBaseCondition::FreeValueTable(ValueItem** table) {
     if (!table)
@@ -582,13 +553,9 @@ void CBaseCondition::FreeValueTable(ValueItem** table) {
     *table = nullptr;
 }
 
-const char* CBaseCondition::GetValueNames(ConditionItemCode) {
-    return nullptr;
-}
+const char* CBaseCondition::GetValueNames(ConditionItemCode) { return nullptr; }
 
-int CBaseCondition::SetSubValues(ConditionItemCode, CUIntArray*, BOOL, intptr_t) {
-    return 0;
-}
+int CBaseCondition::SetSubValues(ConditionItemCode, CUIntArray*, BOOL, intptr_t) { return 0; }
 
 CString* CBaseCondition::Describe(CString* out, int subId) {
     out->Empty();
@@ -607,8 +574,7 @@ CString* CBaseCondition::Describe(CString* out, int subId) {
     const char* mark = (h.flags & COND_KEEP) ? "" : "◆";
     bool levelOn = (h.flags & COND_LEVEL_TOLERANCE) && m_record.tolerance && h.toleranceLength;
     if (levelOn)
-        out->Format("@[%s%s(本级容错：%s)]\r\n", mark, GetName(COND_WHOLE),
-                    ToleranceText(h, m_record.tolerance));
+        out->Format("@[%s%s(本级容错：%s)]\r\n", mark, GetName(COND_WHOLE), ToleranceText(h, m_record.tolerance));
     else
         out->Format("@[%s%s]\r\n", mark, GetName(COND_WHOLE));
     for (int i = 0; i < h.subCount; ++i) {
@@ -623,9 +589,7 @@ CString* CBaseCondition::Describe(CString* out, int subId) {
     return out;
 }
 
-int CBaseCondition::ExtractValues(ConditionItemCode, const BYTE*, int, CDWordArray*, int, int) {
-    return 0xFFFF;
-}
+int CBaseCondition::ExtractValues(ConditionItemCode, const BYTE*, int, CDWordArray*, int, int) { return 0xFFFF; }
 
 void CBaseCondition::Destroy(BOOL free) {
     if (free & 1) {
@@ -638,9 +602,7 @@ void CBaseCondition::Destroy(BOOL free) {
     FreeOwnRecord();
 }
 
-int CBaseCondition::TestSub(const SubCondition*) {
-    return 0;
-}
+int CBaseCondition::TestSub(const SubCondition*) { return 0; }
 
 int CBaseCondition::ParseSubText(ConditionItemCode, const char*, BYTE** extra, CString*) {
     if (extra)
@@ -733,8 +695,7 @@ void CBaseCondition::RemoveSubCondition(int index) {
     ResetPrepared();
     ZovFree(m_record.items[index].data);
     ZovFree(m_record.items[index].extra);
-    std::memmove(&m_record.items[index], &m_record.items[index + 1],
-                 sizeof(SubCondition) * (h.subCount - index - 1));
+    std::memmove(&m_record.items[index], &m_record.items[index + 1], sizeof(SubCondition) * (h.subCount - index - 1));
     --h.subCount;
     if (m_record.tolerance) {
         ZovFree(m_record.tolerance);
@@ -756,7 +717,7 @@ int CBaseCondition::SetSubMap(SubCondition* item, CUIntArray* values, int size, 
     for (int i = 0; values && i < values->GetSize(); ++i) {
         long long v = values->GetAt(i);
         long long index = reversed ? size - v - base - 1 : base + v;
-        if (index >= 0 && index < size) // values outside the map are skipped
+        if (index >= 0 && index < size)  // values outside the map are skipped
             map[index] = 1;
     }
     ZovFree(item->data);
@@ -801,8 +762,7 @@ int CBaseCondition::ParseSub(SubCondition* item) {
     // The parser gets a terminated text even when the data lacks its NUL.
     std::string text;
     if (item->data)
-        text.assign(reinterpret_cast<const char*>(item->data),
-                    strnlen(reinterpret_cast<const char*>(item->data), item->dataLength));
+        text.assign(reinterpret_cast<const char*>(item->data), strnlen(reinterpret_cast<const char*>(item->data), item->dataLength));
     BYTE* extra = nullptr;
     CString error;
     int length = ParseSubText(ItemCode(item->id), text.c_str(), &extra, &error);

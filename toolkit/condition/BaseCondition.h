@@ -1,9 +1,9 @@
 #pragma once
+#include <string>
+#include <vector>
 #include "interfaces/ICondition.h"
 #include "platform/CString.h"
 #include "platform/Collections.h"
-#include <string>
-#include <vector>
 
 class IParse;
 class IZovMain;
@@ -164,9 +164,9 @@ protected:
 
     struct Prepared {
         SubCondition* item;
-        const ConditionGroupDescriptor* group; // catalogue group (check path), may be null
+        const ConditionGroupDescriptor* group;  // catalogue group (check path), may be null
         int instance;
-        std::vector<int> history; // kept values (history paths)
+        std::vector<int> history;  // kept values (history paths)
     };
     std::vector<Prepared> m_prepared;
     int m_maxErrors = 0;
