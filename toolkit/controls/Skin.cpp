@@ -1,4 +1,5 @@
 #include "toolkit/controls/Skin.h"
+#include "interfaces/IZovPic.h"
 #include "platform/Path.h"
 
 namespace skin {
@@ -87,12 +88,11 @@ void DrawPlainFace(CDC* dc, const RECT& r, COLORREF top, COLORREF bottom, COLORR
 }
 
 CFont* DefaultFont() {
-    static CFont* font = [] {
-        auto* f = new CFont;
-        f->CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, "宋体");
-        return f;
-    }();
-    return font;
+    // An object of the module, not a heap one: a module unloaded would leave it unreachable.
+    static CFont font;
+    static const bool made = font.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, "宋体");
+    (void)made;
+    return &font;
 }
 
 void PaintParentBackground(CWnd* control, CDC* dc, const RECT& r, UINT message) {
@@ -107,4 +107,21 @@ void PaintParentBackground(CWnd* control, CDC* dc, const RECT& r, UINT message) 
     else
         dc->FillSolidRect(&r, kDialogBack);
 }
+void StretchPicture(CDC* dc, IZovPic* picture, const RECT& target) {
+    int w = 0, h = 0;
+    if (!picture || !picture->GetSize(dc, &w, &h) || w <= 0 || h <= 0)
+        return;
+    CDC mem;
+    mem.CreateCompatibleDC(dc);
+    CBitmap canvas;
+    canvas.CreateCompatibleBitmap(dc, w, h);
+    CBitmap* old = mem.SelectObject(&canvas);
+    const CRect whole(0, 0, w, h);
+    picture->Draw(&mem, &whole);
+    dc->SetStretchBltMode(HALFTONE);
+    dc->StretchBlt(target.left, target.top, target.right - target.left, target.bottom - target.top, &mem, 0,
+                   0, w, h, SRCCOPY);
+    mem.SelectObject(old);
+}
+
 } // namespace skin
