@@ -90,6 +90,12 @@ public:
                               int single) = 0;
     // Releases what the object holds; with free set also the object itself.
     virtual void Destroy(BOOL free) = 0;
+    // After PrepareFilter, for the engine's ticket loop: n > 0 when TestTicket's answer depends
+    // only on the first n digits (0-9) of the number in the analyser; *verdicts then holds that
+    // answer for every such number, indexed by its digits read as a decimal number, and
+    // *numbers the analyser's numbers the condition reads. 0 (both null): ask TestTicket.
+    // Valid until EndFilter.
+    virtual int GetTicketVerdicts(const BYTE** verdicts, const BYTE** numbers) = 0;
 
 protected:
     ~ICondition() override = default;

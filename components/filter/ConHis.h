@@ -55,6 +55,11 @@ public:
     CString* Describe(CString* out, int subId) override;
     int ExtractValues(ConditionItemCode, const BYTE*, int, CDWordArray*, int, int) override { return 0; }
     void Destroy(BOOL free) override;
+    int GetTicketVerdicts(const BYTE** verdicts, const BYTE** numbers) override {
+        *verdicts = nullptr;
+        *numbers = nullptr;
+        return 0;
+    }
 
     HistoryConditionRecord* Record() { return &m_record; }
     // Map entries reserved for items: 16, or the catalogue's item count when larger.

@@ -549,19 +549,21 @@ int CZovFilter::PrepareFilter() {
     m_setMaxErrors = 0;
     if (m_mode == FILTER_MODE_COMBINATION && (m_setFlags & FILTER_SET_TOLERANCE_ON))
         m_setMaxErrors = ToleranceMapMax(m_interTolerance, m_interSlots);
+    BuildTicketTable();
     return 1;
 }
 
-int CZovFilter::TestTicket() {
+template <class Passed> int CZovFilter::JudgeTicket(Passed&& passed) const {
     int setErrors = 0;
-    for (const ActiveGroup& active : m_activeGroups) {
+    for (size_t gi = 0; gi < m_activeGroups.size(); ++gi) {
+        const ActiveGroup& active = m_activeGroups[gi];
         const FilterGroup* g = active.group;
         const int maxErrors = g->maxErrors;
         int errors = 0;
         bool pass = true;
-        for (const ActiveCondition& c : active.conditions) {
-            bool passed = c.condition->TestTicket() != 0;
-            if (passed == ((c.flags & COND_KEEP) != 0))
+        for (size_t ci = 0; ci < active.conditions.size(); ++ci) {
+            const ActiveCondition& c = active.conditions[ci];
+            if (passed(gi, ci) == ((c.flags & COND_KEEP) != 0))
                 continue;
             if (maxErrors <= 0 || !(c.flags & COND_IN_TOLERANCE) || ++errors > maxErrors) {
                 pass = false;
@@ -580,6 +582,66 @@ int CZovFilter::TestTicket() {
     return 1;
 }
 
+void CZovFilter::BuildTicketTable() {
+    m_ticketVerdicts.clear();
+    m_ticketNumbers = nullptr;
+    m_tableDigits = 0;
+    struct Table {
+        const BYTE* verdicts;
+        int divisor; // from the engine's index to the condition's
+    };
+    std::vector<std::vector<Table>> tables(m_activeGroups.size());
+    std::vector<std::vector<int>> digitsOf(m_activeGroups.size());
+    int digits = 0;
+    const BYTE* numbers = nullptr;
+    for (size_t gi = 0; gi < m_activeGroups.size(); ++gi)
+        for (const ActiveCondition& c : m_activeGroups[gi].conditions) {
+            const BYTE* verdicts = nullptr;
+            const BYTE* read = nullptr;
+            const int n = c.condition->GetTicketVerdicts(&verdicts, &read);
+            if (n < 1 || n > 5 || !verdicts || !read || (numbers && read != numbers))
+                return;
+            numbers = read;
+            digits = std::max(digits, n);
+            tables[gi].push_back(Table{verdicts, 1});
+            digitsOf[gi].push_back(n);
+        }
+    if (!numbers)
+        return;
+    int size = 1;
+    for (int k = 0; k < digits; ++k)
+        size *= 10;
+    for (size_t gi = 0; gi < tables.size(); ++gi)
+        for (size_t ci = 0; ci < tables[gi].size(); ++ci)
+            for (int k = digitsOf[gi][ci]; k < digits; ++k)
+                tables[gi][ci].divisor *= 10;
+    m_ticketVerdicts.resize(size_t(size));
+    for (int v = 0; v < size; ++v)
+        m_ticketVerdicts[size_t(v)] = BYTE(JudgeTicket([&](size_t gi, size_t ci) {
+            const Table& t = tables[gi][ci];
+            return t.verdicts[v / t.divisor] != 0;
+        }));
+    m_ticketNumbers = numbers;
+    m_tableDigits = digits;
+}
+
+int CZovFilter::TestTicket() {
+    if (m_tableDigits > 0) {
+        const BYTE* n = m_ticketNumbers;
+        int index = 0;
+        bool digitsOnly = true;
+        for (int k = 0; k < m_tableDigits; ++k) {
+            digitsOnly = digitsOnly && n[k] <= 9;
+            index = index * 10 + n[k];
+        }
+        if (digitsOnly)
+            return m_ticketVerdicts[size_t(index)];
+    }
+    return JudgeTicket([this](size_t gi, size_t ci) {
+        return m_activeGroups[gi].conditions[ci].condition->TestTicket() != 0;
+    });
+}
+
 void CZovFilter::EndFilter() {
     for (ActiveGroup& active : m_activeGroups) {
         for (auto it = active.conditions.rbegin(); it != active.conditions.rend(); ++it)
@@ -590,12 +652,17 @@ void CZovFilter::EndFilter() {
     m_activeGroups.clear();
     m_activeCount = 0;
     m_setMaxErrors = 0;
+    m_ticketVerdicts.clear();
+    m_ticketNumbers = nullptr;
+    m_tableDigits = 0;
 }
 
 // ---- the described path ----
 
 int CZovFilter::PrepareCheck(int useTolerance, int enabledOnly) {
     m_activeGroups.clear();
+    m_ticketVerdicts.clear();
+    m_tableDigits = 0;
     size_t largest = 0;
     for (FilterGroup* g : m_groups) {
         if (enabledOnly && !(g->flags & COND_ENABLED))

@@ -89,6 +89,11 @@ private:
     int ValidateTolerances(bool enabledOnly, char* errorText);
     bool HasEnabledCondition() const;
     bool GroupCheck(ActiveGroup& active, FilterResult* r, bool keep, int period);
+    // The fast path's verdict from each active condition's answer passed(group, condition).
+    template <class Passed> int JudgeTicket(Passed&& passed) const;
+    // When every active condition answers a verdict table over the same analyser: the whole
+    // verdict of every number of m_tableDigits digits, so a ticket is one look-up.
+    void BuildTicketTable();
     ICondition* CreateCondition(const ConditionDescriptor* entry, WORD fcid);
     int FindReusable(FilterGroup* group, WORD fcid) const;
     int PlaceLoadedGroups(std::vector<FilterGroup*>& read, int merge, int groupIndex);
@@ -96,6 +101,9 @@ private:
     IZovMain* m_host = nullptr;
     std::vector<FilterGroup*> m_groups;
     std::vector<ActiveGroup> m_activeGroups;
+    std::vector<BYTE> m_ticketVerdicts;
+    const BYTE* m_ticketNumbers = nullptr;
+    int m_tableDigits = 0;
     int m_activeCount = 0;
     char m_summary[64] = {};
     int m_mode = FILTER_MODE_FIXED;

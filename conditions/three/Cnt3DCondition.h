@@ -12,6 +12,9 @@ public:
 
 protected:
     CCnt3DCondition(WORD fcid, const char* interfaceName);
+    // Every item of the module judges the ticket's three digits against what PrepareRun
+    // computed, so the filter paths judge from a table of the 1000 tickets.
+    int TicketDigits() const override { return 3; }
 
     // The served ids and the values ExtractValues marks for one of them: first..first+count-1.
     virtual bool Served(int id) const = 0;

@@ -241,7 +241,7 @@ void CBaseCondition::ResetPrepared() {
     m_allowed.clear();
     m_maxErrors = 0;
     m_runPrepared = false;
-    m_ticketHits.clear();
+    m_ticketVerdicts.clear();
     m_tableDigits = 0;
 }
 
@@ -328,7 +328,7 @@ int CBaseCondition::TestTicket() {
     if (m_tableDigits > 0 && !m_tableHistory) {
         const int index = TicketIndex();
         if (index >= 0)
-            return JudgeHits(&m_ticketHits[size_t(index) * m_prepared.size()]);
+            return m_ticketVerdicts[size_t(index)];
     }
     const int verdict = m_prepared.empty() ? -1 : TestAllSubs();
     return verdict >= 0 ? verdict : RunTicket(false);
@@ -355,13 +355,14 @@ int CBaseCondition::TicketIndex() const {
 
 void CBaseCondition::BuildTicketTable(bool history) {
     const int digits = TicketDigits();
-    if (digits < 1 || digits > 3 || !m_analyser || m_prepared.empty())
+    if (digits < 1 || digits > 5 || !m_analyser || m_prepared.empty())
         return;
     int size = 1;
     for (int k = 0; k < digits; ++k)
         size *= 10;
     const size_t items = m_prepared.size();
-    m_ticketHits.assign(size_t(size) * items, 0);
+    m_ticketVerdicts.assign(size_t(size), 0);
+    std::vector<BYTE> hits(items);
     // The analyser is the caller's: it holds its number again afterwards.
     BYTE saved[8] = {};
     std::memcpy(saved, m_analyser->GetNumbers(), size_t(digits));
@@ -370,13 +371,24 @@ void CBaseCondition::BuildTicketTable(bool history) {
         for (int k = digits - 1, rest = v; k >= 0; --k, rest /= 10)
             number[k] = BYTE(rest % 10);
         m_analyser->SetNumber(number);
-        BYTE* hits = &m_ticketHits[size_t(v) * items];
         for (size_t i = 0; i < items; ++i)
             hits[i] = TicketHit(m_prepared[i], history) ? 1 : 0;
+        m_ticketVerdicts[size_t(v)] = BYTE(JudgeHits(hits.data()));
     }
     m_analyser->SetNumber(saved);
     m_tableDigits = digits;
     m_tableHistory = history;
+}
+
+int CBaseCondition::GetTicketVerdicts(const BYTE** verdicts, const BYTE** numbers) {
+    if (m_tableDigits <= 0 || m_tableHistory || !m_runPrepared) {
+        *verdicts = nullptr;
+        *numbers = nullptr;
+        return 0;
+    }
+    *verdicts = m_ticketVerdicts.data();
+    *numbers = m_numbers ? m_numbers : m_analyser->GetNumbers();
+    return m_tableDigits;
 }
 
 int CBaseCondition::TestTicketHistory() { return RunTicket(true); }
@@ -385,7 +397,7 @@ int CBaseCondition::RunTicket(bool history) {
     if (history && m_tableDigits > 0 && m_tableHistory) {
         const int index = TicketIndex();
         if (index >= 0)
-            return JudgeHits(&m_ticketHits[size_t(index) * m_prepared.size()]);
+            return m_ticketVerdicts[size_t(index)];
     }
     return JudgeEach([&](size_t i) { return TicketHit(m_prepared[i], history) ? 1 : 0; });
 }

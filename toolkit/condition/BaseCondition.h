@@ -57,6 +57,7 @@ public:
     int ExtractValues(ConditionItemCode code, const BYTE* flags, int count, CDWordArray* values, int fix,
                       int single) override;
     void Destroy(BOOL free) override;
+    int GetTicketVerdicts(const BYTE** verdicts, const BYTE** numbers) override;
 
     // Does the number in the analyser hit the item? List classes pick their item object by
     // m_instance. Reads the analyser and what PrepareRun computed; never loads a draw into the
@@ -88,9 +89,9 @@ protected:
     // items are collected (m_drawCount draws before the ticket), CheckDraw before the items of
     // each period (m_drawCount = the period). m_runPrepared is set from then until the End.
     virtual void PrepareRun() {}
-    // Classes whose items depend only on the digits of the number in the analyser and on what
-    // PrepareRun computed may answer the digit count (1-3): the filter paths then judge every
-    // number 0 .. 10^n - 1 once at preparation (after PrepareRun, through TestSub or the history
+    // Classes whose items depend only on the first n digits of the number in the analyser and on
+    // what PrepareRun computed may answer n (1-5): the filter paths then judge every number
+    // 0 .. 10^n - 1 once at preparation (after PrepareRun, through TestSub or the history
     // values) and a ticket is a table look-up. 0: no table.
     virtual int TicketDigits() const { return 0; }
     // TestTicket with every prepared item judged from one read of the analyser: a class that
@@ -195,8 +196,9 @@ private:
     // What each prepared item wants: kWantHit (a kept item), kTolerated (a member of the
     // level tolerance).
     std::vector<BYTE> m_wants;
-    // Hits by [number][prepared item] while m_tableDigits > 0 (m_tableHistory: of which path).
-    std::vector<BYTE> m_ticketHits;
+    // The verdict (with the tolerance) of every number while m_tableDigits > 0 (m_tableHistory:
+    // of which path).
+    std::vector<BYTE> m_ticketVerdicts;
     int m_tableDigits = 0;
     bool m_tableHistory = false;
     enum : BYTE { kWantHit = 1, kTolerated = 2 };

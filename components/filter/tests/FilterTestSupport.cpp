@@ -4,6 +4,7 @@
 #include "interfaces/IParse.h"
 #include "platform/File.h"
 #include "platform/Path.h"
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -39,6 +40,20 @@ int CDigitCondition::TestSub(const SubCondition* item) {
         return 0;
     BYTE d = m_analyser->GetNumbers()[p - 1];
     return d < 10 && item->data[d] ? 1 : 0;
+}
+
+bool CDigitCondition::s_noTable = false;
+
+int CDigitCondition::TicketDigits() const {
+    if (s_noTable)
+        return 0;
+    int digits = 0;
+    for (const Prepared& p : m_prepared) {
+        if (p.item->id < 1 || p.item->id > 5)
+            return 0;
+        digits = std::max(digits, int(p.item->id));
+    }
+    return digits;
 }
 
 int CDigitCondition::TestAllSubs() {

@@ -25,6 +25,10 @@ public:
     int Save(HANDLE file) override;
     // One read of the analyser's numbers for all items, as the suite's conditions do.
     int TestAllSubs() override;
+    // The positions its items read, so the filter paths judge from a ticket table; off while
+    // s_noTable is set, so that a test can compare both paths.
+    int TicketDigits() const override;
+    static bool s_noTable;
     // The settings dialog's answer: as the user pressed OK, unless a test says otherwise.
     int Edit() override { return s_editResult; }
     // Save fails while set, so that the filter's write checks can be seen.

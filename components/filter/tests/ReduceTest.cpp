@@ -50,6 +50,20 @@ TEST(FilterReduceTest, WholeSetsThroughTheEngine) {
     };
     for (const ReduceRow& row : rows) {
         SCOPED_TRACE(row.name);
+        // The engine's ticket table and the conditions asked one by one keep the same tickets.
+        std::vector<int> byTable, byCondition;
+        for (bool noTable : {false, true}) {
+            CDigitCondition::s_noTable = noTable;
+            ReduceBench run(row.digits, row.rules, row.tolerance);
+            std::vector<int>& passed = noTable ? byCondition : byTable;
+            passed.assign(size_t(run.Fill()), -1);
+            char error[256] = {};
+            ASSERT_TRUE(run.Prepare(error)) << error;
+            run.TestAll(passed.data());
+            run.Finish();
+        }
+        CDigitCondition::s_noTable = false;
+        EXPECT_EQ(byTable, byCondition);
         ReduceBench run(row.digits, row.rules, row.tolerance);
         const int all = run.Fill();
         ASSERT_EQ(row.digits == 3 ? 1000 : 100000, all);
