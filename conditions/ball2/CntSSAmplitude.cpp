@@ -6,22 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 
-int CAmplitudeItemData::Load(const BYTE* data, int, DWORD size) {
-    if (!data || size < sizeof m_item)
-        return 0;
-    std::memcpy(&m_item, data, sizeof m_item);
-    return int(sizeof m_item);
-}
-
-int CAmplitudeItemData::Store(BYTE** out) {
-    BYTE* buffer = static_cast<BYTE*>(ZovAlloc(sizeof m_item));
-    if (!buffer)
-        return 0;
-    std::memcpy(buffer, &m_item, sizeof m_item);
-    *out = buffer;
-    return int(sizeof m_item);
-}
-
 int CAmplitudeItemData::IsEqual(const CBaseSubData* other) {
     const auto* o = dynamic_cast<const CAmplitudeItemData*>(other);
     return o && o->m_item.keep == m_item.keep && o->m_item.tolerance == m_item.tolerance &&

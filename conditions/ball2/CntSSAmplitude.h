@@ -1,6 +1,5 @@
 #pragma once
-#include "conditions/ball2/Ball2Condition.h"
-#include "toolkit/condition/BaseSubData.h"
+#include "conditions/ball2/Ball2ListCondition.h"
 
 // Amplitude rule record: 144 bytes, little-endian.
 #pragma pack(push, 1)
@@ -14,19 +13,9 @@ struct AmplitudeItem {
 #pragma pack(pop)
 static_assert(sizeof(AmplitudeItem) == 144, "AmplitudeItem is 144 bytes");
 
-class CAmplitudeItemData : public CBaseSubData {
+class CAmplitudeItemData : public CFixedItemData<AmplitudeItem> {
 public:
-    void Destroy(BOOL free) override {
-        if (free)
-            delete this;
-    }
-    int GetSize() override { return int(sizeof m_item); }
-    // A form shorter than the record is refused.
-    int Load(const BYTE* data, int format, DWORD size) override;
-    int Store(BYTE** out) override;
     int IsEqual(const CBaseSubData* other) override;
-
-    AmplitudeItem m_item{};
 };
 
 // Amplitude: per ball position, the absolute difference to the previous draw's ball there. Rules

@@ -67,7 +67,6 @@ const std::set<std::string> kPendingClasses = {
     "TriSift2.dll ICnt3DPlaceDiff", "TriSift2.dll ICnt3DPlaceSum", "TriSift2.dll ICnt3DPProduct",
     "TriSift2.dll ICnt3DPPSum",   "TriSift2.dll ICnt3DProduct",  "TriSift2.dll ICnt3DRemainder",
     "TriSift2.dll ICnt3DRPPSum",  "TriSift2.dll ICnt3DSpace",
-    "BallSift2.dll ICntSSRepeat", "BallSift2.dll ICntSSRemainder", "BallSift2.dll ICntSSArea",
     "FiveSift.dll ICntP5012",     "FiveSift.dll ICntP5Ac",       "FiveSift.dll ICntP5Arrange",
     "FiveSift.dll ICntP5BigSmall", "FiveSift.dll ICntP5Bit",     "FiveSift.dll ICntP5CodeGroup",
     "FiveSift.dll ICntP5Cxt",     "FiveSift.dll ICntP5Distance", "FiveSift.dll ICntP5Dzx",
