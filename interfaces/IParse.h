@@ -29,7 +29,8 @@ public:
     // Loads count bytes, position 1 first (a three-digit number: hundreds first). Accepts the
     // pointer GetNumbers returned.
     virtual void SetNumber(const BYTE* numbers) = 0;
-    // The held numbers in the order set (count bytes; zeros before the first load).
+    // The held numbers in the order set (count bytes; zeros before the first load). The pointer
+    // is the analyser's own: it stays valid for the analyser's life and shows every later load.
     virtual const BYTE* GetNumbers() = 0;
     // Text of the held numbers, valid until the next call: digits one character each; ball
     // families two digits per number joined by one blank; cards one character of "0A23456789TJQK".

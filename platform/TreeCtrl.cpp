@@ -1,7 +1,10 @@
+#include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 #include "platform/Gbk.h"
@@ -13,6 +16,7 @@ constexpr int kDataRole = Qt::UserRole;
 constexpr int kIdRole = Qt::UserRole + 1;
 constexpr int kImageRole = Qt::UserRole + 2;
 constexpr int kSelImageRole = Qt::UserRole + 3;
+constexpr int kStateRole = Qt::UserRole + 4; // state image index, used while a state image list is set
 
 class TreeViewWidget;
 // Rows of the height set with SetItemHeight (the style's own height while it is 0).
@@ -20,6 +24,7 @@ class RowHeightDelegate : public QStyledItemDelegate {
 public:
     explicit RowHeightDelegate(TreeViewWidget* view);
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     TreeViewWidget* m_view;
@@ -45,6 +50,16 @@ public:
     CImageList* images = nullptr;
     CImageList* stateImages = nullptr;
     int itemHeight = 0; // 0: the rows' own height
+    QTreeWidgetItem* dropTarget = nullptr;
+    QPoint pressAt;
+    bool dragSent = false;
+    // Width the state images take left of each item; 0 without a state image list.
+    int StateWidth() const {
+        int cx = 0, cy = 0;
+        if (stateImages)
+            stateImages->GetIconSize(&cx, &cy);
+        return cx;
+    }
 
     HTREEITEM Handle(QTreeWidgetItem* it) const { return it ? (HTREEITEM)(uintptr_t)it->data(0, kIdRole).toULongLong() : nullptr; }
     QTreeWidgetItem* Item(HTREEITEM h) const {
@@ -130,12 +145,25 @@ protected:
         if (e->button() == Qt::LeftButton && OnButton(e))
             QTreeWidget::mousePressEvent(e);
         pressed = itemAt(e->position().toPoint());
+        pressAt = e->position().toPoint();
+        dragSent = false;
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (!pressed || dragSent || !(e->buttons() & Qt::LeftButton) ||
+            (e->position().toPoint() - pressAt).manhattanLength() < QApplication::startDragDistance())
+            return;
+        dragSent = true;
+        NMTREEVIEW nm{{}, 0, {}, Describe(pressed), {pressAt.x() + viewport()->x(), pressAt.y() + viewport()->y()}};
+        pressed = nullptr;
+        SendNotify(CWnd::FromHandle(m_hwnd), TVN_BEGINDRAG, &nm.hdr);
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         HWND self = m_hwnd;
         QTreeWidgetItem* target = pressed;
         pressed = nullptr;
-        if (e->button() == Qt::LeftButton) {
+        if (e->button() == Qt::LeftButton && dragSent) {
+            dragSent = false;
+        } else if (e->button() == Qt::LeftButton) {
             Click(NM_CLICK);
             if (IsWindow(self) && target && target == itemAt(e->position().toPoint()))
                 Select(target, TVC_BYMOUSE);
@@ -158,12 +186,34 @@ QSize RowHeightDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     QSize s = QStyledItemDelegate::sizeHint(option, index);
     if (m_view->itemHeight > 0)
         s.setHeight(m_view->itemHeight);
+    if (const int w = m_view->StateWidth()) {
+        int cx = 0, cy = 0;
+        m_view->stateImages->GetIconSize(&cx, &cy);
+        s.setWidth(s.width() + w);
+        s.setHeight(std::max(s.height(), cy));
+    }
     return s;
+}
+
+void RowHeightDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem o(option);
+    QTreeWidgetItem* it = m_view->itemFromIndex(index);
+    if (it && it == m_view->dropTarget)
+        o.state |= QStyle::State_Selected;
+    if (const int w = m_view->StateWidth()) {
+        const int state = index.data(kStateRole).toInt();
+        if (const QImage* img = state > 0 ? m_view->stateImages->GetQImage(state) : nullptr)
+            painter->drawImage(QPoint(o.rect.left(), o.rect.top() + (o.rect.height() - img->height()) / 2), *img);
+        o.rect.setLeft(o.rect.left() + w);
+    }
+    QStyledItemDelegate::paint(painter, o, index);
 }
 
 TreeViewWidget* ViewOf(const CWnd* w) { return w ? dynamic_cast<TreeViewWidget*>(w->GetWidget()) : nullptr; }
 
 void Forget(TreeViewWidget* v, QTreeWidgetItem* it) {
+    if (v->dropTarget == it)
+        v->dropTarget = nullptr;
     for (int i = 0; i < it->childCount(); ++i)
         Forget(v, it->child(i));
     v->items.erase((uintptr_t)it->data(0, kIdRole).toULongLong());
@@ -198,6 +248,7 @@ QWidget* CreateTreeViewWidget(CWnd::Impl* impl, DWORD style, QWidget* parent) {
     v->setRootIsDecorated(style & TVS_LINESATROOT);
     v->setFocusPolicy(style & WS_TABSTOP ? Qt::StrongFocus : Qt::ClickFocus);
     v->setProperty("checkboxes", (bool)(style & TVS_CHECKBOXES));
+    v->setItemDelegate(new RowHeightDelegate(v));
     return v;
 }
 
@@ -236,7 +287,7 @@ HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCTSTR text, int image, int selected
     uintptr_t id = v->nextId++;
     it->setData(0, kIdRole, QVariant::fromValue<qulonglong>(id));
 
-    if (v->property("checkboxes").toBool()) {
+    if (v->property("checkboxes").toBool() && !v->stateImages) {
         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
         it->setCheckState(0, Qt::Unchecked);
     }
@@ -291,6 +342,7 @@ BOOL CTreeCtrl::DeleteAllItems() {
     v->clear();
     v->inSelect = false;
     v->items.clear();
+    v->dropTarget = nullptr;
     return TRUE;
 }
 
@@ -395,6 +447,23 @@ BOOL CTreeCtrl::SelectItem(HTREEITEM item) {
     return v->Select(it, TVC_UNKNOWN);
 }
 
+BOOL CTreeCtrl::SelectDropTarget(HTREEITEM item) {
+    TreeViewWidget* v = ViewOf(this);
+    if (!v)
+        return FALSE;
+    QTreeWidgetItem* it = item ? v->Item(item) : nullptr;
+    if (item && !it)
+        return FALSE;
+    v->dropTarget = it;
+    v->viewport()->update();
+    return TRUE;
+}
+
+HTREEITEM CTreeCtrl::GetDropHilightItem() const {
+    TreeViewWidget* v = ViewOf(this);
+    return v ? v->Handle(v->dropTarget) : nullptr;
+}
+
 BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) {
     TreeViewWidget* v = ViewOf(this);
     QTreeWidgetItem* it = v ? v->Item(item) : nullptr;
@@ -481,7 +550,11 @@ UINT CTreeCtrl::GetItemState(HTREEITEM item, UINT mask) const {
         return 0;
     UINT s = (it->isSelected() ? TVIS_SELECTED : 0) | (it->isExpanded() ? TVIS_EXPANDED : 0) |
              (it->font(0).bold() ? TVIS_BOLD : 0);
-    if (v->property("checkboxes").toBool())
+    if (it == v->dropTarget)
+        s |= TVIS_DROPHILITED;
+    if (v->stateImages)
+        s |= UINT(it->data(0, kStateRole).toInt() & 15) << 12;
+    else if (v->property("checkboxes").toBool())
         s |= (it->checkState(0) == Qt::Checked ? 2u : 1u) << 12;
     return s & mask;
 }
@@ -500,7 +573,9 @@ BOOL CTreeCtrl::SetItemState(HTREEITEM item, UINT state, UINT mask) {
         Expand(item, state & TVIS_EXPANDED ? TVE_EXPAND : TVE_COLLAPSE);
     if ((mask & TVIS_SELECTED) && (state & TVIS_SELECTED))
         SelectItem(item);
-    if ((mask & TVIS_STATEIMAGEMASK) && v->property("checkboxes").toBool())
+    if ((mask & TVIS_STATEIMAGEMASK) && v->stateImages)
+        it->setData(0, kStateRole, int((state & TVIS_STATEIMAGEMASK) >> 12));
+    else if ((mask & TVIS_STATEIMAGEMASK) && v->property("checkboxes").toBool())
         it->setCheckState(0, ((state & TVIS_STATEIMAGEMASK) >> 12) == 2 ? Qt::Checked : Qt::Unchecked);
     return TRUE;
 }
@@ -574,7 +649,8 @@ HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) const {
         *flags = TVHT_NOWHERE;
         if (it) {
             QRect r = v->visualItemRect(it);
-            *flags = p.x() < r.left() ? TVHT_ONITEMBUTTON : TVHT_ONITEMLABEL;
+            const int w = v->StateWidth();
+            *flags = p.x() < r.left() ? TVHT_ONITEMBUTTON : p.x() < r.left() + w ? TVHT_ONITEMSTATEICON : TVHT_ONITEMLABEL;
         }
     }
     return v->Handle(it);
@@ -594,6 +670,19 @@ CImageList* CTreeCtrl::SetImageList(CImageList* list, int kind) {
         return nullptr;
     CImageList*& slot = kind == TVSIL_STATE ? v->stateImages : v->images;
     CImageList* old = std::exchange(slot, list);
+    if (kind == TVSIL_STATE && list && !old) {
+        // The list's own indexes replace the two-state boxes; a checked box becomes index 2.
+        for (auto& [id, it] : v->items) {
+            // Only items that show a box have a check state (every item's flags allow one).
+            const bool hasBox = it->data(0, Qt::CheckStateRole).isValid();
+            it->setData(0, kStateRole, hasBox ? (it->checkState(0) == Qt::Checked ? 2 : 1) : 0);
+            if (hasBox) {
+                it->setData(0, Qt::CheckStateRole, QVariant());
+                it->setFlags(it->flags() & ~Qt::ItemIsUserCheckable);
+            }
+        }
+    }
+    v->doItemsLayout();
     if (kind == TVSIL_NORMAL) {
         int cx = 0, cy = 0;
         if (list)
@@ -611,8 +700,6 @@ int CTreeCtrl::SetItemHeight(int height) {
         return 0;
     const int old = v->itemHeight;
     v->itemHeight = height > 0 ? height : 0;
-    if (!v->itemDelegate() || !dynamic_cast<RowHeightDelegate*>(v->itemDelegate()))
-        v->setItemDelegate(new RowHeightDelegate(v));
     v->doItemsLayout();
     return old;
 }

@@ -16,7 +16,7 @@ inline constexpr DWORD TVS_TRACKSELECT = 0x0200; inline constexpr DWORD TVS_SING
 inline constexpr UINT TVIF_TEXT = 0x0001; inline constexpr UINT TVIF_IMAGE = 0x0002; inline constexpr UINT TVIF_PARAM = 0x0004;
 inline constexpr UINT TVIF_STATE = 0x0008; inline constexpr UINT TVIF_HANDLE = 0x0010; inline constexpr UINT TVIF_SELECTEDIMAGE = 0x0020;
 inline constexpr UINT TVIF_CHILDREN = 0x0040;
-inline constexpr UINT TVIS_SELECTED = 0x0002; inline constexpr UINT TVIS_BOLD = 0x0010; inline constexpr UINT TVIS_EXPANDED = 0x0020;
+inline constexpr UINT TVIS_SELECTED = 0x0002; inline constexpr UINT TVIS_DROPHILITED = 0x0008; inline constexpr UINT TVIS_BOLD = 0x0010; inline constexpr UINT TVIS_EXPANDED = 0x0020;
 inline constexpr UINT TVIS_STATEIMAGEMASK = 0xF000;
 inline constexpr UINT TVE_COLLAPSE = 0x0001; inline constexpr UINT TVE_EXPAND = 0x0002; inline constexpr UINT TVE_TOGGLE = 0x0003;
 inline constexpr UINT TVGN_ROOT = 0x0; inline constexpr UINT TVGN_NEXT = 0x1; inline constexpr UINT TVGN_PREVIOUS = 0x2;
@@ -27,7 +27,7 @@ inline constexpr UINT TVHT_NOWHERE = 0x0001; inline constexpr UINT TVHT_ONITEMIC
 inline constexpr UINT TVHT_ONITEM = 0x0046; inline constexpr UINT TVHT_ONITEMBUTTON = 0x0010; inline constexpr UINT TVHT_ONITEMSTATEICON = 0x0040;
 inline constexpr int TVSIL_NORMAL = 0; inline constexpr int TVSIL_STATE = 2;
 inline constexpr int TVN_SELCHANGING = -401; inline constexpr int TVN_SELCHANGED = -402; inline constexpr int TVN_ITEMEXPANDING = -405;
-inline constexpr int TVN_ITEMEXPANDED = -406; inline constexpr int TVN_DELETEITEM = -409; inline constexpr int TVN_KEYDOWN = -412;
+inline constexpr int TVN_ITEMEXPANDED = -406; inline constexpr int TVN_BEGINDRAG = -407; inline constexpr int TVN_DELETEITEM = -409; inline constexpr int TVN_KEYDOWN = -412;
 
 struct TVITEM {
     UINT mask;
@@ -60,7 +60,11 @@ struct NMTVKEYDOWN {
     UINT flags;
 };
 
-// A tree view over a Qt tree. Item handles are the layer's: a deleted item's handle is refused.
+// A tree view over a Qt tree. With a state image list (TVSIL_STATE) every item keeps a state
+// image index 0-15 in bits 12-15 of its state, drawn from that list left of the item and hit-tested
+// as TVHT_ONITEMSTATEICON; without one, TVS_CHECKBOXES gives the two-state boxes (1 and 2).
+// Moving the mouse with the left button held past the drag distance from a press on an item sends
+// TVN_BEGINDRAG once (that press then sends no NM_CLICK). Item handles are the layer's: a deleted item's handle is refused.
 // A click sends NM_CLICK, then (for a new item) TVN_SELCHANGING (non-zero keeps the old one) and
 // TVN_SELCHANGED, as the original does; the user's expanding sends TVN_ITEMEXPANDING/EXPANDED.
 class PLATFORM_API CTreeCtrl : public CWnd {
@@ -88,6 +92,9 @@ public:
     BOOL ItemHasChildren(HTREEITEM item) const;
 
     BOOL SelectItem(HTREEITEM item);
+    // Drop-highlights item (null: none).
+    BOOL SelectDropTarget(HTREEITEM item);
+    HTREEITEM GetDropHilightItem() const;
     BOOL Select(HTREEITEM item, UINT code) { return code == TVGN_CARET ? SelectItem(item) : EnsureVisible(item); }
     BOOL Expand(HTREEITEM item, UINT code);
     BOOL EnsureVisible(HTREEITEM item);

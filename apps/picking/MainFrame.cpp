@@ -20,6 +20,7 @@
 #include "platform/Profile.h"
 #include "platform/Shell.h"
 #include "platform/Time.h"
+#include "toolkit/controls/FramePieces.h"
 #include "toolkit/controls/Skin.h"
 #include <algorithm>
 #include <cstring>
@@ -42,14 +43,6 @@ CString ImageFolder() {
     return App().config && App().config->GetPath(CFG_PATH_IMAGE) ? App().config->GetPath(CFG_PATH_IMAGE) : "";
 }
 
-// Fills an 84 x 30 image list from a skin strip, magenta transparent.
-void FillToolImages(CImageList& list, const char* picture) {
-    list.DeleteImageList();
-    list.Create(CBaseToolBar::kButtonWidth, CBaseToolBar::kButtonHeight, ILC_COLOR24 | ILC_MASK, 5, 1);
-    CBitmap strip;
-    if (skin::LoadSkinBitmap(strip, picture))
-        list.Add(&strip, RGB(255, 0, 255));
-}
 } // namespace
 
 CMainFrame::CMainFrame() {
@@ -80,54 +73,20 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
     }
     m_view->OnInitialUpdate();
     SetActiveView(m_view);
-    if (!m_statusBar.Create(this))
+    if (!frame::CreateStatusPanes(m_statusBar, this, CommandPrompt(IDS_STATUS_SITE)))
         return -1;
-    const UINT panes[3] = {ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR};
-    m_statusBar.SetIndicators(panes, 3);
-    m_statusBar.ResetPaneColors();
-    m_statusBar.SetPaneInfo(0, ID_SEPARATOR, SBPS_NORMAL, 200);
-    m_statusBar.SetPaneInfo(1, ID_SEPARATOR, SBPS_STRETCH, 0);
-    m_statusBar.SetPaneTextColor(0, RGB(0, 0, 255));
-    m_statusBar.SetPaneTextColor(1, RGB(255, 0, 0));
-    const char* site = CommandPrompt(IDS_STATUS_SITE);
-    CClientDC dc(&m_statusBar);
-    CFont* old = dc.SelectObject(m_statusBar.GetFont() ? m_statusBar.GetFont() : skin::DefaultFont());
-    const int width = dc.GetTextExtent(site).cx;
-    dc.SelectObject(old);
-    m_statusBar.SetPaneInfo(2, ID_SEPARATOR, SBPS_POPOUT, width);
-    m_statusBar.SetPaneText(2, site);
     SetWindowText(kTitle);
     App().frameWindow = m_hWnd;
     return 0;
 }
 
 CString CMainFrame::SystemSetting(const char* key) const {
-    const char* folder = App().config ? App().config->GetPath(CFG_PATH_INSTALL) : nullptr;
-    if (!folder)
-        return "";
-    char buffer[512] = {};
-    GetPrivateProfileString("MAIN", key, "", buffer, sizeof buffer, CString(folder) + "RXSystem.ini");
-    CString value = buffer;
-    value.Trim();
-    return value;
+    return frame::SystemSetting(App().config, key);
 }
 
 void CMainFrame::FirstShow() {
     IConfig* config = App().config;
-    // A missing icon file leaves the desktop's icon.
-    if ((m_icon = LoadIconFile(ImageFolder() + "ZovMain.ico"))) {
-        SetWindowIcon(m_hWnd, m_icon, TRUE);
-        SetWindowIcon(m_hWnd, m_icon, FALSE);
-    }
-    // Caption "%s V%s".
-    if (config) {
-        char name[128] = {}, version[32] = {};
-        config->GetInstallName(name);
-        config->GetVersion(version, nullptr);
-        CString caption;
-        caption.Format("%s V%s", name, version);
-        SetCaption(caption);
-    }
+    frame::ShowIdentity(*this, config, &m_icon);
     m_toolBar.SetLogoBitmap(ImageFolder() + "vw_adv.bmp", 209);
     m_toolBar.SetLogoUrl(SystemSetting("WebSite"));
     if (!m_menuBar.Create(this, IDR_MAINFRAME))
@@ -142,10 +101,10 @@ void CMainFrame::FirstShow() {
     const bool named = PickingName() != nullptr;
     if (!m_toolBar.CreateToolBar(this, named ? IDR_TOOLBAR_NO_CHART : IDR_MAINFRAME))
         return;
-    FillToolImages(m_toolNormal, named ? "ToolNor3.bmp" : "ToolNor.bmp");
-    FillToolImages(m_toolHot, named ? "ToolHot3.bmp" : "ToolHot.bmp");
-    FillToolImages(m_toolPressed, named ? "ToolSel3.bmp" : "ToolSel.bmp");
-    FillToolImages(m_toolDisabled, named ? "ToolDis3.bmp" : "ToolDis.bmp");
+    frame::FillToolImages(m_toolNormal, named ? "ToolNor3.bmp" : "ToolNor.bmp");
+    frame::FillToolImages(m_toolHot, named ? "ToolHot3.bmp" : "ToolHot.bmp");
+    frame::FillToolImages(m_toolPressed, named ? "ToolSel3.bmp" : "ToolSel.bmp");
+    frame::FillToolImages(m_toolDisabled, named ? "ToolDis3.bmp" : "ToolDis.bmp");
     m_toolBar.SetNormalImageList(&m_toolNormal);
     m_toolBar.SetHotImageList(&m_toolHot);
     m_toolBar.SetPressedImageList(&m_toolPressed);
@@ -187,19 +146,7 @@ void CMainFrame::FirstShow() {
 
 void CMainFrame::AdaptMenus() {
     CBaseMenu& menu = m_menuBar.GetMenu();
-    if (CMenu* system = menu.GetSubMenu(0)) {
-        const bool mode = IsEnabled(CMD_CAP_ANALYSIS_MODE), play = IsEnabled(CMD_CAP_PLAY_TYPE);
-        if (!mode)
-            system->DeleteMenu(3, MF_BYPOSITION);
-        if (!play)
-            system->DeleteMenu(2, MF_BYPOSITION);
-        if (!mode && !play)
-            system->DeleteMenu(2, MF_BYPOSITION);
-        if (!IsEnabled(CMD_CAP_LOTTERY)) {
-            system->DeleteMenu(0, MF_BYPOSITION);
-            system->DeleteMenu(0, MF_BYPOSITION);
-        }
-    }
+    frame::PruneSystemMenu(menu.GetSubMenu(0), App().commands);
     if (CMenu* settings = menu.GetSubMenu(1)) {
         if (!IsEnabled(CMD_CAP_HOT_PERIODS))
             settings->DeleteMenu(7, MF_BYPOSITION);
@@ -240,18 +187,7 @@ void CMainFrame::AdaptMenus() {
 }
 
 void CMainFrame::UpdateStatusTexts() {
-    IZovPubFunc* pub = PubFunc();
-    if (!pub || !m_statusBar.GetSafeHwnd())
-        return;
-    char text0[DRAWINFO_TEXT_SIZE] = {}, text1[DRAWINFO_NEXT_SIZE] = {};
-    pub->FormatDrawInfo(text0, text1);
-    m_statusBar.SetPaneText(0, text0);
-    m_statusBar.SetPaneText(1, text1);
-    CClientDC dc(&m_statusBar);
-    CFont* old = dc.SelectObject(m_statusBar.GetFont() ? m_statusBar.GetFont() : skin::DefaultFont());
-    const int width = dc.GetTextExtent(text0).cx;
-    dc.SelectObject(old);
-    m_statusBar.SetPaneInfo(0, ID_SEPARATOR, SBPS_POPOUT, width);
+    frame::ShowDrawInfo(m_statusBar, PubFunc());
 }
 
 void CMainFrame::SettingsChanged() {
@@ -531,12 +467,7 @@ void CMainFrame::RunHostCommand(const char* name) {
 }
 
 void CMainFrame::OpenUpdate() {
-    const char* folder = App().config ? App().config->GetPath(CFG_PATH_INSTALL) : nullptr;
-    if (!folder)
-        return;
-    if ((intptr_t)ShellExecute(m_hWnd, "open", CString(folder) + "Update", nullptr, nullptr, SW_SHOWNORMAL) <=
-        32)
-        ::MessageBox(m_hWnd, "无法启动在线升级程序。", "提示信息", MB_OK | MB_ICONINFORMATION);
+    frame::OpenUpdateProgram(this, App().config);
 }
 
 void CMainFrame::OpenCalculator() {
@@ -545,10 +476,7 @@ void CMainFrame::OpenCalculator() {
 }
 
 void CMainFrame::OpenContact() {
-    const CString mail = SystemSetting("SupportMail");
-    // Only an address: the mail link cannot carry anything the shell would run.
-    if (!mail.IsEmpty() && mail.FindOneOf(" \t\"'<>?&") < 0 && mail.Find('@') > 0)
-        ShellExecute(m_hWnd, "open", "mailto:" + mail, nullptr, nullptr, SW_SHOWNORMAL);
+    frame::OpenSupportMail(this, App().config);
 }
 
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -1,10 +1,10 @@
 #pragma once
 #include "apps/picking/FunctionWndHost.h"
-#include "apps/picking/NavigatorBar.h"
 #include "platform/ImageList.h"
 #include "toolkit/controls/BaseFlexBar.h"
 #include "toolkit/controls/BaseFrameWnd.h"
 #include "toolkit/controls/BaseMenuBar.h"
+#include "toolkit/controls/BaseNavigatorBar.h"
 #include "toolkit/controls/BaseStatusBar.h"
 #include "toolkit/controls/BaseToolBar.h"
 #include <list>

@@ -5,6 +5,7 @@
 #include "interfaces/IZovPic.h"
 #include "interfaces/Messages.h"
 #include "platform/Dc.h"
+#include "toolkit/controls/Skin.h"
 #include <algorithm>
 
 using zaruze::App;
@@ -66,22 +67,9 @@ void CZaruzeScrollView::OnPaint() {
     }
     if (!m_picture)
         return;
-    int w = 0, h = 0;
-    m_picture->GetSize(&dc, &w, &h);
-    if (w <= 0 || h <= 0)
-        return;
-    CDC mem;
-    mem.CreateCompatibleDC(&dc);
-    CBitmap canvas;
-    canvas.CreateCompatibleBitmap(&dc, w, h);
-    CBitmap* old = mem.SelectObject(&canvas);
-    const CRect whole(0, 0, w, h);
-    m_picture->Draw(&mem, &whole);
     CRect client;
     GetClientRect(&client);
-    dc.SetStretchBltMode(HALFTONE);
-    dc.StretchBlt(0, 0, client.Width(), client.Height(), &mem, 0, 0, w, h, SRCCOPY);
-    mem.SelectObject(old);
+    skin::StretchPicture(&dc, m_picture, client);
 }
 
 LRESULT CZaruzeScrollView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

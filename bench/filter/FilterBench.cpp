@@ -1,7 +1,9 @@
+#include "bench/PairTiming.h"
 #include "components/filter/tests/ReduceRun.h"
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 // Allocations are counted so the run can show that testing a ticket allocates nothing.
@@ -25,9 +27,10 @@ namespace {
 
 const std::vector<unsigned> kOdd{1, 3, 5, 7, 9}, kSmall{0, 1, 2, 3, 4}, kNoZero{1, 2, 3, 4, 5, 6, 7, 8, 9};
 
-// Target: the whole five-digit set (100,000 tickets) through five conditions, both analysers
-// loaded per ticket, in under 20 ms; no allocation per ticket. One iteration tests and marks
-// every ticket; the marks are cleared between iterations outside the timing.
+// The whole set through five digit conditions, against a plain loop over a copy of the same
+// tickets judging the same digit maps (and, with tolerance, passing up to two failed rules).
+// One iteration tests and marks every ticket; the marks are cleared between iterations outside
+// the timing. Target: ratio at most 5; no allocation per ticket (allocs_per_ticket).
 void Reduce(benchmark::State& state, int digits, const char* tolerance, bool allPass = false) {
     const std::vector<unsigned> any{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     std::vector<ReduceBench::Rule> rules{{1, kOdd},
@@ -45,19 +48,43 @@ void Reduce(benchmark::State& state, int digits, const char* tolerance, bool all
         state.SkipWithError(error);
         return;
     }
-    long allocations = 0;
-    int rejected = 0;
-    for (auto _ : state) {
-        const long before = g_allocations.load();
-        rejected = run.TestAll();
-        allocations += g_allocations.load() - before;
-        state.PauseTiming();
-        run.tickets->UnmarkAll();
-        state.ResumeTiming();
+    // The plain loop's input: the tickets as bytes, the rules as maps.
+    std::vector<uint8_t> numbers(size_t(all) * 5);
+    for (int i = 0; i < all; ++i)
+        std::memcpy(&numbers[size_t(i) * 5], run.tickets->GetRecord(i, nullptr), size_t(digits));
+    struct Map {
+        int position;
+        uint8_t allowed[10];
+    };
+    std::vector<Map> maps;
+    for (const ReduceBench::Rule& r : rules) {
+        Map m{r.position - 1, {}};
+        for (unsigned d : r.digits)
+            m.allowed[d] = 1;
+        maps.push_back(m);
     }
+    const int maxFailed = *tolerance ? 2 : 0;
+    benchmark::DoNotOptimize(maps.data());
+    long allocations = 0;
+    auto suite = [&](int* kept) {
+        const long before = g_allocations.load();
+        run.TestAll(kept);
+        allocations += g_allocations.load() - before;
+    };
+    auto plain = [&](int* kept) {
+        const uint8_t* t = numbers.data();
+        for (int i = 0; i < all; ++i, t += 5) {
+            int failed = 0;
+            for (const Map& m : maps)
+                if (!m.allowed[t[m.position]] && ++failed > maxFailed)
+                    break;
+            kept[i] = failed <= maxFailed ? 1 : 0;
+        }
+    };
+    TimeAgainstPlainLoop(state, size_t(all), suite, plain, [&] { run.tickets->UnmarkAll(); });
     state.counters["tickets"] = all;
-    state.counters["rejected"] = rejected;
-    state.counters["allocs_per_ticket"] = double(allocations) / (double(all) * double(state.iterations()));
+    state.counters["allocs_per_ticket"] =
+        double(allocations) / (double(all) * double(state.iterations() + 1));
     run.Finish();
 }
 
@@ -95,9 +122,9 @@ void BM_ReduceFiveDigitSetWithRemoval(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_ReduceFiveDigitSet)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReduceFiveDigitSetWithTolerance)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReduceFiveDigitSetAllPass)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReduceThreeDigitSet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReduceFiveDigitSet)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ReduceFiveDigitSetWithTolerance)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ReduceFiveDigitSetAllPass)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ReduceThreeDigitSet)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_ReduceFiveDigitSetWithRemoval)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -259,6 +259,7 @@ void CParse::Clear() {
     std::memset(sorted_, 0, sizeof sorted_);
     sum_ = 0;
     classCounts_ = 0;
+    sortedReady_ = countsReady_ = true;
 }
 
 void CParse::SetNumber(const BYTE* numbers) {
@@ -266,32 +267,75 @@ void CParse::SetNumber(const BYTE* numbers) {
         Clear();
         return;
     }
-    // Read everything before writing: numbers may point into num_.
-    BYTE held[kMaxCount] = {};
-    int sum = 0;
+    // Assembled in a register and stored once: numbers may point into num_, and byte stores
+    // read back as a word would stall the next load.
+    const int n = n_;
+    uint64_t held = 0;
+    unsigned previous = 0, sum = 0;
     bool ascending = true;
-    uint64_t counts = 0;
-    for (int i = 0; i < n_; ++i) {
-        const BYTE v = tails_ ? BYTE(numbers[i] % 10) : numbers[i];
-        held[i] = v;
-        sum += v;
-        counts += classCountOf_[v];
-        ascending &= i == 0 || v >= held[i - 1];
-    }
-    std::memcpy(num_, held, sizeof num_);
-    if (!ascending) { // insertion sort, at most eight numbers
-        for (int i = 1; i < n_; ++i) {
-            const BYTE v = held[i];
-            int j = i;
-            for (; j > 0 && held[j - 1] > v; --j)
-                held[j] = held[j - 1];
-            held[j] = v;
+    if (tails_) {
+        for (int i = 0; i < n; ++i) {
+            const unsigned v = numbers[i] % 10u;
+            ascending &= v >= previous;
+            previous = v;
+            sum += v;
+            held |= uint64_t(v) << (8 * i);
+        }
+    } else {
+        for (int i = 0; i < n; ++i) {
+            const unsigned v = numbers[i];
+            ascending &= v >= previous;
+            previous = v;
+            sum += v;
+            held |= uint64_t(v) << (8 * i);
         }
     }
-    std::memcpy(sorted_, held, sizeof sorted_);
-    sum_ = sum;
-    classCounts_ = counts;
+    sum_ = int(sum);
+    std::memcpy(num_, &held, sizeof num_);
+    sortedReady_ = ascending; // a sorted ticket needs no sort
+    if (ascending)
+        std::memcpy(sorted_, &held, sizeof sorted_);
+    countsReady_ = false;
     loaded_ = true;
+}
+
+void CParse::SortHeld() const {
+    // In place, byte by byte: no wide read follows the byte stores.
+    std::memcpy(sorted_, num_, sizeof sorted_);
+    for (int i = 1; i < n_; ++i) { // insertion sort, at most eight numbers
+        const BYTE v = sorted_[i];
+        int j = i;
+        for (; j > 0 && sorted_[j - 1] > v; --j)
+            sorted_[j] = sorted_[j - 1];
+        sorted_[j] = v;
+    }
+    sortedReady_ = true;
+}
+
+int CParse::Lowest() const {
+    if (sortedReady_)
+        return sorted_[0];
+    int v = num_[0];
+    for (int i = 1; i < n_; ++i)
+        v = num_[i] < v ? num_[i] : v;
+    return v;
+}
+
+int CParse::Highest() const {
+    if (sortedReady_)
+        return sorted_[n_ - 1];
+    int v = num_[0];
+    for (int i = 1; i < n_; ++i)
+        v = num_[i] > v ? num_[i] : v;
+    return v;
+}
+
+void CParse::CountHeld() const {
+    uint64_t counts = 0;
+    for (int i = 0; i < n_; ++i)
+        counts += classCountOf_[num_[i]];
+    classCounts_ = counts;
+    countsReady_ = true;
 }
 
 const BYTE* CParse::GetNumbers() { return num_; }
@@ -337,33 +381,34 @@ bool CParse::Holds(int value) const {
 // The held values as a bit set: shifted down by each value it yields the differences to the
 // larger ones. Equal values vanish from the set, so they give difference 0 apart.
 int CParse::AcValue() const {
+    const BYTE* sorted = Sorted();
     int distinct = 0;
-    if (sorted_[n_ - 1] < 64) { // the same in one word, for most lotteries
+    if (sorted[n_ - 1] < 64) { // the same in one word, for most lotteries
         uint64_t held = 0, differences = 0;
         for (int i = 0; i < n_; ++i)
-            held |= 1ull << sorted_[i];
+            held |= 1ull << sorted[i];
         for (int i = 1; i < n_; ++i)
-            differences |= sorted_[i] == sorted_[i - 1];
+            differences |= sorted[i] == sorted[i - 1];
         for (int i = 0; i < n_; ++i)
-            differences |= (held >> sorted_[i]) & ~1ull;
+            differences |= (held >> sorted[i]) & ~1ull;
         distinct = BitCount(differences & acRange_[0]);
-    } else if (sorted_[n_ - 1] < 128) {
+    } else if (sorted[n_ - 1] < 128) {
         __extension__ typedef unsigned __int128 Bits;
         Bits held = 0;
         bool equal = false;
         for (int i = 0; i < n_; ++i) {
-            held |= Bits(1) << sorted_[i];
-            equal |= i > 0 && sorted_[i] == sorted_[i - 1];
+            held |= Bits(1) << sorted[i];
+            equal |= i > 0 && sorted[i] == sorted[i - 1];
         }
         Bits differences = equal ? 1 : 0;
         for (int i = 0; i < n_; ++i)
-            differences |= (held >> sorted_[i]) & ~Bits(1);
+            differences |= (held >> sorted[i]) & ~Bits(1);
         distinct = BitCount(uint64_t(differences) & acRange_[0]) + BitCount(uint64_t(differences >> 64) & acRange_[1]);
     } else { // numbers outside every range: pair by pair
         uint64_t low = 0, high = 0;
         for (int i = 0; i < n_; ++i)
             for (int j = i + 1; j < n_; ++j) {
-                const int d = sorted_[j] - sorted_[i];
+                const int d = sorted[j] - sorted[i];
                 low |= d < 64 ? 1ull << d : 0;
                 high |= d >= 64 && d < 128 ? 1ull << (d & 63) : 0;
             }
@@ -521,15 +566,15 @@ CParse::Answer CParse::Lookup(AttributeCode code) const {
         v = p < n ? std::abs(num_[p] / 10 - num_[p] % 10) : 0;
         break;
     }
-    case PARSE_LOWEST: v = sorted_[0]; break;
-    case PARSE_MIDDLE: v = sorted_[(n - 1) / 2]; break;
-    case PARSE_HIGHEST: v = sorted_[n - 1]; break;
-    case PARSE_SUM: v = sum_; break;
-    case PARSE_SUMTAIL: v = sum_ % 10; break;
-    case PARSE_SPAN: v = sorted_[n - 1] - sorted_[0]; break;
-    case PARSE_SPANTAIL: v = (sorted_[n - 1] - sorted_[0]) % 10; break;
+    case PARSE_LOWEST: v = Lowest(); break;
+    case PARSE_MIDDLE: v = Sorted()[(n - 1) / 2]; break;
+    case PARSE_HIGHEST: v = Highest(); break;
+    case PARSE_SUM: v = Sum(); break;
+    case PARSE_SUMTAIL: v = Sum() % 10; break;
+    case PARSE_SPAN: v = Highest() - Lowest(); break;
+    case PARSE_SPANTAIL: v = (Highest() - Lowest()) % 10; break;
     case PARSE_AC: v = AcValue(); break;
-    case PARSE_GROUPFORM: v = ReadAsOne(sorted_); break;
+    case PARSE_GROUPFORM: v = ReadAsOne(Sorted()); break;
     case PARSE_TWOAPART: v = TwoApart(); break;
     case PARSE_FIRSTPAIRTYPE: {
         if (n < 2) {
@@ -558,12 +603,12 @@ CParse::Answer CParse::Lookup(AttributeCode code) const {
     case PARSE_SUMZONE3 + 0: case PARSE_SUMZONE3 + 1: case PARSE_SUMZONE3 + 2: case PARSE_SUMZONE3 + 3:
     case PARSE_SUMZONE3 + 4: case PARSE_SUMZONE3 + 5: case PARSE_SUMZONE3 + 6: case PARSE_SUMZONE3 + 7:
     case PARSE_SUMZONE3 + 8: case PARSE_SUMZONE3 + 9: {
-        v = sumZoneOf_[code - PARSE_SUMZONE3][sum_];
+        v = sumZoneOf_[code - PARSE_SUMZONE3][Sum()];
         break;
     }
     case PARSE_SUMTAILBANKER: case PARSE_SPANBANKER: case PARSE_SPANISSUMTAIL:
     case PARSE_BANKERS: case PARSE_BANKERS3: {
-        const int tail = sum_ % 10, span = sorted_[n - 1] - sorted_[0];
+        const int tail = Sum() % 10, span = Highest() - Lowest();
         const bool tailIn = Holds(tail), spanIn = Holds(span), same = span == tail;
         switch (code) {
         case PARSE_SUMTAILBANKER: v = tailIn ? tail : -1; break;
@@ -582,12 +627,12 @@ CParse::Answer CParse::Lookup(AttributeCode code) const {
     case PARSE_FIRSTLASTTAIL: v = (num_[0] + num_[n - 1]) % 10; break;
     case PARSE_DISPERSION: {
         // the farthest value of the range from its nearest held number
-        v = sorted_[0] - lo_;
-        if (hi_ - sorted_[n - 1] > v)
-            v = hi_ - sorted_[n - 1];
+        v = Sorted()[0] - lo_;
+        if (hi_ - Sorted()[n - 1] > v)
+            v = hi_ - Sorted()[n - 1];
         for (int i = 1; i < n; ++i)
-            if ((sorted_[i] - sorted_[i - 1]) / 2 > v)
-                v = (sorted_[i] - sorted_[i - 1]) / 2;
+            if ((Sorted()[i] - Sorted()[i - 1]) / 2 > v)
+                v = (Sorted()[i] - Sorted()[i - 1]) / 2;
         if (v < 0)
             v = 0;
         break;
@@ -596,7 +641,7 @@ CParse::Answer CParse::Lookup(AttributeCode code) const {
         int distinct = 0, most = 0, repeatedNumbers = 0, repeatedValues = 0;
         for (int i = 0; i < n;) { // runs of equal values in the sorted copy
             int j = i + 1;
-            while (j < n && sorted_[j] == sorted_[i])
+            while (j < n && Sorted()[j] == Sorted()[i])
                 ++j;
             const int k = j - i;
             ++distinct;
@@ -664,7 +709,16 @@ int CParse::Value(AttributeCode code) const {
     return loaded_ ? a.value : 0;
 }
 
-int CParse::GetAttribute(AttributeCode code) { return Value(code); }
+int CParse::GetAttribute(AttributeCode code) {
+    // The filter loop's commonest questions without the whole table; before the first load the
+    // held zeros answer 0 here too.
+    switch (code) {
+    case PARSE_SUM: return Sum();
+    case PARSE_SUMTAIL: return Sum() % 10;
+    case PARSE_SPAN: return Highest() - Lowest();
+    default: return Value(code);
+    }
+}
 
 int CParse::ClassOfPosition(Class cls, int v) const {
     if (v >= 0 && v <= 255)
@@ -719,7 +773,7 @@ int CParse::GetModulo(AttributeCode code, int m) {
 int CParse::CountClass(Class cls, int v) const {
     const int classes = cls >= kZone3 ? 3 : 2;
     if (unsigned(v) < unsigned(classes))
-        return int((classCounts_ >> (4 * (kCountNibble[cls] + v))) & 15u);
+        return int((ClassCounts() >> (4 * (kCountNibble[cls] + v))) & 15u);
     if (cls == kPrime && v == -1 && loaded_) // numbers of 100 and more
         return n_ - CountClass(kPrime, 0) - CountClass(kPrime, 1);
     return 0;
@@ -760,10 +814,11 @@ int CParse::CountValue(int v) {
 int CParse::CountRepeated(int k) {
     if (!loaded_ || k <= 0)
         return 0;
+    const BYTE* sorted = Sorted();
     int values = 0;
     for (int i = 0; i < n_;) {
         int j = i + 1;
-        while (j < n_ && sorted_[j] == sorted_[i])
+        while (j < n_ && sorted[j] == sorted[i])
             ++j;
         values += j - i == k;
         i = j;

@@ -2,9 +2,10 @@
 #include <cstdint>
 #include "interfaces/IParse.h"
 
-// The number analyser behind IParse. One object holds one number; SetNumber keeps the
-// numbers, a sorted copy and the sum, everything else is computed when asked. The binding
-// precomputes the zone tables of the number and sum ranges.
+// The number analyser behind IParse. One object holds one number; SetNumber keeps the numbers
+// and their sum (and, when they are already ascending, the sorted copy); the sorted copy and the
+// class counts are made on the first question that needs them, everything else is computed when asked.
+// The binding precomputes the zone tables of the number and sum ranges.
 class CParse final : public IParse {
 public:
     CParse();
@@ -96,6 +97,23 @@ private:
     int ReadAsOne(const BYTE* values) const;
     bool Holds(int value) const;
     void Clear();
+    // The sorted copy, the sum and the class counts of the held numbers, made on first use.
+    const BYTE* Sorted() const {
+        if (!sortedReady_)
+            SortHeld();
+        return sorted_;
+    }
+    int Sum() const { return sum_; }
+    uint64_t ClassCounts() const {
+        if (!countsReady_)
+            CountHeld();
+        return classCounts_;
+    }
+    void SortHeld() const;
+    void CountHeld() const;
+    // Smallest and largest held number, without sorting.
+    int Lowest() const;
+    int Highest() const;
     BYTE Reduce(BYTE v) const { return tails_ ? BYTE(v % 10) : v; }
 
     IZovMain* host_ = nullptr;
@@ -121,9 +139,11 @@ private:
     uint16_t sumZones_[kMaxZones + 1][kMaxZones][2] = {};
 
     bool loaded_ = false;
-    BYTE num_[kMaxCount] = {};     // held numbers, position order
-    BYTE sorted_[kMaxCount] = {};  // ascending
+    alignas(8) BYTE num_[kMaxCount] = {};      // held numbers, position order
+    alignas(8) mutable BYTE sorted_[kMaxCount] = {}; // ascending, once sortedReady_
     int sum_ = 0;
-    uint64_t classCounts_ = 0;
+    mutable uint64_t classCounts_ = 0;         // once countsReady_
+    mutable bool sortedReady_ = true;
+    mutable bool countsReady_ = true;
     char text_[kMaxCount * 4 + 1] = {};
 };

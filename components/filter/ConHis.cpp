@@ -307,6 +307,8 @@ void CConHis::PrepareMembers(bool check, int useTolerance, int enabledOnly) {
             continue;
         }
         m_memberConditions.push_back(c);
+        m_memberFlags.push_back(
+            BYTE((c->TestFlags(COND_KEEP) ? 1 : 0) | (c->TestFlags(COND_IN_TOLERANCE) ? 2 : 0)));
     }
 }
 
@@ -317,6 +319,7 @@ void CConHis::ReleaseMembers() {
             m_host->ReleaseInstance(&object);
     }
     m_memberConditions.clear();
+    m_memberFlags.clear();
 }
 
 void CConHis::ResetEvaluation() {
@@ -487,11 +490,12 @@ int CConHis::TestTicket() {
         if (!(p.item->flags & COND_IN_TOLERANCE) || m_maxErrors <= 0 || ++errors > m_maxErrors)
             return 0;
     }
-    for (ICondition* c : m_memberConditions) {
-        bool pass = c->TestTicketHistory() != 0;
-        if (pass == (c->TestFlags(COND_KEEP) != 0))
+    for (size_t j = 0; j < m_memberConditions.size(); ++j) {
+        const bool pass = m_memberConditions[j]->TestTicketHistory() != 0;
+        const BYTE flags = m_memberFlags[j];
+        if (pass == ((flags & 1) != 0))
             continue;
-        if (!c->TestFlags(COND_IN_TOLERANCE) || m_maxErrors <= 0 || ++errors > m_maxErrors)
+        if (!(flags & 2) || m_maxErrors <= 0 || ++errors > m_maxErrors)
             return 0;
     }
     return m_maxErrors <= 0 || AllowedAt(errors) ? 1 : 0;

@@ -89,6 +89,8 @@ private:
     HistoryConditionRecord m_record{};
     ConditionDescriptor* m_descriptor = nullptr;
     std::vector<ICondition*> m_memberConditions;
+    // Keep (1) and tolerance-member (2) flags of each member, read when it was prepared.
+    std::vector<BYTE> m_memberFlags;
     IParse* m_analyser = nullptr;
     bool m_attached = false;
     int m_maxErrors = 0;

@@ -1,8 +1,11 @@
 #include "components/services/ServicesModule.h"
 #include "components/services/Pic.h"
 #include "components/services/Progress.h"
+#include "components/services/arrange/Arrange.h"
+#include "components/services/arrange/ConditionOrder.h"
 #include "components/services/download/Downloader.h"
 #include "components/services/input/Input.h"
+#include "components/services/kline/KLine.h"
 #include "components/services/print/ZovPrint.h"
 #include "components/services/pubfunc/PubFunc.h"
 #include "toolkit/ComponentFactory.h"
@@ -21,20 +24,14 @@ template <class I> void Drop(IComponent* object) {
     static_cast<I*>(object)->Destroy(1);
 }
 
-// Keys of interfaces that a later version of the module serves: refused for now.
-IComponent* Refuse() {
-    return nullptr;
-}
-void Never(IComponent*) {}
-
 const toolkit::FactoryEntry kEntries[kKeyCount] = {
     {"IZovPic", &Make<CPic, IZovPic>, &Drop<IZovPic>},
     {"IDownload", &Make<CDownloader, IDownload>, &Drop<IDownload>},
-    {"IArrange", &Refuse, &Never},
+    {"IArrange", &Make<CArrange, IArrange>, &Drop<IArrange>},
     {"IInput", &Make<CInput, IInput>, &Drop<IInput>},
     {"IZovPrint", &Make<CZovPrint, IZovPrint>, &Drop<IZovPrint>},
-    {"IKLine", &Refuse, &Never},
-    {"IConditionOrder", &Refuse, &Never},
+    {"IKLine", &Make<CKLine, IKLine>, &Drop<IKLine>},
+    {"IConditionOrder", &Make<CConditionOrder, IConditionOrder>, &Drop<IConditionOrder>},
     {"IProgress", &Make<CProgress, IProgress>, &Drop<IProgress>},
     {"IZovPubFunc", &Make<CPubFunc, IZovPubFunc>, &Drop<IZovPubFunc>},
 };

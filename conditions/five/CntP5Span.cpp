@@ -126,6 +126,31 @@ int CCntP5Span::TestSubOf(IParse* analyser, const SubCondition* item) {
     }
 }
 
+void CCntP5Span::Judge::Prepare(IParse* analyser) {
+    m_ready = analyser != nullptr;
+    if (!analyser)
+        return;
+    // A plain value is classed as the span is: both are values, not positions.
+    for (int v = 0; v < kValues; ++v) {
+        const AttributeCode value = AttributeCode(v);
+        m_class[0][v] = int8_t(1 - analyser->GetParity(value));
+        m_class[1][v] = int8_t(1 - analyser->GetBigSmall(value));
+        m_class[2][v] = int8_t(1 - analyser->GetPrime(value));
+        m_class[3][v] = int8_t(analyser->GetMod3(value));
+        m_class[4][v] = int8_t(2 - analyser->GetZone3(value));
+        m_class[5][v] = int8_t(v);
+    }
+}
+
+int CCntP5Span::Judge::Hit(IParse* analyser, const SubCondition* item, int span) const {
+    if (!m_ready || span < 0 || span >= kValues || item->id < 1 || item->id > 6)
+        return TestSubOf(analyser, item);
+    const int index = m_class[item->id - 1][span];
+    if (item->id == 6)
+        return item->extra && DWORD(index) < item->extraLength && item->extra[index] == 1 ? 1 : 0;
+    return DataAt(item, index);
+}
+
 int CCntP5Span::GetValueTable(ConditionItemCode code, ValueItem** table) {
     return GetValueTableOf(code, table);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "toolkit/condition/BaseCondition.h"
+#include <cstdint>
 
 // Span condition of the digit lotteries: the span (largest minus smallest number) and five
 // classes of it. For now only the bodies the three-digit span condition shares exist.
@@ -23,4 +24,18 @@ public:
                               BOOL keep);
     // Does the span of the number in analyser hit the item?
     static int TestSubOf(IParse* analyser, const SubCondition* item);
+
+    // The items judged from the span alone: the classes of every span value are asked of the
+    // analyser once per run (Prepare), so a ticket costs one span query.
+    class Judge {
+    public:
+        void Prepare(IParse* analyser);
+        // 1 hit, 0 miss; TestSubOf's answer for a span outside the prepared values.
+        int Hit(IParse* analyser, const SubCondition* item, int span) const;
+
+    private:
+        static constexpr int kValues = 10;
+        int8_t m_class[6][kValues] = {}; // [id - 1][span]: the class each item's map is read by
+        bool m_ready = false;
+    };
 };

@@ -5,6 +5,7 @@
 #include "interfaces/IDrawData.h"
 #include "interfaces/IParse.h"
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -112,6 +113,11 @@ int CCnt3DBit::ValueOf(int id, int period) {
     default:
         break;
     }
+    if (period == -1 && m_statesReady && m_runPrepared) {
+        const BYTE d = (m_numbers ? m_numbers : m_analyser->GetNumbers())[id >> 8];
+        if (d <= 9)
+            return m_stateOf[attr - ATTR_SPJ][id >> 8][d];
+    }
     IDrawData* data = TriSiftApp().m_drawData;
     if (!data)
         return -1;
@@ -120,6 +126,47 @@ int CCnt3DBit::ValueOf(int id, int period) {
                     ? data->GetAttributeSkip(kind | kGivenNumber, code, m_drawCount, m_analyser->GetNumbers())
                     : data->GetAttributeSkip(kind, code, period, nullptr);
     return state >= 0 && state <= 2 ? state : -1;
+}
+
+void CCnt3DBit::PrepareRun() {
+    m_statesReady = false;
+    IDrawData* data = TriSiftApp().m_drawData;
+    if (!data || !m_analyser || m_filterMode != 1 || TriNumberCount() != 3)
+        return;
+    // A position's state depends on its digit alone: ask for d d d once per digit.
+    for (int a = 0; a < 5; ++a)
+        for (int d = 0; d < 10; ++d) {
+            const BYTE number[8] = {BYTE(d), BYTE(d), BYTE(d)};
+            for (int p = 0; p < 3; ++p) {
+                const int state = data->GetAttributeSkip(kStates[a].kind | kGivenNumber, ParsePosition(p + 1),
+                                                         m_drawCount, number);
+                m_stateOf[a][p][d] = state >= 0 && state <= 2 ? state : -1;
+            }
+        }
+    m_statesReady = true;
+    // Every item reads the digit at its position only: judged once per digit, on d d d.
+    BYTE saved[8] = {};
+    std::memcpy(saved, m_analyser->GetNumbers(), 3);
+    m_byDigit.assign(m_prepared.size() * 10, 0);
+    for (int d = 0; d < 10; ++d) {
+        const BYTE number[8] = {BYTE(d), BYTE(d), BYTE(d)};
+        m_analyser->SetNumber(number);
+        for (size_t i = 0; i < m_prepared.size(); ++i)
+            m_byDigit[i * 10 + size_t(d)] = BYTE(TestSub(m_prepared[i].item));
+    }
+    m_analyser->SetNumber(saved);
+}
+
+int CCnt3DBit::TestAllSubs() {
+    if (!m_statesReady || !m_numbers || m_byDigit.size() != m_prepared.size() * 10)
+        return -1;
+    const BYTE* digits = m_numbers;
+    if (digits[0] > 9 || digits[1] > 9 || digits[2] > 9)
+        return -1;
+    return JudgeEach([&](size_t i) -> int {
+        const int id = m_prepared[i].item->id;
+        return ValidId(id) ? m_byDigit[i * 10 + digits[id >> 8]] : 0;
+    });
 }
 
 const char* CCnt3DBit::GetValueText(ConditionItemCode code, int period, int) {

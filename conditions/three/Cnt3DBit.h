@@ -1,5 +1,6 @@
 #pragma once
 #include "conditions/three/Cnt3DCondition.h"
+#include <vector>
 
 // By-position condition (FCID 0x1003): eleven attributes of the digit in each of the three
 // positions. Item id = position * 256 + attribute (positions 0-2, attributes 1-11).
@@ -20,6 +21,9 @@ public:
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
 
 protected:
+    // The three-state classes of every digit at every position for the coming draw.
+    void PrepareRun() override;
+    int TestAllSubs() override;
     bool Served(int id) const override;
     void ValueRange(int id, int* first, int* count) const override;
     // Three-state classes with the ticket query; an undetermined one marks nothing.
@@ -29,4 +33,9 @@ private:
     // The attribute's value for the number in the analyser (period -1, a ticket) or for a
     // stored draw already loaded; three-state answers are 0-2, or -1 when undetermined.
     int ValueOf(int id, int period);
+
+    bool m_statesReady = false;
+    int m_stateOf[5][3][10] = {}; // [attribute - 升平降][position][digit], -1 undetermined
+    // [prepared item][digit at the item's position]: the item's hit.
+    std::vector<BYTE> m_byDigit;
 };

@@ -40,9 +40,13 @@ uint32_t ReadU32(const BYTE* p) {
 }
 
 int SortedPattern(int a, int b, int c) {
-    int d[3] = {a, b, c};
-    std::sort(d, d + 3);
-    return d[0] * 100 + d[1] * 10 + d[2];
+    if (a > b)
+        std::swap(a, b);
+    if (b > c)
+        std::swap(b, c);
+    if (a > b)
+        std::swap(a, b);
+    return a * 100 + b * 10 + c;
 }
 
 int ValueOf(int id, const CCnt3DDistance::Distances& d) {
@@ -101,29 +105,36 @@ bool CCnt3DDistance::Served(int id) const {
     return HasValue(id) || id == ITEM_ANY;
 }
 
-bool CCnt3DDistance::Measure(int previous, Distances* out) {
+void CCnt3DDistance::ReadBefore(int index, Before* out) {
+    *out = Before{};
     IDrawData* data = TriSiftApp().m_drawData;
     // The first draw and an empty history have no draw before them.
-    if (!m_analyser || !data || previous < 0)
-        return false;
-    IDrawRecord* draw = data->GetDraw(previous, DRAW_VIEW_ANALYSIS);
+    if (!m_analyser || !data || index < 0)
+        return;
+    IDrawRecord* draw = data->GetDraw(index, DRAW_VIEW_ANALYSIS);
     if (!draw)
-        return false;
-    BYTE ticket[3];
+        return;
+    BYTE ticket[8] = {};
     std::memcpy(ticket, m_analyser->GetNumbers(), 3);
-    int tail = m_analyser->GetAttribute(PARSE_SUMTAIL);
-    int span = m_analyser->GetAttribute(PARSE_SPAN);
     const uint8_t* before = draw->GetNumbers();
+    std::memcpy(out->digits, before, 3);
     m_analyser->SetNumber(before);
-    int beforeTail = m_analyser->GetAttribute(PARSE_SUMTAIL);
-    int beforeSpan = m_analyser->GetAttribute(PARSE_SPAN);
-    for (int p = 0; p < 3; ++p)
-        out->position[p] = std::abs(int(ticket[p]) - int(before[p]));
+    out->tail = m_analyser->GetAttribute(PARSE_SUMTAIL);
+    out->span = m_analyser->GetAttribute(PARSE_SPAN);
     m_analyser->SetNumber(ticket);
+    out->valid = true;
+}
+
+bool CCnt3DDistance::MeasureAgainst(const Before& before, Distances* out) {
+    if (!before.valid || !m_analyser)
+        return false;
+    const BYTE* ticket = m_analyser->GetNumbers();
+    for (int p = 0; p < 3; ++p)
+        out->position[p] = std::abs(int(ticket[p]) - int(before.digits[p]));
     const int* d = out->position;
     out->sum = d[0] + d[1] + d[2];
-    out->tail = std::abs(tail - beforeTail);
-    out->span = std::abs(span - beforeSpan);
+    out->tail = std::abs(m_analyser->GetAttribute(PARSE_SUMTAIL) - before.tail);
+    out->span = std::abs(m_analyser->GetAttribute(PARSE_SPAN) - before.span);
     out->maximum = std::max({d[0], d[1], d[2]});
     out->minimum = std::min({d[0], d[1], d[2]});
     out->pattern = d[0] * 100 + d[1] * 10 + d[2];
@@ -131,7 +142,96 @@ bool CCnt3DDistance::Measure(int previous, Distances* out) {
     return true;
 }
 
+bool CCnt3DDistance::Measure(int previous, Distances* out) {
+    Before before;
+    ReadBefore(previous, &before);
+    return MeasureAgainst(before, out);
+}
+
+BYTE CCnt3DDistance::QuantityOf(int id) {
+    static const struct {
+        int id;
+        BYTE quantity;
+    } kQuantities[] = {{ITEM_HUNDREDS, kPos1}, {ITEM_TENS, kPos2},      {ITEM_UNITS, kPos3},  {ITEM_SUM, kSum},
+                       {ITEM_TAIL, kTail},     {ITEM_SPAN, kSpan},      {ITEM_MAX, kMax},     {ITEM_MIN, kMin},
+                       {ITEM_PATTERN, kPattern}, {ITEM_ANY, kPattern}, {ITEM_SORTED, kSorted}};
+    for (const auto& q : kQuantities)
+        if (q.id == id)
+            return q.quantity;
+    return kNone;
+}
+
+void CCnt3DDistance::PrepareRun() {
+    ReadBefore(m_drawCount - 1, &m_before);
+    m_beforeFor = m_drawCount;
+    // Every item reads one quantity; 任意距离 the positions, as the pattern.
+    m_quantity.clear();
+    for (const Prepared& p : m_prepared)
+        m_quantity.push_back(QuantityOf(p.item->id));
+    m_asksSorted = false;
+    for (BYTE q : m_quantity)
+        m_asksSorted |= q == kMax || q == kMin || q == kSorted;
+    auto judge = [](const SubCondition* item, int v) {
+        Distances d{};
+        d.sum = d.tail = d.span = d.maximum = d.minimum = d.pattern = d.sorted = v;
+        if (item->id == ITEM_ANY)
+            d.position[0] = v / 100, d.position[1] = v / 10 % 10, d.position[2] = v % 10;
+        else
+            d.position[0] = d.position[1] = d.position[2] = v;
+        return Hit(item, d) != 0;
+    };
+    TabulateItems(&m_bySmall, kSmall, judge);
+    TabulateItems(&m_byPattern, kPatterns, judge);
+}
+
+int CCnt3DDistance::TestAllSubs() {
+    const size_t n = m_quantity.size();
+    if (m_drawCount <= 0 || m_beforeFor != m_drawCount || n != m_prepared.size() || !m_before.valid ||
+        !m_analyser || !m_numbers)
+        return -1;
+    // The position distances first; the tail and span distances only when an item asks.
+    const BYTE* ticket = m_numbers;
+    int values[kNone];
+    for (int p = 0; p < 3; ++p)
+        values[kPos1 + p] = std::abs(int(ticket[p]) - int(m_before.digits[p]));
+    const int* d = values;
+    values[kSum] = d[0] + d[1] + d[2];
+    values[kPattern] = d[0] * 100 + d[1] * 10 + d[2];
+    values[kTail] = values[kSpan] = 0;
+    if (m_asksSorted) {
+        values[kMax] = std::max({d[0], d[1], d[2]});
+        values[kMin] = std::min({d[0], d[1], d[2]});
+        values[kSorted] = SortedPattern(d[0], d[1], d[2]);
+    }
+    bool tailRead = false, spanRead = false;
+    return JudgeEach([&](size_t i) -> int {
+        const BYTE q = m_quantity[i];
+        if (q == kNone)
+            return 0;
+        if (q == kTail && !tailRead) {
+            values[kTail] = std::abs(m_analyser->GetAttribute(PARSE_SUMTAIL) - m_before.tail);
+            tailRead = true;
+        } else if (q == kSpan && !spanRead) {
+            values[kSpan] = std::abs(m_analyser->GetAttribute(PARSE_SPAN) - m_before.span);
+            spanRead = true;
+        }
+        const int v = values[q];
+        if (q >= kPattern)
+            return v < kPatterns ? m_byPattern[i * kPatterns + size_t(v)] : 0;
+        if (v < kSmall)
+            return m_bySmall[i * kSmall + size_t(v)];
+        Distances all;
+        return MeasureAgainst(m_before, &all) ? Hit(m_prepared[i].item, all) : 0;
+    });
+}
+
 bool CCnt3DDistance::MeasurePeriod(int period, Distances* out) {
+    // The ticket during a run: against the draw read when the run was prepared.
+    if (period == -1 && m_runPrepared && m_beforeFor >= 0) {
+        IDrawData* data = TriSiftApp().m_drawData;
+        if (data && m_beforeFor == data->GetDrawCount(DRAW_VIEW_ANALYSIS))
+            return MeasureAgainst(m_before, out);
+    }
     if (period == -1) {
         IDrawData* data = TriSiftApp().m_drawData;
         return data && Measure(data->GetDrawCount(DRAW_VIEW_ANALYSIS) - 1, out);
@@ -194,9 +294,19 @@ int CCnt3DDistance::TestSub(const SubCondition* item) {
     int id = item->id;
     if (!HasValue(id) && id != ITEM_ANY)
         return 0;
+    // Outside a prepared run the draw before is read first.
+    if (!m_runPrepared || m_beforeFor != m_drawCount) {
+        ReadBefore(m_drawCount - 1, &m_before);
+        m_beforeFor = m_drawCount;
+    }
     Distances d;
-    if (!Measure(m_drawCount - 1, &d))
+    if (!MeasureAgainst(m_before, &d))
         return 0;
+    return Hit(item, d);
+}
+
+int CCnt3DDistance::Hit(const SubCondition* item, const Distances& d) {
+    int id = item->id;
     if (id == ITEM_ANY)
         return AnyHit(item, d) ? 1 : 0;
     if (id == ITEM_PATTERN || id == ITEM_SORTED) {
@@ -213,8 +323,9 @@ int CCnt3DDistance::TestSub(const SubCondition* item) {
         }
         return 0;
     }
-    int v = ValueOf(id, d);
-    return tri::ByteSet(item->extra, item->extraLength, v);
+    if (!HasValue(id))
+        return 0;
+    return tri::ByteSet(item->extra, item->extraLength, ValueOf(id, d)) ? 1 : 0;
 }
 
 int CCnt3DDistance::ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "conditions/three/Cnt3DCondition.h"
+#include <vector>
 
 // 任意距离 item data, 100 bytes, stored as it is in the condition block.
 #pragma pack(push, 1)
@@ -52,14 +53,42 @@ public:
     };
 
 protected:
+    // The draw before the ticket and its sum tail and span, and each item's hit by its value.
+    void PrepareRun() override;
+    int TestAllSubs() override;
     bool Served(int id) const override;
     void ValueRange(int, int* first, int* count) const override { *first = *count = 0; }
     int ExtractedValue(int) override { return kStopExtraction; }
 
 private:
+    // What a measurement needs of the earlier draw.
+    struct Before {
+        bool valid = false;
+        BYTE digits[3] = {};
+        int tail = 0;
+        int span = 0;
+    };
+    // Reads draw index into out (loading it into the analyser, which holds its number again
+    // afterwards); out->valid false when there is no such draw.
+    void ReadBefore(int index, Before* out);
+    // The number in the analyser against an earlier draw already read; reads the analyser only.
+    bool MeasureAgainst(const Before& before, Distances* out);
     // The number in the analyser against draw previous; false when there is no such draw.
     // The analyser holds the number again afterwards.
     bool Measure(int previous, Distances* out);
+    // The item's hit for measured distances.
+    static int Hit(const SubCondition* item, const Distances& d);
+
+    Before m_before;      // the draw before the ticket, for the run
+    int m_beforeFor = -1; // the draw count m_before was read for, -1 none
+    // Each prepared item's quantity (kQuantity*) and its hit by that quantity's value: values
+    // below kSmall in m_bySmall, the patterns (0-999) in m_byPattern.
+    enum : BYTE { kPos1, kPos2, kPos3, kSum, kTail, kSpan, kMax, kMin, kPattern, kSorted, kNone };
+    static constexpr int kSmall = 32, kPatterns = 1000;
+    std::vector<BYTE> m_quantity;
+    static BYTE QuantityOf(int id);
+    bool m_asksSorted = false; // an item reads the largest, smallest or sorted distances
+    std::vector<BYTE> m_bySmall, m_byPattern;
     // For GetValue / GetValueText: loads the period's draw and measures it against the one
     // before; period -1 measures the loaded number against the last draw.
     bool MeasurePeriod(int period, Distances* out);

@@ -83,7 +83,20 @@ void CCnt3DSpan::ValueRange(int id, int* first, int* count) const {
 }
 
 int CCnt3DSpan::TestSub(const SubCondition* item) {
-    return CCntP5Span::TestSubOf(m_analyser, item);
+    if (!item || !m_analyser || !m_runPrepared)
+        return CCntP5Span::TestSubOf(m_analyser, item);
+    return m_judge.Hit(m_analyser, item, m_analyser->GetAttribute(PARSE_SPAN));
+}
+
+void CCnt3DSpan::PrepareRun() {
+    m_judge.Prepare(m_analyser);
+    TabulateItems(&m_bySpan, kSpans, [&](const SubCondition* item, int span) {
+        return m_judge.Hit(m_analyser, item, span) != 0;
+    });
+}
+
+int CCnt3DSpan::TestAllSubs() {
+    return m_analyser ? JudgeByValue(m_bySpan, kSpans, m_analyser->GetAttribute(PARSE_SPAN)) : -1;
 }
 
 int CCnt3DSpan::ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "conditions/five/CntP5Span.h"
 #include "conditions/three/Cnt3DCondition.h"
 
 // Span condition: the largest digit minus the smallest and five classes of it. The value
@@ -18,10 +19,16 @@ public:
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
 
 protected:
+    void PrepareRun() override;
+    int TestAllSubs() override;
     bool Served(int id) const override { return id >= 1 && id <= 6; }
     void ValueRange(int id, int* first, int* count) const override;
     int ExtractedValue(int id) override { return Value(id); }
 
 private:
+    static constexpr int kSpans = 10;
     int Value(int id);
+    CCntP5Span::Judge m_judge;
+    // [prepared item][span 0-9]: the item's hit.
+    std::vector<BYTE> m_bySpan;
 };

@@ -98,7 +98,7 @@ int CCnt3DSum::ValueOf(int id, int previous) {
     case ITEM_MOD3:
         return m_analyser->GetMod3(PARSE_SUM);
     case ITEM_AMPLITUDE: {
-        int before = SumOfDraw(previous);
+        int before = m_runPrepared && previous == m_beforeIndex ? m_beforeSum : SumOfDraw(previous);
         return before < 0 ? -1 : std::abs(m_analyser->GetAttribute(PARSE_SUM) - before);
     }
     case ITEM_SUM:
@@ -280,13 +280,60 @@ int CCnt3DSum::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL kee
     return KeepOrDrop(id, ok && ParseSub(item));
 }
 
-int CCnt3DSum::TestSub(const SubCondition* item) {
-    if (!item || !ValidId(item->id))
-        return 0;
-    int id = item->id;
-    if (id == ITEM_AMPLITUDE && m_drawCount <= 0)
-        return 0;
-    int v = ValueOf(id, m_drawCount - 1);
+void CCnt3DSum::PrepareRun() {
+    m_beforeIndex = m_drawCount - 1;
+    m_beforeSum = SumOfDraw(m_beforeIndex);
+    if (!m_analyser) {
+        m_bySum.clear();
+        return;
+    }
+    TabulateItems(&m_bySum, kSums, [&](const SubCondition* item, int sum) {
+        if (item->id == ITEM_AMPLITUDE && m_drawCount <= 0)
+            return false;
+        return Hit(item, ValueForSum(item->id, sum, m_beforeSum)) != 0;
+    });
+}
+
+int CCnt3DSum::ValueForSum(int id, int sum, int beforeSum) {
+    const AttributeCode value = AttributeCode(sum), tail = AttributeCode(sum % 10);
+    switch (id) {
+    case ITEM_PARITY:
+        return m_analyser->GetParity(value);
+    case ITEM_MOD3:
+        return m_analyser->GetMod3(value);
+    case ITEM_AMPLITUDE:
+        return beforeSum < 0 ? -1 : std::abs(sum - beforeSum);
+    case ITEM_SUM:
+        return sum;
+    case ITEM_TAIL_PARITY:
+        return m_analyser->GetParity(tail);
+    case ITEM_TAIL_BIGSMALL:
+        return m_analyser->GetBigSmall(tail);
+    case ITEM_TAIL_PRIME:
+        return m_analyser->GetPrime(tail);
+    case ITEM_TAIL_MOD3:
+        return m_analyser->GetMod3(tail);
+    case ITEM_TAIL_ZONE3:
+        return m_analyser->GetZone3(tail);
+    case ITEM_TAIL:
+        return sum % 10;
+    default:
+        break;
+    }
+    if (!IsZoneItem(id))
+        return COND_NOT_SERVED;
+    // The zone of the sum range that holds it, as the sum-zone attribute finds it.
+    const int zones = ZoneCount(id);
+    for (int k = 1; k <= zones; ++k) {
+        const uint32_t bounds = m_analyser->GetSumZone(zones, k);
+        if (bounds && sum >= int(bounds & 0xFFFF) && sum <= int(bounds >> 16))
+            return k;
+    }
+    return 0;
+}
+
+int CCnt3DSum::Hit(const SubCondition* item, int v) {
+    const int id = item->id;
     if (v < 0)
         return 0;
     if (IsZoneItem(id)) {
@@ -298,6 +345,21 @@ int CCnt3DSum::TestSub(const SubCondition* item) {
     if (id == ITEM_AMPLITUDE || id == ITEM_SUM || id == ITEM_TAIL)
         return tri::ByteSet(item->extra, item->extraLength, v);
     return tri::ByteSet(item->data, item->dataLength, MapIndex(id, v));
+}
+
+int CCnt3DSum::TestAllSubs() {
+    if (!m_analyser || m_beforeIndex != m_drawCount - 1)
+        return -1;
+    return JudgeByValue(m_bySum, kSums, m_analyser->GetAttribute(PARSE_SUM));
+}
+
+int CCnt3DSum::TestSub(const SubCondition* item) {
+    if (!item || !ValidId(item->id))
+        return 0;
+    int id = item->id;
+    if (id == ITEM_AMPLITUDE && m_drawCount <= 0)
+        return 0;
+    return Hit(item, ValueOf(id, m_drawCount - 1));
 }
 
 int CCnt3DSum::ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) {

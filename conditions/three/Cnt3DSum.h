@@ -1,5 +1,6 @@
 #pragma once
 #include "conditions/three/Cnt3DCondition.h"
+#include <vector>
 
 // Item data of the sum-zone items (4-9: 3 to 8 zones), 12 bytes, stored as it is in the
 // condition block.
@@ -32,6 +33,9 @@ public:
     CString* FormatSubText(CString* out, const SubCondition* item) override;
 
 protected:
+    // The sum of the draw before the ticket and each item's hit by the ticket's sum.
+    void PrepareRun() override;
+    int TestAllSubs() override;
     bool Served(int id) const override;
     void ValueRange(int id, int* first, int* count) const override;
     // The amplitude against the last kept draw; none at all without one.
@@ -43,4 +47,13 @@ private:
     int ValueOf(int id, int previous);
     // Sum of draw index, -1 when there is no such draw; the analyser is left as it was.
     int SumOfDraw(int index);
+    // The item's value for a number of that sum, the amplitude against beforeSum (-1 none):
+    // the classes of the sum asked as plain values, which class as the sum does.
+    int ValueForSum(int id, int sum, int beforeSum);
+    static int Hit(const SubCondition* item, int v);
+
+    int m_beforeIndex = -2; // the draw m_beforeSum was read of during a run
+    int m_beforeSum = -1;
+    static constexpr int kSums = 64;
+    std::vector<BYTE> m_bySum; // [prepared item][sum]
 };

@@ -109,15 +109,42 @@ void CCnt3DThreeClass::ValueRange(int id, int* first, int* count) const {
     *count = id <= 4 ? 10 : id == 5 ? 300 : 400;
 }
 
-int CCnt3DThreeClass::TestSub(const SubCondition* item) {
-    if (!item || !Served(item->id) || !m_analyser)
-        return 0;
-    int v = Value(item->id);
+int CCnt3DThreeClass::Hit(const SubCondition* item, int v) {
     if (item->id <= 3)
         return tri::ByteSet(item->extra, item->extraLength, v) ? 1 : 0;
     if (item->id == 4)
         return tri::ByteSet(item->data, item->dataLength, v - 1) ? 1 : 0;
     return tri::ListHas(item->extra, item->extraLength, item->id == 5 ? 1 : 2, v) ? 1 : 0;
+}
+
+void CCnt3DThreeClass::PrepareRun() {
+    TabulateItems(&m_byValue, kValues,
+                  [&](const SubCondition* item, int v) { return Served(item->id) && Hit(item, v) != 0; });
+}
+
+int CCnt3DThreeClass::TestAllSubs() {
+    if (!m_analyser || m_byValue.size() != m_prepared.size() * kValues)
+        return -1;
+    int values[7] = {};
+    bool read[7] = {};
+    return JudgeEach([&](size_t i) -> int {
+        const SubCondition* item = m_prepared[i].item;
+        const int id = item->id;
+        if (!Served(id))
+            return 0;
+        if (!read[id]) {
+            values[id] = Value(id);
+            read[id] = true;
+        }
+        const int v = values[id];
+        return v >= 0 && v < kValues ? m_byValue[i * kValues + size_t(v)] : Hit(item, v);
+    });
+}
+
+int CCnt3DThreeClass::TestSub(const SubCondition* item) {
+    if (!item || !Served(item->id) || !m_analyser)
+        return 0;
+    return Hit(item, Value(item->id));
 }
 
 int CCnt3DThreeClass::ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) {

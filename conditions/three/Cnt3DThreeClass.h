@@ -1,5 +1,6 @@
 #pragma once
 #include "conditions/three/Cnt3DCondition.h"
+#include <vector>
 
 // The three-class conditions (大中小 by digit zone, 012路 by digit % 3). Items:
 //   1-3 digit counts of a class (大中小: big, middle, small; 012: 0路, 1路, 2路): typed counts,
@@ -31,11 +32,18 @@ public:
     CString* FormatSubText(CString* out, const SubCondition* item) override;
 
 protected:
+    // Each item's hit by its value; a ticket then asks the analyser each value once.
+    void PrepareRun() override;
+    int TestAllSubs() override;
     bool Served(int id) const override { return id >= 1 && id <= 6; }
     void ValueRange(int id, int* first, int* count) const override;
     int ExtractedValue(int id) override { return Value(id); }
 
 private:
     int Value(int id);
+    static int Hit(const SubCondition* item, int v);
     const Member& m_member;
+    // [prepared item][value]: counts, shapes and patterns are all below 400.
+    static constexpr int kValues = 400;
+    std::vector<BYTE> m_byValue;
 };

@@ -11,6 +11,7 @@ namespace {
 // Query codes of items 1-6.
 const unsigned kItemQuery[7] = {0, 0xFFFF0010, 0xFFFF0011, 0xFFFF0012, 0xFFFF1000, 0xFFFF0200, 0xFFFF0100};
 const unsigned kNumbersGiven = 0x80000000;
+const unsigned kPosition1 = 0xFFFF0001; // the state of position 1; + p for position p + 1
 
 } // namespace
 
@@ -24,6 +25,12 @@ int CCnt3DThreeState::Query(int id, int period) {
     if (period == -1) {
         if (!m_analyser)
             return -1;
+        // During a run from the prepared states.
+        if (m_statesReady && m_runPrepared) {
+            const int v = PreparedValue(id);
+            if (v != -2)
+                return v;
+        }
         return data->GetAttributeSkip(m_member.kind | kNumbersGiven, kItemQuery[id], m_drawCount,
                                       m_analyser->GetNumbers());
     }
@@ -133,15 +140,78 @@ int CCnt3DThreeState::ExtractedValue(int id) {
     return v < 0 ? kStopExtraction : v;
 }
 
-int CCnt3DThreeState::TestSub(const SubCondition* item) {
-    if (!item || !Served(item->id))
-        return 0;
-    int v = Query(item->id, -1);
+void CCnt3DThreeState::PrepareRun() {
+    m_statesReady = false;
+    IDrawData* data = TriSiftApp().m_drawData;
+    if (!data || !m_analyser || m_filterMode != 1 || TriNumberCount() != 3)
+        return;
+    // A position's state depends on its digit alone: ask for d d d once per digit.
+    for (int d = 0; d < 10; ++d) {
+        const BYTE number[8] = {BYTE(d), BYTE(d), BYTE(d)};
+        for (int p = 0; p < 3; ++p)
+            m_stateOf[p][d] = data->GetAttributeSkip(m_member.kind | kNumbersGiven, kPosition1 + unsigned(p),
+                                                     m_drawCount, number);
+    }
+    m_statesReady = true;
+    TabulateItems(&m_byTriple, kTriples, [&](const SubCondition* item, int triple) {
+        return Served(item->id) && Hit(item, ValueOfTriple(item->id, triple)) != 0;
+    });
+}
+
+int CCnt3DThreeState::TripleIndex() const {
+    const BYTE* digits = m_numbers ? m_numbers : m_analyser->GetNumbers();
+    if (digits[0] > 9 || digits[1] > 9 || digits[2] > 9)
+        return -2;
+    const int s0 = m_stateOf[0][digits[0]], s1 = m_stateOf[1][digits[1]], s2 = m_stateOf[2][digits[2]];
+    if (s0 < 0 || s1 < 0 || s2 < 0 || s0 > 2 || s1 > 2 || s2 > 2)
+        return kUndetermined;
+    return s0 * 9 + s1 * 3 + s2;
+}
+
+int CCnt3DThreeState::ValueOfTriple(int id, int triple) {
+    if (triple == kUndetermined)
+        return -1;
+    const int s[3] = {triple / 9, triple / 3 % 3, triple % 3};
+    int counts[3] = {0, 0, 0};
+    ++counts[s[0]], ++counts[s[1]], ++counts[s[2]];
+    switch (id) {
+    case 1:
+    case 2:
+    case 3:
+        return counts[id - 1];
+    case 4: // the shape: how many states the digits share
+        return 4 - ((counts[0] > 0) + (counts[1] > 0) + (counts[2] > 0));
+    case 5:
+        return s[0] * 100 + s[1] * 10 + s[2];
+    default:
+        return counts[0] * 100 + counts[1] * 10 + counts[2];
+    }
+}
+
+int CCnt3DThreeState::PreparedValue(int id) const {
+    const int triple = TripleIndex();
+    return triple < 0 ? triple : ValueOfTriple(id, triple);
+}
+
+int CCnt3DThreeState::Hit(const SubCondition* item, int v) {
     if (item->id <= 3)
         return tri::ByteSet(item->extra, item->extraLength, v) ? 1 : 0;
     if (item->id == 4)
         return v >= 1 && tri::ByteSet(item->data, item->dataLength, v - 1) ? 1 : 0;
     return tri::ListHas(item->extra, item->extraLength, 4, v) ? 1 : 0;
+}
+
+int CCnt3DThreeState::TestAllSubs() {
+    if (!m_statesReady || !m_analyser)
+        return -1;
+    const int triple = TripleIndex();
+    return triple < 0 ? -1 : JudgeByValue(m_byTriple, kTriples, triple);
+}
+
+int CCnt3DThreeState::TestSub(const SubCondition* item) {
+    if (!item || !Served(item->id))
+        return 0;
+    return Hit(item, Query(item->id, -1));
 }
 
 int CCnt3DThreeState::ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) {

@@ -5,6 +5,7 @@
 #include "interfaces/IParse.h"
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -154,10 +155,7 @@ void CCnt3DTwoState::ValueRange(int id, int* first, int* count) const {
     *count = id == 1 ? 10 : id == 2 ? 200 : 3;
 }
 
-int CCnt3DTwoState::TestSub(const SubCondition* item) {
-    if (!item || !Served(item->id) || !m_analyser)
-        return 0;
-    int v = Value(item->id);
+int CCnt3DTwoState::Hit(const SubCondition* item, int v) {
     switch (item->id) {
     case 1:
         return tri::ByteSet(item->extra, item->extraLength, v) ? 1 : 0;
@@ -166,6 +164,59 @@ int CCnt3DTwoState::TestSub(const SubCondition* item) {
     default:
         return tri::ByteSet(item->data, item->dataLength, v + 1) ? 1 : 0;
     }
+}
+
+void CCnt3DTwoState::PrepareRun() {
+    m_classesReady = false;
+    if (m_analyser && TriNumberCount() == 3) {
+        BYTE saved[8] = {};
+        std::memcpy(saved, m_analyser->GetNumbers(), 3);
+        m_classesReady = true;
+        for (int d = 0; d < 10; ++d) {
+            const BYTE number[8] = {BYTE(d), BYTE(d), BYTE(d)};
+            m_analyser->SetNumber(number);
+            const int c = ClassOf(1);
+            m_classesReady &= c == 0 || c == 1;
+            m_classOf[d] = BYTE(c);
+        }
+        m_analyser->SetNumber(saved);
+    }
+    TabulateItems(&m_byValue, kValues, [&](const SubCondition* item, int index) {
+        return Served(item->id) && Hit(item, item->id == 3 ? index - 1 : index) != 0;
+    });
+}
+
+int CCnt3DTwoState::TestAllSubs() {
+    if (!m_analyser || m_byValue.size() != m_prepared.size() * kValues)
+        return -1;
+    int values[4] = {0, 0, 0, 0};
+    bool read[4] = {false, false, false, false};
+    const BYTE* digits = m_numbers;
+    if (m_classesReady && digits && digits[0] <= 9 && digits[1] <= 9 && digits[2] <= 9) {
+        // Positions of class 1, and the classes as decimal digits.
+        const int c0 = m_classOf[digits[0]], c1 = m_classOf[digits[1]], c2 = m_classOf[digits[2]];
+        values[1] = c0 + c1 + c2;
+        values[2] = c0 * 100 + c1 * 10 + c2;
+        read[1] = read[2] = true;
+    }
+    return JudgeEach([&](size_t i) -> int {
+        const SubCondition* item = m_prepared[i].item;
+        const int id = item->id;
+        if (!Served(id))
+            return 0;
+        if (!read[id]) {
+            values[id] = Value(id);
+            read[id] = true;
+        }
+        const int index = id == 3 ? values[id] + 1 : values[id];
+        return index >= 0 && index < kValues ? m_byValue[i * kValues + size_t(index)] : Hit(item, values[id]);
+    });
+}
+
+int CCnt3DTwoState::TestSub(const SubCondition* item) {
+    if (!item || !Served(item->id) || !m_analyser)
+        return 0;
+    return Hit(item, Value(item->id));
 }
 
 int CCnt3DTwoState::ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) {

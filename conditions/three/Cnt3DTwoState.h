@@ -1,5 +1,6 @@
 #pragma once
 #include "conditions/three/Cnt3DCondition.h"
+#include <vector>
 
 // The two-class conditions (大小, 奇偶, 质合): class 1 is big, odd or prime. Items:
 //   1 how many positions are of class 1: typed counts, extra 10 flag bytes
@@ -28,6 +29,9 @@ public:
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
 
 protected:
+    // Each item's hit by its value; a ticket then asks the analyser each value once.
+    void PrepareRun() override;
+    int TestAllSubs() override;
     bool Served(int id) const override {
         return id == 1 || id == 2 || (id == 3 && m_member.classes == ODD_EVEN);
     }
@@ -38,6 +42,14 @@ private:
     // Value of a served item for the number in the analyser.
     int Value(int id);
     int ClassOf(int position);
+    static int Hit(const SubCondition* item, int v);
 
     const Member& m_member;
+    // [prepared item][value index]: the count, the pattern, or 奇偶连 + 1.
+    static constexpr int kValues = 112;
+    std::vector<BYTE> m_byValue;
+    // The class of each digit at a position, read once per run: the count and the pattern of a
+    // ticket follow from its three classes.
+    bool m_classesReady = false;
+    BYTE m_classOf[10] = {};
 };

@@ -282,3 +282,31 @@ TEST(Launcher, PickingButtonOpensThePickingFrame) {
     });
 }
 } // namespace
+
+namespace {
+TEST(Launcher, ChartButtonOpensTheChartFrame) {
+    SuiteFolder suite;
+    ASSERT_TRUE(suite.Copy("Vezad.so"));
+    PromptAnswerer prompts;
+    prompts.SetFallback(IDOK);
+    CZovMainApp app(suite.Program());
+    RunLauncher(app, [&](CDialog*, DialogDriver& launcher) {
+        launcher.Click(CLauncherDlg::IDC_CHART);
+        HWND frame = nullptr;
+        EXPECT_TRUE(launcher.RunUntil([&] {
+            frame = app.Core()->Host().GetWindow(HOST_WND_CHART);
+            return frame && ::IsWindowVisible(frame);
+        }));
+        ASSERT_TRUE(frame);
+        char title[128] = {};
+        EXPECT_TRUE(launcher.RunUntil([&] {
+            ::GetWindowText(frame, title, sizeof title);
+            return std::string(title) == "彩票分析软件 V1.0";
+        })) << title;
+        // The chart tree pane is there once the first show is done.
+        EXPECT_TRUE(launcher.RunUntil([&] { return ::GetDlgItem(frame, 3078) != nullptr; }));
+        ::PostMessage(frame, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(launcher.RunUntil([&] { return !app.Core()->Host().GetWindow(HOST_WND_CHART); }));
+    });
+}
+} // namespace

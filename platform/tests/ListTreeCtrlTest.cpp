@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include "platform/Gdi.h"
+#include "platform/ImageList.h"
 #include "platform/ListCtrl.h"
 #include "platform/TreeCtrl.h"
 #include "platform/tests/TestSupport.h"
@@ -28,7 +33,7 @@ public:
         } else if (hdr->code == NM_CLICK || hdr->code == NM_DBLCLK || hdr->code == NM_RCLICK) {
             n.item = isTree ? 0 : ((NMITEMACTIVATE*)lParam)->iItem;
         } else if (hdr->code == TVN_SELCHANGING || hdr->code == TVN_SELCHANGED || hdr->code == TVN_ITEMEXPANDING ||
-                   hdr->code == TVN_ITEMEXPANDED) {
+                   hdr->code == TVN_ITEMEXPANDED || hdr->code == TVN_BEGINDRAG) {
             n.item = (int)((NMTREEVIEW*)lParam)->itemNew.lParam;
             if (hdr->code == TVN_SELCHANGING && refuseSelection) {
                 *result = TRUE;
@@ -197,6 +202,47 @@ TEST(TreeCtrl, ClickSelectsAfterNmClickAndTheParentMayRefuse) {
     EXPECT_TRUE(f.tree.Expand(f.a, TVE_EXPAND));
     EXPECT_TRUE(f.parent.notes.empty()) << "expanding by program sends nothing";
     EXPECT_TRUE(f.tree.GetItemState(f.a, TVIS_EXPANDED));
+}
+
+TEST(TreeCtrl, StateImagesDropHighlightAndBeginDrag) {
+    TreeFixture f;
+    CBitmap strip;
+    strip.CreateBitmap(4 * 13, 13, 1, 32, nullptr);
+    CImageList states;
+    states.Create(13, 13, ILC_COLOR24 | ILC_MASK, 4, 0);
+    states.Add(&strip, RGB(255, 255, 255));
+    f.tree.SetImageList(&states, TVSIL_STATE);
+    EXPECT_EQ(f.tree.GetItemState(f.b, TVIS_STATEIMAGEMASK), 0u) << "no state image until one is set";
+    f.tree.SetItemState(f.b, 3u << 12, TVIS_STATEIMAGEMASK);
+    EXPECT_EQ(f.tree.GetItemState(f.b, TVIS_STATEIMAGEMASK), 3u << 12) << "indexes above 2 are kept";
+    CRect r;
+    ASSERT_TRUE(f.tree.GetItemRect(f.b, &r, TRUE));
+    UINT flags = 0;
+    EXPECT_EQ(f.tree.HitTest(CPoint(r.left + 3, r.CenterPoint().y), &flags), f.b);
+    EXPECT_EQ(flags, TVHT_ONITEMSTATEICON);
+    EXPECT_EQ(f.tree.HitTest(CPoint(r.left + 20, r.CenterPoint().y), &flags), f.b);
+    EXPECT_EQ(flags, TVHT_ONITEMLABEL);
+
+    EXPECT_TRUE(f.tree.SelectDropTarget(f.b));
+    EXPECT_EQ(f.tree.GetDropHilightItem(), f.b);
+    EXPECT_TRUE(f.tree.GetItemState(f.b, TVIS_DROPHILITED));
+    f.tree.SelectDropTarget(nullptr);
+    EXPECT_FALSE(f.tree.GetItemState(f.b, TVIS_DROPHILITED));
+
+    // A press on an item and a move past the drag distance send TVN_BEGINDRAG once, then no click.
+    f.parent.notes.clear();
+    QWidget* view = static_cast<QAbstractScrollArea*>(f.tree.GetWidget())->viewport();
+    const QPoint at(r.left + 20 - view->x(), r.CenterPoint().y - view->y());
+    auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, p, view->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &e);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    send(QEvent::MouseMove, at + QPoint(0, 20), Qt::LeftButton);
+    send(QEvent::MouseMove, at + QPoint(0, 30), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at + QPoint(0, 30), Qt::NoButton);
+    EXPECT_EQ(f.parent.notes, (std::vector<NotifyParent::Note>{{TVN_BEGINDRAG, 2, 0, 0}}));
 }
 
 TEST(ListCtrl, CustomDrawColoursTheCellsTheParentChooses) {

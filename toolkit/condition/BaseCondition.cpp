@@ -262,6 +262,10 @@ int CBaseCondition::CollectPrepared(bool enabledOnly, bool withGroups) {
             instance = m_prepared.back().instance + 1;
         m_prepared.push_back(Prepared{item, withGroups ? GroupOf(item->id) : nullptr, instance, {}});
     }
+    m_wants.clear();
+    for (const Prepared& p : m_prepared)
+        m_wants.push_back(BYTE(((p.item->flags & COND_KEEP) ? kWantHit : 0) |
+                               ((p.item->flags & COND_IN_TOLERANCE) ? kTolerated : 0)));
     return 1;
 }
 
@@ -272,6 +276,7 @@ bool CBaseCondition::StartFilterRun() {
     RefreshDrawCount();
     m_filterMode = 1;
     CollectPrepared(true, false);
+    m_numbers = m_analyser ? m_analyser->GetNumbers() : nullptr;
     PrepareRun();
     m_runPrepared = true;
     return true;
@@ -319,20 +324,26 @@ int CBaseCondition::PrepareHistoryCheck(int useTolerance, int enabledOnly) {
     return 1;
 }
 
-int CBaseCondition::TestTicket() { return RunTicket(false); }
-
-int CBaseCondition::TestTicketHistory() { return RunTicket(true); }
+int CBaseCondition::TestTicket() {
+    if (m_tableDigits > 0 && !m_tableHistory) {
+        const int index = TicketIndex();
+        if (index >= 0)
+            return JudgeHits(&m_ticketHits[size_t(index) * m_prepared.size()]);
+    }
+    const int verdict = m_prepared.empty() ? -1 : TestAllSubs();
+    return verdict >= 0 ? verdict : RunTicket(false);
+}
 
 bool CBaseCondition::TicketHit(const Prepared& p, bool history) {
     m_instance = p.instance;
     if (!history)
         return TestSub(p.item) != 0;
-    int value = GetValue(ItemCode(p.item->id), -1);
+    const int value = GetValue(ItemCode(p.item->id), -1);
     return std::find(p.history.begin(), p.history.end(), value) != p.history.end();
 }
 
 int CBaseCondition::TicketIndex() const {
-    const BYTE* numbers = m_analyser->GetNumbers();
+    const BYTE* numbers = m_numbers ? m_numbers : m_analyser->GetNumbers();
     int index = 0;
     for (int k = 0; k < m_tableDigits; ++k) {
         if (numbers[k] > 9)
@@ -365,23 +376,18 @@ void CBaseCondition::BuildTicketTable(bool history) {
     }
     m_analyser->SetNumber(saved);
     m_tableDigits = digits;
+    m_tableHistory = history;
 }
 
+int CBaseCondition::TestTicketHistory() { return RunTicket(true); }
+
 int CBaseCondition::RunTicket(bool history) {
-    const int index = m_tableDigits > 0 ? TicketIndex() : -1;
-    const BYTE* hits = index >= 0 ? &m_ticketHits[size_t(index) * m_prepared.size()] : nullptr;
-    int errors = 0;
-    for (const Prepared& p : m_prepared) {
-        const bool hit = hits ? *hits++ != 0 : TicketHit(p, history);
-        bool keep = (p.item->flags & COND_KEEP) != 0;
-        if (hit == keep)
-            continue;
-        if (!(p.item->flags & COND_IN_TOLERANCE) || ++errors > m_maxErrors)
-            return 0;
+    if (history && m_tableDigits > 0 && m_tableHistory) {
+        const int index = TicketIndex();
+        if (index >= 0)
+            return JudgeHits(&m_ticketHits[size_t(index) * m_prepared.size()]);
     }
-    if (m_maxErrors > 0)
-        return m_allowed[size_t(errors)] == 1 ? 1 : 0;
-    return 1;
+    return JudgeEach([&](size_t i) { return TicketHit(m_prepared[i], history) ? 1 : 0; });
 }
 
 bool CBaseCondition::HistoryHit(const Prepared& p, int value, int period) const {
@@ -401,6 +407,7 @@ int CBaseCondition::CheckDrawHistory(int period, FilterResult* out, BOOL keep) {
 
 int CBaseCondition::RunCheck(int period, FilterResult* out, BOOL keep, bool history) {
     m_drawCount = period;
+    m_numbers = m_analyser ? m_analyser->GetNumbers() : nullptr;
     PrepareRun();
     m_runPrepared = true;
     int hard = 0, tolerated = 0, wrong = 0;

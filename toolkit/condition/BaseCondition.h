@@ -89,9 +89,49 @@ protected:
     // each period (m_drawCount = the period). m_runPrepared is set from then until the End.
     virtual void PrepareRun() {}
     // Classes whose items depend only on the digits of the number in the analyser and on what
-    // PrepareRun computed answer the digit count (1-3): the filter paths then judge every number
-    // 0 .. 10^n - 1 once at preparation, and a ticket is a table look-up. 0: no table.
+    // PrepareRun computed may answer the digit count (1-3): the filter paths then judge every
+    // number 0 .. 10^n - 1 once at preparation (after PrepareRun, through TestSub or the history
+    // values) and a ticket is a table look-up. 0: no table.
     virtual int TicketDigits() const { return 0; }
+    // TestTicket with every prepared item judged from one read of the analyser: a class that
+    // reads the ticket's values once answers through JudgeByValue or JudgeHits. -1 (the
+    // default): the items are asked one by one through TestSub.
+    virtual int TestAllSubs() { return -1; }
+    // For PrepareRun: the hit of every prepared item for each value 0..values-1 of the quantity
+    // it judges, asked of the class's own judgement once, at table[item * values + value].
+    template <class Judge> void TabulateItems(std::vector<BYTE>* table, int values, Judge&& judge) const {
+        table->assign(m_prepared.size() * size_t(values), 0);
+        for (size_t i = 0; i < m_prepared.size(); ++i)
+            for (int v = 0; v < values; ++v)
+                (*table)[i * size_t(values) + size_t(v)] = judge(m_prepared[i].item, v) ? 1 : 0;
+    }
+    // The ticket's verdict with the tolerance: from a TabulateItems table when all items judge
+    // the same value (-1 when the table does not fit it), or from one hit (0/1) per item.
+    int JudgeByValue(const std::vector<BYTE>& table, int values, int value) const {
+        const size_t n = m_wants.size();
+        if (value < 0 || value >= values || table.size() != n * size_t(values))
+            return -1;
+        int errors = 0;
+        for (size_t i = 0; i < n; ++i)
+            if (!Tolerated(i, table[i * size_t(values) + size_t(value)], &errors))
+                return 0;
+        return Verdict(errors);
+    }
+    // The same with hitOf(i) (0/1) asked in item order only until the ticket fails.
+    template <class HitOf> int JudgeEach(HitOf&& hitOf) const {
+        int errors = 0;
+        for (size_t i = 0; i < m_wants.size(); ++i)
+            if (!Tolerated(i, BYTE(hitOf(i)), &errors))
+                return 0;
+        return Verdict(errors);
+    }
+    int JudgeHits(const BYTE* hits) const {
+        int errors = 0;
+        for (size_t i = 0; i < m_wants.size(); ++i)
+            if (!Tolerated(i, hits[i], &errors))
+                return 0;
+        return Verdict(errors);
+    }
     // Loads draw period of view 0 into the analyser (nothing for -1 or a draw outside the view).
     void LoadDraw(int period);
     // Code of one of this class's items.
@@ -116,6 +156,8 @@ protected:
     int m_instance = 0;
     // PrepareRun has run for the current filter run or checked period.
     bool m_runPrepared = false;
+    // The analyser's numbers during a run (GetNumbers, read once: the pointer follows each load).
+    const BYTE* m_numbers = nullptr;
     char m_valueText[32] = {};
     char m_summary[300] = {};
 
@@ -137,18 +179,31 @@ private:
     void FreeOwnRecord();
     // Collects the enabled items and runs PrepareRun; false when there is nothing to filter by.
     bool StartFilterRun();
+    // One prepared item's answer asked of the class: TestSub, or on the history path the
+    // ticket's value among the kept values.
     bool TicketHit(const Prepared& p, bool history);
-    int RunTicket(bool history);
-    int RunCheck(int period, FilterResult* out, BOOL keep, bool history);
-    bool HistoryHit(const Prepared& p, int value, int period) const;
     // Judges every number of TicketDigits() digits against every prepared item.
     void BuildTicketTable(bool history);
     // The number in the analyser as a table index, -1 when it has a digit above 9.
     int TicketIndex() const;
+    int RunTicket(bool history);
+    int RunCheck(int period, FilterResult* out, BOOL keep, bool history);
+    bool HistoryHit(const Prepared& p, int value, int period) const;
     const ConditionGroupDescriptor* GroupOf(int subId) const;
 
     bool m_attached = false;
-    // Hits by [number][prepared item], while m_tableDigits > 0.
+    // What each prepared item wants: kWantHit (a kept item), kTolerated (a member of the
+    // level tolerance).
+    std::vector<BYTE> m_wants;
+    // Hits by [number][prepared item] while m_tableDigits > 0 (m_tableHistory: of which path).
     std::vector<BYTE> m_ticketHits;
     int m_tableDigits = 0;
+    bool m_tableHistory = false;
+    enum : BYTE { kWantHit = 1, kTolerated = 2 };
+    // false when item i's answer fails the ticket (a wrong answer beyond the tolerance).
+    bool Tolerated(size_t i, BYTE hit, int* errors) const {
+        const BYTE want = m_wants[i];
+        return hit == (want & kWantHit) || ((want & kTolerated) && ++*errors <= m_maxErrors);
+    }
+    int Verdict(int errors) const { return m_maxErrors > 0 ? (m_allowed[size_t(errors)] == 1 ? 1 : 0) : 1; }
 };

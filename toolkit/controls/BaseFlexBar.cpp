@@ -31,10 +31,11 @@ BOOL CBaseFlexBar::Create(CWnd* parent, UINT id) {
                            {{m_ids.toggle, "Button", "", 26, 80, 8, 159, BS_CHECKBOX | BS_PUSHLIKE}}};
         tpl = &m_template;
     }
-    if (!CDialogBar::Create(parent, *tpl, CBRS_LEFT, id))
+    if (!CDialogBar::Create(parent, *tpl, m_ids.bottom ? CBRS_BOTTOM : CBRS_LEFT, id))
         return FALSE;
     m_cursor = ::LoadCursor(AfxGetInstanceHandle(), MAKEINTRESOURCE(m_ids.cursor));
-    SetWindowPos(nullptr, 0, 0, kWidth, 0, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(nullptr, 0, 0, m_ids.bottom ? 0 : kWidth, m_ids.bottom ? kWidth : 0,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
 }
 
@@ -42,7 +43,10 @@ void CBaseFlexBar::SetUp() {
     skin::LoadSkinBitmap(m_strip, m_ids.picture);
     if (!m_toggle.GetSafeHwnd() && !m_toggle.SubclassDlgItem(m_ids.toggle, this))
         return;
-    m_toggle.SetWindowPos(nullptr, 0, 0, kWidth, kToggleHeight, SWP_NOMOVE | SWP_NOZORDER);
+    if (m_ids.bottom)
+        m_toggle.SetWindowPos(nullptr, 0, 0, kToggleHeight, kWidth, SWP_NOMOVE | SWP_NOZORDER);
+    else
+        m_toggle.SetWindowPos(nullptr, 0, 0, kWidth, kToggleHeight, SWP_NOMOVE | SWP_NOZORDER);
     m_toggle.SetBitmap(&m_strip);
     m_toggle.SetCursor(m_cursor);
     m_toggle.SetCheck(m_expanded, TRUE);
@@ -70,13 +74,15 @@ void CBaseFlexBar::SetExpanded(BOOL expanded) {
 
 void CBaseFlexBar::SetOpenState(BOOL expanded, int left, int top, int right, int bottom) {
     m_expanded = expanded;
-    m_paneRect = CRect(left - 8, top, right + 15, bottom);
+    SetPaneRect(left, top, right, bottom);
     if (m_toggle.GetSafeHwnd())
         m_toggle.SetCheck(expanded, TRUE);
 }
 
 void CBaseFlexBar::SetPaneRect(int left, int top, int right, int bottom) {
-    m_paneRect = CRect(left - 8, top, right + 15, bottom);
+    // Widened across the bar so that the cursor may cross the bar without closing the pane.
+    m_paneRect =
+        m_ids.bottom ? CRect(left, top - 8, right, bottom + 15) : CRect(left - 8, top, right + 15, bottom);
 }
 
 void CBaseFlexBar::SetDragBounds(int left, int top, int right, int bottom) {
@@ -96,8 +102,12 @@ void CBaseFlexBar::SetOpenMode(int mode) {
 void CBaseFlexBar::OnSize(UINT type, int cx, int cy) {
     CDialogBar::OnSize(type, cx, cy);
     m_clientRect = CRect(0, 0, cx, cy);
-    if (m_toggle.GetSafeHwnd())
-        m_toggle.SetWindowPos(nullptr, 0, (cy - kToggleHeight) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    if (m_toggle.GetSafeHwnd()) {
+        if (m_ids.bottom)
+            m_toggle.SetWindowPos(nullptr, (cx - kToggleHeight) / 2, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        else
+            m_toggle.SetWindowPos(nullptr, 0, (cy - kToggleHeight) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    }
 }
 
 void CBaseFlexBar::OnPaint() {
@@ -107,8 +117,12 @@ void CBaseFlexBar::OnPaint() {
                                            RGB(62, 136, 244)};
     CRect r;
     GetClientRect(&r);
-    for (int x = 0; x < kWidth; ++x)
-        dc.FillSolidRect(x, 0, 1, r.Height(), lines[x]);
+    for (int i = 0; i < kWidth; ++i) {
+        if (m_ids.bottom)
+            dc.FillSolidRect(0, i, r.Width(), 1, lines[i]);
+        else
+            dc.FillSolidRect(i, 0, 1, r.Height(), lines[i]);
+    }
 }
 
 BOOL CBaseFlexBar::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
@@ -157,6 +171,10 @@ void CBaseFlexBar::OnLButtonDown(UINT flags, CPoint point) {
 void CBaseFlexBar::OnMouseMove(UINT flags, CPoint point) {
     if (m_dragging && (flags & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == MK_LBUTTON &&
         GetCapture() == this) {
+        if (m_ids.bottom) {
+            DragAlongY(point);
+            return;
+        }
         CPoint p = ToParent(point);
         const int stripLeft = p.x - point.x; // the strip's left edge in parent coordinates
         int px = p.x;
@@ -187,6 +205,30 @@ void CBaseFlexBar::OnMouseMove(UINT flags, CPoint point) {
             parent->SendMessage(m_ids.hoverOpen, 0, 0);
         SetTimer(m_ids.hoverTimer, kHoverMs);
     }
+}
+
+void CBaseFlexBar::DragAlongY(CPoint point) {
+    const CPoint p = ToParent(point);
+    const int stripTop = p.y - point.y; // the strip's top edge in parent coordinates
+    int top = p.y - m_downY;            // where the ghost's top would go
+    if (top < m_dragBounds.top)
+        top = m_dragBounds.top;
+    else if (top + kWidth > m_dragBounds.bottom)
+        top = m_dragBounds.bottom - kWidth;
+    const CRect old = m_ghostRect;
+    m_ghostRect.OffsetRect(0, top - m_ghostRect.top);
+    FillGhost();
+    if (CWnd* parent = GetParent()) {
+        CRect uncovered = old;
+        if (m_ghostRect.top > old.top)
+            uncovered.bottom = std::min(old.bottom, m_ghostRect.top);
+        else
+            uncovered.top = std::max(old.top, m_ghostRect.bottom);
+        if (!uncovered.IsRectEmpty())
+            parent->InvalidateRect(&uncovered, TRUE);
+    }
+    m_curX = point.x;
+    m_curY = top - stripTop + m_downY;
 }
 
 void CBaseFlexBar::OnTimer(UINT_PTR id) {

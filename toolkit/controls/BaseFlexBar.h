@@ -17,6 +17,7 @@ public:
         UINT hoverTimer = 1000;
         const char* picture = "FlxNav.bmp";
         UINT templateId = 6016; // the bar's template: the toggle at 26,80, 8 x 159 dialog units
+        bool bottom = false;    // a bar along the bottom: turned by 90 degrees, dragged up and down
     };
 
     CBaseFlexBar();
@@ -63,6 +64,7 @@ protected:
 private:
     CPoint ToParent(CPoint p) const;
     void FillGhost();
+    void DragAlongY(CPoint point);
 
     Ids m_ids;
     DialogTemplate m_template;

@@ -1,4 +1,5 @@
 #include "toolkit/controls/Skin.h"
+#include "interfaces/IZovPic.h"
 #include "platform/Path.h"
 
 namespace skin {
@@ -107,4 +108,21 @@ void PaintParentBackground(CWnd* control, CDC* dc, const RECT& r, UINT message) 
     else
         dc->FillSolidRect(&r, kDialogBack);
 }
+void StretchPicture(CDC* dc, IZovPic* picture, const RECT& target) {
+    int w = 0, h = 0;
+    if (!picture || !picture->GetSize(dc, &w, &h) || w <= 0 || h <= 0)
+        return;
+    CDC mem;
+    mem.CreateCompatibleDC(dc);
+    CBitmap canvas;
+    canvas.CreateCompatibleBitmap(dc, w, h);
+    CBitmap* old = mem.SelectObject(&canvas);
+    const CRect whole(0, 0, w, h);
+    picture->Draw(&mem, &whole);
+    dc->SetStretchBltMode(HALFTONE);
+    dc->StretchBlt(target.left, target.top, target.right - target.left, target.bottom - target.top, &mem, 0,
+                   0, w, h, SRCCOPY);
+    mem.SelectObject(old);
+}
+
 } // namespace skin

@@ -4,6 +4,8 @@
 #include "platform/Gdi.h"
 #include "platform/Wnd.h"
 
+class IZovPic;
+
 // Pictures and colours every skinned control shares.
 namespace skin {
 
@@ -47,4 +49,7 @@ CFont* DefaultFont();
 // Asks the control's parent for its colours (WM_CTLCOLORBTN) and fills r with the brush it
 // answers, or the dialog colour; the parent's handler may change dc's text colour.
 void PaintParentBackground(CWnd* control, CDC* dc, const RECT& r, UINT message = WM_CTLCOLORBTN);
+
+// A frame's background picture drawn at its own size and stretched (halftone) over target.
+void StretchPicture(CDC* dc, IZovPic* picture, const RECT& target);
 } // namespace skin

@@ -82,3 +82,38 @@ TEST(BaseFlexBar, DragMovesTheGhostWithinTheBounds) {
     closed.bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(-20, 50));
     EXPECT_EQ(closed.recorder.Compare({}), "") << "a drag on a closed strip does nothing";
 }
+
+TEST(BaseFlexBar, BottomBarDragsUpAndDownWithinTheBounds) {
+    struct Row {
+        const char* name;
+        int moveTo;   // strip y of the mouse
+        int ghostTop; // parent y of the ghost's top edge
+    } rows[] = {
+        {"a drag upwards follows the mouse", -40, 157},
+        {"far up stops at the upper bound", -500, 100},
+        {"beyond the lower bound stops 7 pixels before it", 900, 263},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestDialog t({}, 400, 300);
+        CBaseFlexBar::Ids ids;
+        ids.templateId = 6099; // none registered: the bar makes its own
+        ids.bottom = true;
+        CBaseFlexBar bar(ids);
+        ASSERT_TRUE(bar.Create(&t.dialog, 6099));
+        bar.MoveWindow(0, 200, 400, CBaseFlexBar::kWidth);
+        bar.SendMessage(WM_SHELL_NOTIFY, 0, 0);
+        bar.SetDragBounds(0, 100, 400, 270);
+        MessageRecorder recorder;
+        recorder.Watch(t.dialog.GetSafeHwnd());
+        recorder.Only({WM_FLEX_DRAGGED});
+        bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 3));
+        EXPECT_EQ(bar.GetGhostRect().top, 200);
+        bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, row.moveTo));
+        EXPECT_EQ(bar.GetGhostRect().top, row.ghostTop);
+        EXPECT_EQ(bar.GetGhostRect().Height(), 7);
+        bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(60, row.moveTo));
+        ASSERT_EQ(recorder.Records().size(), 1u);
+        EXPECT_EQ(int(recorder.Records().back().lParam), 200 - row.ghostTop) << "the upward distance";
+    }
+}

@@ -41,6 +41,19 @@ int CDigitCondition::TestSub(const SubCondition* item) {
     return d < 10 && item->data[d] ? 1 : 0;
 }
 
+int CDigitCondition::TestAllSubs() {
+    if (!m_numbers)
+        return -1;
+    const BYTE* digits = m_numbers;
+    return JudgeEach([&](size_t i) {
+        const SubCondition* item = m_prepared[i].item;
+        const int p = item->id;
+        if (p < 1 || p > 8 || !item->data || item->dataLength != 10)
+            return 0;
+        return digits[p - 1] < 10 && item->data[digits[p - 1]] ? 1 : 0;
+    });
+}
+
 int CDigitCondition::Save(HANDLE file) {
     return s_failSave ? 0 : CBaseCondition::Save(file);
 }

@@ -23,6 +23,8 @@ public:
     int SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t extra) override;
     int TestSub(const SubCondition* item) override;
     int Save(HANDLE file) override;
+    // One read of the analyser's numbers for all items, as the suite's conditions do.
+    int TestAllSubs() override;
     // The settings dialog's answer: as the user pressed OK, unless a test says otherwise.
     int Edit() override { return s_editResult; }
     // Save fails while set, so that the filter's write checks can be seen.

@@ -52,16 +52,22 @@ struct ReduceBench {
     // Every possible ticket.
     int Fill() { return tickets->MakeAll(0); }
 
-    // Validate and prepare; then per ticket: both analysers, the test, the mark.
+    // Validate and prepare; then per ticket: the analyser, the test, the mark. In the digit
+    // family every condition library reads service 50, so service 51 is loaded only outside it.
     bool Prepare(char* error) { return filter->Validate(error) && filter->PrepareFilter(); }
-    int TestAll() {
+    int TestAll(int* passed = nullptr) {
         int rejected = 0;
         const int count = tickets->GetCount();
+        const bool loadAlt = family != FAMILY_DIGIT;
         for (int i = 0; i < count; ++i) {
             const uint8_t* numbers = tickets->GetRecord(i, nullptr);
             main.SetNumber(numbers);
-            alt.SetNumber(numbers);
-            if (!filter->TestTicket()) {
+            if (loadAlt)
+                alt.SetNumber(numbers);
+            const int pass = filter->TestTicket();
+            if (passed)
+                passed[i] = pass;
+            if (!pass) {
                 tickets->MarkRecord(i);
                 ++rejected;
             }
@@ -75,6 +81,7 @@ struct ReduceBench {
     }
 
     int digits;
+    uint32_t family = FAMILY_DIGIT;
     FilterHost host;
     CParse main, alt;
     IZovFilter* filter = nullptr;

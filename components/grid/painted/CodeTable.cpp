@@ -2,6 +2,7 @@
 #include "components/grid/painted/CodeTable.h"
 #include "interfaces/ConfigIds.h"
 #include "interfaces/HostServices.h"
+#include "interfaces/IArrange.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IParse.h"
@@ -19,7 +20,8 @@ namespace {
 constexpr int kBallFamily = 0x2000000, kFurtherFamily = 0x8000000, kDigitFamily = 0x1000000,
               kCardFamily = 0x4000000;
 constexpr COLORREF kWhite = RGB(255, 255, 255), kKeep = COLORREF(-1);
-constexpr int kRecordSize = 37, kMaxRecords = 32;
+// Up to what the check-tree dialog can store under the id.
+constexpr int kRecordSize = int(sizeof(DisplayItemRecord)), kMaxRecords = DISPLAY_ITEM_MAX_STORED;
 constexpr uint32_t kTrialValue = 231;
 
 // "01 02 03": each number as two digits, blank-separated.

@@ -23,10 +23,10 @@ TEST(ServicesModule, KeyTable) {
         {"progress", ComponentKey::Make("ZovOther.dll", "IProgress"), true},
         {"public functions", ComponentKey::Make("ZovOther.dll", "IZovPubFunc"), true},
         {"download", ComponentKey::Make("ZovOther.dll", "IDownload"), true},
-        {"arrangement, not yet", ComponentKey::Make("ZovOther.dll", "IArrange"), false},
+        {"arrangement", ComponentKey::Make("ZovOther.dll", "IArrange"), true},
         {"print", ComponentKey::Make("ZovOther.dll", "IZovPrint"), true},
-        {"k-line, not yet", ComponentKey::Make("ZovOther.dll", "IKLine"), false},
-        {"condition order, not yet", ComponentKey::Make("ZovOther.dll", "IConditionOrder"), false},
+        {"k-line", ComponentKey::Make("ZovOther.dll", "IKLine"), true},
+        {"condition order", ComponentKey::Make("ZovOther.dll", "IConditionOrder"), true},
         {"unknown interface", ComponentKey::Make("ZovOther.dll", "IUnknownThing"), false},
         {"other module", ComponentKey::Make("ZovCmd.dll", "IZovPubFunc"), false},
     };

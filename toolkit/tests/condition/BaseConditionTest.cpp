@@ -227,7 +227,27 @@ TEST_F(BaseConditionTest, RunFixedValuesArePreparedOncePerRunAndPerCheckedPeriod
     EXPECT_EQ((std::vector<int>{2, 4}), m_cond->m_runDrawCounts) << "each checked period has its own";
 }
 
-TEST_F(BaseConditionTest, DigitConditionsAreJudgedFromATableBuiltAtPreparation) {
+TEST_F(BaseConditionTest, AClassMayJudgeAllItemsOfATicketAtOnce) {
+    const std::string odd("\1\0", 2);
+    SetItems(m_cond, {{1, ON | KEEP, odd}, {2, ON | KEEP | TOL, "1"}, {3, ON | TOL, odd}});
+    SetTolerance(m_cond, "1", {1});
+    auto run = [&] {
+        std::vector<int> passed;
+        EXPECT_EQ(1, m_cond->PrepareFilter());
+        for (int d = 0; d < 10; ++d)
+            Ticket(d), passed.push_back(m_cond->TestTicket());
+        m_cond->EndFilter();
+        return passed;
+    };
+    const std::vector<int> oneByOne = run();
+    m_cond->m_allAtOnce = true;
+    m_cond->m_seenInstances.clear();
+    EXPECT_EQ(oneByOne, run()) << "the same tickets pass, tolerance included";
+    EXPECT_EQ(10, m_cond->m_allAtOnceCalls) << "one call per ticket";
+    EXPECT_TRUE(m_cond->m_seenInstances.empty()) << "no item is asked on its own";
+}
+
+TEST_F(BaseConditionTest, DigitConditionsMayBeJudgedFromATableBuiltAtPreparation) {
     const std::string odd("\1\0", 2);
     SetItems(m_cond, {{1, ON | KEEP, odd}, {2, ON | KEEP | TOL, "1"}});
     SetTolerance(m_cond, "1", {1});

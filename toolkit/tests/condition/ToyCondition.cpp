@@ -86,6 +86,20 @@ int CToyCondition::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL
 int CToyCondition::TestSub(const SubCondition* item) {
     m_seenInstances.push_back(m_instance);
     m_seenDrawCounts.push_back(m_drawCount);
+    return Judge(item);
+}
+
+int CToyCondition::TestAllSubs() {
+    if (!m_allAtOnce)
+        return -1;
+    ++m_allAtOnceCalls;
+    BYTE hits[8] = {};
+    for (size_t i = 0; i < m_prepared.size() && i < 8; ++i)
+        hits[i] = Judge(m_prepared[i].item) ? 1 : 0;
+    return JudgeHits(hits);
+}
+
+int CToyCondition::Judge(const SubCondition* item) {
     int d = FirstDigit(m_analyser);
     switch (item->id) {
     case 1:

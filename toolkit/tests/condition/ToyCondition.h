@@ -32,17 +32,23 @@ public:
     // The instance index seen by each TestSub since the last ClearSeen.
     std::vector<int> m_seenInstances;
     std::vector<int> m_seenDrawCounts;
-    // Digits of the ticket table the class asks for, and the draw counts PrepareRun saw.
-    int m_ticketDigits = 0;
+    // The draw counts PrepareRun saw; whether the class judges all items at once, and how often.
     std::vector<int> m_runDrawCounts;
+    bool m_allAtOnce = false;
+    int m_allAtOnceCalls = 0;
+    int m_ticketDigits = 0; // digits of the ticket table the class asks for
     bool RunPrepared() const { return m_runPrepared; }
 
 protected:
     void PrepareRun() override { m_runDrawCounts.push_back(m_drawCount); }
+    int TestAllSubs() override;
     int TicketDigits() const override { return m_ticketDigits; }
 
 public:
     using CBaseCondition::AddSubCondition;
+
+private:
+    int Judge(const SubCondition* item);
 };
 
 // The catalogue entry of the toy condition, owning its groups and items.

@@ -6,12 +6,23 @@
 #include "toolkit/controls/BaseListCtrl.h"
 #include "toolkit/controls/BaseTreeCtrl.h"
 
-// The dialog bar left in the picking frame: the function tree above, the command-settings list
+// The dialog bar left in the picking and chart frames: the tree above, the command-settings list
 // below, and the toggle between them that shows or hides the list.
 class CNavigatorBar : public CDialogBar {
 public:
     enum { kDefaultWidth = 178, kToggleHeight = 20 };
+    // The frame's template and control ids.
+    struct Ids {
+        UINT templateId = 6037;
+        UINT tree = 6001;
+        UINT list = 6002;
+        UINT toggle = 6003;
+        UINT cursor = 6014; // hand cursor over the toggle
+        int createWidth = kDefaultWidth;
+    };
     CNavigatorBar();
+    explicit CNavigatorBar(const Ids& ids);
+    const Ids& GetIds() const { return m_ids; }
     ~CNavigatorBar() override;
 
     BOOL Create(CWnd* parent);
@@ -35,6 +46,7 @@ private:
     void SetUp();
     void ApplyToggle();
 
+    Ids m_ids;
     CBaseTreeCtrl m_tree;
     CBaseListCtrl m_list;
     CBaseCheckBox m_toggle;

@@ -1,13 +1,10 @@
-#include "apps/picking/NavigatorBar.h"
-#include "apps/picking/Resources.h"
+#include "toolkit/controls/BaseNavigatorBar.h"
 #include "interfaces/Messages.h"
 #include "platform/Dc.h"
 #include "platform/Input.h"
 #include "platform/WinThread.h"
 #include "toolkit/controls/Skin.h"
 #include <algorithm>
-
-using namespace zaruze;
 
 namespace {
 // One 16 x 16 picture on magenta: a filled shape in one colour with a darker outline.
@@ -65,16 +62,19 @@ void FillMenuImages(CImageList& images) {
 
 CNavigatorBar::CNavigatorBar() {}
 
+CNavigatorBar::CNavigatorBar(const Ids& ids) : m_ids(ids) {}
+
 CNavigatorBar::~CNavigatorBar() {
     if (GetSafeHwnd())
         DestroyWindow();
 }
 
 BOOL CNavigatorBar::Create(CWnd* parent) {
-    if (!CDialogBar::Create(parent, IDD_NAVIGATOR, CBRS_LEFT | CBRS_TOOLTIPS | CBRS_FLYBY, IDD_NAVIGATOR))
+    if (!CDialogBar::Create(parent, m_ids.templateId, CBRS_LEFT | CBRS_TOOLTIPS | CBRS_FLYBY,
+                            m_ids.templateId))
         return FALSE;
-    m_cursor = ::LoadCursor(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDC_FLEX_CURSOR));
-    SetWindowPos(nullptr, 0, 0, kDefaultWidth, 0, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_cursor = ::LoadCursor(AfxGetInstanceHandle(), MAKEINTRESOURCE(m_ids.cursor));
+    SetWindowPos(nullptr, 0, 0, m_ids.createWidth, 0, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
 }
 
@@ -88,15 +88,15 @@ void CNavigatorBar::SetUp() {
     m_setUp = true;
     skin::LoadSkinBitmap(m_toggleBitmap, "FlxOpBtn.bmp");
     skin::LoadSkinBitmap(m_toggleFace, "FlxOpBk.bmp");
-    m_toggle.SubclassDlgItem(IDC_LIST_TOGGLE, this);
-    m_tree.SubclassDlgItem(IDC_FUNCTION_TREE, this);
-    m_list.SubclassDlgItem(IDC_SETTINGS_LIST, this);
+    m_toggle.SubclassDlgItem(m_ids.toggle, this);
+    m_tree.SubclassDlgItem(m_ids.tree, this);
+    m_list.SubclassDlgItem(m_ids.list, this);
     m_toggle.SetWindowPos(nullptr, 0, 0, kDefaultWidth, kToggleHeight, SWP_NOMOVE | SWP_NOZORDER);
     m_toggle.SetBitmap(&m_toggleBitmap);
     m_toggle.SetFaceBitmap(&m_toggleFace);
     m_toggle.SetCursor(m_cursor);
     m_toggle.SetCheck(1, TRUE);
-    SendMessage(WM_COMMAND, IDC_LIST_TOGGLE, 0);
+    SendMessage(WM_COMMAND, m_ids.toggle, 0);
     m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     m_list.InsertColumn(0, "设置名称", LVCFMT_LEFT, 70);
     m_list.InsertColumn(1, "当前设置值", LVCFMT_LEFT, 108);
@@ -126,7 +126,7 @@ BOOL CNavigatorBar::PreTranslateMessage(MSG* msg) {
 }
 
 BOOL CNavigatorBar::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (LOWORD(wParam) == IDC_LIST_TOGGLE) {
+    if (LOWORD(wParam) == m_ids.toggle) {
         ApplyToggle();
         return TRUE;
     }

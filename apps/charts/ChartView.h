@@ -1,0 +1,56 @@
+#pragma once
+#include "platform/Frame.h"
+#include "platform/Gdi.h"
+#include <cstdint>
+
+class IZovPic;
+
+namespace vezad {
+// One row pitch of the charts; scrolling moves by whole rows.
+inline constexpr int kRowPitch = 21;
+// Page of the scroll bars: four rows short of the client extent, never negative.
+int PageSize(int clientExtent);
+// Vertical thumb tracking at p with the range maximum: the first row, the end, or a whole row.
+int ThumbTrackY(int p, int maximum);
+// A wheel turn of delta at y.
+int WheelY(int y, int delta);
+} // namespace vezad
+
+// The scrolling view in the middle of the chart frame: the chosen chart, drawn by the document
+// double buffered, or the background picture while no chart is chosen.
+class CVezadView : public CScrollView {
+public:
+    CVezadView();
+    ~CVezadView() override;
+
+    BOOL SelectChart(uint32_t chartId);
+    uint32_t CurrentChart() const { return m_chartId; }
+    void SetCurrentChart(uint32_t chartId) { m_chartId = chartId; }
+    void OnFirstShow();
+    void OnInitialUpdate() override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
+    void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;
+    void OnHScroll(UINT code, UINT pos, CScrollBar* bar) override;
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+    void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonDblClk(UINT flags, CPoint point) override;
+    void OnContextMenu(CWnd* wnd, CPoint point) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void DrawBackgroundPicture(CDC& dc);
+    void ReleasePicture();
+    int VerticalMax() const;
+
+    uint32_t m_chartId = 0;
+    CBitmap m_background;
+    CBrush m_backBrush;
+    IZovPic* m_picture = nullptr;
+    bool m_pictureTried = false;
+};

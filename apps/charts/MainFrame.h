@@ -1,0 +1,102 @@
+#pragma once
+#include "apps/charts/ChartPanes.h"
+#include "platform/ImageList.h"
+#include "toolkit/controls/BaseFlexBar.h"
+#include "toolkit/controls/BaseFrameWnd.h"
+#include "toolkit/controls/BaseMenuBar.h"
+#include "toolkit/controls/BaseStatusBar.h"
+#include "toolkit/controls/BaseToolBar.h"
+#include <cstdint>
+#include <map>
+#include <string>
+
+class CVezadView;
+
+// The chart application's main window: menu bar and tool bar in a band container, the chart tree
+// pane left with its splitter bar, the details pane at the bottom, the view in the middle and the
+// status bar.
+class CMainFrame : public CBaseFrameWnd {
+public:
+    enum { kSplitter = CBaseFlexBar::kWidth };
+    CMainFrame();
+    ~CMainFrame() override;
+
+    BOOL PreTranslateMessage(MSG* msg) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    void SelectChart(uint32_t chartId);
+    void RebuildChartTree(int arg);
+    int IsReady() const { return m_ready; }
+    bool IsFullScreen() const { return m_fullScreen; }
+    CVezadView* GetView() const { return m_view; }
+    CNavigatorBar& TreePane() { return m_treePane; }
+    CDetailsPane& DetailsPane() { return m_detailsPane; }
+    CBaseFlexBar& SideSplitter() { return m_sideSplitter; }
+    CBaseFlexBar& BottomSplitter() { return m_bottomSplitter; }
+    CBaseMenuBar& MenuBar() { return m_menuBar; }
+    CBaseToolBar& ToolBar() { return m_toolBar; }
+    CBaseStatusBar& StatusBar() { return m_statusBar; }
+    int LeftWidth() const { return m_treePane.navWidth; }
+    // Client width w: the left pane keeps 100 pixels and the splitter for the view.
+    static int FitLeftWidth(int clientWidth, int leftWidth);
+
+protected:
+    int OnCreate(LPCREATESTRUCT cs) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnClose() override;
+
+private:
+    void FirstShow();
+    void SetupBars();
+    void PruneMenus();
+    void OpenLotterySequence();
+    void UpdateStatusText();
+    void FillOptionList();
+    void ResendSize();
+    void RunHostCommand(const char* name);
+    void DisplaySettings();
+    void ToggleBar(UINT id);
+    void ToggleFullScreen();
+    void SideHover(bool open);
+    void SideDragged(int dx);
+    void ToggleSidePane();
+    void BottomHover(bool open);
+    void BottomDragged(int dy);
+    void ToggleDetailsPane();
+    void ReportLayoutError();
+    LRESULT OnChartTransfer(WPARAM code, LPARAM handle);
+    CString SystemSetting(const char* key) const;
+    void SaveLotteryState();
+    void RestoreLotteryState();
+    void PrepareLotteryState();
+    std::string LotteryKey() const;
+
+    CBaseStatusBar m_statusBar;
+    CBaseMenuBar m_menuBar;
+    CBaseToolBar m_toolBar;
+    CBaseReBar m_reBar;
+    CNavigatorBar m_treePane;
+    CBaseFlexBar m_sideSplitter;
+    CDetailsPane m_detailsPane;
+    CBaseFlexBar m_bottomSplitter;
+    CImageList m_toolNormal, m_toolHot, m_toolPressed, m_toolDisabled, m_menuImages;
+    CVezadView* m_view = nullptr;
+    CRect m_clientRect;
+    int m_ready = 0;
+    bool m_barsMade = false;
+    bool m_toolBarShown = true, m_statusBarShown = true;
+    bool m_fullScreen = false, m_wasMaximized = false;
+    HICON m_icon = nullptr;
+    std::string m_reportedLayoutError;
+    // What the view showed for each lottery met in this run.
+    struct LotteryState {
+        uint32_t chartId = 0;
+        CPoint scroll{-1, -1};
+        int selectedRow = -1;
+    };
+    std::map<std::string, LotteryState> m_states;
+    LotteryState* m_restoring = nullptr;
+};

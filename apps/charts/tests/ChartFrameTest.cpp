@@ -1,0 +1,345 @@
+#include "apps/charts/ChartView.h"
+#include "apps/charts/DisplaySettingsDlg.h"
+#include "apps/charts/MainFrame.h"
+#include "apps/charts/Resources.h"
+#include "apps/charts/VezadApp.h"
+#include "apps/charts/tests/ChartTestSupport.h"
+#include "interfaces/CodeSetHandle.h"
+#include "interfaces/IZovCmd.h"
+#include "interfaces/Lottery.h"
+#include "interfaces/Messages.h"
+#include "platform/Controls.h"
+#include "platform/Profile.h"
+#include "platform/TreeCtrl.h"
+#include "testing/DialogDriver.h"
+#include "testing/Doubles/PubFuncDouble.h"
+#include "testing/Screenshot.h"
+#include "testing/TempSuiteFolder.h"
+#include "toolkit/controls/Skin.h"
+#include <gtest/gtest.h>
+
+using namespace vezad;
+
+namespace {
+
+class Commands : public IZovCmd {
+public:
+    int QueryInterface(void** out) override { return *out = this, 1; }
+    void GetKey(ComponentKey* out) override { *out = ZovCmdKey(); }
+    int Initialize(IZovMain*, LotteryInfo*) override { return 1; }
+    void ApplyAnalysisSettings() override {}
+    int FillCommandList(CListCtrl*) override { return 4; }
+    int RunListItem(CListCtrl*, int) override { return 0; }
+    intptr_t RunCommand(const char*, intptr_t) override { return 0; }
+    int HotKey(UINT, LPARAM) override { return 0; }
+    int IsEnabled(int capability) override { return enabled.count(capability) ? 1 : 0; }
+    std::set<int> enabled{1, 2, 3, 4, 9, 12};
+};
+
+class PubFunc : public doubles::PubFuncDouble {
+public:
+    void FormatDrawInfo(char* out, char* next) override {
+        std::snprintf(out, 256, "%s", "第2026060期 开奖号码：5 6 7");
+        std::snprintf(next, 64, "%s", "下期：2026061");
+    }
+};
+
+// A three-digit engine double with a small tree: one group of two trend charts.
+class TreeEngine : public charttest::EngineDouble {
+public:
+    TreeEngine() : EngineDouble("ITriChart") { layouts = {{101, 10}, {102, 10}, {103, 10}}; }
+    int FillChartTree(CTreeCtrl* tree, int) override {
+        HTREEITEM root = tree->InsertItem("三位数图表");
+        tree->SetItemData(root, 0);
+        HTREEITEM group = tree->InsertItem("走势图", root);
+        tree->SetItemData(group, 0x01000000);
+        HTREEITEM one = tree->InsertItem("百十个位走势", group);
+        tree->SetItemData(one, 0x01000001);
+        HTREEITEM two = tree->InsertItem("百位走势", group);
+        tree->SetItemData(two, 0x01000002);
+        return 1;
+    }
+    int FillTrendGrid(IComponent* grid, unsigned gridId, int chartId) override {
+        auto* trend = static_cast<ITrendGrid*>(grid);
+        const int position = int(gridId) - 101;
+        for (int row = 0; row < draws->GetDrawCount(0); ++row)
+            trend->SetTrendPoint(row, draws->GetDraw(row, 0)->GetNumbers()[position], -1, 0);
+        return EngineDouble::FillTrendGrid(grid, gridId, chartId);
+    }
+    BOOL SetChartDetails(int chartId) override {
+        const char line[] = "圆圈：当期开出的号码";
+        config->SetValue(100, 1, nullptr);
+        config->SetValue(101, sizeof line, line);
+        return EngineDouble::SetChartDetails(chartId);
+    }
+    IDrawData* draws = nullptr;
+    IConfig* config = nullptr;
+};
+
+class StoringConfig : public charttest::Config {
+public:
+    int SetValue(int id, int length, const void* data) override {
+        if (data)
+            values[id].assign(static_cast<const char*>(data), size_t(length));
+        else
+            Put(id, length);
+        writes.push_back(id);
+        return 1;
+    }
+    int GetValue(int id, void* out, int size) override {
+        auto it = values.find(id);
+        if (it == values.end())
+            return 0;
+        if (!out) {
+            int plain = 0;
+            std::memcpy(&plain, it->second.data(), std::min(sizeof plain, it->second.size()));
+            return it->second.size() == sizeof(int) ? plain : int(it->second.size());
+        }
+        return Config::GetValue(id, out, size);
+    }
+    int GetSystemValue(int id, void* out, int size) override { return system.GetValue(id, out, size); }
+    int GetInstallName(char* out) override { return std::snprintf(out, 128, "%s", "彩票分析软件"), 1; }
+    int GetVersion(char* out, char*) override { return std::snprintf(out, 32, "%s", "1.0"), 1; }
+    charttest::Config system;
+    std::vector<int> writes;
+};
+
+class ChartHost : public charttest::Host {
+public:
+    ChartHost() {
+        Serve(HOST_SVC_CONFIG, &storing);
+        Serve(HOST_SVC_COMMAND, &commands);
+        Serve(HOST_SVC_PUBFUNC, &pub);
+    }
+    intptr_t RunCommand(const char* name, intptr_t) override {
+        ran.push_back(name);
+        return 1;
+    }
+    StoringConfig storing;
+    Commands commands;
+    PubFunc pub;
+    std::vector<std::string> ran;
+};
+
+class ChartFrame : public testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* suite = std::getenv("SUITE_DIR"))
+            skin::SetSkinFolder((std::string(suite) + "/Skin").c_str());
+        config = folder.Path() + "/";
+        host.storing.m_paths[CFG_PATH_CONFIG] = config;
+        host.storing.m_paths[CFG_PATH_IMAGE] = config;
+        std::vector<std::array<int, 3>> d;
+        for (int i = 0; i < 60; ++i)
+            d.push_back({(i * 7 + 3) % 10, (i * 3 + 1) % 10, (i * i + 5) % 10});
+        host.draws.SetDraws(d);
+        DisplayOptions options;
+        options.rowSelection = 1;
+        host.storing.Put(CFG_DISPLAY_OPTIONS, options);
+        host.storing.Put(CFG_DETAILS_OPEN, 1);
+        host.storing.Put(CFG_GRID_STYLE,
+                         int(GRID_STYLE_TOP_CAPTIONS | GRID_STYLE_TOP_TITLE | GRID_STYLE_FOOT_CAPTIONS |
+                             GRID_STYLE_STATISTICS | GRID_STYLE_TREND_LINES));
+        host.storing.system = static_cast<charttest::Config&>(host.storing);
+        engine.draws = &host.draws;
+        engine.config = &host.storing;
+        host.mainEngine = &engine;
+        std::vector<int16_t> widths(10, 20);
+        charttest::WriteFile(config + "S3Grids.dat", charttest::LayoutFileBytes({{10, widths}}));
+        const std::string ini = config + "S3Vezad.ini";
+        WritePrivateProfileString("0X01000001", "Title", "百十个位走势图", ini.c_str());
+        WritePrivateProfileString("0X01000001", "Grids", "1,101,102,103", ini.c_str());
+        WritePrivateProfileString("0X01000001", "DetailsCount", "2", ini.c_str());
+        WritePrivateProfileString("0X01000001", "Details1", "连线：相邻两期的开奖号码", ini.c_str());
+        WritePrivateProfileString("0X01000001", "Details2", "", ini.c_str());
+        WritePrivateProfileString("0X01000002", "Grids", "101", ini.c_str());
+
+        app = new CVezad;
+        ASSERT_NE(app->GetHwnd(), nullptr) << "the frame exists hidden before Initialize";
+        ASSERT_EQ(app->Initialize(&host, HWND(1), 0, 0), 1);
+        DialogDriver(nullptr).RunUntil([] { return App().mainFrame && App().mainFrame->IsReady(); });
+        ASSERT_TRUE(Frame() && Frame()->IsReady());
+        app->Show(SW_SHOWNORMAL);
+        Frame()->MoveWindow(0, 0, 1000, 700);
+        Pump();
+    }
+    void TearDown() override {
+        if (HWND frame = app ? app->GetHwnd() : nullptr)
+            ::SendMessage(frame, WM_CLOSE, 0, 0);
+        Pump();
+        delete app;
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+        EXPECT_EQ(host.live, 0) << "grids and engines released when the frame closes";
+    }
+    static CMainFrame* Frame() { return App().mainFrame; }
+    static void Pump(unsigned ms = 50) {
+        const DWORD until = GetTickCount() + ms;
+        DialogDriver(nullptr).RunUntil([until] { return GetTickCount() >= until; }, ms + 100);
+    }
+
+    CTempSuiteFolder folder;
+    std::string config;
+    ChartHost host;
+    TreeEngine engine;
+    CVezad* app = nullptr;
+};
+
+} // namespace
+
+TEST(ChartView, PageThumbAndWheelArithmetic) {
+    EXPECT_EQ(PageSize(600), 504);
+    EXPECT_EQ(PageSize(50), 0) << "never negative in a short window";
+    struct Case {
+        int p, maximum, y;
+    } thumbs[] = {{100, 5000, 105}, {20, 5000, 0}, {0, 5000, 0}, {4990, 5000, 5000}, {21, 5000, 42}};
+    for (const Case& c : thumbs)
+        EXPECT_EQ(ThumbTrackY(c.p, c.maximum), c.y) << c.p;
+    EXPECT_EQ(WheelY(400, 120), 273);
+    EXPECT_EQ(WheelY(400, -120), 504);
+    EXPECT_EQ(WheelY(10, 120), 0);
+    EXPECT_EQ(CMainFrame::FitLeftWidth(300, 250), 193);
+    EXPECT_EQ(CMainFrame::FitLeftWidth(1000, 178), 178);
+}
+
+TEST_F(ChartFrame, TreeChartDetailsAndScreenshot) {
+    CTreeCtrl& tree = Frame()->TreePane().Tree();
+    ASSERT_NE(tree.GetRootItem(), nullptr);
+    int chart = -1;
+    ASSERT_TRUE(SelectChartItem(tree, &chart));
+    EXPECT_EQ(chart, 0x01000001);
+    Pump();
+    CVezadView* view = Frame()->GetView();
+    EXPECT_EQ(view->CurrentChart(), 0x01000001u);
+    EXPECT_EQ(App().model.Grids().GridCount(), 3);
+    EXPECT_NE(App().model.Grids().CodeTable(), nullptr);
+    // Scrolled to the newest draws when the chart is higher than the view.
+    CRect client;
+    view->GetClientRect(&client);
+    if (view->GetTotalSize().cy > client.Height()) {
+        EXPECT_GT(view->GetScrollPosition().y, 0);
+    }
+    // Engine lines first, then the file's non-empty lines.
+    EXPECT_TRUE(Frame()->BottomSplitter().IsWindowVisible());
+    EXPECT_TRUE(Frame()->DetailsPane().IsWindowVisible());
+    CBaseListCtrl& details = Frame()->DetailsPane().List();
+    ASSERT_EQ(details.GetItemCount(), 2);
+    EXPECT_EQ(std::string(details.GetItemText(0, 0)), "圆圈：当期开出的号码");
+    EXPECT_EQ(std::string(details.GetItemText(1, 0)), "连线：相邻两期的开奖号码");
+    int missing = 0x01000003;
+    EXPECT_FALSE(SelectChartItem(tree, &missing));
+    int group = 0x01000000;
+    EXPECT_FALSE(SelectChartItem(tree, &group)) << "a second-level id is no chart";
+    SaveWindowPng(Frame(), "chart_frame_three_digit.png");
+}
+
+TEST_F(ChartFrame, CommandsRunTheirHostCommands) {
+    struct Row {
+        UINT id;
+        const char* command;
+    } rows[] = {{ID_SELECT_LOTTERY, "SelectLottery"},
+                {ID_PLAY_TYPE, "SelectPlayType"},
+                {ID_ANALYSIS_MODE, "SelectAnalysisMode"},
+                {ID_DOWNLOAD, "DownloadData"},
+                {ID_INPUT_DATA, "InputData"},
+                {ID_CODE_TYPE, "SelectCodeType"},
+                {ID_DATA_RANGE, "SetDataRange"},
+                {ID_DATA_DIV, "SetDataDiv"},
+                {ID_DATA_ORDER, "SetDataOrder"},
+                {ID_RWL, "SetRWL"},
+                {ID_MACHINE_BALL, "SetMachineBall"},
+                {ID_TEST_CODE, "SetTestCode"},
+                {ID_PICKING, "Zaruze"},
+                {ID_MESSAGE, "Message"},
+                {ID_HELP, "Help"},
+                {ID_APP_ABOUT, "About"}};
+    for (const Row& row : rows) {
+        host.ran.clear();
+        Frame()->SendMessage(WM_COMMAND, row.id, 0);
+        ASSERT_EQ(host.ran.size(), 1u) << row.id;
+        EXPECT_EQ(host.ran[0], row.command);
+    }
+    // The engine's private item asks for a host command; the chart is redisplayed.
+    int chart = -1;
+    SelectChartItem(Frame()->TreePane().Tree(), &chart);
+    Pump();
+    engine.menuCommand = "SetProduct";
+    host.ran.clear();
+    Frame()->SendMessage(WM_COMMAND, ID_CHART_MENU_FIRST, 0);
+    EXPECT_EQ(host.ran, std::vector<std::string>{"SetProduct"});
+    // Settings menu: the code-type item reads as the lottery wants.
+    CMenu* settings = Frame()->MenuBar().GetMenu().GetSubMenu(1);
+    ASSERT_NE(settings, nullptr);
+    CString text;
+    settings->GetMenuString(ID_CODE_TYPE, text, MF_BYCOMMAND);
+    EXPECT_EQ(std::string(text), "彩球设置");
+}
+
+TEST_F(ChartFrame, DisplaySettingsDialogWritesWhatChanged) {
+    DisplayOptions options;
+    options.extraRows = -5;
+    options.rowSelection = 1;
+    host.storing.Put(CFG_DISPLAY_OPTIONS, options);
+    host.storing.writes.clear();
+    bool shot = false;
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        DialogDriver drive(dlg);
+        auto* combo = static_cast<CComboBox*>(dlg->GetDlgItem(3021));
+        EXPECT_EQ(combo->GetCurSel(), 4) << "|-5| - 1";
+        EXPECT_FALSE(combo->IsWindowEnabled());
+        EXPECT_FALSE(dlg->IsDlgButtonChecked(3020));
+        SaveWindowPng(dlg, "chart_display_settings.png");
+        shot = true;
+        drive.Click(3054); // trend lines off
+        drive.Click(IDOK);
+    });
+    Frame()->SendMessage(WM_COMMAND, ID_DISPLAY_SETTINGS, 0);
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(host.storing.writes, std::vector<int>{CFG_GRID_STYLE}) << "only the style changed";
+    int style = 0;
+    host.storing.Config::GetValue(CFG_GRID_STYLE, &style, sizeof style);
+    EXPECT_EQ(style & GRID_STYLE_TREND_LINES, 0);
+
+    host.storing.writes.clear();
+    DialogDriver::OnNextModal([&](CDialog* dlg) { DialogDriver(dlg).Click(IDCANCEL); });
+    Frame()->SendMessage(WM_COMMAND, ID_DISPLAY_SETTINGS, 0);
+    EXPECT_TRUE(host.storing.writes.empty()) << "Cancel writes nothing";
+}
+
+TEST_F(ChartFrame, LotterySwitchKeepsEachLotterysChart) {
+    int chart = 0x01000002;
+    ASSERT_TRUE(SelectChartItem(Frame()->TreePane().Tree(), &chart));
+    Pump();
+    CVezadView* view = Frame()->GetView();
+    ASSERT_EQ(view->CurrentChart(), 0x01000002u);
+    view->ScrollToPosition(CPoint(0, 42));
+    const CPoint kept = view->GetScrollPosition();
+    App().model.SelectRow(7);
+    app->OnLotteryClosing();
+    host.draws.m_lotteryId = 0x11000140; // another three-digit lottery
+    app->OnLotteryChanged();
+    Pump();
+    EXPECT_EQ(view->CurrentChart(), 0u) << "a lottery met for the first time shows no chart";
+    app->OnLotteryClosing();
+    host.draws.m_lotteryId = LOTTERY_FC3D;
+    app->OnLotteryChanged();
+    Pump();
+    EXPECT_EQ(view->CurrentChart(), 0x01000002u);
+    EXPECT_EQ(view->GetScrollPosition(), kept);
+    EXPECT_EQ(App().model.GetSelectedRow(), 7);
+}
+
+TEST_F(ChartFrame, TransferredSetsArriveOnlyAsLiveHandles) {
+    // A raw pointer value or a stale handle finds nothing.
+    EXPECT_EQ(Frame()->SendMessage(WM_CHART_TRANSFER, 101, LPARAM(0x1234)), 0);
+    charttest::EngineDouble stand{"ICodeData"}; // any object: only its handle travels
+    auto* codes = reinterpret_cast<ICodeData*>(&stand);
+    const LPARAM handle = OpenCodeSetHandle(codes);
+    EXPECT_EQ(Frame()->SendMessage(WM_CHART_TRANSFER, 102, handle), 0) << "other codes are ignored";
+    EXPECT_EQ(Frame()->SendMessage(WM_CHART_TRANSFER, 101, handle), 1);
+    Pump();
+    EXPECT_EQ(Frame()->GetView()->CurrentChart(), 0x01000001u) << "the first chart of the tree";
+    CloseObjectHandle(handle);
+    EXPECT_EQ(Frame()->SendMessage(WM_CHART_TRANSFER, 101, handle), 0);
+}
