@@ -2,11 +2,8 @@
 #include "interfaces/IDrawData.h"
 #include "toolkit/condition/ConditionModule.h"
 
-CCntP5BigSmall::CCntP5BigSmall() {
-    m_FCID = FCID;
-    m_format = 1;
-    m_key = ComponentKey::Make("FiveSift.dll", "ICntP5BigSmall");
-}
+const CCntP5DigitClass::Member CCntP5BigSmall::kMember = {
+    FCID, "ICntP5BigSmall", BIG_SMALL, {"大", "小", nullptr}, "小,大", {0, 0, 0}};
 
 int CCntP5BigSmall::SetSubValuesOf(CBaseCondition* condition, ConditionItemCode code, CUIntArray* values,
                                    BOOL keep) {
@@ -26,16 +23,4 @@ int CCntP5BigSmall::SetSubValuesOf(CBaseCondition* condition, ConditionItemCode 
     if (!condition->SetSubList(item, values, width))
         return 0;
     return condition->ParseSub(item);
-}
-
-int CCntP5BigSmall::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t) {
-    int ok = SetSubValuesOf(this, code, values, keep);
-    WORD id = ConditionItemId(code);
-    if (!ok && (id == 1 || id == 2))
-        for (int i = 0; i < m_record.header.subCount; ++i)
-            if (m_record.items[i].id == id) {
-                RemoveSubCondition(i);
-                break;
-            }
-    return ok;
 }

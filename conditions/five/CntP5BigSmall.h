@@ -1,14 +1,13 @@
 #pragma once
-#include "toolkit/condition/BaseCondition.h"
+#include "conditions/five/CntP5DigitClass.h"
 
-// Big/small condition of the digit lotteries with two to seven positions. For now only the
-// value-picking body exists; the three-digit big/small and prime/composite conditions share it.
-class CCntP5BigSmall : public CBaseCondition {
+// The big/small condition of the digit lotteries (大 5-9, 小 0-4). Its picking body is shared
+// with the three-digit big/small and prime/composite conditions.
+class CCntP5BigSmall : public CCntP5DigitClass {
 public:
     enum : WORD { FCID = 0x2005 };
-    CCntP5BigSmall();
-
-    int SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t extra) override;
+    CCntP5BigSmall() : CCntP5DigitClass(kMember) {}
+    static const Member kMember;
 
     // Item 1 from counts ("%d," list), item 2 from arrangement values ("%0*d," list, width the
     // number count), then parsed by the condition's own ParseSubText. 0 for other ids, when

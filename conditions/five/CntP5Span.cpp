@@ -1,4 +1,6 @@
 #include "conditions/five/CntP5Span.h"
+#include "conditions/five/FiveSiftApp.h"
+#include "conditions/three/TriTables.h"
 #include "interfaces/IParse.h"
 #include "toolkit/condition/GbkText.h"
 #include <cstdio>
@@ -169,4 +171,82 @@ int CCntP5Span::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL ke
 
 int CCntP5Span::TestSub(const SubCondition* item) {
     return TestSubOf(m_analyser, item);
+}
+
+int CCntP5Span::ValueOf(IParse* analyser, int id) {
+    switch (id) {
+    case 1:
+        return analyser->GetParity(PARSE_SPAN);
+    case 2:
+        return analyser->GetBigSmall(PARSE_SPAN);
+    case 3:
+        return analyser->GetPrime(PARSE_SPAN);
+    case 4:
+        return analyser->GetMod3(PARSE_SPAN);
+    case 5:
+        return analyser->GetZone3(PARSE_SPAN);
+    default:
+        return analyser->GetAttribute(PARSE_SPAN);
+    }
+}
+
+int CCntP5Span::GetValue(ConditionItemCode code, int period) {
+    const int id = ConditionItemId(code);
+    if (id < 1 || id > 6)
+        return -1;
+    if (!m_analyser)
+        return COND_NO_VALUE;
+    LoadDraw(period);
+    return ValueOf(m_analyser, id);
+}
+
+const char* CCntP5Span::GetValueText(ConditionItemCode code, int period, int) {
+    const int id = ConditionItemId(code);
+    if (id < 1 || id > 6 || !m_analyser)
+        return m_valueText;
+    const int value = GetValue(code, period);
+    static const char* const kTwo[3][2] = {{"偶", "奇"}, {"小", "大"}, {"合", "质"}};
+    static const char* const kZone[3] = {"小", "中", "大"};
+    if (id <= 3)
+        std::snprintf(m_valueText, sizeof m_valueText, "%s", kTwo[id - 1][value ? 1 : 0]);
+    else if (id == 5 && value >= 0 && value <= 2)
+        std::snprintf(m_valueText, sizeof m_valueText, "%s", kZone[value]);
+    else if (id != 5)
+        std::snprintf(m_valueText, sizeof m_valueText, "%d", value);
+    return m_valueText;
+}
+
+const char* CCntP5Span::GetValueNames(ConditionItemCode code) {
+    const int id = ConditionItemId(code);
+    return id == 6 ? "0,1,2,3,4,5,6,7,8,9" : id == 4 ? nullptr : tri::ClassValueNames(id);
+}
+
+int CCntP5Span::ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) {
+    const int id = ConditionItemId(code);
+    *extra = nullptr;
+    if (id >= 1 && id <= 5)
+        return 0;
+    if (id != 6)
+        return -1;
+    return tri::ParseFlagsExtra(five::PubFunc(), five::kNoParserMessage, text, 0, 9, extra, error);
+}
+
+void CCntP5Span::PrepareRun() {
+    m_n = five::NumberCount();
+    m_judge.Prepare(m_analyser);
+}
+
+int CCntP5Span::TestAllSubs() {
+    const BYTE* digits = m_numbers;
+    if (!m_analyser || !digits)
+        return -1;
+    int low = 9, high = 0;
+    for (int p = 0; p < m_n; ++p) {
+        if (digits[p] > 9)
+            return -1;
+        low = digits[p] < low ? digits[p] : low;
+        high = digits[p] > high ? digits[p] : high;
+    }
+    const int span = high - low;
+    return JudgeEach([&](size_t i) { return m_judge.Hit(m_analyser, m_prepared[i].item, span); });
 }

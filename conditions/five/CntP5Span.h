@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // Span condition of the digit lotteries: the span (largest minus smallest number) and five
-// classes of it. For now only the bodies the three-digit span condition shares exist.
+// classes of it, whatever the number of positions. Its table, picks and test are shared with the
+// three-digit span condition.
 //   id 1 奇偶, 2 大小, 3 质合: 2-byte maps [class 1, class 0]
 //   id 4 012路: 3-byte map [0, 1, 2];  id 5 大中小: 3-byte map [大, 中, 小]
 //   id 6 跨度: typed text, parsed into 10 flag bytes
@@ -12,6 +13,10 @@ public:
     enum : WORD { FCID = 0x200B };
     CCntP5Span();
 
+    int GetValue(ConditionItemCode code, int period) override;
+    const char* GetValueText(ConditionItemCode code, int period, int flag) override;
+    const char* GetValueNames(ConditionItemCode code) override;
+    int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
     int GetValueTable(ConditionItemCode code, ValueItem** table) override;
     int SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t extra) override;
     int TestSub(const SubCondition* item) override;
@@ -22,6 +27,8 @@ public:
     // list; a failed item stays for the caller to drop.
     static int SetSubValuesOf(CBaseCondition* condition, ConditionItemCode code, CUIntArray* values,
                               BOOL keep);
+    // Value of item id (1-6) for the number in analyser.
+    static int ValueOf(IParse* analyser, int id);
     // Does the span of the number in analyser hit the item?
     static int TestSubOf(IParse* analyser, const SubCondition* item);
 
@@ -38,4 +45,13 @@ public:
         int8_t m_class[6][kValues] = {}; // [id - 1][span]: the class each item's map is read by
         bool m_ready = false;
     };
+
+protected:
+    void PrepareRun() override;
+    // The span from the ticket's digits, every item judged from it.
+    int TestAllSubs() override;
+
+private:
+    Judge m_judge;
+    int m_n = 0;
 };

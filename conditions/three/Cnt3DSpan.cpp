@@ -19,20 +19,7 @@ CCnt3DSpan::CCnt3DSpan() : CCnt3DCondition(FCID, "ICnt3DSpan") {}
 int CCnt3DSpan::Value(int id) {
     if (!m_analyser)
         return COND_NO_VALUE;
-    switch (id) {
-    case 1:
-        return m_analyser->GetParity(PARSE_SPAN);
-    case 2:
-        return m_analyser->GetBigSmall(PARSE_SPAN);
-    case 3:
-        return m_analyser->GetPrime(PARSE_SPAN);
-    case 4:
-        return m_analyser->GetMod3(PARSE_SPAN);
-    case 5:
-        return m_analyser->GetZone3(PARSE_SPAN);
-    default:
-        return m_analyser->GetAttribute(PARSE_SPAN);
-    }
+    return CCntP5Span::ValueOf(m_analyser, id);
 }
 
 int CCnt3DSpan::GetValue(ConditionItemCode code, int period) {

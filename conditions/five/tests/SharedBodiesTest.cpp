@@ -1,4 +1,5 @@
 #include "components/analysis/Parse.h"
+#include "components/services/pubfunc/PubFunc.h"
 #include "conditions/five/CntP5BigSmall.h"
 #include "conditions/five/CntP5Span.h"
 #include "toolkit/condition/ConditionModule.h"
@@ -15,6 +16,10 @@ struct Five : ::testing::Test {
     CParse parse;
     void SetUp() override {
         host.m_drawData.m_numberCount = 5;
+        // The picks are parsed as typed items are, by the public functions.
+        static IZovPubFunc* pubFunc = new zovother::CPubFunc;
+        pubFunc->Initialize(&host);
+        host.Serve(HOST_SVC_PUBFUNC, pubFunc);
         SetConditionHost(&host);
         parse.Bind(0x1000000, 5, 0, 9, 0);
     }

@@ -1,0 +1,229 @@
+#pragma once
+#include "components/analysis/Parse.h"
+#include "components/config/Catalogue.h"
+#include "components/filter/FilterModule.h"
+#include "components/services/pubfunc/PubFunc.h"
+#include "conditions/five/CntP5012.h"
+#include "conditions/five/CntP5BigSmall.h"
+#include "conditions/five/CntP5Dzx.h"
+#include "conditions/five/CntP5OddEven.h"
+#include "conditions/five/CntP5PrimeHe.h"
+#include "conditions/five/CntP5Span.h"
+#include "interfaces/IZovFilter.h"
+#include "toolkit/ComponentFactory.h"
+#include "toolkit/condition/BaseCondition.h"
+#include "toolkit/tests/condition/ConditionFakes.h"
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One host for the whole program, as in a real process: the real analyser and public
+// functions over a draw-data double whose number count N a test sets.
+namespace fivetest {
+
+// The classes under test, made by key as the component manager would.
+inline const toolkit::FactoryTable& Classes() {
+    using toolkit::MakeFactoryEntry;
+    static const toolkit::FactoryEntry entries[] = {
+        MakeFactoryEntry<CCntP5OddEven, ICondition>("ICntP5OddEven"),
+        MakeFactoryEntry<CCntP5BigSmall, ICondition>("ICntP5BigSmall"),
+        MakeFactoryEntry<CCntP5Dzx, ICondition>("ICntP5Dzx"),
+        MakeFactoryEntry<CCntP5PrimeHe, ICondition>("ICntP5PrimeHe"),
+        MakeFactoryEntry<CCntP5Span, ICondition>("ICntP5Span"),
+        MakeFactoryEntry<CCntP5012, ICondition>("ICntP5012"),
+    };
+    static const toolkit::FactoryTable table = {"FiveSift.dll", entries, sizeof entries / sizeof entries[0]};
+    return table;
+}
+
+class FiveHost : public IZovMain {
+public:
+    FiveHost() {
+        catalogue.Append(zovcfg::PositionalEntries(7));
+        for (int i = 0; i < catalogue.Count(); ++i)
+            config.m_entries.push_back(catalogue.At(i));
+        SetN(5);
+        pubFunc->Initialize(this);
+    }
+    void SetN(int n) {
+        draws.m_numberCount = n;
+        parse.Bind(0x1000000, n, 0, 9, 0);
+    }
+    void* GetInterface(int service) override {
+        switch (service) {
+        case HOST_SVC_CONFIG:
+            return &config;
+        case HOST_SVC_DRAWDATA:
+            return &draws;
+        case HOST_SVC_PARSE_MAIN:
+        case HOST_SVC_PARSE_ALT:
+            return &parse;
+        case HOST_SVC_PUBFUNC:
+            return pubFunc;
+        default:
+            return nullptr;
+        }
+    }
+    HWND GetWindow(int) override { return nullptr; }
+    intptr_t RunCommand(const char*, intptr_t) override { return 0; }
+    int CreateInstance(const ComponentKey* key, void** out) override {
+        *out = nullptr;
+        return toolkit::CreateFromTable(Classes(), key, out) || FilterCreateInstance(key, out);
+    }
+    int ReleaseInstance(void** object) override {
+        return toolkit::ReleaseFromTable(Classes(), object) || FilterReleaseInstance(object);
+    }
+    void BeginLotteryChange() override {}
+    void EndLotteryChange() override {}
+    void NotifyDataChanged() override {}
+    void NotifySettingsChanged() override {}
+    int IsChartRunning() override { return 0; }
+
+    zovcfg::Catalogue catalogue;
+    condfake::FakeConfig config;
+    condfake::FakeDrawData draws;
+    CParse parse;
+    IZovPubFunc* pubFunc = new zovother::CPubFunc;
+};
+
+inline FiveHost& Host() {
+    static FiveHost host;
+    return host;
+}
+
+template <class T> std::unique_ptr<T> Make() {
+    auto c = std::make_unique<T>();
+    EXPECT_EQ(c->Initialize(&Host(), T::FCID), 1);
+    return c;
+}
+
+// Ticket t of N digits, position 1 the most significant.
+inline std::array<BYTE, 8> Digits(int t, int n) {
+    std::array<BYTE, 8> d{};
+    for (int p = n - 1; p >= 0; --p, t /= 10)
+        d[size_t(p)] = BYTE(t % 10);
+    return d;
+}
+inline void Load(int t, int n) {
+    Host().parse.SetNumber(Digits(t, n).data());
+}
+inline int Power10(int n) {
+    int p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+inline int AddTyped(CBaseCondition* c, int id, const char* text, bool keep = true) {
+    int k = keep ? 1 : 0;
+    SubCondition* item = c->AddSubCondition(id, &k);
+    size_t n = std::strlen(text) + 1;
+    item->data = static_cast<BYTE*>(ZovAlloc(n));
+    std::memcpy(item->data, text, n);
+    item->dataLength = DWORD(n);
+    return c->ParseSub(item);
+}
+inline void AddMap(CBaseCondition* c, int id, std::vector<BYTE> map, bool keep = true) {
+    int k = keep ? 1 : 0;
+    SubCondition* item = c->AddSubCondition(id, &k);
+    item->data = static_cast<BYTE*>(ZovAlloc(map.size()));
+    std::memcpy(item->data, map.data(), map.size());
+    item->dataLength = DWORD(map.size());
+}
+inline CUIntArray Values(std::initializer_list<UINT> list) {
+    CUIntArray a;
+    for (UINT v : list)
+        a.Add(v);
+    return a;
+}
+
+inline std::string TableText(ICondition* c, int id) {
+    ValueItem* table = nullptr;
+    int n = c->GetValueTable(ConditionItemCode(id), &table);
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += (i ? " " : "") + std::string(table[i].name) + "=" + std::to_string(table[i].value);
+    c->FreeValueTable(&table);
+    return text;
+}
+inline std::string TableKeys(ICondition* c, int id) {
+    ValueItem* table = nullptr;
+    int n = c->GetValueTable(ConditionItemCode(id), &table);
+    std::string keys;
+    for (int i = 0; i < n; ++i)
+        keys += table[i].key[0];
+    c->FreeValueTable(&table);
+    return keys;
+}
+
+// The tickets of N digits the prepared condition passes.
+inline std::vector<bool> Passed(ICondition* c, int n) {
+    std::vector<bool> pass(size_t(Power10(n)));
+    c->PrepareFilter();
+    for (int t = 0; t < Power10(n); ++t) {
+        Load(t, n);
+        pass[size_t(t)] = c->TestTicket() == 1;
+    }
+    c->EndFilter();
+    return pass;
+}
+
+// The tickets a one-condition set of the filter engine keeps; setup gives the condition its items.
+inline std::vector<bool> EnginePassed(WORD fcid, int n, const std::function<void(CBaseCondition*)>& setup) {
+    std::vector<bool> passed(size_t(Power10(n)));
+    void* object = nullptr;
+    ComponentKey key = ZovFilterComponentKey();
+    if (!Host().CreateInstance(&key, &object)) {
+        ADD_FAILURE() << "no filter engine";
+        return passed;
+    }
+    auto* filter = static_cast<IZovFilter*>(object);
+    filter->Initialize(&Host(), FILTER_MODE_FIXED);
+    auto* c = static_cast<CBaseCondition*>(filter->GetOrCreateCondition(fcid, 0, 0));
+    if (c) {
+        setup(c);
+        char error[256] = {};
+        EXPECT_NE(filter->Validate(error), 0) << error;
+        EXPECT_NE(filter->PrepareFilter(), 0);
+        for (int t = 0; t < Power10(n); ++t) {
+            Load(t, n);
+            passed[size_t(t)] = filter->TestTicket() != 0;
+        }
+        filter->EndFilter();
+    } else {
+        ADD_FAILURE() << "the engine made no condition of type " << fcid;
+    }
+    Host().ReleaseInstance(&object);
+    return passed;
+}
+
+// The published 排列五 draws, oldest first; empty when the folder is not at hand.
+inline std::vector<std::array<BYTE, 8>> PublishedPl5() {
+    const char* env = std::getenv("REALDATA_DIR");
+    std::filesystem::path file = std::filesystem::path(env && *env ? env : SUITE_REALDATA_DIR) / "pl5.csv";
+    std::vector<std::array<BYTE, 8>> draws;
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        size_t a = line.find(',');
+        size_t b = a == std::string::npos ? a : line.find(',', a + 1);
+        int d[5];
+        if (b != std::string::npos &&
+            std::sscanf(line.c_str() + b + 1, "%d %d %d %d %d", &d[0], &d[1], &d[2], &d[3], &d[4]) == 5) {
+            std::array<BYTE, 8> n{};
+            for (int i = 0; i < 5; ++i)
+                n[size_t(i)] = BYTE(d[i]);
+            draws.push_back(n);
+        }
+    }
+    return draws;
+}
+
+} // namespace fivetest
