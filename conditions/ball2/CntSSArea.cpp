@@ -1,0 +1,62 @@
+#include "conditions/ball2/CntSSArea.h"
+#include "interfaces/IParse.h"
+
+int CZoneItemData::IsEqual(const CBaseSubData* other) {
+    const auto* o = dynamic_cast<const CZoneItemData*>(other);
+    if (!o)
+        return 0;
+    const ZoneItem &x = m_item, &y = o->m_item;
+    return x.keep == y.keep && x.tolerance == y.tolerance && x.a == y.a && x.b == y.b &&
+                   std::memcmp(x.valueFlags, y.valueFlags, 10) == 0
+               ? 1
+               : 0;
+}
+
+CCntSSArea::CCntSSArea() : CBall2ListCondition(FCID, "ICntSSArea", 3) {}
+
+int CCntSSArea::TestSub(const SubCondition* item) {
+    const auto* data = static_cast<const CZoneItemData*>(ItemFor(item));
+    if (!data || !m_analyser)
+        return 0;
+    const ZoneItem& z = data->m_item;
+    const int zones = item->id == 3 ? z.b : z.a;
+    // The analyser keeps bounds for 2 to 16 zones only.
+    if (zones < 2 || zones > 16)
+        return 0;
+    int v = 0;
+    switch (item->id) {
+    case 1:
+        v = z.b >= 1 ? m_analyser->CountInZone(z.b, zones) : 0;
+        break;
+    case 2:
+        v = m_analyser->CountInZone(-1, zones);
+        break;
+    case 3:
+        v = m_analyser->CountInZone(z.a == 0 ? -2 : -3, zones);
+        break;
+    default:
+        return 0;
+    }
+    return v >= 0 && v < 74 && z.valueFlags[v] == 1 ? 1 : 0;
+}
+
+CString* CCntSSArea::FormatSubText(CString* out, const SubCondition* item) {
+    if (!item || item->id < 1 || item->id > 3)
+        return CBall2Condition::FormatSubText(out, item);
+    CZoneItemData data;
+    data.Load(item->data, item->format, item->dataLength);
+    const ZoneItem& z = data.m_item;
+    CString values;
+    for (int v = 0; v < 10; ++v)
+        if (z.valueFlags[v] == 1)
+            values.AppendFormat("%d", v);
+    CString text;
+    if (item->id == 1)
+        text.Format("%d分区第%d分区号码个数：%s", z.a, z.b, values.GetString());
+    else if (item->id == 2)
+        text.Format("%d分区断区个数：%s", z.a, values.GetString());
+    else
+        text.Format(z.a != 0 ? "%d分区最大邻出：%s" : "%d分区最大邻断：%s", z.b, values.GetString());
+    *out = text;
+    return out;
+}

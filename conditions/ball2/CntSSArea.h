@@ -1,0 +1,32 @@
+#pragma once
+#include "conditions/ball2/Ball2ListCondition.h"
+
+#pragma pack(push, 1)
+struct ZoneItem {
+    BYTE a; // ids 1, 2: zone count; id 3: 0 最大邻断, 1 最大邻出
+    BYTE b; // id 1: zone index (0 counts no ball); id 3: zone count
+    BYTE valueFlags[74];
+    int32_t keep;
+    int32_t tolerance;
+    int32_t enabled;
+};
+#pragma pack(pop)
+static_assert(sizeof(ZoneItem) == 88, "ZoneItem is 88 bytes");
+
+class CZoneItemData : public CFixedItemData<ZoneItem> {
+public:
+    int IsEqual(const CBaseSubData* other) override;
+};
+
+// Zones of the red-ball range: balls in one zone, empty zones and runs of empty or occupied
+// zones; rows of ids 1-3.
+class CCntSSArea : public CBall2ListCondition {
+public:
+    enum : WORD { FCID = 0x3014 };
+    CCntSSArea();
+    int TestSub(const SubCondition* item) override;
+    CString* FormatSubText(CString* out, const SubCondition* item) override;
+
+protected:
+    CBaseSubData* NewItem() override { return new CZoneItemData; }
+};

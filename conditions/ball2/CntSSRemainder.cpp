@@ -1,0 +1,114 @@
+#include "conditions/ball2/CntSSRemainder.h"
+#include "interfaces/IParse.h"
+#include <cstdio>
+
+int CRemainderItemData::IsEqual(const CBaseSubData* other) {
+    const auto* o = dynamic_cast<const CRemainderItemData*>(other);
+    if (!o)
+        return 0;
+    const RemainderItem &a = m_item, &b = o->m_item;
+    return a.keep == b.keep && a.tolerance == b.tolerance && a.type == b.type && a.divisor == b.divisor &&
+                   a.remainder == b.remainder && std::memcmp(a.remainderFlags, b.remainderFlags, 128) == 0 &&
+                   std::memcmp(a.valueFlags, b.valueFlags, 128) == 0
+               ? 1
+               : 0;
+}
+
+CCntSSRemainder::CCntSSRemainder() : CBall2ListCondition(FCID, "ICntSSRemainder", 5) {}
+
+int CCntSSRemainder::TestSub(const SubCondition* item) {
+    const auto* data = static_cast<const CRemainderItemData*>(ItemFor(item));
+    if (!data || !m_analyser)
+        return 0;
+    const RemainderItem& r = data->m_item;
+    const int d = r.divisor;
+    // Divisor 0 is never written; the analyser's remainder statistics go up to 32.
+    if (d < 1 || d > 32)
+        return 0;
+    const int n = NumberCount();
+    int v = 0;
+    switch (item->id) {
+    case 1: {
+        int value = 0;
+        if (r.type < n)
+            value = m_analyser->GetAttribute(PARSE_POS1 + r.type);
+        else if (r.type == n)
+            value = m_analyser->GetAttribute(PARSE_SUM);
+        else if (r.type == n + 1)
+            value = m_analyser->GetAttribute(PARSE_SUMTAIL);
+        else if (r.type == n + 2)
+            value = m_analyser->GetAttribute(PARSE_SPAN);
+        const int m = value % d;
+        return m >= 0 && r.remainderFlags[m] == 1 ? 1 : 0;
+    }
+    case 2:
+        v = m_analyser->GetRunStats(r.remainder, d);
+        break;
+    case 3:
+        v = m_analyser->GetRunStats(-1, d);
+        break;
+    case 4:
+        if (r.type > 1)
+            return 0;
+        v = m_analyser->GetRunStats(r.type == 0 ? -2 : -3, d);
+        break;
+    case 5: {
+        const int s = m_analyser->GetModulo(AttributeCode(-1), d);
+        v = r.type == 0 ? s : r.type == 1 ? s % 10 : 0;
+        break;
+    }
+    default:
+        return 0;
+    }
+    return v >= 0 && v < 128 && r.valueFlags[v] == 1 ? 1 : 0;
+}
+
+CString* CCntSSRemainder::FormatSubText(CString* out, const SubCondition* item) {
+    if (!item || item->id < 1 || item->id > 5)
+        return CBall2Condition::FormatSubText(out, item);
+    CRemainderItemData data;
+    data.Load(item->data, item->format, item->dataLength);
+    const RemainderItem& r = data.m_item;
+    const int n = NumberCount();
+    CString values;
+    for (int v = 0; v < 128; ++v)
+        if (r.valueFlags[v] == 1)
+            values.AppendFormat(item->id == 5 && r.type == 0 ? "%d," : "%d", v);
+    CString text;
+    switch (item->id) {
+    case 1:
+        if (r.type < n)
+            text.Format("[第%d位余数]", r.type + 1);
+        else if (r.type == n)
+            text = "[和值余数]";
+        else if (r.type == n + 1)
+            text = "[合值余数]";
+        else if (r.type == n + 2)
+            text = "[边距余数]";
+        text.AppendFormat("除%d余数: ", r.divisor);
+        for (int m = 0; m < 128; ++m)
+            if (r.remainderFlags[m] == 1)
+                text.AppendFormat("%d ", m);
+        break;
+    case 2:
+        text.Format("除%d余%d个数： %s", r.divisor, r.remainder, values.GetString());
+        break;
+    case 3:
+        text.Format("除%d余数未出现个数： %s", r.divisor, values.GetString());
+        break;
+    case 4:
+        text.Format(r.type == 0 ? "除%d最大邻断余数个数： %s" : "除%d最大邻出余数个数： %s", r.divisor,
+                    values.GetString());
+        break;
+    case 5:
+        if (r.type == 0) {
+            values.TrimRight(',');
+            text.Format("除%d余数和：%s", r.divisor, values.GetString());
+        } else if (r.type == 1) {
+            text.Format("除%d余数合：%s", r.divisor, values.GetString());
+        }
+        break;
+    }
+    *out = text;
+    return out;
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include "conditions/ball2/Ball2ListCondition.h"
+
+#pragma pack(push, 1)
+struct RemainderItem {
+    BYTE type;      // id 1: value kind; id 4: 0 最大邻断 1 最大邻出; id 5: 0 余数和 1 余数合
+    BYTE divisor;   // 4 to 11
+    BYTE remainder; // id 2: the remainder counted
+    BYTE remainderFlags[128];
+    BYTE valueFlags[128];
+    BYTE reserved[65];
+    int32_t enabled;
+    int32_t keep;
+    int32_t tolerance;
+};
+#pragma pack(pop)
+static_assert(sizeof(RemainderItem) == 336, "RemainderItem is 336 bytes");
+
+class CRemainderItemData : public CFixedItemData<RemainderItem> {
+public:
+    int IsEqual(const CBaseSubData* other) override;
+};
+
+// Remainders of the red balls under a divisor: of one value, counts, absent remainders, runs and
+// the remainder sum; rows of ids 1-5.
+class CCntSSRemainder : public CBall2ListCondition {
+public:
+    enum : WORD { FCID = 0x3012 };
+    CCntSSRemainder();
+    int TestSub(const SubCondition* item) override;
+    CString* FormatSubText(CString* out, const SubCondition* item) override;
+
+protected:
+    CBaseSubData* NewItem() override { return new CRemainderItemData; }
+};
