@@ -369,9 +369,7 @@ void CForecastBar::ApplySelection() {
     }
     if (m_family != vezad::FAMILY_DIGITS || m_count > 3)
         if (m_edit.m_hWnd && m_family != vezad::FAMILY_BALLS) {
-            std::string text = RecordText(m_selected);
-            if (m_family == vezad::FAMILY_SPACED)
-                text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+            // The edit holds the number for "修改" where there is no combo box.
             m_edit.SetWindowText(RecordText(m_selected).c_str());
         }
     SetCurrentBytes(record.data());
