@@ -115,6 +115,7 @@ public:
     int HitTest(int x, int y, int* row, int* col, IGrid** grid) {
         return m_grids.HitTest(x, y, row, col, grid);
     }
+    BOOL GetForecastCellRect(RECT* out) { return m_grids.GetForecastCellRect(out); }
 
     CChartGridSet& Grids() { return m_grids; }
     const ChartFileNames& Files() const { return m_files; }

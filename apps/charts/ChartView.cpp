@@ -1,4 +1,5 @@
 #include "apps/charts/ChartView.h"
+#include "apps/charts/ForecastBar.h"
 #include "apps/charts/MainFrame.h"
 #include "apps/charts/Resources.h"
 #include "apps/charts/VezadApp.h"
@@ -37,6 +38,65 @@ CVezadView::CVezadView() {}
 
 CVezadView::~CVezadView() {
     ReleasePicture();
+    for (auto& bar : m_bars)
+        if (bar->m_hWnd)
+            bar->DestroyWindow();
+}
+
+CForecastBar* CVezadView::PrepareForecastBar() {
+    m_bar = nullptr;
+    for (auto& bar : m_bars)
+        if (bar->IsForCurrentLottery())
+            return m_bar = bar.get();
+    if (!m_hWnd || !App().drawData)
+        return nullptr;
+    auto bar = std::make_unique<CForecastBar>();
+    if (!bar->CreateBar(this))
+        return nullptr;
+    bar->SetTarget(m_hWnd);
+    m_bars.push_back(std::move(bar));
+    return m_bar = m_bars.back().get();
+}
+
+void CVezadView::HideForecastBar() {
+    if (m_bar && m_bar->m_hWnd && m_bar->IsWindowVisible())
+        m_bar->ShowWindow(SW_HIDE);
+}
+
+BOOL CVezadView::ForecastCell(CRect* out) {
+    RECT cell;
+    if (!m_chartId || !App().model.GetForecastCellRect(&cell))
+        return FALSE;
+    *out = CRect(cell);
+    const CPoint origin = GetScrollPosition();
+    out->OffsetRect(-origin.x, -origin.y);
+    return TRUE;
+}
+
+void CVezadView::ShowForecastBar() {
+    if (!m_bar && !PrepareForecastBar())
+        return;
+    CPoint at;
+    CRect cell;
+    if (ForecastCell(&cell)) {
+        at = CPoint(cell.left, cell.bottom);
+    } else {
+        CRect client, bar;
+        GetClientRect(&client);
+        m_bar->GetWindowRect(&bar);
+        at = CPoint(client.left, client.bottom - bar.Height());
+    }
+    ClientToScreen(&at);
+    m_bar->SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+}
+
+void CVezadView::ShowForecastBarWithCodes(int code, ICodeData* codes) {
+    if (code != 101 || !codes)
+        return;
+    if (!m_bar && !PrepareForecastBar())
+        return;
+    ShowForecastBar();
+    m_bar->LoadCodes(codes);
 }
 
 BOOL CVezadView::PreCreateWindow(CREATESTRUCT& cs) {
@@ -56,6 +116,16 @@ void CVezadView::OnFirstShow() {
     }
     if (App().drawData)
         App().drawData->SetForecastRow(nullptr);
+    if (!m_tip.m_hWnd) {
+        m_tip.Create(this);
+        m_tip.SetMaxTipWidth(200);
+        m_tip.SetDelayTime(TTDT_INITIAL, 100);
+        m_tip.SetDelayTime(TTDT_AUTOPOP, 10000);
+        const CRect none(0, 0, 0, 0);
+        m_tip.AddTool(this, "单击此处可以打开预测号码列表\r\n右击此处可以进行更多的相关操作", &none, 1);
+        m_tip.Activate(FALSE);
+    }
+    m_hoverTips = true;
 }
 
 void CVezadView::ReleasePicture() {
@@ -222,6 +292,15 @@ void CVezadView::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
 
 void CVezadView::OnLButtonDown(UINT flags, CPoint point) {
     SetFocus();
+    CRect cell;
+    if (m_chartId && ForecastCell(&cell) && cell.PtInRect(point)) {
+        if (m_bar && m_bar->IsWindowVisible())
+            HideForecastBar();
+        else
+            ShowForecastBar();
+        return;
+    }
+    HideForecastBar();
     if (m_chartId) {
         const CPoint p = point + GetScrollPosition();
         App().model.Click(p.x, p.y);
@@ -239,11 +318,73 @@ void CVezadView::OnLButtonDblClk(UINT flags, CPoint point) {
     CScrollView::OnLButtonDblClk(flags, point);
 }
 
+void CVezadView::OnRButtonDown(UINT flags, CPoint point) {
+    HideForecastBar();
+    CScrollView::OnRButtonDown(flags, point);
+}
+
+void CVezadView::OnMouseMove(UINT flags, CPoint point) {
+    if (m_hoverTips)
+        SetTimer(1010, 20, nullptr);
+    CScrollView::OnMouseMove(flags, point);
+}
+
+void CVezadView::OnTimer(UINT_PTR id) {
+    if (id != 1010)
+        return CScrollView::OnTimer(id);
+    KillTimer(1010);
+    if (!m_tip.m_hWnd)
+        return;
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    ScreenToClient(&cursor);
+    CRect cell;
+    if (ForecastCell(&cell) && cell.PtInRect(cursor)) {
+        m_tip.SetToolRect(this, 1, &cell);
+        m_tip.Activate(TRUE);
+    } else {
+        m_tip.Activate(FALSE);
+    }
+}
+
+BOOL CVezadView::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
+    if (m_chartId && hitTest == HTCLIENT) {
+        CPoint p;
+        GetCursorPos(&p);
+        ScreenToClient(&p);
+        p += GetScrollPosition();
+        int row = 0, col = 0;
+        IGrid* grid = nullptr;
+        if (App().model.HitTest(p.x, p.y, &row, &col, &grid) == GRID_HIT_FORECAST && grid &&
+            grid->IsForecastColumn(col)) {
+            ::SetCursor(AfxGetApp()->LoadCursor(vezad::IDC_HAND_CURSOR));
+            return TRUE;
+        }
+    }
+    return CScrollView::OnSetCursor(wnd, hitTest, message);
+}
+
+BOOL CVezadView::PreTranslateMessage(MSG* msg) {
+    m_tip.RelayEvent(msg);
+    return CScrollView::PreTranslateMessage(msg);
+}
+
 void CVezadView::OnContextMenu(CWnd*, CPoint point) {
     if (!m_chartId)
         return;
     CBaseMenu menu;
     menu.CreatePopupMenu();
+    CPoint local = point;
+    ScreenToClient(&local);
+    CRect cell;
+    if (point.x != -1 && ForecastCell(&cell) && cell.PtInRect(local)) {
+        menu.AppendMenu(MF_STRING, vezad::ID_CLEAR_FORECAST, "清空预测行(&C)");
+        menu.AppendMenu(MF_SEPARATOR);
+        menu.AppendMenu(MF_STRING, vezad::ID_OPEN_FORECAST, "打开预测号码表(&O)");
+        menu.MakeOwnerDraw();
+        menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON, point.x, point.y, this);
+        return;
+    }
     if (App().model.AppendChartMenu(&menu, m_chartId, vezad::ID_CHART_MENU_FIRST))
         menu.AppendMenu(MF_SEPARATOR);
     menu.AppendMenu(MF_STRING, vezad::ID_DISPLAY_SETTINGS, "显示设置(&T)");
@@ -279,11 +420,29 @@ BOOL CVezadView::OnCommand(WPARAM wParam, LPARAM lParam) {
         SelectChart(0);
         return TRUE;
     }
+    if (LOWORD(wParam) == vezad::ID_OPEN_FORECAST) {
+        CRect cell;
+        if (ForecastCell(&cell))
+            ShowForecastBar();
+        return TRUE;
+    }
     if (CWnd* parent = GetParent())
         return BOOL(parent->SendMessage(WM_COMMAND, wParam, lParam) || TRUE);
     return CScrollView::OnCommand(wParam, lParam);
 }
 
 LRESULT CVezadView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == vezad::WM_FORECAST_CHANGED) {
+        if (App().drawData) {
+            const uint8_t* current = wParam == 0 && m_bar ? m_bar->Current() : nullptr;
+            App().drawData->SetForecastRow(current);
+        }
+        App().model.Refresh();
+        const CPoint keep = GetScrollPosition();
+        SelectChart(0);
+        ScrollToPosition(keep);
+        Invalidate();
+        return 0;
+    }
     return CScrollView::WindowProc(message, wParam, lParam);
 }

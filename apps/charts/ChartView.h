@@ -1,8 +1,13 @@
 #pragma once
 #include "platform/Frame.h"
 #include "platform/Gdi.h"
+#include "platform/ToolTip.h"
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+class CForecastBar;
+class ICodeData;
 class IZovPic;
 
 namespace vezad {
@@ -30,6 +35,18 @@ public:
     void OnInitialUpdate() override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+    // The forecast bar of the open lottery identity, made when it is first needed; kept while
+    // the application runs so its list comes back with the lottery.
+    CForecastBar* PrepareForecastBar();
+    CForecastBar* ForecastBar() const { return m_bar; }
+    void HideForecastBar();
+    // Shows the bar at the forecast cell's bottom-left corner (or the client's bottom left).
+    void ShowForecastBar();
+    void ShowForecastBarWithCodes(int code, ICodeData* codes);
+    // The forecast cell in client coordinates.
+    BOOL ForecastCell(CRect* out);
 
 protected:
     void OnPaint() override;
@@ -41,6 +58,10 @@ protected:
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
     void OnContextMenu(CWnd* wnd, CPoint point) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnTimer(UINT_PTR id) override;
+    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
@@ -53,4 +74,8 @@ private:
     CBrush m_backBrush;
     IZovPic* m_picture = nullptr;
     bool m_pictureTried = false;
+    std::vector<std::unique_ptr<CForecastBar>> m_bars;
+    CForecastBar* m_bar = nullptr;
+    CToolTipCtrl m_tip;
+    bool m_hoverTips = false;
 };

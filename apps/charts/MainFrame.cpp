@@ -1,6 +1,7 @@
 #include "apps/charts/MainFrame.h"
 #include "apps/charts/ChartView.h"
 #include "apps/charts/DisplaySettingsDlg.h"
+#include "apps/charts/ForecastBar.h"
 #include "apps/charts/Resources.h"
 #include "apps/charts/VezadApp.h"
 #include "interfaces/CodeSetHandle.h"
@@ -21,6 +22,7 @@
 #include "toolkit/controls/FramePieces.h"
 #include "toolkit/controls/Skin.h"
 #include <algorithm>
+#include <cstring>
 
 using namespace vezad;
 
@@ -210,13 +212,27 @@ void CMainFrame::SaveLotteryState() {
     state.chartId = m_view->CurrentChart();
     state.scroll = m_view->GetScrollPosition();
     state.selectedRow = App().model.GetSelectedRow();
+    CForecastBar* bar = m_view->ForecastBar();
+    state.barVisible = bar && bar->m_hWnd && bar->IsWindowVisible();
+    std::fill(std::begin(state.forecast), std::end(state.forecast), uint8_t(0xFF));
+    IDrawRecord* row = App().drawData ? App().drawData->GetForecastRow() : nullptr;
+    if (const uint8_t* numbers = row ? row->GetNumbers() : nullptr)
+        std::memcpy(state.forecast, numbers, size_t(std::clamp(App().drawData->GetNumberCount(0), 0, 8)));
+    m_view->HideForecastBar();
 }
 
 void CMainFrame::PrepareLotteryState() {
     auto it = m_states.find(LotteryKey());
     m_restoring = it == m_states.end() ? nullptr : &it->second;
-    if (m_view)
-        m_view->SetCurrentChart(m_restoring ? m_restoring->chartId : 0);
+    if (!m_view)
+        return;
+    m_view->SetCurrentChart(m_restoring ? m_restoring->chartId : 0);
+    CForecastBar* bar = m_view->PrepareForecastBar();
+    if (m_restoring && m_restoring->forecast[0] != 0xFF && App().drawData) {
+        App().drawData->SetForecastRow(m_restoring->forecast);
+        if (bar)
+            bar->SetCurrent(m_restoring->forecast);
+    }
 }
 
 void CMainFrame::RestoreLotteryState() {
@@ -226,6 +242,9 @@ void CMainFrame::RestoreLotteryState() {
         m_view->ScrollToPosition(m_restoring->scroll);
     if (m_restoring->selectedRow != -1)
         App().model.SelectRow(m_restoring->selectedRow);
+    if (m_restoring->barVisible)
+        m_view->ShowForecastBar();
+    m_restoring->barVisible = false;
     m_restoring = nullptr;
     m_view->Invalidate();
 }
@@ -475,10 +494,11 @@ LRESULT CMainFrame::OnChartTransfer(WPARAM code, LPARAM handle) {
     }
     // The set is reached only through a live handle of the layer.
     ICodeData* codes = LookupCodeSet(handle);
-    if (!codes || !m_barsMade)
+    if (!codes || !m_barsMade || !m_view)
         return 0;
-    int chart = m_view && m_view->CurrentChart() ? int(m_view->CurrentChart()) : -1;
+    int chart = m_view->CurrentChart() ? int(m_view->CurrentChart()) : -1;
     SelectChartItem(m_treePane.Tree(), &chart);
+    m_view->ShowForecastBarWithCodes(int(code), codes);
     return 1;
 }
 

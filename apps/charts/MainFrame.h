@@ -96,6 +96,8 @@ private:
         uint32_t chartId = 0;
         CPoint scroll{-1, -1};
         int selectedRow = -1;
+        bool barVisible = false;
+        uint8_t forecast[8] = {0xFF}; // first byte 0xFF: none
     };
     std::map<std::string, LotteryState> m_states;
     LotteryState* m_restoring = nullptr;
