@@ -35,6 +35,10 @@ struct CodeBlock {
 //   42 u8[4] zero
 enum : int { PLAYTYPE_ENTRY_SIZE = 46, PLAYTYPE_FLAG_TAIL = 0x02 };
 
+// The first bytes of a number file that carries its counts: the marker, then "%08d" of
+// main x 256 + extra and CR LF.
+inline constexpr char kNumberFileMarker[] = "#This file is created by Zovana software, http://www.zovana.com#";
+
 // Configuration ids of the number formats (CodeFormat records of a family).
 enum : int { CODEFORMAT_TEXT = 220, CODEFORMAT_EDITOR = 221 };
 

@@ -2,6 +2,7 @@
 #include "components/codedata/MemoryGuard.h"
 #include "components/codedata/RecordHash.h"
 #include "components/codedata/RecordSort.h"
+#include "interfaces/ICodeData.h"
 #include "interfaces/Lottery.h"
 #include <algorithm>
 #include <cstdint>
@@ -12,7 +13,7 @@
 
 namespace {
 // Shared by writers and readers of number files; its length fixes where the counts and the body start.
-const char kMarker[] = "#This file is created by Zovana software, http://www.zovana.com#";
+constexpr const char (&kMarker)[sizeof kNumberFileMarker] = kNumberFileMarker;
 const char kCards[] = "0A23456789TJQK";
 constexpr int kWild = -1;
 

@@ -1,0 +1,116 @@
+// The module's parts on their own: registry of published results, paging arithmetic, ticket
+// dialog rules, number files and editor imports.
+#include "apps/filterwnd/AddExtraDlg.h"
+#include "apps/filterwnd/FilterApp.h"
+#include "apps/filterwnd/GridCtrlWnd.h"
+#include "apps/filterwnd/TextPages.h"
+#include "apps/filterwnd/TicketDialogs.h"
+#include "interfaces/ICodeData.h"
+#include "interfaces/Lottery.h"
+#include "testing/TempSuiteFolder.h"
+#include "toolkit/controls/TextFiles.h"
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+TEST(FilterParts, PublishedResultsLiveInMemoryPerLottery) {
+    CFilterApp app;
+    auto* a = reinterpret_cast<ICodeData*>(0x10);
+    auto* b = reinterpret_cast<ICodeData*>(0x20);
+    EXPECT_EQ(app.Published(0x11000130), nullptr);
+    app.Publish(0x11000130, a);
+    app.Publish(0x11000130, a);
+    app.Publish(0x21000250, b);
+    EXPECT_EQ(app.PublishedEntries().size(), 2u) << "hiding twice leaves one entry per lottery";
+    EXPECT_EQ(app.Published(0x11000130), a);
+    app.Withdraw(0x11000130, b);
+    EXPECT_EQ(app.Published(0x11000130), a) << "a window withdraws only its own set";
+    app.Withdraw(0x11000130, a);
+    EXPECT_EQ(app.Published(0x11000130), nullptr);
+    EXPECT_EQ(app.Published(0x21000250), b);
+}
+
+TEST(FilterParts, PagesOfAThousand) {
+    const struct {
+        int total, page, pageCount, first, rows;
+    } rows[] = {
+        {0, 0, 1, 0, 0},       {1, 0, 1, 0, 1},         {1000, 0, 1, 0, 1000},
+        {1001, 1, 2, 1000, 1}, {2500, 2, 3, 2000, 500}, {2500, 1, 3, 1000, 1000},
+    };
+    for (const auto& r : rows) {
+        GridPage p = ComputeGridPage(r.total, r.page);
+        EXPECT_EQ(p.pageCount, r.pageCount) << r.total;
+        EXPECT_EQ(p.first, r.first) << r.total;
+        EXPECT_EQ(p.rows, r.rows) << r.total << "/" << r.page;
+    }
+}
+
+TEST(FilterParts, NumberInputLimits) {
+    EXPECT_EQ(InputTextLimit(FAMILY_BALL, 6), 17);
+    EXPECT_EQ(InputTextLimit(FAMILY_DIGIT, 3), 3);
+    EXPECT_EQ(InputTextLimit(FAMILY_CARD, 3), 3);
+    EXPECT_EQ(InputTextLimit(FAMILY_FURTHER8, 2), 5);
+    const struct {
+        const char* text;
+        int family, limit;
+        const char* initial;
+        bool ok;
+    } rows[] = {
+        {"01 02 03 04 05 06", FAMILY_BALL, 17, "", true},
+        {"01 02 03 04 05", FAMILY_BALL, 17, "", false},
+        {"01,02 03 04 05 06", FAMILY_BALL, 17, "", false},
+        {"123", FAMILY_DIGIT, 3, "", true},
+        {"123", FAMILY_DIGIT, 3, "123", false},
+        {"124", FAMILY_DIGIT, 3, "123", true},
+        {"AKT", FAMILY_CARD, 3, "", true},
+        {"A 2", FAMILY_CARD, 3, "", false},
+        {"12a", FAMILY_DIGIT, 3, "", false},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(InputTextAcceptable(r.text, r.family, r.limit, r.initial), r.ok) << r.text;
+}
+
+TEST(FilterParts, TypedExtraNumbers) {
+    EXPECT_EQ(ParseExtraValues("1,2", 1, 16), (std::vector<uint8_t>{12}));
+    EXPECT_EQ(ParseExtraValues("01,02,16,17", 1, 16), (std::vector<uint8_t>{1, 2, 16}))
+        << "17 is past the highest";
+    EXPECT_EQ(ParseExtraValues("0307", 1, 12), (std::vector<uint8_t>{3, 7}));
+    EXPECT_TRUE(ParseExtraValues("5", 1, 16).empty()) << "a lone digit makes no pair";
+}
+
+TEST(FilterParts, RandomPickChoices) {
+    EXPECT_EQ(RandomPickChoices(150), (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+    EXPECT_EQ(RandomPickChoices(1500), (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 200, 300,
+                                                         400, 500, 600, 700, 800, 900, 1000}));
+    std::vector<int> small;
+    for (int i = 1; i < 15; ++i)
+        small.push_back(i);
+    EXPECT_EQ(RandomPickChoices(15), small);
+    EXPECT_TRUE(RandomPickChoices(1).empty());
+}
+
+TEST(FilterParts, EditorImportDropsTheMarkerAndRefusesBadLines) {
+    CTempSuiteFolder dir;
+    const std::string marker = std::string(kNumberFileMarker) + "00000768\r\n";
+    dir.WriteFile("a.txt", "a");
+    dir.WriteFile("b.txt", "b\r\n");
+    dir.WriteFile("numbers.txt", marker + "123 456");
+    dir.WriteFile("long.txt", "123\r\n" + std::string(70000, '1'));
+    dir.WriteFile("nul.txt", std::string("12\0003", 4));
+    CString text = "kept", error;
+    ASSERT_TRUE(CollectImportText({dir.Join("a.txt").c_str(), dir.Join("b.txt").c_str()}, &text, &error));
+    EXPECT_EQ(std::string(text.GetString()), "a\r\n\r\nb");
+    ASSERT_TRUE(CollectImportText({dir.Join("numbers.txt").c_str()}, &text, &error));
+    EXPECT_EQ(std::string(text.GetString()), "123 456") << "the marker line is dropped";
+
+    text = "kept";
+    EXPECT_FALSE(CollectImportText({dir.Join("a.txt").c_str(), dir.Join("long.txt").c_str()}, &text, &error));
+    EXPECT_NE(std::string(error.GetString()).find("第2行过长"), std::string::npos) << error.GetString();
+    EXPECT_EQ(std::string(text.GetString()), "kept") << "a refused import changes nothing";
+    EXPECT_FALSE(CollectImportText({dir.Join("nul.txt").c_str()}, &text, &error));
+    EXPECT_NE(std::string(error.GetString()).find("第1行含有无效字符"), std::string::npos);
+    EXPECT_FALSE(CollectImportText({dir.Join("missing.txt").c_str()}, &text, &error));
+}
+
+} // namespace
