@@ -67,4 +67,5 @@ enum : uint32_t {
     LOTTERY_PL5 = 0x21000250, // 排列五
     LOTTERY_QXC = 0x21000770, // 七星彩
     LOTTERY_QLC = 0x12002080, // 七乐彩
+    LOTTERY_HC1 = 0x12003010, // 好彩1, one number of 1-36 a draw
 };

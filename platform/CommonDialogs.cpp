@@ -32,6 +32,7 @@ INT_PTR CFileDialog::DoModal() {
     p.filter = m_filter;
     p.defExt = m_ofn.lpstrDefExt ? m_ofn.lpstrDefExt : "";
     p.fileName = m_ofn.lpstrFile ? m_ofn.lpstrFile : "";
+    p.folder = m_ofn.lpstrInitialDir ? m_ofn.lpstrInitialDir : "";
     UiAnswer a = RunUiPrompt(p);
     m_files.clear();
     m_error = 0;

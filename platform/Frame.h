@@ -71,7 +71,11 @@ public:
     void GetItemRect(int index, LPRECT rect) const;
     int CommandToIndex(UINT id) const;
     int GetCount() const { return (int)m_panes.size(); }
-    CStatusBarCtrl& GetStatusBarCtrl() { return *(CStatusBarCtrl*)this; }
+    // The bar's own window seen as the control (a view on the handle, not a second window).
+    CStatusBarCtrl& GetStatusBarCtrl() {
+        m_ctrl.m_hWnd = m_hWnd;
+        return m_ctrl;
+    }
     CSize CalcFixedLayout(BOOL stretch, BOOL horz) override;
     void OnSize(UINT type, int cx, int cy) override;
     void UpdateParts();
@@ -83,6 +87,7 @@ private:
         int width;
     };
     std::vector<Pane> m_panes;
+    CStatusBarCtrl m_ctrl;
 };
 
 // A bar made from a dialog template; its controls notify the frame.

@@ -86,9 +86,10 @@ COLORREF GetSysColor(int index) {
 
 HBRUSH GetSysColorBrush(int index) {
     static std::mutex m;
-    static std::unordered_map<int, CBrush*> brushes;
+    // Lives as long as the process (never destroyed, so never seen as leaked at exit).
+    static auto* brushes = new std::unordered_map<int, CBrush*>;
     std::lock_guard<std::mutex> lock(m);
-    CBrush*& b = brushes[index];
+    CBrush*& b = (*brushes)[index];
     if (!b) {
         b = new CBrush;
         b->CreateSolidBrush(GetSysColor(index));
@@ -98,9 +99,9 @@ HBRUSH GetSysColorBrush(int index) {
 
 HGDIOBJ GetStockObject(int index) {
     static std::mutex m;
-    static std::unordered_map<int, CGdiObject*> stock;
+    static auto* stock = new std::unordered_map<int, CGdiObject*>;  // as the brushes above
     std::lock_guard<std::mutex> lock(m);
-    CGdiObject*& o = stock[index];
+    CGdiObject*& o = (*stock)[index];
     if (!o) {
         switch (index) {
         case WHITE_BRUSH: case LTGRAY_BRUSH: case GRAY_BRUSH: case DKGRAY_BRUSH: case BLACK_BRUSH: {

@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include "platform/Dc.h"
 #include "platform/Gbk.h"
 #include "platform/ListCtrl.h"
@@ -43,9 +44,29 @@ public:
         header()->setSectionsMovable(false);
         setItemDelegate(new ListDelegate(this));
         setColumnCount(0);
-        connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { Sync(); });
-        connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Sync(); });
-        connect(this, &QTreeWidget::itemChanged, this, [this] { Sync(); });
+        // Only the rows a change names are looked at again: a full pass per change would make
+        // filling a long list quadratic.
+        connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this](const QItemSelection& on, const QItemSelection& off) {
+                    for (const QItemSelection* s : {&on, &off})
+                        for (const QItemSelectionRange& range : *s)
+                            if (!range.parent().isValid())
+                                for (int r = range.top(); r <= range.bottom(); ++r)
+                                    Note(r);
+                    Sync();
+                });
+        connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this](const QModelIndex& now, const QModelIndex& was) {
+                    for (const QModelIndex& i : {now, was})
+                        if (i.isValid() && !i.parent().isValid())
+                            Note(i.row());
+                    Sync();
+                });
+        connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* it) {
+            if (!syncing && it && !it->parent())
+                Note(indexFromItem(it).row());
+            Sync();
+        });
         connect(header(), &QHeaderView::sectionClicked, this, [this](int col) {
             NMLISTVIEW nm{{}, -1, col, 0, 0, 0, {0, 0}, 0};
             SendNotify(CWnd::FromHandle(m_hwnd), LVN_COLUMNCLICK, &nm.hdr);
@@ -57,6 +78,8 @@ public:
     int batch = 0;   // while > 0 notifications wait for the end of the batch
     int mark = -1;   // the selection mark
     bool syncing = false;
+    std::vector<int> pending;  // rows to look at in the next sync
+    bool everyRow = false;     // the next sync looks at every row
     DWORD exStyle = 0;
     std::vector<int> formats;
     CImageList* small = nullptr;
@@ -79,9 +102,15 @@ public:
         return s;
     }
 
-    // Notifies every row whose state changed since the last time: rows losing a state first.
+    // Noting a state is itself an item change: that must not note the row again.
+    void Note(int row) {
+        if (!syncing && row >= 0)
+            pending.push_back(row);
+    }
+    void NoteAll() { everyRow = true; }
+
+    // Notifies every noted row whose state changed since the last time: rows losing a state first.
     void Sync() {
-        // Noting a state is itself an item change: that must not start a sync of its own.
         if (batch > 0 || syncing)
             return;
         syncing = true;
@@ -89,8 +118,21 @@ public:
             int row;
             UINT old, now;
         };
+        std::vector<int> rows;
+        if (everyRow) {
+            rows.resize((size_t)topLevelItemCount());
+            std::iota(rows.begin(), rows.end(), 0);
+        } else {
+            rows.swap(pending);
+            std::sort(rows.begin(), rows.end());
+            rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        }
+        pending.clear();
+        everyRow = false;
         std::vector<Change> losing, gaining;
-        for (int r = 0; r < topLevelItemCount(); ++r) {
+        for (int r : rows) {
+            if (r >= topLevelItemCount())
+                break;
             UINT now = ActualState(r);
             UINT old = topLevelItem(r)->data(0, kKnownRole).toUInt();
             if (now == old)
@@ -427,6 +469,7 @@ int CListCtrl::InsertItem(UINT mask, int item, LPCTSTR text, UINT state, UINT st
             it->setIcon(0, QIcon(QPixmap::fromImage(*img)));
     }
     v->insertTopLevelItem(at, it);
+    v->Note(at);
     v->Sync();
     --v->quiet;
     if (v->mark >= at)
@@ -449,6 +492,7 @@ BOOL CListCtrl::DeleteItem(int item) {
         return FALSE;
     ++v->quiet;
     delete it;
+    v->NoteAll();
     v->Sync();
     --v->quiet;
     if (v->mark == item)
@@ -724,6 +768,7 @@ DWORD CListCtrl::SetExtendedStyle(DWORD style) {
                 it->setData(0, Qt::CheckStateRole, QVariant());
             }
         }
+        v->NoteAll();
         v->Sync();
         --v->quiet;
     }
@@ -789,6 +834,7 @@ BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR data) {
         it->setSelected(true);
     if (current)
         v->selectionModel()->setCurrentIndex(v->indexFromItem(current), QItemSelectionModel::NoUpdate);
+    v->NoteAll();
     v->Sync();
     --v->quiet;
     return TRUE;

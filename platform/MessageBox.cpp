@@ -1,9 +1,12 @@
 #include <QApplication>
 #include <QColorDialog>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <mutex>
+#include "platform/File.h"
 #include "platform/Gbk.h"
 #include "platform/MessageBox.h"
 #include "platform/Path.h"
@@ -12,6 +15,37 @@
 namespace {
 std::mutex g_hookMutex;
 UiPromptHook g_hook;
+CString g_lastFolder;  // folder of the last file chosen in a file dialog (under g_hookMutex)
+
+// Qt's own texts (file dialogs, standard buttons) in Chinese, in every program of the suite.
+void LoadQtTranslation() {
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (t->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(t);
+    else
+        delete t;
+}
+Q_COREAPP_STARTUP_FUNCTION(LoadQtTranslation)
+
+bool IsFolder(const CString& path) {
+    DWORD a = path.IsEmpty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributes(path);
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The folder a file dialog opens in when the caller names none.
+CString StartFolder(const UiPrompt& p) {
+    if (CString own = PathFolder(p.fileName); !own.IsEmpty())
+        return own;
+    {
+        std::lock_guard<std::mutex> lock(g_hookMutex);
+        if (IsFolder(g_lastFolder))
+            return g_lastFolder;
+    }
+    CString program = PathFolder(GetProgramPath());
+    CString data = program + "Data\\";
+    return IsFolder(data) ? data : program;
+}
 
 QWidget* OwnerWidget(HWND owner) {
     CWnd* w = CWnd::FromHandle(owner);
@@ -59,7 +93,8 @@ int ShowRealMessageBox(const UiPrompt& p) {
     return buttons.size() == 1 ? buttons[0].id : IDCANCEL;
 }
 
-// "name|pattern|name|pattern||" as Qt filters "name (pattern)".
+// "name|pattern|name|pattern||" as Qt filters "name (pattern)"; a name that already ends in its
+// patterns ("开奖数据文件(*.zov)") stands as it is, so they are not shown twice.
 QStringList QtFilters(const CString& filter) {
     QStringList parts = ToQString(filter).split(QLatin1Char('|'));
     QStringList out;
@@ -68,7 +103,13 @@ QStringList QtFilters(const CString& filter) {
             break;
         QString patterns = parts[i + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        out << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+        patterns = patterns.simplified();
+        const QString& name = parts[i];
+        qsizetype open = name.lastIndexOf(QLatin1Char('('));
+        QString inName = open >= 0 ? name.mid(open + 1, name.size() - open - 2) : QString();
+        inName.replace(QLatin1Char(';'), QLatin1Char(' '));
+        bool shown = open >= 0 && name.endsWith(QLatin1Char(')')) && inName.simplified() == patterns;
+        out << (shown ? name : QStringLiteral("%1 (%2)").arg(name, patterns));
     }
     return out;
 }
@@ -90,6 +131,8 @@ UiAnswer ShowRealDialog(const UiPrompt& p) {
             dlg.setDefaultSuffix(ToQString(p.defExt));
         if (!(p.type & 0x2))  // OFN_OVERWRITEPROMPT
             dlg.setOption(QFileDialog::DontConfirmOverwrite);
+        if (!p.folder.IsEmpty())
+            dlg.setDirectory(QString::fromStdString(ToOsPath(p.folder)));
         if (!p.fileName.IsEmpty())
             dlg.selectFile(QString::fromStdString(ToOsPath(p.fileName)));
         if (dlg.exec() == QDialog::Accepted) {
@@ -100,7 +143,8 @@ UiAnswer ShowRealDialog(const UiPrompt& p) {
         break;
     }
     case UiPromptKind::Folder: {
-        QString d = QFileDialog::getExistingDirectory(owner, ToQString(p.text));
+        QString d = QFileDialog::getExistingDirectory(owner, ToQString(p.text),
+                                                      QString::fromStdString(ToOsPath(p.fileName)));
         if (!d.isEmpty()) {
             a.result = IDOK;
             a.files.push_back(toSystem(d));
@@ -133,29 +177,52 @@ UiPromptHook SetUiPromptHook(UiPromptHook hook) {
     return old;
 }
 
-UiAnswer RunUiPrompt(const UiPrompt& prompt) {
+UiAnswer RunUiPrompt(const UiPrompt& given) {
+    const bool fileDialog = given.kind == UiPromptKind::OpenFile || given.kind == UiPromptKind::SaveFile;
+    UiPrompt prompt = given;
+    if (fileDialog && prompt.folder.IsEmpty())
+        prompt.folder = StartFolder(prompt);
     UiPromptHook hook;
     {
         std::lock_guard<std::mutex> lock(g_hookMutex);
         hook = g_hook;
     }
-    if (hook)
-        return hook(prompt);
-    // The owner is disabled while the prompt is up, as for any modal dialog.
-    CWnd* owner = CWnd::FromHandle(prompt.owner);
-    CWnd* top = owner ? owner->GetTopLevelParent() : nullptr;
-    BOOL wasDisabled = top ? top->EnableWindow(FALSE) : TRUE;
-    UiAnswer a = ShowRealDialog(prompt);
-    if (top && !wasDisabled && top->IsWindow())
-        top->EnableWindow(TRUE);
+    UiAnswer a;
+    if (hook) {
+        a = hook(prompt);
+    } else {
+        // The owner is disabled while the prompt is up, as for any modal dialog.
+        CWnd* owner = CWnd::FromHandle(prompt.owner);
+        CWnd* top = owner ? owner->GetTopLevelParent() : nullptr;
+        BOOL wasDisabled = top ? top->EnableWindow(FALSE) : TRUE;
+        a = ShowRealDialog(prompt);
+        if (top && !wasDisabled && top->IsWindow())
+            top->EnableWindow(TRUE);
+    }
+    if (fileDialog && a.result == IDOK && !a.files.empty()) {
+        std::lock_guard<std::mutex> lock(g_hookMutex);
+        g_lastFolder = PathFolder(a.files[0]);
+    }
     return a;
+}
+
+CString SystemFormPaths(const char* text) {
+    std::string out(text ? text : "");
+    // Only a '\\' that is a character of its own: a double-byte character's trail byte stays.
+    for (size_t i = 0; i < out.size();) {
+        size_t len = size_t(GbkCharLen(out.data() + i, out.size() - i));
+        if (len == 1 && out[i] == '\\')
+            out[i] = '/';
+        i += len;
+    }
+    return CString(std::move(out));
 }
 
 int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type) {
     UiPrompt p;
     p.kind = UiPromptKind::MessageBox;
     p.owner = owner;
-    p.text = text ? text : "";
+    p.text = SystemFormPaths(text);
     const char* app = AfxGetAppName();
     p.caption = caption ? caption : (app && *app ? app : "错误");
     p.type = type;

@@ -32,6 +32,9 @@ struct UiPrompt {
     CString filter;   // file dialogs: "name|pattern|...||"
     CString defExt;
     CString fileName;  // file dialogs: the name offered; folder choice: the start folder
+    // File dialogs: the folder shown first. Left empty, RunUiPrompt fills in the folder of the
+    // offered name, else the folder of the last file chosen, else the suite's data folder.
+    CString folder;
     COLORREF colour = 0;
     UINT Buttons() const { return type & MB_TYPEMASK; }
     UINT Icon() const { return type & MB_ICONMASK; }
@@ -49,6 +52,9 @@ PLATFORM_API UiPromptHook SetUiPromptHook(UiPromptHook hook);
 // Shows the prompt: through the hook when one is set, else with the real dialog.
 PLATFORM_API UiAnswer RunUiPrompt(const UiPrompt& prompt);
 
+// The text with its paths in the system's form: every '\\' separator becomes '/'.
+PLATFORM_API CString SystemFormPaths(const char* text);
+// Paths in a message are shown in the system's form ('/'), as the user types and sees them.
 // A null caption shows the application's name ("错误" when it has none), as the original does.
 PLATFORM_API int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type);
 PLATFORM_API int AfxMessageBox(LPCTSTR text, UINT type = MB_OK, UINT helpId = 0);

@@ -49,7 +49,16 @@ Line Parse(std::string text) {
     if (t.empty() || t[0] == ';')
         return l;
     if (t[0] == '[') {
-        size_t close = t.find(']');
+        // A ']' that is the trail byte of a double-byte character does not close the name.
+        size_t close = std::string::npos;
+        for (size_t i = 1; i < t.size();) {
+            size_t len = size_t(GbkCharLen(t.data() + i, t.size() - i));
+            if (len == 1 && t[i] == ']') {
+                close = i;
+                break;
+            }
+            i += len;
+        }
         l.kind = Line::kSection;
         l.name = Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
         return l;
@@ -115,13 +124,14 @@ Profile Load(LPCSTR fileName) {
         return p;
     }
     p.exists = true;
+    // Lines end in CR LF, LF or a CR alone.
     size_t start = 0;
     while (start < content.size()) {
-        size_t nl = content.find('\n', start);
-        if (nl == std::string::npos)
-            nl = content.size();
-        p.lines.push_back(Parse(content.substr(start, nl - start)));
-        start = nl + 1;
+        size_t end = content.find_first_of("\r\n", start);
+        if (end == std::string::npos)
+            end = content.size();
+        p.lines.push_back(Parse(content.substr(start, end - start)));
+        start = end + (content.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     return p;
 }
@@ -167,7 +177,8 @@ DWORD CopyValue(const std::string& value, LPSTR buffer, DWORD size) {
     return size - 1;
 }
 
-DWORD CopyList(const std::vector<std::string>& items, LPSTR buffer, DWORD size) {
+// fullIsCut: a list that exactly fills the buffer counts as cut (the section-name list does).
+DWORD CopyList(const std::vector<std::string>& items, LPSTR buffer, DWORD size, bool fullIsCut = false) {
     if (!buffer || size == 0)
         return 0;
     size_t total = 1;
@@ -175,7 +186,7 @@ DWORD CopyList(const std::vector<std::string>& items, LPSTR buffer, DWORD size) 
         total += s.size() + 1;
     if (items.empty())
         total = 2; // an empty list is two NULs as well
-    if (total <= size) {
+    if (total < size || (total == size && !(fullIsCut && !items.empty()))) {
         char* p = buffer;
         for (const std::string& s : items) {
             std::memcpy(p, s.c_str(), s.size() + 1);
@@ -252,7 +263,7 @@ DWORD GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, L
         for (const Line& l : p.lines)
             if (l.kind == Line::kSection)
                 AddUnique(names, l.name);
-        return CopyList(names, buffer, size);
+        return CopyList(names, buffer, size, true);
     }
     if (!key) {
         std::vector<std::string> keys;

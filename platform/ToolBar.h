@@ -99,13 +99,16 @@ public:
     BOOL SetButtonText(int index, LPCTSTR text);
     CString GetButtonText(int index) const;
     int GetCount() const { return (int)::SendMessage(m_hWnd, TB_BUTTONCOUNT, 0, 0); }
-    // The bar as its control, for code written against it. The layer's own code sends the
-    // control's messages directly.
-    CToolBarCtrl& GetToolBarCtrl() const { return *(CToolBarCtrl*)this; }
+    // The bar's own window seen as the control (a view on the handle, not a second window).
+    CToolBarCtrl& GetToolBarCtrl() const {
+        m_ctrl.m_hWnd = m_hWnd;
+        return m_ctrl;
+    }
     CSize CalcFixedLayout(BOOL stretch, BOOL horz) override;
 
 private:
     int m_height = 0;
+    mutable CToolBarCtrl m_ctrl;
 };
 
 // Band container: bands stacked from the top, each holding one child window across the width.

@@ -383,6 +383,11 @@ bool HandleKey(CWnd::Impl* impl, QWidget* target, QKeyEvent* ke) {
     bool press = ke->type() == QEvent::KeyPress;
     UINT vk = VkFromQtKey(ke->key(), ke->modifiers());
     NoteKeyState(vk, press);
+    // A disabled window gets no keyboard input: the key is dropped, not kept for later.
+    if (!target->isEnabled()) {
+        ke->accept();
+        return true;
+    }
     bool alt = ke->modifiers() & Qt::AltModifier;
     UINT message = press ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
     LPARAM lp = 1 | (press ? 0 : (LPARAM)0xC0000000);
@@ -462,6 +467,8 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
     case QEvent::InputMethod: {
         // Text from an input method comes as WM_CHAR too, so the window's character rules apply.
         auto* ie = static_cast<QInputMethodEvent*>(ev);
+        if (!target->isEnabled())
+            return true;
         if (ie->commitString().isEmpty())
             return false;
         if (!ie->preeditString().isEmpty() || ie->replacementLength() != 0)
@@ -882,7 +889,9 @@ LRESULT CWnd::DispatchHandlers(UINT message, WPARAM wp, LPARAM lp, bool& handled
         LRESULT r = 0;
         if (lp && ReflectToChild((HWND)lp, message, wp, lp, &r))
             return r;
-        auto* bar = (CScrollBar*)FromHandle((HWND)lp);
+        // The sender as the scroll bar argument, as MFC passes it: also a trackbar or another
+        // control, so the pointer is re-typed, not downcast (CScrollBar adds no data to CWnd).
+        auto* bar = reinterpret_cast<CScrollBar*>(FromHandle((HWND)lp));
         if (message == WM_HSCROLL)
             OnHScroll(LOWORD(wp), HIWORD(wp), bar);
         else

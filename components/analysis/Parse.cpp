@@ -672,14 +672,13 @@ CParse::Answer CParse::Lookup(AttributeCode code) const {
     }
     case PARSE_WRAPGAP: v = hi_ + num_[0] - num_[n - 1]; break;
     case PARSE_MINGAP: case PARSE_MINGAPWRAP: case PARSE_MAXGAP: case PARSE_MAXGAPWRAP: {
-        int least = 100, most = 0;
+        // The largest difference can be below 0 (a falling order): it starts at the first one.
+        int least = 100, most = n >= 2 ? num_[1] - num_[0] : 0;
         for (int i = 1; i < n; ++i) {
             const int d = num_[i] - num_[i - 1];
             if (d < least) least = d;
             if (d > most) most = d;
         }
-        if (n < 2)
-            most = 0;
         const int wrap = hi_ + num_[0] - num_[n - 1];
         v = code == PARSE_MINGAP ? least
             : code == PARSE_MINGAPWRAP ? (wrap < least ? wrap : least)

@@ -308,7 +308,8 @@ int CConfig::CopyOut(const Value* v, void* out, int size) const {
     if (!v->hasData || size <= 0)
         return 0;
     const size_t n = std::min(size_t(size), v->data.size());
-    std::memcpy(out, v->data.data(), n);
+    if (n)  // an empty item has no data pointer to copy from
+        std::memcpy(out, v->data.data(), n);
     return int(n);
 }
 
@@ -514,7 +515,7 @@ int CConfig::GetLotteryValue(void* out, int id) {
     }
     const Value* def = SystemValue(ValueKey(uint32_t(id)));
     std::memset(out, 0, size_t(size));
-    if (def && def->hasData)
+    if (def && def->hasData && !def->data.empty())
         std::memcpy(out, def->data.data(), std::min(def->data.size(), size_t(size)));
     return 1;
 }

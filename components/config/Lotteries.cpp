@@ -14,6 +14,7 @@ const std::vector<ShippedLottery>& ShippedLotteryTable() {
         {LOTTERY_SSQ, 6},   // red-blue balls
         {LOTTERY_DLT, 5},   // front/back-zone balls
         {LOTTERY_QLC, 7},   // seven balls with a special number
+        {LOTTERY_HC1, 1},   // one number a draw
     };
     return table;
 }

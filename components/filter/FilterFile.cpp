@@ -38,12 +38,14 @@ constexpr BYTE kCombinationFile = 0x80;
 constexpr const char kMagic[8] = {'Z', 'O', 'V', 'F', 'C', 'D', 'F', 0};
 constexpr const char* kDamaged = "该数据文件已经被修改或损坏，不能打开！";
 
-void Sums(const std::vector<BYTE>& payload, int32_t* odd, int32_t* even) {
+// The sums may land in the packed header, unaligned: written bytewise.
+void Sums(const std::vector<BYTE>& payload, void* odd, void* even) {
     uint32_t o = 0, e = 0;
     for (size_t i = 0; i < payload.size(); ++i)
         (i & 1 ? o : e) += payload[i];
-    *odd = int32_t(o);
-    *even = int32_t(e);
+    const int32_t oddSum = int32_t(o), evenSum = int32_t(e);
+    std::memcpy(odd, &oddSum, sizeof oddSum);
+    std::memcpy(even, &evenSum, sizeof evenSum);
 }
 
 // Reads little-endian values from the payload with every length checked against what is left.

@@ -4,6 +4,7 @@
 #include "interfaces/IConfig.h"
 #include "interfaces/IZovPubFunc.h"
 #include "platform/Controls.h"
+#include "toolkit/condition/ImportTextFiles.h"
 #include "toolkit/controls/BaseCheckBox.h"
 #include "toolkit/controls/BaseRadioButton.h"
 #include "toolkit/controls/BaseScrollEdit.h"
@@ -144,8 +145,7 @@ BOOL CDistanceArrangePage::OnCommand(WPARAM wParam, LPARAM lParam) {
     UINT id = LOWORD(wParam);
     if (HIWORD(wParam) == BN_CLICKED && (id == kImportSingle || id == kImportGroup)) {
         // "导入": text files added to the pattern edit of the button's row.
-        if (auto* edit = dynamic_cast<CBaseScrollEdit*>(GetDlgItem(id == kImportSingle ? 1122 : 1127)))
-            edit->ImportTextFiles(FALSE);
+        ::ImportTextFiles(GetDlgItem(id == kImportSingle ? 1122 : 1127));
         return TRUE;
     }
     return CConditionPage::OnCommand(wParam, lParam);

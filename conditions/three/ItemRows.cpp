@@ -14,13 +14,14 @@
 #include "toolkit/controls/BaseRadioButton.h"
 #include "toolkit/controls/BaseScrollEdit.h"
 #include <cstring>
+#include <memory>
 
 CItemRows::~CItemRows() = default;
 
 void CItemRows::Attach(CWnd* page) {
     m_page = page;
     auto skin = [&](UINT id, CWnd* made) {
-        std::unique_ptr<CWnd> control(made);
+        std::unique_ptr<CWnd> control(made);  // a row without this control frees it again
         if (!id || !page->GetDlgItem(int(id)))
             return;
         control->SubclassDlgItem(id, page);

@@ -32,6 +32,7 @@ TEST(Descriptions, ShippedLotteriesAsUsersKnowThem) {
         {LOTTERY_SSQ, "双色球", 0x00, 0xA8, 3, 6, 1, 33, 1, 1, 16},
         {LOTTERY_DLT, "大乐透", 0x00, 0x52, 2, 5, 1, 35, 2, 1, 12},
         {LOTTERY_QLC, "七乐彩", 0x00, 0x54, 2, 7, 1, 30, 1, 1, 30},
+        {LOTTERY_HC1, "好彩1", 0x00, 0xFE, 1, 1, 1, 36, 0, 0, 0},
     };
     ASSERT_EQ(list.size(), std::size(rows));
     for (const Row& r : rows) {
@@ -42,7 +43,7 @@ TEST(Descriptions, ShippedLotteriesAsUsersKnowThem) {
         EXPECT_EQ(d->options, r.options);
         EXPECT_EQ(d->drawDays, r.days);
         EXPECT_EQ(d->drawsPerDay, 0) << "once-a-day games hide the daily controls";
-        EXPECT_EQ(d->groupCount, r.groups);
+        EXPECT_EQ(+d->groupCount, r.groups);
         const uint8_t* bytes = reinterpret_cast<const uint8_t*>(d);
         EXPECT_EQ(bytes[388], r.count1);
         EXPECT_EQ(bytes[389], r.low1);
@@ -80,7 +81,7 @@ TEST(Descriptions, UnsoundDescriptionIsLeftOut) {
         std::vector<std::string> errors;
         auto list = LoadDescriptions(file, &errors);
         ASSERT_EQ(list.size(), 1u) << "the sound lottery is still served";
-        EXPECT_EQ(list[0].id, LOTTERY_PL5);
+        EXPECT_EQ(+list[0].id, LOTTERY_PL5);
         EXPECT_EQ(errors.size(), 1u);
     }
 }

@@ -86,7 +86,7 @@ TEST(DrawStoreSchema, UnusableStoreStopsTheStart) {
     CDataMan dm(o);
     EXPECT_EQ(dm.Initialize(nullptr), 0);
     int status = -1;
-    EXPECT_EQ(dm.GetLotteryCount(), 7);
+    EXPECT_EQ(dm.GetLotteryCount(), 8);
     EXPECT_EQ(dm.OpenLottery(int(LOTTERY_PL3), &status), 1);
     EXPECT_EQ(status, OPEN_LOTTERY_NO_STORE);
     EXPECT_EQ(dm.GetDrawData()->GetDrawCount(1), 0);

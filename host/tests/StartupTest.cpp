@@ -39,7 +39,7 @@ TEST(HostStartup, FreshFolderStartsWithTheCoreComponents) {
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(DWORD(data->GetLotteryId()), config->GetLotteryId(config->GetCurrentLottery()))
             << "the configuration's current lottery is open";
-        EXPECT_EQ(host.LotteryInfoBuffer()->lotteryId, DWORD(data->GetLotteryId()));
+        EXPECT_EQ(+host.LotteryInfoBuffer()->lotteryId, DWORD(data->GetLotteryId()));
         EXPECT_NE(host.GetInterface(HOST_SVC_PARSE_MAIN), nullptr);
         EXPECT_TRUE(host.IsLotteryOpen());
         EXPECT_EQ(core.Settings().installName, "彩票分析软件")

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QGuiApplication>
+#include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include "platform/File.h"
+#include "platform/Gbk.h"
+#include "platform/MessageBox.h"
 #include <QImage>
 #include "platform/Clipboard.h"
 #include "platform/CommonDialogs.h"
@@ -39,6 +47,69 @@ TEST(FileDialog, ShowsItsFilterAndReturnsTheChosenFiles) {
             got.push_back(dlg.GetNextPathName(pos));
         EXPECT_EQ(got, row.paths);
     }
+}
+
+TEST(FileDialog, OpensInTheOfferedTheLastOrTheSuitesDataFolder) {
+    auto isFolder = [](const CString& f) {
+        DWORD a = GetFileAttributes(f);
+        return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+    };
+    CString program = PathFolder(GetProgramPath());
+    CString dataFolder = isFolder(program + "Data\\") ? program + "Data\\" : program;
+    auto folder = std::make_unique<QTemporaryDir>();
+    CString last = FromOsPath(folder->path().toStdString()) + "\\";
+    PromptAnswerer answers;
+    answers.Queue(UiAnswer{IDOK, {last + "a.zov"}, 0});
+    UiPrompt p;
+    p.kind = UiPromptKind::OpenFile;
+    p.fileName = "D:\\历史\\a.zov";
+    RunUiPrompt(p);
+    p.fileName = "";
+    RunUiPrompt(p);
+    CFileDialog named(TRUE, "txt", nullptr, 0, "文本文件(*.txt)|*.txt||");
+    named.m_ofn.lpstrInitialDir = "E:\\号码\\";
+    named.DoModal();
+    folder.reset();
+    RunUiPrompt(p);
+    ASSERT_EQ(answers.Shown().size(), 4u);
+    EXPECT_EQ(answers.Shown()[0].folder, CString("D:\\历史\\")) << "the offered name's folder";
+    EXPECT_EQ(answers.Shown()[1].folder, last) << "the folder of the last file chosen";
+    EXPECT_EQ(answers.Shown()[2].folder, CString("E:\\号码\\")) << "the caller's own folder";
+    EXPECT_EQ(answers.Shown()[3].folder, dataFolder) << "a folder gone since is not offered";
+}
+
+TEST(FileDialog, TheRealDialogShowsQtsTextsInChineseEachPatternOnceAndTheStartFolder) {
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+    QTemporaryDir dir;
+    QStringList filters;
+    QString shownFolder;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+                filters = d->nameFilters();
+                shownFolder = d->directory().absolutePath();
+                d->reject();
+            }
+    });
+    poll.start(10);
+    UiPrompt p;
+    p.kind = UiPromptKind::OpenFile;
+    p.text = "导入开奖数据";
+    p.filter = "开奖数据文件(*.zov)|*.zov|文本文件|*.txt;*.csv||";
+    p.folder = FromOsPath(dir.path().toStdString()) + "\\";
+    EXPECT_EQ(RunUiPrompt(p).result, IDCANCEL);
+    EXPECT_EQ(filters,
+              (QStringList{GbkToQString("开奖数据文件(*.zov)"), GbkToQString("文本文件 (*.txt *.csv)")}));
+    EXPECT_EQ(shownFolder, QDir(dir.path()).absolutePath());
+}
+
+TEST(MessageText, PathsAreShownInTheSystemsForm) {
+    PromptAnswerer answers;
+    AfxMessageBox("无法读取开奖数据文件 \\home\\用户\\乗\\a.zov。");
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].text, CString("无法读取开奖数据文件 /home/用户/乗/a.zov。"))
+        << "a trail byte 0x5C stays part of its character";
 }
 
 TEST(FileDialog, NamesThatDoNotFitTheBufferAreAnError) {

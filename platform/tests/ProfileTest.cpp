@@ -105,6 +105,7 @@ TEST_F(ProfileTest, ListsAreDoubleNulTerminatedAndCut) {
     } rows[] = {
         {"section names", nullptr, false, 256, "MAIN|DEBUG|用户", 16},
         {"section names cut", nullptr, false, 8, "MAIN|D", 6},
+        {"section names exactly filling the buffer count as cut", nullptr, false, 17, "MAIN|DEBUG|用户", 15},
         {"keys of a section", "debug", false, 256, "Enable", 7},
         {"keys cut", "MAIN", false, 10, "InstallN", 8},
         {"keys of a missing section", "NOPE", false, 256, "", 0},
@@ -163,6 +164,25 @@ TEST_F(ProfileTest, WritesKeepOtherLines) {
     EXPECT_TRUE(WritePrivateProfileString("A", "x", nullptr, m_file)) << "deleting from no file succeeds";
     EXPECT_EQ(GetFileAttributes(m_file), INVALID_FILE_ATTRIBUTES) << "and creates nothing";
     EXPECT_FALSE(WritePrivateProfileString("A", "x", "1", m_file + "\\no\\such.ini"));
+}
+
+TEST_F(ProfileTest, CrOnlyLinesAndSectionNamesEndingInATrailByte) {
+    Put("[A]\rx=1\ry=2\r[B]\rz=3\r");
+    char buf[64];
+    EXPECT_EQ(GetPrivateProfileString("A", "y", "", buf, sizeof buf, m_file), 1u);
+    EXPECT_STREQ(buf, "2") << "a CR alone ends a line";
+    EXPECT_EQ(GetPrivateProfileString("B", "z", "", buf, sizeof buf, m_file), 1u);
+    EXPECT_STREQ(buf, "3");
+
+    // 乚 is 0x81 0x5D: its trail byte is ']'.
+    std::remove(ToOsPath(m_file).c_str());
+    for (const char* value : {"1", "2", "3"})
+        ASSERT_TRUE(WritePrivateProfileString("乚", "k", value, m_file));
+    EXPECT_EQ(Content(), "[乚]\r\nk=3\r\n") << "one section, written in place";
+    EXPECT_EQ(GetPrivateProfileString("乚", "k", "", buf, sizeof buf, m_file), 1u);
+    EXPECT_STREQ(buf, "3");
+    GetPrivateProfileSectionNames(buf, sizeof buf, m_file);
+    EXPECT_EQ(List(buf), "乚");
 }
 
 TEST_F(ProfileTest, WriteThenReadRoundTrips) {

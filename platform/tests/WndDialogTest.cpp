@@ -179,6 +179,35 @@ TEST(DialogKeys, EnterEscAndTabAsTheDialogManagerDoes) {
     }
 }
 
+TEST(DialogKeys, ADisabledDialogGetsNoKeyboardInput) {
+    CommandDlg dlg(kEntryTemplate);
+    ASSERT_TRUE(dlg.Create(kEntryTemplate));
+    dlg.ShowWindow(SW_SHOW);
+    DialogDriver drive(&dlg);
+    dlg.GetDlgItem(1001)->SetFocus();
+    ASSERT_TRUE(drive.RunUntil([&] { return CWnd::GetFocus() == dlg.GetDlgItem(1001); }));
+    dlg.EnableWindow(FALSE);
+    MessageRecorder rec;
+    rec.Watch(dlg.m_hWnd);
+    rec.Watch(dlg.GetDlgItem(1001)->m_hWnd);
+    rec.Only({WM_KEYDOWN, WM_KEYUP, WM_CHAR});
+    drive.PressKey(VK_ESCAPE, 1001);
+    drive.PressKey('A', 1001);
+    drive.PressKey(VK_ESCAPE, 0);
+    EXPECT_TRUE(rec.Records().empty()) << rec.Describe();
+    EXPECT_TRUE(dlg.commands.empty()) << "Esc on a disabled dialog cancels nothing";
+    EXPECT_EQ(drive.Text(1001), CString(""));
+    // Enabled again, nothing kept comes through; a new key does.
+    dlg.EnableWindow(TRUE);
+    drive.RunUntil([] { return false; }, 20);
+    EXPECT_TRUE(dlg.commands.empty());
+    drive.PressKey(VK_ESCAPE, 1001);
+    ASSERT_EQ(dlg.commands.size(), 1u);
+    EXPECT_EQ(dlg.commands[0], MAKEWPARAM(IDCANCEL, BN_CLICKED));
+    if (dlg.IsWindow())
+        dlg.DestroyWindow();
+}
+
 TEST(DialogKeys, TypedCharactersReachTheEditThroughWmChar) {
     CommandDlg dlg(kEntryTemplate);
     ASSERT_TRUE(dlg.Create(kEntryTemplate));

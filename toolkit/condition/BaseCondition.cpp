@@ -703,7 +703,8 @@ int CBaseCondition::SetSubMap(SubCondition* item, CUIntArray* values, int size, 
     if (!map)
         return 0;
     for (int i = 0; values && i < values->GetSize(); ++i) {
-        long long v = values->GetAt(i);
+        // Values below 0 come as their 32-bit pattern: read them back signed.
+        long long v = int(values->GetAt(i));
         long long index = reversed ? size - v - base - 1 : base + v;
         if (index >= 0 && index < size)  // values outside the map are skipped
             map[index] = 1;

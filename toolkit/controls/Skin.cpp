@@ -88,12 +88,11 @@ void DrawPlainFace(CDC* dc, const RECT& r, COLORREF top, COLORREF bottom, COLORR
 }
 
 CFont* DefaultFont() {
-    static CFont* font = [] {
-        auto* f = new CFont;
-        f->CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, "宋体");
-        return f;
-    }();
-    return font;
+    // An object of the module, not a heap one: a module unloaded would leave it unreachable.
+    static CFont font;
+    static const bool made = font.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, "宋体");
+    (void)made;
+    return &font;
 }
 
 void PaintParentBackground(CWnd* control, CDC* dc, const RECT& r, UINT message) {

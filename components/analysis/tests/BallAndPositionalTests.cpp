@@ -271,6 +271,9 @@ TEST(ParseFiveDigits, RepeatsRunsAndPatterns) {
         {"number as one value", {1, 2, 3, 5, 4}, PARSE_NUMBER, 12354},
         {"two apart in both parities", {1, 3, 4, 6, 9}, PARSE_TWOAPART, 2},
         {"eight apart for digits", {1, 9, 4, 4, 4}, PARSE_TWOAPART, 1},
+        {"largest gap of a falling number is below 0", {4, 3, 2, 1, 0}, PARSE_MAXGAP, -1},
+        {"largest gap, one rise", {4, 3, 2, 1, 7}, PARSE_MAXGAP, 6},
+        {"smallest gap of a falling number", {4, 3, 2, 1, 0}, PARSE_MINGAP, -1},
     };
     Analyser a = FiveDigits();
     for (const BallRow& row : rows) {

@@ -96,17 +96,17 @@ TEST_F(CmdFixture, DialogsOpenWithTheStoredValues) {
     };
     App().dialogs[int(CmdDialog::MachineBall)] = look;
     set.RunCommand("SetMachineBall", 0);
-    EXPECT_EQ(seen.value, 1);
+    EXPECT_EQ(+seen.value, 1);
     EXPECT_EQ(seen.second, 2);
-    EXPECT_EQ(seen.keep, TRUE);
+    EXPECT_EQ(+seen.keep, TRUE);
 
     App().dialogs[int(CmdDialog::TestNumber)] = look;
     set.RunCommand("SetTestCode", 0);
-    EXPECT_EQ(seen.value, -1) << "a lottery without a test number setting opens with 'not set'";
+    EXPECT_EQ(+seen.value, -1) << "a lottery without a test number setting opens with 'not set'";
 
     App().dialogs[int(CmdDialog::HotPeriods)] = look;
     set.RunCommand("SetRWL", 0);
-    EXPECT_EQ(seen.value, 25);
+    EXPECT_EQ(+seen.value, 25);
     EXPECT_EQ(seen.second, 20) << "the system value is the dialog's default";
 }
 

@@ -120,7 +120,7 @@ TEST_F(HotKeyTest, IntervalKeys) {
         EXPECT_EQ(Press(row.vk, true), row.handled);
         auto now = host.config.LotteryValue<DataIntervalSetting>(CFG_DATA_INTERVAL);
         EXPECT_EQ(now.mode, row.newMode);
-        EXPECT_EQ(now.interval, row.newN);
+        EXPECT_EQ(int(now.interval), row.newN);
         Record expected;
         if (row.mode != row.newMode || row.n != row.newN)
             expected = {"cfg.SetLotteryValue(233)", "data.Reload(0x2)", "host.S", "host.D"};
@@ -153,7 +153,7 @@ TEST_F(HotKeyTest, RangeKeysStepTheExclusion) {
         EXPECT_EQ(Press(row.vk, true), 1);
         auto now = host.config.LotteryValue<DataRangeSetting>(CFG_DATA_RANGE);
         EXPECT_EQ(now.mode, row.newMode);
-        EXPECT_EQ(now.exclusion, row.newExclusion);
+        EXPECT_EQ(int(now.exclusion), row.newExclusion);
         bool changed = row.mode != row.newMode || row.exclusion != row.newExclusion;
         Record expected;
         if (changed)
@@ -188,8 +188,8 @@ TEST_F(HotKeyTest, RangeKeysStepIssuesInIssueMode) {
         host.config.PutLotteryValue(CFG_DATA_RANGE, rec);
         EXPECT_EQ(Press(row.vk, true, row.shift), 1);
         auto now = host.config.LotteryValue<DataRangeSetting>(CFG_DATA_RANGE);
-        EXPECT_EQ(now.startIssue, row.newStart);
-        EXPECT_EQ(now.endIssue, row.newEnd);
+        EXPECT_EQ(int(now.startIssue), row.newStart);
+        EXPECT_EQ(int(now.endIssue), row.newEnd);
     }
     EXPECT_EQ(set.StepIssue(0, TRUE), 2009002);
     EXPECT_EQ(set.StepIssue(0, FALSE), 2009001);

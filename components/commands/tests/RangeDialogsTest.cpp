@@ -109,9 +109,9 @@ TEST_F(RangeFixture, RangeCases) {
         if (row.storedAfter) {
             DataRangeSetting now = Stored();
             EXPECT_EQ(std::memcmp(&now, &row.expected, sizeof now), 0)
-                << "mode " << int(now.mode) << " start " << now.startIssue << " end " << now.endIssue
-                << " back " << now.countBeforeEnd << " kept " << now.keptCount << " exclusion "
-                << now.exclusion;
+                << "mode " << int(now.mode) << " start " << int(now.startIssue) << " end "
+                << int(now.endIssue) << " back " << int(now.countBeforeEnd) << " kept " << int(now.keptCount)
+                << " exclusion " << int(now.exclusion);
             EXPECT_EQ(host.record.back(), "host.S");
         } else if (row.refusal) {
             EXPECT_TRUE(host.record.empty());
@@ -164,8 +164,8 @@ TEST_F(RangeFixture, FullListsInIssuesOrSequenceNumbers) {
     EXPECT_EQ(endSel, 8);
     EXPECT_EQ(last, "最新期号");
     EXPECT_EQ(byNumberEnd, "12") << "sequence numbers run to the draw count";
-    EXPECT_EQ(Stored().startIssue, -1);
-    EXPECT_EQ(Stored().endIssue, 12);
+    EXPECT_EQ(+Stored().startIssue, -1);
+    EXPECT_EQ(+Stored().endIssue, 12);
 }
 
 TEST_F(RangeFixture, OpeningTheListsKeepsTheLatestIssue) {
@@ -265,7 +265,7 @@ TEST_F(IntervalFixture, DurationsOfSeveralDrawsADay) {
     EXPECT_EQ(last, "3小时30分钟");
     EXPECT_EQ(start, "09:05") << "an unset duration starts at the day's first draw";
     EXPECT_EQ(draw, "第 2次开奖时间：  09:10");
-    EXPECT_EQ(Stored().durationMinutes, 10) << "the filled-in duration is a change";
+    EXPECT_EQ(+Stored().durationMinutes, 10) << "the filled-in duration is a change";
 }
 
 TEST_F(IntervalFixture, DailyControlsOnlyForSeveralDrawsADay) {

@@ -176,7 +176,7 @@ TEST_F(CmdFixture, FormulaModeDialogChecksTheCustomCounts) {
     EXPECT_EQ(stored, 13);
     zovcmd::FormulaModeSetting now{};
     host.config.GetValue(CFG_FORMULA_MODE, &now, 13);
-    EXPECT_EQ(now.mode, 3);
+    EXPECT_EQ(int(now.mode), 3);
     EXPECT_EQ(now.constants + now.variables + now.functions, 10);
     EXPECT_EQ(host.record, (Record{"cfg.SetValue(240)", "host.S"})) << "only settings-changed is announced";
 
@@ -191,8 +191,8 @@ TEST_F(CmdFixture, FormulaModeDialogChecksTheCustomCounts) {
     });
     set.RunCommand("SetFormulaMode", 0);
     host.config.GetValue(CFG_FORMULA_MODE, &now, 13);
-    EXPECT_EQ(now.mode, 1);
-    EXPECT_EQ(now.constants, 5) << "the counts the lists show are stored in every mode";
+    EXPECT_EQ(int(now.mode), 1);
+    EXPECT_EQ(int(now.constants), 5) << "the counts the lists show are stored in every mode";
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TEST_F(SwitchTest, LotterySwitchAppliesTheStoredSelectionInsideTheBracket) {
     EXPECT_EQ(host.record, (Record{"host.Begin", "dm.OpenLottery(0x12001070)", "cfg.SetCurrentLottery(1)",
                                    "data.SetCodeType(0)", "data.SetPlayType(红球)",
                                    "data.SetAnalysisMode(六码)", "host.End"}));
-    EXPECT_EQ(buffer->lotteryId, LOTTERY_SSQ) << "the host's buffer describes the new lottery";
+    EXPECT_EQ(+buffer->lotteryId, LOTTERY_SSQ) << "the host's buffer describes the new lottery";
 }
 
 TEST_F(SwitchTest, LotterySwitchRefusals) {
@@ -46,7 +46,7 @@ TEST_F(SwitchTest, LotterySwitchRefusals) {
         host.config.readable = row.readable;
         EXPECT_EQ(set.SelectLotteryAt(row.index), row.result);
         EXPECT_TRUE(host.record.empty()) << "a refused switch never opens the bracket";
-        EXPECT_EQ(buffer->lotteryId, LOTTERY_FC3D) << "a failed read leaves the buffer alone";
+        EXPECT_EQ(+buffer->lotteryId, LOTTERY_FC3D) << "a failed read leaves the buffer alone";
     }
 }
 

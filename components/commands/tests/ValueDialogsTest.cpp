@@ -197,7 +197,7 @@ TEST_F(CmdFixture, ProductThresholdOptionsAndTheAnalyser) {
     EXPECT_TRUE(listOff) << "a cleared box disables its list";
     ProductSetting now{};
     host.config.GetValue(CFG_PRODUCT_SETTING, &now, sizeof now);
-    EXPECT_EQ(now.threshold, 720);
+    EXPECT_EQ(int(now.threshold), 720);
     EXPECT_EQ(now.first[0], 13) << "the choice survives while the replacement is off";
     EXPECT_EQ(host.record,
               (Record{"cfg.SetValue(4000)", "parse.SetProductOptions(720,13,5)", "host.D", "host.S"}))
@@ -215,7 +215,7 @@ TEST_F(CmdFixture, ProductThresholdOptionsAndTheAnalyser) {
     set.RunCommand("SetProduct", 0);
     EXPECT_TRUE(boxClear && listDisabledOnThree);
     host.config.GetValue(CFG_PRODUCT_SETTING, &now, sizeof now);
-    EXPECT_EQ(now.threshold, 10) << "10 is accepted";
+    EXPECT_EQ(int(now.threshold), 10) << "10 is accepted";
 }
 
 } // namespace

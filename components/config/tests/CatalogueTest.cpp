@@ -119,10 +119,10 @@ TEST_F(CatalogueTest, HistoryTypesKeepTheirItemsInTheFirstGroup) {
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->key, ComponentKey::Make("ZovFlt.dll", "IConHis"));
         EXPECT_TRUE(d->flags & CATALOGUE_NOT_HISTORY) << "a history type is no history member";
-        ASSERT_EQ(d->groupCount, 1);
+        ASSERT_EQ(+d->groupCount, 1);
         ASSERT_EQ(d->groups[0].itemCount, row.items);
         for (int i = 0; i < row.items; ++i)
-            EXPECT_EQ(d->groups[0].items[i].id, i + 1) << "item of id i + 1 sits at index i";
+            EXPECT_EQ(int(d->groups[0].items[i].id), i + 1) << "item of id i + 1 sits at index i";
     }
 }
 

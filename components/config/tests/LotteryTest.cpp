@@ -3,6 +3,7 @@
 #include "ConfigFixture.h"
 #include "components/config/Lotteries.h"
 #include "interfaces/Lottery.h"
+#include "interfaces/LotteryDescription.h"
 
 namespace {
 
@@ -10,11 +11,12 @@ using LotteryTest = ConfigFixture;
 
 TEST_F(LotteryTest, ShippedListAndCurrentLottery) {
     zovcfg::CConfig& c = Start();
-    ASSERT_EQ(c.GetLotteryCount(), 7);
+    ASSERT_EQ(c.GetLotteryCount(), 8);
     EXPECT_EQ(c.GetLotteryId(0), LOTTERY_FC3D);
     EXPECT_EQ(c.GetLotteryId(4), LOTTERY_SSQ);
     EXPECT_EQ(c.GetLotteryId(5), LOTTERY_DLT);
-    EXPECT_EQ(c.GetLotteryId(7), 0u);
+    EXPECT_EQ(c.GetLotteryId(7), LOTTERY_HC1);
+    EXPECT_EQ(c.GetLotteryId(8), 0u);
     EXPECT_EQ(c.GetLotteryId(-1), 0u);
     EXPECT_EQ(c.GetCurrentLottery(), 0);
     c.SetCurrentLottery(4);
@@ -49,7 +51,7 @@ TEST_F(LotteryTest, LotteryInfoLayoutAndStorage) {
     c.SetCurrentLottery(1);
     auto info = std::make_unique<LotteryInfo>();
     ASSERT_EQ(c.GetLotteryInfo(info.get(), -1, 0), 1);
-    EXPECT_EQ(info->lotteryId, c.GetLotteryId(1));
+    EXPECT_EQ(+info->lotteryId, c.GetLotteryId(1));
     // The shipped table of a three-digit lottery: the ordered pairs of positions.
     ASSERT_EQ(info->playTypeCount, 3);
     EXPECT_STREQ(info->playTypes[2].name, "奖号23位");
@@ -80,15 +82,15 @@ TEST_F(LotteryTest, LotteryInfoLayoutAndStorage) {
     EXPECT_EQ(std::memcmp(back.get(), info.get(), sizeof(LotteryInfo)), 0);
     ASSERT_EQ(next.GetLotteryInfo(back.get(), 1, 1), 1);
     EXPECT_EQ(back->playTypeCount, 3) << "the shipped default is unchanged";
-    EXPECT_EQ(next.GetLotteryInfo(back.get(), 7, 0), 0);
-    EXPECT_EQ(next.SetLotteryInfo(info.get(), 7, 0), 0);
+    EXPECT_EQ(next.GetLotteryInfo(back.get(), 8, 0), 0);
+    EXPECT_EQ(next.SetLotteryInfo(info.get(), 8, 0), 0);
 }
 
 TEST_F(LotteryTest, SelectionPerLottery) {
     zovcfg::CConfig& c = Start();
     LotterySelection s{};
     ASSERT_EQ(c.GetLotterySelection(LOTTERY_SSQ, &s), 1);
-    EXPECT_EQ(s.lotteryId, LOTTERY_SSQ);
+    EXPECT_EQ(+s.lotteryId, LOTTERY_SSQ);
     EXPECT_EQ(s.codeType + s.playTypeIndex + s.analysisModeIndex, 0);
     const LotterySelection chosen{LOTTERY_SSQ, 1, 2, 3};
     ASSERT_EQ(c.SetLotterySelection(LOTTERY_SSQ, &chosen), 1);
@@ -144,7 +146,7 @@ TEST_F(LotteryTest, FamilyRecords) {
     zovcfg::CConfig& c = Start();
     CodeFormat f{};
     ASSERT_EQ(c.GetFamilyRecord(FAMILY_BALL, &f, 221, 0), 1);
-    EXPECT_EQ(f.family, uint32_t(FAMILY_BALL));
+    EXPECT_EQ(+f.family, uint32_t(FAMILY_BALL));
     EXPECT_STREQ(f.recordSeparator, ",");
     EXPECT_STREQ(f.numberSeparator, " ");
     ASSERT_EQ(c.GetFamilyRecord(FAMILY_DIGIT, &f, 220, 0), 1);

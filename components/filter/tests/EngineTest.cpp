@@ -493,8 +493,8 @@ TEST(FilterEngineTest, DescribedCheckTexts) {
         FilterResult out;
         EXPECT_EQ(row.expected, filter->CheckDraw(0, &out));
         EXPECT_STREQ(row.text, out.text);
-        EXPECT_EQ(row.itemCount, out.itemCount);
-        EXPECT_EQ(row.errorCount, out.errorCount);
+        EXPECT_EQ(row.itemCount, +out.itemCount);
+        EXPECT_EQ(row.errorCount, +out.errorCount);
         EXPECT_EQ(row.expected, filter->TestGroupFlags(COND_PASSED, 0)) << "the group's passed flag";
         filter->EndCheck();
         ReleaseFilter(host, filter);

@@ -218,7 +218,7 @@ TEST(FilterFileTest, VersionTwoItemsAreRead) {
     ASSERT_EQ(2, filter->GetConditionCount(0));
     EXPECT_STREQ("第二", filter->GetCondition(1, 0)->GetName(COND_WHOLE));
     const SubCondition& item = filter->GetCondition(0, 0)->GetHeader()->items[0];
-    EXPECT_EQ(10u, item.dataLength);
+    EXPECT_EQ(10u, +item.dataLength);
     EXPECT_EQ(1, item.data[3]);
     // Written again in the current form it is the golden version-3 file.
     EXPECT_EQ(ReadAll(FixturePath("fixed_two_digits.gfc")), SaveToBytes(filter));

@@ -152,11 +152,11 @@ TEST_F(HisDialogFixture, ItemRowsShowTheStoredItemsAndOkStoresTheRows) {
     const Row expected[] = {{1, 0xE0, 3, "历史单选"}, {2, 0x00, 4, "历史组选"}, {3, 0xC0, 1, "历史两位"}};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(expected[i].id, b.items[i].id);
+        EXPECT_EQ(expected[i].id, +b.items[i].id);
         EXPECT_EQ(expected[i].flags, b.items[i].flags);
-        EXPECT_EQ(expected[i].periods, b.items[i].extraLength);
+        EXPECT_EQ(expected[i].periods, +b.items[i].extraLength);
         EXPECT_STREQ(expected[i].name, b.items[i].name);
-        EXPECT_EQ(0u, b.items[i].dataLength);
+        EXPECT_EQ(0u, +b.items[i].dataLength);
     }
 }
 
@@ -325,14 +325,14 @@ TEST_F(HisDialogFixture, MembersAreAddedRenamedDeletedAndWrittenBackOnOk) {
     HistoryConditionRecord* r = Record();
     ASSERT_EQ(1, r->memberCount);
     const ConditionRecord& m = r->members[0];
-    EXPECT_EQ(CDigitCondition::FCID, m.header.FCID);
+    EXPECT_EQ(CDigitCondition::FCID, +m.header.FCID);
     EXPECT_EQ(0xA0, m.header.flags) << "the row's checks; 保留 unticked";
     ASSERT_EQ(2, m.header.subCount);
-    EXPECT_EQ(1, m.items[0].id);
+    EXPECT_EQ(1, +m.items[0].id);
     EXPECT_EQ(0x80, m.items[0].flags);
-    EXPECT_EQ(3, m.items[1].id);
+    EXPECT_EQ(3, +m.items[1].id);
     EXPECT_EQ(0xA0, m.items[1].flags);
-    EXPECT_EQ(3u, m.items[1].extraLength);
+    EXPECT_EQ(3u, +m.items[1].extraLength);
     EXPECT_STREQ("第3位", m.items[1].name);
     EXPECT_EQ(1, r->base.header.subCount);
 }

@@ -56,7 +56,7 @@ TEST_F(Five, SpanTableRowsInMapOrder) {
         int n = CCntP5Span::GetValueTableOf(ConditionItemCode(r.id), &table);
         ASSERT_EQ(n, int(r.values.size()));
         for (int i = 0; i < n; ++i) {
-            EXPECT_EQ(table[i].value, r.values[size_t(i)]);
+            EXPECT_EQ(int(table[i].value), r.values[size_t(i)]);
             EXPECT_EQ(table[i].name, r.names[size_t(i)]);
             EXPECT_STREQ(table[i].shortName, table[i].name);
             EXPECT_EQ(table[i].key[0], r.keys[size_t(i)]);

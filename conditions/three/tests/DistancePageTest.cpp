@@ -1,12 +1,16 @@
 #include "conditions/three/Cnt3DDistance.h"
 #include "conditions/three/DistanceArrangePage.h"
 #include "conditions/three/DistancePositionPage.h"
+#include "conditions/three/ItemRows.h"
 #include "conditions/three/tests/ValueTestSupport.h"
+#include "platform/Path.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
+#include "testing/TempSuiteFolder.h"
 #include "toolkit/controls/Skin.h"
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace tritest {
 namespace {
@@ -120,6 +124,45 @@ TEST_F(DistancePages, AnyDistanceRecordFromAndToThePage) {
     EXPECT_EQ(page.IsDlgButtonChecked(1133), 0u);
     EXPECT_EQ(page.IsDlgButtonChecked(1223), 1u);
     EXPECT_TRUE(page.GetDlgItem(1194)->IsWindowEnabled());
+}
+
+TEST_F(DistancePages, ImportButtonsAddFilesAsTheFrameworkDoes) {
+    CTempSuiteFolder folder;
+    ASSERT_TRUE(folder.WriteFile("a.txt", "456\r\n"));
+    CDistanceArrangePage page;
+    ASSERT_TRUE(page.Create(&parent.dialog));
+    page.ShowWindow(SW_SHOW);
+    page.ResetControls();
+    DialogDriver driver(&page);
+    for (auto [check, button, edit] : {std::tuple{1121, 1189, 1122}, std::tuple{1126, 1190, 1127}}) {
+        SCOPED_TRACE(button);
+        driver.Click(check);
+        ASSERT_TRUE(page.GetDlgItem(button)->IsWindowEnabled());
+        PromptAnswerer prompts;
+        prompts.Queue(UiAnswer{IDOK, {FromOsPath(folder.Join("a.txt"))}, 0});
+        page.GetDlgItem(edit)->SetWindowText("123");
+        driver.Click(button);
+        CString text;
+        page.GetDlgItem(edit)->GetWindowText(text);
+        EXPECT_EQ(text, CString("123\r\n\r\n456\r\n\r\n"));
+        ASSERT_EQ(prompts.Shown().size(), 1u);
+        EXPECT_EQ(prompts.Shown()[0].filter, CString("文本文件(*.txt)|*.txt||"));
+    }
+}
+
+} // namespace
+} // namespace tritest
+
+namespace tritest {
+namespace {
+
+// Under the leak checker: the skinned controls made for ids the page lacks are freed again.
+TEST(ItemRowsAttach, RowsWhoseControlsThePageLacksKeepNothing) {
+    PageParent parent;
+    CItemRows rows({{257, ItemRow::TEXT, 9001, {9002, 9003, 0}, 9004, 9005, 9006}});
+    rows.Attach(&parent.dialog);
+    EXPECT_EQ(rows.Find(257)->check, 9001u);
+    EXPECT_EQ(rows.Find(258), nullptr);
 }
 
 } // namespace

@@ -135,7 +135,7 @@ TEST_F(DistanceTest, NoPreviousDrawGivesNoValueAndNoHit) {
     FilterResult result;
     tritest::Load(372);
     EXPECT_EQ(cond.CheckDraw(0, &result, TRUE), 0) << "at period 0 nothing can hit";
-    EXPECT_EQ(result.errorCount, 4);
+    EXPECT_EQ(+result.errorCount, 4);
     tritest::Load(851);
     EXPECT_EQ(cond.CheckDraw(1, &result, TRUE), 1) << "period 1 reads period 0";
     cond.EndCheck();
@@ -207,7 +207,7 @@ TEST_F(DistanceTest, AnyDistanceCountsPositionsOrDistinctValues) {
 TEST_F(DistanceTest, ValueTablesNamesAndPickedValues) {
     ValueItem* table = nullptr;
     ASSERT_EQ(cond.GetValueTable(Code(4), &table), 28) << "9 x 3 + 1 distance sums";
-    EXPECT_EQ(table[27].value, 27);
+    EXPECT_EQ(int(table[27].value), 27);
     EXPECT_STREQ(table[27].name, "27");
     cond.FreeValueTable(&table);
     for (int id : {1, 2, 3, 5, 6, 513, 514}) {
@@ -227,7 +227,7 @@ TEST_F(DistanceTest, ValueTablesNamesAndPickedValues) {
     const SubCondition& patterns = cond.GetHeader()->items[0];
     EXPECT_STREQ(reinterpret_cast<const char*>(patterns.data), "035,750")
         << "patterns padded to the number count";
-    EXPECT_EQ(patterns.extraLength, 12u);
+    EXPECT_EQ(+patterns.extraLength, 12u);
     CUIntArray sums;
     sums.Add(3);
     sums.Add(27);

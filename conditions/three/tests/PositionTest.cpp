@@ -137,7 +137,7 @@ TEST_F(PositionTest, ValueTablesNamesAndTextsOfEachAttribute) {
         ValueItem* table = nullptr;
         ASSERT_EQ(cond.GetValueTable(Code(row.id), &table), int(row.values.size()));
         for (size_t i = 0; i < row.values.size(); ++i) {
-            EXPECT_EQ(table[i].value, row.values[i]);
+            EXPECT_EQ(int(table[i].value), row.values[i]);
             EXPECT_STREQ(table[i].name, row.names[i].c_str());
             EXPECT_STREQ(table[i].shortName, row.names[i].c_str()) << "the short name is the name";
             EXPECT_STREQ(table[i].key, i < row.keys.size() ? row.keys[i].c_str() : "");
@@ -200,13 +200,13 @@ TEST_F(PositionTest, PickedValuesBuildTheStoredMaps) {
         ASSERT_EQ(cond.SetSubValues(Code(row.id), &values, row.keep, 0), 1);
         const ConditionRecord* r = cond.GetHeader();
         const SubCondition& item = r->items[r->header.subCount - 1];
-        EXPECT_EQ(item.id, row.id);
+        EXPECT_EQ(+item.id, row.id);
         EXPECT_EQ(item.flags, row.keep ? 0xC0 : 0x80);
         EXPECT_EQ(std::vector<BYTE>(item.data, item.data + item.dataLength), row.data);
     }
     // The digits item got its parsed flags.
     const SubCondition& digits = cond.GetHeader()->items[cond.GetHeader()->header.subCount - 1];
-    ASSERT_EQ(digits.extraLength, 10u);
+    ASSERT_EQ(+digits.extraLength, 10u);
     EXPECT_EQ(std::vector<BYTE>(digits.extra, digits.extra + 10),
               (std::vector<BYTE>{1, 1, 0, 0, 0, 1, 0, 0, 0, 0}));
     CUIntArray none;

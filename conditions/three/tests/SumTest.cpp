@@ -140,7 +140,7 @@ TEST_F(SumTest, ValueTablesAndNames) {
         ValueItem* table = nullptr;
         ASSERT_EQ(cond.GetValueTable(Code(row.id), &table), int(row.values.size()));
         for (size_t i = 0; i < row.values.size(); ++i) {
-            EXPECT_EQ(table[i].value, row.values[i]);
+            EXPECT_EQ(int(table[i].value), row.values[i]);
             EXPECT_STREQ(table[i].name, row.names[i].c_str());
         }
         cond.FreeValueTable(&table);

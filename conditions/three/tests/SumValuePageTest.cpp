@@ -66,7 +66,7 @@ TEST(SumValuePage, EachZoneCountKeepsItsOwnRecord) {
     const SumZoneRecord* r = page.Zone(6);
     const BYTE* b = reinterpret_cast<const BYTE*>(r);
     EXPECT_EQ(std::vector<BYTE>(b, b + 12), (std::vector<BYTE>{1, 1, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(page.Zone(4)->enabled, 0) << "the three-zone record is untouched";
+    EXPECT_EQ(+page.Zone(4)->enabled, 0) << "the three-zone record is untouched";
 
     SelectZoneTab(page, 0);
     EXPECT_EQ(page.IsDlgButtonChecked(1162), 0u) << "the view follows the tab's own record";
@@ -75,8 +75,8 @@ TEST(SumValuePage, EachZoneCountKeepsItsOwnRecord) {
     EXPECT_EQ(page.IsDlgButtonChecked(1164) + page.IsDlgButtonChecked(1166), 2u);
     driver.Click(1172);
     driver.Click(1171);
-    EXPECT_EQ(r->keep, 0);
-    EXPECT_EQ(r->inTolerance, 1);
+    EXPECT_EQ(+r->keep, 0);
+    EXPECT_EQ(+r->inTolerance, 1);
 
     // A stored item is taken into its record; the three-zone view stays shown.
     const BYTE stored[12] = {1, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0};

@@ -51,9 +51,9 @@ TEST(ThreeClass, ValueTablesAndNames) {
     ValueItem* table = nullptr;
     ASSERT_EQ(dzx->GetValueTable(5, &table), 27);
     EXPECT_STREQ(table[5].name, "小中大");
-    EXPECT_EQ(table[5].value, 12);
+    EXPECT_EQ(int(table[5].value), 12);
     EXPECT_STREQ(table[26].name, "大大大");
-    EXPECT_EQ(table[26].value, 222);
+    EXPECT_EQ(int(table[26].value), 222);
     dzx->FreeValueTable(&table);
     EXPECT_EQ(table, nullptr);
     ASSERT_EQ(route->GetValueTable(5, &table), 27);

@@ -76,7 +76,7 @@ TEST_F(ThreeStateDlg, NewConditionRefusalsAndOk) {
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(DataText(count), "1-2");
     EXPECT_EQ(count->flags, COND_ENABLED | COND_KEEP);
-    ASSERT_EQ(count->extraLength, 10u);
+    ASSERT_EQ(+count->extraLength, 10u);
     EXPECT_EQ(count->extra[1] + count->extra[2], 2);
     const SubCondition* shape = Item(c.get(), 4);
     ASSERT_NE(shape, nullptr);

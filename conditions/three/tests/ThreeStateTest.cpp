@@ -136,11 +136,11 @@ TEST_F(History, TablesNamesParsingAndPicks) {
     ASSERT_EQ(c->GetValueTable(5, &table), 27);
     EXPECT_STREQ(table[0].name, "重重重");
     EXPECT_STREQ(table[5].name, "重斜跳");
-    EXPECT_EQ(table[5].value, 12);
+    EXPECT_EQ(int(table[5].value), 12);
     EXPECT_EQ(table[5].key[0], 'F');
     EXPECT_STREQ(table[13].name, "斜斜斜");
-    EXPECT_EQ(table[13].value, 111);
-    EXPECT_EQ(table[26].value, 222);
+    EXPECT_EQ(int(table[13].value), 111);
+    EXPECT_EQ(int(table[26].value), 222);
     EXPECT_EQ(table[26].key[0], '#');
     c->FreeValueTable(&table);
     EXPECT_EQ(TableText(c.get(), 6),
@@ -171,13 +171,13 @@ TEST_F(History, TablesNamesParsingAndPicks) {
         const SubCondition* item = Item(c.get(), r.id);
         std::vector<int> values;
         if (r.id <= 3) {
-            EXPECT_EQ(item->extraLength, r.ok ? 10u : 0u);
+            EXPECT_EQ(+item->extraLength, r.ok ? 10u : 0u);
             for (DWORD i = 0; i < item->extraLength; ++i)
                 if (item->extra[i])
                     values.push_back(int(i));
         } else if (item->extra) {
             const int32_t* list = reinterpret_cast<const int32_t*>(item->extra);
-            EXPECT_EQ(item->extraLength, 4u + 4u * uint32_t(list[0]));
+            EXPECT_EQ(+item->extraLength, 4u + 4u * uint32_t(list[0]));
             values.assign(list + 1, list + 1 + list[0]);
         }
         EXPECT_EQ(values, r.values);

@@ -121,6 +121,12 @@ TEST(TwoState, PickedValues) {
     EXPECT_EQ(std::vector<int>(run->data, run->data + run->dataLength), (std::vector<int>{0, 1, 1}));
     CString text;
     EXPECT_STREQ(*odd->Describe(&text, 3), "偶连,奇连");
+    // 非奇偶连 is value -1: it lands in the map's first byte.
+    CUIntArray neither = Values({UINT(-1)});
+    ASSERT_EQ(odd->SetSubValues(3, &neither, TRUE, 0), 1);
+    run = Item(odd.get(), 3);
+    EXPECT_EQ(std::vector<int>(run->data, run->data + run->dataLength), (std::vector<int>{1, 0, 0}));
+    EXPECT_STREQ(*odd->Describe(&text, 3), "非奇偶连");
 }
 
 TEST(TwoState, ExtractValues) {

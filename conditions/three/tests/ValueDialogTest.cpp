@@ -176,7 +176,7 @@ TEST(ValueDialogs, DistanceDialogAnyDistanceAndTextRows) {
     EXPECT_EQ(texts[1].rfind("子条件[距离和]输入错误：", 0), 0u) << texts[1];
     const SubCondition* any = Item(cond.get(), 259);
     ASSERT_NE(any, nullptr);
-    ASSERT_EQ(any->dataLength, 100u);
+    ASSERT_EQ(+any->dataLength, 100u);
     DistanceAnyRecord r;
     std::memcpy(&r, any->data, sizeof r);
     EXPECT_EQ(r.distances[2] + r.counts[2] + r.enabled + r.keep, 4u);

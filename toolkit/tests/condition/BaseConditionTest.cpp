@@ -323,8 +323,8 @@ TEST_F(BaseConditionTest, CheckDrawTexts) {
         FilterResult r;
         std::memset(&r, 0x55, sizeof r);
         EXPECT_EQ(c.result, m_cond->CheckDraw(3, &r, c.keep));
-        EXPECT_EQ(c.itemCount, r.itemCount);
-        EXPECT_EQ(c.errorCount, r.errorCount);
+        EXPECT_EQ(+c.itemCount, +r.itemCount);
+        EXPECT_EQ(+c.errorCount, +r.errorCount);
         EXPECT_EQ(CString(c.text), CString(r.text));
         for (size_t i = 0; i < c.passed.size(); ++i)
             EXPECT_EQ(c.passed[i], m_cond->GetHeader()->items[i].flags & COND_PASSED) << "item " << i;
@@ -345,7 +345,7 @@ TEST_F(BaseConditionTest, CheckDrawTextStopsAtTheLastWholeItemThatFits) {
     std::string text(r.text);
     EXPECT_LE(text.size(), 8191u);
     EXPECT_EQ(']', text.back()) << "the text ends with a whole item";
-    EXPECT_EQ(255, r.errorCount);
+    EXPECT_EQ(255, +r.errorCount);
 }
 
 TEST_F(BaseConditionTest, HistoryPathsCompareWithTheDrawsBeforeThePeriod) {
@@ -420,7 +420,7 @@ TEST_F(BaseConditionTest, AttachedRecordIsBorrowedNotFreed) {
     ASSERT_EQ(1, m_cond->AttachRecord(&member));
     m_cond->Destroy(1);  // destroyed while attached: the member's lists stay
     m_cond = new CToyCondition;
-    EXPECT_EQ(2, member.items[0].id);
+    EXPECT_EQ(2, +member.items[0].id);
     ZovFree(member.items);
 }
 
@@ -439,6 +439,9 @@ TEST_F(BaseConditionTest, SubMapSetsTheBytesOfTheValues) {
         {"base 1", {2}, 4, 1, FALSE, std::string("\0\0\0\1", 4)},
         {"values outside the map are skipped", {0, 7, 4}, 4, 1, FALSE, std::string("\0\1\0\0", 4)},
         {"reversed past the start skipped", {5}, 3, 0, TRUE, std::string("\0\0\0", 3)},
+        {"a value below 0 lands at base + v", {UINT(-1), 1}, 4, 1, FALSE, std::string("\1\0\1\0", 4)},
+        {"reversed, below 0", {UINT(-1)}, 3, 1, TRUE, std::string("\0\0\1", 3)},
+        {"below the base skipped", {UINT(-2)}, 3, 1, FALSE, std::string("\0\0\0", 3)},
     };
     SubCondition* item = m_cond->AddSubCondition(1, nullptr);
     ASSERT_NE(nullptr, item);
@@ -473,7 +476,7 @@ TEST_F(BaseConditionTest, SubListWritesTheValuesAsText) {
         for (UINT v : c.values)
             values.Add(v);
         EXPECT_EQ(c.result, m_cond->SetSubList(item, &values, c.width));
-        EXPECT_EQ(c.data.size(), item->dataLength);
+        EXPECT_EQ(c.data.size(), +item->dataLength);
         if (c.result)
             EXPECT_EQ(c.data, std::string(reinterpret_cast<char*>(item->data), item->dataLength));
         else
@@ -492,7 +495,7 @@ TEST_F(BaseConditionTest, AddSubConditionReusesTheIdAndDropsTheLevelTolerance) {
     values.Add(4);
     m_cond->SetSubList(first, &values, 0);
     ASSERT_EQ(1, m_cond->ParseSub(first));
-    EXPECT_EQ(10u, first->extraLength);
+    EXPECT_EQ(10u, +first->extraLength);
     SetTolerance(m_cond, "1", {1});
 
     int drop = 0;
@@ -526,7 +529,7 @@ TEST_F(BaseConditionTest, ParseSubRefusalLeavesNoExtra) {
     std::memcpy(item->data, "1-x", 4);
     EXPECT_EQ(0, m_cond->ParseSub(item));
     EXPECT_EQ(nullptr, item->extra);
-    EXPECT_EQ(0u, item->extraLength);
+    EXPECT_EQ(0u, +item->extraLength);
     std::memcpy(item->data, "1234", 4);  // no NUL inside the data
     EXPECT_EQ(1, m_cond->ParseSub(item));
 }

@@ -146,7 +146,7 @@ TEST_F(ConditionBlockTest, LoadReadsItemsOfBothFormsAndStopsAtBlockEnd) {
             EXPECT_EQ(nullptr, r->tolerance);
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(kItems[size_t(i)].name);
-            EXPECT_EQ(kItems[size_t(i)].id, r->items[i].id);
+            EXPECT_EQ(+kItems[size_t(i)].id, r->items[i].id);
             EXPECT_STREQ(kItems[size_t(i)].name, r->items[i].name);
             EXPECT_EQ(kItems[size_t(i)].flags, r->items[i].flags);
             EXPECT_EQ(kItems[size_t(i)].format, r->items[i].format);

@@ -39,7 +39,7 @@ TEST(ToyConditionTest, RunsThroughTheEngineSequence) {
     cond->Describe(&text, COND_WHOLE);
     EXPECT_EQ(CString("@[单数]\r\n#[奇偶]奇\r\n#[号码]1,3\r\n"), text);
     const SubCondition& typed = cond->GetHeader()->items[1];
-    ASSERT_EQ(10u, typed.extraLength) << "the parsed extra comes back from the file";
+    ASSERT_EQ(10u, +typed.extraLength) << "the parsed extra comes back from the file";
     EXPECT_EQ(1, typed.extra[3]);
 
     struct Ticket {
