@@ -19,15 +19,6 @@ namespace conbtn {
 
 namespace {
 
-#pragma pack(push, 1)
-struct DisplayItem {
-    DWORD typeId;
-    char caption[32];
-    BYTE state;
-};
-#pragma pack(pop)
-static_assert(sizeof(DisplayItem) == 37, "display item records are 37 bytes");
-
 void AppendRuns(CMenu& menu, const Buttons& buttons, const char* title) {
     for (size_t first = 0, number = 1; first < buttons.size(); first += 9, ++number) {
         CMenu sub;
@@ -91,18 +82,18 @@ std::vector<Item> ReadItems(int configId) {
     IConfig* config = TheFilterApp().config;
     if (!config)
         return items;
-    std::vector<DisplayItem> records(kMaxRecords);
-    for (DisplayItem& r : records)
-        r = DisplayItem{0, {}, 1};
-    int length = config->GetValue(configId, records.data(), int(records.size() * sizeof(DisplayItem)));
-    int count = length > 0 ? std::min<int>(length / int(sizeof(DisplayItem)), kMaxRecords) : 0;
+    std::vector<DisplayItemRecord> records(kMaxRecords);
+    for (DisplayItemRecord& r : records)
+        r = DisplayItemRecord{0, {}, DISPLAY_ITEM_SHOWN};
+    int length = config->GetValue(configId, records.data(), int(records.size() * sizeof(DisplayItemRecord)));
+    int count = length > 0 ? std::min<int>(length / int(sizeof(DisplayItemRecord)), kMaxRecords) : 0;
     for (int i = 0; i < count; ++i) {
-        const DisplayItem& r = records[size_t(i)];
-        if (r.state != 1)
+        const DisplayItemRecord& r = records[size_t(i)];
+        if (r.state != DISPLAY_ITEM_SHOWN)
             continue;
         char caption[33] = {};
         std::memcpy(caption, r.caption, 32);
-        items.push_back(Item{UINT(r.typeId), CString(caption)});
+        items.push_back(Item{UINT(r.id), CString(caption)});
     }
     return items;
 }
@@ -170,7 +161,7 @@ int RunArrange(CWnd* parent, UINT command, int settingsId) {
         return 0;
     auto* arrange = static_cast<IArrange*>(object);
     CBitmap tiles[4];
-    int mode = 3;
+    int mode = ARRANGE_TREE;
     if (command == ID_ARRANGE) {
         const char* names[4] = {"ArrDml75.bmp", "ArrSel75.bmp", "ArrDrg75.bmp", "ArrHnt75.bmp"};
         for (int i = 0; i < 4; ++i)
@@ -178,7 +169,7 @@ int RunArrange(CWnd* parent, UINT command, int settingsId) {
         arrange->SetTileBitmaps(tiles[0], tiles[1], tiles[2], tiles[3]);
         arrange->SetTitle("排列条件按钮");
         arrange->SetAreaCaptions("排列条件按钮(用鼠标拖动条件按钮可以改变条件排列位置)", "");
-        mode = 2;
+        mode = ARRANGE_TILE_RECORDS;
     } else {
         arrange->SetTitle("缩水条件显示设置");
         arrange->SetAreaCaptions("显示的项目", "");

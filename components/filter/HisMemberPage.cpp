@@ -4,6 +4,7 @@
 #include "components/filter/HisDialogSupport.h"
 #include "components/filter/HisMemberDlg.h"
 #include "interfaces/ConfigIds.h"
+#include "interfaces/IArrange.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/Lottery.h"
@@ -38,16 +39,6 @@ const DialogTemplate& PageTemplate() {
         }};
     return tpl;
 }
-
-// A display item record of configuration items 4200 and 4212.
-#pragma pack(push, 1)
-struct DisplayItem {
-    DWORD typeId;
-    char caption[32];
-    BYTE state;
-};
-#pragma pack(pop)
-static_assert(sizeof(DisplayItem) == 37, "display item records are 37 bytes");
 
 bool Offered(const ConditionDescriptor* d) {
     if (!d || (d->flags & CATALOGUE_NOT_HISTORY))
@@ -93,12 +84,12 @@ void CHisMemberPage::CollectTypes() {
     IDrawData* draws = TheFilterApp().drawData;
     if (m_record->base.header.FCID == HISTORY_FCID_FIVE && draws && draws->GetFamily(0) != int(FAMILY_DIGIT))
         item = CFG_TAIL_CONDITION_BUTTONS;
-    std::vector<DisplayItem> records(128);
-    std::memset(records.data(), 0, records.size() * sizeof(DisplayItem));
-    int length = config->GetValue(item, records.data(), int(records.size() * sizeof(DisplayItem)));
-    int count = length > 0 ? length / int(sizeof(DisplayItem)) : 0;
+    std::vector<DisplayItemRecord> records(128);
+    std::memset(records.data(), 0, records.size() * sizeof(DisplayItemRecord));
+    int length = config->GetValue(item, records.data(), int(records.size() * sizeof(DisplayItemRecord)));
+    int count = length > 0 ? length / int(sizeof(DisplayItemRecord)) : 0;
     for (int i = 0; i < count && i < 100; ++i) {
-        WORD type = WORD(records[size_t(i)].typeId);
+        WORD type = WORD(records[size_t(i)].id);
         if (Offered(config->FindCatalogueEntry(type, -1)))
             m_types.push_back(type);
     }

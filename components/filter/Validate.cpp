@@ -5,6 +5,7 @@
 #include "interfaces/HostServices.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDrawData.h"
+#include "interfaces/IKLine.h"
 #include "interfaces/IParse.h"
 #include "interfaces/IZovFilter.h"
 #include "interfaces/IZovGridCtrl.h"
@@ -625,9 +626,53 @@ BOOL CValidateDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
         OpenDetail(reinterpret_cast<const NMLISTVIEW*>(lParam)->iItem);
         return TRUE;
     }
-    // The K-line charts of the bottom row need the K-line component, which the suite does not
-    // provide yet: a click on "查看" shows nothing.
+    if (h && h->idFrom == IDC_GRID && int(h->code) == NM_CLICK) {
+        const auto* item = reinterpret_cast<const NMLISTVIEW*>(lParam);
+        if (!m_rowDraws.empty() && item->iItem == int(m_rowDraws.size()) + 2)
+            ShowChart(item->iSubItem);
+    }
     return CBaseDialog::OnNotify(wParam, lParam, result);
+}
+
+void CValidateDlg::ShowChart(int column) {
+    const char* title = nullptr;
+    switch (column) {
+    case COL_GAP:
+        title = "条件正确遗漏详细信息";
+        break;
+    case COL_CORRECT:
+        title = "条件正确数详细信息";
+        break;
+    case COL_ERRORS:
+        title = "条件错误数详细信息";
+        break;
+    default:
+        return;
+    }
+    IZovMain* host = TheFilterApp().host;
+    if (!host)
+        return;
+    ComponentKey key = KLineComponentKey();
+    void* object = nullptr;
+    if (!host->CreateInstance(&key, &object) || !object)
+        return;
+    auto* chart = static_cast<IKLine*>(object);
+    chart->Initialize(host);
+    chart->SetTitle(title);
+    int open = 0;
+    if (column == COL_GAP) {
+        for (size_t i = 0; i < m_correctDraws.size(); ++i)
+            chart->AddPoint(m_correctDraws[i], m_correctGaps[i]);
+        open = m_openGap;
+    } else {
+        // "--" rows checked nothing: they chart as 0.
+        const std::vector<int>& values = column == COL_CORRECT ? m_rowCorrect : m_rowErrors;
+        for (size_t i = 0; i < m_rowDraws.size(); ++i)
+            chart->AddPoint(m_rowDraws[i], std::max(0, values[i]));
+    }
+    chart->SetCurrentOmission(open);
+    chart->DoModal();
+    host->ReleaseInstance(&object);
 }
 
 // ---- component

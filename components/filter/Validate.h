@@ -77,6 +77,8 @@ public:
     // The file filter read from path (what "浏览" does after the file dialog).
     void LoadFileFilter(const char* path);
     void OpenDetail(int row);
+    // The K-line chart of the 详细信息 row's column (正确遗漏, 正确数 or 错误数); other columns show nothing.
+    void ShowChart(int column);
     IZovGridCtrl* Grid() const { return m_grid; }
     IZovFilter* FileFilter() const { return m_fileFilter; }
     // Chart arrays of the last run.

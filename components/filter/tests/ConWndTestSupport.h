@@ -1,13 +1,17 @@
 #pragma once
 #include "components/filter/tests/FilterTestSupport.h"
+#include "components/services/ServicesModule.h"
 #include "interfaces/ConfigIds.h"
+#include "interfaces/IArrange.h"
 #include "interfaces/ICodeData.h"
 #include "interfaces/IFilterWnd.h"
 #include "interfaces/IGridCtrlWnd.h"
+#include "interfaces/IKLine.h"
 #include "interfaces/IZovConWnd.h"
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
 #include <cstring>
+#include <set>
 #include <vector>
 
 // Configuration with condition buttons (4200, 4212) and a family config base.
@@ -71,6 +75,12 @@ public:
         return FilterHost::GetInterface(service);
     }
     int CreateInstance(const ComponentKey* key, void** out) override {
+        if (services && (*key == ArrangeKey() || *key == KLineComponentKey())) {
+            if (!zovother::CreateServiceObject(key, out))
+                return 0;
+            m_serviceObjects.insert(*out);
+            return 1;
+        }
         if (*key != buttonType.key)
             return FilterHost::CreateInstance(key, out);
         *out = static_cast<ICondition*>(new CButtonCondition);
@@ -78,8 +88,16 @@ public:
         ++m_created;
         return 1;
     }
+    int ReleaseInstance(void** object) override {
+        if (object && m_serviceObjects.erase(*object))
+            return zovother::ReleaseServiceObject(object);
+        return FilterHost::ReleaseInstance(object);
+    }
     ButtonConfig m_config2;
     ConditionDescriptor buttonType{};
+    // Serves the arrangement and K-line components of the real ZovOther core.
+    bool services = false;
+    std::set<void*> m_serviceObjects;
 };
 
 // The result grid of a filter window: keeps what it is given and hands out a fixed block.

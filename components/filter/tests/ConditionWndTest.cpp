@@ -4,6 +4,8 @@
 #include "components/filter/ConditionGroupDlg.h"
 #include "components/filter/ZovConWnd.h"
 #include "components/filter/tests/ConWndTestSupport.h"
+#include "components/services/arrange/ArrangeTileDlg.h"
+#include "components/services/arrange/ArrangeTreeDlg.h"
 #include "platform/File.h"
 #include "platform/Menu.h"
 #include "platform/Path.h"
@@ -212,6 +214,46 @@ TEST_F(ConWndFixture, OverflowButtonsGoToTheMoreMenu) {
     EXPECT_STREQ(entries[0].text.GetString(), "条件5");
     EXPECT_STREQ(entries[26].text.GetString(), "排列设置...");
     EXPECT_EQ(entries[27].id, UINT(conbtn::ID_DISPLAY));
+}
+
+TEST_F(ConWndFixture, ButtonSettingsRunTheArrangeDialogsAndRebuildOnOk) {
+    host.services = true;
+    CZovConWnd* w = Make(4);
+    ASSERT_TRUE(w);
+    CConditionWnd* wnd = w->Window();
+    ASSERT_EQ(wnd->CurrentButtons().size(), 3u);
+    struct Case {
+        UINT command;
+        bool tiles;
+        const char* title;
+        int result;
+        int stored; // buttons the dialog leaves in 4200
+        size_t buttonsAfter;
+    };
+    const Case cases[] = {
+        {conbtn::ID_ARRANGE, true, "排列条件按钮", IDCANCEL, 7, 3},
+        {conbtn::ID_DISPLAY, false, "缩水条件显示设置", IDCANCEL, 7, 3},
+        {conbtn::ID_DISPLAY, false, "缩水条件显示设置", IDOK, 4, 4},
+        {conbtn::ID_ARRANGE, true, "排列条件按钮", IDOK, 6, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        bool shown = false;
+        DialogDriver::OnNextModal([&](CDialog* d) {
+            shown = true;
+            EXPECT_EQ(dynamic_cast<zovother::CArrangeTileDlg*>(d) != nullptr, c.tiles);
+            EXPECT_EQ(dynamic_cast<zovother::CArrangeTreeDlg*>(d) != nullptr, !c.tiles);
+            CString title;
+            d->GetWindowText(title);
+            EXPECT_STREQ(title.GetString(), c.title);
+            // What the dialog would store; the window re-reads it only after OK.
+            host.m_config2.SetButtons(CFG_CONDITION_BUTTONS, c.stored);
+            d->EndDialog(c.result);
+        });
+        wnd->RunCommand(c.command);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(wnd->CurrentButtons().size(), c.buttonsAfter);
+    }
 }
 
 TEST_F(ConWndFixture, ListMenusFollowTheSelection) {

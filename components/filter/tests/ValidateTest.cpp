@@ -1,7 +1,9 @@
 #include "components/filter/Validate.h"
 #include "components/filter/tests/ConWndTestSupport.h"
+#include "components/services/kline/KLineDlg.h"
 #include "interfaces/ConfigIds.h"
 #include "platform/File.h"
+#include "platform/ListCtrl.h"
 #include "platform/Path.h"
 #include "testing/DialogDriver.h"
 #include "testing/Doubles/GridCtrlDouble.h"
@@ -98,6 +100,72 @@ TEST_F(ValidateFixture, TwentyDrawsGiveRowsRunsAndStatistics) {
         EXPECT_EQ(dlg->OpenGap(), 0);
         EXPECT_NE(dlg->DetailHeader(1).Find("正确遗漏：1  正确个数：0  错误个数：1  正确率：0.00 %"), -1);
         EXPECT_FALSE(SaveWindowPng(dlg, "filter_validate.png").empty());
+    });
+}
+
+// What the K-line dialog was handed when a click on the 详细信息 row opened it.
+struct ChartSeen {
+    bool shown = false;
+    std::string title;
+    std::vector<DWORD> draws, values;
+    int current = -2;
+};
+
+ChartSeen ClickChartCell(CValidateDlg* dlg, int row, int column) {
+    ChartSeen seen;
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        auto* chart = dynamic_cast<zovother::CKLineDlg*>(d);
+        if (chart) {
+            seen.shown = true;
+            seen.title = chart->title.GetString();
+            seen.draws = *chart->draws;
+            seen.values = *chart->omissions;
+            seen.current = chart->current;
+        }
+        d->EndDialog(IDCANCEL);
+    });
+    NMLISTVIEW nm{};
+    nm.hdr.idFrom = CValidateDlg::IDC_GRID;
+    nm.hdr.code = UINT(NM_CLICK);
+    nm.iItem = row;
+    nm.iSubItem = column;
+    dlg->SendMessage(WM_NOTIFY, WPARAM(CValidateDlg::IDC_GRID), LPARAM(&nm));
+    if (!seen.shown)
+        SetDialogShownHook(nullptr); // no dialog came: the script must not catch a later one
+    return seen;
+}
+
+TEST_F(ValidateFixture, ViewCellsOpenTheKLineChartsOfTheirColumns) {
+    host.services = true;
+    WithDialog([&](CValidateDlg* dlg, DialogDriver& driver) {
+        driver.Click(CValidateDlg::IDC_RUN);
+        const std::string pass = "10100111001000101001"; // fully correct periods, oldest first
+        std::vector<DWORD> every, correct, errors;
+        for (int i = 0; i < 20; ++i) {
+            every.push_back(DWORD(i));
+            correct.push_back(pass[size_t(i)] == '1' ? 1 : 0);
+            errors.push_back(pass[size_t(i)] == '1' ? 0 : 1);
+        }
+        ChartSeen gap = ClickChartCell(dlg, 22, 3);
+        ASSERT_TRUE(gap.shown);
+        EXPECT_EQ(gap.title, "条件正确遗漏详细信息");
+        EXPECT_EQ(gap.draws, (std::vector<DWORD>{0, 2, 5, 6, 7, 10, 14, 16, 19}));
+        EXPECT_EQ(gap.values, (std::vector<DWORD>{0, 1, 2, 0, 0, 2, 3, 1, 2}));
+        EXPECT_EQ(gap.current, 0) << "the last period was fully correct";
+        ChartSeen right = ClickChartCell(dlg, 22, 4);
+        EXPECT_EQ(right.title, "条件正确数详细信息");
+        EXPECT_EQ(right.draws, every);
+        EXPECT_EQ(right.values, correct);
+        EXPECT_EQ(right.current, 0);
+        ChartSeen wrong = ClickChartCell(dlg, 22, 5);
+        EXPECT_EQ(wrong.title, "条件错误数详细信息");
+        EXPECT_EQ(wrong.values, errors);
+        EXPECT_EQ(wrong.current, 0);
+        EXPECT_FALSE(ClickChartCell(dlg, 22, 6).shown) << "the rate column has no chart";
+        EXPECT_FALSE(ClickChartCell(dlg, 21, 3).shown) << "only the 详细信息 row opens charts";
+        EXPECT_TRUE(host.m_serviceObjects.empty()) << "every chart component is released";
+        host.services = false;
+        EXPECT_FALSE(ClickChartCell(dlg, 22, 3).shown) << "without the component nothing is shown";
     });
 }
 
