@@ -111,7 +111,7 @@ BOOL CKLineDlg::OnInitDialog() {
     IZovMain* host = ServicesApp().host;
     const ComponentKey key = ZovGridCtrlKey();
     void* grid = nullptr;
-    if (host && host->CreateInstance(&key, &grid) == 0 && grid) {
+    if (host && host->CreateInstance(&key, &grid) && grid) {
         m_grid = static_cast<IZovGridCtrl*>(grid);
         CRect none(0, 0, 0, 0);
         if (!m_grid->Create(&none, this, IDC_GRID, 0, 0, TRUE)) {

@@ -30,7 +30,7 @@ struct GridHost : servicesfake::FakeHost {
         auto create =
             module ? reinterpret_cast<PFN_DllCreateInstance>(dlsym(module, "DllCreateInstance")) : nullptr;
         *out = nullptr;
-        return create && create(key, out) ? 0 : -1;
+        return create && create(key, out) && *out ? 1 : 0;  // as the host answers: 1 on success
     }
     int ReleaseInstance(void** object) override {
         auto release =
