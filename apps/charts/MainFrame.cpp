@@ -19,7 +19,7 @@
 #include "platform/Shell.h"
 #include "platform/Time.h"
 #include "platform/TreeCtrl.h"
-#include "toolkit/controls/FramePieces.h"
+#include "toolkit/controls/FrameCommon.h"
 #include "toolkit/controls/Skin.h"
 #include <algorithm>
 #include <cstring>

@@ -20,7 +20,7 @@
 #include "platform/Profile.h"
 #include "platform/Shell.h"
 #include "platform/Time.h"
-#include "toolkit/controls/FramePieces.h"
+#include "toolkit/controls/FrameCommon.h"
 #include "toolkit/controls/Skin.h"
 #include <algorithm>
 #include <cstring>

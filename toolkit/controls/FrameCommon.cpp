@@ -1,4 +1,4 @@
-#include "toolkit/controls/FramePieces.h"
+#include "toolkit/controls/FrameCommon.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IZovCmd.h"
 #include "interfaces/IZovPubFunc.h"
