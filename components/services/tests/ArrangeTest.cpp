@@ -133,8 +133,8 @@ TEST(CheckTree, TriStatePropagationAndFixedIds) {
     EXPECT_STREQ(answers.Shown()[0].text, "该项目不能被取消选择");
     const auto stored = Records(host.store.m_user[kId]);
     ASSERT_EQ(stored.size(), 4u);
-    EXPECT_EQ(stored[0].state, 0);
-    EXPECT_EQ(stored[1].state, 1);
+    EXPECT_EQ(+stored[0].state, 0);
+    EXPECT_EQ(+stored[1].state, 1);
     Release(a);
 }
 
@@ -174,7 +174,7 @@ TEST(CheckTree, DraggingAmongSiblings) {
     ASSERT_EQ(stored.size(), 5u);
     const DWORD expected[5] = {1, 3, 2, 4, 5};
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(stored[size_t(i)].id, expected[i]) << "the third of five dropped on the first goes second";
+        EXPECT_EQ(+stored[size_t(i)].id, expected[i]) << "the third of five dropped on the first goes second";
     Release(a);
 }
 
@@ -228,12 +228,12 @@ TEST(ArrangeTreeDlg, FixedColumnsHiddenItemsAndMinimum) {
                  "所有固定列数之和（4）必须小于当前选择的显示列数（4）！请重新设置。");
     const auto stored = Records(host.store.m_user[kId]);
     ASSERT_EQ(stored.size(), 8u);
-    EXPECT_EQ(stored[2].id, 3u) << "the hidden record is stored again at its index";
+    EXPECT_EQ(+stored[2].id, 3u) << "the hidden record is stored again at its index";
     EXPECT_STREQ(stored[1].caption, "第一名");
-    EXPECT_EQ(stored[6].state, DISPLAY_ITEM_FIXED_LEFT);
-    EXPECT_EQ(stored[6].id, 2u);
-    EXPECT_EQ(stored[7].state, DISPLAY_ITEM_FIXED_RIGHT);
-    EXPECT_EQ(stored[7].id, 1u);
+    EXPECT_EQ(+stored[6].state, DISPLAY_ITEM_FIXED_LEFT);
+    EXPECT_EQ(+stored[6].id, 2u);
+    EXPECT_EQ(+stored[7].state, DISPLAY_ITEM_FIXED_RIGHT);
+    EXPECT_EQ(+stored[7].id, 1u);
     Release(a);
 }
 
@@ -259,9 +259,9 @@ TEST(ArrangeTreeDlg, GroupedTreeKeepsFixedItemsShown) {
     EXPECT_EQ(a->DoModal(0x104), IDOK) << "only the low byte of the mode counts";
     const auto stored = Records(host.store.m_user[kId]);
     ASSERT_EQ(stored.size(), 4u);
-    EXPECT_EQ(stored[1].id, 1u);
+    EXPECT_EQ(+stored[1].id, 1u);
     EXPECT_STREQ(stored[1].caption, "甲");
-    EXPECT_EQ(stored[1].state, 1) << "a fixed item is stored shown even when unticked";
+    EXPECT_EQ(+stored[1].state, 1) << "a fixed item is stored shown even when unticked";
     Release(a);
 }
 
@@ -351,9 +351,9 @@ TEST(ArrangeTileDlg, DraggingTilesWithTheMouse) {
     EXPECT_EQ(a->DoModal(ARRANGE_TILE_RECORDS), IDOK);
     const auto stored = Records(host.store.m_user[kId]);
     ASSERT_EQ(stored.size(), 6u);
-    EXPECT_EQ(stored[0].id, 5u);
-    EXPECT_EQ(stored[5].id, 9u) << "a kept record is written after the shown tiles";
-    EXPECT_EQ(stored[5].state, 0);
+    EXPECT_EQ(+stored[0].id, 5u);
+    EXPECT_EQ(+stored[5].id, 9u) << "a kept record is written after the shown tiles";
+    EXPECT_EQ(+stored[5].state, 0);
     EXPECT_EQ(host.store.m_user[kId + 1].size(), sizeof(TileListEntry));
     Release(a);
 }
