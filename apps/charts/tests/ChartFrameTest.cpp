@@ -1,5 +1,6 @@
 #include "apps/charts/ChartView.h"
 #include "apps/charts/DisplaySettingsDlg.h"
+#include "components/codedata/CodeData.h"
 #include "apps/charts/MainFrame.h"
 #include "apps/charts/Resources.h"
 #include "apps/charts/VezadApp.h"
@@ -333,8 +334,8 @@ TEST_F(ChartFrame, LotterySwitchKeepsEachLotterysChart) {
 TEST_F(ChartFrame, TransferredSetsArriveOnlyAsLiveHandles) {
     // A raw pointer value or a stale handle finds nothing.
     EXPECT_EQ(Frame()->SendMessage(WM_CHART_TRANSFER, 101, LPARAM(0x1234)), 0);
-    charttest::EngineDouble stand{"ICodeData"}; // any object: only its handle travels
-    auto* codes = reinterpret_cast<ICodeData*>(&stand);
+    CCodeData set; // an empty set: only its handle travels
+    ICodeData* codes = &set;
     const LPARAM handle = OpenCodeSetHandle(codes);
     EXPECT_EQ(Frame()->SendMessage(WM_CHART_TRANSFER, 102, handle), 0) << "other codes are ignored";
     EXPECT_EQ(Frame()->SendMessage(WM_CHART_TRANSFER, 101, handle), 1);

@@ -33,7 +33,8 @@ public:
         if (it == from.end())
             return 0;
         const int n = std::min(size, int(it->second.size()));
-        std::memcpy(out, it->second.data(), size_t(n));
+        if (n > 0)
+            std::memcpy(out, it->second.data(), size_t(n));
         return n;
     }
     std::map<int, std::vector<uint8_t>> m_user, m_system;
