@@ -9,6 +9,7 @@
 #include "interfaces/Lottery.h"
 #include "testing/Doubles/ConfigDouble.h"
 #include "testing/Doubles/DrawDataDouble.h"
+#include "testing/Doubles/PubFuncDouble.h"
 #include "toolkit/ComponentFactory.h"
 #include "toolkit/condition/BaseCondition.h"
 #include "tools/skip/SkipApp.h"
@@ -153,6 +154,17 @@ public:
     void Destroy(BOOL) override {}
 };
 
+// The public functions: the folder choice answers folder (null: cancelled).
+class SkipPubFunc : public doubles::PubFuncDouble {
+public:
+    const char* BrowseFolder(const char* title, CWnd*, const char*, const char*, int) override {
+        lastTitle = title ? title : "";
+        return folder.empty() ? nullptr : folder.c_str();
+    }
+    const char* GetIssueLabel(int) override { return "福彩3D-2026001期-"; }
+    std::string folder, lastTitle;
+};
+
 // The components the engine makes: number sets, the test conditions and the module's own.
 inline const toolkit::FactoryTable& CodeTable() {
     static const toolkit::FactoryEntry entries[] = {toolkit::MakeFactoryEntry<CCodeData, ICodeData>("ICodeData")};
@@ -237,6 +249,8 @@ public:
             return &parseMain;
         case HOST_SVC_PARSE_ALT:
             return &parseAlt;
+        case HOST_SVC_PUBFUNC:
+            return &pubFunc;
         default:
             return nullptr;
         }
@@ -266,6 +280,7 @@ public:
     doubles::DrawDataDouble draws;
     CParse parseMain, parseAlt;
     PredicateFilter filter;
+    SkipPubFunc pubFunc;
     std::map<std::string, int> created;
 };
 
