@@ -240,6 +240,7 @@ public:
     std::string TempFolder() { return config.m_paths[6]; }
 
     void* GetInterface(int service) override {
+        m_asked.push_back(service);
         switch (service) {
         case HOST_SVC_CONFIG:
             return &config;
@@ -282,6 +283,7 @@ public:
     PredicateFilter filter;
     SkipPubFunc pubFunc;
     std::map<std::string, int> created;
+    std::vector<int> m_asked;
 };
 
 // One host for the program, bound to the module as the first window's Initialize would.
