@@ -14,7 +14,8 @@ namespace {
 constexpr DWORD kRadio = BS_AUTORADIOBUTTON | WS_TABSTOP;
 
 std::vector<CString> ChooseFiles(CWnd* owner, const char* ext, const char* filter) {
-    CFileDialog dialog(TRUE, ext, nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST, filter, owner);
+    CFileDialog dialog(TRUE, ext, nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST,
+                       filter, owner);
     std::vector<CString> files;
     if (dialog.DoModal() != IDOK)
         return files;
@@ -61,7 +62,8 @@ const DialogTemplate& CCustomNumbersPage::Template() {
     return tpl;
 }
 
-CCustomNumbersPage::CCustomNumbersPage(CWnd* parent, SkipKindParam* param) : CSkipKindPage(Template(), parent, param) {}
+CCustomNumbersPage::CCustomNumbersPage(CWnd* parent, SkipKindParam* param)
+    : CSkipKindPage(Template(), parent, param) {}
 
 BOOL CCustomNumbersPage::OnInitDialog() {
     CBaseChildDialog::OnInitDialog();
@@ -301,7 +303,8 @@ void CCustomNumbersPage::SaveFiles(UINT command) {
     const std::string defaultName = DefaultFileName();
     if (command == ID_SAVE_LISTS || command == ID_SAVE_BIGBASE) {
         const bool bigBase = command == ID_SAVE_BIGBASE;
-        CFileDialog dialog(FALSE, bigBase ? "prj" : "txt", defaultName.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+        CFileDialog dialog(FALSE, bigBase ? "prj" : "txt", defaultName.c_str(),
+                           OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                            bigBase ? "大底文件(*.prj)|*.prj||" : "Text File (*.txt)|*.txt||", this);
         if (dialog.DoModal() != IDOK)
             return;
@@ -317,7 +320,8 @@ void CCustomNumbersPage::SaveFiles(UINT command) {
         return;
     }
     IZovPubFunc* pub = SkipApp().pubFunc;
-    const char* folder = pub ? pub->BrowseFolder("请选择自定义复试保存的目录", this, nullptr, nullptr, 0) : nullptr;
+    const char* folder =
+        pub ? pub->BrowseFolder("请选择自定义复试保存的目录", this, nullptr, nullptr, 0) : nullptr;
     if (!folder)
         return;
     const std::string base = folder;

@@ -1,6 +1,6 @@
 #pragma once
-#include "tools/skip/KindPages.h"
 #include "toolkit/controls/BaseListCtrl.h"
+#include "tools/skip/KindPages.h"
 #include <vector>
 
 // Dialog 1018: named lists of three-digit numbers (kind 4210), typed, imported, opened and saved

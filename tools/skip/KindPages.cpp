@@ -16,6 +16,11 @@ constexpr DWORD kPageStyle = WS_CHILD | DS_CONTROL | DS_SETFONT;
 constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 constexpr DWORD kRadio = BS_AUTORADIOBUTTON | WS_TABSTOP;
 
+// A page template: a caption-less child of the window, its controls in order.
+DialogTemplate PageTemplate(UINT id, short cx, short cy, std::vector<DialogItem> items) {
+    return DialogTemplate{id, "", 0, 0, cx, cy, kPageStyle, 0, "宋体", 9, std::move(items)};
+}
+
 IConfig* Config() {
     return SkipApp().config;
 }
@@ -35,11 +40,12 @@ LRESULT CSkipKindPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 const DialogTemplate& CNCodeHitsPage::Template() {
     static const DialogTemplate tpl = [] {
-        DialogTemplate t{IDD, "", 0, 0, 400, 44, kPageStyle, 0, "宋体", 9, {}};
+        DialogTemplate t = PageTemplate(IDD, 400, 44, {});
         t.items.push_back({IDC_GROUP, "Button", "奖号在N码中出现的个数", 4, 2, 392, 38, BS_GROUPBOX});
         static const char* const captions[8] = {"0个", "1个", "2个", "3个", "4个", "5个", "6个", "7个"};
         for (int j = 0; j < 8; ++j)
-            t.items.push_back({UINT(IDC_COUNT0 + j), "Button", captions[j], short(12 + j * 32), 17, 30, 12, kCheck});
+            t.items.push_back(
+                {UINT(IDC_COUNT0 + j), "Button", captions[j], short(12 + j * 32), 17, 30, 12, kCheck});
         t.items.push_back({IDC_ONCE, "Button", "重复数字算1个", 284, 11, 100, 12, kRadio | WS_GROUP});
         t.items.push_back({IDC_SEVERAL, "Button", "重复数字算多个", 284, 25, 100, 12, kRadio});
         return t;
@@ -47,7 +53,8 @@ const DialogTemplate& CNCodeHitsPage::Template() {
     return tpl;
 }
 
-CNCodeHitsPage::CNCodeHitsPage(CWnd* parent, SkipKindParam* param) : CSkipKindPage(Template(), parent, param) {}
+CNCodeHitsPage::CNCodeHitsPage(CWnd* parent, SkipKindParam* param)
+    : CSkipKindPage(Template(), parent, param) {}
 
 BOOL CNCodeHitsPage::OnInitDialog() {
     CBaseChildDialog::OnInitDialog();
@@ -117,28 +124,20 @@ const std::vector<unsigned> kAttributeCodes[5] = {{1, 2}, {3, 4}, {5, 6}, {7, 8,
 } // namespace
 
 const DialogTemplate& CCustomCombinationPage::Template() {
-    static const DialogTemplate tpl{IDD,
-                                    "",
-                                    0,
-                                    0,
-                                    400,
-                                    44,
-                                    kPageStyle,
-                                    0,
-                                    "宋体",
-                                    9,
-                                    {
-                                        {IDC_GROUP, "Button", "自定义组合遗漏", 4, 2, 392, 38, BS_GROUPBOX},
-                                        {kStatic, "Static", "百位", 12, 18, 20, 10, 0},
-                                        {IDC_HUNDREDS, "ComboBox", "", 34, 15, 44, 100, CBS_DROPDOWNLIST | WS_TABSTOP},
-                                        {kStatic, "Static", "十位", 86, 18, 20, 10, 0},
-                                        {IDC_TENS, "ComboBox", "", 108, 15, 44, 100, CBS_DROPDOWNLIST | WS_TABSTOP},
-                                        {kStatic, "Static", "个位", 160, 18, 20, 10, 0},
-                                        {IDC_UNITS, "ComboBox", "", 182, 15, 44, 100, CBS_DROPDOWNLIST | WS_TABSTOP},
-                                        {IDC_ALL, "Button", "显示全部组合", 236, 17, 64, 12, kCheck},
-                                        {IDC_REPEAT, "Button", "允许重复", 306, 11, 60, 12, kRadio | WS_GROUP},
-                                        {IDC_NO_REPEAT, "Button", "不允许重复", 306, 25, 60, 12, kRadio},
-                                    }};
+    static const DialogTemplate tpl =
+        PageTemplate(IDD, 400, 44,
+                     {
+                         {IDC_GROUP, "Button", "自定义组合遗漏", 4, 2, 392, 38, BS_GROUPBOX},
+                         {kStatic, "Static", "百位", 12, 18, 20, 10, 0},
+                         {IDC_HUNDREDS, "ComboBox", "", 34, 15, 44, 100, CBS_DROPDOWNLIST | WS_TABSTOP},
+                         {kStatic, "Static", "十位", 86, 18, 20, 10, 0},
+                         {IDC_TENS, "ComboBox", "", 108, 15, 44, 100, CBS_DROPDOWNLIST | WS_TABSTOP},
+                         {kStatic, "Static", "个位", 160, 18, 20, 10, 0},
+                         {IDC_UNITS, "ComboBox", "", 182, 15, 44, 100, CBS_DROPDOWNLIST | WS_TABSTOP},
+                         {IDC_ALL, "Button", "显示全部组合", 236, 17, 64, 12, kCheck},
+                         {IDC_REPEAT, "Button", "允许重复", 306, 11, 60, 12, kRadio | WS_GROUP},
+                         {IDC_NO_REPEAT, "Button", "不允许重复", 306, 25, 60, 12, kRadio},
+                     });
     return tpl;
 }
 
@@ -242,17 +241,8 @@ std::vector<uint8_t> ParseCompoundText(const char* text) {
 }
 
 const DialogTemplate& CCustomCompoundPage::Template() {
-    static const DialogTemplate tpl{
-        IDD,
-        "",
-        0,
-        0,
-        400,
-        70,
-        kPageStyle,
-        0,
-        "宋体",
-        9,
+    static const DialogTemplate tpl = PageTemplate(
+        IDD, 400, 70,
         {
             {IDC_EDIT, "Edit", "", 4, 4, 330, 62, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_TABSTOP},
             {IDC_BUFFER, "Edit", "", 0, 0, 10, 10, ES_MULTILINE, 0, WS_VISIBLE},
@@ -260,11 +250,12 @@ const DialogTemplate& CCustomCompoundPage::Template() {
             {IDC_OPEN, "Button", "打开", 340, 20, 54, 14, WS_TABSTOP},
             {IDC_CLEAR, "Button", "清空", 340, 36, 54, 14, WS_TABSTOP},
             {IDC_SAVE, "Button", "保存", 340, 52, 54, 14, WS_TABSTOP},
-        }};
+        });
     return tpl;
 }
 
-CCustomCompoundPage::CCustomCompoundPage(CWnd* parent, SkipKindParam* param) : CSkipKindPage(Template(), parent, param) {}
+CCustomCompoundPage::CCustomCompoundPage(CWnd* parent, SkipKindParam* param)
+    : CSkipKindPage(Template(), parent, param) {}
 
 BOOL CCustomCompoundPage::OnInitDialog() {
     CBaseChildDialog::OnInitDialog();
@@ -286,11 +277,12 @@ void CCustomCompoundPage::OnSize(UINT type, int cx, int cy) {
     CBaseChildDialog::OnSize(type, cx, cy);
     if (!m_edit.GetSafeHwnd())
         return;
-    const int buttonWidth = DialogUnitsToPixels(54), gap = DialogUnitsToPixels(6), edge = DialogUnitsToPixels(4);
+    const int buttonWidth = DialogUnitsToPixels(54), gap = DialogUnitsToPixels(6),
+              edge = DialogUnitsToPixels(4);
     m_edit.MoveWindow(edge, edge, std::max(0, cx - buttonWidth - gap - 2 * edge), std::max(0, cy - 2 * edge));
     int y = edge;
-    for (CWnd* button : {static_cast<CWnd*>(&m_add), static_cast<CWnd*>(&m_open), static_cast<CWnd*>(&m_clear),
-                         static_cast<CWnd*>(&m_save)}) {
+    for (CWnd* button : {static_cast<CWnd*>(&m_add), static_cast<CWnd*>(&m_open),
+                         static_cast<CWnd*>(&m_clear), static_cast<CWnd*>(&m_save)}) {
         button->MoveWindow(cx - edge - buttonWidth, y, buttonWidth, DialogUnitsToPixels(14));
         y += DialogUnitsToPixels(16);
     }
@@ -358,17 +350,8 @@ void CCustomCompoundPage::StoreKindParam() {
 // List settings (1021)
 
 const DialogTemplate& CListSettingsPage::Template() {
-    static const DialogTemplate tpl{
-        IDD,
-        "",
-        0,
-        0,
-        400,
-        44,
-        kPageStyle,
-        0,
-        "宋体",
-        9,
+    static const DialogTemplate tpl = PageTemplate(
+        IDD, 400, 44,
         {
             {IDC_GROUP, "Button", "设置", 4, 2, 392, 38, BS_GROUPBOX},
             {kStatic, "Static", "显示列表数", 12, 18, 42, 10, 0},
@@ -380,7 +363,7 @@ const DialogTemplate& CListSettingsPage::Template() {
             {IDC_DATA_FILTER, "Button", "数据筛选", 268, 10, 50, 12, kCheck},
             {IDC_FILTER_SETTINGS, "Button", "设置", 322, 9, 30, 14, WS_TABSTOP},
             {IDC_THEORY_AFTER_FILTER, "Button", "数据筛选后计算理论值", 268, 25, 112, 12, kCheck},
-        }};
+        });
     return tpl;
 }
 

@@ -1,6 +1,6 @@
 // Entry points of Skip.so: the skip key, then the co-occurrence key once that window is built.
-#include "tools/skip/Skip.h"
 #include "toolkit/ComponentFactory.h"
+#include "tools/skip/Skip.h"
 
 namespace {
 const toolkit::FactoryEntry kEntries[] = {

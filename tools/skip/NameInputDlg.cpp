@@ -2,22 +2,23 @@
 #include "tools/skip/SkipApp.h"
 
 const DialogTemplate& CNameInputDlg::Template() {
-    static const DialogTemplate tpl{IDD,
-                                    "",
-                                    0,
-                                    0,
-                                    180,
-                                    62,
-                                    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER,
-                                    0,
-                                    "宋体",
-                                    9,
-                                    {
-                                        {0xFFFF, "Static", "请输入名字", 8, 8, 100, 10, 0},
-                                        {IDC_NAME, "Edit", "", 8, 20, 164, 14, ES_AUTOHSCROLL | WS_TABSTOP},
-                                        {IDOK, "Button", "确定", 70, 42, 48, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-                                        {IDCANCEL, "Button", "取消", 124, 42, 48, 14, WS_TABSTOP},
-                                    }};
+    static const DialogTemplate tpl{
+        IDD,
+        "",
+        0,
+        0,
+        180,
+        62,
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER,
+        0,
+        "宋体",
+        9,
+        {
+            {0xFFFF, "Static", "请输入名字", 8, 8, 100, 10, 0},
+            {IDC_NAME, "Edit", "", 8, 20, 164, 14, ES_AUTOHSCROLL | WS_TABSTOP},
+            {IDOK, "Button", "确定", 70, 42, 48, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+            {IDCANCEL, "Button", "取消", 124, 42, 48, 14, WS_TABSTOP},
+        }};
     return tpl;
 }
 

@@ -177,8 +177,8 @@ BOOL CSkipEngine::CalcCustomNumbers(SkipRowTable* rows, const SkipKindParam* par
                 continue;
             }
             const int h = int(number / 100), t = int(number / 10 % 10), u = int(number % 10);
-            for (int v : {h * 100 + t * 10 + u, h * 100 + u * 10 + t, t * 100 + h * 10 + u, t * 100 + u * 10 + h,
-                          u * 100 + h * 10 + t, u * 100 + t * 10 + h})
+            for (int v : {h * 100 + t * 10 + u, h * 100 + u * 10 + t, t * 100 + h * 10 + u,
+                          t * 100 + u * 10 + h, u * 100 + h * 10 + t, u * 100 + t * 10 + h})
                 map[v] = 1;
         }
     }

@@ -34,7 +34,8 @@ void SkipKindParam::SetRule(const uint8_t in[NCODE_RULE_SIZE]) {
 }
 
 const char* CombinationLabel(unsigned code) {
-    static const char* const labels[13] = {"", "奇", "偶", "大", "小", "质", "合", "0", "1", "2", "D", "Z", "X"};
+    static const char* const labels[13] = {"",  "奇", "偶", "大", "小", "质", "合",
+                                           "0", "1",  "2",  "D",  "Z",  "X"};
     return code < 13 ? labels[code] : "";
 }
 
@@ -94,7 +95,8 @@ void CSkipEngine::Reset() {
     m_filterChecked = m_filterValid = false;
 }
 
-BOOL CSkipEngine::Compute(SkipItemId kind, SkipRowTable* rows, IZovFilter* filter, const SkipKindParam* param) {
+BOOL CSkipEngine::Compute(SkipItemId kind, SkipRowTable* rows, IZovFilter* filter,
+                          const SkipKindParam* param) {
     IDrawData* draws = SkipApp().drawData;
     if (!draws || !rows || draws->GetDrawCount(DRAW_VIEW_ANALYSIS) <= 0)
         return 0;
@@ -311,12 +313,14 @@ BOOL CSkipEngine::ComputeIndicators(SkipRowTable* rows) {
         else
             row.theoryRate = double(count) / double(universeSize);
         row.rateDeviation = row.appearRate - row.theoryRate;
-        row.theoryCycle = row.theoryRate == 0 ? std::numeric_limits<double>::infinity() : 1.0 / row.theoryRate;
+        row.theoryCycle =
+            row.theoryRate == 0 ? std::numeric_limits<double>::infinity() : 1.0 / row.theoryRate;
         row.theoryOmissionValue = row.curOmission * row.theoryRate;
         row.actualOmissionValue = row.curOmission * row.appearRate;
         row.extremeSkew = row.maxOmission ? double(row.curOmission) / double(row.maxOmission) : 0.0;
         row.theorySkew = double(row.curOmission) / row.theoryCycle;
-        row.actualSkew = (row.avgOmission > -1e-8 && row.avgOmission < 1e-8) ? 0.0 : row.curOmission / row.avgOmission;
+        row.actualSkew =
+            (row.avgOmission > -1e-8 && row.avgOmission < 1e-8) ? 0.0 : row.curOmission / row.avgOmission;
     }
     return 1;
 }
@@ -329,8 +333,9 @@ BOOL CSkipEngine::SelectRows(const SkipRowTable* rows, std::vector<const SkipRow
     for (const SkipRow& row : *rows) {
         if (row.theoryRate > -1.00000001 && row.theoryRate < -0.999999999)
             continue;
-        if (reboundOnly && !(2 * row.avgOmission <= row.prevOmission && row.prevOmission <= 10 * row.avgOmission &&
-                             row.curOmission <= 1.2 * row.avgOmission))
+        if (reboundOnly &&
+            !(2 * row.avgOmission <= row.prevOmission && row.prevOmission <= 10 * row.avgOmission &&
+              row.curOmission <= 1.2 * row.avgOmission))
             continue;
         bool pass = true;
         for (int j = 0; filter && pass && j < SKIP_INDICATOR_COUNT; ++j)

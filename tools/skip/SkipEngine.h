@@ -24,8 +24,8 @@ public:
     BOOL ComputeIndicators(SkipRowTable* rows);
     // out = the rows to show, in row order: impossible items removed, the rebound test, the
     // indicator filter (18 settings, or null). 0 when rows is empty.
-    BOOL SelectRows(const SkipRowTable* rows, std::vector<const SkipRow*>* out, const IndicatorSetting* filter,
-                    BOOL reboundOnly);
+    BOOL SelectRows(const SkipRowTable* rows, std::vector<const SkipRow*>* out,
+                    const IndicatorSetting* filter, BOOL reboundOnly);
     static BOOL MatchIndicator(double value, const IndicatorSetting& setting);
     // Sorts the grid by a block of SORT_KEY_COUNT keys.
     static void ApplySort(IZovGridCtrl* grid, const SortKey* keys);
@@ -38,7 +38,8 @@ public:
 
     // Skip table cache and condition theory.
     void LoadConditionTheory(uint32_t code);
-    int CountConditionTheory(uint32_t code, std::vector<uint32_t>* counts, const std::vector<uint32_t>* values);
+    int CountConditionTheory(uint32_t code, std::vector<uint32_t>* counts,
+                             const std::vector<uint32_t>* values);
     // The cache file of the open lottery view, "" for families without one.
     std::string CacheFilePath();
 

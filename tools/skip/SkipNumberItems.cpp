@@ -22,7 +22,8 @@ namespace {
 constexpr int kNoConditionValue = 900000000;
 
 const char* RankLetter(int value) {
-    static const char* const ranks[14] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "T", "J", "Q", "K"};
+    static const char* const ranks[14] = {"",  "A", "2", "3", "4", "5", "6",
+                                          "7", "8", "9", "T", "J", "Q", "K"};
     return value >= 1 && value <= 13 ? ranks[value] : "";
 }
 
@@ -50,7 +51,8 @@ bool HoldsAll(const uint8_t map[256], const uint8_t* values, int k) {
 // The N-code hit rule: j numbers of the draw inside the item's flag map (a value repeated in the
 // draw counts once with countOnce); a hit when hitCounts[j] is 1. Values at or past the map size
 // are outside the set.
-bool NCodeHit(const uint8_t* flags, int mapSize, const uint8_t* numbers, int n, bool tails, const uint8_t rule[11]) {
+bool NCodeHit(const uint8_t* flags, int mapSize, const uint8_t* numbers, int n, bool tails,
+              const uint8_t rule[11]) {
     int j = 0;
     for (int p = 0; p < n; ++p) {
         const int v = tails ? numbers[p] % 10 : numbers[p];
@@ -121,10 +123,17 @@ BOOL CSkipEngine::CalcNumberSkip(SkipRowTable* rows, int k, int family) {
             const void* mode = AnalysisMode();
             uint32_t count = 0;
             const int tickets = universe->GetCount();
+            const uint8_t* first = combos.At(0, k);
             for (int t = 0; t < tickets; ++t)
                 if (const uint8_t* numbers = universe->GetRecord(t, mode)) {
-                    Presence(numbers, n, false, map);
-                    count += HoldsAll(map, combos.At(0, k), k) ? 1 : 0;
+                    int held = 0;
+                    for (int j = 0; j < k; ++j)
+                        for (int p = 0; p < n; ++p)
+                            if (numbers[p] == first[j]) {
+                                ++held;
+                                break;
+                            }
+                    count += held == k ? 1 : 0;
                 }
             theoryCounts.assign(size_t(combos.count), count);
             ReleaseUniverse(universe);
@@ -212,7 +221,7 @@ BOOL CSkipEngine::CalcNCodeSkip(SkipRowTable* rows, int n, const SkipKindParam* 
     if (combos.count <= 0)
         return 0;
     NCodeItems items;
-    items.mapSize = family == FAMILY_DIGIT ? 10
+    items.mapSize = family == FAMILY_DIGIT  ? 10
                     : family == FAMILY_CARD ? draws->GetMaxNumber(DRAW_VIEW_ANALYSIS) + 1
                                             : 100;
     if (items.mapSize <= 0)

@@ -12,8 +12,8 @@
 
 struct CSkipEngine::Positional {
     int family = 0;
-    int V = 10;          // values per position
-    bool three = true;   // three positions (first, middle, last); else first and last
+    int V = 10;        // values per position
+    bool three = true; // three positions (first, middle, last); else first and last
     int k = 1;
     bool box = false;
 
@@ -33,11 +33,13 @@ struct CSkipEngine::Positional {
         return v >= 0 && v < V ? v : -1;
     }
     std::string Name(int v) const {
-        static const char* const ranks[13] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "T", "J", "Q", "K"};
+        static const char* const ranks[13] = {"A", "2", "3", "4", "5", "6", "7",
+                                              "8", "9", "T", "J", "Q", "K"};
         char text[16];
         if (family == FAMILY_CARD && v < 13)
             return ranks[v];
-        std::snprintf(text, sizeof text, family == FAMILY_FURTHER8 ? "%02d" : "%d", family == FAMILY_FURTHER8 ? v + 1 : v);
+        std::snprintf(text, sizeof text, family == FAMILY_FURTHER8 ? "%02d" : "%d",
+                      family == FAMILY_FURTHER8 ? v + 1 : v);
         return text;
     }
     const char* Separator() const { return family == FAMILY_FURTHER8 ? " " : ""; }

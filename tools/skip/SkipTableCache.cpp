@@ -175,7 +175,8 @@ void CSkipEngine::LoadConditionTheory(uint32_t code) {
     const std::string path = CacheFilePath();
     // Three-digit conditions on the digit lottery are counted on every computation, so a
     // stored copy would never be read.
-    const bool recompute = (code >> 28) == 1 && app.drawData && app.drawData->GetFamily(DRAW_VIEW_LOTTERY) == FAMILY_DIGIT;
+    const bool recompute =
+        (code >> 28) == 1 && app.drawData && app.drawData->GetFamily(DRAW_VIEW_LOTTERY) == FAMILY_DIGIT;
     CSkipTableCache cache;
     cache.SetPath(path);
     if (!recompute && !path.empty() && cache.Find(code, &theoryCounts, &universeSize))
@@ -185,7 +186,8 @@ void CSkipEngine::LoadConditionTheory(uint32_t code) {
         cache.Add(code, &theoryCounts, universeSize);
 }
 
-int CSkipEngine::CountConditionTheory(uint32_t code, std::vector<uint32_t>* counts, const std::vector<uint32_t>* values) {
+int CSkipEngine::CountConditionTheory(uint32_t code, std::vector<uint32_t>* counts,
+                                      const std::vector<uint32_t>* values) {
     CSkipApp& app = SkipApp();
     counts->assign(size_t(std::max(0, itemCount)), 0);
     if (!app.config || !app.host)

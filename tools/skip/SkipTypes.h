@@ -30,10 +30,10 @@ enum : SkipItemId {
 
 // Messages between the skip list window and its kind pages.
 enum : UINT {
-    WM_SKIP_LISTSORTCHANGED = 1174,  // page 1021 to window: the distribution sort code changed
-    WM_SKIP_STOREKINDPARAM = 1175,   // window to a kind page: clear and fill the window's SkipKindParam
+    WM_SKIP_LISTSORTCHANGED = 1174,   // page 1021 to window: the distribution sort code changed
+    WM_SKIP_STOREKINDPARAM = 1175,    // window to a kind page: clear and fill the window's SkipKindParam
     WM_SKIP_STORELISTSETTINGS = 1176, // window to page 1021: write the rows-shown value
-    WM_SKIP_RECOMPUTE = 1177,        // page 1017 to window: compute again with the current SkipKindParam
+    WM_SKIP_RECOMPUTE = 1177,         // page 1017 to window: compute again with the current SkipKindParam
 };
 
 // The indicators in their fixed order: indicator filter rows, list columns (column data =
@@ -110,8 +110,8 @@ struct IndicatorRange {
 };
 struct IndicatorSetting {
     IndicatorRange ranges[INDICATOR_MAX_RANGES]; // 0
-    BYTE keep;                                  // 2400: 1 keep matching rows, 0 drop them
-    BYTE enabled;                               // 2401
+    BYTE keep;                                   // 2400: 1 keep matching rows, 0 drop them
+    BYTE enabled;                                // 2401
     BYTE unused[6];
 };
 // One key of the 400-byte sort block ("DefSort.st", ".sor").
@@ -135,8 +135,8 @@ enum : int { NCODE_RULE_SIZE = 11, COMPOUND_SIZE = 30 };
 
 // What the kind pages hand to the engine; always describes one kind.
 struct SkipKindParam {
-    uint8_t hitCounts[10] = {}; // NCodeHitRule: 1 = a draw with exactly j numbers in the set is a hit
-    uint8_t countOnce = 0;      // NCodeHitRule: 1 = a value repeated in the draw counts once
+    uint8_t hitCounts[10] = {};         // NCodeHitRule: 1 = a draw with exactly j numbers in the set is a hit
+    uint8_t countOnce = 0;              // NCodeHitRule: 1 = a value repeated in the draw counts once
     std::vector<uint32_t> combinations; // CombinationCode per item: (a << 8) | (b << 4) | c
     std::vector<uint8_t> compounds;     // 30 bytes per item: byte p*10+d allows digit d at position p
     std::vector<CustomNumberList> numberLists;

@@ -109,7 +109,8 @@ IndicatorSetting Setting(BYTE keep, std::vector<IndicatorRange> ranges) {
         s.ranges[i] = ranges[i];
     return s;
 }
-IndicatorRange Range(int lowerOp, double lower, int upperOp, double upper, bool hasLower = true, bool hasUpper = true) {
+IndicatorRange Range(int lowerOp, double lower, int upperOp, double upper, bool hasLower = true,
+                     bool hasUpper = true) {
     IndicatorRange r{};
     r.used = 1;
     r.lowerOp = BYTE(lowerOp);
@@ -218,7 +219,8 @@ TEST_F(SkipEngineTest, StraightAndBoxItemsOfOneDraw) {
     EXPECT_STREQ(rows[21].text, "1**");
     EXPECT_STREQ(rows[21].kindName, "单选单码");
     for (int i = 0; i < 30; ++i)
-        EXPECT_EQ(engine.series[size_t(i)][0], (i == 2 || i == 11 || i == 21) ? 1 : 0) << rows[size_t(i)].text;
+        EXPECT_EQ(engine.series[size_t(i)][0], (i == 2 || i == 11 || i == 21) ? 1 : 0)
+            << rows[size_t(i)].text;
     EXPECT_EQ(engine.valueNames.size(), 10u);
 
     engine.Reset();
@@ -330,7 +332,8 @@ TEST_F(SkipEngineTest, OtherFamiliesValuesAndTexts) {
     ASSERT_EQ(engine.Compute(SKIP_BOX_PAIR, &rows, nullptr, nullptr), 1);
     EXPECT_STREQ(rows[1 * 11 + 4].text, "02 05");
     EXPECT_STREQ(rows[4 * 11 + 4].text, "") << "PT box items never repeat a value";
-    EXPECT_EQ(engine.Compute(SKIP_NUMBER_FIRST + 1, &rows, nullptr, nullptr), 0) << "PT has no k-number items";
+    EXPECT_EQ(engine.Compute(SKIP_NUMBER_FIRST + 1, &rows, nullptr, nullptr), 0)
+        << "PT has no k-number items";
 
     Host().SetLottery(FAMILY_FURTHER, 3, 0, 9);
     EXPECT_EQ(engine.Compute(SKIP_STRAIGHT_SINGLE, &rows, nullptr, nullptr), 0);
@@ -369,13 +372,14 @@ TEST_F(SkipEngineTest, DrawFilterSettingAndDataFilter) {
     Host().filter.valid = false;
     engine.Reset();
     ASSERT_EQ(engine.Compute(SKIP_STRAIGHT_SINGLE, &rows, &Host().filter, nullptr), 1);
-    EXPECT_EQ(engine.series[21], (HitSeries{1, 1, 0, 1})) << "a filter that does not validate filters nothing";
+    EXPECT_EQ(engine.series[21], (HitSeries{1, 1, 0, 1}))
+        << "a filter that does not validate filters nothing";
 }
 
 // Omission and maximum omission of every digit in every position, counted here straight from
 // the draws.
-void ExpectOmissionsByPosition(CSkipEngine& engine, SkipRowTable& rows, const std::vector<std::vector<int>>& draws,
-                               int firstPosition) {
+void ExpectOmissionsByPosition(CSkipEngine& engine, SkipRowTable& rows,
+                               const std::vector<std::vector<int>>& draws, int firstPosition) {
     ASSERT_EQ(engine.Compute(SKIP_STRAIGHT_SINGLE, &rows, nullptr, nullptr), 1);
     const int n = int(draws.size());
     for (int p = 0; p < 3; ++p)

@@ -56,7 +56,8 @@ TEST_F(SkipItemsTest, NumberSkipTextsHitsAndOneTheoreticalCount) {
     engine.Reset();
     ASSERT_EQ(engine.Compute(SKIP_TAIL_NUMBER_FIRST + 1, &rows, nullptr, nullptr), 1);
     EXPECT_STREQ(rows[size_t(pair)].kindName, "(尾)2码遗漏");
-    EXPECT_EQ(engine.series[size_t(pair)], (HitSeries{1, 1, 0})) << "on digits the tail kind is the plain kind";
+    EXPECT_EQ(engine.series[size_t(pair)], (HitSeries{1, 1, 0}))
+        << "on digits the tail kind is the plain kind";
     EXPECT_EQ(engine.theoryCounts[5], 54u);
 
     Host().SetLottery(FAMILY_BALL, 3, 1, 33);
@@ -86,16 +87,60 @@ TEST_F(SkipItemsTest, NCodeHitRule) {
         int hit;
     };
     const Case cases[] = {
-        {"3-3-5 in {0,3,5,7} counted once gives 2", FAMILY_DIGIT, 3, 0, 9, 4179, {3, 3, 5}, "0357", Rule({2}, 1), 1},
-        {"3-3-5 in {0,3,5,7} counted each time gives 3", FAMILY_DIGIT, 3, 0, 9, 4179, {3, 3, 5}, "0357", Rule({2}, 0), 0},
+        {"3-3-5 in {0,3,5,7} counted once gives 2",
+         FAMILY_DIGIT,
+         3,
+         0,
+         9,
+         4179,
+         {3, 3, 5},
+         "0357",
+         Rule({2}, 1),
+         1},
+        {"3-3-5 in {0,3,5,7} counted each time gives 3",
+         FAMILY_DIGIT,
+         3,
+         0,
+         9,
+         4179,
+         {3, 3, 5},
+         "0357",
+         Rule({2}, 0),
+         0},
         {"7-7-7 counted each time gives 3", FAMILY_DIGIT, 3, 0, 9, 4177, {7, 7, 7}, "07", Rule({3}, 0), 1},
         {"7-7-7 counted once gives 1", FAMILY_DIGIT, 3, 0, 9, 4177, {7, 7, 7}, "07", Rule({1}, 1), 1},
         {"no box ticked: no hit", FAMILY_DIGIT, 3, 0, 9, 4177, {7, 7, 7}, "07", Rule({}, 1), 0},
         {"zero inside hits with entry 0", FAMILY_DIGIT, 3, 0, 9, 4177, {1, 2, 3}, "07", Rule({0}, 1), 1},
-        {"tails 03-13-25 in {3,5} counted once give 2", FAMILY_BALL, 3, 1, 33, 4193, {3, 13, 25}, "35", Rule({2}, 1), 1},
-        {"tails 03-13-25 in {3,5} counted each time give 3", FAMILY_BALL, 3, 1, 33, 4193, {3, 13, 25}, "35",
-         Rule({2}, 0), 0},
-        {"ball N-code texts keep the last blank", FAMILY_BALL, 3, 1, 33, 4177, {3, 13, 25}, "03 13 ", Rule({2}, 1), 1},
+        {"tails 03-13-25 in {3,5} counted once give 2",
+         FAMILY_BALL,
+         3,
+         1,
+         33,
+         4193,
+         {3, 13, 25},
+         "35",
+         Rule({2}, 1),
+         1},
+        {"tails 03-13-25 in {3,5} counted each time give 3",
+         FAMILY_BALL,
+         3,
+         1,
+         33,
+         4193,
+         {3, 13, 25},
+         "35",
+         Rule({2}, 0),
+         0},
+        {"ball N-code texts keep the last blank",
+         FAMILY_BALL,
+         3,
+         1,
+         33,
+         4177,
+         {3, 13, 25},
+         "03 13 ",
+         Rule({2}, 1),
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,7 +243,8 @@ TEST_F(SkipItemsTest, CacheFileRoundTripIsByteExact) {
     EXPECT_EQ(back, a);
     EXPECT_EQ(universe, 56);
     std::vector<uint32_t> wrongSize(4, 0);
-    EXPECT_EQ(cache.Find(0x30010001, &wrongSize, &universe), 0) << "a record of another value count is not used";
+    EXPECT_EQ(cache.Find(0x30010001, &wrongSize, &universe), 0)
+        << "a record of another value count is not used";
 
     // A key added again replaces its record instead of growing the file.
     std::vector<uint32_t> grown = {4, 5, 6, 7};
@@ -222,8 +268,12 @@ TEST_F(SkipItemsTest, DamagedCacheFilesAreDiscarded) {
         const char* name;
         std::vector<uint8_t> bytes;
     };
-    std::vector<Case> cases = {{"bad magic", good}, {"version 2", good}, {"truncated values", good},
-                               {"trailing bytes", good}, {"count beyond the file", good}, {"negative value count", good}};
+    std::vector<Case> cases = {{"bad magic", good},
+                               {"version 2", good},
+                               {"truncated values", good},
+                               {"trailing bytes", good},
+                               {"count beyond the file", good},
+                               {"negative value count", good}};
     cases[0].bytes[0] = 'X';
     cases[1].bytes[8] = 2;
     cases[2].bytes.pop_back();
@@ -330,7 +380,8 @@ TEST_F(SkipItemsTest, CustomKinds) {
 
     param.Clear();
     engine.Reset();
-    EXPECT_EQ(engine.Compute(SKIP_CUSTOM_COMBINATION, &rows, nullptr, &param), 0) << "no combinations, no items";
+    EXPECT_EQ(engine.Compute(SKIP_CUSTOM_COMBINATION, &rows, nullptr, &param), 0)
+        << "no combinations, no items";
 
     std::vector<uint8_t> compound(30, 0);
     for (int d = 0; d < 10; ++d)

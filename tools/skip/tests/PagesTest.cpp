@@ -81,7 +81,8 @@ TEST_F(SkipPagesTest, NCodeHitsPageBoxesRuleAndStore) {
     CNCodeHitsPage page(&window, &param);
     Open(page);
     for (UINT j = 0; j < 8; ++j)
-        EXPECT_EQ(page.GetDlgItem(int(CNCodeHitsPage::IDC_COUNT0 + j))->IsWindowVisible(), j <= 3) << j << "个";
+        EXPECT_EQ(page.GetDlgItem(int(CNCodeHitsPage::IDC_COUNT0 + j))->IsWindowVisible(), j <= 3)
+            << j << "个";
     EXPECT_TRUE(Checked(&page, CNCodeHitsPage::IDC_COUNT0 + 1));
     EXPECT_TRUE(Checked(&page, CNCodeHitsPage::IDC_COUNT0 + 2));
     EXPECT_FALSE(Checked(&page, CNCodeHitsPage::IDC_COUNT0));
@@ -90,7 +91,8 @@ TEST_F(SkipPagesTest, NCodeHitsPageBoxesRuleAndStore) {
 
     DialogDriver(&page).Click(CNCodeHitsPage::IDC_COUNT0 + 3);
     const std::vector<uint8_t> afterBox = {0, 1, 1, 1, 0, 0, 0, 0, 1, 0, 1};
-    EXPECT_EQ(Host().config.m_values[CFG_NCODE_HIT_RULE], afterBox) << "entries 8 and 9 keep the stored value";
+    EXPECT_EQ(Host().config.m_values[CFG_NCODE_HIT_RULE], afterBox)
+        << "entries 8 and 9 keep the stored value";
     EXPECT_EQ(param.hitCounts[3], 1);
     EXPECT_EQ(param.combinations.size(), 1u) << "a box click leaves the arrays alone";
     DialogDriver(&page).Click(CNCodeHitsPage::IDC_SEVERAL);
@@ -108,7 +110,8 @@ TEST_F(SkipPagesTest, NCodeHitsPageBoxesRuleAndStore) {
     Open(seven);
     for (UINT j = 0; j < 8; ++j)
         EXPECT_TRUE(seven.GetDlgItem(int(CNCodeHitsPage::IDC_COUNT0 + j))->IsWindowVisible());
-    EXPECT_FALSE(seven.GetDlgItem(CNCodeHitsPage::IDC_ONCE)->IsWindowVisible()) << "ball lotteries hide the rule";
+    EXPECT_FALSE(seven.GetDlgItem(CNCodeHitsPage::IDC_ONCE)->IsWindowVisible())
+        << "ball lotteries hide the rule";
     seven.DestroyWindow();
 }
 
@@ -188,7 +191,8 @@ TEST_F(SkipPagesTest, CustomCompoundPageAddStoreAndSave) {
     d.SetText(CCustomCompoundPage::IDC_EDIT, "7/8/9");
     Shot(&page, "skip_page_1017_custom_compound.png");
     page.SendMessage(WM_SKIP_STOREKINDPARAM, 0, 0);
-    EXPECT_EQ(CompoundText(param.compounds), "7/8/9") << "the window's computation takes what the entry holds";
+    EXPECT_EQ(CompoundText(param.compounds), "7/8/9")
+        << "the window's computation takes what the entry holds";
 
     PromptAnswerer answers;
     SkipRow row{};
@@ -239,7 +243,8 @@ TEST_F(SkipPagesTest, ListSettingsPageSortRowsAndFilterSwitches) {
     d.Click(CListSettingsPage::IDC_FILTER_SETTINGS);
     EXPECT_EQ(window.received.back(), UINT(WM_COMMAND)) << "设置 goes on to the window";
 
-    for (const auto& [text, rows] : std::vector<std::pair<const char*, int>>{{"全部", 0}, {"abc", 0}, {"300", 300}, {"50行", 50}}) {
+    for (const auto& [text, rows] :
+         std::vector<std::pair<const char*, int>>{{"全部", 0}, {"abc", 0}, {"300", 300}, {"50行", 50}}) {
         d.SetText(CListSettingsPage::IDC_ROWS, text);
         page.SendMessage(WM_SKIP_STORELISTSETTINGS, 0, 0);
         EXPECT_EQ(rowsShown, rows) << text;
@@ -271,10 +276,8 @@ TEST(CustomNumberFiles, NumberTextListFilesAndNames) {
         std::string text;
     };
     const Bad bad[] = {
-        {"last numbers line without CR LF", "甲 1\r\n001123"},
-        {"a blank in the name", "甲 乙 1\r\n001\r\n"},
-        {"flag neither 0 nor 1", "甲 2\r\n001\r\n"},
-        {"no blank", "甲1\r\n001\r\n"},
+        {"last numbers line without CR LF", "甲 1\r\n001123"}, {"a blank in the name", "甲 乙 1\r\n001\r\n"},
+        {"flag neither 0 nor 1", "甲 2\r\n001\r\n"},           {"no blank", "甲1\r\n001\r\n"},
         {"numbers line without a number", "甲 1\r\n12\r\n"},
     };
     for (const Bad& c : bad) {
@@ -296,8 +299,17 @@ TEST(CustomNumberFiles, NumberTextListFilesAndNames) {
     struct Name {
         std::string in, out;
     };
-    const Name names[] = {{"..\\evil", "evil"}, {"a/b\\c", "c"}, {"..", ""}, {".", ""}, {"x:y*z?", "xyz"},
-                          {"name.", "name"}, {"\x95\x5C" "ab", "\x95\x5C" "ab"}, {"ok 1", "ok 1"}};
+    const Name names[] = {{"..\\evil", "evil"},
+                          {"a/b\\c", "c"},
+                          {"..", ""},
+                          {".", ""},
+                          {"x:y*z?", "xyz"},
+                          {"name.", "name"},
+                          {"\x95\x5C"
+                           "ab",
+                           "\x95\x5C"
+                           "ab"},
+                          {"ok 1", "ok 1"}};
     for (const Name& n : names)
         EXPECT_EQ(skip::PlainFileName(n.in), n.out) << n.in;
 }

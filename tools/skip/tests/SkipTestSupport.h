@@ -4,8 +4,8 @@
 #include "interfaces/ConditionCatalogue.h"
 #include "interfaces/ConfigIds.h"
 #include "interfaces/HostServices.h"
-#include "interfaces/IZovMain.h"
 #include "interfaces/IZovFilter.h"
+#include "interfaces/IZovMain.h"
 #include "interfaces/Lottery.h"
 #include "testing/Doubles/ConfigDouble.h"
 #include "testing/Doubles/DrawDataDouble.h"
@@ -21,8 +21,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 extern "C" int DllCreateInstance(const ComponentKey* key, void** out);
@@ -86,7 +86,7 @@ public:
         return tableSize;
     }
     void FreeValueTable(ValueItem** table) override {
-        delete[] *table;
+        delete[] * table;
         *table = nullptr;
     }
     const char* GetValueNames(ConditionItemCode) override { return "小,,大"; }
@@ -167,13 +167,15 @@ public:
 
 // The components the engine makes: number sets, the test conditions and the module's own.
 inline const toolkit::FactoryTable& CodeTable() {
-    static const toolkit::FactoryEntry entries[] = {toolkit::MakeFactoryEntry<CCodeData, ICodeData>("ICodeData")};
+    static const toolkit::FactoryEntry entries[] = {
+        toolkit::MakeFactoryEntry<CCodeData, ICodeData>("ICodeData")};
     static const toolkit::FactoryTable table = {"ZovCode.dll", entries, 1};
     return table;
 }
 inline const toolkit::FactoryTable& ConditionTable() {
-    static const toolkit::FactoryEntry entries[] = {toolkit::MakeFactoryEntry<TriSum, ICondition>("ISum1FF0"),
-                                                    toolkit::MakeFactoryEntry<BallSum, ICondition>("ISum3FF0")};
+    static const toolkit::FactoryEntry entries[] = {
+        toolkit::MakeFactoryEntry<TriSum, ICondition>("ISum1FF0"),
+        toolkit::MakeFactoryEntry<BallSum, ICondition>("ISum3FF0")};
     static const toolkit::FactoryTable table = {"SkipTest.dll", entries, 2};
     return table;
 }
@@ -207,10 +209,9 @@ public:
     SkipHost() {
         for (ConditionDescriptor& d : catalogue.entries)
             config.m_entries.push_back(&d);
-        static std::string temp = (std::filesystem::temp_directory_path() /
-                                   ("skip-tests-" + std::to_string(::getpid())))
-                                      .string() +
-                                  "/";
+        static std::string temp =
+            (std::filesystem::temp_directory_path() / ("skip-tests-" + std::to_string(::getpid()))).string() +
+            "/";
         std::filesystem::create_directories(temp);
         config.m_paths[6] = temp;
         TriSum::parse = BallSum::parse = &parseMain;
@@ -261,13 +262,14 @@ public:
     int CreateInstance(const ComponentKey* key, void** out) override {
         *out = nullptr;
         ++created[std::string(key->interface_, strnlen(key->interface_, 16))];
-        return toolkit::CreateFromTable(CodeTable(), key, out) || toolkit::CreateFromTable(ConditionTable(), key, out) ||
-               DllCreateInstance(key, out);
+        return toolkit::CreateFromTable(CodeTable(), key, out) ||
+               toolkit::CreateFromTable(ConditionTable(), key, out) || DllCreateInstance(key, out);
     }
     int ReleaseInstance(void** object) override {
         if (!object || !*object)
             return 0;
-        return toolkit::ReleaseFromTable(CodeTable(), object) || toolkit::ReleaseFromTable(ConditionTable(), object) ||
+        return toolkit::ReleaseFromTable(CodeTable(), object) ||
+               toolkit::ReleaseFromTable(ConditionTable(), object) ||
                DllReleaseInstance(object, nullptr, nullptr, nullptr);
     }
     void BeginLotteryChange() override {}
