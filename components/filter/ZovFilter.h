@@ -91,6 +91,7 @@ private:
     bool GroupCheck(ActiveGroup& active, FilterResult* r, bool keep, int period);
     // The fast path's verdict from each active condition's answer passed(group, condition).
     template <class Passed> int JudgeTicket(Passed&& passed) const;
+    __attribute__((noinline)) int TestTicketByConditions();
     // When every active condition answers a verdict table over the same analyser: the whole
     // verdict of every number of m_tableDigits digits, so a ticket is one look-up.
     void BuildTicketTable();
