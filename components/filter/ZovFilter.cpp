@@ -624,13 +624,14 @@ void CZovFilter::BuildTicketTable() {
         }));
     m_ticketNumbers = numbers;
     m_tableDigits = digits;
+    m_tableShift = HeldDigitsShift(digits);
 }
 
 int CZovFilter::TestTicket() {
     // The combined verdict table answers most runs; the walk over the conditions stays out of
     // line so this path saves no registers.
     if (m_tableDigits > 0) {
-        const int index = HeldDigitsIndex(m_ticketNumbers, m_tableDigits);
+        const int index = HeldDigitsIndexByShift(m_ticketNumbers, m_tableShift);
         if (index >= 0)
             return m_ticketVerdicts[size_t(index)];
     }

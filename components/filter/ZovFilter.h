@@ -105,6 +105,7 @@ private:
     std::vector<BYTE> m_ticketVerdicts;
     const BYTE* m_ticketNumbers = nullptr;
     int m_tableDigits = 0;
+    int m_tableShift = 0; // HeldDigitsShift(m_tableDigits)
     int m_activeCount = 0;
     char m_summary[64] = {};
     int m_mode = FILTER_MODE_FIXED;
