@@ -1,6 +1,29 @@
 #include "tools/skip/SkewExtremes.h"
 #include <new>
 
+void SetExtremeValues(ExtremeRecord* r, const SkipRow& row) {
+    const double values[18] = {double(row.appearCount),
+                               row.appearRate,
+                               row.theoryRate,
+                               row.rateDeviation,
+                               row.theoryCycle,
+                               row.avgOmission,
+                               double(row.prevOmission),
+                               double(row.curOmission),
+                               double(row.maxOmission),
+                               double(row.runMaxOmission),
+                               double(row.runCurOmission),
+                               double(row.curStreak),
+                               double(row.maxStreak),
+                               row.theoryOmissionValue,
+                               row.actualOmissionValue,
+                               row.extremeSkew,
+                               row.theorySkew,
+                               row.actualSkew};
+    for (int j = 0; j < 18; ++j)
+        r->values[j] = float(values[j]);
+}
+
 BOOL CSkewExtremes::Init(int n) {
     Free();
     if (n < 1)

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Types.h"
+#include "tools/skip/SkipTypes.h"
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct ExtremeRecord {
     float values[18];
 };
 static_assert(sizeof(ExtremeRecord) == 104);
+
+// The 18 statistics of a row into a record, in SkipRow field order.
+void SetExtremeValues(ExtremeRecord* record, const SkipRow& row);
 
 // Keeps, in memory fixed by N, the first and last N candidates in arrival order and per
 // statistic the N smallest and N largest (ties keep the earlier arrivals).

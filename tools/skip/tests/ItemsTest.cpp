@@ -477,6 +477,18 @@ TEST(SkewExtremes, KeepsFirstLastSmallestAndLargest) {
     EXPECT_EQ(Ids(keeper, 1), (std::vector<uint32_t>{1, 3, 4, 2})) << "ties keep the earlier arrivals";
     EXPECT_EQ(Ids(keeper, 0), (std::vector<uint32_t>{0, 1, 5, 6}));
     EXPECT_EQ(keeper.Init(0), 0);
+
+    SkipRow row{};
+    row.appearCount = 4;
+    row.runMaxOmission = 9;
+    row.runCurOmission = 3;
+    row.actualSkew = 0.5;
+    ExtremeRecord r{};
+    SetExtremeValues(&r, row);
+    EXPECT_EQ(r.values[0], 4.0f);
+    EXPECT_EQ(r.values[9], 9.0f) << "runMaxOmission before runCurOmission, as stored in the row";
+    EXPECT_EQ(r.values[10], 3.0f);
+    EXPECT_EQ(r.values[17], 0.5f);
 }
 
 } // namespace

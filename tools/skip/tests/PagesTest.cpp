@@ -293,8 +293,8 @@ TEST(CustomNumberFiles, NumberTextListFilesAndNames) {
 
     many.numbers = {5, 5, 7};
     const ProjectRecord record = skip::ToProjectRecord(many);
-    EXPECT_EQ(record.numberCount, 2) << "the count follows the distinct numbers";
-    EXPECT_EQ(record.selected, 1);
+    EXPECT_EQ(int(record.numberCount), 2) << "the count follows the distinct numbers";
+    EXPECT_EQ(int(record.selected), 1);
 
     struct Name {
         std::string in, out;
