@@ -148,6 +148,12 @@ BOOL CSkipEngine::Compute(SkipItemId kind, SkipRowTable* rows, IZovFilter* filte
 bool CSkipEngine::StartItems(SkipRowTable* rows, int count) {
     IDrawData* draws = SkipApp().drawData;
     const size_t drawCount = size_t(std::max(0, draws ? draws->GetDrawCount(DRAW_VIEW_ANALYSIS) : 0));
+    // Series beyond a gigabyte (the larger ball combinations) are refused rather than risked.
+    if (count < 0 || uint64_t(count) * std::max<size_t>(drawCount, 1) > (uint64_t(1) << 30)) {
+        rows->clear();
+        itemCount = 0;
+        return false;
+    }
     try {
         rows->clear();
         rows->resize(size_t(count));

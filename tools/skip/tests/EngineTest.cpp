@@ -1,3 +1,4 @@
+#include "testing/Doubles/GridCtrlDouble.h"
 #include "tools/skip/tests/SkipTestSupport.h"
 #include <cmath>
 #include <gtest/gtest.h>
@@ -430,6 +431,44 @@ TEST_F(SkipEngineTest, OmissionsOfTheRealFiveDigitHistory) {
     Host().SetDraws(last);
     engine.Reset();
     ExpectOmissionsByPosition(engine, rows, draws, 2);
+}
+
+} // namespace
+
+namespace {
+
+// A grid that keeps its column data and the sort keys it is given.
+class SortGrid : public GridCtrlDouble {
+public:
+    void SetColumnData(int col, int value) override { data[col] = value; }
+    int GetColumnData(int col) override { return data.count(col) ? data[col] : 0; }
+    void AddSortKey(int col, BOOL ascending) override { keys.push_back({col, ascending != 0}); }
+    void SortByKeys() override { ++sorts; }
+    std::map<int, int> data;
+    std::vector<std::pair<int, bool>> keys;
+    int sorts = 0;
+};
+
+TEST(SkipApplySort, KeysFindTheirColumnsUntilTheEnd) {
+    SortGrid grid;
+    grid.Create(nullptr, nullptr, 1, 5, 4, TRUE);
+    grid.SetColumnData(0, 1);
+    grid.SetColumnData(1, 9); // 当前遗漏 (indicator 7)
+    grid.SetColumnData(2, 2);
+    grid.SetColumnData(3, 9);
+    SortKey keys[SORT_KEY_COUNT] = {{9, 0}, {5, 1}, {2, 7}, {0, 1}, {1, 1}};
+    CSkipEngine::ApplySort(&grid, keys);
+    EXPECT_EQ(grid.keys, (std::vector<std::pair<int, bool>>{{1, false}, {2, true}}))
+        << "the first column of an id; an id without a column adds nothing; id 0 ends the keys";
+    EXPECT_EQ(grid.sorts, 1);
+
+    // A block without an end entry stops after its 50 keys.
+    SortKey full[SORT_KEY_COUNT + 1];
+    for (auto& k : full)
+        k = {2, 1};
+    grid.keys.clear();
+    CSkipEngine::ApplySort(&grid, full);
+    EXPECT_EQ(grid.keys.size(), size_t(SORT_KEY_COUNT));
 }
 
 } // namespace

@@ -69,6 +69,13 @@ TEST_F(SkipItemsTest, NumberSkipTextsHitsAndOneTheoreticalCount) {
     EXPECT_EQ(engine.series[size_t(balls)][0], 1);
     EXPECT_EQ(engine.theoryCounts[0], 31u) << "3-of-33 tickets holding two given numbers";
 
+    // 6-of-33 sets over 1,000 draws would take 1.1 GB of series: refused, not risked.
+    Host().SetLottery(FAMILY_BALL, 6, 1, 33);
+    Host().SetDraws(std::vector<std::vector<int>>(1000, {1, 2, 3, 4, 5, 6}));
+    engine.Reset();
+    EXPECT_EQ(engine.Compute(SKIP_NUMBER_FIRST + 5, &rows, nullptr, nullptr), 0);
+    EXPECT_TRUE(rows.empty());
+
     Host().SetLottery(FAMILY_CARD, 3, 1, 13);
     Host().SetDraws({{1, 10, 13}});
     engine.Reset();
