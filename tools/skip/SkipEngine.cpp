@@ -271,17 +271,26 @@ BOOL CSkipEngine::ComputeIndicators(SkipRowTable* rows) {
         const int n = int(s.size());
         gaps.clear();
         int32_t miss = 0, hits = 0, appear = 0, run = 0, longest = 0;
-        for (int d = 0; d < n; ++d) {
-            if (s[size_t(d)]) {
+        const uint8_t* bytes = s.data();
+        for (size_t d = 0; d < size_t(n);) {
+            if (bytes[d]) {
                 gaps.push_back(miss);
                 miss = 0;
                 ++hits;
-                appear += s[size_t(d)];
+                appear += bytes[d];
                 ++run;
-            } else {
-                ++miss;
-                longest = std::max(longest, run);
-                run = 0;
+                ++d;
+                continue;
+            }
+            ++miss;
+            longest = std::max(longest, run);
+            run = 0;
+            ++d;
+            // Most draws miss most items: whole words of misses only lengthen the omission.
+            for (uint64_t word; d + 8 <= size_t(n); d += 8, miss += 8) {
+                std::memcpy(&word, bytes + d, 8);
+                if (word)
+                    break;
             }
         }
         gaps.push_back(miss);
