@@ -1,7 +1,9 @@
 #pragma once
 #include "interfaces/IFunctionWnd.h"
 
-inline ComponentKey TriSmartKey() { return ComponentKey::Make("TriSmart.dll", "ITriSmart"); }
+inline ComponentKey TriSmartKey() {
+    return ComponentKey::Make("TriSmart.dll", "ITriSmart");
+}
 
 // The intelligent selection window of the three-digit lottery (function ids 48-54, one method
 // per id): the function-window shape and nothing more.

@@ -25,20 +25,22 @@ const CDigitClassPage::Ids kIds[3] = {
 
 DialogTemplate MakeTemplate(int functionId) {
     const CDigitClassPage::Ids& ids = CDigitClassPage::IdsOf(functionId);
-    DialogTemplate t{UINT(4001 + functionId - SMART_NEIGHBOUR), "", 0, 0, 420, 118, WS_CHILD | DS_CONTROL | DS_SETFONT,
-                     0, nullptr, 0, {}};
+    DialogTemplate t{UINT(4001 + functionId - SMART_NEIGHBOUR), "", 0,       0, 420, 118,
+                     WS_CHILD | DS_CONTROL | DS_SETFONT,        0,  nullptr, 0, {}};
     auto& items = t.items;
     static const char* const kCounts[4] = {"0个", "1个", "2个", "3个"};
     static const char* const kPlaces[3] = {"百位", "十位", "个位"};
     items.push_back({kGroupBox, "Button", "组选条件", 4, 2, 220, 92, BS_GROUPBOX});
-    items.push_back({IDC_SMART_GROUP, "Button", "启用组选条件", 10, 14, 80, 10, BS_AUTORADIOBUTTON | WS_GROUP});
+    items.push_back(
+        {IDC_SMART_GROUP, "Button", "启用组选条件", 10, 14, 80, 10, BS_AUTORADIOBUTTON | WS_GROUP});
     for (int c = 0; c < 3; ++c) {
         const short y = short(30 + 20 * c);
         items.push_back({0xFFFF, "Static", ids.countLabels[c], 10, short(y + 1), 40, 9});
         for (int k = 0; k < 4; ++k)
             items.push_back({ids.counts[c][k], "Button", kCounts[k], short(52 + 30 * k), y, 28, 10,
                              BS_AUTOCHECKBOX | WS_TABSTOP});
-        items.push_back({ids.results[c], "Edit", "", 176, short(y - 1), 44, 12, ES_READONLY | ES_AUTOHSCROLL});
+        items.push_back(
+            {ids.results[c], "Edit", "", 176, short(y - 1), 44, 12, ES_READONLY | ES_AUTOHSCROLL});
     }
     items.push_back({kSingleBox, "Button", "单选条件", 230, 2, 186, 92, BS_GROUPBOX});
     items.push_back({IDC_SMART_SINGLE, "Button", "启用单选条件", 236, 14, 80, 10, BS_AUTORADIOBUTTON});
@@ -50,7 +52,8 @@ DialogTemplate MakeTemplate(int functionId) {
                              BS_AUTOCHECKBOX | WS_TABSTOP});
     }
     items.push_back({0xFFFF, "Static", "中出分析期数", 8, 102, 52, 9});
-    items.push_back({IDC_SMART_HIT_PERIODS, "ComboBox", "", 62, 100, 50, 80, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP});
+    items.push_back(
+        {IDC_SMART_HIT_PERIODS, "ComboBox", "", 62, 100, 50, 80, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP});
     return t;
 }
 } // namespace

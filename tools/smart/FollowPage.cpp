@@ -19,8 +19,8 @@ const DialogTemplate& CFollowPage::Template() {
             const short y = short(46 + 16 * r);
             items.push_back({0xFFFF, "Static", kRows[r], 10, short(y + 2), 38, 9});
             for (int p = 0; p < 3; ++p)
-                items.push_back({UINT(IDC_FIRST_FOLLOWER + 3 * r + p), "Edit", "", short(50 + 52 * p), y, 48, 12,
-                                 ES_READONLY | ES_AUTOHSCROLL});
+                items.push_back({UINT(IDC_FIRST_FOLLOWER + 3 * r + p), "Edit", "", short(50 + 52 * p), y, 48,
+                                 12, ES_READONLY | ES_AUTOHSCROLL});
         }
         AddModeBoxes(d, 214, 4063, 4076);
         return d;
@@ -28,7 +28,8 @@ const DialogTemplate& CFollowPage::Template() {
     return t;
 }
 
-CFollowPage::CFollowPage(SmartSettings* settings, CWnd* parent) : CSmartPageDlg(Template(), settings, parent) {}
+CFollowPage::CFollowPage(SmartSettings* settings, CWnd* parent)
+    : CSmartPageDlg(Template(), settings, parent) {}
 
 BOOL CFollowPage::OnInitDialog() {
     CSmartPageDlg::OnInitDialog();
@@ -48,8 +49,9 @@ void CFollowPage::LoadControls() {
     ShowNumber(IDC_SMART_PERIODS, Periods());
     for (int p = 0; p < 3; ++p)
         if (auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_CAP_HUNDREDS + p)))
-            combo->SetCurSel(m_settings->followCaps[p] >= 0 && m_settings->followCaps[p] <= 9 ? m_settings->followCaps[p]
-                                                                                              : 0);
+            combo->SetCurSel(m_settings->followCaps[p] >= 0 && m_settings->followCaps[p] <= 9
+                                 ? m_settings->followCaps[p]
+                                 : 0);
 }
 
 void CFollowPage::ReadControls() {

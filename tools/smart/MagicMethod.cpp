@@ -18,18 +18,12 @@ struct Shape {
 };
 // Rows: three-row shapes A = 0, B = 1, C = 2; two-row W = 0, O = 1; one-row R = 0.
 const Shape kShapes[] = {
-    {0, 3, {{0, 0}, {1, 1}, {2, 2}}, 0, 3},
-    {1, 3, {{2, 0}, {1, 1}, {0, 2}}, 0, 3},
-    {2, 2, {{0, 0}, {1, 0}, {1, 1}}, 0, 4},
-    {2, 2, {{1, 0}, {1, 1}, {0, 1}}, 0, 4},
-    {3, 2, {{1, 0}, {0, 0}, {0, 1}}, 0, 4},
-    {3, 2, {{0, 0}, {0, 1}, {1, 1}}, 0, 4},
-    {4, 3, {{2, 1}, {1, 0}, {0, 1}}, 0, 4},
-    {5, 3, {{2, 0}, {1, 1}, {0, 0}}, 0, 4},
-    {6, 2, {{0, 0}, {1, 1}, {0, 2}}, 0, 3},
-    {7, 2, {{1, 0}, {0, 1}, {1, 2}}, 0, 3},
-    {8, 1, {{0, 0}, {0, 1}, {0, 2}}, 0, 1},
-    {9, 1, {{0, 0}, {0, 1}, {0, 2}}, 2, 3},
+    {0, 3, {{0, 0}, {1, 1}, {2, 2}}, 0, 3}, {1, 3, {{2, 0}, {1, 1}, {0, 2}}, 0, 3},
+    {2, 2, {{0, 0}, {1, 0}, {1, 1}}, 0, 4}, {2, 2, {{1, 0}, {1, 1}, {0, 1}}, 0, 4},
+    {3, 2, {{1, 0}, {0, 0}, {0, 1}}, 0, 4}, {3, 2, {{0, 0}, {0, 1}, {1, 1}}, 0, 4},
+    {4, 3, {{2, 1}, {1, 0}, {0, 1}}, 0, 4}, {5, 3, {{2, 0}, {1, 1}, {0, 0}}, 0, 4},
+    {6, 2, {{0, 0}, {1, 1}, {0, 2}}, 0, 3}, {7, 2, {{1, 0}, {0, 1}, {1, 2}}, 0, 3},
+    {8, 1, {{0, 0}, {0, 1}, {0, 2}}, 0, 1}, {9, 1, {{0, 0}, {0, 1}, {0, 2}}, 2, 3},
 };
 constexpr int kLastKind[3] = {5, 7, 9};
 
@@ -44,10 +38,11 @@ void CMagicMethod::Analyze(std::vector<unsigned>& result, int drawIndex) {
         if (j < 0 || v < 0)
             continue;
         const int h = v / 100, t = v / 10 % 10, u = v % 10;
-        m_rows.push_back(Row{unsigned(DrawIssue(j)),
-                             unsigned(v),
-                             {unsigned((h + t) % 10), unsigned((h + u) % 10), unsigned((t + u) % 10),
-                              unsigned(std::abs(h - t)), unsigned(std::abs(h - u)), unsigned(std::abs(t - u))}});
+        m_rows.push_back(
+            Row{unsigned(DrawIssue(j)),
+                unsigned(v),
+                {unsigned((h + t) % 10), unsigned((h + u) % 10), unsigned((t + u) % 10),
+                 unsigned(std::abs(h - t)), unsigned(std::abs(h - u)), unsigned(std::abs(t - u))}});
     }
 }
 
@@ -68,8 +63,9 @@ void CMagicMethod::SelectNumbers(BYTE* table, int) {
                     differences = differences && column >= 3;
                     digits[k] = int(m_rows[size_t(e - shape.cells[k].row)].m[column]);
                 }
-                const int32_t allowed = sums ? m_settings.magicBlue : differences ? m_settings.magicRed
-                                                                                   : m_settings.magicCross;
+                const int32_t allowed = sums          ? m_settings.magicBlue
+                                        : differences ? m_settings.magicRed
+                                                      : m_settings.magicCross;
                 if (allowed)
                     table[digits[0] * 100 + digits[1] * 10 + digits[2]] = 1;
             }

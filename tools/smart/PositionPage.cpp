@@ -33,7 +33,8 @@ const DialogTemplate& CPositionPage::Template() {
     return t;
 }
 
-CPositionPage::CPositionPage(SmartSettings* settings, CWnd* parent) : CSmartPageDlg(Template(), settings, parent) {}
+CPositionPage::CPositionPage(SmartSettings* settings, CWnd* parent)
+    : CSmartPageDlg(Template(), settings, parent) {}
 
 BOOL CPositionPage::OnInitDialog() {
     CSmartPageDlg::OnInitDialog();

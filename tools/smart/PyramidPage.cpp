@@ -11,7 +11,8 @@ const DialogTemplate& CPyramidPage::Template() {
     return t;
 }
 
-CPyramidPage::CPyramidPage(SmartSettings* settings, CWnd* parent) : CSmartPageDlg(Template(), settings, parent) {}
+CPyramidPage::CPyramidPage(SmartSettings* settings, CWnd* parent)
+    : CSmartPageDlg(Template(), settings, parent) {}
 
 BOOL CPyramidPage::OnInitDialog() {
     CSmartPageDlg::OnInitDialog();

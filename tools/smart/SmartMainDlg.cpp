@@ -43,12 +43,12 @@ struct ButtonRow {
 };
 // The twelve buttons in control order.
 const ButtonRow kButtons[12] = {
-    {CSmartMainDlg::IDC_COMPUTE, "组号"},  {CSmartMainDlg::IDC_SEND, "缩水"},
-    {CSmartMainDlg::IDC_DELETE, "删除"},   {CSmartMainDlg::IDC_UNDO, "撤销"},
-    {CSmartMainDlg::IDC_REDO, "恢复"},     {CSmartMainDlg::IDC_SAVE, "保存"},
-    {CSmartMainDlg::IDC_OPEN, "打开"},     {CSmartMainDlg::IDC_EXPORT, "导出"},
+    {CSmartMainDlg::IDC_COMPUTE, "组号"},     {CSmartMainDlg::IDC_SEND, "缩水"},
+    {CSmartMainDlg::IDC_DELETE, "删除"},      {CSmartMainDlg::IDC_UNDO, "撤销"},
+    {CSmartMainDlg::IDC_REDO, "恢复"},        {CSmartMainDlg::IDC_SAVE, "保存"},
+    {CSmartMainDlg::IDC_OPEN, "打开"},        {CSmartMainDlg::IDC_EXPORT, "导出"},
     {CSmartMainDlg::IDC_DETAILS, "详细信息"}, {CSmartMainDlg::IDC_HISTORY, "历史中出"},
-    {CSmartMainDlg::IDC_COPY, "拷贝"},     {CSmartMainDlg::IDC_CLOSE, "关闭"},
+    {CSmartMainDlg::IDC_COPY, "拷贝"},        {CSmartMainDlg::IDC_CLOSE, "关闭"},
 };
 
 CString IssueLabel() {
@@ -66,7 +66,8 @@ const DialogTemplate& CSmartMainDlg::Template() {
     static const DialogTemplate t = [] {
         DialogTemplate d{IDD, "", 0, 0, 500, 320, WS_CHILD | DS_CONTROL | DS_SETFONT, 0, nullptr, 0, {}};
         for (const ButtonRow& b : kButtons)
-            d.items.push_back({b.id, "Button", b.caption, 0, 0, 46, 14, BS_PUSHBUTTON | WS_TABSTOP, 0, WS_VISIBLE});
+            d.items.push_back(
+                {b.id, "Button", b.caption, 0, 0, 46, 14, BS_PUSHBUTTON | WS_TABSTOP, 0, WS_VISIBLE});
         return d;
     }();
     return t;
@@ -419,7 +420,8 @@ void CSmartMainDlg::OnSave() {
     CString name, methodName;
     m_method->GetName(&methodName);
     name.Format("%s%s选号条件", IssueLabel().GetString(), methodName.GetString());
-    CFileDialog dlg(FALSE, "coe", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "选号文件(*.coe)|*.coe||", this);
+    CFileDialog dlg(FALSE, "coe", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "选号文件(*.coe)|*.coe||",
+                    this);
     if (dlg.DoModal() != IDOK)
         return;
     if (!SaveSelection(dlg.GetPathName()))

@@ -188,8 +188,8 @@ void CSmartMethod::FillNumberGrid(IZovGridCtrl* grid) {
         const char* name;
         int width;
     };
-    static const Column kColumns[10] = {{"序号", 45}, {"号码", 50},  {"和值", 45},  {"合值", 45},
-                                        {"跨度", 45}, {"奇偶", 45},  {"大小", 55},  {"质合", 55},
+    static const Column kColumns[10] = {{"序号", 45},  {"号码", 50},  {"和值", 45}, {"合值", 45},
+                                        {"跨度", 45},  {"奇偶", 45},  {"大小", 55}, {"质合", 55},
                                         {"012路", 65}, {"大中小", 65}};
     grid->Reset(0, 10);
     grid->SetFixedColumns(1, 0);
@@ -278,7 +278,8 @@ void CSmartMethod::FillHitGrid(IZovGridCtrl* grid, int withStatistics) {
         grid->SetCellInt(r + 4, 4, s.largest, GRIDCTRL_CELL_INT);
         grid->SetCellFloat(r + 5, 4, float(s.rate), GRIDCTRL_CELL_FLOAT_PERCENT + 2);
         if (IZovPubFunc* pub = SmartApp().pubFunc)
-            grid->SetCellColors(r + 2, 4, pub->GetValueColor(s.current, s.last, float(s.average)), COLORREF(-1));
+            grid->SetCellColors(r + 2, 4, pub->GetValueColor(s.current, s.last, float(s.average)),
+                                COLORREF(-1));
         if (s.current >= s.average)
             grid->SetCellColors(r + 3, 4, kRed, COLORREF(-1));
         if (s.current >= s.largest)

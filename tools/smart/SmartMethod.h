@@ -33,7 +33,7 @@ struct HitStatistics {
     int hits = 0;
     int current = 0; // misses since the latest hit
     int largest = 0;
-    int last = 0;    // the miss run the latest hit ended
+    int last = 0; // the miss run the latest hit ended
     double average = 0;
     double rate = 0; // percent
 };
@@ -94,12 +94,8 @@ public:
 
 protected:
     // Value 0-999 of draw j from the hit records, -1 when out of range.
-    int DrawValue(int j) const {
-        return j >= 0 && size_t(j) < m_hits.size() ? m_hits[size_t(j)].value : -1;
-    }
-    int DrawIssue(int j) const {
-        return j >= 0 && size_t(j) < m_hits.size() ? m_hits[size_t(j)].issue : 0;
-    }
+    int DrawValue(int j) const { return j >= 0 && size_t(j) < m_hits.size() ? m_hits[size_t(j)].value : -1; }
+    int DrawIssue(int j) const { return j >= 0 && size_t(j) < m_hits.size() ? m_hits[size_t(j)].issue : 0; }
 
     SmartSettings m_settings{};
     int m_methodId = 0;

@@ -222,9 +222,11 @@ bool CSmartPageDlg::ClickModeRadio(UINT id, int32_t& single, int32_t& overwrite)
 void CSmartPageDlg::AddModeBoxes(DialogTemplate& t, short x, UINT modeBox, UINT periodsBox) {
     auto& items = t.items;
     items.push_back({modeBox, "Button", "组号设置", x, 2, 110, 44, BS_GROUPBOX});
-    items.push_back({IDC_SMART_GROUP, "Button", "组选", short(x + 8), 14, 40, 10, BS_AUTORADIOBUTTON | WS_GROUP});
+    items.push_back(
+        {IDC_SMART_GROUP, "Button", "组选", short(x + 8), 14, 40, 10, BS_AUTORADIOBUTTON | WS_GROUP});
     items.push_back({IDC_SMART_SINGLE, "Button", "单选", short(x + 56), 14, 40, 10, BS_AUTORADIOBUTTON});
-    items.push_back({IDC_SMART_OVERWRITE, "Button", "覆盖", short(x + 8), 30, 40, 10, BS_AUTORADIOBUTTON | WS_GROUP});
+    items.push_back(
+        {IDC_SMART_OVERWRITE, "Button", "覆盖", short(x + 8), 30, 40, 10, BS_AUTORADIOBUTTON | WS_GROUP});
     items.push_back({IDC_SMART_APPEND, "Button", "追加", short(x + 56), 30, 40, 10, BS_AUTORADIOBUTTON});
     items.push_back({periodsBox, "Button", "期数设置", x, 50, 110, 48, BS_GROUPBOX});
     items.push_back({0xFFFF, "Static", "分析期数", short(x + 6), 64, 48, 9});
