@@ -472,3 +472,83 @@ TEST(SkipApplySort, KeysFindTheirColumnsUntilTheEnd) {
 }
 
 } // namespace
+
+namespace {
+
+// Every indicator of the box pair items over the published three-digit history, computed here
+// from the draws with the definitions: hits, the gap list, runs, L = 3 windows and the theory.
+TEST(SkipRealHistory, BoxPairIndicatorsMatchAnIndependentCount) {
+    const auto draws = Published("fc3d.csv");
+    ASSERT_GT(draws.size(), 1000u) << "the published three-digit history is needed";
+    Host().config.Clear();
+    Host().SetDigits(3);
+    Host().SetDraws(draws);
+    uint8_t view[12] = {3};
+    Host().config.SetValue(CFG_SKIP_VIEW_SETTING, 12, view);
+    CSkipEngine engine;
+    SkipRowTable rows;
+    ASSERT_EQ(engine.Compute(SKIP_BOX_PAIR, &rows, nullptr, nullptr), 1);
+    const int n = int(draws.size());
+    auto holds = [](const std::vector<int>& d, int a, int b) {
+        bool hasA = false, hasB = false;
+        int countA = 0;
+        for (int v : d) {
+            countA += v == a;
+            hasB = hasB || v == b;
+        }
+        hasA = countA > 0;
+        return a == b ? countA >= 2 : hasA && hasB;
+    };
+    for (int a = 0; a < 10; ++a)
+        for (int b = a; b < 10; ++b) {
+            const SkipRow& r = rows[size_t(a * 10 + b)];
+            SCOPED_TRACE(r.text);
+            std::vector<int> hitDraws;
+            for (int d = 0; d < n; ++d)
+                if (holds(draws[size_t(d)], a, b))
+                    hitDraws.push_back(d);
+            std::vector<int> gaps;
+            int previous = -1;
+            for (int d : hitDraws) {
+                gaps.push_back(d - previous - 1);
+                previous = d;
+            }
+            gaps.push_back(n - 1 - previous);
+            const int h = int(hitDraws.size());
+            int longest = 0, run = 0;
+            for (int d = 0; d < n; ++d) {
+                const bool hit = std::binary_search(hitDraws.begin(), hitDraws.end(), d);
+                if (hit) {
+                    ++run;
+                } else {
+                    longest = std::max(longest, run);
+                    run = 0;
+                }
+            }
+            int runMax = 0;
+            for (size_t start = 0; start + 3 < gaps.size(); ++start)
+                runMax = std::max(runMax, gaps[start] + gaps[start + 1] + gaps[start + 2]);
+            const size_t G = gaps.size();
+            int tickets = 0;
+            for (int t = 0; t < 1000; ++t)
+                tickets += holds({t / 100, t / 10 % 10, t % 10}, a, b);
+            const double theory = tickets / 1000.0;
+            const double avg = h ? double(n - gaps.back() - h) / h : 0;
+            EXPECT_EQ(r.appearCount, h);
+            EXPECT_EQ(r.curOmission, gaps.back());
+            EXPECT_EQ(r.prevOmission, h ? gaps[G - 2] : 0);
+            EXPECT_EQ(r.maxOmission, h ? *std::max_element(gaps.begin(), gaps.end() - 1) : 0);
+            EXPECT_DOUBLE_EQ(r.avgOmission, avg);
+            EXPECT_EQ(r.runCurOmission, G >= 3 ? gaps[G - 1] + gaps[G - 2] + gaps[G - 3] : 0);
+            EXPECT_EQ(r.runMaxOmission, runMax);
+            EXPECT_EQ(r.curStreak, run);
+            EXPECT_EQ(r.maxStreak, run < longest ? longest : -longest);
+            EXPECT_DOUBLE_EQ(r.theoryRate, theory);
+            EXPECT_DOUBLE_EQ(r.theoryCycle, 1 / theory);
+            EXPECT_DOUBLE_EQ(r.appearRate, double(h) / n);
+            EXPECT_DOUBLE_EQ(r.theorySkew, gaps.back() / (1 / theory));
+            EXPECT_DOUBLE_EQ(r.actualSkew, avg != 0 ? gaps.back() / avg : 0);
+        }
+}
+
+} // namespace
