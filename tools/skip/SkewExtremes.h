@@ -4,16 +4,17 @@
 #include <cstdint>
 #include <vector>
 
-// One candidate of the skew search: the caller's 32 bytes copied unchanged, then its 18
-// statistics in SkipRow field order (appearCount first, runMaxOmission before runCurOmission).
+// One candidate of the skew search: the caller's 40 bytes copied unchanged (room for the
+// longest compound text, 10/10/10 digits and two "/", with its NUL), then its 18 statistics in
+// SkipRow field order (appearCount first, runMaxOmission before runCurOmission).
 struct ExtremeRecord {
     union {
-        uint32_t data[8];
-        char text[32]; // the compound search keeps its compound text here
+        uint32_t data[10];
+        char text[40];
     };
     float values[18];
 };
-static_assert(sizeof(ExtremeRecord) == 104);
+static_assert(sizeof(ExtremeRecord) == 112);
 
 // The 18 statistics of a row into a record, in SkipRow field order.
 void SetExtremeValues(ExtremeRecord* record, const SkipRow& row);
