@@ -350,6 +350,16 @@ TEST_F(SkipItemsTest, ConditionTheoryCacheDecisions) {
     EXPECT_EQ(engine.theoryCounts[6], 1u);
     EXPECT_EQ(engine.theoryCounts[21], 0u) << "6+7+8 starts with 6 and is filtered out";
     EXPECT_FALSE(std::filesystem::exists(file));
+    // A filter condition with an item marked without theory takes the theory away.
+    TriSum inFilter;
+    ASSERT_EQ(inFilter.Initialize(&Host(), 0x1FF0), 1);
+    Host().filter.conditions = {&inFilter};
+    engine.Reset();
+    ASSERT_EQ(engine.Compute(ball, &rows, &Host().filter, nullptr), 1);
+    EXPECT_EQ(engine.universeSize, 0);
+    EXPECT_EQ(engine.theoryApplicable, 0);
+    Host().filter.conditions.clear();
+
     Host().config.SetValue(CFG_THEORY_WITH_FILTER, 0, nullptr);
     engine.Reset();
     ASSERT_EQ(engine.Compute(ball, &rows, &Host().filter, nullptr), 1);

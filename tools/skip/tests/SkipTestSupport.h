@@ -105,6 +105,7 @@ public:
     bool valid = true;
     int checks = 0;
     IParse* parse = nullptr;
+    std::vector<ICondition*> conditions; // group 0, borrowed
 
     int QueryInterface(void** out) override {
         *out = this;
@@ -123,11 +124,13 @@ public:
     void SetGroupFlags(int, BYTE, int) override {}
     int TestGroupFlags(BYTE, int) override { return 0; }
     int GetGroupCount() override { return 1; }
-    ICondition* GetCondition(int, int) override { return nullptr; }
+    ICondition* GetCondition(int index, int) override {
+        return index >= 0 && index < int(conditions.size()) ? conditions[size_t(index)] : nullptr;
+    }
     int RemoveAllConditions(int) override { return 0; }
     int RemoveCondition(int, int) override { return 0; }
     int AddCondition(WORD, int, int) override { return -1; }
-    int GetConditionCount(int) override { return 0; }
+    int GetConditionCount(int) override { return int(conditions.size()); }
     ICondition* GetOrCreateCondition(WORD, int, int) override { return nullptr; }
     int SetInterGroupTolerance(const char*, int, char*) override { return 0; }
     void SetInterGroupToleranceOn(int) override {}
