@@ -37,6 +37,7 @@ class CCntSSRepeat : public CBall2Condition {
 public:
     enum : WORD { FCID = 0x3003 };
     CCntSSRepeat();
+    int Edit() override;
 
     void FreeItems() override {
         CBaseListCondition::FreeItems();
