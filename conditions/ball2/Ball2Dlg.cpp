@@ -59,15 +59,16 @@ std::vector<ItemRow> RowsOf(const std::vector<RowText>& rows) {
 void AddRows(std::vector<DialogItem>* items, const std::vector<RowText>& rows, short top, short width,
              short valueWidth, short checkWidth, short step) {
     for (size_t i = 0; i < rows.size(); ++i)
-        CItemRows::AddTemplateRow(items, rows[i].row, short(top + step * int(i)), rows[i].texts, width, valueWidth,
-                                  checkWidth);
+        CItemRows::AddTemplateRow(items, rows[i].row, short(top + step * int(i)), rows[i].texts, width,
+                                  valueWidth, checkWidth);
 }
 
 void AddDialogFoot(std::vector<DialogItem>* items, short cx, short cy) {
     const short y = short(cy - 18);
-    items->push_back({IDC_LEVEL_BOX, "Button", "本级容错", 8, short(y + 2), 48, 12, BS_AUTOCHECKBOX | WS_TABSTOP});
     items->push_back(
-        {IDC_LEVEL_EDIT, "Edit", "", 58, short(y + 1), 100, 13, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE});
+        {IDC_LEVEL_BOX, "Button", "本级容错", 8, short(y + 2), 48, 12, BS_AUTOCHECKBOX | WS_TABSTOP});
+    items->push_back({IDC_LEVEL_EDIT, "Edit", "", 58, short(y + 1), 100, 13, WS_TABSTOP | ES_AUTOHSCROLL,
+                      WS_EX_CLIENTEDGE});
     items->push_back({IDOK, "Button", "加入列表", short(cx - 112), y, 52, 15, BS_DEFPUSHBUTTON | WS_TABSTOP});
     items->push_back({IDCANCEL, "Button", "退出", short(cx - 56), y, 52, 15, WS_TABSTOP});
 }
@@ -336,7 +337,8 @@ CString FlagList(const BYTE* flags, int count, const char* separator) {
     return text;
 }
 
-bool ParseInto(IZovPubFunc* pub, bool numbers, const CString& text, int min, int max, BYTE* flags, int count) {
+bool ParseInto(IZovPubFunc* pub, bool numbers, const CString& text, int min, int max, BYTE* flags,
+               int count) {
     if (!pub)
         return false;
     CString typed = text, error;

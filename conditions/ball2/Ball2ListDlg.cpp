@@ -29,8 +29,9 @@ void CListDlg::ResetControls() {
     if (!m_listMade) {
         CRect client;
         GetClientRect(&client);
-        CreateList(this, GetDlgItem(int(InputEdit())),
-                   CRect(m_listAt.x, m_listAt.y, client.Width() - m_listAt.x, client.Height() - m_bottomMargin));
+        CreateList(
+            this, GetDlgItem(int(InputEdit())),
+            CRect(m_listAt.x, m_listAt.y, client.Width() - m_listAt.x, client.Height() - m_bottomMargin));
         m_listMade = true;
     }
     ResetInput();

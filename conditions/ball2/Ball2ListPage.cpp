@@ -21,16 +21,17 @@ void AddNumberButtons(std::vector<DialogItem>* items, const NumberButtons& butto
     }
 }
 
-CListPage::CListPage(const DialogTemplate& tpl, int subId, const char* rowName, int nameWidth, int contentWidth,
-                     int listTop)
-    : CBaseChildDialog(tpl), CListRows(rowName, nameWidth, {{"内容", contentWidth}}), m_tpl(tpl), m_subId(subId),
-      m_listTop(listTop) {}
+CListPage::CListPage(const DialogTemplate& tpl, int subId, const char* rowName, int nameWidth,
+                     int contentWidth, int listTop)
+    : CBaseChildDialog(tpl), CListRows(rowName, nameWidth, {{"内容", contentWidth}}), m_tpl(tpl),
+      m_subId(subId), m_listTop(listTop) {}
 
 CListPage::~CListPage() = default;
 
 void CListPage::Numbers(const NumberButtons& buttons, bool radios) {
     for (size_t i = 0; i < buttons.ids.size(); ++i) {
-        CBaseCheckBox* button = radios ? Skin<CBaseRadioButton>(buttons.ids[i]) : Skin<CBaseCheckBox>(buttons.ids[i]);
+        CBaseCheckBox* button =
+            radios ? Skin<CBaseRadioButton>(buttons.ids[i]) : Skin<CBaseCheckBox>(buttons.ids[i]);
         if (!button)
             continue;
         m_pictures.push_back(std::make_unique<CBitmap>());

@@ -11,8 +11,10 @@ std::vector<RowText> AcRows() {
         {{1, ItemRow::TWO_CLASS, 9103, {9104, 9105}, 0, 0, 9106}, {"奇偶", "奇数", "偶数", "容错"}},
         {{2, ItemRow::THREE_VALUES, 9107, {9108, 9109, 9110}, 9111, 9112, 9113},
          {"012路", "0路", "1路", "2路", "保留", "排除", "容错"}},
-        {{3, ItemRow::TEXT, 9128, {CCntSSAcDlg::IDC_DISTANCE_EDIT}, 9130, 9131, 9132}, {"距离", "保留", "排除", "容错"}},
-        {{4, ItemRow::TEXT, 9009, {CCntSSAcDlg::IDC_VALUE_EDIT}, 9010, 9011, 7188}, {"AC值", "保留", "排除", "容错"}},
+        {{3, ItemRow::TEXT, 9128, {CCntSSAcDlg::IDC_DISTANCE_EDIT}, 9130, 9131, 9132},
+         {"距离", "保留", "排除", "容错"}},
+        {{4, ItemRow::TEXT, 9009, {CCntSSAcDlg::IDC_VALUE_EDIT}, 9010, 9011, 7188},
+         {"AC值", "保留", "排除", "容错"}},
     };
 }
 
@@ -20,8 +22,9 @@ std::vector<RowText> AcRows() {
 
 const DialogTemplate& CCntSSAcDlg::Template() {
     static const DialogTemplate tpl = [] {
-        DialogTemplate t{IDD, "AC值条件设置", 0, 0, 300, 123, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                         0,   "宋体",         9, {}};
+        DialogTemplate t{
+            IDD, "AC值条件设置", 0, 0, 300, 123, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+            0,   "宋体",         9, {}};
         t.items.push_back({ball2::IDC_GROUP, "Button", "", 4, 2, 292, 94, BS_GROUPBOX});
         ball2::AddRows(&t.items, AcRows(), 16, 296);
         ball2::AddDialogFoot(&t.items, 300, 123);

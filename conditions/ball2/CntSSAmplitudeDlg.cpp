@@ -8,15 +8,20 @@ using D = CCntSSAmplitudeDlg;
 
 const DialogTemplate& Template() {
     static const DialogTemplate t = [] {
-        DialogTemplate tpl{D::IDD, "振幅条件设置", 0, 0, 300, 198, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                           0,      "宋体",         9, {}};
+        DialogTemplate tpl{
+            D::IDD, "振幅条件设置", 0, 0, 300, 198, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+            0,      "宋体",         9, {}};
         auto& items = tpl.items;
-        items.push_back({D::IDC_POSITION, "ComboBox", "", 4, 8, 60, 100, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP});
+        items.push_back(
+            {D::IDC_POSITION, "ComboBox", "", 4, 8, 60, 100, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP});
         items.push_back({0xFFFF, "Static", "振幅", 70, 10, 20, 10, 0});
-        items.push_back({D::IDC_AMPLITUDE, "Edit", "", 92, 8, 100, 13, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE});
-        items.push_back({D::IDC_KEEP, "Button", "保留", 198, 9, 30, 12, BS_RADIOBUTTON | WS_TABSTOP | WS_GROUP});
+        items.push_back(
+            {D::IDC_AMPLITUDE, "Edit", "", 92, 8, 100, 13, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE});
+        items.push_back(
+            {D::IDC_KEEP, "Button", "保留", 198, 9, 30, 12, BS_RADIOBUTTON | WS_TABSTOP | WS_GROUP});
         items.push_back({D::IDC_EXCLUDE, "Button", "排除", 230, 9, 30, 12, BS_RADIOBUTTON | WS_TABSTOP});
-        items.push_back({D::IDC_TOLERANCE, "Button", "容错", 264, 9, 30, 12, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP});
+        items.push_back(
+            {D::IDC_TOLERANCE, "Button", "容错", 264, 9, 30, 12, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP});
         ball2::AddDialogFoot(&items, 300, 198);
         return tpl;
     }();
@@ -43,7 +48,8 @@ void CCntSSAmplitudeDlg::SkinControls() {
 }
 
 bool CCntSSAmplitudeDlg::IsInput(UINT id) const {
-    return id == IDC_TOLERANCE || id == IDC_EXCLUDE || id == IDC_KEEP || id == IDC_AMPLITUDE || id == IDC_POSITION;
+    return id == IDC_TOLERANCE || id == IDC_EXCLUDE || id == IDC_KEEP || id == IDC_AMPLITUDE ||
+           id == IDC_POSITION;
 }
 
 bool CCntSSAmplitudeDlg::PadFor(UINT edit, ball2::PadSpec* spec) {
@@ -81,8 +87,8 @@ int CCntSSAmplitudeDlg::Build(CPtrArray* items, bool) {
     r.position = combo && combo->GetCurSel() > 0 ? combo->GetCurSel() : 0;
     r.keep = IsChecked(IDC_KEEP) ? 1 : 0;
     r.tolerance = IsChecked(IDC_TOLERANCE) ? 1 : 0;
-    if (!ball2::ParseInto(ball2::PubFuncOf(this), true, EditText(IDC_AMPLITUDE), 0, CBall2Condition::MaxNumber(),
-                          r.allowed, 100)) {
+    if (!ball2::ParseInto(ball2::PubFuncOf(this), true, EditText(IDC_AMPLITUDE), 0,
+                          CBall2Condition::MaxNumber(), r.allowed, 100)) {
         item->Destroy(TRUE);
         return 0;
     }

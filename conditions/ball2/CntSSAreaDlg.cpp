@@ -34,7 +34,8 @@ const DialogTemplate& PageTemplate(int subId) {
     static std::vector<DialogTemplate> templates;
     if (templates.empty())
         for (int id = 1; id <= 3; ++id) {
-            DialogTemplate t{kPages[id - 1].templateId, "", 0, 0, 320, 185, WS_CHILD | DS_CONTROL, 0, "宋体", 9, {}};
+            DialogTemplate t{kPages[id - 1].templateId, "", 0,      0, 320, 185,
+                             WS_CHILD | DS_CONTROL,     0,  "宋体", 9, {}};
             auto& items = t.items;
             Label(&items, "分区类型", 4, 2, 34);
             ball2::AddNumberButtons(&items, P::ZoneCounts(), 40, 2, true);
@@ -49,13 +50,15 @@ const DialogTemplate& PageTemplate(int subId) {
                                  ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP, WS_EX_CLIENTEDGE});
                 KeepGroup(&items, P::IDC_KEEP, P::IDC_EXCLUDE, P::IDC_TOLERANCE, 222, y);
             } else {
-                items.push_back({P::IDC_GAP_BOX, "Button", "最大邻断（最大相邻断区个数）", 4, 18, 130, 12, kBox | WS_GROUP});
-                items.push_back({P::IDC_GAP_EDIT, "Edit", "", 136, 17, 80, 13, ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP,
-                                 WS_EX_CLIENTEDGE});
+                items.push_back({P::IDC_GAP_BOX, "Button", "最大邻断（最大相邻断区个数）", 4, 18, 130, 12,
+                                 kBox | WS_GROUP});
+                items.push_back({P::IDC_GAP_EDIT, "Edit", "", 136, 17, 80, 13,
+                                 ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP, WS_EX_CLIENTEDGE});
                 KeepGroup(&items, P::IDC_GAP_KEEP, P::IDC_GAP_EXCLUDE, P::IDC_GAP_TOLERANCE, 222, 18);
-                items.push_back({P::IDC_RUN_BOX, "Button", "最大邻出（最大相邻连区个数）", 4, 34, 130, 12, kBox | WS_GROUP});
-                items.push_back({P::IDC_RUN_EDIT, "Edit", "", 136, 33, 80, 13, ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP,
-                                 WS_EX_CLIENTEDGE});
+                items.push_back({P::IDC_RUN_BOX, "Button", "最大邻出（最大相邻连区个数）", 4, 34, 130, 12,
+                                 kBox | WS_GROUP});
+                items.push_back({P::IDC_RUN_EDIT, "Edit", "", 136, 33, 80, 13,
+                                 ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP, WS_EX_CLIENTEDGE});
                 KeepGroup(&items, P::IDC_RUN_KEEP, P::IDC_RUN_EXCLUDE, P::IDC_RUN_TOLERANCE, 222, 34);
             }
             templates.push_back(t);
@@ -74,7 +77,8 @@ const ball2::NumberButtons& CZonePage::ZoneCounts() {
     return b;
 }
 const ball2::NumberButtons& CZonePage::ZoneIndexes() {
-    static const ball2::NumberButtons b{{9231, 9240, 9241, 9242, 9243, 9244, 9245, 9246, 9247, 9248, 9249}, 1};
+    static const ball2::NumberButtons b{{9231, 9240, 9241, 9242, 9243, 9244, 9245, 9246, 9247, 9248, 9249},
+                                        1};
     return b;
 }
 
@@ -127,8 +131,9 @@ void CZonePage::Update() {
         for (UINT box : {IDC_GAP_BOX, IDC_RUN_BOX}) {
             const BOOL on = IsChecked(box) ? TRUE : FALSE;
             const bool gap = box == IDC_GAP_BOX;
-            for (UINT id : {gap ? IDC_GAP_EDIT : IDC_RUN_EDIT, gap ? IDC_GAP_KEEP : IDC_RUN_KEEP,
-                            gap ? IDC_GAP_EXCLUDE : IDC_RUN_EXCLUDE, gap ? IDC_GAP_TOLERANCE : IDC_RUN_TOLERANCE})
+            for (UINT id :
+                 {gap ? IDC_GAP_EDIT : IDC_RUN_EDIT, gap ? IDC_GAP_KEEP : IDC_RUN_KEEP,
+                  gap ? IDC_GAP_EXCLUDE : IDC_RUN_EXCLUDE, gap ? IDC_GAP_TOLERANCE : IDC_RUN_TOLERANCE})
                 if (CWnd* w = GetDlgItem(int(id))) {
                     if (auto* edit = dynamic_cast<CBaseEdit*>(w))
                         edit->EnableWindow(on);
@@ -198,8 +203,8 @@ int CZonePage::Build(CPtrArray* items, bool modify) {
     };
     if (m_subId == 1)
         // No zone index checked (the zone count hid it): zone 0, which counts no ball.
-        add(BYTE(z), BYTE(CheckedNumber(ZoneIndexes(), 0)), IDC_EDIT, CBall2Condition::NumberCount(), IDC_KEEP,
-            IDC_TOLERANCE);
+        add(BYTE(z), BYTE(CheckedNumber(ZoneIndexes(), 0)), IDC_EDIT, CBall2Condition::NumberCount(),
+            IDC_KEEP, IDC_TOLERANCE);
     else if (m_subId == 2)
         add(BYTE(z), 0, IDC_EDIT, 9, IDC_KEEP, IDC_TOLERANCE);
     else {
@@ -251,10 +256,11 @@ void CZonePage::ShowItem(CBaseSubData* item) {
     }
 }
 
-CCntSSAreaDlg::CCntSSAreaDlg() : CListTabDlg([]() -> const DialogTemplate& {
-    static const DialogTemplate t = FrameTemplate(IDD, "分区条件设置", 333, 231);
-    return t;
-}()) {}
+CCntSSAreaDlg::CCntSSAreaDlg()
+    : CListTabDlg([]() -> const DialogTemplate& {
+          static const DialogTemplate t = FrameTemplate(IDD, "分区条件设置", 333, 231);
+          return t;
+      }()) {}
 
 void CCntSSAreaDlg::MakePages(std::vector<std::unique_ptr<CDialog>>* pages, std::vector<CString>* titles) {
     for (int id = 1; id <= 3; ++id) {

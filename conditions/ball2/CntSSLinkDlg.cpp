@@ -37,8 +37,9 @@ std::vector<RowText> LinkRows() {
 
 const DialogTemplate& CCntSSLinkDlg::Template() {
     static const DialogTemplate tpl = [] {
-        DialogTemplate t{IDD, "连号条件设置", 0, 0, 300, 223, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                         0,   "宋体",         9, {}};
+        DialogTemplate t{
+            IDD, "连号条件设置", 0, 0, 300, 223, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+            0,   "宋体",         9, {}};
         t.items.push_back({ball2::IDC_GROUP, "Button", "", 4, 2, 292, 190, BS_GROUPBOX});
         ball2::AddRows(&t.items, LinkRows(), 14, 296, 36, 64, 20);
         ball2::AddDialogFoot(&t.items, 300, 223);

@@ -51,14 +51,16 @@ const DialogTemplate& PageTemplate(int subId) {
     static std::vector<DialogTemplate> templates;
     if (templates.empty())
         for (int id = 1; id <= 5; ++id) {
-            DialogTemplate t{kPages[id - 1].templateId, "", 0, 0, 320, 185, WS_CHILD | DS_CONTROL, 0, "宋体", 9, {}};
+            DialogTemplate t{kPages[id - 1].templateId, "", 0,      0, 320, 185,
+                             WS_CHILD | DS_CONTROL,     0,  "宋体", 9, {}};
             auto& items = t.items;
             const short divisorTop = id == 1 || id == 5 ? 16 : 2;
             Label(&items, "除数", 4, divisorTop, 30);
             ball2::AddNumberButtons(&items, P::Divisors(), 36, divisorTop, true);
             if (id == 1 || id == 5) {
                 Label(&items, "选择类型", 4, 2, 34);
-                items.push_back({P::IDC_TYPE, "ComboBox", "", 40, 2, 80, 100, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP});
+                items.push_back({P::IDC_TYPE, "ComboBox", "", 40, 2, 80, 100,
+                                 CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP});
                 KeepGroup(&items, P::IDC_KEEP, P::IDC_EXCLUDE, P::IDC_TOLERANCE, 222, 2);
             }
             if (id == 1) {
@@ -78,11 +80,11 @@ const DialogTemplate& PageTemplate(int subId) {
                 Label(&items, "数值", 4, 30, 30);
             }
             if (id == 2 || id == 5)
-                items.push_back({P::IDC_EDIT, "Edit", "", 36, 29, 160, 13, ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP,
-                                 WS_EX_CLIENTEDGE});
+                items.push_back({P::IDC_EDIT, "Edit", "", 36, 29, 160, 13,
+                                 ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP, WS_EX_CLIENTEDGE});
             if (id == 3)
-                items.push_back({P::IDC_EDIT, "Edit", "", 58, 15, 138, 13, ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP,
-                                 WS_EX_CLIENTEDGE});
+                items.push_back({P::IDC_EDIT, "Edit", "", 58, 15, 138, 13,
+                                 ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP, WS_EX_CLIENTEDGE});
             templates.push_back(t);
         }
     return templates[size_t(subId - 1)];
@@ -99,11 +101,13 @@ const ball2::NumberButtons& CRemainderPage::Divisors() {
     return b;
 }
 const ball2::NumberButtons& CRemainderPage::RemainderBoxes() {
-    static const ball2::NumberButtons b{{9226, 9227, 9228, 9229, 9230, 9231, 9232, 9233, 9234, 9235, 9236}, 0};
+    static const ball2::NumberButtons b{{9226, 9227, 9228, 9229, 9230, 9231, 9232, 9233, 9234, 9235, 9236},
+                                        0};
     return b;
 }
 const ball2::NumberButtons& CRemainderPage::RemainderRadios() {
-    static const ball2::NumberButtons b{{9222, 9239, 9240, 9241, 9242, 9243, 9244, 9245, 9246, 9247, 9248}, 0};
+    static const ball2::NumberButtons b{{9222, 9239, 9240, 9241, 9242, 9243, 9244, 9245, 9246, 9247, 9248},
+                                        0};
     return b;
 }
 
@@ -169,8 +173,9 @@ void CRemainderPage::Update() {
         for (UINT box : {IDC_GAP_BOX, IDC_RUN_BOX}) {
             const BOOL on = IsChecked(box) ? TRUE : FALSE;
             const bool gap = box == IDC_GAP_BOX;
-            for (UINT id : {gap ? IDC_GAP_EDIT : IDC_RUN_EDIT, gap ? IDC_GAP_KEEP : IDC_RUN_KEEP,
-                            gap ? IDC_GAP_EXCLUDE : IDC_RUN_EXCLUDE, gap ? IDC_GAP_TOLERANCE : IDC_RUN_TOLERANCE})
+            for (UINT id :
+                 {gap ? IDC_GAP_EDIT : IDC_RUN_EDIT, gap ? IDC_GAP_KEEP : IDC_RUN_KEEP,
+                  gap ? IDC_GAP_EXCLUDE : IDC_RUN_EXCLUDE, gap ? IDC_GAP_TOLERANCE : IDC_RUN_TOLERANCE})
                 if (CWnd* w = GetDlgItem(int(id))) {
                     if (auto* edit = dynamic_cast<CBaseEdit*>(w))
                         edit->EnableWindow(on);
@@ -280,11 +285,13 @@ int CRemainderPage::Build(CPtrArray* items, bool modify) {
     case 4:
         if (IsChecked(IDC_GAP_BOX)) {
             auto* item = make(0, IDC_GAP_KEEP, IDC_GAP_TOLERANCE);
-            keepIf(item, ball2::ParseInto(pub, false, EditText(IDC_GAP_EDIT), 0, 9, item->m_item.valueFlags, 128));
+            keepIf(item,
+                   ball2::ParseInto(pub, false, EditText(IDC_GAP_EDIT), 0, 9, item->m_item.valueFlags, 128));
         }
         if (IsChecked(IDC_RUN_BOX) && !(modify && items->GetSize() > 0)) {
             auto* item = make(1, IDC_RUN_KEEP, IDC_RUN_TOLERANCE);
-            keepIf(item, ball2::ParseInto(pub, false, EditText(IDC_RUN_EDIT), 0, 9, item->m_item.valueFlags, 128));
+            keepIf(item,
+                   ball2::ParseInto(pub, false, EditText(IDC_RUN_EDIT), 0, 9, item->m_item.valueFlags, 128));
         }
         break;
     default: {
@@ -292,7 +299,8 @@ int CRemainderPage::Build(CPtrArray* items, bool modify) {
         auto* item = make(BYTE(type), IDC_KEEP, IDC_TOLERANCE);
         keepIf(item, type == 0 ? ball2::ParseInto(pub, true, EditText(IDC_EDIT), 0, n * (d - 1),
                                                   item->m_item.valueFlags, 128)
-                               : ball2::ParseInto(pub, false, EditText(IDC_EDIT), 0, 9, item->m_item.valueFlags, 128));
+                               : ball2::ParseInto(pub, false, EditText(IDC_EDIT), 0, 9,
+                                                  item->m_item.valueFlags, 128));
         break;
     }
     }
@@ -331,7 +339,8 @@ void CRemainderPage::ShowItem(CBaseSubData* item) {
     if (m_subId == 2 || m_subId == 3)
         SetDlgItemText(IDC_EDIT, ball2::FlagList(r.valueFlags, m_subId == 2 ? 128 : 10));
     if (m_subId == 5)
-        SetDlgItemText(IDC_EDIT, r.type == 0 ? ball2::FlagList(r.valueFlags, 100, ",") : ball2::FlagList(r.valueFlags, 10));
+        SetDlgItemText(IDC_EDIT, r.type == 0 ? ball2::FlagList(r.valueFlags, 100, ",")
+                                             : ball2::FlagList(r.valueFlags, 10));
     if (auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_TYPE)))
         combo->SetCurSel(r.type);
     keepGroup(IDC_KEEP, IDC_EXCLUDE, IDC_TOLERANCE);
@@ -349,12 +358,14 @@ void CRemainderPage::ShowItem(CBaseSubData* item) {
     Update();
 }
 
-CCntSSRemainderDlg::CCntSSRemainderDlg() : CListTabDlg([]() -> const DialogTemplate& {
-    static const DialogTemplate t = FrameTemplate(IDD, "余数条件设置", 333, 235);
-    return t;
-}()) {}
+CCntSSRemainderDlg::CCntSSRemainderDlg()
+    : CListTabDlg([]() -> const DialogTemplate& {
+          static const DialogTemplate t = FrameTemplate(IDD, "余数条件设置", 333, 235);
+          return t;
+      }()) {}
 
-void CCntSSRemainderDlg::MakePages(std::vector<std::unique_ptr<CDialog>>* pages, std::vector<CString>* titles) {
+void CCntSSRemainderDlg::MakePages(std::vector<std::unique_ptr<CDialog>>* pages,
+                                   std::vector<CString>* titles) {
     for (int id = 1; id <= 5; ++id) {
         auto page = std::make_unique<CRemainderPage>(id);
         page->Create(this);

@@ -21,7 +21,7 @@ public:
         IDC_RUN_EXCLUDE = 9101,
         IDC_RUN_TOLERANCE = 9095,
     };
-    static const ball2::NumberButtons& Divisors();       // 9214-9221: 4 to 11
+    static const ball2::NumberButtons& Divisors();        // 9214-9221: 4 to 11
     static const ball2::NumberButtons& RemainderBoxes();  // 9226-9236: 0 to 10 (id 1)
     static const ball2::NumberButtons& RemainderRadios(); // 9222, 9239-9248: 0 to 10 (id 2)
     explicit CRemainderPage(int subId);

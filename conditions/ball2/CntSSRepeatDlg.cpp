@@ -12,20 +12,24 @@ using D = CCntSSRepeatDlg;
 
 const DialogTemplate& Template() {
     static const DialogTemplate t = [] {
-        DialogTemplate tpl{D::IDD, "重复号条件设置", 0, 0, 300, 207, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                           0,      "宋体",           9, {}};
+        DialogTemplate tpl{
+            D::IDD, "重复号条件设置", 0, 0, 300, 207, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+            0,      "宋体",           9, {}};
         auto& items = tpl.items;
         const DWORD radio = BS_RADIOBUTTON | WS_TABSTOP;
         items.push_back({D::IDC_EACH, "Button", "与前第N期重复个数", 6, 6, 90, 12, radio | WS_GROUP});
         items.push_back({D::IDC_TOGETHER, "Button", "与前N期重复个数", 100, 6, 84, 12, radio});
         items.push_back({D::IDC_KEEP, "Button", "保留", 198, 6, 30, 12, radio | WS_GROUP});
         items.push_back({D::IDC_EXCLUDE, "Button", "排除", 230, 6, 30, 12, radio});
-        items.push_back({D::IDC_TOLERANCE, "Button", "容错", 264, 6, 30, 12, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP});
+        items.push_back(
+            {D::IDC_TOLERANCE, "Button", "容错", 264, 6, 30, 12, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP});
         items.push_back({0xFFFF, "Static", "设置期数范围", 6, 26, 52, 10, 0});
-        items.push_back({D::IDC_OFFSETS, "Edit", "", 60, 24, 150, 13, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE});
+        items.push_back(
+            {D::IDC_OFFSETS, "Edit", "", 60, 24, 150, 13, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE});
         items.push_back({D::IDC_RANGE, "Static", "", 214, 26, 80, 10, 0});
         items.push_back({0xFFFF, "Static", "重复号个数", 6, 44, 52, 10, 0});
-        items.push_back({D::IDC_COUNTS, "Edit", "", 60, 42, 150, 13, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE});
+        items.push_back(
+            {D::IDC_COUNTS, "Edit", "", 60, 42, 150, 13, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE});
         ball2::AddDialogFoot(&items, 300, 207);
         return tpl;
     }();
@@ -76,8 +80,8 @@ void CCntSSRepeatDlg::SkinControls() {
 }
 
 bool CCntSSRepeatDlg::IsInput(UINT id) const {
-    return id == IDC_TOLERANCE || id == IDC_EXCLUDE || id == IDC_KEEP || id == IDC_EACH || id == IDC_TOGETHER ||
-           id == IDC_COUNTS || id == IDC_OFFSETS;
+    return id == IDC_TOLERANCE || id == IDC_EXCLUDE || id == IDC_KEEP || id == IDC_EACH ||
+           id == IDC_TOGETHER || id == IDC_COUNTS || id == IDC_OFFSETS;
 }
 
 bool CCntSSRepeatDlg::PadFor(UINT edit, ball2::PadSpec* spec) {
@@ -133,7 +137,8 @@ int CCntSSRepeatDlg::Build(CPtrArray* items, bool) {
     }
     CString counts = EditText(IDC_COUNTS);
     if (ok)
-        ok = pub->ParseDigitFlags(&counts, &rule->m_flags, 0, CBall2Condition::NumberCount(), &error) != FALSE;
+        ok =
+            pub->ParseDigitFlags(&counts, &rule->m_flags, 0, CBall2Condition::NumberCount(), &error) != FALSE;
     if (!ok) {
         rule->Destroy(TRUE);
         return 0;

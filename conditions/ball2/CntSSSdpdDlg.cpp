@@ -8,8 +8,10 @@ using ball2::RowText;
 
 std::vector<RowText> SdpdRows() {
     return {
-        {{1, ItemRow::TEXT, 7161, {CCntSSSdpdDlg::IDC_SD_EDIT}, 7331, 7332, 7178}, {"散度", "保留", "排除", "容错"}},
-        {{2, ItemRow::TEXT, 9020, {CCntSSSdpdDlg::IDC_PD_EDIT}, 9021, 9022, 9023}, {"偏度", "保留", "排除", "容错"}},
+        {{1, ItemRow::TEXT, 7161, {CCntSSSdpdDlg::IDC_SD_EDIT}, 7331, 7332, 7178},
+         {"散度", "保留", "排除", "容错"}},
+        {{2, ItemRow::TEXT, 9020, {CCntSSSdpdDlg::IDC_PD_EDIT}, 9021, 9022, 9023},
+         {"偏度", "保留", "排除", "容错"}},
     };
 }
 
@@ -17,8 +19,17 @@ std::vector<RowText> SdpdRows() {
 
 const DialogTemplate& CCntSSSdpdDlg::Template() {
     static const DialogTemplate tpl = [] {
-        DialogTemplate t{IDD, "散度偏度距条件设置", 0, 0, 300, 83, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                         0,   "宋体",               9, {}};
+        DialogTemplate t{IDD,
+                         "散度偏度距条件设置",
+                         0,
+                         0,
+                         300,
+                         83,
+                         WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                         0,
+                         "宋体",
+                         9,
+                         {}};
         t.items.push_back({ball2::IDC_GROUP, "Button", "", 4, 2, 292, 54, BS_GROUPBOX});
         ball2::AddRows(&t.items, SdpdRows(), 16, 296);
         ball2::AddDialogFoot(&t.items, 300, 83);

@@ -29,7 +29,8 @@ std::vector<RowText> TailRows(bool sum) {
          {"012路", "0路", "1路", "2路", "保留", "排除", "容错"}},
         {{261, ItemRow::THREE_VALUES, 9121, {9122, 9123, 9124}, 9125, 9126, 9127},
          {"大中小", "大数", "中数", "小数", "保留", "排除", "容错"}},
-        {{262, ItemRow::TEXT, 9128, {Dlg::IDC_DISTANCE_EDIT}, 9130, 9131, 9132}, {"距离", "保留", "排除", "容错"}},
+        {{262, ItemRow::TEXT, 9128, {Dlg::IDC_DISTANCE_EDIT}, 9130, 9131, 9132},
+         {"距离", "保留", "排除", "容错"}},
         {{263, ItemRow::TEXT, 9033, {Dlg::IDC_VALUE_EDIT}, 9079, 9080, 9082},
          {sum ? "合值" : "尾数", "保留", "排除", "容错"}},
     };
@@ -62,8 +63,10 @@ const DialogTemplate& TailTemplate(bool sum) {
 }
 
 const DialogTemplate& FrameOf(bool sum) {
-    static const DialogTemplate span = ball2::CTabDlg::FrameTemplate(CCntSSSwBjDlg::IDD, "首尾边距条件设置", 300, 197);
-    static const DialogTemplate total = ball2::CTabDlg::FrameTemplate(CCntSSSwSumDlg::IDD, "首尾和条件设置", 300, 199);
+    static const DialogTemplate span =
+        ball2::CTabDlg::FrameTemplate(CCntSSSwBjDlg::IDD, "首尾边距条件设置", 300, 197);
+    static const DialogTemplate total =
+        ball2::CTabDlg::FrameTemplate(CCntSSSwSumDlg::IDD, "首尾和条件设置", 300, 199);
     return sum ? total : span;
 }
 
@@ -108,11 +111,14 @@ bool CCntSSSwSumDlg::TailPad(UINT edit, ball2::PadSpec* spec) {
 
 CBallValueTailDlg::CBallValueTailDlg(bool sum) : CTabDlg(FrameOf(sum)), m_sum(sum) {}
 
-void CBallValueTailDlg::MakePages(std::vector<std::unique_ptr<CDialog>>* pages, std::vector<CString>* titles) {
-    pages->push_back(std::make_unique<ball2::CRowsPage>(ValueTemplate(m_sum), ball2::RowsOf(ValueRows(m_sum)),
-                                                        m_sum ? CCntSSSwSumDlg::ValuePad : CCntSSSwBjDlg::ValuePad));
-    pages->push_back(std::make_unique<ball2::CRowsPage>(TailTemplate(m_sum), ball2::RowsOf(TailRows(m_sum)),
-                                                        m_sum ? CCntSSSwSumDlg::TailPad : CCntSSSwBjDlg::TailPad));
+void CBallValueTailDlg::MakePages(std::vector<std::unique_ptr<CDialog>>* pages,
+                                  std::vector<CString>* titles) {
+    pages->push_back(
+        std::make_unique<ball2::CRowsPage>(ValueTemplate(m_sum), ball2::RowsOf(ValueRows(m_sum)),
+                                           m_sum ? CCntSSSwSumDlg::ValuePad : CCntSSSwBjDlg::ValuePad));
+    pages->push_back(
+        std::make_unique<ball2::CRowsPage>(TailTemplate(m_sum), ball2::RowsOf(TailRows(m_sum)),
+                                           m_sum ? CCntSSSwSumDlg::TailPad : CCntSSSwBjDlg::TailPad));
     for (auto& page : *pages)
         static_cast<ball2::CRowsPage*>(page.get())->Create(this);
     if (m_sum) {
@@ -122,7 +128,8 @@ void CBallValueTailDlg::MakePages(std::vector<std::unique_ptr<CDialog>>* pages, 
     IDrawData* data = BallSift2App().m_drawData;
     const bool span = data && data->GetFamily(1) == 0x8000000;
     SetTitle(span ? "跨度条件设置" : "首尾边距条件设置");
-    *titles = span ? std::vector<CString>{"跨度", "跨度尾数"} : std::vector<CString>{"首尾边距", "首尾边距尾数"};
+    *titles =
+        span ? std::vector<CString>{"跨度", "跨度尾数"} : std::vector<CString>{"首尾边距", "首尾边距尾数"};
 }
 
 void CBallValueTailDlg::ResetControls() {
