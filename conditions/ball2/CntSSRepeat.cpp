@@ -124,6 +124,7 @@ void CCntSSRepeat::PrepareRun() {
         m_itemsBuilt = true;
     }
     const int n = NumberCount();
+    m_n = n;
     const int r = m_drawCount;
     for (CBaseSubData* d : m_items) {
         auto* rule = static_cast<CRepeatItemData*>(d);
@@ -133,6 +134,10 @@ void CCntSSRepeat::PrepareRun() {
         rule->m_ready = UINT(r) >= largest;
         rule->m_draws.clear();
         rule->m_union = {};
+        rule->m_allowed = 0;
+        for (int k = 0; k < rule->m_flags.GetSize() && k < 32; ++k)
+            if (rule->m_flags.GetAt(k))
+                rule->m_allowed |= uint32_t(1) << k;
         if (!rule->m_ready)
             continue;
         for (int i = 0; i < rule->m_offsets.GetSize(); ++i) {
@@ -143,26 +148,42 @@ void CCntSSRepeat::PrepareRun() {
             rule->m_union.bits[1] |= b.bits[1];
         }
     }
+    // Each prepared item's rule: the rule at its place among the items of id 1.
+    m_rules.assign(m_prepared.size(), nullptr);
+    for (size_t i = 0; i < m_prepared.size(); ++i) {
+        const int instance = m_prepared[i].instance;
+        if (m_prepared[i].item->id == 1 && instance >= 0 && size_t(instance) < m_items.size())
+            m_rules[i] = static_cast<const CRepeatItemData*>(m_items[size_t(instance)]);
+    }
+}
+
+bool CCntSSRepeat::Hit(const CRepeatItemData* rule, const CRepeatItemData::Balls& t) {
+    if (!rule || !rule->m_ready)
+        return false;
+    auto common = [&t](const CRepeatItemData::Balls& b) {
+        return std::popcount(t.bits[0] & b.bits[0]) + std::popcount(t.bits[1] & b.bits[1]);
+    };
+    if (rule->m_mode == 1) {
+        for (const CRepeatItemData::Balls& b : rule->m_draws)
+            if (rule->m_allowed >> common(b) & 1)
+                return true;
+        return false;
+    }
+    return (rule->m_allowed >> common(rule->m_union) & 1) != 0;
 }
 
 int CCntSSRepeat::TestSub(const SubCondition* item) {
     if (!item || item->id != 1 || !m_analyser)
         return 0;
     const auto* rule = static_cast<const CRepeatItemData*>(CurrentItem());
-    if (!rule || !rule->m_ready)
-        return 0;
-    const CRepeatItemData::Balls t = BallsOf(m_analyser->GetNumbers(), NumberCount());
-    auto allowed = [rule](int k) { return k < rule->m_flags.GetSize() && rule->m_flags.GetAt(k) != 0; };
-    auto common = [&t](const CRepeatItemData::Balls& b) {
-        return std::popcount(t.bits[0] & b.bits[0]) + std::popcount(t.bits[1] & b.bits[1]);
-    };
-    if (rule->m_mode == 1) {
-        for (const CRepeatItemData::Balls& b : rule->m_draws)
-            if (allowed(common(b)))
-                return 1;
-        return 0;
-    }
-    return allowed(common(rule->m_union)) ? 1 : 0;
+    return Hit(rule, BallsOf(m_analyser->GetNumbers(), m_n)) ? 1 : 0;
+}
+
+int CCntSSRepeat::TestAllSubs() {
+    if (!m_numbers || m_rules.size() != m_prepared.size())
+        return -1;
+    const CRepeatItemData::Balls t = BallsOf(m_numbers, m_n);
+    return JudgeEach([&](size_t i) { return Hit(m_rules[i], t) ? 1 : 0; });
 }
 
 int CCntSSRepeat::ParseSubText(ConditionItemCode code, const char*, BYTE** extra, CString*) {

@@ -30,6 +30,7 @@ public:
     bool m_ready = false;
     std::vector<Balls> m_draws;
     Balls m_union{};
+    uint32_t m_allowed = 0; // bit k: k repeated balls allowed
 };
 
 // The repeated red balls of earlier draws; rows of id 1.
@@ -45,6 +46,8 @@ public:
     }
     int SetSubValues(ConditionItemCode, CUIntArray*, BOOL, intptr_t) override { return 0; }
     int TestSub(const SubCondition* item) override;
+    // Every rule judged from one read of the ticket.
+    int TestAllSubs() override;
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
     CString* FormatSubText(CString* out, const SubCondition* item) override;
 
@@ -57,7 +60,12 @@ protected:
     void PrepareRun() override;
 
 private:
+    static bool Hit(const CRepeatItemData* rule, const CRepeatItemData::Balls& ticket);
+
     bool m_itemsBuilt = false;
+    int m_n = 6;
+    // The rule of each prepared item (null for another id), fixed for a run.
+    std::vector<const CRepeatItemData*> m_rules;
 };
 
 // The range text of a value list in stored order ("1-3,5"); at most size - 1 characters are
