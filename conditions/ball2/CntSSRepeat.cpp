@@ -1,6 +1,5 @@
 #include "conditions/ball2/CntSSRepeat.h"
 #include "interfaces/IParse.h"
-#include <bit>
 #include <cstdio>
 
 namespace {
@@ -10,12 +9,17 @@ void PutWord(BYTE*& p, uint32_t v) {
     p += 4;
 }
 
-CRepeatItemData::Balls BallsOf(const BYTE* numbers, int n) {
-    CRepeatItemData::Balls b{};
+void Mark(CRepeatItemData::Balls* b, const BYTE* numbers, int n) {
     for (int i = 0; i < n; ++i)
-        if (numbers[i] < 128)
-            b.bits[numbers[i] >> 6] |= uint64_t(1) << (numbers[i] & 63);
-    return b;
+        b->marked[numbers[i]] = 1;
+}
+
+// The ticket's balls that b marks.
+int Common(const CRepeatItemData::Balls& b, const BYTE* ticket, int n) {
+    int k = 0;
+    for (int i = 0; i < n; ++i)
+        k += b.marked[ticket[i]];
+    return k;
 }
 
 } // namespace
@@ -142,10 +146,11 @@ void CCntSSRepeat::PrepareRun() {
             continue;
         for (int i = 0; i < rule->m_offsets.GetSize(); ++i) {
             const BYTE* numbers = DrawNumbers(r - int(rule->m_offsets.GetAt(i)));
-            CRepeatItemData::Balls b = numbers ? BallsOf(numbers, n) : CRepeatItemData::Balls{};
-            rule->m_draws.push_back(b);
-            rule->m_union.bits[0] |= b.bits[0];
-            rule->m_union.bits[1] |= b.bits[1];
+            rule->m_draws.emplace_back();
+            if (numbers) {
+                Mark(&rule->m_draws.back(), numbers, n);
+                Mark(&rule->m_union, numbers, n);
+            }
         }
     }
     // Each prepared item's rule: the rule at its place among the items of id 1.
@@ -157,33 +162,29 @@ void CCntSSRepeat::PrepareRun() {
     }
 }
 
-bool CCntSSRepeat::Hit(const CRepeatItemData* rule, const CRepeatItemData::Balls& t) {
+bool CCntSSRepeat::Hit(const CRepeatItemData* rule, const BYTE* ticket, int n) {
     if (!rule || !rule->m_ready)
         return false;
-    auto common = [&t](const CRepeatItemData::Balls& b) {
-        return std::popcount(t.bits[0] & b.bits[0]) + std::popcount(t.bits[1] & b.bits[1]);
-    };
     if (rule->m_mode == 1) {
         for (const CRepeatItemData::Balls& b : rule->m_draws)
-            if (rule->m_allowed >> common(b) & 1)
+            if (rule->m_allowed >> Common(b, ticket, n) & 1)
                 return true;
         return false;
     }
-    return (rule->m_allowed >> common(rule->m_union) & 1) != 0;
+    return (rule->m_allowed >> Common(rule->m_union, ticket, n) & 1) != 0;
 }
 
 int CCntSSRepeat::TestSub(const SubCondition* item) {
     if (!item || item->id != 1 || !m_analyser)
         return 0;
     const auto* rule = static_cast<const CRepeatItemData*>(CurrentItem());
-    return Hit(rule, BallsOf(m_analyser->GetNumbers(), m_n)) ? 1 : 0;
+    return Hit(rule, m_analyser->GetNumbers(), m_n) ? 1 : 0;
 }
 
 int CCntSSRepeat::TestAllSubs() {
     if (!m_numbers || m_rules.size() != m_prepared.size())
         return -1;
-    const CRepeatItemData::Balls t = BallsOf(m_numbers, m_n);
-    return JudgeEach([&](size_t i) { return Hit(m_rules[i], t) ? 1 : 0; });
+    return JudgeEach([&](size_t i) { return Hit(m_rules[i], m_numbers, m_n) ? 1 : 0; });
 }
 
 int CCntSSRepeat::ParseSubText(ConditionItemCode code, const char*, BYTE** extra, CString*) {

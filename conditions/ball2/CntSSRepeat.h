@@ -23,9 +23,9 @@ public:
     std::string m_textA, m_textB;
 
     // Fixed for a run (PrepareRun): whether the history reaches the largest offset, and the balls
-    // of each named draw (mode 1) or of all of them (mode 0) as bit masks.
+    // of each named draw (mode 1) or of all of them (mode 0) as tables indexed by the ball.
     struct Balls {
-        uint64_t bits[2];
+        BYTE marked[256];
     };
     bool m_ready = false;
     std::vector<Balls> m_draws;
@@ -60,7 +60,7 @@ protected:
     void PrepareRun() override;
 
 private:
-    static bool Hit(const CRepeatItemData* rule, const CRepeatItemData::Balls& ticket);
+    static bool Hit(const CRepeatItemData* rule, const BYTE* ticket, int n);
 
     bool m_itemsBuilt = false;
     int m_n = 6;
