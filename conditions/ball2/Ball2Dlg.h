@@ -175,7 +175,7 @@ private:
     const char* m_rowName;
     int m_nameWidth;
     std::vector<Column> m_columns;
-    mutable CListFltWnd m_list;
+    CListFltWnd m_list;
 };
 
 // The value list of a flag table ("%d" per set flag, in rising order) with a separator.
