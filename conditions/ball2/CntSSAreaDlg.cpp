@@ -201,10 +201,13 @@ int CZonePage::Build(CPtrArray* items, bool modify) {
         else
             item->Destroy(TRUE);
     };
-    if (m_subId == 1)
-        // No zone index checked (the zone count hid it): zone 0, which counts no ball.
-        add(BYTE(z), BYTE(CheckedNumber(ZoneIndexes(), 0)), IDC_EDIT, CBall2Condition::NumberCount(),
-            IDC_KEEP, IDC_TOLERANCE);
+    if (m_subId == 1) {
+        // No zone index checked (the zone count hid it): no record, so the list window refuses
+        // the input; zone 0 would count no ball and reject every ticket.
+        const int index = CheckedNumber(ZoneIndexes(), 0);
+        if (index > 0)
+            add(BYTE(z), BYTE(index), IDC_EDIT, CBall2Condition::NumberCount(), IDC_KEEP, IDC_TOLERANCE);
+    }
     else if (m_subId == 2)
         add(BYTE(z), 0, IDC_EDIT, 9, IDC_KEEP, IDC_TOLERANCE);
     else {

@@ -457,7 +457,7 @@ TEST_F(Dialogs, RemainderRowsBeyondTheRecordCountAreRefusedNotWrapped) {
     EXPECT_EQ(c->GetHeader()->header.subCount, 2) << "the record keeps its items";
 }
 
-TEST_F(Dialogs, ZonePagesStoreZoneZeroWhenNoIndexIsChecked) {
+TEST_F(Dialogs, ZonePagesRefuseARowWithoutAZoneIndex) {
     auto c = Make<CCntSSArea>();
     int result = EditWith<CCntSSAreaDlg>(c.get(), [&](CCntSSAreaDlg* dlg, DialogDriver& d) {
         EXPECT_EQ(Caption(dlg), "分区条件设置");
@@ -481,10 +481,12 @@ TEST_F(Dialogs, ZonePagesStoreZoneZeroWhenNoIndexIsChecked) {
         const size_t told = ToldCount();
         p1.SetText(9198, "0-6");
         counts->List().OnAdd();
-        EXPECT_EQ(ToldCount(), told) << "no refusal without a zone index";
+        EXPECT_GT(ToldCount(), told) << "without a zone index the input is refused";
+        EXPECT_EQ(counts->List().GetItemCount(), 0) << "no zone 0 record, which would reject every ticket";
+        p1.Click(9241);
+        counts->List().OnAdd();
         ASSERT_EQ(counts->List().GetItemCount(), 1);
         EXPECT_EQ(Cell(counts->List(), 0, 2), "分区个数1");
-        EXPECT_EQ(Cell(counts->List(), 0, 3), "4分区第0分区号码个数：0123456");
 
         CZonePage* runs = dlg->ZonePage(3);
         DialogDriver p3(runs);
@@ -509,7 +511,7 @@ TEST_F(Dialogs, ZonePagesStoreZoneZeroWhenNoIndexIsChecked) {
     ASSERT_EQ(Item(c.get(), 1)->dataLength, 88u);
     std::memcpy(&z, Item(c.get(), 1)->data, sizeof z);
     EXPECT_EQ(z.a, 4);
-    EXPECT_EQ(z.b, 0);
+    EXPECT_EQ(z.b, 3) << "the zone index clicked";
     EXPECT_EQ(z.valueFlags[6], 1);
     EXPECT_EQ(z.enabled, 1);
     std::memcpy(&z, Item(c.get(), 3, 1)->data, sizeof z);
