@@ -1,0 +1,19 @@
+#pragma once
+#include "interfaces/IChartEngine.h"
+
+namespace chartcore {
+
+// Edits of the chart application's in-memory layout record. Every edit stays inside the column
+// records the record carries (columnCapacity): a column past them is not written and a column
+// count is never raised beyond them.
+void SetLayoutTitle(LayoutRecord* record, const char* title);
+// The count set, after clamping.
+int SetLayoutColumnCount(LayoutRecord* record, int count);
+// First characters of a column's caption and label; a NUL empties the text.
+void SetColumnFirstChars(LayoutRecord* record, int col, char caption, char label);
+void SetLayoutColumnWidth(LayoutRecord* record, int col, int width);
+inline int ColumnCapacity(const LayoutRecord* record) {
+    return record && record->columns ? record->columnCapacity : 0;
+}
+
+} // namespace chartcore
