@@ -9,8 +9,14 @@ int RatioIndex(int value);
 int PatternIndex(int value, bool ternary);
 
 // Rules that turn a class test of the analyser into a column.
-inline int Rule13(int test) { return test == 1 ? 1 : 3; } // odd13, big13, prime13
-inline int Zone2(int zone) { return 2 - zone; }
-inline int Zone3(int zone) { return 3 - zone; }
+inline int Rule13(int test) {
+    return test == 1 ? 1 : 3;
+} // odd13, big13, prime13
+inline int Zone2(int zone) {
+    return 2 - zone;
+}
+inline int Zone3(int zone) {
+    return 3 - zone;
+}
 
 } // namespace chartcore

@@ -97,7 +97,8 @@ void CStatBarChart::DrawBar(CDC* dc, int x0, int w, int v, const Faces& faces, d
         dc->FillSolidRect(CRect(x0, y, x0 + w, bottom), faces.front);
         CBrush side(faces.side);
         dc->SelectObject(&side);
-        const POINT sidePts[4] = {{x0 + w, bottom}, {x0 + w, y}, {x0 + w + d, y - 9}, {x0 + w + d, bottom - 9}};
+        const POINT sidePts[4] = {
+            {x0 + w, bottom}, {x0 + w, y}, {x0 + w + d, y - 9}, {x0 + w + d, bottom - 9}};
         dc->Polygon(sidePts, 4);
         CRect label(x0, y - 25, x0 + w + d, y - 9);
         dc->DrawText(text, -1, &label, DT_CENTER | DT_SINGLELINE);
@@ -106,7 +107,8 @@ void CStatBarChart::DrawBar(CDC* dc, int x0, int w, int v, const Faces& faces, d
         dc->Polygon(topPts, 4);
     } else {
         dc->SelectObject(&top);
-        const POINT slab[4] = {{x0, bottom}, {x0 + d, bottom - 8}, {x0 + d + w, bottom - 8}, {x0 + w, bottom}};
+        const POINT slab[4] = {
+            {x0, bottom}, {x0 + d, bottom - 8}, {x0 + d + w, bottom - 8}, {x0 + w, bottom}};
         dc->Polygon(slab, 4);
         CRect label(x0, bottom - 25, x0 + d + w, bottom - 8);
         dc->DrawText(text, -1, &label, DT_CENTER | DT_SINGLELINE);

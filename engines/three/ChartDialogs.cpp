@@ -28,11 +28,21 @@ const char kCaption[] = "提示信息";
 // ---- 145: custom period table ----
 
 const DialogTemplate kPeriodTemplate{
-    145, "自定义周期表设置", 0, 0, 251, 168, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, "宋体", 9,
+    145,
+    "自定义周期表设置",
+    0,
+    0,
+    251,
+    168,
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    0,
+    "宋体",
+    9,
     {{3022, "Button", "数据排列方式", 7, 5, 237, 40, BS_GROUPBOX},
      {1039, "Button", "横向排列（由左至右排列数据，排满一行后进入下一行）", 14, 16, 225, 10,
       BS_AUTORADIOBUTTON | WS_GROUP},
-     {1040, "Button", "纵向排列（由上至下排列数据，排满一列后进入下一列）", 14, 30, 225, 10, BS_AUTORADIOBUTTON},
+     {1040, "Button", "纵向排列（由上至下排列数据，排满一列后进入下一列）", 14, 30, 225, 10,
+      BS_AUTORADIOBUTTON},
      {3023, "Button", "周期表行列范围设置", 7, 50, 237, 44, BS_GROUPBOX},
      {(UINT)-1, "Static", "每行显示个数：", 14, 63, 60, 10},
      {1042, "Edit", "", 76, 61, 40, 12, ES_NUMBER | WS_BORDER},
@@ -152,15 +162,24 @@ const Arrangement kArrangements[18] = {
     {3040, "120", "1472580369"},    {3041, "201", "2580369147"},    {3042, "210", "2581470369"}};
 
 DialogTemplate MakeOrderTemplate() {
-    DialogTemplate t{3055, "0-9 自定义排列设置", 0, 0, 287, 134,
-                     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, "宋体", 9, {}};
+    DialogTemplate t{3055,
+                     "0-9 自定义排列设置",
+                     0,
+                     0,
+                     287,
+                     134,
+                     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                     0,
+                     "宋体",
+                     9,
+                     {}};
     t.items.push_back({3015, "Button", "请选择排列顺序", 7, 5, 273, 78, BS_GROUPBOX});
     for (int i = 0; i < 18; ++i)
-        t.items.push_back({kArrangements[i].radio, "Button", kArrangements[i].caption, short(14 + (i % 6) * 44),
-                           short(17 + (i / 6) * 14), 42, 10,
+        t.items.push_back({kArrangements[i].radio, "Button", kArrangements[i].caption,
+                           short(14 + (i % 6) * 44), short(17 + (i / 6) * 14), 42, 10,
                            DWORD(BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP : 0))});
-    t.items.push_back({3043, "Button", "自定义（请在下面的排列顺序输入框中直接输入0-9的排列）", 14, 63, 260, 10,
-                       BS_AUTORADIOBUTTON});
+    t.items.push_back({3043, "Button", "自定义（请在下面的排列顺序输入框中直接输入0-9的排列）", 14, 63, 260,
+                       10, BS_AUTORADIOBUTTON});
     t.items.push_back({(UINT)-1, "Static", "0-9 排列顺序：", 14, 93, 58, 10});
     t.items.push_back({3044, "Edit", "", 74, 91, 70, 12, ES_NUMBER | ES_CENTER | WS_BORDER});
     t.items.push_back({(UINT)-1, "Static", "（0-9 十个数字，不能重复） ", 148, 93, 130, 10});
@@ -234,7 +253,8 @@ protected:
             if (order.find(char('0' + j)) == std::string::npos) {
                 char message[200];
                 std::snprintf(message, sizeof message,
-                              "输入的数字串不正确，必须是0-9 十个数字的排列！\r\n\r\n您输入的数字中没有数字：%d，请重新输入！",
+                              "输入的数字串不正确，必须是0-9 "
+                              "十个数字的排列！\r\n\r\n您输入的数字中没有数字：%d，请重新输入！",
                               j);
                 Refuse(message);
                 return;
@@ -266,7 +286,16 @@ private:
 const char* const kDivisions[5] = {"奇偶", "大小", "大中小", "012", "质合"};
 
 const DialogTemplate kCombinationTemplate{
-    3060, "自定义组合设置", 0, 0, 280, 205, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, "宋体", 9,
+    3060,
+    "自定义组合设置",
+    0,
+    0,
+    280,
+    205,
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    0,
+    "宋体",
+    9,
     {{3015, "Button", "请选择组合方式", 7, 5, 266, 34, BS_GROUPBOX},
      {(UINT)-1, "Static", "百位：", 14, 19, 24, 10},
      {3077, "ComboBox", "", 40, 17, 50, 80, CBS_DROPDOWNLIST | WS_VSCROLL},
@@ -274,7 +303,8 @@ const DialogTemplate kCombinationTemplate{
      {3078, "ComboBox", "", 124, 17, 50, 80, CBS_DROPDOWNLIST | WS_VSCROLL},
      {(UINT)-1, "Static", "个位：", 182, 19, 24, 10},
      {3079, "ComboBox", "", 208, 17, 50, 80, CBS_DROPDOWNLIST | WS_VSCROLL},
-     {12003, "SysListView32", "", 7, 45, 206, 150, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER},
+     {12003, "SysListView32", "", 7, 45, 206, 150,
+      LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER},
      {12004, "Button", "添加", 222, 45, 50, 14, BS_OWNERDRAW},
      {12006, "Button", "修改", 222, 65, 50, 14, BS_OWNERDRAW},
      {12005, "Button", "删除", 222, 85, 50, 14, BS_OWNERDRAW},
@@ -316,14 +346,21 @@ public:
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
         switch (LOWORD(wParam)) {
-        case 12004: Add(); return TRUE;
-        case 12006: Change(); return TRUE;
-        case 12005: Remove(); return TRUE;
+        case 12004:
+            Add();
+            return TRUE;
+        case 12006:
+            Change();
+            return TRUE;
+        case 12005:
+            Remove();
+            return TRUE;
         case 12007:
             m_list.DeleteAllItems();
             UpdateButtons();
             return TRUE;
-        default: return CBaseDialog::OnCommand(wParam, lParam);
+        default:
+            return CBaseDialog::OnCommand(wParam, lParam);
         }
     }
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
@@ -353,7 +390,8 @@ protected:
                 saved.push_back(uint8_t(packed >> (8 * k)));
         }
         if (m_config)
-            m_config->SetValue(CFG_CUSTOM_COMBINATIONS, int(saved.size()), saved.empty() ? "" : (const char*)saved.data());
+            m_config->SetValue(CFG_CUSTOM_COMBINATIONS, int(saved.size()),
+                               saved.empty() ? "" : (const char*)saved.data());
         const uint32_t packed = Packed();
         const uint8_t current[3] = {uint8_t(packed), uint8_t(packed >> 8), uint8_t(packed >> 16)};
         if (std::memcmp(current, m_kept, 3) == 0) {

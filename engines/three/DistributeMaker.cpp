@@ -16,21 +16,25 @@ namespace trichart {
 
 namespace {
 const AttributeCode kPositions[3] = {PARSE_POS1, PARSE_POS2, PARSE_POS3};
-const unsigned kOwnFills[] = {
-    1000001, 1000002, 1000003, 1000004, 1000005, 1000006, 1000007, 1000008, 1000011, 1000012, 1000013,
-    1000014, 1000020, 1000021, 1000022, 1000030, 1000040, 1000045, 1000050, 1000055, 1000060, 1000061,
-    1000065, 1000066, 1000070, 1000075, 1000076, 1000078, 1000079, 1000080, 1000100, 1000200, 1000300,
-    1000301, 1000302, 1000303, 1000310, 1000311, 1000312, 1000320, 1000321, 1000322, 1000330, 1000331,
-    1000332, 1000340, 1000341, 1000342, 1000350, 1000351, 1000352, 1000363, 1000364, 1000365, 1000366,
-    1000367, 1000373, 1000374, 1000375, 1000380};
+const unsigned kOwnFills[] = {1000001, 1000002, 1000003, 1000004, 1000005, 1000006, 1000007, 1000008, 1000011,
+                              1000012, 1000013, 1000014, 1000020, 1000021, 1000022, 1000030, 1000040, 1000045,
+                              1000050, 1000055, 1000060, 1000061, 1000065, 1000066, 1000070, 1000075, 1000076,
+                              1000078, 1000079, 1000080, 1000100, 1000200, 1000300, 1000301, 1000302, 1000303,
+                              1000310, 1000311, 1000312, 1000320, 1000321, 1000322, 1000330, 1000331, 1000332,
+                              1000340, 1000341, 1000342, 1000350, 1000351, 1000352, 1000363, 1000364, 1000365,
+                              1000366, 1000367, 1000373, 1000374, 1000375, 1000380};
 
 // The attribute class of the skip-based grids by the grid id's tens.
 int SkipClass(unsigned id) {
     switch ((id / 10) % 10) {
-    case 2: return 1;
-    case 3: return 2;
-    case 4: return 4;
-    default: return 8;
+    case 2:
+        return 1;
+    case 3:
+        return 2;
+    case 4:
+        return 4;
+    default:
+        return 8;
     }
 }
 int OwnClass(unsigned id) {
@@ -197,7 +201,8 @@ void CDistributeMaker::FillSkipText(const DistributeTarget& grid, unsigned id) {
                 parts[k] += char('0' + d);
         }
         char text[64];
-        std::snprintf(text, sizeof text, "%s - %s - %s", parts[0].c_str(), parts[1].c_str(), parts[2].c_str());
+        std::snprintf(text, sizeof text, "%s - %s - %s", parts[0].c_str(), parts[1].c_str(),
+                      parts[2].c_str());
         grid.Text(row, 0, text);
     }
 }

@@ -19,15 +19,43 @@ namespace {
 
 enum class Src : uint8_t { Attr, Func, Omission, Skip, Special };
 enum class Rule : uint8_t {
-    Value, Odd13, Big13, Prime13, Zone2, Zone3, Mod3, Mod3p1, Change, Ratio, Ratio9, Pattern2, Pattern3,
-    Shape, Present13,
+    Value,
+    Odd13,
+    Big13,
+    Prime13,
+    Zone2,
+    Zone3,
+    Mod3,
+    Mod3p1,
+    Change,
+    Ratio,
+    Ratio9,
+    Pattern2,
+    Pattern3,
+    Shape,
+    Present13,
 };
 // Values computed from the analyser other than by one attribute.
 enum Fn : uint32_t {
-    FN_COUNT_PARITY, FN_COUNT_BIG, FN_COUNT_PRIME, FN_COUNT_ZONE, FN_COUNT_MOD3,
-    FN_PARITY_PATTERN, FN_BIG_PATTERN, FN_PRIME_PATTERN, FN_ZONE_PATTERN, FN_MOD3_PATTERN,
-    FN_ZONE_SHAPE, FN_MOD3_SHAPE, FN_MODULO, FN_MODULO_SUM, FN_MODULO_SUM_TAIL,
-    FN_GROUP_MATCHES, FN_GROUP_PATTERN, FN_GROUP_RATIO, FN_GROUP_SHAPE,
+    FN_COUNT_PARITY,
+    FN_COUNT_BIG,
+    FN_COUNT_PRIME,
+    FN_COUNT_ZONE,
+    FN_COUNT_MOD3,
+    FN_PARITY_PATTERN,
+    FN_BIG_PATTERN,
+    FN_PRIME_PATTERN,
+    FN_ZONE_PATTERN,
+    FN_MOD3_PATTERN,
+    FN_ZONE_SHAPE,
+    FN_MOD3_SHAPE,
+    FN_MODULO,
+    FN_MODULO_SUM,
+    FN_MODULO_SUM_TAIL,
+    FN_GROUP_MATCHES,
+    FN_GROUP_PATTERN,
+    FN_GROUP_RATIO,
+    FN_GROUP_SHAPE,
 };
 
 } // namespace
@@ -35,7 +63,7 @@ enum Fn : uint32_t {
 struct CTrendMaker::Spec {
     Src src = Src::Attr;
     Rule rule = Rule::Value;
-    uint32_t code = 0; // attribute code, Fn, or the skip query's code
+    uint32_t code = 0;  // attribute code, Fn, or the skip query's code
     int p1 = 0, p2 = 0; // Fn arguments; omission and skip class, parameter
     int mul = 1, div = 1, add = 0, mod = 0;
     int lo = INT_MIN, hi = INT_MAX;
@@ -70,8 +98,8 @@ void Series7(Catalogue& c, unsigned first, AttributeCode code, Rule zone, Rule r
 }
 
 void OmissionSeries(Catalogue& c, unsigned first, int cls, int param) {
-    const Rule rules[7] = {Rule::Value, Rule::Odd13, Rule::Big13, Rule::Zone3, Rule::Mod3p1, Rule::Prime13,
-                           Rule::Change};
+    const Rule rules[7] = {Rule::Value,  Rule::Odd13,   Rule::Big13, Rule::Zone3,
+                           Rule::Mod3p1, Rule::Prime13, Rule::Change};
     for (int v = 0; v < 7; ++v) {
         Spec s;
         s.src = Src::Omission, s.p1 = cls, s.p2 = param, s.rule = rules[v], s.tail = param != 10;
@@ -96,11 +124,12 @@ Catalogue BuildCatalogue() {
     const struct {
         unsigned first;
         AttributeCode code;
-    } zone3Series[] = {{1010, PARSE_SUM12TAIL},     {1030, PARSE_SUM13TAIL},     {1050, PARSE_SUM23TAIL},
-                       {1063, PARSE_ABSDIFF12},     {1073, PARSE_ABSDIFF13},     {1083, PARSE_ABSDIFF23},
-                       {1100, PARSE_PRODUCT12TAIL}, {1120, PARSE_PRODUCT13TAIL}, {1140, PARSE_PRODUCT23TAIL},
-                       {5520, PARSE_PAIRTAILDIFF},  {5530, PARSE_SORTEDPAIRTAILDIFF},
-                       {5540, PARSE_DIFFSUMTAIL},   {5550, PARSE_SPANMOD10}};
+    } zone3Series[] = {
+        {1010, PARSE_SUM12TAIL},     {1030, PARSE_SUM13TAIL},          {1050, PARSE_SUM23TAIL},
+        {1063, PARSE_ABSDIFF12},     {1073, PARSE_ABSDIFF13},          {1083, PARSE_ABSDIFF23},
+        {1100, PARSE_PRODUCT12TAIL}, {1120, PARSE_PRODUCT13TAIL},      {1140, PARSE_PRODUCT23TAIL},
+        {5520, PARSE_PAIRTAILDIFF},  {5530, PARSE_SORTEDPAIRTAILDIFF}, {5540, PARSE_DIFFSUMTAIL},
+        {5550, PARSE_SPANMOD10}};
     for (const auto& s : zone3Series)
         Series7(c, s.first, s.code, Rule::Zone3, Rule::Mod3p1);
     Series7(c, 5420, PARSE_PAIRTAILSUM, Rule::Zone2, Rule::Mod3);
@@ -207,14 +236,15 @@ Catalogue BuildCatalogue() {
     const struct {
         uint32_t code;
         Rule rule;
-    } relation[10] = {{0, Rule::Value},          {0xFFFF0010, Rule::Value}, {0xFFFF0011, Rule::Value},
+    } relation[10] = {{0, Rule::Value},          {0xFFFF0010, Rule::Value},  {0xFFFF0011, Rule::Value},
                       {0xFFFF0012, Rule::Value}, {0xFFFF0100, Rule::Ratio9}, {0xFFFF0001, Rule::Value},
-                      {0xFFFF0002, Rule::Value}, {0xFFFF0003, Rule::Value}, {0xFFFF0200, Rule::Pattern3},
+                      {0xFFFF0002, Rule::Value}, {0xFFFF0003, Rule::Value},  {0xFFFF0200, Rule::Pattern3},
                       {0xFFFF1000, Rule::Value}};
     for (int k = 1; k <= 5; ++k)
         for (int view = 1; view <= 9; ++view) {
             Spec s;
-            s.src = Src::Skip, s.p1 = kinds[k - 1], s.code = relation[view].code, s.rule = relation[view].rule;
+            s.src = Src::Skip, s.p1 = kinds[k - 1], s.code = relation[view].code,
+            s.rule = relation[view].rule;
             c[unsigned(2400 + 100 * k + view)] = s;
         }
 
@@ -295,7 +325,8 @@ int ClassSize(uint8_t cls) {
 int ResidueShape(int d1, int d2, int d3) {
     int r[3] = {0, 0, 0};
     ++r[d1 % 3], ++r[d2 % 3], ++r[d3 % 3];
-    static const int kShapes[7][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}, {1, 1, 1}};
+    static const int kShapes[7][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0},
+                                      {2, 0, 1}, {2, 1, 0}, {1, 1, 1}};
     for (int s = 0; s < 7; ++s)
         if (r[0] == kShapes[s][0] && r[1] == kShapes[s][1] && r[2] == kShapes[s][2])
             return s;
@@ -316,7 +347,8 @@ int DigitsAmong(const uint8_t* drawn, const uint8_t* others) {
 }
 
 const char* const kComparedNames[6] = {"百位", "十位", "个位", "和值", "合值", "跨度"};
-const AttributeCode kComparedCodes[6] = {PARSE_POS1, PARSE_POS2, PARSE_POS3, PARSE_SUM, PARSE_SUMTAIL, PARSE_SPAN};
+const AttributeCode kComparedCodes[6] = {PARSE_POS1, PARSE_POS2,    PARSE_POS3,
+                                         PARSE_SUM,  PARSE_SUMTAIL, PARSE_SPAN};
 const char* const kComparisonNames[6] = {"数", "奇偶", "大小", "大中小", "012路", "质合"};
 const AttributeCode kValueCodes[5] = {PARSE_POS1, PARSE_POS2, PARSE_POS3, PARSE_SUMTAIL, PARSE_SPAN};
 
@@ -408,32 +440,67 @@ int CTrendMaker::DrawColumn(const Spec& s, int row) {
         if (!Load(row))
             return -1;
         switch (s.code) {
-        case FN_COUNT_PARITY: value = p->CountParity(s.p1); break;
-        case FN_COUNT_BIG: value = p->CountBigSmall(s.p1); break;
-        case FN_COUNT_PRIME: value = p->CountPrime(s.p1); break;
-        case FN_COUNT_ZONE: value = p->CountZone3(s.p1); break;
-        case FN_COUNT_MOD3: value = p->CountMod3(s.p1); break;
-        case FN_PARITY_PATTERN: value = p->GetParityPattern(); break;
-        case FN_BIG_PATTERN: value = p->GetBigSmallPattern(); break;
-        case FN_PRIME_PATTERN: value = p->GetPrimePattern(); break;
-        case FN_ZONE_PATTERN: value = p->GetZone3Pattern(s.p1); break;
-        case FN_MOD3_PATTERN: value = p->GetMod3Pattern(s.p1); break;
-        case FN_ZONE_SHAPE: value = p->GetZone3Shape(); break;
-        case FN_MOD3_SHAPE: value = p->GetMod3Shape(); break;
-        case FN_MODULO: value = p->GetModulo(AttributeCode(s.p1), s.p2); break;
+        case FN_COUNT_PARITY:
+            value = p->CountParity(s.p1);
+            break;
+        case FN_COUNT_BIG:
+            value = p->CountBigSmall(s.p1);
+            break;
+        case FN_COUNT_PRIME:
+            value = p->CountPrime(s.p1);
+            break;
+        case FN_COUNT_ZONE:
+            value = p->CountZone3(s.p1);
+            break;
+        case FN_COUNT_MOD3:
+            value = p->CountMod3(s.p1);
+            break;
+        case FN_PARITY_PATTERN:
+            value = p->GetParityPattern();
+            break;
+        case FN_BIG_PATTERN:
+            value = p->GetBigSmallPattern();
+            break;
+        case FN_PRIME_PATTERN:
+            value = p->GetPrimePattern();
+            break;
+        case FN_ZONE_PATTERN:
+            value = p->GetZone3Pattern(s.p1);
+            break;
+        case FN_MOD3_PATTERN:
+            value = p->GetMod3Pattern(s.p1);
+            break;
+        case FN_ZONE_SHAPE:
+            value = p->GetZone3Shape();
+            break;
+        case FN_MOD3_SHAPE:
+            value = p->GetMod3Shape();
+            break;
+        case FN_MODULO:
+            value = p->GetModulo(AttributeCode(s.p1), s.p2);
+            break;
         case FN_MODULO_SUM:
         case FN_MODULO_SUM_TAIL:
-            value = p->GetModulo(PARSE_POS1, s.p1) + p->GetModulo(PARSE_POS2, s.p1) + p->GetModulo(PARSE_POS3, s.p1);
+            value = p->GetModulo(PARSE_POS1, s.p1) + p->GetModulo(PARSE_POS2, s.p1) +
+                    p->GetModulo(PARSE_POS3, s.p1);
             if (s.code == FN_MODULO_SUM_TAIL)
                 value %= 10;
             break;
-        case FN_GROUP_MATCHES: value = p->CountGroupMatches(s.p1, s.p2 ? s.p2 : m_partitions); break;
-        case FN_GROUP_PATTERN: value = p->GetGroupPattern(s.p1, 1) - 111; break;
-        case FN_GROUP_RATIO:
-            value = 100 * p->CountGroupMatches(1, 3) + 10 * p->CountGroupMatches(2, 3) + p->CountGroupMatches(3, 3);
+        case FN_GROUP_MATCHES:
+            value = p->CountGroupMatches(s.p1, s.p2 ? s.p2 : m_partitions);
             break;
-        case FN_GROUP_SHAPE: value = p->GetGroupShape(); break;
-        default: return -1;
+        case FN_GROUP_PATTERN:
+            value = p->GetGroupPattern(s.p1, 1) - 111;
+            break;
+        case FN_GROUP_RATIO:
+            value = 100 * p->CountGroupMatches(1, 3) + 10 * p->CountGroupMatches(2, 3) +
+                    p->CountGroupMatches(3, 3);
+            break;
+        case FN_GROUP_SHAPE:
+            value = p->GetGroupShape();
+            break;
+        default:
+            return -1;
         }
         arg = AttributeCode(value);
         break;
@@ -470,13 +537,27 @@ int CTrendMaker::DrawColumn(const Spec& s, int row) {
         col = v * s.mul / s.div + s.add;
         break;
     }
-    case Rule::Odd13: col = Rule13(p->GetParity(arg)); break;
-    case Rule::Big13: col = Rule13(p->GetBigSmall(arg)); break;
-    case Rule::Prime13: col = Rule13(p->GetPrime(arg)); break;
-    case Rule::Zone2: col = Zone2(p->GetZone3(arg)); break;
-    case Rule::Zone3: col = Zone3(p->GetZone3(arg)); break;
-    case Rule::Mod3: col = p->GetMod3(arg); break;
-    case Rule::Mod3p1: col = p->GetMod3(arg) + 1; break;
+    case Rule::Odd13:
+        col = Rule13(p->GetParity(arg));
+        break;
+    case Rule::Big13:
+        col = Rule13(p->GetBigSmall(arg));
+        break;
+    case Rule::Prime13:
+        col = Rule13(p->GetPrime(arg));
+        break;
+    case Rule::Zone2:
+        col = Zone2(p->GetZone3(arg));
+        break;
+    case Rule::Zone3:
+        col = Zone3(p->GetZone3(arg));
+        break;
+    case Rule::Mod3:
+        col = p->GetMod3(arg);
+        break;
+    case Rule::Mod3p1:
+        col = p->GetMod3(arg) + 1;
+        break;
     case Rule::Change: {
         if (row == 0)
             return 0;
@@ -486,12 +567,24 @@ int CTrendMaker::DrawColumn(const Spec& s, int row) {
         col = std::abs(now - p->GetAttribute(arg));
         break;
     }
-    case Rule::Ratio: col = RatioIndex(s.src == Src::Attr ? p->GetAttribute(arg) : int(arg)); break;
-    case Rule::Ratio9: col = 9 - RatioIndex(s.src == Src::Attr ? p->GetAttribute(arg) : int(arg)); break;
-    case Rule::Pattern2: col = PatternIndex(s.src == Src::Attr ? p->GetAttribute(arg) : int(arg), false); break;
-    case Rule::Pattern3: col = PatternIndex(s.src == Src::Attr ? p->GetAttribute(arg) : int(arg), true); break;
-    case Rule::Shape: col = ShapeColumn(p->GetAttribute(arg)); break;
-    case Rule::Present13: col = p->GetAttribute(arg) == -1 ? 3 : 1; break;
+    case Rule::Ratio:
+        col = RatioIndex(s.src == Src::Attr ? p->GetAttribute(arg) : int(arg));
+        break;
+    case Rule::Ratio9:
+        col = 9 - RatioIndex(s.src == Src::Attr ? p->GetAttribute(arg) : int(arg));
+        break;
+    case Rule::Pattern2:
+        col = PatternIndex(s.src == Src::Attr ? p->GetAttribute(arg) : int(arg), false);
+        break;
+    case Rule::Pattern3:
+        col = PatternIndex(s.src == Src::Attr ? p->GetAttribute(arg) : int(arg), true);
+        break;
+    case Rule::Shape:
+        col = ShapeColumn(p->GetAttribute(arg));
+        break;
+    case Rule::Present13:
+        col = p->GetAttribute(arg) == -1 ? 3 : 1;
+        break;
     }
     return std::clamp(col, s.lo, s.hi);
 }
@@ -522,7 +615,7 @@ void CTrendMaker::FillProduct(const TrendTarget& grid, unsigned gridId, int n) {
 }
 
 void CTrendMaker::FillResidueShapeGrid(const TrendTarget& grid, unsigned gridId, int n) {
-    static const uint8_t kPairs[13][2] = {{0, 3}, {0, 6}, {0, 9}, {1, 4}, {1, 7}, {2, 5}, {2, 8},
+    static const uint8_t kPairs[13][2] = {{0, 3},       {0, 6}, {0, 9}, {1, 4}, {1, 7}, {2, 5}, {2, 8},
                                           {0xFF, 0xFF}, {3, 6}, {3, 9}, {4, 7}, {5, 8}, {6, 9}};
     for (int row = 0; row < n; ++row) {
         const uint8_t* d = Load(row);
@@ -678,7 +771,8 @@ void CTrendMaker::FillTestGrid(const TrendTarget& grid, unsigned gridId, int n) 
         for (int k = 0; k < 2; ++k) {
             m_parse->SetNumber(numbers + 5 * k);
             if (gridId >= 3010) {
-                const AttributeCode codes[6] = {PARSE_POS1, PARSE_POS2, PARSE_POS3, PARSE_SUMTAIL, PARSE_SPAN, PARSE_SUM};
+                const AttributeCode codes[6] = {PARSE_POS1,    PARSE_POS2, PARSE_POS3,
+                                                PARSE_SUMTAIL, PARSE_SPAN, PARSE_SUM};
                 if (gridId <= 3015)
                     a[k] = m_parse->GetAttribute(codes[gridId - 3010]);
                 else if (gridId == 3020)
