@@ -28,42 +28,6 @@ using namespace tritest;
 
 namespace {
 
-class Commands : public IZovCmd {
-public:
-    int QueryInterface(void** out) override { return *out = this, 1; }
-    void GetKey(ComponentKey* out) override { *out = ZovCmdKey(); }
-    int Initialize(IZovMain*, LotteryInfo*) override { return 1; }
-    void ApplyAnalysisSettings() override {}
-    int FillCommandList(CListCtrl*) override { return 0; }
-    int RunListItem(CListCtrl*, int) override { return 0; }
-    intptr_t RunCommand(const char*, intptr_t) override { return 0; }
-    int HotKey(UINT, LPARAM) override { return 0; }
-    int IsEnabled(int) override { return 1; }
-};
-
-class FrameConfig : public charttest::Config {
-public:
-    int SetValue(int id, int length, const void* data) override {
-        if (data)
-            values[id].assign(static_cast<const char*>(data), size_t(length));
-        else
-            Put(id, length);
-        return 1;
-    }
-    int GetValue(int id, void* out, int size) override {
-        auto it = values.find(id);
-        if (!out && it != values.end() && it->second.size() == sizeof(int)) {
-            int plain = 0;
-            std::memcpy(&plain, it->second.data(), sizeof plain);
-            return plain;
-        }
-        return Config::GetValue(id, out, size);
-    }
-    int GetSystemValue(int id, void* out, int size) override { return Config::GetValue(id, out, size); }
-    int GetInstallName(char* out) override { return std::snprintf(out, 128, "%s", "彩票分析软件"), 1; }
-    int GetVersion(char* out, char*) override { return std::snprintf(out, 32, "%s", "1.0"), 1; }
-};
-
 std::string Published(const char* name) {
     const char* env = std::getenv("REALDATA_DIR");
     return (std::filesystem::path(env && *env ? env : SUITE_REALDATA_DIR) / name).string();
@@ -197,8 +161,8 @@ protected:
     std::unique_ptr<datamgr::CDataMan> dm;
     IDrawData* draws = nullptr;
     EngineHost host;
-    FrameConfig frameConfig;
-    Commands commands;
+    charttest::StoringConfig frameConfig;
+    charttest::Commands commands;
     PubFunc pub;
     CVezad* app = nullptr;
 };

@@ -18,27 +18,13 @@ using namespace tritest;
 
 namespace {
 
-// A configuration that keeps what the engine stores, as the real store does.
-class StoringConfig : public charttest::Config {
-public:
-    int SetValue(int id, int length, const void* data) override {
-        if (data)
-            values[id].assign(static_cast<const char*>(data), size_t(length));
-        else
-            Put(id, length);
-        return 1;
-    }
+// The explanation lines the engine stored.
+struct StoringConfig : charttest::StoringConfig {
     std::string Line(int k) const {
         auto it = values.find(101 + k);
         return it == values.end() ? "" : std::string(it->second.c_str());
     }
-    int LineCount() const {
-        auto it = values.find(100);
-        int n = 0;
-        if (it != values.end())
-            std::memcpy(&n, it->second.data(), sizeof n);
-        return n;
-    }
+    int LineCount() { return GetValue(100, nullptr, 0); }
 };
 
 struct Rig : EngineRig {
