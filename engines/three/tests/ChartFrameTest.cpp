@@ -214,4 +214,15 @@ TEST_F(RealChartFrame, TheEngineServesTheThreeDigitCharts) {
     EXPECT_TRUE(trial);
     ASSERT_TRUE(Select(0x204));
     EXPECT_EQ(App().mainFrame->DetailsPane().List().GetItemCount(), 6);
+
+    // The arrangement chart's own menu item opens the engine's dialog.
+    Select(0x801);
+    ASSERT_EQ(App().model.CurrentChart(), 0x801u);
+    bool shown = false;
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        shown = true;
+        DialogDriver(dlg).Click(IDCANCEL);
+    });
+    App().mainFrame->SendMessage(WM_COMMAND, ID_CHART_MENU_FIRST, 0);
+    EXPECT_TRUE(shown);
 }
