@@ -106,6 +106,9 @@ protected:
         host.Serve(HOST_SVC_DRAWDATA, draws);
         host.Serve(HOST_SVC_COMMAND, &commands);
         host.Serve(HOST_SVC_PUBFUNC, &pub);
+        // The engine is the module the suite ships, loaded by key as the host loads it.
+        modules = std::make_unique<CComponentManager>(std::getenv("SUITE_DIR"), nullptr);
+        host.modules = modules.get();
         frameConfig.Put(CFG_GRID_STYLE,
                         int(GRID_STYLE_TOP_CAPTIONS | GRID_STYLE_TOP_TITLE | GRID_STYLE_FOOT_CAPTIONS |
                             GRID_STYLE_STATISTICS | GRID_STYLE_TREND_LINES));
@@ -165,6 +168,7 @@ protected:
     charttest::Commands commands;
     PubFunc pub;
     CVezad* app = nullptr;
+    std::unique_ptr<CComponentManager> modules;
 };
 
 } // namespace
@@ -172,6 +176,7 @@ protected:
 TEST_F(RealChartFrame, TheEngineServesTheThreeDigitCharts) {
     EXPECT_TRUE(App().model.Choice().main == TriChartKey());
     ASSERT_NE(App().model.MainEngine(), nullptr);
+    EXPECT_EQ(modules->InstanceCount(), 1u) << "the engine of TriChart.so";
     CTreeCtrl& tree = App().mainFrame->TreePane().Tree();
     HTREEITEM root = tree.GetRootItem();
     ASSERT_NE(root, nullptr);

@@ -92,6 +92,12 @@ int EngineHost::CreateInstance(const ComponentKey* key, void** out) {
         ++live, ++periodGrids;
         return 1;
     }
+    if (*key == TriChartKey() && modules) {
+        if (modules->Create(key, out) != 0)
+            return 0;
+        ++live;
+        return 1;
+    }
     if (*key == TriChartKey() && makeEngine) {
         auto* engine = new trichart::CTriChartEngine;
         engine->QueryInterface(out);
@@ -112,6 +118,10 @@ int EngineHost::ReleaseInstance(void** object) {
         --live, --periodGrids;
         *object = nullptr;
         return 1;
+    }
+    if (key == TriChartKey() && modules) {
+        --live;
+        return modules->Release(object) == 0 ? 1 : 0;
     }
     if (key == TriChartKey()) {
         delete static_cast<trichart::CTriChartEngine*>(static_cast<IChartEngine*>(component));

@@ -4,6 +4,7 @@
 #include "components/grid/painted/ChartGrids.h"
 #include "components/grid/painted/PeriodGrid.h"
 #include "engines/three/TriChartEngine.h"
+#include "host/ComponentManager.h"
 #include "interfaces/IChartGrids.h"
 #include <array>
 #include <memory>
@@ -52,6 +53,8 @@ public:
     FixtureData fixture;
     CParse parse;
     bool makeEngine = true;
+    // When set, the engine comes from the TriChart module of the suite folder instead.
+    CComponentManager* modules = nullptr;
     int periodGrids = 0;
 };
 
