@@ -18,7 +18,10 @@ TrendTarget::TrendTarget(ITrendGrid* grid) : m_trend(grid), m_grid(grid ? grid->
 }
 
 void TrendTarget::Point(int row, int col, int image) const {
-    if (row >= 0 && row < m_rows && col >= 0 && col < m_cols)
+    if (!m_trend || row < 0 || col < 0)
+        return;
+    // A trend grid without its grid part cannot be measured: it takes what it is given.
+    if (!m_grid || (row < m_rows && col < m_cols))
         m_trend->SetTrendPoint(row, col, image, 0);
 }
 

@@ -12,8 +12,12 @@ int SetLayoutColumnCount(LayoutRecord* record, int count);
 // First characters of a column's caption and label; a NUL empties the text.
 void SetColumnFirstChars(LayoutRecord* record, int col, char caption, char label);
 void SetLayoutColumnWidth(LayoutRecord* record, int col, int width);
+// The column records behind the record: columnCapacity, or the column count of a record that
+// does not say.
 inline int ColumnCapacity(const LayoutRecord* record) {
-    return record && record->columns ? record->columnCapacity : 0;
+    if (!record || !record->columns)
+        return 0;
+    return record->columnCapacity > 0 ? record->columnCapacity : record->head.columnCount;
 }
 
 } // namespace chartcore

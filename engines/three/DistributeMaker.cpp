@@ -114,7 +114,7 @@ void CDistributeMaker::CountingFill(const DistributeTarget& grid, int n, int sty
     }
 }
 
-void CDistributeMaker::AttributeValues(int, const uint8_t* digits, int* out, unsigned id) {
+void CDistributeMaker::AttributeValues(int, const uint8_t*, int* out, unsigned id) {
     static const struct {
         unsigned id;
         AttributeCode codes[3];
@@ -131,7 +131,7 @@ void CDistributeMaker::AttributeValues(int, const uint8_t* digits, int* out, uns
             return;
         }
     for (int k = 0; k < 3; ++k)
-        out[k] = digits[k];
+        out[k] = m_parse->GetAttribute(kPositions[k]);
 }
 
 void CDistributeMaker::ChangeValues(int row, const uint8_t* digits, int* out, unsigned) {
