@@ -432,7 +432,7 @@ void CTriChartEngine::BuildCustomTables(CPtrArray* grids) {
 BOOL CTriChartEngine::CreatePeriodGrids(CPtrArray* grids, int chartId) {
     if (!grids)
         return FALSE;
-    ReleasePeriodGrids(grids);
+    grids->RemoveAll();
     if (!m_draws)
         return FALSE;
     if (chartId == PERIOD_GRID_WEEKS || chartId == PERIOD_GRID_TEN_DAYS || chartId == PERIOD_GRID_MONTHS)
