@@ -822,7 +822,7 @@ TEST_F(TrendGrids, ClassCombinationAndItsPlaceholders) {
         LayoutRecord* p = &record;
         rig.engine.AdjustGridLayout(&p, 0x810);
         for (int i = 0; i < 27; ++i)
-            EXPECT_EQ(columns[size_t(i)].width, i < c.columns ? 20 : -1) << i;
+            EXPECT_EQ(int(columns[size_t(i)].width), i < c.columns ? 20 : -1) << i;
         const auto value = [](uint8_t cls, int d) {
             switch (cls) {
             case 0:
