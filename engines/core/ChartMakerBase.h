@@ -29,7 +29,7 @@ protected:
 };
 
 // A trend grid as the makers write it: points outside its rows and columns are dropped, since
-// the painted grid does not check them.
+// the painted grid does not check them (a grid without its grid part takes every point).
 class TrendTarget {
 public:
     explicit TrendTarget(ITrendGrid* grid);

@@ -51,9 +51,9 @@ const DialogTemplate kPeriodTemplate{
      {1041, "Edit", "", 76, 76, 40, 12, ES_NUMBER | WS_BORDER},
      {(UINT)-1, "Static", "（范围：5～100）", 120, 78, 80, 10},
      {3024, "Button", "特殊设置", 7, 99, 237, 40, BS_GROUPBOX},
-     {(UINT)-1, "Static", "显示起始位置空", 14, 113, 56, 10},
-     {1045, "Edit", "", 70, 111, 30, 12, ES_NUMBER | WS_BORDER},
-     {(UINT)-1, "Static", "个位置（范围0～周期表元素总个数）", 103, 113, 140, 10},
+     {(UINT)-1, "Static", "显示起始位置空", 14, 113, 60, 10},
+     {1045, "Edit", "", 76, 111, 28, 12, ES_NUMBER | WS_BORDER},
+     {(UINT)-1, "Static", "个位置（范围0～周期表元素总个数）", 107, 113, 140, 10},
      {12000, "Button", "系统默认值", 7, 147, 60, 14, BS_OWNERDRAW},
      {IDOK, "Button", "确定", 134, 147, 50, 14, BS_OWNERDRAW},
      {IDCANCEL, "Button", "取消", 194, 147, 50, 14, BS_OWNERDRAW}}};
