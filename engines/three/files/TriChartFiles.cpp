@@ -144,6 +144,72 @@ void TrendLayouts() {
     Add(1543, "自定义组合", combos);
 }
 
+// Columns of the rules ratio9 (the three counts, all of the first state last) and pattern3.
+std::vector<Column> Ratio9() {
+    static const char* const kRatios[10] = {"3:0:0", "2:1:0", "2:0:1", "1:2:0", "1:1:1",
+                                            "1:0:2", "0:3:0", "0:2:1", "0:1:2", "0:0:3"};
+    std::vector<Column> c;
+    for (int k = 0; k < 10; ++k)
+        c.push_back({kRatios[k], std::to_string(k), 34});
+    return c;
+}
+std::vector<Column> Pattern3() {
+    std::vector<Column> c;
+    for (int v = 0; v < 27; ++v) {
+        const std::string text = std::to_string(v / 9) + std::to_string(v / 3 % 3) + std::to_string(v % 3);
+        c.push_back({text, text.substr(1), 24});
+    }
+    return c;
+}
+
+void OmissionLayouts() {
+    const struct {
+        uint32_t first;
+        const char* name;
+    } series[] = {{1200, "百位组选遗漏"}, {1210, "十位组选遗漏"}, {1220, "个位组选遗漏"},
+                  {1250, "百位单选遗漏"}, {1260, "十位单选遗漏"}, {1270, "个位单选遗漏"}};
+    for (const auto& s : series)
+        Series7(s.first, s.name, true);
+    for (uint32_t first : {1240u, 1290u}) {
+        const std::string name = first == 1240 ? "组选遗漏合值" : "单选遗漏合值";
+        Series7(first, name, true);
+        g_layouts[g_layouts.size() - 7].columns = Numbers(0, 29, 18); // the omission itself
+    }
+    Add(1230, "组选遗漏和值", Numbers(0, 23, 18));
+    Add(1231, "组选遗漏和值奇偶", TwoClasses("奇", "偶"));
+    Add(1234, "组选遗漏和值012路", Residues(true));
+    Add(1235, "组选遗漏和值分段", Numbers(0, 9));
+    Add(1280, "单选遗漏和值", Numbers(2, 57, 14));
+    Add(1281, "单选遗漏和值奇偶", TwoClasses("奇", "偶"));
+    Add(1284, "单选遗漏和值012路", Residues(true));
+    Add(1285, "单选遗漏和值分段", Numbers(0, 9));
+}
+
+// The three-state relations with the history: 2400 + 100 k + view for the five kinds.
+const char* const kStateNames[5][3] = {
+    {"邻", "孤", "传"}, {"复", "隔", "中"}, {"热", "温", "冷"}, {"重", "斜", "跳"}, {"升", "平", "降"}};
+const char* const kKindNames[5] = {"邻孤传", "复隔中", "热温冷", "重斜跳", "升平降"};
+
+void RelationLayouts() {
+    for (int k = 1; k <= 5; ++k) {
+        const uint32_t b = uint32_t(2400 + 100 * k);
+        const std::string kind = kKindNames[k - 1];
+        for (int state = 0; state < 3; ++state)
+            Add(b + 1 + uint32_t(state), kind + "-" + kStateNames[k - 1][state] + "码个数",
+                Numbers(0, 3, 28));
+        Add(b + 4, kind + "组选比", Ratio9());
+        static const char* const kPlaces[3] = {"百位", "十位", "个位"};
+        for (int p = 0; p < 3; ++p) {
+            std::vector<Column> states;
+            for (int state = 0; state < 3; ++state)
+                states.push_back({kStateNames[k - 1][state], kStateNames[k - 1][state], 28});
+            Add(b + 5 + uint32_t(p), kind + kPlaces[p], states);
+        }
+        Add(b + 8, kind + "单选形态", Pattern3());
+        Add(b + 9, kind + "组选形态", Numbers(0, 9, 24));
+    }
+}
+
 void Distribution(uint32_t id, const std::string& title, std::vector<Column> columns) {
     g_layouts.push_back({id, title, std::move(columns), 3});
 }
@@ -244,6 +310,40 @@ std::vector<Chart> Charts() {
             c.grids.push_back(b + k);
         charts.push_back(c);
     }
+    const struct {
+        uint32_t chart;
+        const char* title;
+        uint32_t first;
+        int views;
+    } omissions[] = {{0x501, "百位组选遗漏值走势图", 1200, 7}, {0x502, "十位组选遗漏值走势图", 1210, 7},
+                     {0x503, "个位组选遗漏值走势图", 1220, 7}, {0x505, "组选遗漏值合值走势图", 1240, 7},
+                     {0x511, "百位单选遗漏值走势图", 1250, 7}, {0x512, "十位单选遗漏值走势图", 1260, 7},
+                     {0x513, "个位单选遗漏值走势图", 1270, 7}, {0x515, "单选遗漏值合值走势图", 1290, 7}};
+    for (const auto& o : omissions) {
+        Chart c{o.chart, o.title, {1}};
+        for (int v = 0; v < o.views; ++v)
+            c.grids.push_back(o.first + uint32_t(v));
+        charts.push_back(c);
+    }
+    charts.push_back({0x504, "组选遗漏值和值走势图", {1, 1230, 1231, 1234, 1235}});
+    charts.push_back({0x514, "单选遗漏值和值走势图", {1, 1280, 1281, 1284, 1285}});
+    // Single charts show the positions' states and the pattern, group charts the counts, the
+    // ratio and the group form.
+    const struct {
+        uint32_t single, group;
+        int k;
+        const char* singleTitle;
+        const char* groupTitle;
+    } relations[] = {{0x406, 0x401, 1, "单选邻孤传走势图", "组选邻孤传走势图"},
+                     {0x407, 0x402, 2, "单选复隔中走势图", "组选复隔中走势图"},
+                     {0x408, 0x403, 3, "单选热温冷走势图", "组选热温冷走势图"},
+                     {0x40E, 0x40D, 4, "单选重斜跳走势图", "组选重斜跳走势图"}};
+    for (const auto& r : relations) {
+        const uint32_t b = uint32_t(2400 + 100 * r.k);
+        charts.push_back({r.single, r.singleTitle, {1, b + 5, b + 6, b + 7, b + 8}});
+        charts.push_back({r.group, r.groupTitle, {1, b + 1, b + 2, b + 3, b + 4, b + 9}});
+    }
+    charts.push_back({0x108, "升平降走势图", {1, 2905, 2906, 2907, 2901, 2902, 2903}});
     const char* partitions[4] = {"自定义二分区走势图", "自定义三分区走势图", "自定义四分区走势图",
                                  "自定义五分区走势图"};
     for (int k = 2; k <= 5; ++k)
@@ -314,6 +414,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     TrendLayouts();
+    OmissionLayouts();
+    RelationLayouts();
     DistributionLayouts();
     const std::vector<Chart> charts = Charts();
     // Every grid a chart lists has its layout (the code table and the combination placeholders
