@@ -8,9 +8,11 @@
 #include "platform/CommonDialogs.h"
 #include "platform/Controls.h"
 #include "platform/File.h"
+#include "platform/Input.h"
 #include "platform/MessageBox.h"
 #include "platform/Path.h"
 #include "platform/Wnd.h"
+#include "toolkit/bigbase/BigBaseFile.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -412,8 +414,30 @@ int CCnt3DEditorDlg::ImportTextLists(CPtrArray* items) {
     return 1;
 }
 
-int CCnt3DEditorDlg::ImportBigBaseLists(CPtrArray*) {
-    return 0;
+int CCnt3DEditorDlg::ImportBigBaseLists(CPtrArray* items) {
+    CFileDialog dlg(TRUE, "prj", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT | OFN_EXPLORER,
+                    "数据文件(*.prj)|*.prj||", this);
+    std::vector<char> names(65535, '\0');
+    dlg.m_ofn.lpstrFile = names.data();
+    dlg.m_ofn.nMaxFile = DWORD(names.size());
+    if (dlg.DoModal() != IDOK)
+        return 0;
+    CWaitCursor wait;
+    for (void* pos = dlg.GetStartPosition(); pos;) {
+        // A file that does not open gives no big base.
+        CProjectFile file;
+        LoadBigBaseFile(dlg.GetNextPathName(pos), &file);
+        for (const ProjectRecord& record : file.records) {
+            int32_t flags[1000] = {};
+            for (int v = 0; v < 1000; ++v)
+                flags[v] = record.flags[v] ? 1 : 0;
+            CUIntArray values;
+            if (!ParseNumbers(ListText(flags, false), &values))
+                return -1;
+            NewList(items, values, std::string(record.name, strnlen(record.name, sizeof record.name)), false);
+        }
+    }
+    return 1;
 }
 
 std::vector<std::string> CCnt3DEditorDlg::WriteTextLists(const CString& folder) {
@@ -464,7 +488,36 @@ void CCnt3DEditorDlg::SaveTextLists() {
     }
 }
 
-void CCnt3DEditorDlg::SaveBigBaseFile() {}
+CProjectFile CCnt3DEditorDlg::BigBaseOfLists() {
+    CProjectFile file;
+    for (int row = 0; row < m_list.GetItemCount(); ++row) {
+        auto* item = dynamic_cast<CEditorSubData*>(m_list.GetItem(row));
+        if (!item)
+            continue;
+        ProjectRecord record{};
+        record.selected = 1;
+        std::memcpy(record.name, item->m.name, sizeof record.name - 1);
+        for (int v = 0; v < 1000; ++v)
+            if (item->m.flags[v] == 1) {
+                record.flags[v] = 1;
+                ++record.numberCount;
+            }
+        file.records.push_back(record);
+    }
+    return file;
+}
+
+void CCnt3DEditorDlg::SaveBigBaseFile() {
+    IZovPubFunc* pub = TriSift2App().m_pubFunc ? TriSift2App().m_pubFunc : m_pPubFunc;
+    CString name;
+    name.Format("%s大底", pub ? pub->GetIssueLabel(1) : "");
+    CFileDialog dlg(FALSE, "prj", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "大底文件(*.prj)|*.prj||", this);
+    if (dlg.DoModal() != IDOK)
+        return;
+    const CProjectFile file = BigBaseOfLists();
+    if (!::SaveBigBaseFile(dlg.GetPathName(), &file))
+        ::MessageBox(GetSafeHwnd(), "大底文件保存失败，请重试！", "提示信息", MB_OK | MB_ICONINFORMATION);
+}
 
 LRESULT CCnt3DEditorDlg::OnListNotify(int code, WPARAM wParam, LPARAM lParam) {
     switch (code) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+struct CProjectFile;
 struct EditorBlob;
 
 // Settings dialog of the number-editor condition (dialog 7160): the editor-numbers row (item 1),
@@ -74,6 +75,8 @@ public:
     // Codes 10 / 11: 1 all files read, 0 cancelled, -1 stopped at a file without numbers.
     int ImportTextLists(CPtrArray* items);
     int ImportBigBaseLists(CPtrArray* items);
+    // The lists as big bases, in row order.
+    CProjectFile BigBaseOfLists();
     // Codes 12 / 13.
     void SaveTextLists();
     void SaveBigBaseFile();
