@@ -61,9 +61,11 @@ bool CCnt3DEditor::LoadEditorSet(const SubCondition* item) {
     if (!host->CreateInstance(&key, &object) || !object)
         return false;
     m_editorSet = static_cast<ICodeData*>(object);
+    m_editorSet->Initialize(host);
     IDrawData* data = ConditionDrawData();
     const void* mode = data ? data->GetAnalysisMode(nullptr, nullptr) : nullptr;
-    m_editorSet->Create(0, 0, 0, mode);
+    if (!m_editorSet->Create(0, 0, 0, mode))
+        return false;
     m_editorSet->LoadText(text, 0, 1, 0);
     if (item->data && item->dataLength >= 2 && item->data[1] == 1)
         m_editorSet->ExpandPermutations();

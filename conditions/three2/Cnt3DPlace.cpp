@@ -72,6 +72,22 @@ CCnt3DPlace::Item SumDiffItem(int id) {
     }
 }
 
+// Is value among the signed values of a count-and-values list?
+bool SignedListHas(const BYTE* extra, DWORD length, int value) {
+    if (!extra || length < 4)
+        return false;
+    uint32_t n = 0;
+    std::memcpy(&n, extra, 4);
+    n = std::min<uint32_t>(n, (length - 4) / 4);
+    for (uint32_t i = 0; i < n; ++i) {
+        int32_t v = 0;
+        std::memcpy(&v, extra + 4 + 4 * i, 4);
+        if (v == value)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool CCnt3DPlace::AnyHit(const AnyValueRecord& record, const int sorted[3]) {
@@ -191,7 +207,7 @@ int CCnt3DPlace::TestSub(const SubCondition* item) {
         Read(pairs, tails);
         const int first = what.kind == PAIR ? what.index : 0, last = what.kind == PAIR ? what.index : 2;
         for (int i = first; i <= last; ++i) {
-            if (m_signed ? tri::ListHas(item->extra, item->extraLength, 4, pairs[i])
+            if (m_signed ? SignedListHas(item->extra, item->extraLength, pairs[i])
                          : tri::ByteSet(item->extra, item->extraLength, pairs[i]))
                 return 1;
         }
