@@ -53,6 +53,7 @@ public:
     // One line "0-3,5/4-6/*" into the item's digit flags; false when it is no compound.
     static bool ParseLine(IZovPubFunc* parsers, std::string line, BYTE allowed[3][10]);
     CListFltWnd& List() { return m_list; }
+    CBaseTabCtrl& Tabs() { return m_tab; }
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

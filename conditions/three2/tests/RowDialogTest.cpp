@@ -25,6 +25,11 @@ bool Told(const PromptAnswerer& prompts, const char* part) {
     return false;
 }
 
+// The module keeps the services of the first host it binds: bind it before the doubles go in.
+void BindModule() {
+    Make<CCnt3DProduct>();
+}
+
 std::vector<int> DataOf(const SubCondition* item) {
     return item ? std::vector<int>(item->data, item->data + item->dataLength) : std::vector<int>{};
 }
@@ -32,6 +37,7 @@ std::vector<int> DataOf(const SubCondition* item) {
 TEST(ProductDlg, RowsThresholdAndAccept) {
     PromptAnswerer prompts;
     prompts.SetFallback(IDOK);
+    BindModule();
     PadAndSelection doubles;
     BYTE setting[12] = {45, 0, 0, 0};
     doubles.settings.SetValue(4000, 12, setting);
@@ -60,8 +66,8 @@ TEST(ProductDlg, RowsThresholdAndAccept) {
 TEST(EspecialDlg, PadsSelectionAndRefusal) {
     PromptAnswerer prompts;
     prompts.SetFallback(IDOK);
-    PadAndSelection doubles;
     auto c = Make<CCnt3DEspecial>();
+    PadAndSelection doubles;
     int result = EditWith<CCnt3DEspecialDlg>(c.get(), [&](CCnt3DEspecialDlg* dlg, DialogDriver& d) {
         d.Click(7039);
         dlg->SendMessage(WM_INPUTHELPER, 7349, 0);
@@ -96,8 +102,8 @@ TEST(EspecialDlg, PadsSelectionAndRefusal) {
 TEST(SpaceDlg, RowsRangesAndAccept) {
     PromptAnswerer prompts;
     prompts.SetFallback(IDOK);
-    PadAndSelection doubles;
     auto c = Make<CCnt3DSpace>();
+    PadAndSelection doubles;
     ASSERT_EQ(AddTyped(c.get(), 262, "1-3"), 1);
     int result = EditWith<CCnt3DSpaceDlg>(c.get(), [&](CCnt3DSpaceDlg* dlg, DialogDriver& d) {
         EXPECT_TRUE(Checked(d, 1073));
@@ -126,6 +132,7 @@ TEST(SpaceDlg, RowsRangesAndAccept) {
 TEST(PPSumDlg, BothSumsAlwaysKeepTheirClassRows) {
     PromptAnswerer prompts;
     prompts.SetFallback(IDOK);
+    BindModule();
     PadAndSelection doubles;
     for (bool reverse : {false, true}) {
         std::unique_ptr<CCnt3DPPSumBase> c;
@@ -168,6 +175,7 @@ TEST(PPSumDlg, BothSumsAlwaysKeepTheirClassRows) {
 TEST(PlaceDlg, AnyRecordRepeatChoiceAndPages) {
     PromptAnswerer prompts;
     prompts.SetFallback(IDOK);
+    BindModule();
     PadAndSelection doubles;
     doubles.settings.SetValue(1103, 1, nullptr);
     auto c = Make<CCnt3DPlaceSum>();
@@ -246,6 +254,7 @@ TEST(PlaceDlg, AnyRecordRepeatChoiceAndPages) {
 TEST(PlaceDlg, DifferenceAndProductPages) {
     PromptAnswerer prompts;
     prompts.SetFallback(IDOK);
+    BindModule();
     PadAndSelection doubles;
     auto diff = Make<CCnt3DPlaceDiff>();
     int result = EditWith<CCnt3DPlaceDlg>(diff.get(), [&](CCnt3DPlaceDlg* dlg, DialogDriver& d) {
