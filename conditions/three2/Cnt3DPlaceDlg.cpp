@@ -198,7 +198,8 @@ const Pages& PagesOf(Mode mode) {
                 y = short(item.y + 16);
         p.otherTpl.items.push_back({0xFFFF, "Static", "出现个数:", 28, short(y + 3), 37, 8, SS_LEFT});
         for (int k = 0; k < 4; ++k) {
-            char caption[2] = {char('0' + k), 0};
+            static const char* const captions[4] = {"0", "1", "2", "3"};
+            const char* caption = captions[k];
             p.otherTpl.items.push_back({CPlaceOtherPage::kCountBoxes[k], "Button", caption, short(66 + 14 * k), y, 13,
                                         14, BS_CHECKBOX | BS_PUSHLIKE | WS_TABSTOP | WS_GROUP});
         }

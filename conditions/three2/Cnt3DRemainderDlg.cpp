@@ -34,7 +34,8 @@ IZovPubFunc* Parsers(CWnd* page) {
 void AddCommon(std::vector<DialogItem>* items, short divisorX, short divisorY, short step, short keepX, short keepY,
                short toleranceX) {
     for (int i = 0; i < 5; ++i) {
-        const char caption[2] = {char('3' + i), 0};
+        static const char* const captions[5] = {"3", "4", "5", "6", "7"};
+        const char* caption = captions[i];
         items->push_back({CRemainderPageBase::kDivisors[i], "Button", caption, short(divisorX + step * i), divisorY,
                           14, 14, BS_RADIOBUTTON | BS_PUSHLIKE | WS_TABSTOP | (i == 0 ? WS_GROUP : 0)});
     }
@@ -65,7 +66,8 @@ public:
             AddCommon(&d.items, 160, 3, 15, 5, 25, 69);
             d.items.push_back({0xFFFF, "Static", "余数", 135, 26, 20, 8, SS_LEFT});
             for (int k = 0; k < 7; ++k) {
-                const char caption[2] = {char('0' + k), 0};
+                static const char* const captions[7] = {"0", "1", "2", "3", "4", "5", "6"};
+                const char* caption = captions[k];
                 d.items.push_back({kBoxes[k], "Button", caption, short(160 + 15 * k), 23, 14, 14,
                                    BS_CHECKBOX | BS_PUSHLIKE | WS_TABSTOP | (k == 0 ? WS_GROUP : 0)});
             }
