@@ -53,7 +53,8 @@ public:
         int d[3];
         while (std::getline(in, line)) {
             size_t b = line.find(',', line.find(',') + 1);
-            if (b != std::string::npos && std::sscanf(line.c_str() + b + 1, "%d %d %d", &d[0], &d[1], &d[2]) == 3)
+            if (b != std::string::npos &&
+                std::sscanf(line.c_str() + b + 1, "%d %d %d", &d[0], &d[1], &d[2]) == 3)
                 draws.push_back(d[0] * 100 + d[1] * 10 + d[2]);
         }
         for (int i = 0; draws.size() < 500; ++i)

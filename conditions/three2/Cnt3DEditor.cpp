@@ -1,5 +1,6 @@
 #include "conditions/three2/Cnt3DEditor.h"
 #include "conditions/three2/Cnt3DEditorDlg.h"
+#include "conditions/three2/TriSift2App.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/ICodeData.h"
 #include "interfaces/IDrawData.h"
@@ -8,7 +9,6 @@
 #include "interfaces/IZaruze.h"
 #include "interfaces/IZovMain.h"
 #include "interfaces/IZovPubFunc.h"
-#include "conditions/three2/TriSift2App.h"
 #include "platform/MessageBox.h"
 #include "toolkit/condition/ConditionModule.h"
 #include <algorithm>
@@ -17,7 +17,8 @@
 
 namespace {
 
-const char kNoEditor[] = "无法读取筛选窗口编辑器中的号码（选号程序或筛选窗口未打开），编辑器号码条件不能使用！";
+const char kNoEditor[] =
+    "无法读取筛选窗口编辑器中的号码（选号程序或筛选窗口未打开），编辑器号码条件不能使用！";
 
 } // namespace
 

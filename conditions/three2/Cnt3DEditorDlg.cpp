@@ -35,12 +35,14 @@ std::vector<DialogItem> Items() {
     d.push_back({Dlg::IDC_EDITOR_TOLERANCE, "Button", "容错", 275, 18, 30, 10, kCheck | WS_GROUP});
     d.push_back({1007, "Button", "历史号码出现次数条件", 5, 40, 310, 53, BS_GROUPBOX});
     d.push_back({Dlg::IDC_DIRECT_COUNT, "Button", "单选次数", 10, 56, 43, 8, kCheck | WS_GROUP});
-    d.push_back({Dlg::IDC_DIRECT_EDIT, "Edit", "", 60, 53, 140, 14, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE});
+    d.push_back(
+        {Dlg::IDC_DIRECT_EDIT, "Edit", "", 60, 53, 140, 14, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE});
     d.push_back({Dlg::IDC_DIRECT_KEEP, "Button", "保留", 205, 55, 27, 10, kRadio | WS_GROUP});
     d.push_back({Dlg::IDC_DIRECT_EXCLUDE, "Button", "排除", 240, 55, 27, 10, kRadio});
     d.push_back({Dlg::IDC_DIRECT_TOLERANCE, "Button", "容错", 275, 55, 27, 10, kCheck | WS_GROUP});
     d.push_back({Dlg::IDC_GROUP_COUNT, "Button", "组选次数", 10, 76, 43, 8, kCheck | WS_GROUP});
-    d.push_back({Dlg::IDC_GROUP_EDIT, "Edit", "", 60, 73, 140, 14, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE});
+    d.push_back(
+        {Dlg::IDC_GROUP_EDIT, "Edit", "", 60, 73, 140, 14, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE});
     d.push_back({Dlg::IDC_GROUP_KEEP, "Button", "保留", 205, 75, 27, 10, kRadio | WS_GROUP});
     d.push_back({Dlg::IDC_GROUP_EXCLUDE, "Button", "排除", 240, 75, 27, 10, kRadio});
     d.push_back({Dlg::IDC_GROUP_TOLERANCE, "Button", "容错", 275, 75, 27, 10, kCheck | WS_GROUP});
@@ -55,7 +57,8 @@ std::vector<DialogItem> Items() {
     d.push_back({Dlg::IDC_LIST_EXCLUDE, "Button", "排除", 242, 183, 32, 10, kRadio});
     d.push_back({Dlg::IDC_LIST_TOLERANCE, "Button", "容错", 276, 183, 32, 10, kCheck | WS_GROUP});
     d.push_back({Dlg::IDC_LEVEL_BOX, "Button", "本级容错", 26, 312, 45, 8, kCheck});
-    d.push_back({Dlg::IDC_LEVEL_EDIT, "Edit", "", 77, 309, 100, 14, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE});
+    d.push_back(
+        {Dlg::IDC_LEVEL_EDIT, "Edit", "", 77, 309, 100, 14, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE});
     d.push_back({IDOK, "Button", "加入列表", 185, 309, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP});
     d.push_back({IDCANCEL, "Button", "退出", 242, 309, 50, 14, BS_PUSHBUTTON | WS_TABSTOP});
     return d;
@@ -111,8 +114,9 @@ std::string PlainFileName(const std::string& name) {
 } // namespace
 
 const DialogTemplate& CCnt3DEditorDlg::Template() {
-    static const DialogTemplate t{IDD, "号码条件设置", 0, 0, 320, 331,
-                                  WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, "宋体", 9, Items()};
+    static const DialogTemplate t{
+        IDD, "号码条件设置", 0, 0,      320, 331, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+        0,   "宋体",         9, Items()};
     return t;
 }
 
@@ -153,7 +157,8 @@ BOOL CCnt3DEditorDlg::OnInitDialog() {
 
 void CCnt3DEditorDlg::ResetControls() {
     if (!m_created)
-        m_created = m_list.Create(this, IDC_LIST, CListFltWnd::OPTION_BATCH | CListFltWnd::OPTION_SAVE) != FALSE;
+        m_created =
+            m_list.Create(this, IDC_LIST, CListFltWnd::OPTION_BATCH | CListFltWnd::OPTION_SAVE) != FALSE;
     ResetInput();
     for (UINT id : {IDC_EDITOR_KEEP, IDC_EDITOR_DIRECT, IDC_LIST_DIRECT, IDC_DIRECT_KEEP, IDC_GROUP_KEEP})
         CheckDlgButton(int(id), BST_CHECKED);
@@ -175,7 +180,8 @@ void CCnt3DEditorDlg::UpdateControls() {
             if (CWnd* w = GetDlgItem(int(id)))
                 w->EnableWindow(on);
     };
-    follow(IDC_EDITOR, {IDC_EDITOR_DIRECT, IDC_EDITOR_GROUP, IDC_EDITOR_KEEP, IDC_EDITOR_EXCLUDE, IDC_EDITOR_TOLERANCE});
+    follow(IDC_EDITOR,
+           {IDC_EDITOR_DIRECT, IDC_EDITOR_GROUP, IDC_EDITOR_KEEP, IDC_EDITOR_EXCLUDE, IDC_EDITOR_TOLERANCE});
     follow(IDC_DIRECT_COUNT, {IDC_DIRECT_KEEP, IDC_DIRECT_EXCLUDE, IDC_DIRECT_TOLERANCE, IDC_DIRECT_EDIT});
     follow(IDC_GROUP_COUNT, {IDC_GROUP_KEEP, IDC_GROUP_EXCLUDE, IDC_GROUP_TOLERANCE, IDC_GROUP_EDIT});
     follow(IDC_LEVEL_BOX, {IDC_LEVEL_EDIT});
@@ -194,7 +200,8 @@ DWORD CCnt3DEditorDlg::StoredLength(int instance) const {
     return 0;
 }
 
-void CCnt3DEditorDlg::ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data, BYTE format) {
+void CCnt3DEditorDlg::ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data,
+                              BYTE format) {
     auto row = [&](UINT box, UINT keepId, UINT excludeId, UINT tolerance) {
         CheckDlgButton(int(box), enabled ? BST_CHECKED : BST_UNCHECKED);
         CheckDlgButton(int(keepId), keep ? BST_CHECKED : BST_UNCHECKED);
@@ -207,7 +214,8 @@ void CCnt3DEditorDlg::ShowSub(int subId, int enabled, int keep, int inTolerance,
         for (int i = 0; m_pRecord && m_pRecord->items && i < m_pRecord->header.subCount; ++i)
             if (m_pRecord->items[i].id == subId)
                 length = m_pRecord->items[i].dataLength;
-        text.assign(reinterpret_cast<const char*>(data), strnlen(reinterpret_cast<const char*>(data), length));
+        text.assign(reinterpret_cast<const char*>(data),
+                    strnlen(reinterpret_cast<const char*>(data), length));
     }
     switch (subId) {
     case 1:
@@ -388,7 +396,8 @@ int CCnt3DEditorDlg::BuildListItem(CPtrArray* items) {
 }
 
 int CCnt3DEditorDlg::ImportTextLists(CPtrArray* items) {
-    CFileDialog dlg(TRUE, "*.txt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT | OFN_EXPLORER,
+    CFileDialog dlg(TRUE, "*.txt", nullptr,
+                    OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT | OFN_EXPLORER,
                     "文本文件(*.txt)|*.txt||", this);
     std::vector<char> names(65535, '\0');
     dlg.m_ofn.lpstrFile = names.data();
@@ -415,7 +424,8 @@ int CCnt3DEditorDlg::ImportTextLists(CPtrArray* items) {
 }
 
 int CCnt3DEditorDlg::ImportBigBaseLists(CPtrArray* items) {
-    CFileDialog dlg(TRUE, "prj", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT | OFN_EXPLORER,
+    CFileDialog dlg(TRUE, "prj", nullptr,
+                    OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT | OFN_EXPLORER,
                     "数据文件(*.prj)|*.prj||", this);
     std::vector<char> names(65535, '\0');
     dlg.m_ofn.lpstrFile = names.data();
@@ -511,7 +521,8 @@ void CCnt3DEditorDlg::SaveBigBaseFile() {
     IZovPubFunc* pub = TriSift2App().m_pubFunc ? TriSift2App().m_pubFunc : m_pPubFunc;
     CString name;
     name.Format("%s大底", pub ? pub->GetIssueLabel(1) : "");
-    CFileDialog dlg(FALSE, "prj", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "大底文件(*.prj)|*.prj||", this);
+    CFileDialog dlg(FALSE, "prj", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "大底文件(*.prj)|*.prj||",
+                    this);
     if (dlg.DoModal() != IDOK)
         return;
     const CProjectFile file = BigBaseOfLists();
@@ -604,8 +615,8 @@ BOOL CCnt3DEditorDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
             UpdateControls();
             return TRUE;
         }
-        if (id == IDC_LIST_KEEP || id == IDC_LIST_EXCLUDE || id == IDC_LIST_TOLERANCE || id == IDC_LIST_DIRECT ||
-            id == IDC_LIST_GROUP) {
+        if (id == IDC_LIST_KEEP || id == IDC_LIST_EXCLUDE || id == IDC_LIST_TOLERANCE ||
+            id == IDC_LIST_DIRECT || id == IDC_LIST_GROUP) {
             InputChanged();
             return TRUE;
         }
@@ -628,8 +639,9 @@ LRESULT CCnt3DEditorDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
             pad->Create(GetSafeHwnd(), edit, "TRISIFT2_EDITOR_EDIT", 25600);
             pad->SetAutoSeparator(",", 3);
         } else {
-            pad->Create(GetSafeHwnd(), edit,
-                        id == IDC_DIRECT_EDIT ? "TRISIFT2_EDITOR_SINHISCODENUM" : "TRISIFT2_EDITOR_GROHISCODENUM", 0);
+            pad->Create(
+                GetSafeHwnd(), edit,
+                id == IDC_DIRECT_EDIT ? "TRISIFT2_EDITOR_SINHISCODENUM" : "TRISIFT2_EDITOR_GROHISCODENUM", 0);
             for (const char* k : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "-", ","})
                 pad->AddKey(k, k);
         }

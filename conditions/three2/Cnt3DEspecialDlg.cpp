@@ -35,8 +35,9 @@ const std::vector<tri2::RowText>& TableRows() {
     static const std::vector<tri2::RowText> rows = [] {
         std::vector<tri2::RowText> out;
         for (const SumRow& s : kRows) {
-            ItemRow r{s.item,      ItemRow::TEXT, s.check, {s.edit, s.choose}, s.keep, s.exclude,
-                      s.tolerance, s.keyword,     0,       s.key,              s.title, 256};
+            ItemRow r{s.item, ItemRow::TEXT, s.check,     {s.edit, s.choose},
+                      s.keep, s.exclude,     s.tolerance, s.keyword,
+                      0,      s.key,         s.title,     256};
             out.push_back({r, {s.caption, "选", "保留", "排除", "容错"}, 20});
         }
         return out;

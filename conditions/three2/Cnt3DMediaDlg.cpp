@@ -26,19 +26,22 @@ std::vector<DialogItem> Items() {
     std::vector<DialogItem> items;
     items.push_back({Dlg::IDC_TAB, "SysTabControl32", "", 5, 5, 290, 78, WS_TABSTOP});
     items.push_back({Dlg::IDC_LINES, "Edit", "", 10, 22, 280, 56,
-                     ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE});
+                     ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP,
+                     WS_EX_CLIENTEDGE});
     static const char* const labels[3] = {"百位", "十位", "个位"};
     static const UINT labelIds[3] = {8826, 8827, 8828};
     for (int i = 0; i < 3; ++i) {
         const short y = short(26 + 18 * i);
         items.push_back({labelIds[i], "Static", labels[i], 14, short(y + 2), 20, 8, SS_LEFT});
-        items.push_back({kPositionIds[i], "Edit", "", 38, y, 200, 14, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE});
+        items.push_back(
+            {kPositionIds[i], "Edit", "", 38, y, 200, 14, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE});
         items.push_back({kChooseIds[i], "Button", "选", 242, y, 15, 14, WS_TABSTOP});
     }
     static const char* const counts[4] = {"0个位置正确", "1个位置正确", "2个位置正确", "3个位置正确"};
     for (int k = 0; k < 4; ++k)
         items.push_back({kCountIds[k], "Button", counts[k], short(5 + 60 * k), 88, 58, 10, check});
-    items.push_back({Dlg::IDC_KEEP, "Button", "保留", 5, 102, 30, 10, BS_RADIOBUTTON | WS_TABSTOP | WS_GROUP});
+    items.push_back(
+        {Dlg::IDC_KEEP, "Button", "保留", 5, 102, 30, 10, BS_RADIOBUTTON | WS_TABSTOP | WS_GROUP});
     items.push_back({Dlg::IDC_EXCLUDE, "Button", "排除", 40, 102, 30, 10, BS_RADIOBUTTON | WS_TABSTOP});
     items.push_back({Dlg::IDC_TOLERANCE, "Button", "容错", 75, 102, 30, 10, check | WS_GROUP});
     items.push_back({Dlg::IDC_LEVEL_BOX, "Button", "本级容错", 5, 263, 45, 10, check});
@@ -62,8 +65,17 @@ const tri2::ListColumn kColumns[] = {
 } // namespace
 
 const DialogTemplate& CCnt3DMediaDlg::Template() {
-    static const DialogTemplate tpl{IDD, "定位复式条件设置", 0, 0, 300, 281,
-                                    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, "宋体", 9, Items()};
+    static const DialogTemplate tpl{IDD,
+                                    "定位复式条件设置",
+                                    0,
+                                    0,
+                                    300,
+                                    281,
+                                    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                    0,
+                                    "宋体",
+                                    9,
+                                    Items()};
     return tpl;
 }
 
@@ -270,7 +282,8 @@ LRESULT CCnt3DMediaDlg::OnListNotify(int code, LPARAM lParam) {
         r->list->SetItemText(r->row, 0, number);
         r->list->SetCheck(r->row, 1, item->m.enabled != 0);
         tri2::NameRow(r->list, r->row, 2, "复式");
-        r->list->SetItemText(r->row, 3, std::string(item->m.text, strnlen(item->m.text, sizeof item->m.text)).c_str());
+        r->list->SetItemText(r->row, 3,
+                             std::string(item->m.text, strnlen(item->m.text, sizeof item->m.text)).c_str());
         std::string counts;
         for (int k = 0; k < 4; ++k)
             if (item->m.counts[k] == 1)
@@ -309,7 +322,8 @@ LRESULT CCnt3DMediaDlg::OnListNotify(int code, LPARAM lParam) {
             m_counts[k].SetCheck(item->m.counts[k] == 1 ? BST_CHECKED : BST_UNCHECKED);
         const std::string text(item->m.text, strnlen(item->m.text, sizeof item->m.text));
         m_lines.SetWindowText(text.c_str());
-        const size_t first = text.find('/'), second = first == std::string::npos ? first : text.find('/', first + 1);
+        const size_t first = text.find('/'),
+                     second = first == std::string::npos ? first : text.find('/', first + 1);
         m_positions[0].SetWindowText(text.substr(0, first).c_str());
         m_positions[1].SetWindowText(
             first == std::string::npos ? "" : text.substr(first + 1, second - first - 1).c_str());
@@ -333,8 +347,8 @@ BOOL CCnt3DMediaDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (note == BN_CLICKED) {
         for (int i = 0; i < 3; ++i)
             if (id == kChooseIds[i]) {
-                tri::ChooseInto(TriSift2App().m_pubFunc ? TriSift2App().m_pubFunc : m_pPubFunc, m_positions[i],
-                                "ID_3D_0-9", kChooseTitles[i], 128);
+                tri::ChooseInto(TriSift2App().m_pubFunc ? TriSift2App().m_pubFunc : m_pPubFunc,
+                                m_positions[i], "ID_3D_0-9", kChooseTitles[i], 128);
                 InputChanged();
                 return TRUE;
             }
@@ -342,8 +356,8 @@ BOOL CCnt3DMediaDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
             m_keep.SetCheck(id == IDC_KEEP ? BST_CHECKED : BST_UNCHECKED);
             m_exclude.SetCheck(id == IDC_EXCLUDE ? BST_CHECKED : BST_UNCHECKED);
         }
-        if (id == IDC_KEEP || id == IDC_EXCLUDE || id == IDC_TOLERANCE || id == IDC_COUNT0 || id == IDC_COUNT1 ||
-            id == IDC_COUNT2 || id == IDC_COUNT3) {
+        if (id == IDC_KEEP || id == IDC_EXCLUDE || id == IDC_TOLERANCE || id == IDC_COUNT0 ||
+            id == IDC_COUNT1 || id == IDC_COUNT2 || id == IDC_COUNT3) {
             InputChanged();
             return TRUE;
         }
@@ -355,12 +369,14 @@ LRESULT CCnt3DMediaDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_LISTFLT_NOTIFY)
         return OnListNotify(int(wParam), lParam);
     const UINT id = UINT(wParam);
-    if (message == WM_INPUTHELPER && (id == IDC_LINES || id == IDC_HUNDREDS || id == IDC_TENS || id == IDC_UNITS)) {
+    if (message == WM_INPUTHELPER &&
+        (id == IDC_LINES || id == IDC_HUNDREDS || id == IDC_TENS || id == IDC_UNITS)) {
         IInput* pad = TriSift2App().m_input ? TriSift2App().m_input : m_pInput;
         if (!pad || pad->IsWindow())
             return 0;
         const bool lines = id == IDC_LINES;
-        pad->Create(GetSafeHwnd(), GetDlgItem(int(id)), lines ? "TRISIFT2_MEDIA_COMBO" : "TRISIFT2_MEDIA_BIT", 0);
+        pad->Create(GetSafeHwnd(), GetDlgItem(int(id)), lines ? "TRISIFT2_MEDIA_COMBO" : "TRISIFT2_MEDIA_BIT",
+                    0);
         for (char d = '0'; d <= '9'; ++d) {
             const char key[2] = {d, 0};
             pad->AddKey(key, key);

@@ -2,8 +2,8 @@
 
 namespace {
 
-ItemRow Row(int item, ItemRow::Kind kind, UINT check, std::initializer_list<UINT> values, UINT keep, UINT exclude,
-            UINT tolerance) {
+ItemRow Row(int item, ItemRow::Kind kind, UINT check, std::initializer_list<UINT> values, UINT keep,
+            UINT exclude, UINT tolerance) {
     ItemRow r{};
     r.item = item;
     r.kind = kind;
@@ -29,14 +29,22 @@ std::vector<tri2::RowText> MakeRows(bool reverse) {
     tail.selectionTitle = reverse ? "反位置积和条件合值数字输入选择" : "位置积和条件合值数字输入选择";
     tail.selectionSize = 128;
     return {
-        {Row(1, ItemRow::TWO_CLASS, 1199, {1201, 1202}, 0, 0, 1203), {"和值奇偶", "奇数", "偶数", "容错"}, 20},
+        {Row(1, ItemRow::TWO_CLASS, 1199, {1201, 1202}, 0, 0, 1203),
+         {"和值奇偶", "奇数", "偶数", "容错"},
+         20},
         {Row(2, ItemRow::THREE_VALUES, 1200, {1204, 1205, 1206}, 1207, 1208, 1209),
          {"和值012路", "0路", "1路", "2路", "保留", "排除", "容错"},
          20},
         {sum, {"和值数字", "保留", "排除", "容错"}, 20, true},
-        {Row(257, ItemRow::TWO_CLASS, 7048, {7049, 7050}, 0, 0, 7051), {"合值奇偶", "奇数", "偶数", "容错"}, 20},
-        {Row(258, ItemRow::TWO_CLASS, 7052, {7053, 7055}, 0, 0, 7054), {"合值大小", "大数", "小数", "容错"}, 20},
-        {Row(259, ItemRow::TWO_CLASS, 7056, {7061, 7063}, 0, 0, 7062), {"合值质合", "质数", "合数", "容错"}, 20},
+        {Row(257, ItemRow::TWO_CLASS, 7048, {7049, 7050}, 0, 0, 7051),
+         {"合值奇偶", "奇数", "偶数", "容错"},
+         20},
+        {Row(258, ItemRow::TWO_CLASS, 7052, {7053, 7055}, 0, 0, 7054),
+         {"合值大小", "大数", "小数", "容错"},
+         20},
+        {Row(259, ItemRow::TWO_CLASS, 7056, {7061, 7063}, 0, 0, 7062),
+         {"合值质合", "质数", "合数", "容错"},
+         20},
         {Row(260, ItemRow::THREE_VALUES, 7042, {7070, 7071, 7072}, 7578, 7579, 7066),
          {"合值012路", "0路", "1路", "2路", "保留", "排除", "容错"},
          20},

@@ -37,7 +37,6 @@ int SortedValue(int x) {
     return Compose(s);
 }
 
-
 // The items of the sum and difference classes, which share their ids.
 CCnt3DPlace::Item SumDiffItem(int id) {
     switch (id) {
@@ -263,8 +262,8 @@ const char* CCnt3DPlace::GetValueText(ConditionItemCode code, int period, int) {
     else if (v == COND_NOT_SERVED)
         return m_valueText;
     else
-        std::snprintf(m_valueText, sizeof m_valueText, what.kind == DIRECT || what.kind == GROUP ? "%03d" : "%d",
-                      v);
+        std::snprintf(m_valueText, sizeof m_valueText,
+                      what.kind == DIRECT || what.kind == GROUP ? "%03d" : "%d", v);
     return m_valueText;
 }
 
@@ -451,7 +450,8 @@ int CCnt3DPlaceDiff::ParseSignedList(const char* text, std::vector<int>* out, CS
     return 1;
 }
 
-CCnt3DPProduct::CCnt3DPProduct() : CCnt3DPlace(FCID, "ICnt3DPProduct", nullptr, kProductTails, false, false) {}
+CCnt3DPProduct::CCnt3DPProduct()
+    : CCnt3DPlace(FCID, "ICnt3DPProduct", nullptr, kProductTails, false, false) {}
 
 int CCnt3DPProduct::Edit() {
     CCnt3DPlaceDlg dlg(CCnt3DPlaceDlg::PRODUCT);

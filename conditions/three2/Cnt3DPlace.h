@@ -49,8 +49,8 @@ public:
     CString* FormatSubText(CString* out, const SubCondition* item) override;
 
 protected:
-    CCnt3DPlace(WORD fcid, const char* interfaceName, const AttributeCode pairs[3], const AttributeCode tails[3],
-                bool signedPairs, bool extracts)
+    CCnt3DPlace(WORD fcid, const char* interfaceName, const AttributeCode pairs[3],
+                const AttributeCode tails[3], bool signedPairs, bool extracts)
         : CCnt3D2Condition(fcid, interfaceName), m_signed(signedPairs), m_extracts(extracts) {
         for (int i = 0; i < 3; ++i) {
             m_pairCodes[i] = pairs ? pairs[i] : AttributeCode(0);
@@ -62,7 +62,9 @@ protected:
     // Range of a PAIR value and of the value table of a kind.
     int PairMin() const { return m_signed ? -9 : 0; }
     int PairMax() const { return m_signed ? 9 : 18; }
-    virtual int TableLast(const Item& item) const { return item.kind == PAIR || item.kind == ANY_PAIR ? 18 : 9; }
+    virtual int TableLast(const Item& item) const {
+        return item.kind == PAIR || item.kind == ANY_PAIR ? 18 : 9;
+    }
 
 private:
     // The ticket's pair values and tails from the analyser.

@@ -30,15 +30,17 @@ struct TextRowSpec {
 };
 
 tri2::RowText TextRow(const TextRowSpec& s) {
-    ItemRow r{s.item,      ItemRow::TEXT, s.check,  {s.edit, s.button}, s.keep, s.exclude,
-              s.tolerance, s.keyword,     s.keySet, s.key,              s.title, s.buffer};
+    ItemRow r{s.item,   ItemRow::TEXT, s.check,     {s.edit, s.button},
+              s.keep,   s.exclude,     s.tolerance, s.keyword,
+              s.keySet, s.key,         s.title,     s.buffer};
     return {r, {s.caption, "选", "保留", "排除", "容错"}, 20, s.lineAfter};
 }
 
 // An arrangement row: a multi-line edit with its "导入" button.
 tri2::RowText ListRow(int item, UINT check, UINT edit, UINT import, UINT keep, UINT exclude, UINT tolerance,
                       const char* caption, const char* keyword) {
-    ItemRow r{item, ItemRow::TEXT, check, {edit, import}, keep, exclude, tolerance, keyword, ItemRow::kPatternKeys};
+    ItemRow r{item,    ItemRow::TEXT, check,   {edit, import},       keep,
+              exclude, tolerance,     keyword, ItemRow::kPatternKeys};
     r.importButton = import;
     return {r, {caption, "导入", "保留", "排除", "容错"}, 36};
 }
@@ -47,12 +49,12 @@ std::vector<tri2::RowText> FirstRows(Mode mode) {
     const int sum = 0x1200, digit = 0x0900;
     if (mode == CCnt3DPlaceDlg::PRODUCT)
         return {
-            TextRow({257, 1225, 1226, 1327, 1227, 1228, 1229, "百X十", "TRISIFT2_PPRODUCT_TAIL", digit, "ID_3D_0-9",
-                     "位积条件百×十位积尾输入选择", 128}),
-            TextRow({258, 1230, 1231, 1328, 1232, 1233, 1234, "百X个", "TRISIFT2_PPRODUCT_TAIL", digit, "ID_3D_0-9",
-                     "位积条件百×个位积尾输入选择", 128}),
-            TextRow({259, 1235, 1236, 1329, 1237, 1238, 1239, "十X个", "TRISIFT2_PPRODUCT_TAIL", digit, "ID_3D_0-9",
-                     "位积条件十×个位积尾输入选择", 128, true}),
+            TextRow({257, 1225, 1226, 1327, 1227, 1228, 1229, "百X十", "TRISIFT2_PPRODUCT_TAIL", digit,
+                     "ID_3D_0-9", "位积条件百×十位积尾输入选择", 128}),
+            TextRow({258, 1230, 1231, 1328, 1232, 1233, 1234, "百X个", "TRISIFT2_PPRODUCT_TAIL", digit,
+                     "ID_3D_0-9", "位积条件百×个位积尾输入选择", 128}),
+            TextRow({259, 1235, 1236, 1329, 1237, 1238, 1239, "十X个", "TRISIFT2_PPRODUCT_TAIL", digit,
+                     "ID_3D_0-9", "位积条件十×个位积尾输入选择", 128, true}),
             TextRow({513, 7378, 7390, 1330, 7380, 7379, 7381, "百X十距离", "TRISIFT2_PPRODUCT_TAILDIS", digit,
                      "ID_3D_0-9", "位积条件百×十位积尾距离输入选择", 128}),
             TextRow({514, 7382, 7391, 1331, 7384, 7383, 7385, "百X个距离", "TRISIFT2_PPRODUCT_TAILDIS", digit,
@@ -84,16 +86,16 @@ std::vector<tri2::RowText> FirstRows(Mode mode) {
                      "位差条件百－个（绝对值）输入选择", 128}),
             TextRow({515, 1263, 1264, b + 6, 1265, 1266, 1267, "十－个(绝对值)", tailKey, digit, "ID_3D_0-9",
                      "位差条件十－个（绝对值）输入选择", 128, true}),
-            TextRow({769, 1268, 1269, b + 7, 1270, 1271, 1272, "百－十(绝对值距离)", disKey, digit, "ID_3D_0-9",
-                     "位差条件百－十（绝对值距离）输入选择", 128}),
-            TextRow({770, 1273, 1274, b + 8, 1275, 1276, 1277, "百－个(绝对值距离)", disKey, digit, "ID_3D_0-9",
-                     "位差条件百－个（绝对值距离）输入选择", 128}),
-            TextRow({771, 1278, 1279, b + 9, 1280, 1281, 1282, "十－个(绝对值距离)", disKey, digit, "ID_3D_0-9",
-                     "位差条件十－个（绝对值距离）输入选择", 128}),
+            TextRow({769, 1268, 1269, b + 7, 1270, 1271, 1272, "百－十(绝对值距离)", disKey, digit,
+                     "ID_3D_0-9", "位差条件百－十（绝对值距离）输入选择", 128}),
+            TextRow({770, 1273, 1274, b + 8, 1275, 1276, 1277, "百－个(绝对值距离)", disKey, digit,
+                     "ID_3D_0-9", "位差条件百－个（绝对值距离）输入选择", 128}),
+            TextRow({771, 1278, 1279, b + 9, 1280, 1281, 1282, "十－个(绝对值距离)", disKey, digit,
+                     "ID_3D_0-9", "位差条件十－个（绝对值距离）输入选择", 128}),
         };
     return {
-        TextRow({257, 1225, 1226, b, 1227, 1228, 1229, "百+十", pairKey, pairKeys, pairSel, "位和条件百＋十输入选择",
-                 256}),
+        TextRow({257, 1225, 1226, b, 1227, 1228, 1229, "百+十", pairKey, pairKeys, pairSel,
+                 "位和条件百＋十输入选择", 256}),
         TextRow({258, 1230, 1231, b + 1, 1232, 1233, 1234, "百+个", pairKey, pairKeys, pairSel,
                  "位和条件百＋个输入选择", 256}),
         TextRow({259, 1235, 1236, b + 2, 1237, 1238, 1239, "十+个", pairKey, pairKeys, pairSel,
@@ -125,33 +127,38 @@ std::vector<tri2::RowText> OtherRows(Mode mode) {
                      "ID_3D_0-9", "位积条件最小位积尾输入选择", 128}),
             ListRow(1, 1059, 1063, 1400, 1070, 1075, 1089, "单选排列", "TRISIFT2_PPRODUCT_TAILSINARRANGE"),
             ListRow(2, 1090, 1091, 1401, 1092, 1093, 1094, "组选排列", "TRISIFT2_PPRODUCT_TAILGROARRANGE"),
-            TextRow({3, 1240, 1241, 1312, 1242, 1243, 1244, "任意位积尾", "TRISIFT2_PPRODUCT_ANY", digit, "ID_3D_0-9",
-                     "位积条件任意位积尾输入选择", 128}),
+            TextRow({3, 1240, 1241, 1312, 1242, 1243, 1244, "任意位积尾", "TRISIFT2_PPRODUCT_ANY", digit,
+                     "ID_3D_0-9", "位积条件任意位积尾输入选择", 128}),
         };
     if (mode == CCnt3DPlaceDlg::DIFF)
         return {
-            TextRow({1025, 1145, 1146, 1308, 1147, 1148, 1149, "最大位差(绝对值)", "TRISIFT2_PLACEDIFF_DIFFABS",
-                     digit, "ID_3D_0-9", "位差条件最大位差（绝对值）输入选择", 128}),
-            TextRow({1027, 8168, 8174, 1310, 8170, 8171, 8172, "中间位差(绝对值)", "TRISIFT2_PLACEDIFF_DIFFABS",
-                     digit, "ID_3D_0-9", "位差条件中间位差（绝对值）输入选择", 128}),
-            TextRow({1026, 1140, 1141, 1309, 1142, 1143, 1144, "最小位差(绝对值)", "TRISIFT2_PLACEDIFF_DIFFABS",
-                     digit, "ID_3D_0-9", "位差条件最小位差（绝对值）输入选择", 128}),
-            ListRow(1, 1283, 1284, 1400, 1285, 1286, 1287, "单选排列(绝对值)", "TRISIFT2_PLACEDIFF_DIFFABS_SINARRANGE"),
-            ListRow(2, 1288, 1289, 1401, 1290, 1291, 1292, "组选排列(绝对值)", "TRISIFT2_PLACEDIFF_DIFFABS_GROARRANGE"),
-            TextRow({3, 1240, 1241, 1312, 1242, 1243, 1244, "任意位差(绝对值)", "TRISIFT2_PLACEDIFF_ANY", digit,
-                     "ID_3D_0-9", "位差条件任意位差（绝对值）输入选择", 128}),
+            TextRow({1025, 1145, 1146, 1308, 1147, 1148, 1149, "最大位差(绝对值)",
+                     "TRISIFT2_PLACEDIFF_DIFFABS", digit, "ID_3D_0-9", "位差条件最大位差（绝对值）输入选择",
+                     128}),
+            TextRow({1027, 8168, 8174, 1310, 8170, 8171, 8172, "中间位差(绝对值)",
+                     "TRISIFT2_PLACEDIFF_DIFFABS", digit, "ID_3D_0-9", "位差条件中间位差（绝对值）输入选择",
+                     128}),
+            TextRow({1026, 1140, 1141, 1309, 1142, 1143, 1144, "最小位差(绝对值)",
+                     "TRISIFT2_PLACEDIFF_DIFFABS", digit, "ID_3D_0-9", "位差条件最小位差（绝对值）输入选择",
+                     128}),
+            ListRow(1, 1283, 1284, 1400, 1285, 1286, 1287, "单选排列(绝对值)",
+                    "TRISIFT2_PLACEDIFF_DIFFABS_SINARRANGE"),
+            ListRow(2, 1288, 1289, 1401, 1290, 1291, 1292, "组选排列(绝对值)",
+                    "TRISIFT2_PLACEDIFF_DIFFABS_GROARRANGE"),
+            TextRow({3, 1240, 1241, 1312, 1242, 1243, 1244, "任意位差(绝对值)", "TRISIFT2_PLACEDIFF_ANY",
+                     digit, "ID_3D_0-9", "位差条件任意位差（绝对值）输入选择", 128}),
         };
     return {
-        TextRow({1025, 1145, 1146, 1308, 1147, 1148, 1149, "最大位合", "TRISIFT2_PLACESUM_SUMTAIL", digit, "ID_3D_0-9",
-                 "位和条件最大位和输入选择", 256}),
-        TextRow({1027, 8168, 8174, 1310, 8170, 8171, 8172, "中间位合", "TRISIFT2_PLACESUM_SUMTAIL", digit, "ID_3D_0-9",
-                 "位和条件中间位和输入选择", 256}),
-        TextRow({1026, 1140, 1141, 1309, 1142, 1143, 1144, "最小位合", "TRISIFT2_PLACESUM_SUMTAIL", digit, "ID_3D_0-9",
-                 "位和条件最小位和输入选择", 256}),
+        TextRow({1025, 1145, 1146, 1308, 1147, 1148, 1149, "最大位合", "TRISIFT2_PLACESUM_SUMTAIL", digit,
+                 "ID_3D_0-9", "位和条件最大位和输入选择", 256}),
+        TextRow({1027, 8168, 8174, 1310, 8170, 8171, 8172, "中间位合", "TRISIFT2_PLACESUM_SUMTAIL", digit,
+                 "ID_3D_0-9", "位和条件中间位和输入选择", 256}),
+        TextRow({1026, 1140, 1141, 1309, 1142, 1143, 1144, "最小位合", "TRISIFT2_PLACESUM_SUMTAIL", digit,
+                 "ID_3D_0-9", "位和条件最小位和输入选择", 256}),
         ListRow(1, 1283, 1284, 1400, 1285, 1286, 1287, "单选排列", "TRISIFT2_PLACESUM_SUMTAIL_SINARRANGE"),
         ListRow(2, 1288, 1289, 1401, 1290, 1291, 1292, "组选排列", "TRISIFT2_PLACESUM_SUMTAIL_GROARRANGE"),
-        TextRow({3, 1240, 1241, 1312, 1242, 1243, 1244, "任意位合", "TRISIFT2_PLACESUM_ANY", digit, "ID_3D_0-9",
-                 "位和条件任意位和输入选择", 256}),
+        TextRow({3, 1240, 1241, 1312, 1242, 1243, 1244, "任意位合", "TRISIFT2_PLACESUM_ANY", digit,
+                 "ID_3D_0-9", "位和条件任意位和输入选择", 256}),
     };
 }
 
@@ -167,7 +174,15 @@ const ModeSpec& Spec(Mode mode) {
     static const ModeSpec specs[3] = {
         {CCnt3DPlaceDlg::IDD_SUM, 1007, 1008, "位和条件设置", {"位和", "其它位和"}, 324, 275, 7491, 7496},
         {CCnt3DPlaceDlg::IDD_DIFF, 1009, 1010, "位差条件设置", {"位差", "其它位差"}, 344, 271, 7491, 7496},
-        {CCnt3DPlaceDlg::IDD_PRODUCT, 1005, 1006, "位积条件设置", {"位积尾", "其它位积"}, 304, 255, 1249, 1250},
+        {CCnt3DPlaceDlg::IDD_PRODUCT,
+         1005,
+         1006,
+         "位积条件设置",
+         {"位积尾", "其它位积"},
+         304,
+         255,
+         1249,
+         1250},
     };
     return specs[mode];
 }
@@ -186,8 +201,8 @@ const Pages& PagesOf(Mode mode) {
         const ModeSpec& s = Spec(mode);
         p.first = FirstRows(mode);
         p.other = OtherRows(mode);
-        p.frame = CTabbedConditionDlg::FrameTemplate(s.idd, s.caption, s.cx, s.cy, CCnt3DPlaceDlg::IDC_LEVEL_BOX,
-                                                     CCnt3DPlaceDlg::IDC_LEVEL_EDIT);
+        p.frame = CTabbedConditionDlg::FrameTemplate(
+            s.idd, s.caption, s.cx, s.cy, CCnt3DPlaceDlg::IDC_LEVEL_BOX, CCnt3DPlaceDlg::IDC_LEVEL_EDIT);
         const short pageWidth = short(s.cx - 14), checkWidth = mode == CCnt3DPlaceDlg::DIFF ? 84 : 74;
         p.firstTpl = tri2::PageTemplate(s.firstPage, pageWidth, short(s.cy - 50), p.first, 40, checkWidth);
         p.otherTpl = tri2::PageTemplate(s.otherPage, pageWidth, short(s.cy - 50), p.other, 40, checkWidth);
@@ -200,8 +215,9 @@ const Pages& PagesOf(Mode mode) {
         for (int k = 0; k < 4; ++k) {
             static const char* const captions[4] = {"0", "1", "2", "3"};
             const char* caption = captions[k];
-            p.otherTpl.items.push_back({CPlaceOtherPage::kCountBoxes[k], "Button", caption, short(66 + 14 * k), y, 13,
-                                        14, BS_CHECKBOX | BS_PUSHLIKE | WS_TABSTOP | WS_GROUP});
+            p.otherTpl.items.push_back({CPlaceOtherPage::kCountBoxes[k], "Button", caption,
+                                        short(66 + 14 * k), y, 13, 14,
+                                        BS_CHECKBOX | BS_PUSHLIKE | WS_TABSTOP | WS_GROUP});
         }
         p.otherTpl.items.push_back({s.once, "Button", "重复数字算1个", 137, short(y + 2), 69, 10,
                                     BS_RADIOBUTTON | WS_TABSTOP | WS_GROUP});
@@ -358,7 +374,8 @@ CConditionPage* CCnt3DPlaceDlg::Route(int subId, int* row) const {
     return nullptr;
 }
 
-void CCnt3DPlaceDlg::ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data, BYTE format) {
+void CCnt3DPlaceDlg::ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data,
+                             BYTE format) {
     if (subId != 3)
         return CTabbedConditionDlg::ShowSub(subId, enabled, keep, inTolerance, data, format);
     // The any-position row shows its record's own choices.

@@ -11,8 +11,14 @@ struct AnyValueRecord;
 // with its count boxes 1245-1248 and the two 重复数字 radios (configuration value 1103).
 class CPlaceOtherPage : public tri2::CRowPage {
 public:
-    enum : UINT { IDC_ANY = 1240, IDC_ANY_EDIT = 1241, IDC_ANY_KEEP = 1242, IDC_ANY_EXCLUDE = 1243,
-                  IDC_ANY_TOLERANCE = 1244, CFG_REPEAT = 1103 };
+    enum : UINT {
+        IDC_ANY = 1240,
+        IDC_ANY_EDIT = 1241,
+        IDC_ANY_KEEP = 1242,
+        IDC_ANY_EXCLUDE = 1243,
+        IDC_ANY_TOLERANCE = 1244,
+        CFG_REPEAT = 1103
+    };
     static constexpr UINT kCountBoxes[4] = {1245, 1246, 1247, 1248};
     CPlaceOtherPage(const DialogTemplate& tpl, const std::vector<tri2::RowText>& rows, UINT once, UINT every);
     ~CPlaceOtherPage() override;
@@ -51,7 +57,13 @@ private:
 class CCnt3DPlaceDlg : public CTabbedConditionDlg {
 public:
     enum Mode { SUM, DIFF, PRODUCT };
-    enum : UINT { IDD_SUM = 8426, IDD_DIFF = 8427, IDD_PRODUCT = 8398, IDC_LEVEL_BOX = 1016, IDC_LEVEL_EDIT = 1017 };
+    enum : UINT {
+        IDD_SUM = 8426,
+        IDD_DIFF = 8427,
+        IDD_PRODUCT = 8398,
+        IDC_LEVEL_BOX = 1016,
+        IDC_LEVEL_EDIT = 1017
+    };
     explicit CCnt3DPlaceDlg(Mode mode, CWnd* parent = nullptr);
 
     void ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data, BYTE format) override;

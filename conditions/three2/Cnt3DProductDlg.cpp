@@ -8,8 +8,8 @@
 
 namespace {
 
-ItemRow Row(int item, ItemRow::Kind kind, UINT check, std::initializer_list<UINT> values, UINT keep, UINT exclude,
-            UINT tolerance) {
+ItemRow Row(int item, ItemRow::Kind kind, UINT check, std::initializer_list<UINT> values, UINT keep,
+            UINT exclude, UINT tolerance) {
     ItemRow r{};
     r.item = item;
     r.kind = kind;
@@ -27,11 +27,14 @@ ItemRow Row(int item, ItemRow::Kind kind, UINT check, std::initializer_list<UINT
 const std::vector<tri2::RowText>& TableRows() {
     static const std::vector<tri2::RowText> rows = {
         {Row(1, ItemRow::THREE_VALUES, 1104, {7039, 7035, 7071}, 1218, 1219, 1107),
-         {"奇偶", "奇数", "偶数", "零", "保留", "排除", "容错"}, 20},
+         {"奇偶", "奇数", "偶数", "零", "保留", "排除", "容错"},
+         20},
         {Row(2, ItemRow::THREE_VALUES, 1108, {1189, 1194, 7075}, 1220, 1221, 1111),
-         {"大小", "大", "小", "零", "保留", "排除", "容错"}, 20},
+         {"大小", "大", "小", "零", "保留", "排除", "容错"},
+         20},
         {Row(3, ItemRow::BOXES, 1116, {1117, 1118, 1119, 7061}, 1120, 1121, 1122),
-         {"012路", "0路", "1路", "2路", "零", "保留", "排除", "容错"}, 20},
+         {"012路", "0路", "1路", "2路", "零", "保留", "排除", "容错"},
+         20},
     };
     return rows;
 }
@@ -56,7 +59,8 @@ const DialogTemplate& CCnt3DProductDlg::Template() {
     return t;
 }
 
-CCnt3DProductDlg::CCnt3DProductDlg(CWnd* parent) : CRowConditionDlg(Template(), tri2::RowsOf(TableRows()), parent) {}
+CCnt3DProductDlg::CCnt3DProductDlg(CWnd* parent)
+    : CRowConditionDlg(Template(), tri2::RowsOf(TableRows()), parent) {}
 
 void CCnt3DProductDlg::ResetControls() {
     ShowThreshold();
@@ -73,7 +77,8 @@ void CCnt3DProductDlg::ShowThreshold() {
         std::snprintf(line, sizeof line, "说明：积数大于或等于%d的为大数，小于%d的为小数（积数为0的为零）。",
                       int(threshold), int(threshold));
     } else {
-        std::snprintf(line, sizeof line, "说明：积数大小分界值尚未设置，按分析器的默认分界值区分大数和小数。");
+        std::snprintf(line, sizeof line,
+                      "说明：积数大小分界值尚未设置，按分析器的默认分界值区分大数和小数。");
     }
     SetDlgItemText(IDC_THRESHOLD, line);
 }

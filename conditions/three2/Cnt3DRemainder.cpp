@@ -9,7 +9,8 @@
 namespace {
 
 const char* const kSourceNames[6] = {"百位", "十位", "个位", "和值", "合值", "跨度"};
-const AttributeCode kSourceCodes[6] = {PARSE_POS1, PARSE_POS2, PARSE_POS3, PARSE_SUM, PARSE_SUMTAIL, PARSE_SPAN};
+const AttributeCode kSourceCodes[6] = {PARSE_POS1, PARSE_POS2,    PARSE_POS3,
+                                       PARSE_SUM,  PARSE_SUMTAIL, PARSE_SPAN};
 
 // The source (0-5) and divisor of value codes 257-527.
 bool SourceOf(int code, int* source, int* m) {
@@ -82,7 +83,9 @@ void CCnt3DRemainder::BuildItems() {
             auto* data = new CRemainderSubData;
             if (item->data)
                 data->Load(item->data, item->format, item->dataLength);
-            (item->id == 1 ? m_remainderItems : item->id == 3 ? m_remainderSumItems : m_arrangementItems)
+            (item->id == 1   ? m_remainderItems
+             : item->id == 3 ? m_remainderSumItems
+                             : m_arrangementItems)
                 .push_back(data);
             made = data;
         } else if (item->id == 2) {

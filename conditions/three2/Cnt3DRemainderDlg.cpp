@@ -31,25 +31,29 @@ IZovPubFunc* Parsers(CWnd* page) {
 }
 
 // The divisor radios, keep / exclude and 容错 at their places on a page.
-void AddCommon(std::vector<DialogItem>* items, short divisorX, short divisorY, short step, short keepX, short keepY,
-               short toleranceX) {
+void AddCommon(std::vector<DialogItem>* items, short divisorX, short divisorY, short step, short keepX,
+               short keepY, short toleranceX) {
     for (int i = 0; i < 5; ++i) {
         static const char* const captions[5] = {"3", "4", "5", "6", "7"};
         const char* caption = captions[i];
-        items->push_back({CRemainderPageBase::kDivisors[i], "Button", caption, short(divisorX + step * i), divisorY,
-                          14, 14, BS_RADIOBUTTON | BS_PUSHLIKE | WS_TABSTOP | (i == 0 ? WS_GROUP : 0)});
+        items->push_back({CRemainderPageBase::kDivisors[i], "Button", caption, short(divisorX + step * i),
+                          divisorY, 14, 14,
+                          BS_RADIOBUTTON | BS_PUSHLIKE | WS_TABSTOP | (i == 0 ? WS_GROUP : 0)});
     }
-    items->push_back({CRemainderPageBase::IDC_KEEP, "Button", "保留", keepX, keepY, 30, 10, kRadio | WS_GROUP});
-    items->push_back({CRemainderPageBase::IDC_EXCLUDE, "Button", "排除", short(keepX + 32), keepY, 30, 10, kRadio});
-    items->push_back({CRemainderPageBase::IDC_TOLERANCE, "Button", "容错", toleranceX, short(keepY + 1), 30, 8,
-                      kCheck | WS_GROUP});
+    items->push_back(
+        {CRemainderPageBase::IDC_KEEP, "Button", "保留", keepX, keepY, 30, 10, kRadio | WS_GROUP});
+    items->push_back(
+        {CRemainderPageBase::IDC_EXCLUDE, "Button", "排除", short(keepX + 32), keepY, 30, 10, kRadio});
+    items->push_back({CRemainderPageBase::IDC_TOLERANCE, "Button", "容错", toleranceX, short(keepY + 1), 30,
+                      8, kCheck | WS_GROUP});
 }
 
 DialogTemplate PageTemplate(UINT id) {
     return DialogTemplate{id, "", 0, 0, 300, 201, WS_CHILD | DS_CONTROL, 0, "宋体", 9, {}};
 }
 
-const char* const kSourceChoices[6] = {"百位余数", "十位余数", "个位余数", "和值余数", "合值余数", "跨度余数"};
+const char* const kSourceChoices[6] = {"百位余数", "十位余数", "个位余数",
+                                       "和值余数", "合值余数", "跨度余数"};
 
 // ---- page 1002: remainders of one source ----
 
@@ -61,7 +65,8 @@ public:
         static const DialogTemplate t = [] {
             DialogTemplate d = PageTemplate(IDD);
             d.items.push_back({0xFFFF, "Static", "选择类型", 5, 6, 32, 8, SS_LEFT});
-            d.items.push_back({IDC_SOURCE, "ComboBox", "", 45, 4, 83, 116, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP});
+            d.items.push_back(
+                {IDC_SOURCE, "ComboBox", "", 45, 4, 83, 116, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP});
             d.items.push_back({0xFFFF, "Static", "除数", 135, 6, 20, 8, SS_LEFT});
             AddCommon(&d.items, 160, 3, 15, 5, 25, 69);
             d.items.push_back({0xFFFF, "Static", "余数", 135, 26, 20, 8, SS_LEFT});
@@ -122,8 +127,8 @@ protected:
             CheckDlgButton(int(id), BST_UNCHECKED);
     }
     void OnInputClick(UINT id) override {
-        if (id == IDC_KEEP || id == IDC_EXCLUDE || std::find(std::begin(kDivisors), std::end(kDivisors), id) !=
-                                                       std::end(kDivisors))
+        if (id == IDC_KEEP || id == IDC_EXCLUDE ||
+            std::find(std::begin(kDivisors), std::end(kDivisors), id) != std::end(kDivisors))
             ShowDivisorBoxes();
     }
     LRESULT OnListNotify(int code, LPARAM lParam) override {
@@ -191,7 +196,8 @@ protected:
             auto* item = reinterpret_cast<CRemainderSubData*>(lParam);
             if (!item)
                 return 1;
-            static_cast<CComboBox*>(GetDlgItem(IDC_SOURCE))->SetCurSel(item->m.source < 6 ? item->m.source : 0);
+            static_cast<CComboBox*>(GetDlgItem(IDC_SOURCE))
+                ->SetCurSel(item->m.source < 6 ? item->m.source : 0);
             SetDivisor(item->m.divisor);
             ShowDivisorBoxes();
             for (int k = 0; k < 7; ++k)
@@ -320,8 +326,9 @@ protected:
             r->list->SetItemText(r->row, 0, number);
             r->list->SetCheck(r->row, 1, item->m_enabled != 0);
             tri2::NameRow(r->list, r->row, 2, "余数排列");
-            r->list->SetItemText(r->row, 3,
-                                 ("除" + std::to_string(int(item->m_divisor)) + "余数排列：" + item->m_text).c_str());
+            r->list->SetItemText(
+                r->row, 3,
+                ("除" + std::to_string(int(item->m_divisor)) + "余数排列：" + item->m_text).c_str());
             r->list->SetCheck(r->row, 4, item->m_keep != 0);
             r->list->SetCheck(r->row, 5, item->m_tolerance != 0);
             return 1;
@@ -395,11 +402,13 @@ public:
         static const DialogTemplate t = [] {
             DialogTemplate d = PageTemplate(IDD);
             d.items.push_back({0xFFFF, "Static", "选择类型", 5, 6, 32, 8, SS_LEFT});
-            d.items.push_back({IDC_SOURCE, "ComboBox", "", 40, 4, 83, 116, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP});
+            d.items.push_back(
+                {IDC_SOURCE, "ComboBox", "", 40, 4, 83, 116, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP});
             d.items.push_back({0xFFFF, "Static", "除数", 132, 6, 20, 8, SS_LEFT});
             AddCommon(&d.items, 152, 3, 15, 195, 25, 265);
             d.items.push_back({IDC_KIND, "Static", "余数和", 5, 26, 32, 8, SS_LEFT});
-            d.items.push_back({IDC_VALUES, "Edit", "", 40, 23, 151, 14, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE});
+            d.items.push_back(
+                {IDC_VALUES, "Edit", "", 40, 23, 151, 14, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE});
             return d;
         }();
         return t;
@@ -534,7 +543,8 @@ protected:
             SetKeep(item->m.keep != 0, item->m.tolerance != 0);
             ShowSource(item->m.source == 1 ? 1 : 0);
             SetDivisor(item->m.divisor);
-            SetDlgItemText(IDC_VALUES, std::string(item->m.text, strnlen(item->m.text, sizeof item->m.text)).c_str());
+            SetDlgItemText(IDC_VALUES,
+                           std::string(item->m.text, strnlen(item->m.text, sizeof item->m.text)).c_str());
             return 1;
         }
         case LISTFLT_RESET:
@@ -628,7 +638,8 @@ BOOL CRemainderPageBase::OnCommand(WPARAM wParam, LPARAM lParam) {
     const bool divisor = std::find(std::begin(kDivisors), std::end(kDivisors), id) != std::end(kDivisors);
     if (note == BN_CLICKED && (divisor || id == IDC_KEEP || id == IDC_EXCLUDE || id == IDC_TOLERANCE)) {
         if (divisor)
-            SetDivisor(3 + int(std::find(std::begin(kDivisors), std::end(kDivisors), id) - std::begin(kDivisors)));
+            SetDivisor(
+                3 + int(std::find(std::begin(kDivisors), std::end(kDivisors), id) - std::begin(kDivisors)));
         if (id == IDC_KEEP || id == IDC_EXCLUDE)
             SetKeep(id == IDC_KEEP, IsDlgButtonChecked(IDC_TOLERANCE) != 0);
         OnInputClick(id);
@@ -660,8 +671,9 @@ LRESULT CRemainderPageBase::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
 
 const DialogTemplate& CCnt3DRemainderDlg::Template() {
     static const DialogTemplate t = [] {
-        DialogTemplate d{IDD, "余数条件设置", 0, 0, 316, 252, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                         0,   "宋体",         9, {}};
+        DialogTemplate d{
+            IDD, "余数条件设置", 0, 0, 316, 252, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+            0,   "宋体",         9, {}};
         d.items.push_back({IDC_TAB, "SysTabControl32", "", 4, 5, 308, 220, WS_TABSTOP});
         d.items.push_back({IDC_LEVEL_BOX, "Button", "本级容错", 17, 228, 45, 14, kCheck});
         d.items.push_back(
@@ -710,7 +722,8 @@ void CCnt3DRemainderDlg::ResetControls() {
 }
 
 CRemainderPageBase* CCnt3DRemainderDlg::Page(int subId) const {
-    return subId >= 1 && subId <= 3 && size_t(subId) <= m_pages.size() ? m_pages[size_t(subId - 1)].get() : nullptr;
+    return subId >= 1 && subId <= 3 && size_t(subId) <= m_pages.size() ? m_pages[size_t(subId - 1)].get()
+                                                                       : nullptr;
 }
 
 DWORD CCnt3DRemainderDlg::StoredLength(int subId, int instance) const {

@@ -17,7 +17,13 @@ class CBaseSubData;
 // (1019 / 1020), 容错 (1016) and its own list window of items.
 class CRemainderPageBase : public CBaseChildDialog {
 public:
-    enum : UINT { IDC_SOURCE = 9212, IDC_KEEP = 1019, IDC_EXCLUDE = 1020, IDC_TOLERANCE = 1016, IDC_LIST = 61441 };
+    enum : UINT {
+        IDC_SOURCE = 9212,
+        IDC_KEEP = 1019,
+        IDC_EXCLUDE = 1020,
+        IDC_TOLERANCE = 1016,
+        IDC_LIST = 61441
+    };
     static constexpr UINT kDivisors[5] = {9218, 9214, 9215, 9216, 9217};
     CRemainderPageBase(const DialogTemplate& tpl, int subId);
     ~CRemainderPageBase() override;

@@ -46,8 +46,9 @@ const std::vector<tri2::RowText>& TableRows() {
     static const std::vector<tri2::RowText> rows = [] {
         std::vector<tri2::RowText> out;
         for (const SpaceRow& s : kRows) {
-            ItemRow r{s.item,      ItemRow::TEXT, s.check,             {s.edit, s.choose}, s.keep, s.exclude,
-                      s.tolerance, s.keyword,     s.high << 8 | s.low, s.key,              s.title, s.buffer};
+            ItemRow r{s.item,    ItemRow::TEXT, s.check,   {s.edit, s.choose},  s.keep,
+                      s.exclude, s.tolerance,   s.keyword, s.high << 8 | s.low, s.key,
+                      s.title,   s.buffer};
             out.push_back({r, {s.caption, "选", "保留", "排除", "容错"}, 19, s.item == 6});
         }
         return out;
@@ -62,4 +63,5 @@ const DialogTemplate& CCnt3DSpaceDlg::Template() {
     return t;
 }
 
-CCnt3DSpaceDlg::CCnt3DSpaceDlg(CWnd* parent) : CRowConditionDlg(Template(), tri2::RowsOf(TableRows()), parent) {}
+CCnt3DSpaceDlg::CCnt3DSpaceDlg(CWnd* parent)
+    : CRowConditionDlg(Template(), tri2::RowsOf(TableRows()), parent) {}

@@ -14,8 +14,9 @@ DialogTemplate CRowConditionDlg::Template(UINT id, const char* caption, short cx
     short bottom = 8;
     for (const DialogItem& item : page.items)
         bottom = std::max<short>(bottom, short(item.y + item.cy));
-    DialogTemplate t{id, caption, 0, 0, cx, short(bottom + 34), WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                     0,  "宋体",  9, {}};
+    DialogTemplate t{
+        id, caption, 0, 0, cx, short(bottom + 34), WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+        0,  "宋体",  9, {}};
     t.items.push_back({IDC_GROUP, "Button", "", 5, 2, short(cx - 10), short(bottom + 6), BS_GROUPBOX});
     for (DialogItem item : page.items) {
         item.x = short(item.x + 5);
@@ -23,10 +24,12 @@ DialogTemplate CRowConditionDlg::Template(UINT id, const char* caption, short cx
         t.items.push_back(item);
     }
     const short y = short(bottom + 14);
-    t.items.push_back({IDC_LEVEL_BOX, "Button", "本级容错", 10, short(y + 2), 45, 10, BS_AUTOCHECKBOX | WS_TABSTOP});
+    t.items.push_back(
+        {IDC_LEVEL_BOX, "Button", "本级容错", 10, short(y + 2), 45, 10, BS_AUTOCHECKBOX | WS_TABSTOP});
     t.items.push_back(
         {IDC_LEVEL_EDIT, "Edit", "", 60, y, 100, 14, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE});
-    t.items.push_back({IDOK, "Button", "加入列表", short(cx - 120), y, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP});
+    t.items.push_back(
+        {IDOK, "Button", "加入列表", short(cx - 120), y, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP});
     t.items.push_back({IDCANCEL, "Button", "退出", short(cx - 60), y, 50, 14, BS_PUSHBUTTON | WS_TABSTOP});
     return t;
 }

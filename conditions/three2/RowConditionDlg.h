@@ -16,8 +16,9 @@ public:
     CRowConditionDlg(const DialogTemplate& tpl, std::vector<ItemRow> rows, CWnd* parent = nullptr);
 
     // The template: the rows top to bottom in the group box, then the bottom row.
-    static DialogTemplate Template(UINT id, const char* caption, short cx, const std::vector<tri2::RowText>& rows,
-                                   short valueWidth = 40, short checkWidth = 56);
+    static DialogTemplate Template(UINT id, const char* caption, short cx,
+                                   const std::vector<tri2::RowText>& rows, short valueWidth = 40,
+                                   short checkWidth = 56);
 
     BOOL OnInitDialog() override;
     void ResetControls() override;

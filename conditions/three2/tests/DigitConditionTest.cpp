@@ -35,8 +35,8 @@ TEST(Product, ClassesOfTheEdgeTickets) {
     auto c = Make<CCnt3DProduct>();
     const struct {
         int ticket, parity, big, mod3;
-    } rows[] = {{0, 2, 2, 3}, {105, 2, 2, 3}, {990, 2, 2, 3}, {135, 1, 0, 0}, {159, 1, 1, 0}, {222, 0, 0, 2},
-                {120, 2, 2, 3}};
+    } rows[] = {{0, 2, 2, 3},   {105, 2, 2, 3}, {990, 2, 2, 3}, {135, 1, 0, 0},
+                {159, 1, 1, 0}, {222, 0, 0, 2}, {120, 2, 2, 3}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.ticket);
         Load(r.ticket);
@@ -60,7 +60,8 @@ TEST(Product, ClassesOfTheEdgeTickets) {
     EXPECT_STREQ(c->GetValueNames(1), "零,偶,奇");
     CUIntArray picked = Values({0, 2});
     ASSERT_EQ(c->SetSubValues(ConditionItemCode(1), &picked, TRUE, 0), 1);
-    EXPECT_EQ(std::vector<BYTE>(Item(c.get(), 1)->data, Item(c.get(), 1)->data + 3), (std::vector<BYTE>{0, 1, 1}));
+    EXPECT_EQ(std::vector<BYTE>(Item(c.get(), 1)->data, Item(c.get(), 1)->data + 3),
+              (std::vector<BYTE>{0, 1, 1}));
     EXPECT_EQ(c->SetSubValues(ConditionItemCode(4), &picked, TRUE, 0), 0);
     CString text;
     AddMap(c.get(), 1, {1, 0, 1});
@@ -101,8 +102,12 @@ TEST(Product, EveryMapOverAllTickets) {
 int SpecialSum(int id, int t) {
     int s = 0;
     for (int d : DigitsOf(t)) {
-        bool in = id == 1 ? d % 2 == 1 : id == 2 ? d % 2 == 0 : id == 3 ? d >= 5 : id == 4 ? d <= 4
-                  : id == 5 ? IsPrime(d) : !IsPrime(d);
+        bool in = id == 1   ? d % 2 == 1
+                  : id == 2 ? d % 2 == 0
+                  : id == 3 ? d >= 5
+                  : id == 4 ? d <= 4
+                  : id == 5 ? IsPrime(d)
+                            : !IsPrime(d);
         s += in ? d : 0;
     }
     return s;
@@ -204,8 +209,8 @@ TEST(Space, EdgeTicketsTablesAndEveryItemOverAllTickets) {
     auto c = Make<CCnt3DSpace>();
     const int ids[13] = {1, 2, 3, 4, 5, 6, 7, 257, 258, 259, 260, 261, 262};
     const std::pair<int, std::vector<int>> rows[] = {
-        {123, {7, 1, 6, 7, 1, 1, 7, 7, 1, 6, 7, 1, 1}},  {951, {17, 9, 8, 17, 4, 4, 7, 4, 1, 0, 1, 4, 4}},
-        {0, {9, 0, 9, 9, 0, 0, 9, 9, 0, 9, 9, 0, 0}},    {900, {18, 9, 9, 18, 9, 0, 8, 9, 0, 0, 0, 0, 9}},
+        {123, {7, 1, 6, 7, 1, 1, 7, 7, 1, 6, 7, 1, 1}}, {951, {17, 9, 8, 17, 4, 4, 7, 4, 1, 0, 1, 4, 4}},
+        {0, {9, 0, 9, 9, 0, 0, 9, 9, 0, 9, 9, 0, 0}},   {900, {18, 9, 9, 18, 9, 0, 8, 9, 0, 0, 0, 0, 9}},
         {36, {3, 0, 3, 3, 3, 3, 3, 3, 0, 3, 3, 3, 3}},
     };
     for (const auto& [t, values] : rows) {
@@ -297,7 +302,12 @@ TEST(PPSum, EdgeTicketsAndEveryItemOverAllTickets) {
             {258, {1, 0}, [&](int t) { return weighted(t) % 10 > 4; }},
             {259, {0, 1}, [&](int t) { return !IsPrime(weighted(t) % 10); }},
             {260, {0, 1, 1}, [&](int t) { return weighted(t) % 10 % 3 != 0; }},
-            {261, {1, 0, 1}, [&](int t) { int v = weighted(t) % 10; return v <= 2 || v >= 7; }},
+            {261,
+             {1, 0, 1},
+             [&](int t) {
+                 int v = weighted(t) % 10;
+                 return v <= 2 || v >= 7;
+             }},
         };
         for (const auto& k : cases) {
             auto c = make();
@@ -306,8 +316,12 @@ TEST(PPSum, EdgeTicketsAndEveryItemOverAllTickets) {
         }
         auto c = make();
         ASSERT_EQ(AddTyped(c.get(), 3, "10-20,54", false), 1);
-        EXPECT_EQ(Passed(c.get()), Kept([&](int t) { int v = weighted(t); return (v >= 10 && v <= 20) || v == 54; },
-                                        false));
+        EXPECT_EQ(Passed(c.get()), Kept(
+                                       [&](int t) {
+                                           int v = weighted(t);
+                                           return (v >= 10 && v <= 20) || v == 54;
+                                       },
+                                       false));
         EXPECT_EQ(AddTyped(c.get(), 3, "55"), 0);
         auto tail = make();
         ASSERT_EQ(AddTyped(tail.get(), 262, "0,5"), 1);

@@ -51,7 +51,8 @@ void AppendBlob(CBaseCondition* c, int id, CBaseSubData& blob, bool keep = true)
 
 // ---- positional compound ----
 
-CMediaSubData Compound(const char* hundreds, const char* tens, const char* units, std::initializer_list<int> counts) {
+CMediaSubData Compound(const char* hundreds, const char* tens, const char* units,
+                       std::initializer_list<int> counts) {
     CMediaSubData m;
     const char* sets[3] = {hundreds, tens, units};
     for (int p = 0; p < 3; ++p)
@@ -154,7 +155,12 @@ TEST(Remainder, ItemsAgainstTheDefinitions) {
             auto c = Make<CCnt3DRemainder>();
             CRemainderSubData r = Remainders(source, m, {0, 2});
             AddBlob(c.get(), 1, r, false);
-            EXPECT_EQ(Passed(c.get()), Kept([&](int t) { int v = Mod(t, source, m); return v == 0 || v == 2; }, false))
+            EXPECT_EQ(Passed(c.get()), Kept(
+                                           [&](int t) {
+                                               int v = Mod(t, source, m);
+                                               return v == 0 || v == 2;
+                                           },
+                                           false))
                 << source << " by " << m;
         }
     // Patterns in both forms.
@@ -165,7 +171,10 @@ TEST(Remainder, ItemsAgainstTheDefinitions) {
     auto c = Make<CCnt3DRemainder>();
     AddBlob(c.get(), 2, list, true, 2);
     auto pattern = [](int t, int m) { return (t / 100 % m) * 100 + (t / 10 % 10 % m) * 10 + t % 10 % m; };
-    EXPECT_EQ(Passed(c.get()), Kept([&](int t) { int p = pattern(t, 3); return p == 22 || p == 12; }));
+    EXPECT_EQ(Passed(c.get()), Kept([&](int t) {
+                  int p = pattern(t, 3);
+                  return p == 22 || p == 12;
+              }));
     list.m_divisor = 4;
     AddBlob(c.get(), 2, list, true, 2);
     EXPECT_FALSE(Passed(c.get())[385]);
@@ -175,7 +184,10 @@ TEST(Remainder, ItemsAgainstTheDefinitions) {
     old.m.values[2] = 444;
     auto f1 = Make<CCnt3DRemainder>();
     AddBlob(f1.get(), 2, old, true, 1);
-    EXPECT_EQ(Passed(f1.get()), Kept([&](int t) { int p = pattern(t, 5); return p == 301 || p == 444; }));
+    EXPECT_EQ(Passed(f1.get()), Kept([&](int t) {
+                  int p = pattern(t, 5);
+                  return p == 301 || p == 444;
+              }));
     // Remainder sums and their tails.
     CRemainderSubData sum = Remainders(0, 7, {6}), tail = Remainders(1, 7, {6});
     auto s = Make<CCnt3DRemainder>();
@@ -396,7 +408,8 @@ TEST(Editor, HistoryCountsInFilterAndCheckRuns) {
     ASSERT_EQ(AddTyped(c.get(), 3, "0"), 1);
     auto direct = [&](int t, int upTo) { return int(std::count(draws.begin(), draws.begin() + upTo, t)); };
     auto group = [&](int t, int upTo) {
-        return int(std::count_if(draws.begin(), draws.begin() + upTo, [&](int d) { return Sorted(d) == Sorted(t); }));
+        return int(std::count_if(draws.begin(), draws.begin() + upTo,
+                                 [&](int d) { return Sorted(d) == Sorted(t); }));
     };
     EXPECT_EQ(Passed(c.get()), Kept([&](int t) { return direct(t, 5) == 0; }));
     auto g = Make<CCnt3DEditor>();

@@ -229,8 +229,7 @@ TEST(EditorDlg, NormalizedNumbersAndNames) {
     int32_t flags[1000] = {};
     for (int v = 0; v < 11; ++v)
         flags[v * 10] = 1;
-    EXPECT_EQ(CCnt3DEditorDlg::ListText(flags, true),
-              "000 010 020 030 040 050 060 070 080 090 \r\n100");
+    EXPECT_EQ(CCnt3DEditorDlg::ListText(flags, true), "000 010 020 030 040 050 060 070 080 090 \r\n100");
     EXPECT_EQ(CCnt3DEditorDlg::ListText(flags, false), "000 010 020 030 040 050 060 070 080 090 100");
 }
 
@@ -266,7 +265,8 @@ TEST(EditorDlg, ListsRowsFilesAndAccept) {
         dlg->List().OnAdd();
         ASSERT_EQ(dlg->List().GetItemCount(), 3);
         EXPECT_FALSE(dlg->List().GetListCtrl()->GetCheck(2, 4)) << "a group list";
-        dlg->SendMessage(WM_LISTFLT_NOTIFY, LISTFLT_SHOWITEM, reinterpret_cast<LPARAM>(dlg->List().GetItem(1)));
+        dlg->SendMessage(WM_LISTFLT_NOTIFY, LISTFLT_SHOWITEM,
+                         reinterpret_cast<LPARAM>(dlg->List().GetItem(1)));
         EXPECT_EQ(d.Text(1103), "100 101 102 103 104 105 106 107 108 109 \r\n110");
         // Two text files, the second without digits: only the first is added.
         const std::string a = folder.File("a.txt", "001,002\r\n003"), b = folder.File("b.txt", "none");

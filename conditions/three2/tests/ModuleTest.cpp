@@ -66,7 +66,7 @@ TEST(Module, ServesEachBuiltClassByItsCatalogueKey) {
 TEST(Module, RefusesKeysItDoesNotServe) {
     const std::pair<const char*, const char*> keys[] = {
         {"TriSift2.dll", "ICnt3DSpaces"}, {"TriSift2.dll", "ICnt3DEditorX"}, {"TriSift2.dll", "ICnt3DCxt"},
-        {"TriSift.dll", "ICnt3DAc"},     {"TriSift2.dll", "icnt3dac"},
+        {"TriSift.dll", "ICnt3DAc"},      {"TriSift2.dll", "icnt3dac"},
     };
     for (const auto& [module, iface] : keys) {
         SCOPED_TRACE(iface);

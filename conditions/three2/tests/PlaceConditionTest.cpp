@@ -257,25 +257,49 @@ TEST(Place, EveryItemOverAllTicketsAgainstTheDefinitions) {
             ASSERT_EQ(AddTyped(c.get(), id, text, false), 1) << id;
             EXPECT_EQ(Passed(c.get()), Kept(hit, false)) << id;
         };
-        typed(1, "0*1\r\n999", [&](int t) { auto v = Tails(kind, t); return (v[0] == 0 && v[2] == 1) || v == std::array<int, 3>{9, 9, 9}; });
+        typed(1, "0*1\r\n999", [&](int t) {
+            auto v = Tails(kind, t);
+            return (v[0] == 0 && v[2] == 1) || v == std::array<int, 3>{9, 9, 9};
+        });
         typed(2, "210", [&](int t) { return SortedTails(kind, t) == std::array<int, 3>{0, 1, 2}; });
         const int tail = kind == 'p' ? 257 : 513, distance = kind == 'p' ? 513 : 769;
         for (int i = 0; i < 3; ++i) {
-            typed(tail + i, "1,3-5", [&](int t) { int v = Tails(kind, t)[size_t(i)]; return v == 1 || (v >= 3 && v <= 5); });
-            typed(distance + i, "0,7", [&](int t) { int v = std::abs(Tails(kind, t)[size_t(i)] - ref[size_t(i)]); return v == 0 || v == 7; });
+            typed(tail + i, "1,3-5", [&](int t) {
+                int v = Tails(kind, t)[size_t(i)];
+                return v == 1 || (v >= 3 && v <= 5);
+            });
+            typed(distance + i, "0,7", [&](int t) {
+                int v = std::abs(Tails(kind, t)[size_t(i)] - ref[size_t(i)]);
+                return v == 0 || v == 7;
+            });
         }
         const int high = kind == 'p' ? 769 : 1025, low = kind == 'p' ? 770 : 1026;
         typed(high, "8-9", [&](int t) { return SortedTails(kind, t)[2] >= 8; });
         typed(low, "0", [&](int t) { return SortedTails(kind, t)[0] == 0; });
         if (kind != 'p')
-            typed(1027, "2,4", [&](int t) { int v = SortedTails(kind, t)[1]; return v == 2 || v == 4; });
+            typed(1027, "2,4", [&](int t) {
+                int v = SortedTails(kind, t)[1];
+                return v == 2 || v == 4;
+            });
         if (kind == 's') {
-            typed(258, "0-4,18", [&](int t) { int v = Pairs('s', t)[1]; return v <= 4 || v == 18; });
-            typed(260, "17", [&](int t) { auto v = Pairs('s', t); return v[0] == 17 || v[1] == 17 || v[2] == 17; });
+            typed(258, "0-4,18", [&](int t) {
+                int v = Pairs('s', t)[1];
+                return v <= 4 || v == 18;
+            });
+            typed(260, "17", [&](int t) {
+                auto v = Pairs('s', t);
+                return v[0] == 17 || v[1] == 17 || v[2] == 17;
+            });
         }
         if (kind == 'd') {
-            typed(259, "-3--1,5", [&](int t) { int v = Pairs('d', t)[2]; return (v >= -3 && v <= -1) || v == 5; });
-            typed(260, "-9,9", [&](int t) { auto v = Pairs('d', t); return std::abs(v[0]) == 9 || std::abs(v[1]) == 9 || std::abs(v[2]) == 9; });
+            typed(259, "-3--1,5", [&](int t) {
+                int v = Pairs('d', t)[2];
+                return (v >= -3 && v <= -1) || v == 5;
+            });
+            typed(260, "-9,9", [&](int t) {
+                auto v = Pairs('d', t);
+                return std::abs(v[0]) == 9 || std::abs(v[1]) == 9 || std::abs(v[2]) == 9;
+            });
         }
         for (bool once : {true, false}) {
             auto c = make();

@@ -87,31 +87,33 @@ TEST(RealDataSecond, EveryClassOverTheHistoryAndAllTickets) {
                      }});
     auto sum = Make<CCnt3DPlaceSum>();
     ASSERT_EQ(AddTyped(sum.get(), 770, "0-3"), 1);
-    cases.push_back({"sum tail distance", std::move(sum), [&](int t, const std::vector<int>& h, size_t before) {
-                         if (before == 0)
-                             return false;
-                         auto d = digits(t), r = digits(h[before - 1]);
-                         return std::abs((d[0] + d[2]) % 10 - (r[0] + r[2]) % 10) <= 3;
-                     }});
+    cases.push_back(
+        {"sum tail distance", std::move(sum), [&](int t, const std::vector<int>& h, size_t before) {
+             if (before == 0)
+                 return false;
+             auto d = digits(t), r = digits(h[before - 1]);
+             return std::abs((d[0] + d[2]) % 10 - (r[0] + r[2]) % 10) <= 3;
+         }});
     auto diff = Make<CCnt3DPlaceDiff>();
     ASSERT_EQ(AddTyped(diff.get(), 771, "1,2,5"), 1);
-    cases.push_back({"difference distance", std::move(diff), [&](int t, const std::vector<int>& h, size_t before) {
-                         if (before == 0)
-                             return false;
-                         auto d = digits(t), r = digits(h[before - 1]);
-                         int v = std::abs(std::abs(d[1] - d[2]) - std::abs(r[1] - r[2]));
-                         return v == 1 || v == 2 || v == 5;
-                     }});
+    cases.push_back(
+        {"difference distance", std::move(diff), [&](int t, const std::vector<int>& h, size_t before) {
+             if (before == 0)
+                 return false;
+             auto d = digits(t), r = digits(h[before - 1]);
+             int v = std::abs(std::abs(d[1] - d[2]) - std::abs(r[1] - r[2]));
+             return v == 1 || v == 2 || v == 5;
+         }});
     auto pproduct = Make<CCnt3DPProduct>();
     ASSERT_EQ(AddTyped(pproduct.get(), 513, "0,4-6"), 1);
-    cases.push_back({"product tail distance", std::move(pproduct),
-                     [&](int t, const std::vector<int>& h, size_t before) {
-                         if (before == 0)
-                             return false;
-                         auto d = digits(t), r = digits(h[before - 1]);
-                         int v = std::abs(d[0] * d[1] % 10 - r[0] * r[1] % 10);
-                         return v == 0 || (v >= 4 && v <= 6);
-                     }});
+    cases.push_back(
+        {"product tail distance", std::move(pproduct), [&](int t, const std::vector<int>& h, size_t before) {
+             if (before == 0)
+                 return false;
+             auto d = digits(t), r = digits(h[before - 1]);
+             int v = std::abs(d[0] * d[1] % 10 - r[0] * r[1] % 10);
+             return v == 0 || (v >= 4 && v <= 6);
+         }});
     auto remainder = Make<CCnt3DRemainder>();
     CRemainderListSubData patterns;
     patterns.m_divisor = 4;
@@ -140,17 +142,19 @@ TEST(RealDataSecond, EveryClassOverTheHistoryAndAllTickets) {
                      }});
     auto editor = Make<CCnt3DEditor>();
     ASSERT_EQ(AddTyped(editor.get(), 4, "0,5-7"), 1);
-    cases.push_back({"group history count", std::move(editor), [&](int t, const std::vector<int>& h, size_t before) {
-                         const int n = int(std::count_if(h.begin(), h.begin() + long(before),
-                                                         [&](int x) { return SortedForm(x) == SortedForm(t); }));
-                         return n == 0 || (n >= 5 && n <= 7);
-                     }});
+    cases.push_back(
+        {"group history count", std::move(editor), [&](int t, const std::vector<int>& h, size_t before) {
+             const int n = int(std::count_if(h.begin(), h.begin() + long(before),
+                                             [&](int x) { return SortedForm(x) == SortedForm(t); }));
+             return n == 0 || (n >= 5 && n <= 7);
+         }});
     auto direct = Make<CCnt3DEditor>();
     ASSERT_EQ(AddTyped(direct.get(), 3, "1-2"), 1);
-    cases.push_back({"direct history count", std::move(direct), [&](int t, const std::vector<int>& h, size_t before) {
-                         const int n = int(std::count(h.begin(), h.begin() + long(before), t));
-                         return n >= 1 && n <= 2;
-                     }});
+    cases.push_back(
+        {"direct history count", std::move(direct), [&](int t, const std::vector<int>& h, size_t before) {
+             const int n = int(std::count(h.begin(), h.begin() + long(before), t));
+             return n >= 1 && n <= 2;
+         }});
 
     for (Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -192,7 +192,8 @@ TEST(PlaceDlg, AnyRecordRepeatChoiceAndPages) {
     int result = EditWith<CCnt3DPlaceDlg>(c.get(), [&](CCnt3DPlaceDlg* dlg, DialogDriver& d) {
         DialogDriver first(dlg->Page(0)), other(dlg->Page(1));
         EXPECT_TRUE(Checked(other, 1240) && Checked(other, 1243) && !Checked(other, 1242));
-        EXPECT_TRUE(Checked(other, 7496) && !Checked(other, 7491)) << "the record's choice, not the configured one";
+        EXPECT_TRUE(Checked(other, 7496) && !Checked(other, 7491))
+            << "the record's choice, not the configured one";
         EXPECT_TRUE(Checked(other, 1247));
         EXPECT_EQ(other.Text(1241), "1,3");
         other.Click(7491);
