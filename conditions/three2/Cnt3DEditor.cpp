@@ -33,6 +33,12 @@ int CCnt3DEditor::Edit() {
     return RunDialog(dlg);
 }
 
+const char* CCnt3DEditor::GetValueText(ConditionItemCode, int period, int) {
+    LoadDraw(period);
+    m_valueText[0] = 0;
+    return m_valueText;
+}
+
 int CCnt3DEditor::GroupForm(int number) {
     int d[3] = {number / 100 % 10, number / 10 % 10, number % 10};
     std::sort(d, d + 3);

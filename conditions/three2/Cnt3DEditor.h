@@ -20,6 +20,8 @@ public:
     // Flags of every ordering of the flagged numbers' digits added (idempotent).
     static void WidenToGroups(int32_t flags[1000]);
 
+    // No per-draw value: the draw is loaded, the text is empty.
+    const char* GetValueText(ConditionItemCode code, int period, int flag) override;
     int PrepareFilter(int reserved = 0) override;
     int PrepareCheck(int useTolerance, int enabledOnly) override;
     int SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t direct) override;

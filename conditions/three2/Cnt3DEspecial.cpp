@@ -2,6 +2,7 @@
 #include "conditions/three2/Cnt3DEspecialDlg.h"
 #include "interfaces/IParse.h"
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -48,18 +49,12 @@ int CCnt3DEspecial::GetValueTable(ConditionItemCode code, ValueItem** table) {
         m_analyser->SetNumber(digits);
         marks.Mark(m_analyser->GetAttribute(c));
     }
-    CDWordArray values;
-    marks.AppendTo(&values);
-    ValueItem* rows = tri::NewTable(int(values.GetSize()));
-    if (!rows)
-        return 0;
-    for (int i = 0; i < values.GetSize(); ++i) {
-        char name[12];
-        std::snprintf(name, sizeof name, "%d", int(values.GetAt(i)));
-        tri::SetRow(&rows[i], int(values.GetAt(i)), name);
-    }
-    *table = rows;
-    return int(values.GetSize());
+    CDWordArray marked;
+    marks.AppendTo(&marked);
+    std::vector<int> values;
+    for (int i = 0; i < marked.GetSize(); ++i)
+        values.push_back(int(marked.GetAt(i)));
+    return NumberTable(values.data(), int(values.size()), KEY_TEXT, table);
 }
 
 int CCnt3DEspecial::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t) {

@@ -104,12 +104,8 @@ int CCnt3DPPSumBase::GetValueTable(ConditionItemCode code, ValueItem** table) {
     const int id = ConditionItemId(code);
     if (!Served(id) || !table)
         return 0;
-    if (id == 3)
-        return tri::NumberRows(54, table);
-    if (id == 262)
-        return tri::NumberRows(9, table);
-    if (id == 2 || id == 260)
-        return tri::NumberRows(2, table);
+    if (id == 3 || id == 262 || id == 2 || id == 260)
+        return RangeTable(0, id == 3 ? 54 : id == 262 ? 9 : 2, KEY_TEXT, table);
     struct Row {
         int value;
         const char* name;

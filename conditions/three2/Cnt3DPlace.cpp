@@ -273,17 +273,7 @@ int CCnt3DPlace::GetValueTable(ConditionItemCode code, ValueItem** table) {
         return 0;
     const int first = (what.kind == PAIR || what.kind == ANY_PAIR) ? PairMin() : 0;
     const int last = TableLast(what);
-    const int n = last - first + 1;
-    ValueItem* rows = tri::NewTable(n);
-    if (!rows)
-        return 0;
-    for (int v = first; v <= last; ++v) {
-        char name[12];
-        std::snprintf(name, sizeof name, "%d", v);
-        tri::SetRow(&rows[v - first], v, name);
-    }
-    *table = rows;
-    return n;
+    return RangeTable(first, last, KEY_FIRST, table);
 }
 
 int CCnt3DPlace::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t) {

@@ -194,7 +194,7 @@ int CCnt3DRemainder::GetValueTable(ConditionItemCode code, ValueItem** table) {
     if (!table || kind == 0 || kind == 2)
         return 0;
     const int count = kind == 1 ? m : kind == 3 ? 3 * m - 2 : (m == 3 ? 7 : 10);
-    return tri::NumberRows(count - 1, table);
+    return RangeTable(0, count - 1, KEY_NONE, table);
 }
 
 int CCnt3DRemainder::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t) {

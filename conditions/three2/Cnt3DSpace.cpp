@@ -39,16 +39,7 @@ int CCnt3DSpace::GetValueTable(ConditionItemCode code, ValueItem** table) {
         return 0;
     const int first = id == 1 || id == 257 ? 3 : 0;
     const int last = id == 1 || id == 4 ? 18 : 9;
-    ValueItem* rows = tri::NewTable(last - first + 1);
-    if (!rows)
-        return 0;
-    for (int v = first; v <= last; ++v) {
-        char name[12];
-        std::snprintf(name, sizeof name, "%d", v);
-        tri::SetRow(&rows[v - first], v, name);
-    }
-    *table = rows;
-    return last - first + 1;
+    return RangeTable(first, last, KEY_TEXT, table);
 }
 
 int CCnt3DSpace::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t) {

@@ -126,6 +126,8 @@ TEST(Especial, TablesSumsAndTypedLists) {
         for (int i = 0; i < counts[id - 1]; ++i)
             listed.push_back(table[i].value);
         EXPECT_EQ(listed, std::vector<int>(seen.begin(), seen.end())) << id;
+        EXPECT_STREQ(table[counts[id - 1] - 1].key, table[counts[id - 1] - 1].shortName)
+            << "the key holds the text";
         c->FreeValueTable(&table);
     }
     EXPECT_EQ(c->GetValueTable(ConditionItemCode(7), nullptr), 0);

@@ -131,6 +131,7 @@ TEST(Remainder, ValueCodesOfTheEdgeTickets) {
     ValueItem* table = nullptr;
     EXPECT_EQ(c->GetValueTable(1029, &table), 19);
     EXPECT_STREQ(table[18].name, "18");
+    EXPECT_EQ(table[18].key[0], 0) << "no key";
     c->FreeValueTable(&table);
     EXPECT_EQ(c->GetValueTable(1034, &table), 10);
     c->FreeValueTable(&table);
