@@ -345,3 +345,20 @@ TEST(PPSum, ProductOptionsReachTheWeightedSums) {
 
 } // namespace
 } // namespace tri2test
+
+namespace tri2test {
+namespace {
+
+// The filter engine makes the classes from their catalogue keys and looks tickets up in their
+// verdict tables.
+TEST(SecondHalfEngine, ConditionsThroughTheFilterEngine) {
+    auto spacing =
+        EnginePassed(CCnt3DSpace::FCID, [](CBaseCondition* c) { ASSERT_EQ(AddTyped(c, 257, "3-4"), 1); });
+    EXPECT_EQ(spacing, Kept([](int t) { return Spacing(257, t) <= 4; }));
+    auto sums =
+        EnginePassed(CCnt3DEspecial::FCID, [](CBaseCondition* c) { ASSERT_EQ(AddTyped(c, 4, "0-2"), 1); });
+    EXPECT_EQ(sums, Kept([](int t) { return SpecialSum(4, t) <= 2; }));
+}
+
+} // namespace
+} // namespace tri2test
