@@ -124,7 +124,7 @@ TEST(Especial, TablesSumsAndTypedLists) {
             seen.insert(SpecialSum(id, t));
         std::vector<int> listed;
         for (int i = 0; i < counts[id - 1]; ++i)
-            listed.push_back(table[i].value);
+            listed.push_back(int(table[i].value));
         EXPECT_EQ(listed, std::vector<int>(seen.begin(), seen.end())) << id;
         EXPECT_STREQ(table[counts[id - 1] - 1].key, table[counts[id - 1] - 1].shortName)
             << "the key holds the text";

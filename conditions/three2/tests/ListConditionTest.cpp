@@ -35,7 +35,8 @@ void AppendBlob(CBaseCondition* c, int id, CBaseSubData& blob, bool keep = true)
     ConditionRecord* r = c->GetHeader();
     const int n = r->header.subCount;
     auto* items = static_cast<SubCondition*>(ZovAlloc(sizeof(SubCondition) * size_t(n + 1)));
-    std::memcpy(items, r->items, sizeof(SubCondition) * size_t(n));
+    if (n > 0)
+        std::memcpy(items, r->items, sizeof(SubCondition) * size_t(n));
     std::memset(&items[n], 0, sizeof(SubCondition));
     ZovFree(r->items);
     r->items = items;
@@ -296,13 +297,15 @@ struct Shell : IZaruze {
 };
 
 // The shared host with a picking shell and the number sets.
-struct EditorHost : tritest::TriHost {
+struct EditorHost : IZovMain {
     void* GetInterface(int service) override {
         if (service == HOST_SVC_PICKING)
             return withShell ? static_cast<IZaruze*>(&shell) : nullptr;
-        if (service == HOST_SVC_DRAWDATA)
-            return &Host().draws;
-        return TriHost::GetInterface(service);
+        return Host().GetInterface(service);
+    }
+    HWND GetWindow(int which) override { return Host().GetWindow(which); }
+    intptr_t RunCommand(const char* command, intptr_t arg) override {
+        return Host().RunCommand(command, arg);
     }
     int CreateInstance(const ComponentKey* key, void** out) override {
         if (*key == ComponentKey::Make("ZovCode.dll", "ICodeData")) {
@@ -310,7 +313,7 @@ struct EditorHost : tritest::TriHost {
             ++live;
             return 1;
         }
-        return TriHost::CreateInstance(key, out);
+        return Host().CreateInstance(key, out);
     }
     int ReleaseInstance(void** object) override {
         if (*object && CCodeData::IsOwn(*object)) {
@@ -319,8 +322,13 @@ struct EditorHost : tritest::TriHost {
             --live;
             return 1;
         }
-        return TriHost::ReleaseInstance(object);
+        return Host().ReleaseInstance(object);
     }
+    void BeginLotteryChange() override {}
+    void EndLotteryChange() override {}
+    void NotifyDataChanged() override {}
+    void NotifySettingsChanged() override {}
+    int IsChartRunning() override { return 0; }
     Shell shell;
     EditorWindow window;
     bool withShell = true;

@@ -287,7 +287,7 @@ TEST(EditorDlg, ListsRowsFilesAndAccept) {
         ASSERT_EQ(LoadBigBaseFile(prj.c_str(), &saved), 1);
         ASSERT_EQ(saved.records.size(), 4u);
         EXPECT_STREQ(saved.records[1].name, "x");
-        EXPECT_EQ(saved.records[1].numberCount, 11);
+        EXPECT_EQ(int(saved.records[1].numberCount), 11);
         EXPECT_EQ(saved.records[1].selected, 1);
         prompts.Queue(UiAnswer{IDOK, {CString(prj.c_str())}, 0});
         dlg->List().OnImport(LISTFLT_IMPORT_BASE);
