@@ -38,6 +38,8 @@ const std::vector<tri2::RowText>& TableRows() {
             ItemRow r{s.item, ItemRow::TEXT, s.check,     {s.edit, s.choose},
                       s.keep, s.exclude,     s.tolerance, s.keyword,
                       0,      s.key,         s.title,     256};
+            // A cancelled selection leaves the edit as it was, a long text uncut.
+            r.selectionOnChangeOnly = true;
             out.push_back({r, {s.caption, "选", "保留", "排除", "容错"}, 20});
         }
         return out;

@@ -1,5 +1,4 @@
 #include "conditions/three2/Cnt3DMediaDlg.h"
-#include "conditions/three/DlgItems.h"
 #include "conditions/three2/Cnt3DMedia.h"
 #include "conditions/three2/ListRows.h"
 #include "conditions/three2/SubData.h"
@@ -8,6 +7,7 @@
 #include "interfaces/IZovPubFunc.h"
 #include "interfaces/Messages.h"
 #include "platform/Controls.h"
+#include "toolkit/condition/GbkText.h"
 #include <cstdio>
 #include <string>
 
@@ -137,6 +137,24 @@ void CCnt3DMediaDlg::ResetInput() {
     m_keep.SetCheck(BST_CHECKED);
     m_exclude.SetCheck(BST_UNCHECKED);
     m_tolerance.SetCheck(BST_CHECKED);
+}
+
+void CCnt3DMediaDlg::ChoosePosition(int position) {
+    IZovPubFunc* pub = TriSift2App().m_pubFunc ? TriSift2App().m_pubFunc : m_pPubFunc;
+    if (!pub)
+        return;
+    CString text;
+    m_positions[position].GetWindowText(text);
+    char buffer[128] = {};
+    gbk::CopyField(buffer, sizeof buffer, text);
+    const std::string handed = buffer;
+    pub->InputSelectionDialog("ID_3D_0-9", kChooseTitles[position], buffer, int(sizeof buffer));
+    buffer[sizeof buffer - 1] = 0;
+    // A cancelled selection hands back what it got: the edit keeps its text, a long one uncut.
+    if (handed == buffer)
+        return;
+    m_positions[position].SetWindowText(buffer);
+    InputChanged();
 }
 
 void CCnt3DMediaDlg::InputChanged() {
@@ -347,9 +365,7 @@ BOOL CCnt3DMediaDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (note == BN_CLICKED) {
         for (int i = 0; i < 3; ++i)
             if (id == kChooseIds[i]) {
-                tri::ChooseInto(TriSift2App().m_pubFunc ? TriSift2App().m_pubFunc : m_pPubFunc,
-                                m_positions[i], "ID_3D_0-9", kChooseTitles[i], 128);
-                InputChanged();
+                ChoosePosition(i);
                 return TRUE;
             }
         if (id == IDC_KEEP || id == IDC_EXCLUDE) {

@@ -63,6 +63,8 @@ private:
     LRESULT OnListNotify(int code, LPARAM lParam);
     void ResetInput();
     void InputChanged();
+    // "选" of position 0-2: the selection's answer into the position's edit.
+    void ChoosePosition(int position);
     DWORD StoredLength(int instance) const;
 
     CListFltWnd m_list;

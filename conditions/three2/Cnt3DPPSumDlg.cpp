@@ -28,6 +28,7 @@ std::vector<tri2::RowText> MakeRows(bool reverse) {
     tail.selectionKey = "ID_3D_0-9";
     tail.selectionTitle = reverse ? "反位置积和条件合值数字输入选择" : "位置积和条件合值数字输入选择";
     tail.selectionSize = 128;
+    tail.selectionOnChangeOnly = true;
     return {
         {Row(1, ItemRow::TWO_CLASS, 1199, {1201, 1202}, 0, 0, 1203),
          {"和值奇偶", "奇数", "偶数", "容错"},

@@ -33,6 +33,8 @@ tri2::RowText TextRow(const TextRowSpec& s) {
     ItemRow r{s.item,   ItemRow::TEXT, s.check,     {s.edit, s.button},
               s.keep,   s.exclude,     s.tolerance, s.keyword,
               s.keySet, s.key,         s.title,     s.buffer};
+    // A cancelled selection leaves the edit as it was, a long text uncut.
+    r.selectionOnChangeOnly = true;
     return {r, {s.caption, "选", "保留", "排除", "容错"}, 20, s.lineAfter};
 }
 

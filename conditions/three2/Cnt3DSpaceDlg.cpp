@@ -49,6 +49,8 @@ const std::vector<tri2::RowText>& TableRows() {
             ItemRow r{s.item,    ItemRow::TEXT, s.check,   {s.edit, s.choose},  s.keep,
                       s.exclude, s.tolerance,   s.keyword, s.high << 8 | s.low, s.key,
                       s.title,   s.buffer};
+            // A cancelled selection leaves the edit as it was, a long text uncut.
+            r.selectionOnChangeOnly = true;
             out.push_back({r, {s.caption, "选", "保留", "排除", "容错"}, 19, s.item == 6});
         }
         return out;

@@ -120,6 +120,13 @@ TEST(SpaceDlg, RowsRangesAndAccept) {
         d.Click(1309);
         EXPECT_EQ(doubles.selection.m_selectionKey, "ID_3D_3-18");
         EXPECT_EQ(doubles.selection.m_selectionSize, 256);
+        // A cancelled selection hands back what it got: a long text is not cut to the buffer.
+        const std::string longText = "3,4,5,6,7,8,9,10,11,12," + std::string(300, '3');
+        d.SetText(1028, longText.c_str());
+        doubles.selection.m_selectionAnswer.reset();
+        d.Click(1309);
+        EXPECT_EQ(std::string(d.Text(1028)), longText);
+        d.SetText(1028, "1,2");
         SaveWindowPng(dlg, "Cnt3DSpaceDlg.png");
         d.Click(IDOK);
     });
