@@ -303,6 +303,9 @@ int CCnt3DEditorDlg::GetSubData(int subId, BYTE** data, BYTE* format) {
     case 4: {
         CString text;
         GetDlgItemText(subId == 3 ? IDC_DIRECT_EDIT : IDC_GROUP_EDIT, text);
+        // An empty row that is off is no item; one that is on goes to the parser, which says why.
+        if (text.IsEmpty() && !IsDlgButtonChecked(subId == 3 ? IDC_DIRECT_COUNT : IDC_GROUP_COUNT))
+            return -1;
         const int n = text.GetLength() + 1;
         *data = static_cast<BYTE*>(ZovAlloc(size_t(n)));
         if (!*data)

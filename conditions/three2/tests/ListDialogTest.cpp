@@ -308,6 +308,7 @@ TEST(EditorDlg, ListsRowsFilesAndAccept) {
         lists += c->GetHeader()->items[i].id == 2;
     EXPECT_EQ(lists, 8);
     EXPECT_EQ(DataText(Item(c.get(), 3)), "0");
+    EXPECT_EQ(Item(c.get(), 4), nullptr) << "the empty group-count row that is off is no item";
 }
 
 } // namespace
