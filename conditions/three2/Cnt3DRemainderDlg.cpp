@@ -598,7 +598,8 @@ void CRemainderPageBase::Picture(UINT id, int digit) {
 
 void CRemainderPageBase::Prepare() {
     if (!m_created) {
-        if (CWnd* edit = InputEdit())
+        // The pattern page hands the list window its edit and the parsers.
+        if (CWnd* edit = m_subId == 2 ? InputEdit() : nullptr)
             m_list.SetContext(edit, Parsers(this));
         m_created = m_list.Create(this, IDC_LIST, 0) != FALSE;
     }
