@@ -86,8 +86,9 @@ BOOL CBigBaseFilterDlg::OnInitDialog() {
         m_from.LimitText(IssueWidth());
         m_to.LimitText(IssueWidth());
     }
-    m_countFrom.LimitText(3);
-    m_countTo.LimitText(3);
+    // Four characters, so a full base of 1000 numbers can be asked for.
+    m_countFrom.LimitText(4);
+    m_countTo.LimitText(4);
     return TRUE;
 }
 

@@ -81,6 +81,17 @@ std::string NumberStatReport(const std::vector<CountTable>& tables, bool singleD
     return text;
 }
 
+long long ComposedCount(const std::vector<CountTable>& tables, int groupSize, int takeFirst) {
+    if (groupSize < 1 || int(tables.size()) < groupSize)
+        return 0;
+    long long count = 1;
+    for (int p = 0; p < groupSize; ++p) {
+        const size_t size = tables[size_t(p)].size();
+        count *= (long long)(takeFirst != 0 && size_t(takeFirst) < size ? size_t(takeFirst) : size);
+    }
+    return count;
+}
+
 std::string ComposeTickets(const std::vector<CountTable>& tables, int groupSize, int takeFirst, int columns) {
     if (groupSize < 1 || int(tables.size()) < groupSize)
         return std::string();

@@ -15,6 +15,8 @@ bool CountPositions(const char* text, bool singleDigit, int groupSize, bool asce
 // The report of the number statistics window.
 std::string NumberStatReport(const std::vector<CountTable>& tables, bool singleDigit, int takeFirst, int columns);
 // "组号": every combination of the leading values of the positions, position 1 outermost.
+// How many tickets ComposeTickets would write.
+long long ComposedCount(const std::vector<CountTable>& tables, int groupSize, int takeFirst);
 std::string ComposeTickets(const std::vector<CountTable>& tables, int groupSize, int takeFirst, int columns);
 
 // Number-group statistics: the nine tables and the layout they were filled in.

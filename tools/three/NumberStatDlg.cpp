@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/Input.h"
 #include "platform/ListCtrl.h"
+#include "platform/MessageBox.h"
 #include "toolkit/bigbase/BigBaseFile.h"
 #include "toolkit/controls/TextFiles.h"
 #include <cstdlib>
@@ -280,6 +281,13 @@ void CNumberStatDlg::OnCompose() {
     Store();
     text.Format("%d", m_settings.columns);
     m_columns.SetWindowText(text);
+    const long long count = ComposedCount(m_tables, m_settings.groupSize, m_settings.takeFirst);
+    if (count > 1000000) {
+        CString ask;
+        ask.Format("组号结果共有%lld注，超过100万注，生成需要较长时间和较多内存。是否继续？", count);
+        if (::MessageBox(GetSafeHwnd(), ask, "提示信息", MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return;
+    }
     CWaitCursor wait;
     m_report.SetWindowText(
         ComposeTickets(m_tables, m_settings.groupSize, m_settings.takeFirst, m_settings.columns).c_str());

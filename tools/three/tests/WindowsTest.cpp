@@ -296,3 +296,18 @@ TEST(ConditionExtractionWindow, AutosaveKeepsBigBasesOfEqualNames) {
     ToolHost again(host, FUNC_TOOL_EXTRACT);
     EXPECT_EQ(again.Window<CConditionExtractDlg>()->BigBases().size(), 2u);
 }
+
+#include "apps/picking/FunctionWndHost.h"
+
+TEST(TriToolModule, PickingTreeItemsOpenTheToolWindows) {
+    Host host;
+    for (FunctionId id : {FUNC_TOOL_BASE_STAT, FUNC_TOOL_GROUP_STAT, FUNC_TOOL_CODE_STAT, FUNC_TOOL_EXTRACT}) {
+        SCOPED_TRACE(id);
+        ComponentKey key{};
+        ASSERT_TRUE(FunctionKey(id, &key));
+        EXPECT_EQ(key, TriToolKey()) << "the picking application creates this module's object";
+        ToolHost tool(host, id);
+        ASSERT_TRUE(tool.Tool());
+        EXPECT_NE(tool.Tool()->GetHwnd(), nullptr);
+    }
+}
