@@ -1,8 +1,8 @@
 #include "tools/three/BigBaseFilterDlg.h"
-#include "tools/three/TriToolApp.h"
 #include "interfaces/IDrawData.h"
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
+#include "tools/three/TriToolApp.h"
 #include <cstdlib>
 #include <utility>
 
@@ -12,7 +12,16 @@ const char kCaption[] = "提示信息";
 
 const DialogTemplate& CBigBaseFilterDlg::Template() {
     static const DialogTemplate tpl = {
-        IDD, "大底筛选", 0, 0, 200, 96, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, "宋体", 9,
+        IDD,
+        "大底筛选",
+        0,
+        0,
+        200,
+        96,
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+        0,
+        "宋体",
+        9,
         {
             {IDC_BY_ISSUE, "Button", "按期号筛选", 8, 10, 56, 12, BS_AUTOCHECKBOX | WS_TABSTOP},
             {IDC_ISSUE_FROM, "ComboBox", "", 68, 8, 56, 120, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
@@ -93,7 +102,8 @@ BOOL CBigBaseFilterDlg::OnInitDialog() {
 }
 
 void CBigBaseFilterDlg::UpdateFields() {
-    const bool issue = m_byIssue.GetCheck() != 0, name = m_byName.GetCheck() != 0, count = m_byCount.GetCheck() != 0;
+    const bool issue = m_byIssue.GetCheck() != 0, name = m_byName.GetCheck() != 0,
+               count = m_byCount.GetCheck() != 0;
     m_from.EnableWindow(issue);
     m_to.EnableWindow(issue);
     m_names.EnableWindow(name);

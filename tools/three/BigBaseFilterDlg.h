@@ -1,9 +1,9 @@
 #pragma once
-#include "tools/three/BigBaseItem.h"
 #include "toolkit/controls/BaseCheckBox.h"
 #include "toolkit/controls/BaseComboBox.h"
 #include "toolkit/controls/BaseDialog.h"
 #include "toolkit/controls/BaseHistoryEdit.h"
+#include "tools/three/BigBaseItem.h"
 
 // "大底筛选": which big bases of a list to show. The caller copies its settings into m_filter,
 // runs the dialog and takes m_filter back on IDOK.
@@ -11,9 +11,14 @@ class CBigBaseFilterDlg : public CBaseDialog {
 public:
     enum : UINT {
         IDD = 5019,
-        IDC_BY_ISSUE = 5192, IDC_ISSUE_FROM = 5193, IDC_ISSUE_TO = 5194,
-        IDC_BY_NAME = 5195, IDC_NAMES = 5090,
-        IDC_BY_COUNT = 5196, IDC_COUNT_FROM = 5197, IDC_COUNT_TO = 5198,
+        IDC_BY_ISSUE = 5192,
+        IDC_ISSUE_FROM = 5193,
+        IDC_ISSUE_TO = 5194,
+        IDC_BY_NAME = 5195,
+        IDC_NAMES = 5090,
+        IDC_BY_COUNT = 5196,
+        IDC_COUNT_FROM = 5197,
+        IDC_COUNT_TO = 5198,
     };
     explicit CBigBaseFilterDlg(CWnd* parent);
     static const DialogTemplate& Template();

@@ -91,8 +91,8 @@ std::string BigBaseStatReport(const std::vector<const BigBaseItem*>& chosen, boo
         distinct += c > 0;
         maximum = std::max(maximum, c);
     }
-    std::string report = Printf("总共有%s个大底进行统计，总注数为%s注。\r\n \r\n", fullWidth(int(chosen.size())).c_str(),
-                                fullWidth(distinct).c_str());
+    std::string report = Printf("总共有%s个大底进行统计，总注数为%s注。\r\n \r\n",
+                                fullWidth(int(chosen.size())).c_str(), fullWidth(distinct).c_str());
     char number[8];
     for (int k = 1; k <= maximum; ++k) {
         std::vector<int> numbers;
@@ -101,7 +101,8 @@ std::string BigBaseStatReport(const std::vector<const BigBaseItem*>& chosen, boo
                 numbers.push_back(n);
         if (numbers.empty())
             continue;
-        report += Printf("出现%s次的号码(%s注)：\r\n", fullWidth(k).c_str(), fullWidth(int(numbers.size())).c_str());
+        report += Printf("出现%s次的号码(%s注)：\r\n", fullWidth(k).c_str(),
+                         fullWidth(int(numbers.size())).c_str());
         std::string line;
         for (size_t i = 0; i < numbers.size(); ++i) {
             std::snprintf(number, sizeof number, "%03d ", numbers[i]);
@@ -118,7 +119,8 @@ std::string BigBaseStatReport(const std::vector<const BigBaseItem*>& chosen, boo
             for (const BigBaseItem* item : chosen)
                 if (std::any_of(numbers.begin(), numbers.end(), [&](int n) { return item->Has(n); }))
                     holders.push_back(item);
-            report += Printf("以上号码出自于下列%s个大底：", fullWidth(int(holders.size())).c_str(), "") + "\r\n";
+            report +=
+                Printf("以上号码出自于下列%s个大底：", fullWidth(int(holders.size())).c_str(), "") + "\r\n";
             for (const BigBaseItem* item : holders)
                 report += std::string("[") + (const char*)item->name + "]\r\n";
         }
@@ -147,7 +149,8 @@ FindResult FindNumber(const std::vector<const BigBaseItem*>& rows, const char* t
     char head[256];
     if (!missing) {
         if (r.holding) {
-            std::snprintf(head, sizeof head, "您要查找的号码：%s \r\n\r\n存在于下列%d个%s中：\r\n\r\n", typed, r.holding, setWord);
+            std::snprintf(head, sizeof head, "您要查找的号码：%s \r\n\r\n存在于下列%d个%s中：\r\n\r\n", typed,
+                          r.holding, setWord);
             r.report = head + holding;
         } else {
             std::snprintf(head, sizeof head, "您要查找的号码%s在%s列表中没有找到!", typed, setWord);
@@ -155,8 +158,8 @@ FindResult FindNumber(const std::vector<const BigBaseItem*>& rows, const char* t
         }
     } else {
         if (r.lacking) {
-            std::snprintf(head, sizeof head, "您要查找的号码：%s \r\n\r\n不存在于下列%d个%s中：\r\n\r\n", typed, r.lacking,
-                          setWord);
+            std::snprintf(head, sizeof head, "您要查找的号码：%s \r\n\r\n不存在于下列%d个%s中：\r\n\r\n",
+                          typed, r.lacking, setWord);
             r.report = head + lacking;
         } else {
             std::snprintf(head, sizeof head, "在%s列表中的所有%s都包含号码：%s", setWord, setWord, typed);
@@ -208,7 +211,8 @@ std::string DifferentSourceReport(const std::vector<const BigBaseItem*>& rows, b
         for (size_t k = 0; k + 1 < g.size(); ++k) {
             if (contained(g[k], g[k + 1]))
                 continue;
-            lines += std::string("[") + (const char*)g[k]->name + "] [" + (const char*)g[k + 1]->name + "] 不同源\r\n\r\n";
+            lines += std::string("[") + (const char*)g[k]->name + "] [" + (const char*)g[k + 1]->name +
+                     "] 不同源\r\n\r\n";
             ++found;
         }
     }
@@ -349,7 +353,8 @@ CString PlainFileName(const CString& name) {
             out += p[++i];
         } else if (c == '\\' || c == '/') {
             out.clear();
-        } else if (c >= 0x20 && c != ':' && c != '*' && c != '?' && c != '"' && c != '<' && c != '>' && c != '|') {
+        } else if (c >= 0x20 && c != ':' && c != '*' && c != '?' && c != '"' && c != '<' && c != '>' &&
+                   c != '|') {
             out += char(c);
         }
     }

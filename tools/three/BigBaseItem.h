@@ -8,10 +8,10 @@
 
 // One big base of a tool window's list.
 struct BigBaseItem {
-    uint32_t id = 0;                // the list row's item data
-    int selected = 1;               // 1 = ticked (chosen for the window's action)
-    CString name;                   // shown in the list
-    int numberCount = 0;            // shown in the 注数 column
+    uint32_t id = 0;     // the list row's item data
+    int selected = 1;    // 1 = ticked (chosen for the window's action)
+    CString name;        // shown in the list
+    int numberCount = 0; // shown in the 注数 column
     std::vector<unsigned> flags = std::vector<unsigned>(1000, 0u); // entry n = 1: number n is in it
 
     bool Has(int n) const { return n >= 0 && n < int(flags.size()) && flags[size_t(n)] != 0; }

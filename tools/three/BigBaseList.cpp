@@ -1,6 +1,4 @@
 #include "tools/three/BigBaseList.h"
-#include "tools/three/BigBaseFilterDlg.h"
-#include "tools/three/TriToolApp.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IInput.h"
 #include "interfaces/IZovPubFunc.h"
@@ -9,10 +7,12 @@
 #include "platform/File.h"
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
-#include "toolkit/controls/ToolkitMessages.h"
 #include "toolkit/bigbase/BigBaseFile.h"
 #include "toolkit/controls/BaseMenu.h"
 #include "toolkit/controls/TextFiles.h"
+#include "toolkit/controls/ToolkitMessages.h"
+#include "tools/three/BigBaseFilterDlg.h"
+#include "tools/three/TriToolApp.h"
 #include <algorithm>
 #include <cstring>
 
@@ -22,7 +22,8 @@ const char kTextFilter[] = "文本文件(*.txt)|*.txt||";
 enum Column { COL_HIDDEN = 0, COL_NUMBER = 1, COL_TICK = 2, COL_NAME = 3, COL_COUNT = 4 };
 
 std::vector<CString> ChooseFiles(CWnd* owner, const char* defExt, const char* filter) {
-    CFileDialog dlg(TRUE, defExt, nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST, filter, owner);
+    CFileDialog dlg(TRUE, defExt, nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST,
+                    filter, owner);
     std::vector<CString> files;
     if (dlg.DoModal() != IDOK)
         return files;
@@ -270,8 +271,9 @@ void CBigBaseList::DeleteSelected() {
             continue;
         BigBaseItem* item = ItemOfRow(r);
         m_list.DeleteItem(r);
-        m_items.erase(std::remove_if(m_items.begin(), m_items.end(), [item](const auto& i) { return i.get() == item; }),
-                      m_items.end());
+        m_items.erase(
+            std::remove_if(m_items.begin(), m_items.end(), [item](const auto& i) { return i.get() == item; }),
+            m_items.end());
     }
     m_list.SetRedraw(TRUE);
     RebuildRows();
@@ -362,7 +364,8 @@ void CBigBaseList::ExportTexts() {
     IZovPubFunc* pub = TriToolApp().pubFunc;
     if (!pub || !m_options)
         return;
-    const char* chosen = pub->BrowseFolder("请选择大底保存的目录", m_owner, m_options->exportFolder, nullptr, 0);
+    const char* chosen =
+        pub->BrowseFolder("请选择大底保存的目录", m_owner, m_options->exportFolder, nullptr, 0);
     if (!chosen)
         return;
     CString folder = chosen;
@@ -387,7 +390,8 @@ void CBigBaseList::ExportTexts() {
 }
 
 void CBigBaseList::SaveBigBases() {
-    CFileDialog dlg(FALSE, "prj", SaveDefaultName(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, PrjFilter(), m_owner);
+    CFileDialog dlg(FALSE, "prj", SaveDefaultName(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, PrjFilter(),
+                    m_owner);
     if (dlg.DoModal() != IDOK)
         return;
     std::vector<const BigBaseItem*> rows;

@@ -1,12 +1,12 @@
 #pragma once
-#include "tools/three/BaseTextEdit.h"
-#include "tools/three/BigBaseItem.h"
-#include "tools/three/ToolOptions.h"
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseEdit.h"
 #include "toolkit/controls/BaseListCtrl.h"
 #include "toolkit/controls/BaseMenuButton.h"
 #include "toolkit/controls/BaseScrollEdit.h"
+#include "tools/three/BaseTextEdit.h"
+#include "tools/three/BigBaseItem.h"
+#include "tools/three/ToolOptions.h"
 #include <vector>
 
 class CDialog;

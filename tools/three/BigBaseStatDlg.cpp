@@ -1,11 +1,11 @@
 #include "tools/three/BigBaseStatDlg.h"
-#include "tools/three/TriToolApp.h"
 #include "interfaces/ConfigIds.h"
 #include "interfaces/IFunctionWnd.h"
 #include "interfaces/IZovPubFunc.h"
 #include "interfaces/Messages.h"
 #include "platform/Controls.h"
 #include "platform/ListCtrl.h"
+#include "tools/three/TriToolApp.h"
 #include <cstdlib>
 
 bool CBigBaseStatList::FirstLineIsName() const {
@@ -34,11 +34,21 @@ void CBigBaseStatList::RunAction(bool selectedRows) {
 const DialogTemplate& CBigBaseStatDlg::Template() {
     constexpr DWORD kPush = WS_TABSTOP;
     static const DialogTemplate tpl = {
-        IDD, "", 0, 0, 520, 330, WS_CHILD | DS_CONTROL | DS_SETFONT, 0, "宋体", 9,
+        IDD,
+        "",
+        0,
+        0,
+        520,
+        330,
+        WS_CHILD | DS_CONTROL | DS_SETFONT,
+        0,
+        "宋体",
+        9,
         {
             {IDC_INPUT, "Edit", "", 3, 3, 233, 133, ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP},
             {IDC_LIST, "SysListView32", "", 3, 140, 233, 130, LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP},
-            {IDC_REPORT, "Edit", "", 290, 3, 227, 300, ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP},
+            {IDC_REPORT, "Edit", "", 290, 3, 227, 300,
+             ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP},
             {IDC_SAVE_REPORT, "Button", "保存", 380, 310, 40, 15, kPush},
             {IDC_ADD, "Button", "添加", 240, 40, 40, 15, kPush},
             {IDC_MODIFY, "Button", "修改", 240, 60, 40, 15, kPush},
@@ -143,8 +153,9 @@ void CBigBaseStatDlg::RunStatistics(bool selectedRows) {
     FullWidthFormatter fullWidth = FullWidthDigits;
     if (pub)
         fullWidth = [pub](int v) { return std::string((const char*)pub->FormatFullWidth(v, 0)); };
-    report->SetWindowText(BigBaseStatReport(chosen, m_settings.straight != 0, m_settings.showNames != 0, columns, fullWidth)
-                              .c_str());
+    report->SetWindowText(
+        BigBaseStatReport(chosen, m_settings.straight != 0, m_settings.showNames != 0, columns, fullWidth)
+            .c_str());
     m_list.UpdateButtons();
 }
 

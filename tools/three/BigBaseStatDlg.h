@@ -1,7 +1,7 @@
 #pragma once
+#include "toolkit/controls/BaseComboBox.h"
 #include "tools/three/BigBaseList.h"
 #include "tools/three/ToolDialog.h"
-#include "toolkit/controls/BaseComboBox.h"
 
 #pragma pack(push, 1)
 // Configuration item 4502, 16 bytes.
@@ -36,12 +36,31 @@ class CBigBaseStatDlg : public CToolDialog {
 public:
     enum : UINT {
         IDD = 5002,
-        IDC_CLOSE = 5000, IDC_SETTINGS_GROUP = 5001, IDC_INPUT = 5030, IDC_LIST = 5031, IDC_REPORT = 5032,
-        IDC_STRAIGHT = 5033, IDC_BOX = 5034, IDC_COLUMNS_LABEL = 5041, IDC_NUMBER_LABEL = 5042,
-        IDC_COLUMNS = 5043, IDC_FIND = 5046, IDC_NUMBER = 5045, IDC_ADD = 5049, IDC_CLEAR_INPUT = 5050,
-        IDC_DELETE = 5053, IDC_CLEAR_LIST = 5054, IDC_OPEN = 5055, IDC_SAVE = 5056, IDC_STAT = 5059,
-        IDC_FIRST_LINE_NAME = 5060, IDC_SHOW_NAMES = 5061, IDC_SAVE_REPORT = 5185, IDC_MODIFY = 5188,
-        IDC_SAME_SOURCE = 5190, IDC_FILTER = 5191,
+        IDC_CLOSE = 5000,
+        IDC_SETTINGS_GROUP = 5001,
+        IDC_INPUT = 5030,
+        IDC_LIST = 5031,
+        IDC_REPORT = 5032,
+        IDC_STRAIGHT = 5033,
+        IDC_BOX = 5034,
+        IDC_COLUMNS_LABEL = 5041,
+        IDC_NUMBER_LABEL = 5042,
+        IDC_COLUMNS = 5043,
+        IDC_FIND = 5046,
+        IDC_NUMBER = 5045,
+        IDC_ADD = 5049,
+        IDC_CLEAR_INPUT = 5050,
+        IDC_DELETE = 5053,
+        IDC_CLEAR_LIST = 5054,
+        IDC_OPEN = 5055,
+        IDC_SAVE = 5056,
+        IDC_STAT = 5059,
+        IDC_FIRST_LINE_NAME = 5060,
+        IDC_SHOW_NAMES = 5061,
+        IDC_SAVE_REPORT = 5185,
+        IDC_MODIFY = 5188,
+        IDC_SAME_SOURCE = 5190,
+        IDC_FILTER = 5191,
     };
     explicit CBigBaseStatDlg(CWnd* parent);
     static const DialogTemplate& Template();

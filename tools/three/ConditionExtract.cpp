@@ -1,4 +1,6 @@
 #include "tools/three/ConditionExtract.h"
+#include "interfaces/ICondition.h"
+#include "platform/Collections.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -36,7 +38,8 @@ std::string DigitPatternText(uint16_t fcid, uint16_t sub, const ExtractBigBase& 
         std::vector<std::pair<int, int>> values; // count value, frequency
         for (int d = 0; d < 10; ++d)
             for (int c : {h[d], t[d], u[d]}) {
-                auto it = std::find_if(values.begin(), values.end(), [c](const auto& v) { return v.first == c; });
+                auto it =
+                    std::find_if(values.begin(), values.end(), [c](const auto& v) { return v.first == c; });
                 if (it == values.end())
                     values.push_back({c, 1});
                 else
@@ -157,7 +160,8 @@ std::string DigitPatternText(uint16_t fcid, uint16_t sub, const ExtractBigBase& 
     return text;
 }
 
-ExtractionResult CellFromValues(const std::vector<uint32_t>& taken, const ValueItem* table, int tableCount, bool fix) {
+ExtractionResult CellFromValues(const std::vector<uint32_t>& taken, const ValueItem* table, int tableCount,
+                                bool fix) {
     ExtractionResult r;
     if (taken.empty() || !table)
         return r;
@@ -226,4 +230,32 @@ std::string TransferPatternText(uint16_t sub, const std::string& s) {
         return out;
     }
     return s;
+}
+
+void ExtractColumn(uint32_t code, ICondition* condition, const std::vector<const ExtractBigBase*>& bases,
+                   ExtractionResult* out) {
+    const uint16_t fcid = uint16_t(code >> 16), sub = uint16_t(code & 0xFFFF);
+    const bool own = IsDigitPattern(fcid, sub);
+    for (size_t i = 0; i < bases.size(); ++i) {
+        const ExtractBigBase& x = *bases[i];
+        ExtractionResult& cell = out[i];
+        if (own) {
+            cell.text = DigitPatternText(fcid, sub, x);
+            continue;
+        }
+        if (!condition)
+            continue;
+        CDWordArray values;
+        condition->ExtractValues(sub, x.flags, 1000, &values, x.fix, x.single);
+        if (values.GetSize() == 0)
+            continue;
+        std::vector<uint32_t> taken;
+        for (int k = 0; k < int(values.GetSize()); ++k)
+            taken.push_back(values[k]);
+        ValueItem* table = nullptr;
+        const int count = condition->GetValueTable(sub, &table);
+        cell = CellFromValues(taken, table, count, x.fix != 0);
+        if (table)
+            condition->FreeValueTable(&table);
+    }
 }

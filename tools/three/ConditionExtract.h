@@ -26,7 +26,7 @@ struct ExtractionResult {
     std::vector<uint32_t> values; // the values behind the text; empty for the window's own texts
 };
 
-inline constexpr uint16_t FCID_THREE_BANKER = 0x1001;    // ICnt3DGall
+inline constexpr uint16_t FCID_THREE_BANKER = 0x1001;     // ICnt3DGall
 inline constexpr uint16_t FCID_THREE_CODE_GROUP = 0x1002; // ICnt3DCodeGroup
 
 // The sub-conditions whose texts the window makes itself.
@@ -34,6 +34,12 @@ bool IsDigitPattern(uint16_t fcid, uint16_t sub);
 // Their texts over the numbers of a big base.
 std::string DigitPatternText(uint16_t fcid, uint16_t sub, const ExtractBigBase& base);
 // A cell from the values the sub-condition takes (V) and its value table (T).
-ExtractionResult CellFromValues(const std::vector<uint32_t>& taken, const ValueItem* table, int tableCount, bool fix);
+ExtractionResult CellFromValues(const std::vector<uint32_t>& taken, const ValueItem* table, int tableCount,
+                                bool fix);
+class ICondition;
+// The cells of one sub-condition for the given big bases, into out[0..bases.size()): the
+// window's own texts, or through the condition component (null: cells stay empty).
+void ExtractColumn(uint32_t code, ICondition* condition, const std::vector<const ExtractBigBase*>& bases,
+                   ExtractionResult* out);
 // "转条件" of a banker-digit cell: the pattern text handed to the condition-picking window.
 std::string TransferPatternText(uint16_t sub, const std::string& cellText);

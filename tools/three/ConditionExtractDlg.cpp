@@ -1,9 +1,8 @@
 #include "tools/three/ConditionExtractDlg.h"
-#include "tools/three/TriToolApp.h"
 #include "interfaces/ConditionCatalogue.h"
 #include "interfaces/HostServices.h"
-#include "interfaces/ICondition.h"
 #include "interfaces/IConPickWnd.h"
+#include "interfaces/ICondition.h"
 #include "interfaces/IConditionOrder.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDrawData.h"
@@ -18,11 +17,12 @@
 #include "platform/Input.h"
 #include "platform/ListCtrl.h"
 #include "platform/MessageBox.h"
-#include "toolkit/controls/ToolkitMessages.h"
 #include "toolkit/bigbase/BigBaseFile.h"
 #include "toolkit/controls/BaseMenu.h"
 #include "toolkit/controls/TextFiles.h"
+#include "toolkit/controls/ToolkitMessages.h"
 #include "tools/three/BigBaseItem.h"
+#include "tools/three/TriToolApp.h"
 #include <algorithm>
 #include <cstring>
 
@@ -35,7 +35,8 @@ enum Column { COL_NUMBER = 0, COL_TICK = 1, COL_NAME = 2, COL_FIX = 3, COL_SINGL
 constexpr int kMaxFolderDepth = 16;
 
 std::vector<CString> ChooseFiles(CWnd* owner, const char* defExt, const char* filter) {
-    CFileDialog dlg(TRUE, defExt, nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST, filter, owner);
+    CFileDialog dlg(TRUE, defExt, nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST,
+                    filter, owner);
     std::vector<CString> files;
     if (dlg.DoModal() == IDOK)
         for (void* pos = dlg.GetStartPosition(); pos;)
@@ -62,7 +63,16 @@ CTextBoxDlg::CTextBoxDlg(CWnd* parent, const CString& caption, const CString& bo
 
 const DialogTemplate& CTextBoxDlg::Template() {
     static const DialogTemplate tpl = {
-        IDD, "", 0, 0, 250, 101, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, "宋体", 9,
+        IDD,
+        "",
+        0,
+        0,
+        250,
+        101,
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+        0,
+        "宋体",
+        9,
         {
             {IDC_BODY, "Edit", "", 5, 5, 240, 70, ES_MULTILINE | ES_READONLY | WS_VSCROLL},
             {IDOK, "Button", "确定", 100, 81, 50, 15, BS_DEFPUSHBUTTON | WS_TABSTOP},
@@ -85,7 +95,16 @@ const DialogTemplate& CConditionExtractDlg::Template() {
     constexpr DWORD kPush = WS_TABSTOP;
     constexpr DWORD kRadio = BS_AUTORADIOBUTTON;
     static const DialogTemplate tpl = {
-        IDD, "", 0, 0, 520, 330, WS_CHILD | DS_CONTROL | DS_SETFONT, 0, "宋体", 9,
+        IDD,
+        "",
+        0,
+        0,
+        520,
+        330,
+        WS_CHILD | DS_CONTROL | DS_SETFONT,
+        0,
+        "宋体",
+        9,
         {
             {IDC_INPUT, "Edit", "", 3, 3, 220, 133, ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP},
             {IDC_STRAIGHT, "Button", "单选", 3, 140, 30, 12, kRadio | WS_GROUP},
@@ -134,8 +153,9 @@ int CConditionExtractDlg::LastIssue() const {
 BOOL CConditionExtractDlg::OnInitDialog() {
     CToolDialog::OnInitDialog();
     CTriToolApp& app = TriToolApp();
-    SkinButtons({IDC_ADD, IDC_MODIFY, IDC_DELETE, IDC_CLEAR_LIST, IDC_FOLDER, IDC_REFRESH, IDC_OPTIONS, IDC_EXTRACT,
-                 IDC_TO_CONDITION, IDC_OPEN_TEMP, IDC_SAVE_TEMP, IDC_CLEAR_TEMP, IDC_CLOSE, IDC_SETTINGS});
+    SkinButtons({IDC_ADD, IDC_MODIFY, IDC_DELETE, IDC_CLEAR_LIST, IDC_FOLDER, IDC_REFRESH, IDC_OPTIONS,
+                 IDC_EXTRACT, IDC_TO_CONDITION, IDC_OPEN_TEMP, IDC_SAVE_TEMP, IDC_CLEAR_TEMP, IDC_CLOSE,
+                 IDC_SETTINGS});
     SkinRadios({IDC_STRAIGHT, IDC_BOX, IDC_FIX, IDC_KILL});
     SkinChecks({IDC_SUBFOLDERS});
     m_input.SubclassDlgItem(IDC_INPUT, this);
@@ -257,9 +277,8 @@ int CConditionExtractDlg::LoadConditionSet() {
     for (int i = 0; i < count; ++i) {
         ExtractCondition c;
         c.code = m_order->GetItem(i);
-        ConditionItemDescriptor* item = config ? config->FindCatalogueItem(int(c.code >> 16), int(c.code), nullptr,
-                                                                           nullptr)
-                                               : nullptr;
+        ConditionItemDescriptor* item =
+            config ? config->FindCatalogueItem(int(c.code >> 16), int(c.code), nullptr, nullptr) : nullptr;
         // A sub-condition no longer in the catalogue is left out.
         if (!item)
             continue;
@@ -341,28 +360,10 @@ bool CConditionExtractDlg::Extract(const std::vector<int>& bases) {
             text.Format("正在提取【%s】条件，请等待 ...", name);
             progress->SetText(text);
         }
-        for (size_t i = 0; i < b; ++i) {
-            const ExtractBigBase& x = m_bases[size_t(bases[i])];
-            ExtractionResult& cell = results[j * b + i];
-            if (own) {
-                cell.text = DigitPatternText(fcid, sub, x);
-                continue;
-            }
-            if (!condition)
-                continue;
-            CDWordArray values;
-            condition->ExtractValues(sub, x.flags, 1000, &values, x.fix, x.single);
-            if (values.GetSize() == 0)
-                continue;
-            std::vector<uint32_t> taken;
-            for (int k = 0; k < int(values.GetSize()); ++k)
-                taken.push_back(values[k]);
-            ValueItem* table = nullptr;
-            const int count = condition->GetValueTable(sub, &table);
-            cell = CellFromValues(taken, table, count, x.fix != 0);
-            if (table)
-                condition->FreeValueTable(&table);
-        }
+        std::vector<const ExtractBigBase*> chosen;
+        for (int index : bases)
+            chosen.push_back(&m_bases[size_t(index)]);
+        ExtractColumn(code, condition, chosen, results.data() + j * b);
         release(condition);
     }
     if (progress) {
@@ -438,7 +439,8 @@ void CConditionExtractDlg::OnToTemporary() {
     if (!m_grid)
         return;
     const int rows = m_grid->GetRowCount(), cols = m_grid->GetColumnCount();
-    std::vector<std::vector<bool>> marked(size_t(std::max(rows, 0)), std::vector<bool>(size_t(std::max(cols, 0)), false));
+    std::vector<std::vector<bool>> marked(size_t(std::max(rows, 0)),
+                                          std::vector<bool>(size_t(std::max(cols, 0)), false));
     bool any = false;
     for (int s = 0; s < m_grid->GetSelectionCount(); ++s) {
         int k = -1;
@@ -464,7 +466,8 @@ void CConditionExtractDlg::OnToTemporary() {
         if (lines.empty())
             continue;
         const char* name = m_grid->GetCellText(r, 1, &type);
-        output += std::string(name ? name : "") + ((m_grid->GetRowData(r) >> 16) ? "（定）" : "（杀）") + lines + "\r\n\r\n";
+        output += std::string(name ? name : "") + ((m_grid->GetRowData(r) >> 16) ? "（定）" : "（杀）") +
+                  lines + "\r\n\r\n";
     }
     if (output.empty())
         return;
@@ -633,9 +636,9 @@ void CConditionExtractDlg::UpdateButtons() {
     m_input.EnableWindow(s < 2);
     if (s > 1 && t)
         m_input.SetWindowText("");
-    for (UINT id : {IDC_INPUT, IDC_FOLDER, IDC_REFRESH, IDC_PATH, IDC_SUBFOLDERS, IDC_STRAIGHT, IDC_BOX, IDC_FIX,
-                    IDC_KILL, IDC_OPTIONS, IDC_EXTRACT, IDC_ADD, IDC_MODIFY, IDC_DELETE, IDC_CLEAR_LIST, IDC_OPEN,
-                    IDC_SAVE, IDC_LIST})
+    for (UINT id : {IDC_INPUT, IDC_FOLDER, IDC_REFRESH, IDC_PATH, IDC_SUBFOLDERS, IDC_STRAIGHT, IDC_BOX,
+                    IDC_FIX, IDC_KILL, IDC_OPTIONS, IDC_EXTRACT, IDC_ADD, IDC_MODIFY, IDC_DELETE,
+                    IDC_CLEAR_LIST, IDC_OPEN, IDC_SAVE, IDC_LIST})
         Show(id, m_leftShown);
 }
 
@@ -766,7 +769,8 @@ void CConditionExtractDlg::OnOpenText(bool clearFirst) {
         if (!textfiles::ReadAll(path, bytes))
             continue;
         const CString name = NameOfFile(path);
-        if (std::any_of(m_bases.begin(), m_bases.end(), [&](const ExtractBigBase& b) { return name == b.name; }))
+        if (std::any_of(m_bases.begin(), m_bases.end(),
+                        [&](const ExtractBigBase& b) { return name == b.name; }))
             continue;
         ExtractBigBase r;
         if (ParseInput(bytes.c_str(), r) == 0)
@@ -864,7 +868,7 @@ void CConditionExtractDlg::CollectTextFiles(const CString& folder, std::vector<C
 void CConditionExtractDlg::LoadFolder(const CString& folder, bool withSubfolders) {
     if (!m_bases.empty()) {
         const int answer = ::MessageBox(GetSafeHwnd(), "是否覆盖当前数据列表？", kCaption,
-                                      MB_YESNOCANCEL | MB_ICONINFORMATION | MB_DEFBUTTON3);
+                                        MB_YESNOCANCEL | MB_ICONINFORMATION | MB_DEFBUTTON3);
         if (answer == IDCANCEL)
             return;
         if (answer == IDYES)

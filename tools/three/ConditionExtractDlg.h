@@ -1,12 +1,12 @@
 #pragma once
-#include "tools/three/ConditionExtract.h"
-#include "tools/three/ToolDialog.h"
-#include "tools/three/ToolOptions.h"
 #include "toolkit/controls/BaseDialog.h"
 #include "toolkit/controls/BaseListCtrl.h"
 #include "toolkit/controls/BaseMenuButton.h"
 #include "toolkit/controls/BaseScrollEdit.h"
 #include "toolkit/controls/BaseTabCtrl.h"
+#include "tools/three/ConditionExtract.h"
+#include "tools/three/ToolDialog.h"
+#include "tools/three/ToolOptions.h"
 #include <memory>
 #include <vector>
 
@@ -30,17 +30,48 @@ class CConditionExtractDlg : public CToolDialog {
 public:
     enum : UINT {
         IDD = 5013,
-        IDC_CLOSE = 5000, IDC_ADD = 5001, IDC_MODIFY = 5003, IDC_DELETE = 5004, IDC_CLEAR_LIST = 5005,
-        IDC_FOLDER = 5006, IDC_CLEAR_TEMP = 5007, IDC_REFRESH = 5008, IDC_STRAIGHT = 5033, IDC_BOX = 5034,
-        IDC_FIX = 5035, IDC_KILL = 5036, IDC_OPEN = 5061, IDC_SAVE = 5062, IDC_OPEN_TEMP = 5063,
-        IDC_SAVE_TEMP = 5064, IDC_SAVE_RESULTS = 5065, IDC_TO_CONDITION = 5066, IDC_TO_TEMP = 5067,
-        IDC_INPUT = 5100, IDC_TAB = 5101, IDC_TEMP = 5102, IDC_LIST = 5171, IDC_EXTRACT = 5173,
-        IDC_OPTIONS = 5176, IDC_SETTINGS = 5177, IDC_PATH = 5178, IDC_SUBFOLDERS = 5179, IDC_TOGGLE = 5180,
+        IDC_CLOSE = 5000,
+        IDC_ADD = 5001,
+        IDC_MODIFY = 5003,
+        IDC_DELETE = 5004,
+        IDC_CLEAR_LIST = 5005,
+        IDC_FOLDER = 5006,
+        IDC_CLEAR_TEMP = 5007,
+        IDC_REFRESH = 5008,
+        IDC_STRAIGHT = 5033,
+        IDC_BOX = 5034,
+        IDC_FIX = 5035,
+        IDC_KILL = 5036,
+        IDC_OPEN = 5061,
+        IDC_SAVE = 5062,
+        IDC_OPEN_TEMP = 5063,
+        IDC_SAVE_TEMP = 5064,
+        IDC_SAVE_RESULTS = 5065,
+        IDC_TO_CONDITION = 5066,
+        IDC_TO_TEMP = 5067,
+        IDC_INPUT = 5100,
+        IDC_TAB = 5101,
+        IDC_TEMP = 5102,
+        IDC_LIST = 5171,
+        IDC_EXTRACT = 5173,
+        IDC_OPTIONS = 5176,
+        IDC_SETTINGS = 5177,
+        IDC_PATH = 5178,
+        IDC_SUBFOLDERS = 5179,
+        IDC_TOGGLE = 5180,
         IDC_GRID = 90001,
-        CMD_EXTRACT = 10030, CMD_RENAME = 10031, CMD_REPLACE_SELECTED = 10032, CMD_REPLACE_ALL = 10033,
-        CMD_SAVE_TXT = 10005, CMD_SAVE_XLS = 10006,
-        CMD_OPEN_TEXT = 65440, CMD_ADD_TEXT = 65441, CMD_OPEN_PRJ = 65442, CMD_ADD_PRJ = 65443,
-        CMD_EXPORT_TEXT = 65445, CMD_SAVE_PRJ = 65446,
+        CMD_EXTRACT = 10030,
+        CMD_RENAME = 10031,
+        CMD_REPLACE_SELECTED = 10032,
+        CMD_REPLACE_ALL = 10033,
+        CMD_SAVE_TXT = 10005,
+        CMD_SAVE_XLS = 10006,
+        CMD_OPEN_TEXT = 65440,
+        CMD_ADD_TEXT = 65441,
+        CMD_OPEN_PRJ = 65442,
+        CMD_ADD_PRJ = 65443,
+        CMD_EXPORT_TEXT = 65445,
+        CMD_SAVE_PRJ = 65446,
     };
     explicit CConditionExtractDlg(CWnd* parent);
     ~CConditionExtractDlg() override;

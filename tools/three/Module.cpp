@@ -1,6 +1,6 @@
 // Entry points of TriTool.so: the one key "TriTool.dll"/"ITriTool".
-#include "tools/three/TriTool.h"
 #include "toolkit/ComponentFactory.h"
+#include "tools/three/TriTool.h"
 
 namespace {
 const toolkit::FactoryEntry kEntries[] = {

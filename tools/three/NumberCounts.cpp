@@ -42,7 +42,8 @@ std::string Fmt(const char* format, int a, int b = 0) {
 }
 } // namespace
 
-bool CountPositions(const char* text, bool singleDigit, int groupSize, bool ascending, std::vector<CountTable>* tables) {
+bool CountPositions(const char* text, bool singleDigit, int groupSize, bool ascending,
+                    std::vector<CountTable>* tables) {
     const std::vector<int> digits = Digits(text);
     const int w = singleDigit ? 1 : 2;
     const size_t group = size_t(w * groupSize);
@@ -59,7 +60,8 @@ bool CountPositions(const char* text, bool singleDigit, int groupSize, bool asce
     return true;
 }
 
-std::string NumberStatReport(const std::vector<CountTable>& tables, bool singleDigit, int takeFirst, int columns) {
+std::string NumberStatReport(const std::vector<CountTable>& tables, bool singleDigit, int takeFirst,
+                             int columns) {
     const int w = singleDigit ? 1 : 2;
     std::string text;
     for (size_t p = 0; p < tables.size(); ++p) {
@@ -146,7 +148,10 @@ std::vector<GroupTable> TablesOf(GroupLayout layout) {
 }
 int SizeOf(GroupTable t) {
     switch (t) {
-    case GT_SINGLE: case GT_FIRST: case GT_SECOND: case GT_THIRD:
+    case GT_SINGLE:
+    case GT_FIRST:
+    case GT_SECOND:
+    case GT_THIRD:
         return 10;
     case GT_TRIPLE:
         return 1000;
@@ -243,8 +248,6 @@ struct ReportWriter {
     }
 };
 } // namespace
-
-
 
 std::string NumberGroupReport(const GroupTables& tables, const GroupReportOptions& o) {
     ReportWriter w{o, std::string(), 1, o.filterDigits.find_first_of("0123456789") != std::string::npos};

@@ -1,6 +1,4 @@
 #include "tools/three/NumberGroupStatDlg.h"
-#include "tools/three/NumberStatDlg.h"
-#include "tools/three/TriToolApp.h"
 #include "interfaces/IFunctionWnd.h"
 #include "interfaces/IInput.h"
 #include "interfaces/IZovPubFunc.h"
@@ -8,14 +6,26 @@
 #include "platform/Controls.h"
 #include "platform/Input.h"
 #include "platform/ListCtrl.h"
+#include "tools/three/NumberStatDlg.h"
+#include "tools/three/TriToolApp.h"
 
 const DialogTemplate& CNumberGroupStatDlg::Template() {
     constexpr DWORD kRadio = BS_AUTORADIOBUTTON;
     static const DialogTemplate tpl = {
-        IDD, "", 0, 0, 520, 330, WS_CHILD | DS_CONTROL | DS_SETFONT, 0, "宋体", 9,
+        IDD,
+        "",
+        0,
+        0,
+        520,
+        330,
+        WS_CHILD | DS_CONTROL | DS_SETFONT,
+        0,
+        "宋体",
+        9,
         {
             {IDC_INPUT, "Edit", "", 3, 3, 267, 100, ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP},
-            {IDC_REPORT, "Edit", "", 273, 3, 244, 323, ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP},
+            {IDC_REPORT, "Edit", "", 273, 3, 244, 323,
+             ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP},
             {IDC_SINGLES, "SysListView32", "", 3, 177, 90, 150, LVS_REPORT | LVS_SHOWSELALWAYS},
             {IDC_PAIRS, "SysListView32", "", 97, 177, 97, 150, LVS_REPORT | LVS_SHOWSELALWAYS},
             {IDC_TRIPLES, "SysListView32", "", 197, 177, 73, 150, LVS_REPORT | LVS_SHOWSELALWAYS},
@@ -61,8 +71,9 @@ UINT CNumberGroupStatDlg::GroupRadio(int size) const {
 BOOL CNumberGroupStatDlg::OnInitDialog() {
     CToolDialog::OnInitDialog();
     SkinButtons({IDC_COUNT, IDC_CLEAR, IDC_SAVE, IDC_CLOSE, IDC_IMPORT});
-    SkinRadios({IDC_NATURAL, IDC_ASCENDING, IDC_DESCENDING, IDC_ORDERED, IDC_BOX, IDC_GROUP2, IDC_GROUP3, IDC_GROUP3 + 1,
-                IDC_GROUP3 + 2, IDC_GROUP3 + 3, IDC_GROUP7, IDC_GROUP8, IDC_FORWARD, IDC_REVERSE});
+    SkinRadios({IDC_NATURAL, IDC_ASCENDING, IDC_DESCENDING, IDC_ORDERED, IDC_BOX, IDC_GROUP2, IDC_GROUP3,
+                IDC_GROUP3 + 1, IDC_GROUP3 + 2, IDC_GROUP3 + 3, IDC_GROUP7, IDC_GROUP8, IDC_FORWARD,
+                IDC_REVERSE});
     SkinChecks({IDC_STAR, IDC_HIDE_COUNTS, IDC_KEEP});
     m_input.SubclassDlgItem(IDC_INPUT, this);
     m_report.SubclassDlgItem(IDC_REPORT, this);
@@ -103,7 +114,8 @@ BOOL CNumberGroupStatDlg::OnInitDialog() {
         text.Format("%u", m_settings.recentDraws);
         m_recent.SetWindowText(text);
     }
-    const char* const captions[3][3] = {{"单码", "次数", "位置"}, {"两码", "次数", "位置"}, {"三码", "次数", nullptr}};
+    const char* const captions[3][3] = {
+        {"单码", "次数", "位置"}, {"两码", "次数", "位置"}, {"三码", "次数", nullptr}};
     for (int i = 0; i < 3; ++i) {
         CBaseListCtrl& list = m_lists[i];
         list.SubclassDlgItem(int(IDC_SINGLES) + i, this);
@@ -190,7 +202,8 @@ void CNumberGroupStatDlg::FillLists() {
         add(0, t[GT_SECOND], f(star ? "*%d*" : "%d"), "十");
         add(0, t[GT_THIRD], f(star ? "**%d" : "%d"), "个");
         add(1, t[GT_HT], f(star ? "%02d*" : "%02d"), "百十");
-        add(1, t[GT_HU],
+        add(
+            1, t[GT_HU],
             [star](int v) {
                 CString s;
                 s.Format(star ? "%d*%d" : "%d%d", v / 10, v % 10);

@@ -1,11 +1,11 @@
 #pragma once
-#include "tools/three/NumberCounts.h"
-#include "tools/three/ToolDialog.h"
 #include "toolkit/controls/BaseComboBox.h"
 #include "toolkit/controls/BaseEdit.h"
 #include "toolkit/controls/BaseListCtrl.h"
 #include "toolkit/controls/BaseMenuButton.h"
 #include "toolkit/controls/BaseScrollEdit.h"
+#include "tools/three/NumberCounts.h"
+#include "tools/three/ToolDialog.h"
 #include <cstdint>
 
 #pragma pack(push, 1)
@@ -29,14 +29,39 @@ class CNumberGroupStatDlg : public CToolDialog {
 public:
     enum : UINT {
         IDD = 5003,
-        IDC_CLOSE = 5000, IDC_IMPORT = 5001, IDC_REPORT = 5032, IDC_ORDERED = 5033, IDC_BOX = 5034,
-        IDC_INPUT = 5045, IDC_COUNT = 5059, IDC_CLEAR = 5060, IDC_OPEN = 5061, IDC_SAVE = 5062,
-        IDC_SINGLES = 5063, IDC_PAIRS = 5064, IDC_TRIPLES = 5065, IDC_DESCENDING = 5066, IDC_ASCENDING = 5067,
-        IDC_STAR = 5068, IDC_HIDE_COUNTS = 5069, IDC_GROUP3 = 5070, IDC_GROUP7 = 5074, IDC_GROUP8 = 5076,
-        IDC_FORWARD = 5077, IDC_REVERSE = 5078, IDC_NATURAL = 5079, IDC_GROUP2 = 5086, IDC_RECENT = 5091,
-        IDC_FILTER_DIGITS = 5097, IDC_KEEP = 5099,
-        IDC_RECENT_LABEL = 5201, IDC_RECENT_UNIT = 5202, IDC_GROUP_LABEL = 5203, IDC_DIGITS_LABEL = 5204,
-        CMD_OPEN_TEXT = 65440, CMD_OPEN_PRJ = 65442,
+        IDC_CLOSE = 5000,
+        IDC_IMPORT = 5001,
+        IDC_REPORT = 5032,
+        IDC_ORDERED = 5033,
+        IDC_BOX = 5034,
+        IDC_INPUT = 5045,
+        IDC_COUNT = 5059,
+        IDC_CLEAR = 5060,
+        IDC_OPEN = 5061,
+        IDC_SAVE = 5062,
+        IDC_SINGLES = 5063,
+        IDC_PAIRS = 5064,
+        IDC_TRIPLES = 5065,
+        IDC_DESCENDING = 5066,
+        IDC_ASCENDING = 5067,
+        IDC_STAR = 5068,
+        IDC_HIDE_COUNTS = 5069,
+        IDC_GROUP3 = 5070,
+        IDC_GROUP7 = 5074,
+        IDC_GROUP8 = 5076,
+        IDC_FORWARD = 5077,
+        IDC_REVERSE = 5078,
+        IDC_NATURAL = 5079,
+        IDC_GROUP2 = 5086,
+        IDC_RECENT = 5091,
+        IDC_FILTER_DIGITS = 5097,
+        IDC_KEEP = 5099,
+        IDC_RECENT_LABEL = 5201,
+        IDC_RECENT_UNIT = 5202,
+        IDC_GROUP_LABEL = 5203,
+        IDC_DIGITS_LABEL = 5204,
+        CMD_OPEN_TEXT = 65440,
+        CMD_OPEN_PRJ = 65442,
     };
     explicit CNumberGroupStatDlg(CWnd* parent);
     static const DialogTemplate& Template();

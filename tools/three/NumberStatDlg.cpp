@@ -1,5 +1,4 @@
 #include "tools/three/NumberStatDlg.h"
-#include "tools/three/TriToolApp.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IFunctionWnd.h"
 #include "interfaces/IZovPubFunc.h"
@@ -10,12 +9,14 @@
 #include "platform/MessageBox.h"
 #include "toolkit/bigbase/BigBaseFile.h"
 #include "toolkit/controls/TextFiles.h"
+#include "tools/three/TriToolApp.h"
 #include <cstdlib>
 
 namespace numberinput {
 namespace {
 std::vector<CString> Choose(CWnd* owner, const char* defExt, const char* filter) {
-    CFileDialog dlg(TRUE, defExt, nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST, filter, owner);
+    CFileDialog dlg(TRUE, defExt, nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST,
+                    filter, owner);
     std::vector<CString> files;
     if (dlg.DoModal() == IDOK)
         for (void* pos = dlg.GetStartPosition(); pos;)
@@ -91,10 +92,20 @@ int RecentFromText(const CString& text) {
 const DialogTemplate& CNumberStatDlg::Template() {
     constexpr DWORD kRadio = BS_AUTORADIOBUTTON;
     static const DialogTemplate tpl = {
-        IDD, "", 0, 0, 520, 330, WS_CHILD | DS_CONTROL | DS_SETFONT, 0, "宋体", 9,
+        IDD,
+        "",
+        0,
+        0,
+        520,
+        330,
+        WS_CHILD | DS_CONTROL | DS_SETFONT,
+        0,
+        "宋体",
+        9,
         {
             {IDC_INPUT, "Edit", "", 3, 3, 260, 100, ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP},
-            {IDC_REPORT, "Edit", "", 267, 3, 250, 180, ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP},
+            {IDC_REPORT, "Edit", "", 267, 3, 250, 180,
+             ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP},
             {IDC_LIST1, "SysListView32", "", 3, 187, 60, 140, LVS_REPORT | LVS_SHOWSELALWAYS},
             {IDC_LIST1 + 1, "SysListView32", "", 66, 187, 60, 140, LVS_REPORT | LVS_SHOWSELALWAYS},
             {IDC_LIST1 + 2, "SysListView32", "", 129, 187, 60, 140, LVS_REPORT | LVS_SHOWSELALWAYS},
@@ -145,8 +156,9 @@ UINT CNumberStatDlg::GroupRadio(int size) const {
 BOOL CNumberStatDlg::OnInitDialog() {
     CToolDialog::OnInitDialog();
     SkinButtons({IDC_COUNT, IDC_CLEAR, IDC_SAVE, IDC_COMPOSE, IDC_CLOSE, IDC_IMPORT});
-    SkinRadios({IDC_DESCENDING, IDC_ASCENDING, IDC_ONE_DIGIT, IDC_TWO_DIGITS, IDC_GROUP1, IDC_GROUP2, IDC_GROUP3,
-                IDC_GROUP3 + 1, IDC_GROUP3 + 2, IDC_GROUP3 + 3, IDC_GROUP7, IDC_FORWARD, IDC_REVERSE});
+    SkinRadios({IDC_DESCENDING, IDC_ASCENDING, IDC_ONE_DIGIT, IDC_TWO_DIGITS, IDC_GROUP1, IDC_GROUP2,
+                IDC_GROUP3, IDC_GROUP3 + 1, IDC_GROUP3 + 2, IDC_GROUP3 + 3, IDC_GROUP7, IDC_FORWARD,
+                IDC_REVERSE});
     m_input.SubclassDlgItem(IDC_INPUT, this);
     m_report.SubclassDlgItem(IDC_REPORT, this);
     m_input.LimitText(0);
@@ -225,8 +237,8 @@ void CNumberStatDlg::UpdateButtons() {
 }
 
 bool CNumberStatDlg::OnCount() {
-    if (!CountPositions(m_inputText, m_settings.singleDigit == 1, m_settings.groupSize, m_settings.ascending == 1,
-                        &m_tables)) {
+    if (!CountPositions(m_inputText, m_settings.singleDigit == 1, m_settings.groupSize,
+                        m_settings.ascending == 1, &m_tables)) {
         Tell("输入错误! 文本控制框内的数字不能组成号码");
         return false;
     }
@@ -267,7 +279,8 @@ void CNumberStatDlg::BuildReport() {
     text.Format("%d", m_settings.columns);
     m_columns.SetWindowText(text);
     m_report.SetWindowText(
-        NumberStatReport(m_tables, m_settings.singleDigit == 1, m_settings.takeFirst, m_settings.columns).c_str());
+        NumberStatReport(m_tables, m_settings.singleDigit == 1, m_settings.takeFirst, m_settings.columns)
+            .c_str());
 }
 
 void CNumberStatDlg::OnCompose() {

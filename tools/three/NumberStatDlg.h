@@ -1,10 +1,10 @@
 #pragma once
-#include "tools/three/NumberCounts.h"
-#include "tools/three/ToolDialog.h"
 #include "toolkit/controls/BaseComboBox.h"
 #include "toolkit/controls/BaseListCtrl.h"
 #include "toolkit/controls/BaseMenuButton.h"
 #include "toolkit/controls/BaseScrollEdit.h"
+#include "tools/three/NumberCounts.h"
+#include "tools/three/ToolDialog.h"
 #include <cstdint>
 
 #pragma pack(push, 1)
@@ -41,14 +41,39 @@ class CNumberStatDlg : public CToolDialog {
 public:
     enum : UINT {
         IDD = 5004,
-        IDC_CLOSE = 5000, IDC_IMPORT = 5001, IDC_REPORT = 5032, IDC_COLUMNS = 5044, IDC_INPUT = 5045,
-        IDC_TAKE_FIRST = 5048, IDC_COUNT = 5059, IDC_CLEAR = 5060, IDC_OPEN = 5061, IDC_SAVE = 5062,
-        IDC_COMPOSE = 5063, IDC_DESCENDING = 5066, IDC_ASCENDING = 5067, IDC_GROUP3 = 5070,
-        IDC_GROUP7 = 5074, IDC_ONE_DIGIT = 5075, IDC_LIST1 = 5076, IDC_LIST7 = 5082, IDC_TWO_DIGITS = 5083,
-        IDC_GROUP2 = 5086, IDC_GROUP1 = 5087, IDC_FORWARD = 5088, IDC_REVERSE = 5089, IDC_RECENT = 5199,
-        IDC_RECENT_LABEL = 5201, IDC_RECENT_UNIT = 5202, IDC_GROUP_LABEL = 5203, IDC_DIGITS_LABEL = 5204,
-        IDC_TAKE_LABEL = 5205, IDC_TAKE_UNIT = 5206, IDC_COLUMNS_LABEL = 5207,
-        CMD_OPEN_TEXT = 65440, CMD_OPEN_PRJ = 65442,
+        IDC_CLOSE = 5000,
+        IDC_IMPORT = 5001,
+        IDC_REPORT = 5032,
+        IDC_COLUMNS = 5044,
+        IDC_INPUT = 5045,
+        IDC_TAKE_FIRST = 5048,
+        IDC_COUNT = 5059,
+        IDC_CLEAR = 5060,
+        IDC_OPEN = 5061,
+        IDC_SAVE = 5062,
+        IDC_COMPOSE = 5063,
+        IDC_DESCENDING = 5066,
+        IDC_ASCENDING = 5067,
+        IDC_GROUP3 = 5070,
+        IDC_GROUP7 = 5074,
+        IDC_ONE_DIGIT = 5075,
+        IDC_LIST1 = 5076,
+        IDC_LIST7 = 5082,
+        IDC_TWO_DIGITS = 5083,
+        IDC_GROUP2 = 5086,
+        IDC_GROUP1 = 5087,
+        IDC_FORWARD = 5088,
+        IDC_REVERSE = 5089,
+        IDC_RECENT = 5199,
+        IDC_RECENT_LABEL = 5201,
+        IDC_RECENT_UNIT = 5202,
+        IDC_GROUP_LABEL = 5203,
+        IDC_DIGITS_LABEL = 5204,
+        IDC_TAKE_LABEL = 5205,
+        IDC_TAKE_UNIT = 5206,
+        IDC_COLUMNS_LABEL = 5207,
+        CMD_OPEN_TEXT = 65440,
+        CMD_OPEN_PRJ = 65442,
     };
     explicit CNumberStatDlg(CWnd* parent);
     static const DialogTemplate& Template();

@@ -1,8 +1,8 @@
 #include "tools/three/ToolDialog.h"
-#include "tools/three/TriToolApp.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/Messages.h"
 #include "platform/MessageBox.h"
+#include "tools/three/TriToolApp.h"
 #include <cstring>
 #include <vector>
 

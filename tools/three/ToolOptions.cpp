@@ -1,8 +1,8 @@
 #include "tools/three/ToolOptions.h"
-#include "tools/three/TriToolApp.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDrawData.h"
 #include "platform/File.h"
+#include "tools/three/TriToolApp.h"
 #include <cstring>
 
 ToolOptionBlock DefaultToolOptions() {
@@ -25,8 +25,8 @@ CString ToolFilePath(const char* format) {
     app.drawData->GetPlayType(&play, nullptr);
     app.drawData->GetAnalysisMode(&mode, nullptr);
     CString path;
-    path.Format(format, temp ? temp : "", app.drawData->GetLotteryId(), app.drawData->GetCodeType() & 0xFF, play,
-                mode);
+    path.Format(format, temp ? temp : "", app.drawData->GetLotteryId(), app.drawData->GetCodeType() & 0xFF,
+                play, mode);
     return path;
 }
 

@@ -31,7 +31,9 @@ ToolOptionBlock DefaultToolOptions();
 // (lottery id, code type, play-type number, analysis-mode number), e.g. "%sTool%d%d%d%d.zov107".
 // Empty when the module has no configuration or draw data.
 CString ToolFilePath(const char* format);
-inline CString ToolOptionFilePath() { return ToolFilePath("%sTool%d%d%d%d.zov107"); }
+inline CString ToolOptionFilePath() {
+    return ToolFilePath("%sTool%d%d%d%d.zov107");
+}
 
 // Reads as many of the 1060 bytes as the file holds over block (the rest keeps its values);
 // false when the file cannot be opened.

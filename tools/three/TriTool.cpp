@@ -1,12 +1,12 @@
 #include "tools/three/TriTool.h"
+#include "platform/Message.h"
+#include "toolkit/ComponentFactory.h"
 #include "tools/three/BigBaseStatDlg.h"
 #include "tools/three/ConditionExtractDlg.h"
 #include "tools/three/NumberGroupStatDlg.h"
 #include "tools/three/NumberStatDlg.h"
 #include "tools/three/ToolDialog.h"
 #include "tools/three/TriToolApp.h"
-#include "platform/Message.h"
-#include "toolkit/ComponentFactory.h"
 
 namespace {
 template <class T> CToolDialog* Make(CWnd* parent) {

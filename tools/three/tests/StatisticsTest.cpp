@@ -1,7 +1,7 @@
 // The statistics texts, checked against values worked out by hand from the rules of each window.
+#include "testing/TempSuiteFolder.h"
 #include "tools/three/BigBaseItem.h"
 #include "tools/three/NumberCounts.h"
-#include "testing/TempSuiteFolder.h"
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -57,8 +57,10 @@ TEST(BigBaseStatistics, BoxModeCountsSortedFormsAndNamesHoldersByTheirOwnFlags) 
 TEST(BigBaseStatistics, DisplayColumnsBreakLinesWithoutDoublingTheLast) {
     auto a = Range("A", 0, 11), b = Base("B", {999});
     std::string report = BigBaseStatReport({a.get(), b.get()}, true, false, 5, Plain);
-    EXPECT_NE(report.find("出现1次的号码(13注)：\r\n000 001 002 003 004\r\n005 006 007 008 009\r\n010 011 999\r\n\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        report.find(
+            "出现1次的号码(13注)：\r\n000 001 002 003 004\r\n005 006 007 008 009\r\n010 011 999\r\n\r\n"),
+        std::string::npos);
     auto c = Range("C", 0, 9), d = Range("D", 500, 500);
     report = BigBaseStatReport({c.get(), d.get()}, true, false, 11, Plain);
     EXPECT_NE(report.find("000 001 002 003 004 005 006 007 008 009 500\r\n\r\n"), std::string::npos);
@@ -130,7 +132,8 @@ TEST(BigBaseList, ExportNamesStayInsideTheFolder) {
         const char* name;
         const char* plain;
     } rows[] = {
-        {"..\\..\\etc\\passwd", "passwd"}, {"a/b", "b"}, {"..", "大底"}, {"C:x", "Cx"}, {"大底1-2026005期", "大底1-2026005期"},
+        {"..\\..\\etc\\passwd", "passwd"},      {"a/b", "b"}, {"..", "大底"}, {"C:x", "Cx"},
+        {"大底1-2026005期", "大底1-2026005期"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -149,7 +152,8 @@ TEST(BigBaseList, OlderFormRoundTripKeepsLongNamesAndDuplicates) {
     const std::string bytes = ReadAll(path);
     ASSERT_GE(bytes.size(), 4u + 4 + 3 + 300);
     EXPECT_EQ(bytes.substr(0, 4), std::string("\x03\0\0\0", 4));
-    EXPECT_EQ(bytes.substr(8, 3), std::string("\xFF\x2C\x01", 3)) << "a name of 300 bytes has a 0xFF and u16 prefix";
+    EXPECT_EQ(bytes.substr(8, 3), std::string("\xFF\x2C\x01", 3))
+        << "a name of 300 bytes has a 0xFF and u16 prefix";
     BigBaseItems items;
     bool refused = true;
     ASSERT_TRUE(LoadBigBaseItems(path.c_str(), items, true, &refused));
@@ -221,7 +225,8 @@ TEST(NumberStatistics, ReportWrapsAndTrims) {
     ASSERT_TRUE(CountPositions("123456", true, 1, true, &t));
     EXPECT_EQ(NumberStatReport(t, true, 0, 0), "第1位数字：\r\n\t1 2 3 4 5 6");
     EXPECT_EQ(NumberStatReport(t, true, 4, 0), "第1位数字：\r\n\t1 2 3 4");
-    EXPECT_EQ(NumberStatReport(t, true, 9, 0), "第1位数字：\r\n\t1 2 3 4 5 6") << "takeFirst beyond the values";
+    EXPECT_EQ(NumberStatReport(t, true, 9, 0), "第1位数字：\r\n\t1 2 3 4 5 6")
+        << "takeFirst beyond the values";
     ASSERT_TRUE(CountPositions("1234", true, 2, true, &t));
     // A wrap on the last value leaves a line holding a tab before the position's line break.
     EXPECT_EQ(NumberStatReport(t, true, 0, 2), "第1位数字：\r\n\t1 3 \r\n\t\r\n第2位数字：\r\n\t2 4");
@@ -248,9 +253,12 @@ TEST(NumberGroupStatistics, BoxLayoutCountsEqualDigitsSeparately) {
     GroupTables eight;
     ASSERT_TRUE(CountGroups("12345678", 8, LAYOUT_BOX, 0, &eight));
     int singles = 0, pairs = 0, triples = 0;
-    for (auto& v : eight.t[GT_SINGLE]) singles += v.count;
-    for (auto& v : eight.t[GT_PAIR]) pairs += v.count;
-    for (auto& v : eight.t[GT_TRIPLE]) triples += v.count;
+    for (auto& v : eight.t[GT_SINGLE])
+        singles += v.count;
+    for (auto& v : eight.t[GT_PAIR])
+        pairs += v.count;
+    for (auto& v : eight.t[GT_TRIPLE])
+        triples += v.count;
     EXPECT_EQ(singles, 8);
     EXPECT_EQ(pairs, 28);
     EXPECT_EQ(triples, 56);
@@ -273,16 +281,20 @@ TEST(NumberGroupStatistics, ReportsRunsAndFilters) {
     GroupReportOptions o;
     o.groupSize = 2;
     o.hideCounts = true;
-    EXPECT_EQ(NumberGroupReport(g, o), "\r\n共有3个2码串，统计结果如下：\r\n\r\n单码：\r\n1 2 3 4 5\r\n\r\n\r\n两码：\r\n12 13 45")
+    EXPECT_EQ(NumberGroupReport(g, o),
+              "\r\n共有3个2码串，统计结果如下：\r\n\r\n单码：\r\n1 2 3 4 5\r\n\r\n\r\n两码：\r\n12 13 45")
         << "no three-digit section for groups of two";
     o.hideCounts = false;
-    EXPECT_EQ(NumberGroupReport(g, o), "\r\n共有3个2码串，统计结果如下：\r\n\r\n单码：\r\n"
-                                       "\r\n【2次】  1\r\n【1次】  2 3 4 5\r\n\r\n\r\n两码：\r\n\r\n【1次】  12 13 45");
+    EXPECT_EQ(NumberGroupReport(g, o),
+              "\r\n共有3个2码串，统计结果如下：\r\n\r\n单码：\r\n"
+              "\r\n【2次】  1\r\n【1次】  2 3 4 5\r\n\r\n\r\n两码：\r\n\r\n【1次】  12 13 45");
     o.filterDigits = "5";
     o.keep = true;
-    EXPECT_EQ(NumberGroupReport(g, o), "\r\n共有3个2码串，统计结果如下：\r\n\r\n\r\n\r\n两码：\r\n\r\n【1次】  45");
+    EXPECT_EQ(NumberGroupReport(g, o),
+              "\r\n共有3个2码串，统计结果如下：\r\n\r\n\r\n\r\n两码：\r\n\r\n【1次】  45");
     o.keep = false;
-    EXPECT_EQ(NumberGroupReport(g, o), "\r\n共有3个2码串，统计结果如下：\r\n\r\n\r\n\r\n两码：\r\n\r\n【1次】  12 13");
+    EXPECT_EQ(NumberGroupReport(g, o),
+              "\r\n共有3个2码串，统计结果如下：\r\n\r\n\r\n\r\n两码：\r\n\r\n【1次】  12 13");
     o.filterDigits = "9";
     o.keep = true;
     EXPECT_EQ(NumberGroupReport(g, o), "\r\n共有3个2码串，统计结果如下：\r\n\r\n\r\n\r\n两码：\r\n")

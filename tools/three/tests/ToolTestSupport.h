@@ -2,7 +2,6 @@
 #include "interfaces/IConditionOrder.h"
 #include "interfaces/IProgress.h"
 #include "interfaces/ITriTool.h"
-#include "tools/three/TriTool.h"
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
 #include "testing/Doubles/ConfigDouble.h"
@@ -10,6 +9,7 @@
 #include "testing/Doubles/HostDouble.h"
 #include "testing/Doubles/PubFuncDouble.h"
 #include "testing/TempSuiteFolder.h"
+#include "tools/three/TriTool.h"
 #include <map>
 #include <string>
 #include <vector>
@@ -41,7 +41,8 @@ public:
 class DrawData : public doubles::DrawDataDouble {
 public:
     int GetDrawValue(int index, int) override {
-        const uint8_t* n = index >= 0 && index < int(m_records.size()) ? m_records[size_t(index)].m_numbers.data() : nullptr;
+        const uint8_t* n =
+            index >= 0 && index < int(m_records.size()) ? m_records[size_t(index)].m_numbers.data() : nullptr;
         return n ? n[0] * 100 + n[1] * 10 + n[2] : -1;
     }
 };

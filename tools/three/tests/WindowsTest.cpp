@@ -1,3 +1,7 @@
+#include "interfaces/IZovGridCtrl.h"
+#include "testing/DialogDriver.h"
+#include "testing/Screenshot.h"
+#include "toolkit/bigbase/BigBaseFile.h"
 #include "tools/three/BigBaseFilterDlg.h"
 #include "tools/three/BigBaseStatDlg.h"
 #include "tools/three/ConditionExtractDlg.h"
@@ -7,10 +11,6 @@
 #include "tools/three/TriTool.h"
 #include "tools/three/TriToolApp.h"
 #include "tools/three/tests/ToolTestSupport.h"
-#include "interfaces/IZovGridCtrl.h"
-#include "testing/DialogDriver.h"
-#include "testing/Screenshot.h"
-#include "toolkit/bigbase/BigBaseFile.h"
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -76,7 +76,8 @@ TEST(ToolOptionFile, DefaultsAndTheWrittenBlockAreByteExact) {
     TriToolApp().AttachHost(&host);
     host.data.m_codeType = 2;
     host.data.m_playType = 3;
-    EXPECT_EQ(std::string((const char*)ToolOptionFilePath()), host.Temp() + "Tool" + std::to_string(LOTTERY_FC3D) + "230.zov107");
+    EXPECT_EQ(std::string((const char*)ToolOptionFilePath()),
+              host.Temp() + "Tool" + std::to_string(LOTTERY_FC3D) + "230.zov107");
     ToolOptionBlock block = DefaultToolOptions();
     ASSERT_FALSE(ReadToolOptions(ToolOptionFilePath(), &block));
     SetFolderField(block.exportFolder, "D:\\out\\");
@@ -111,7 +112,8 @@ TEST(BigBaseStatWindow, AddFindStatisticsAndAutosave) {
         drive.SetText(CBigBaseStatDlg::IDC_INPUT, "12");
         drive.Click(CBigBaseStatDlg::IDC_ADD);
         ASSERT_EQ(prompts.Shown().size(), 1u);
-        EXPECT_EQ(std::string((const char*)prompts.Shown()[0].text), "输入错误! 输入文本框内的数字个数不够组成号码!");
+        EXPECT_EQ(std::string((const char*)prompts.Shown()[0].text),
+                  "输入错误! 输入文本框内的数字个数不够组成号码!");
         drive.SetText(CBigBaseStatDlg::IDC_INPUT, "123 456");
         drive.Click(CBigBaseStatDlg::IDC_ADD);
         drive.SetText(CBigBaseStatDlg::IDC_INPUT, "123,789");
@@ -125,7 +127,8 @@ TEST(BigBaseStatWindow, AddFindStatisticsAndAutosave) {
         EXPECT_NE(report.find("出现2次的号码(1注)：\r\n123"), std::string::npos);
         drive.SetText(CBigBaseStatDlg::IDC_NUMBER, "456");
         dlg->List().Find(false);
-        EXPECT_EQ(TextOf(dlg, CBigBaseStatDlg::IDC_REPORT), "您要查找的号码：456 \r\n\r\n存在于下列1个大底中：\r\n\r\n[大底1-2026011期-2注]");
+        EXPECT_EQ(TextOf(dlg, CBigBaseStatDlg::IDC_REPORT),
+                  "您要查找的号码：456 \r\n\r\n存在于下列1个大底中：\r\n\r\n[大底1-2026011期-2注]");
         drive.SetText(CBigBaseStatDlg::IDC_COLUMNS, "60");
         drive.Click(CBigBaseStatDlg::IDC_STAT);
         EXPECT_EQ(std::string((const char*)prompts.Shown().back().text), "显示列数的范围在0－50之间");
@@ -193,7 +196,8 @@ TEST(NumberStatWindow, CountsComposesAndImportsDraws) {
     EXPECT_EQ(tickets.substr(0, 12), "123 126 129 ");
     drive.SetText(CNumberStatDlg::IDC_INPUT, "12");
     drive.Click(CNumberStatDlg::IDC_COUNT);
-    EXPECT_EQ(std::string((const char*)prompts.Shown().back().text), "输入错误! 文本控制框内的数字不能组成号码");
+    EXPECT_EQ(std::string((const char*)prompts.Shown().back().text),
+              "输入错误! 文本控制框内的数字不能组成号码");
     EXPECT_EQ(host.config.values[4504].size(), 28u) << "the settings record is stored whole";
     EXPECT_FALSE(SaveWindowPng(dlg, "tritool_number_stat.png").empty());
 }
@@ -212,7 +216,8 @@ TEST(NumberGroupStatWindow, CountsBoxLayoutAndReports) {
     EXPECT_EQ(report.find("\r\n共有1个3码串，统计结果如下：\r\n"), 0u);
     EXPECT_TRUE(dlg->GetDlgItem(CNumberGroupStatDlg::IDC_ORDERED)->IsWindowEnabled());
     drive.Click(CNumberGroupStatDlg::IDC_GROUP3 + 1);
-    EXPECT_FALSE(dlg->GetDlgItem(CNumberGroupStatDlg::IDC_ORDERED)->IsWindowEnabled()) << "单选 only for 2 or 3";
+    EXPECT_FALSE(dlg->GetDlgItem(CNumberGroupStatDlg::IDC_ORDERED)->IsWindowEnabled())
+        << "单选 only for 2 or 3";
     EXPECT_EQ(host.config.values[4503].size(), 28u);
     EXPECT_FALSE(SaveWindowPng(dlg, "tritool_number_group_stat.png").empty());
 }
@@ -246,7 +251,8 @@ TEST(ConditionExtractionWindow, ExtractsIntoTheGridAndCopiesToTheTemporaryArea) 
     drive.Click(CConditionExtractDlg::IDC_TO_TEMP);
     const std::string temp = (const char*)TextOf(dlg, CConditionExtractDlg::IDC_TEMP);
     EXPECT_EQ(temp.find("大底1-2026010期-1注（定）\r\n定位 -> 百:1; 十:2; 个:3; "), 0u);
-    EXPECT_TRUE(dlg->GetDlgItem(CConditionExtractDlg::IDC_TEMP)->IsWindowVisible()) << "the temporary tab is shown";
+    EXPECT_TRUE(dlg->GetDlgItem(CConditionExtractDlg::IDC_TEMP)->IsWindowVisible())
+        << "the temporary tab is shown";
     dlg->ShowTab(0);
     EXPECT_FALSE(SaveWindowPng(dlg, "tritool_condition_extract.png").empty());
     dlg->OnToggleLeft();
@@ -301,7 +307,8 @@ TEST(ConditionExtractionWindow, AutosaveKeepsBigBasesOfEqualNames) {
 
 TEST(TriToolModule, PickingTreeItemsOpenTheToolWindows) {
     Host host;
-    for (FunctionId id : {FUNC_TOOL_BASE_STAT, FUNC_TOOL_GROUP_STAT, FUNC_TOOL_CODE_STAT, FUNC_TOOL_EXTRACT}) {
+    for (FunctionId id :
+         {FUNC_TOOL_BASE_STAT, FUNC_TOOL_GROUP_STAT, FUNC_TOOL_CODE_STAT, FUNC_TOOL_EXTRACT}) {
         SCOPED_TRACE(id);
         ComponentKey key{};
         ASSERT_TRUE(FunctionKey(id, &key));
