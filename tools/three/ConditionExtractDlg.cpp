@@ -856,7 +856,9 @@ void CConditionExtractDlg::CollectTextFiles(const CString& folder, std::vector<C
         if (find.IsDots())
             continue;
         if (find.IsDirectory()) {
-            CollectTextFiles(find.GetFilePath(), files, depth + 1);
+            // A linked folder may lead back up: only real subfolders are walked.
+            if (!find.IsReparsePoint())
+                CollectTextFiles(find.GetFilePath(), files, depth + 1);
             continue;
         }
         const CString name = find.GetFileName();

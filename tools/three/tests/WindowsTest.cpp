@@ -318,3 +318,87 @@ TEST(TriToolModule, PickingTreeItemsOpenTheToolWindows) {
         EXPECT_NE(tool.Tool()->GetHwnd(), nullptr);
     }
 }
+
+#include "interfaces/HostServices.h"
+#include "interfaces/IConPickWnd.h"
+#include "platform/Collections.h"
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+class Picker : public IConPickWnd {
+public:
+    int QueryInterface(void** out) override {
+        *out = this;
+        return 1;
+    }
+    void GetKey(ComponentKey* out) override { *out = ConPickWndKey(); }
+    int Initialize(IZovMain*, HWND) override { return 1; }
+    void Show(int) override {}
+    void DestroyWindows() override {}
+    HWND GetHwnd() override { return nullptr; }
+    BOOL PreTranslateMessage(MSG*) override { return FALSE; }
+    int AddPickedCondition(int code, int keep, const CUIntArray* values, const char* text, int,
+                           int) override {
+        rows.push_back({code, keep, values ? int(values->GetSize()) : -1, text ? text : ""});
+        return 1;
+    }
+    int TransferToFilter(IZovFilter*) override { return 0; }
+    void SelectWindow() override {}
+    struct Row {
+        int code, keep, values;
+        std::string text;
+    };
+    std::vector<Row> rows;
+};
+} // namespace
+
+TEST(ConditionExtractionWindow, ToConditionHandsPatternsButNotNumberGroups) {
+    Host host;
+    Picker picker;
+    host.Serve(HOST_SVC_CONPICKWND, &picker);
+    ToolHost tool(host, FUNC_TOOL_EXTRACT);
+    auto* dlg = tool.Window<CConditionExtractDlg>();
+    ASSERT_TRUE(dlg && dlg->Grid());
+    ExtractBigBase b;
+    b.flags[123] = 1;
+    b.fix = 1;
+    std::strcpy(b.name, "A");
+    dlg->BigBases().push_back(b);
+    dlg->RunExtraction({0});
+    for (int k = 2; k < 5; ++k)
+        dlg->Grid()->SelectCell(0, k);
+    dlg->OnToCondition();
+    ASSERT_EQ(picker.rows.size(), 1u) << "the empty 任意 cell and the 号码组 cell are not handed on";
+    EXPECT_EQ(picker.rows[0].code, 0x10010101);
+    EXPECT_EQ(picker.rows[0].keep, 1);
+    EXPECT_EQ(picker.rows[0].values, -1);
+    EXPECT_EQ(picker.rows[0].text, "1** *2* **3 ");
+}
+
+TEST(ConditionExtractionWindow, FolderWalkSkipsLinkedFoldersAndAsksBeforeReplacing) {
+    Host host;
+    ToolHost tool(host, FUNC_TOOL_EXTRACT);
+    auto* dlg = tool.Window<CConditionExtractDlg>();
+    ASSERT_TRUE(dlg);
+    ASSERT_TRUE(host.folder.WriteFile("src/a.txt", "123"));
+    ASSERT_TRUE(host.folder.WriteFile("src/sub/b.txt", "456 789"));
+    ASSERT_TRUE(host.folder.WriteFile("src/sub/none.txt", "12"));
+    ASSERT_EQ(symlink(host.folder.Join("src").c_str(), host.folder.Join("src/sub/loop").c_str()), 0);
+    const CString folder = (host.folder.Join("src") + "/").c_str();
+    dlg->LoadFolder(folder, true);
+    ASSERT_EQ(dlg->BigBases().size(), 2u) << "the file without a number is skipped, the link not followed";
+    PromptAnswerer prompts;
+    prompts.Queue(IDCANCEL);
+    dlg->LoadFolder(folder, true);
+    EXPECT_EQ(dlg->BigBases().size(), 2u);
+    ASSERT_EQ(prompts.Shown().size(), 1u);
+    EXPECT_EQ(std::string((const char*)prompts.Shown()[0].text), "是否覆盖当前数据列表？");
+    EXPECT_EQ(prompts.Shown()[0].Buttons(), MB_YESNOCANCEL);
+    prompts.Queue(IDNO);
+    dlg->LoadFolder(folder, true);
+    EXPECT_EQ(dlg->BigBases().size(), 4u) << "No appends, equal names allowed";
+    prompts.Queue(IDYES);
+    dlg->LoadFolder(folder, false);
+    EXPECT_EQ(dlg->BigBases().size(), 1u) << "Yes replaces; without subfolders only a.txt";
+}
