@@ -402,3 +402,50 @@ TEST(ConditionExtractionWindow, FolderWalkSkipsLinkedFoldersAndAsksBeforeReplaci
     dlg->LoadFolder(folder, false);
     EXPECT_EQ(dlg->BigBases().size(), 1u) << "Yes replaces; without subfolders only a.txt";
 }
+
+TEST(BigBaseStatWindow, ExportWritesPlainNamesIntoTheChosenFolder) {
+    Host host;
+    ToolHost tool(host, FUNC_TOOL_BASE_STAT);
+    auto* dlg = tool.Window<CBigBaseStatDlg>();
+    ASSERT_TRUE(dlg);
+    auto item = std::make_unique<BigBaseItem>();
+    item->name = "..\\..\\evil";
+    for (int n = 0; n < 10; ++n)
+        item->flags[size_t(n)] = 1;
+    item->numberCount = 10;
+    dlg->List().Append(std::move(item));
+    ASSERT_TRUE(host.folder.WriteFile("out/keep.txt", "x"));
+    host.pub.folderAnswer = host.folder.Join("out") + "/";
+    dlg->List().ExportTexts();
+    ASSERT_EQ(host.pub.browsed.size(), 1u);
+    EXPECT_EQ(host.pub.browsed[0], "请选择大底保存的目录");
+    EXPECT_EQ(ReadAll(host.folder.Join("out/evil.txt")), "000 001 002 003 004 005 006 007 008 009 \r\n");
+    EXPECT_TRUE(ReadAll(host.folder.Join("evil.txt")).empty()) << "nothing is written outside the folder";
+    // The folder is remembered in the tool option file at offset 260.
+    const std::string options = ReadAll(std::string((const char*)ToolOptionFilePath()));
+    ASSERT_EQ(options.size(), 1060u);
+    EXPECT_EQ(options.substr(260, host.pub.folderAnswer.size()), host.pub.folderAnswer);
+    // An existing file is replaced only when the user agrees.
+    PromptAnswerer prompts;
+    prompts.Queue(IDNO);
+    ASSERT_TRUE(host.folder.WriteFile("out/evil.txt", "old"));
+    dlg->List().ExportTexts();
+    EXPECT_EQ(ReadAll(host.folder.Join("out/evil.txt")), "old");
+    EXPECT_EQ(prompts.Shown().size(), 1u);
+}
+
+TEST(BigBaseStatWindow, CtrlASelectsTheWholeInput) {
+    Host host;
+    ToolHost tool(host, FUNC_TOOL_BASE_STAT);
+    auto* dlg = tool.Window<CBigBaseStatDlg>();
+    ASSERT_TRUE(dlg);
+    DialogDriver drive(dlg);
+    drive.SetText(CBigBaseStatDlg::IDC_INPUT, "123 456\r\n789");
+    dlg->List().Input().SetFocus();
+    dlg->List().Input().SetSel(0, 0);
+    drive.PressKey('A', CBigBaseStatDlg::IDC_INPUT, false, true);
+    int start = -1, end = -1;
+    dlg->List().Input().GetSel(start, end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, dlg->List().Input().GetWindowTextLength());
+}
