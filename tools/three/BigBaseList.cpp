@@ -19,7 +19,7 @@
 namespace {
 const char kCaption[] = "提示信息";
 const char kTextFilter[] = "文本文件(*.txt)|*.txt||";
-enum Column { COL_HIDDEN = 0, COL_NUMBER = 1, COL_TICK = 2, COL_NAME = 3, COL_COUNT = 4 };
+enum Column { COL_HIDDEN = 0, COL_NUMBER = 1 };
 
 std::vector<CString> ChooseFiles(CWnd* owner, const char* defExt, const char* filter) {
     CFileDialog dlg(TRUE, defExt, nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST,
@@ -56,15 +56,20 @@ void CBigBaseList::Bind(CDialog* owner, ToolOptionBlock* options, const BigBaseL
     m_filterButton.SubclassDlgItem(int(ids.filter), owner);
 
     m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    m_cols = Columns();
     m_list.InsertColumn(COL_HIDDEN, "", LVCFMT_LEFT, 0);
-    m_list.InsertColumn(COL_NUMBER, "序号", LVCFMT_LEFT, 40);
-    m_list.InsertColumn(COL_TICK, "", LVCFMT_LEFT, 20);
-    m_list.InsertColumn(COL_NAME, "名称(双击修改)", LVCFMT_LEFT, 220);
-    m_list.InsertColumn(COL_COUNT, "注数", LVCFMT_LEFT, 40);
+    m_list.InsertColumn(COL_NUMBER, "序号", LVCFMT_LEFT, m_cols.numberWidth);
+    m_list.InsertColumn(m_cols.Tick(), "", LVCFMT_LEFT, m_cols.tickWidth);
+    if (m_cols.Folder() > 0)
+        m_list.InsertColumn(m_cols.Folder(), "目录", LVCFMT_LEFT, m_cols.folderWidth);
+    m_list.InsertColumn(m_cols.Name(), m_cols.nameCaption, LVCFMT_LEFT, m_cols.nameWidth);
+    m_list.InsertColumn(m_cols.Count(), "注数", LVCFMT_LEFT, m_cols.countWidth);
     m_list.SetSortType(COL_NUMBER, CBaseListCtrl::SORT_NONE);
-    m_list.SetSortType(COL_TICK, CBaseListCtrl::SORT_CHECK);
-    m_list.SetSortType(COL_NAME, CBaseListCtrl::SORT_TEXT);
-    m_list.SetSortType(COL_COUNT, CBaseListCtrl::SORT_NUMBER);
+    m_list.SetSortType(m_cols.Tick(), CBaseListCtrl::SORT_CHECK);
+    if (m_cols.Folder() > 0)
+        m_list.SetSortType(m_cols.Folder(), CBaseListCtrl::SORT_TEXT);
+    m_list.SetSortType(m_cols.Name(), CBaseListCtrl::SORT_TEXT);
+    m_list.SetSortType(m_cols.Count(), CBaseListCtrl::SORT_NUMBER);
 
     CBaseMenu& open = m_open.GetMenu();
     open.AppendMenu(MF_STRING, CMD_OPEN_TEXT, "打开文本文件(txt)");
@@ -127,10 +132,12 @@ void CBigBaseList::SetRow(int row, BigBaseItem* item) {
     CString text;
     text.Format("%d", row + 1);
     m_list.SetItemText(row, COL_NUMBER, text);
-    m_list.SetCheck(row, COL_TICK, item->selected != 0);
-    m_list.SetItemText(row, COL_NAME, item->name);
+    m_list.SetCheck(row, m_cols.Tick(), item->selected != 0);
+    if (m_cols.Folder() > 0)
+        m_list.SetItemText(row, m_cols.Folder(), FolderText(item));
+    m_list.SetItemText(row, m_cols.Name(), item->name);
     text.Format("%d", item->numberCount);
-    m_list.SetItemText(row, COL_COUNT, text);
+    m_list.SetItemText(row, m_cols.Count(), text);
     m_list.SetItemData(row, item->id);
 }
 
@@ -239,7 +246,7 @@ bool CBigBaseList::AddFromInput() {
     auto item = std::make_unique<BigBaseItem>();
     const int count = ParseNumberText(text, item->flags.data());
     if (count == 0) {
-        Message("输入错误! 输入文本框内的数字个数不够组成号码!");
+        Message(TooFewDigitsText());
         return false;
     }
     item->numberCount = count;
@@ -287,7 +294,7 @@ void CBigBaseList::Find(bool missing) {
     std::vector<const BigBaseItem*> rows;
     for (BigBaseItem* item : Rows())
         rows.push_back(item);
-    const FindResult r = FindNumber(rows, typed, missing);
+    const FindResult r = FindNumber(rows, typed, missing, SetWord());
     if (!r.report.empty())
         m_report.SetWindowText(r.report.c_str());
     else
@@ -332,8 +339,10 @@ void CBigBaseList::OpenTextFiles(bool clearFirst) {
             continue;
         auto item = std::make_unique<BigBaseItem>();
         const int count = ParseNumberText(bytes.c_str(), item->flags.data());
-        if (!count)
+        if (!count) {
+            FileWithoutNumbers(path);
             continue;
+        }
         item->numberCount = count;
         item->name = name;
         Append(std::move(item));
@@ -418,7 +427,7 @@ void CBigBaseList::Rename(int row) {
     if (!item || !pub)
         return;
     CString name = item->name;
-    if (pub->EditTextDialog(&name, 64, "重命名", "大底名称", 0) != 1)
+    if (pub->EditTextDialog(&name, 64, "重命名", "大底名称", 0) != 1 || !AcceptName(item, name))
         return;
     item->name = name;
     SetRow(row, item);
@@ -459,7 +468,7 @@ void CBigBaseList::ContextMenu() {
     const bool rowSelected = m_list.GetSelectedCount() > 0;
     CBaseMenu menu;
     menu.CreatePopupMenu();
-    if (hit.iSubItem == COL_TICK) {
+    if (hit.iSubItem == m_cols.Tick()) {
         menu.AppendMenu(MF_STRING, CMD_TICK_ALL, "全选");
         menu.AppendMenu(MF_STRING, CMD_TICK_NONE, "全清");
         menu.AppendMenu(MF_STRING, CMD_TICK_INVERT, "反选");
@@ -571,16 +580,16 @@ bool CBigBaseList::OnNotify(NMHDR* header) {
     auto* nm = reinterpret_cast<NMLISTVIEW*>(header);
     switch (header->code) {
     case LVN_SELECTIONCHANGE:
-        if (nm->iSubItem == COL_TICK && nm->iItem >= 0) {
+        if (nm->iSubItem == m_cols.Tick() && nm->iItem >= 0) {
             if (BigBaseItem* item = ItemOfRow(nm->iItem))
-                item->selected = m_list.GetCheck(nm->iItem, COL_TICK) ? 1 : 0;
+                item->selected = m_list.GetCheck(nm->iItem, m_cols.Tick()) ? 1 : 0;
             UpdateButtons();
         } else if (nm->iSubItem < 0) {
             ShowSelected(nm->iItem >= 0 ? nm->iItem : m_list.GetSelectionMark());
         }
         return true;
     case NM_DBLCLK:
-        if (nm->iSubItem == COL_NAME && m_list.GetSelectedCount() > 0)
+        if (nm->iSubItem == m_cols.Name() && m_list.GetSelectedCount() > 0)
             Rename(nm->iItem >= 0 ? nm->iItem : m_list.GetSelectionMark());
         return true;
     case NM_RCLICK:

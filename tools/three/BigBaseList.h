@@ -41,6 +41,18 @@ struct BigBaseListIds {
     UINT action = 5059, reportSave = 5185;
 };
 
+// The columns after the hidden column 0 and 序号; folderWidth > 0 adds a "目录" column before the
+// name (the prize check page).
+struct BigBaseListColumns {
+    int numberWidth = 40, tickWidth = 20;
+    const char* nameCaption = "名称(双击修改)";
+    int nameWidth = 220, countWidth = 40, folderWidth = 0;
+    int Tick() const { return 2; }
+    int Folder() const { return folderWidth > 0 ? 3 : -1; }
+    int Name() const { return folderWidth > 0 ? 4 : 3; }
+    int Count() const { return Name() + 1; }
+};
+
 // The big-base list of the tool windows: the big bases in insertion order, the rows showing
 // some or all of them, and every operation on them. A window owns one, binds it to its controls
 // in OnInitDialog and passes its commands and notifications on; what differs between windows
@@ -107,6 +119,23 @@ protected:
     }
     virtual void RunAction(bool selectedRows) { (void)selectedRows; }
     virtual void AfterChange() {}
+    virtual BigBaseListColumns Columns() const { return BigBaseListColumns(); }
+    // What the find texts call a big base ("大底", the set tool "集合").
+    virtual const char* SetWord() const { return "大底"; }
+    virtual const char* TooFewDigitsText() const { return "输入错误! 输入文本框内的数字个数不够组成号码!"; }
+    // A new name for a row; false refuses it (the set tool keeps names unique).
+    virtual bool AcceptName(const BigBaseItem* item, const CString& name) {
+        (void)item;
+        (void)name;
+        return true;
+    }
+    // A chosen text file that holds no number (skipped without a message here).
+    virtual void FileWithoutNumbers(const CString& path) { (void)path; }
+    // The folder text of a row (the prize check page's 目录 column).
+    virtual CString FolderText(const BigBaseItem* item) const {
+        (void)item;
+        return CString();
+    }
 
     CDialog* m_owner = nullptr;
     ToolOptionBlock* m_options = nullptr;
@@ -119,6 +148,7 @@ protected:
     CBaseEdit m_numberBox;
     CBaseMenuButton m_open, m_save, m_find, m_filterButton;
     uint32_t m_nextId = 1;
+    BigBaseListColumns m_cols;
 
     BigBaseItem* ItemOfRow(int row) const;
     void SetRow(int row, BigBaseItem* item);

@@ -58,6 +58,8 @@ std::string OpenBigBaseFiles(CWnd* owner) {
 }
 
 CString Join(const CString& current, const std::string& added) {
+    if (added.empty()) // nothing chosen or nothing read: the input stays as it is
+        return current;
     CString text = current;
     if (!text.IsEmpty())
         text += "\r\n\r\n";
