@@ -449,3 +449,36 @@ TEST(BigBaseStatWindow, CtrlASelectsTheWholeInput) {
     EXPECT_EQ(start, 0);
     EXPECT_EQ(end, dlg->List().Input().GetWindowTextLength());
 }
+
+TEST(BigBaseStatWindow, FirstLineNamesAndDeletingRenumbers) {
+    Host host;
+    ToolHost tool(host, FUNC_TOOL_BASE_STAT);
+    auto* dlg = tool.Window<CBigBaseStatDlg>();
+    ASSERT_TRUE(dlg);
+    DialogDriver drive(dlg);
+    drive.SetText(CBigBaseStatDlg::IDC_INPUT, "甲组\r\n123 456");
+    drive.Click(CBigBaseStatDlg::IDC_ADD);
+    ASSERT_EQ(dlg->List().Items().size(), 1u);
+    EXPECT_EQ(std::string((const char*)dlg->List().Items()[0]->name), "大底1-2026011期-2注")
+        << "without 首行为大底名 the first line is only text";
+    drive.Click(CBigBaseStatDlg::IDC_FIRST_LINE_NAME);
+    EXPECT_EQ(dlg->Settings().firstLineIsName, 1);
+    drive.SetText(CBigBaseStatDlg::IDC_INPUT, "甲组\r\n123 456");
+    drive.Click(CBigBaseStatDlg::IDC_ADD);
+    EXPECT_EQ(std::string((const char*)dlg->List().Items()[1]->name), "甲组-2026011期-2注");
+    for (int i = 0; i < 3; ++i) {
+        drive.SetText(CBigBaseStatDlg::IDC_INPUT, "x\r\n789");
+        drive.Click(CBigBaseStatDlg::IDC_ADD);
+    }
+    CBaseListCtrl& list = dlg->List().List();
+    ASSERT_EQ(list.GetItemCount(), 5);
+    list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    list.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
+    ASSERT_EQ(list.GetSelectedCount(), 2u);
+    drive.Click(CBigBaseStatDlg::IDC_DELETE);
+    ASSERT_EQ(list.GetItemCount(), 3);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(std::atoi(list.GetItemText(r, 1)), r + 1);
+    EXPECT_EQ(dlg->List().Items().size(), 3u);
+    EXPECT_EQ(host.config.values[4502].size(), 16u);
+}
