@@ -300,3 +300,12 @@ TEST(NumberGroupStatistics, ReportsRunsAndFilters) {
     EXPECT_EQ(NumberGroupReport(g, o), "\r\n共有3个2码串，统计结果如下：\r\n\r\n\r\n\r\n两码：\r\n")
         << "a section whose codes are all filtered out keeps only its heading";
 }
+
+TEST(NumberStatistics, ComposedCountIsTheProductOfTheLeadingValues) {
+    std::vector<CountTable> t;
+    ASSERT_TRUE(CountPositions("0123456789 0123456789 0123456789 0123456789 0123456789 0123456789 0123456789", true,
+                               7, false, &t));
+    EXPECT_EQ(ComposedCount(t, 7, 0), 10000000) << "ten values in each of seven positions";
+    EXPECT_EQ(ComposedCount(t, 7, 2), 128);
+    EXPECT_EQ(ComposedCount(t, 8, 0), 0);
+}
