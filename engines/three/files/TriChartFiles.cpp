@@ -58,14 +58,71 @@ void Add(uint32_t id, const std::string& title, std::vector<Column> columns) {
 }
 
 // The seven views of a series: value, odd/even, big/small, zone, residue, prime, change.
-void Series7(uint32_t first, const std::string& name, bool zone3) {
+void Series7(uint32_t first, const std::string& name, bool zone3, int views = 7) {
     Add(first, name, Numbers(0, 9));
     Add(first + 1, name + "奇偶", TwoClasses("奇", "偶"));
     Add(first + 2, name + "大小", TwoClasses("大", "小"));
     Add(first + 3, name + "大中小", Zones(zone3));
     Add(first + 4, name + "012路", Residues(zone3));
     Add(first + 5, name + "质合", TwoClasses("质", "合"));
-    Add(first + 6, name + "振幅", Numbers(0, 9));
+    if (views > 6)
+        Add(first + 6, name + "振幅", Numbers(0, 9));
+}
+
+std::vector<Column> Named(std::initializer_list<const char*> names, int16_t width = 28) {
+    std::vector<Column> c;
+    for (const char* n : names)
+        c.push_back({n, std::string(n).substr(0, 2), width});
+    return c;
+}
+
+void DerivedLayouts() {
+    Add(5000, "形态", Named({"同", "升", "降", "凸", "凹"}));
+    Add(5001, "细分形态", Numbers(0, 12));
+    Add(5002, "细分形态分类", Numbers(0, 12));
+    Add(5100, "AC值", Numbers(0, 4, 24, -1));
+    Add(5200, "号码类型", Named({"豹子", "对子", "顺子", "半顺", "杂六"}, 34));
+    Add(5210, "类型细分", Numbers(0, 7));
+    Add(5300, "等差",
+        {{"非", "非", 28}, {"0", "0", 24}, {"1", "1", 24}, {"2", "2", 24}, {"3", "3", 24}, {"4", "4", 24}});
+    Add(5400, "单选间距", Numbers(0, 15, 20, 3));
+    Add(5401, "单选间距百位", Numbers(0, 9));
+    Add(5402, "单选间距个位", Numbers(0, 9));
+    Add(5403, "单选间距百个", Numbers(0, 18, 20, -9));
+    Add(5404, "单选间距百十", Numbers(0, 9));
+    Add(5405, "单选间距个十", Numbers(0, 9));
+    Add(5409, "单选间距尾", Numbers(0, 9));
+    Add(5410, "组选间距", Numbers(0, 6, 24, 3));
+    Add(5411, "组选间距最小", Numbers(0, 9));
+    Add(5412, "组选间距最大", Numbers(0, 9));
+    Add(5413, "组选间距小大", Numbers(0, 9));
+    Add(5414, "组选间距小中", Numbers(0, 9));
+    Add(5415, "组选间距大中", Numbers(0, 9));
+    Series7(5420, "特码和一", false);
+    Series7(5430, "特码和二", false);
+    Series7(5440, "特码差一", false);
+    Series7(5450, "特码差二", false);
+    Series7(5520, "特码合差一", true);
+    Series7(5530, "特码合差二", true);
+    Series7(5540, "特码差和尾", true);
+    Series7(5550, "跨度尾", true);
+    Add(5460, "斜连值", Numbers(0, 6));
+    Add(5461, "左斜连", Numbers(0, 3));
+    Add(5462, "右斜连", Numbers(0, 3));
+    Add(5463, "斜连组合", Numbers(0, 15));
+    Add(5470, "位置积和", Numbers(0, 46, 14, 4));
+    Add(5471, "位置积和012路", Residues(true));
+    Series7(5473, "位置积合", false, 6);
+    Add(5480, "反位置积和", Numbers(0, 46, 14, 4));
+    Add(5481, "反位置积和012路", Residues(true));
+    Series7(5483, "反位置积合", true, 6);
+    Add(5500, "距离", Numbers(0, 17, 20, 2));
+    const std::vector<Column> yesNo = {{"", "", 6}, {"是", "是", 28}, {"", "", 6}, {"否", "否", 28}};
+    Add(5560, "合值为胆", yesNo);
+    Add(5561, "跨度为胆", yesNo);
+    Add(5562, "跨度等于合值", yesNo);
+    Add(5563, "胆合跨", Numbers(0, 3));
+    Add(5564, "胆合跨关系", Numbers(0, 5));
 }
 
 void TrendLayouts() {
@@ -344,6 +401,16 @@ std::vector<Chart> Charts() {
         charts.push_back({r.group, r.groupTitle, {1, b + 1, b + 2, b + 3, b + 4, b + 9}});
     }
     charts.push_back({0x108, "升平降走势图", {1, 2905, 2906, 2907, 2901, 2902, 2903}});
+    charts.push_back({0x40C, "形态走势图", {1, 5000, 5001, 5002, 5200, 5210, 5100, 5300}});
+    charts.push_back({0x409, "单选间距走势图", {1, 5400, 5401, 5402, 5403, 5404, 5405, 5409}});
+    charts.push_back({0x40A, "组选间距走势图", {1, 5410, 5411, 5412, 5413, 5414, 5415}});
+    charts.push_back({0x40B, "斜连值走势图", {1, 5460, 5461, 5462, 5463, 5500}});
+    charts.push_back({0x40F, "胆合跨关系走势图", {1, 5560, 5561, 5562, 5563, 5564}});
+    charts.push_back({0x404, "特码和走势图", {1, 5420, 5430, 5440, 5450, 5520, 5530, 5540, 5550}});
+    charts.push_back({0x20D, "位置积和走势图", {1, 5470, 5471}});
+    charts.push_back({0x20E, "位置积合走势图", {1, 5473, 5474, 5475, 5476, 5477, 5478}});
+    charts.push_back({0x20F, "反位置积和走势图", {1, 5480, 5481}});
+    charts.push_back({0x210, "反位置积合走势图", {1, 5483, 5484, 5485, 5486, 5487, 5488}});
     const char* partitions[4] = {"自定义二分区走势图", "自定义三分区走势图", "自定义四分区走势图",
                                  "自定义五分区走势图"};
     for (int k = 2; k <= 5; ++k)
@@ -416,6 +483,7 @@ int main(int argc, char** argv) {
     TrendLayouts();
     OmissionLayouts();
     RelationLayouts();
+    DerivedLayouts();
     DistributionLayouts();
     const std::vector<Chart> charts = Charts();
     // Every grid a chart lists has its layout (the code table and the combination placeholders
