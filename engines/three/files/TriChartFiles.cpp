@@ -287,6 +287,58 @@ void DistributionLayouts() {
             pairs.push_back({text, text, 22});
         }
     Distribution(1000020, "二码分布", pairs);
+    // The ten digits twice over, in the block order of each grid.
+    const struct {
+        uint32_t id;
+        const char* title;
+        const char* order;
+    } blocks[] = {{1000011, "偶奇分布", "0246813579"},
+                  {1000012, "奇偶分布", "1357902468"},
+                  {1000013, "整体分布", "0123456789"},
+                  {1000014, "大小分布", "5678901234"}};
+    for (const auto& b : blocks) {
+        std::vector<Column> c;
+        for (int k = 0; k < 20; ++k) {
+            const std::string d(1, b.order[k % 10]);
+            c.push_back({d, d, 20});
+        }
+        Distribution(b.id, b.title, c);
+    }
+    Distribution(1000006, "竖连分布", Numbers(0, 9, 24));
+    Distribution(1000007, "斜连分布", Numbers(0, 9, 24));
+    std::vector<Column> pairType = Numbers(0, 9, 22);
+    for (const char* t : {"个", "十", "百", "对"})
+        pairType.push_back({t, t, 22});
+    Distribution(1000030, "对子分布", pairType);
+    std::vector<Column> straights;
+    for (int k = 0; k < 10; ++k) {
+        const int first = k; // 012 ... 789, then 890 and 901
+        const std::string text =
+            std::to_string(first) + std::to_string((first + 1) % 10) + std::to_string((first + 2) % 10);
+        straights.push_back({text, text.substr(1), 26});
+    }
+    for (int o = 1; o <= 6; ++o)
+        straights.push_back({std::to_string(o), std::to_string(o), 20});
+    straights.push_back({"顺", "顺", 22});
+    Distribution(1000040, "顺子分布", straights);
+    std::vector<Column> halfStraights;
+    for (int j = 0; j < 10; ++j) {
+        const std::string text = std::to_string(j) + std::to_string((j + 1) % 10);
+        halfStraights.push_back({text, text, 22});
+    }
+    std::vector<Column> runs = halfStraights;
+    for (const char* t : {"个", "十", "百", "半"})
+        halfStraights.push_back({t, t, 22});
+    Distribution(1000045, "半顺分布", halfStraights);
+    for (const char* t : {"连", "无"})
+        runs.push_back({t, t, 22});
+    Distribution(1000050, "连码分布", runs);
+    std::vector<Column> apart;
+    for (const char* p : {"02", "24", "46", "68", "80", "13", "35", "57", "79", "91"})
+        apart.push_back({p, p, 22});
+    for (const char* t : {"偶", "奇", "隔", "无"})
+        apart.push_back({t, t, 22});
+    Distribution(1000055, "隔码分布", apart);
     // The same pairs by the tail of their sum, and by their difference.
     for (uint32_t id : {1000021u, 1000022u}) {
         std::vector<Column> ordered;
@@ -338,7 +390,12 @@ std::vector<Chart> Charts() {
         {0x801, "自定义排列走势图", {1, 1500, 1501, 1502, 1503, 1504}},
         {0x810, "自定义组合走势图", {1, 1540, 1541, 1542, 1543}},
         {0x1000001, "0-9分布图", {1, 1000001}},
+        {0x1000010, "整体分布图", {1, 1000013}},
         {0x1000020, "二码常规分布图", {1, 1000020}},
+        {0x1000030, "类型形态分布图", {1, 1000030, 1000040, 1000045}},
+        {0x1000031, "连码分布图", {1, 1000050, 1000055, 1000006, 1000007}},
+        {0x1000040, "奇偶分布图", {1, 1000011, 1000012}},
+        {0x1000041, "大小分布图", {1, 1000014}},
         {0x1000021, "二码合分布图", {1, 1000021, 1000075, 1000076}},
         {0x1000022, "二码差分布图", {1, 1000022, 1000078, 1000079}},
     };
