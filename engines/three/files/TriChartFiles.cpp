@@ -267,6 +267,25 @@ void RelationLayouts() {
     }
 }
 
+// The grids that set each draw against its test number.
+void TestNumberLayouts() {
+    const std::vector<Column> same = {{"", "", 6}, {"同", "同", 28}, {"", "", 6}, {"异", "异", 28}};
+    Add(3000, "试机重复", Numbers(0, 3, 28));
+    const char* ratios[5] = {"试机奇偶比", "试机大小比", "试机大中小比", "试机012路比", "试机质合比"};
+    for (int k = 0; k < 5; ++k)
+        Add(uint32_t(3001 + k), ratios[k], same);
+    const char* distances[5] = {"试机百位距离", "试机十位距离", "试机个位距离", "试机合值距离",
+                                "试机跨度距离"};
+    for (int k = 0; k < 5; ++k)
+        Add(uint32_t(3010 + k), distances[k], Numbers(0, 9));
+    Add(3015, "试机和值距离", Numbers(0, 19));
+    for (int k = 0; k < 6; ++k)
+        Add(uint32_t(3020 + k), "对照", same); // titled by the engine for each chart
+    for (int z = 3; z <= 8; ++z)
+        Add(uint32_t(3027 + z), "试机和值" + std::to_string(z) + "分区", same);
+    Add(3040, "试机重号", Numbers(0, 4, 28));
+}
+
 void Distribution(uint32_t id, const std::string& title, std::vector<Column> columns) {
     g_layouts.push_back({id, title, std::move(columns), 3});
 }
@@ -468,6 +487,12 @@ std::vector<Chart> Charts() {
     charts.push_back({0x20E, "位置积合走势图", {1, 5473, 5474, 5475, 5476, 5477, 5478}});
     charts.push_back({0x20F, "反位置积和走势图", {1, 5480, 5481}});
     charts.push_back({0x210, "反位置积合走势图", {1, 5483, 5484, 5485, 5486, 5487, 5488}});
+    charts.push_back({0x10000001, "整体走势图", {1, 3000, 3006, 3001, 3002, 3003, 3004, 3005, 3040, 3030}});
+    charts.push_back({0x10000002, "距离走势图", {1, 3010, 3011, 3012, 3013, 3014, 3015}});
+    const char* comparisons[6] = {"百位对照走势图", "十位对照走势图", "个位对照走势图",
+                                  "和值对照走势图", "合值对照走势图", "跨度对照走势图"};
+    for (uint32_t k = 0; k < 6; ++k)
+        charts.push_back({0x10000003 + k, comparisons[k], {1, 3020, 3021, 3022, 3023, 3024, 3025}});
     const char* partitions[4] = {"自定义二分区走势图", "自定义三分区走势图", "自定义四分区走势图",
                                  "自定义五分区走势图"};
     for (int k = 2; k <= 5; ++k)
@@ -541,16 +566,17 @@ int main(int argc, char** argv) {
     OmissionLayouts();
     RelationLayouts();
     DerivedLayouts();
+    TestNumberLayouts();
     DistributionLayouts();
     const std::vector<Chart> charts = Charts();
-    // Every grid a chart lists has its layout (the code table and the combination placeholders
-    // aside: the engine maps 1540-1542 to the digit grids).
+    // Every grid a chart lists has its layout (the code table and the placeholders aside: the
+    // engine maps 1540-1542 to the digit grids and 3006 to the layout of 3000).
     std::map<uint32_t, bool> known;
     for (const Layout& l : g_layouts)
         known[l.id] = true;
     for (const Chart& c : charts)
         for (uint32_t g : c.grids)
-            if (g != 1 && (g < 1540 || g > 1542) && !known.count(g)) {
+            if (g != 1 && (g < 1540 || g > 1542) && g != 3006 && !known.count(g)) {
                 std::fprintf(stderr, "chart 0x%X lists grid %u without a layout\n", unsigned(c.id),
                              unsigned(g));
                 return 1;
