@@ -1,0 +1,68 @@
+#pragma once
+#include "conditions/three/ItemRows.h"
+#include "toolkit/condition/BaseConditionDlg.h"
+#include "toolkit/controls/BaseButton.h"
+#include "toolkit/controls/BaseCheckBox.h"
+#include "toolkit/controls/BaseEdit.h"
+#include "toolkit/controls/BaseGroupBox.h"
+#include <string>
+#include <vector>
+
+// The body of the module's one-page settings dialogs: a group box of item rows (row box, the
+// item's inputs, 保留/排除, 容错), then 本级容错 with its edit, 加入列表 and 退出. Each dialog
+// is its template and its rows; the rows do the rest (CItemRows).
+class CFiveRowsDlg : public CBaseConditionDlg {
+public:
+    // One row of the template: the row, its captions (row box, then the value controls or the
+    // import button, keep, exclude, 容错) and its shape.
+    struct Layout {
+        ItemRow row;
+        std::vector<const char*> texts;
+        short lines = 1;   // a text row above 1: a multi-line edit with the import button below the box
+        short perLine = 0; // boxes per line, in lines below the row box (0: all on the row's line)
+    };
+    // The template of cx x cy dialog units with the rows in the group box, top to bottom.
+    static DialogTemplate MakeTemplate(UINT id, const char* caption, short cx, short cy,
+                                       const std::vector<Layout>& rows, UINT levelBox, UINT levelEdit);
+    static std::vector<ItemRow> RowsOf(const std::vector<Layout>& rows);
+
+    CFiveRowsDlg(const DialogTemplate& tpl, std::vector<ItemRow> rows, UINT levelBox, UINT levelEdit);
+    ~CFiveRowsDlg() override;
+
+    BOOL OnInitDialog() override;
+    void ResetControls() override;
+    void ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data, BYTE format) override;
+    int GetSubState(int subId, int* keep, int* inTolerance) override;
+    int GetSubData(int subId, BYTE** data, BYTE* format) override;
+    CWnd* GetSubText(int subId) override;
+    void UpdateControls();
+    CItemRows& Rows() { return m_rows; }
+
+    enum : UINT { IDC_GROUP = 4999 };
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // After the rows were enabled: what a dialog adds (hidden boxes and the like).
+    virtual void AfterUpdate() {}
+
+private:
+    CItemRows m_rows;
+    UINT m_levelBoxId, m_levelEditId;
+    CBaseGroupBox m_group;
+    CBaseCheckBox m_levelBox;
+    CBaseEdit m_levelEdit;
+    CBaseButton m_ok, m_cancel;
+};
+
+namespace five {
+
+// Pad keys of an arrangement edit: the class keys of a dialog, and the digits 0..n with "*"
+// of a group arrangement.
+const std::vector<PadKey>& DigitPadKeys(int n);
+
+// Runs a settings dialog of the module on the condition's record.
+int RunDialog(CBaseConditionDlg& dlg, CBaseCondition* condition, ConditionRecord* record,
+              ConditionDescriptor* descriptor, IParse* analyser);
+
+} // namespace five
