@@ -14,25 +14,10 @@ const PadKey kRoadKeys[] = {{"0", "0"}, {"1", "1"}, {"2", "2"}, {"*", "*"}};
 // A typed count 0..n.
 Layout CountRow(int item, UINT check, UINT edit, UINT keep, UINT exclude, UINT tolerance, const char* caption,
                 const char* keyword, int n) {
-    ItemRow r{item, ItemRow::TEXT, check, {edit}, keep, exclude, tolerance};
-    r.keyword = keyword;
-    r.keySet = n << 8;
-    return {r, {caption, "保留", "排除", "容错"}};
+    return five::TypedRow(item, check, edit, keep, exclude, tolerance, caption, keyword, n << 8);
 }
 
-// A typed arrangement list, separated after every width characters.
-Layout ArrangeRow(int item, UINT check, UINT edit, UINT import, UINT keep, UINT exclude, UINT tolerance,
-                  const char* caption, const char* keyword, const PadKey* keys, int keyCount, int width) {
-    ItemRow r{item, ItemRow::TEXT, check, {edit, import}, keep, exclude, tolerance};
-    r.keyword = keyword;
-    r.padKeys = keys;
-    r.padKeyCount = keyCount;
-    r.separatorWidth = width;
-    r.importButton = import;
-    Layout l{r, {caption, "导入", "保留", "排除", "容错"}};
-    l.lines = 3;
-    return l;
-}
+using five::ArrangeRow;
 
 template <size_t K> int Count(const PadKey (&)[K]) {
     return int(K);
@@ -86,25 +71,14 @@ std::vector<Layout> ThreeClassRows(int n, bool road) {
 }
 
 std::vector<Layout> SpanRows(int) {
-    auto pair = [](int item, UINT check, UINT a, UINT b, UINT tolerance, const char* caption,
-                   const char* first, const char* second) {
-        return Layout{ItemRow{item, ItemRow::TWO_CLASS, check, {a, b}, 0, 0, tolerance},
-                      {caption, first, second, "容错"}};
-    };
-    auto three = [](int item, UINT check, UINT a, UINT b, UINT c, UINT keep, UINT exclude, UINT tolerance,
-                    const char* caption, const char* first, const char* second, const char* third) {
-        return Layout{ItemRow{item, ItemRow::THREE_VALUES, check, {a, b, c}, keep, exclude, tolerance},
-                      {caption, first, second, third, "保留", "排除", "容错"}};
-    };
-    ItemRow span{6, ItemRow::TEXT, 5172, {4424}, 4422, 4423, 5175};
-    span.keyword = "FIVESIFT_SPAN_VALUE";
-    span.keySet = 9 << 8;
-    return {pair(1, 4304, 4416, 4417, 5020, "奇偶", "奇数", "偶数"),
-            pair(2, 5021, 4418, 4419, 5024, "大小", "大数", "小数"),
-            pair(3, 5025, 4420, 4421, 5028, "质合", "质数", "合数"),
-            three(4, 5029, 5030, 5031, 5032, 4318, 4319, 5033, "012路", "0路", "1路", "2路"),
-            three(5, 5034, 5035, 5036, 5037, 4322, 4323, 5038, "大中小", "大数", "中数", "小数"),
-            Layout{span, {"跨度", "保留", "排除", "容错"}}};
+    using five::BoxesRow;
+    using five::PairRow;
+    return {PairRow(1, 4304, 4416, 4417, 5020, "奇偶", "奇数", "偶数"),
+            PairRow(2, 5021, 4418, 4419, 5024, "大小", "大数", "小数"),
+            PairRow(3, 5025, 4420, 4421, 5028, "质合", "质数", "合数"),
+            BoxesRow(4, 5029, 5030, 5031, 5032, 4318, 4319, 5033, "012路", "0路", "1路", "2路"),
+            BoxesRow(5, 5034, 5035, 5036, 5037, 4322, 4323, 5038, "大中小", "大数", "中数", "小数"),
+            five::TypedRow(6, 5172, 4424, 4422, 4423, 5175, "跨度", "FIVESIFT_SPAN_VALUE", 9 << 8)};
 }
 
 } // namespace

@@ -201,6 +201,41 @@ const std::vector<PadKey>& DigitPadKeys(int n) {
     return keys[n];
 }
 
+CFiveRowsDlg::Layout PairRow(int item, UINT check, UINT a, UINT b, UINT tolerance, const char* caption,
+                             const char* first, const char* second) {
+    return {ItemRow{item, ItemRow::TWO_CLASS, check, {a, b}, 0, 0, tolerance},
+            {caption, first, second, "容错"}};
+}
+
+CFiveRowsDlg::Layout BoxesRow(int item, UINT check, UINT a, UINT b, UINT c, UINT keep, UINT exclude,
+                              UINT tolerance, const char* caption, const char* first, const char* second,
+                              const char* third) {
+    return {ItemRow{item, ItemRow::THREE_VALUES, check, {a, b, c}, keep, exclude, tolerance},
+            {caption, first, second, third, "保留", "排除", "容错"}};
+}
+
+CFiveRowsDlg::Layout TypedRow(int item, UINT check, UINT edit, UINT keep, UINT exclude, UINT tolerance,
+                              const char* caption, const char* keyword, int keySet) {
+    ItemRow r{item, ItemRow::TEXT, check, {edit}, keep, exclude, tolerance};
+    r.keyword = keyword;
+    r.keySet = keySet;
+    return {r, {caption, "保留", "排除", "容错"}};
+}
+
+CFiveRowsDlg::Layout ArrangeRow(int item, UINT check, UINT edit, UINT import, UINT keep, UINT exclude,
+                                UINT tolerance, const char* caption, const char* keyword, const PadKey* keys,
+                                int keyCount, int width) {
+    ItemRow r{item, ItemRow::TEXT, check, {edit, import}, keep, exclude, tolerance};
+    r.keyword = keyword;
+    r.padKeys = keys;
+    r.padKeyCount = keyCount;
+    r.separatorWidth = width;
+    r.importButton = import;
+    CFiveRowsDlg::Layout l{r, {caption, "导入", "保留", "排除", "容错"}};
+    l.lines = 3;
+    return l;
+}
+
 int RunDialog(CBaseConditionDlg& dlg, CBaseCondition* condition, ConditionRecord* record,
               ConditionDescriptor* descriptor, IParse* analyser) {
     return tri::RunConditionDialog(dlg, condition, record, descriptor, analyser, PubFunc(), App().m_input);

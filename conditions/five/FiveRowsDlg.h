@@ -61,6 +61,20 @@ namespace five {
 // of a group arrangement.
 const std::vector<PadKey>& DigitPadKeys(int n);
 
+// Row layouts the dialogs share. A class pair chosen by radio (always kept); three class boxes
+// with 保留/排除; a typed row whose pad has keySet ((max << 8) | min); a typed arrangement list,
+// multi-line with 导入, whose pad has keys and separates after width characters.
+CFiveRowsDlg::Layout PairRow(int item, UINT check, UINT a, UINT b, UINT tolerance, const char* caption,
+                             const char* first, const char* second);
+CFiveRowsDlg::Layout BoxesRow(int item, UINT check, UINT a, UINT b, UINT c, UINT keep, UINT exclude,
+                              UINT tolerance, const char* caption, const char* first, const char* second,
+                              const char* third);
+CFiveRowsDlg::Layout TypedRow(int item, UINT check, UINT edit, UINT keep, UINT exclude, UINT tolerance,
+                              const char* caption, const char* keyword, int keySet);
+CFiveRowsDlg::Layout ArrangeRow(int item, UINT check, UINT edit, UINT import, UINT keep, UINT exclude,
+                                UINT tolerance, const char* caption, const char* keyword, const PadKey* keys,
+                                int keyCount, int width);
+
 // Runs a settings dialog of the module on the condition's record.
 int RunDialog(CBaseConditionDlg& dlg, CBaseCondition* condition, ConditionRecord* record,
               ConditionDescriptor* descriptor, IParse* analyser);

@@ -1,7 +1,9 @@
 #include "conditions/five/FiveSiftApp.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/IDrawData.h"
+#include "interfaces/IParse.h"
 #include "interfaces/IZovMain.h"
+#include <cstring>
 
 namespace five {
 
@@ -23,6 +25,30 @@ IZovPubFunc* PubFunc() {
         return App().m_pubFunc;
     IZovMain* host = ConditionHost();
     return host ? static_cast<IZovPubFunc*>(host->GetInterface(HOST_SVC_PUBFUNC)) : nullptr;
+}
+
+int PreviousOf(int period) {
+    if (period == -1) {
+        IDrawData* data = ConditionDrawData();
+        return data ? data->GetDrawCount(DRAW_VIEW_ANALYSIS) - 1 : -1;
+    }
+    return period > 0 ? period - 1 : -1;
+}
+
+bool LoadSaved(IParse* analyser, int index, BYTE saved[8]) {
+    IDrawData* data = ConditionDrawData();
+    IDrawRecord* draw = analyser && data && index >= 0 ? data->GetDraw(index, DRAW_VIEW_ANALYSIS) : nullptr;
+    const BYTE* now = analyser ? analyser->GetNumbers() : nullptr;
+    if (!draw || !draw->GetNumbers() || !now)
+        return false;
+    std::memset(saved, 0, 8);
+    std::memcpy(saved, now, size_t(NumberCount()));
+    analyser->SetNumber(draw->GetNumbers());
+    return true;
+}
+
+void Restore(IParse* analyser, const BYTE saved[8]) {
+    analyser->SetNumber(saved);
 }
 
 } // namespace five

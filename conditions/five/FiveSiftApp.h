@@ -1,4 +1,5 @@
 #pragma once
+#include "interfaces/ConditionRecords.h"
 #include "toolkit/condition/ConditionModule.h"
 
 // The module's application object: the first host bound and its services for the module's life;
@@ -18,5 +19,24 @@ IZovPubFunc* PubFunc();
 int NumberCount();
 // Message of ParseSubText when the host gave no public functions to parse with.
 extern const char* const kNoParserMessage;
+
+// The draw a value query of period compares with: the latest draw for -1 (the number in the
+// analyser follows it), p - 1 for period p, -1 (none) for period 0 or no draw data.
+int PreviousOf(int period);
+// read(analyser) for draw index of the analysis view: the analyser's number is saved first and
+// put back afterwards. COND_NO_VALUE when the draw is not there.
+template <class Read> int ReadDraw(IParse* analyser, int index, Read&& read);
+// The analyser's number (n digits), loaded with draw index (false: none) and put back.
+bool LoadSaved(IParse* analyser, int index, BYTE saved[8]);
+void Restore(IParse* analyser, const BYTE saved[8]);
+
+template <class Read> int ReadDraw(IParse* analyser, int index, Read&& read) {
+    BYTE saved[8];
+    if (!LoadSaved(analyser, index, saved))
+        return COND_NO_VALUE;
+    const int value = read(analyser);
+    Restore(analyser, saved);
+    return value;
+}
 
 } // namespace five
