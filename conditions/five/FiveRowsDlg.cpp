@@ -35,7 +35,8 @@ std::vector<ItemRow> CFiveRowsDlg::RowsOf(const std::vector<Layout>& rows) {
 }
 
 DialogTemplate CFiveRowsDlg::MakeTemplate(UINT id, const char* caption, short cx, short cy,
-                                          const std::vector<Layout>& rows, UINT levelBox, UINT levelEdit) {
+                                          const std::vector<Layout>& rows, UINT levelBox, UINT levelEdit,
+                                          UINT groupId, short pitch) {
     std::vector<DialogItem> items;
     const short right = short(cx - 10);
     const short valueLeft = 66, valueRight = short(right - 100);
@@ -75,9 +76,9 @@ DialogTemplate CFiveRowsDlg::MakeTemplate(UINT id, const char* caption, short cx
             items.push_back({r.exclude, "Button", text(), short(right - 64), y, 30, 10, kRadio});
         }
         items.push_back({r.tolerance, "Button", text(), short(right - 32), y, 30, 10, kCheck});
-        y = short(y + height + 4);
+        y = short(pitch ? y + pitch : y + height + 4);
     }
-    items.insert(items.begin(), {IDC_GROUP, "Button", "", 5, 4, short(cx - 10), short(y - 2), BS_GROUPBOX});
+    items.insert(items.begin(), {groupId, "Button", "", 5, 4, short(cx - 10), short(y - 2), BS_GROUPBOX});
     const short bottom = short(cy - 20);
     items.push_back({levelBox, "Button", "本级容错", 10, short(bottom + 3), 48, 10, kCheck});
     items.push_back({levelEdit, "Edit", "", 60, bottom, 90, 14, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP});
@@ -89,13 +90,14 @@ DialogTemplate CFiveRowsDlg::MakeTemplate(UINT id, const char* caption, short cx
 }
 
 CFiveRowsDlg::CFiveRowsDlg(const DialogTemplate& tpl, std::vector<ItemRow> rows, UINT levelBox,
-                           UINT levelEdit)
-    : CBaseConditionDlg(tpl), m_rows(std::move(rows)), m_levelBoxId(levelBox), m_levelEditId(levelEdit) {}
+                           UINT levelEdit, UINT groupId)
+    : CBaseConditionDlg(tpl), m_rows(std::move(rows)), m_levelBoxId(levelBox), m_levelEditId(levelEdit),
+      m_groupId(groupId) {}
 
 CFiveRowsDlg::~CFiveRowsDlg() = default;
 
 BOOL CFiveRowsDlg::OnInitDialog() {
-    m_group.SubclassDlgItem(IDC_GROUP, this);
+    m_group.SubclassDlgItem(m_groupId, this);
     m_rows.Attach(this);
     m_levelBox.SubclassDlgItem(m_levelBoxId, this);
     m_levelEdit.SubclassDlgItem(m_levelEditId, this);
@@ -104,8 +106,29 @@ BOOL CFiveRowsDlg::OnInitDialog() {
     m_pLevelToleranceBox = &m_levelBox;
     m_pLevelToleranceEdit = &m_levelEdit;
     CBaseConditionDlg::OnInitDialog();
+    ApplyLayout();
     UpdateControls();
     return TRUE;
+}
+
+void CFiveRowsDlg::HideRow(int item) {
+    const ItemRow* r = m_rows.Find(item);
+    if (!r)
+        return;
+    for (UINT id : {r->check, r->values[0], r->values[1], r->values[2], r->values[3], r->values[4], r->keep,
+                    r->exclude, r->tolerance})
+        if (CWnd* w = id ? GetDlgItem(int(id)) : nullptr)
+            w->ShowWindow(SW_HIDE);
+}
+
+void CFiveRowsDlg::MoveBy(UINT id, int dy, int dh) {
+    CWnd* w = GetDlgItem(int(id));
+    if (!w)
+        return;
+    CRect rect;
+    w->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    w->MoveWindow(rect.left, rect.top + dy, rect.Width(), rect.Height() + dh);
 }
 
 void CFiveRowsDlg::ResetControls() {

@@ -21,12 +21,15 @@ public:
         short lines = 1;   // a text row above 1: a multi-line edit with the import button below the box
         short perLine = 0; // boxes per line, in lines below the row box (0: all on the row's line)
     };
-    // The template of cx x cy dialog units with the rows in the group box, top to bottom.
+    // The template of cx x cy dialog units with the rows in group box groupId, top to bottom
+    // (pitch units apart when pitch is not 0).
     static DialogTemplate MakeTemplate(UINT id, const char* caption, short cx, short cy,
-                                       const std::vector<Layout>& rows, UINT levelBox, UINT levelEdit);
+                                       const std::vector<Layout>& rows, UINT levelBox, UINT levelEdit,
+                                       UINT groupId = IDC_GROUP, short pitch = 0);
     static std::vector<ItemRow> RowsOf(const std::vector<Layout>& rows);
 
-    CFiveRowsDlg(const DialogTemplate& tpl, std::vector<ItemRow> rows, UINT levelBox, UINT levelEdit);
+    CFiveRowsDlg(const DialogTemplate& tpl, std::vector<ItemRow> rows, UINT levelBox, UINT levelEdit,
+                 UINT groupId = IDC_GROUP);
     ~CFiveRowsDlg() override;
 
     BOOL OnInitDialog() override;
@@ -45,10 +48,15 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // After the rows were enabled: what a dialog adds (hidden boxes and the like).
     virtual void AfterUpdate() {}
+    // Once the stored items are shown, before the first UpdateControls: a layout of N.
+    virtual void ApplyLayout() {}
+    // Hides every control of the item's row; moves a control dy pixels (its size kept).
+    void HideRow(int item);
+    void MoveBy(UINT id, int dy, int dh = 0);
 
 private:
     CItemRows m_rows;
-    UINT m_levelBoxId, m_levelEditId;
+    UINT m_levelBoxId, m_levelEditId, m_groupId;
     CBaseGroupBox m_group;
     CBaseCheckBox m_levelBox;
     CBaseEdit m_levelEdit;

@@ -20,6 +20,12 @@ int NumberCount() {
     return n > 0 && n <= 8 ? n : 5;
 }
 
+int MaxNumber() {
+    IDrawData* data = ConditionDrawData();
+    const int m = data ? data->GetMaxNumber(DRAW_VIEW_ANALYSIS) : 9;
+    return m > 0 && m <= 49 ? m : 9;
+}
+
 IZovPubFunc* PubFunc() {
     if (App().m_pubFunc)
         return App().m_pubFunc;

@@ -17,6 +17,8 @@ CFiveSiftApp& App();
 IZovPubFunc* PubFunc();
 // Positions of the open lottery (view 0), 2 to 7 in practice; 5 while no draw data is bound.
 int NumberCount();
+// The largest number value of the lottery (view 0): 9 for the digit lotteries.
+int MaxNumber();
 // Message of ParseSubText when the host gave no public functions to parse with.
 extern const char* const kNoParserMessage;
 

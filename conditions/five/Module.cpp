@@ -1,6 +1,7 @@
 // The two exports of FiveSift and its key table.
 #include "conditions/five/CntP5012.h"
 #include "conditions/five/CntP5Ac.h"
+#include "conditions/five/CntP5Arrange.h"
 #include "conditions/five/CntP5BigSmall.h"
 #include "conditions/five/CntP5Dzx.h"
 #include "conditions/five/CntP5OddEven.h"
@@ -16,7 +17,7 @@ using toolkit::MakeFactoryEntry;
 // The served keys, in type-id order. Not served until their classes are built, and so refused:
 // ICntP5Shape, ICntP5Gall, ICntP5CodeGroup, ICntP5Bit, ICntP5Distance, ICntP5Spj, ICntP5Sum,
 // ICntP5Lgc, ICntP5Fgz, ICntP5Cxt, ICntP5Rwl, ICntP5SinSkip, ICntP5GroSkip, ICntP5PlaceSum,
-// ICntP5PlaceDiff, ICntP5Remainder, ICntP5Especial, ICntP5Arrange, ICntP5Media,
+// ICntP5PlaceDiff, ICntP5Remainder, ICntP5Especial, ICntP5Media,
 // ICntP5Editor, ICntP5Nexus and ICntP5Number.
 const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5OddEven, ICondition>("ICntP5OddEven"),
@@ -25,6 +26,7 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5PrimeHe, ICondition>("ICntP5PrimeHe"),
     MakeFactoryEntry<CCntP5Span, ICondition>("ICntP5Span"),
     MakeFactoryEntry<CCntP5012, ICondition>("ICntP5012"),
+    MakeFactoryEntry<CCntP5Arrange, ICondition>("ICntP5Arrange"),
     MakeFactoryEntry<CCntP5Ac, ICondition>("ICntP5Ac"),
 };
 const toolkit::FactoryTable kTable = {"FiveSift.dll", kEntries, sizeof kEntries / sizeof kEntries[0]};

@@ -111,6 +111,11 @@ std::vector<DialogCase> Cases(int n) {
          "AC值条件设置",
          {{7, 4543, 4367, 4422, 4423, n == 2 ? "1" : "3-8", "FIVESIFT_AC_NUM", n == 2 ? 0x101 : 0x901, "", 0},
           {6, 4544, 4492, 4424, 4425, "0", "FIVESIFT_AC_DIS", n == 2 ? 0 : 8 << 8, "", 0}}},
+        {0x2017,
+         "CntP5ArrangeDlg",
+         "顺序排列条件设置",
+         {{1, 4214, 4215, 4216, 4217, "5-9", "FIVESIFT_ARRANGE_MAX", 9 << 8, "", 0},
+          {3, 4219, 4220, 4221, 4222, "0-3", "FIVESIFT_ARRANGE_MIN", 9 << 8, "", 0}}},
         {0x200B,
          "CntP5SpanDlg",
          "跨度条件设置",
@@ -185,6 +190,36 @@ TEST(Dialogs, TypedRowsStoreParseShowAndOpenTheirPads) {
         }
     }
     Host().SetN(5);
+}
+
+// Two positions: only 最大数 and 最小数, one under the other, and the dialog shorter.
+TEST(Dialogs, SortedOrderWithTwoPositions) {
+    auto rowTop = [](CDialog* dlg, int id) {
+        CRect r;
+        dlg->GetDlgItem(id)->GetWindowRect(&r);
+        dlg->ScreenToClient(&r);
+        return r.top;
+    };
+    int five[3] = {}, two[3] = {};
+    for (int n : {5, 2}) {
+        Host().SetN(n);
+        ICondition* c = MakeByFcid(0x2017);
+        ASSERT_NE(c, nullptr);
+        EditWith(c, [&](CDialog* dlg, DialogDriver& d) {
+            int* tops = n == 5 ? five : two;
+            tops[0] = rowTop(dlg, 4224);
+            tops[1] = rowTop(dlg, 4219);
+            tops[2] = rowTop(dlg, IDOK);
+            EXPECT_EQ(d.Item(4229)->IsWindowVisible() != 0, n == 5);
+            EXPECT_EQ(d.Item(4225)->IsWindowVisible() != 0, n == 5);
+            EXPECT_TRUE(d.Item(4220)->IsWindowVisible());
+            d.Click(IDCANCEL);
+        });
+        Host().ReleaseInstance(reinterpret_cast<void**>(&c));
+    }
+    Host().SetN(5);
+    EXPECT_EQ(two[1], five[0]) << "最小数 takes the place of 中间数";
+    EXPECT_EQ(two[2], five[2] - 120);
 }
 
 // The choice rows: the span's class pairs (always kept), its boxes with 保留/排除, and 奇偶连.
