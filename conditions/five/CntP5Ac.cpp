@@ -11,8 +11,6 @@
 
 namespace {
 
-const char* const kTwoClass[4][2] = {{}, {"奇", "偶"}, {"大", "小"}, {"质", "合"}};
-const char* const kZones[3] = {"小", "中", "大"};
 const char* const kNames[8] = {
     nullptr, "偶,奇", "小,大", "合,质", "0,1,2", "小,中,大", "0,1,2,3,4,5,6,7,8", "1,2,3,4,5,6,7,8,9"};
 
@@ -100,18 +98,7 @@ const char* CCntP5Ac::GetValueText(ConditionItemCode code, int period, int) {
     const int id = ConditionItemId(code);
     if (!Served(id) || !m_analyser)
         return m_valueText;
-    const int v = GetValue(code, period);
-    if (id <= 3) {
-        if (v == 0 || v == 1)
-            std::snprintf(m_valueText, sizeof m_valueText, "%s", kTwoClass[id][v ? 0 : 1]);
-    } else if (id == 5) {
-        if (v >= 0 && v <= 2)
-            std::snprintf(m_valueText, sizeof m_valueText, "%s", kZones[v]);
-    } else if (v == COND_NO_VALUE) {
-        std::snprintf(m_valueText, sizeof m_valueText, "-");
-    } else {
-        std::snprintf(m_valueText, sizeof m_valueText, "%d", v);
-    }
+    five::WriteValueText(m_valueText, id <= 5 ? id : 0, GetValue(code, period));
     return m_valueText;
 }
 

@@ -3,6 +3,7 @@
 #include "interfaces/IDrawData.h"
 #include "interfaces/IParse.h"
 #include "interfaces/IZovMain.h"
+#include <cstdio>
 #include <cstring>
 
 namespace five {
@@ -18,6 +19,20 @@ int NumberCount() {
     IDrawData* data = ConditionDrawData();
     int n = data ? data->GetNumberCount(DRAW_VIEW_ANALYSIS) : 5;
     return n > 0 && n <= 8 ? n : 5;
+}
+
+void WriteValueText(char* buffer, int kind, int v) {
+    static const char* const twoClass[4][2] = {{}, {"奇", "偶"}, {"大", "小"}, {"质", "合"}};
+    static const char* const zones[3] = {"小", "中", "大"};
+    const size_t size = 32;
+    if (kind >= 1 && kind <= 3)
+        std::snprintf(buffer, size, "%s", twoClass[kind][v ? 0 : 1]);
+    else if (kind == 5 && v >= 0 && v <= 2)
+        std::snprintf(buffer, size, "%s", zones[v]);
+    else if (kind == 0 && v == COND_NO_VALUE)
+        std::snprintf(buffer, size, "-");
+    else if (kind == 0 || kind == 4)
+        std::snprintf(buffer, size, "%d", v);
 }
 
 int MaxNumber() {

@@ -17,6 +17,10 @@ CFiveSiftApp& App();
 IZovPubFunc* PubFunc();
 // Positions of the open lottery (view 0), 2 to 7 in practice; 5 while no draw data is bound.
 int NumberCount();
+// The text of value v into a 32-byte value-text buffer: for class kind 1 奇/偶, 2 大/小, 3 质/合
+// (class 1 first), 4 the remainder, 5 小/中/大 (classes 0-2; another class leaves the buffer);
+// kind 0 "%d", or "-" for COND_NO_VALUE.
+void WriteValueText(char* buffer, int kind, int v);
 // The largest number value of the lottery (view 0): 9 for the digit lotteries.
 int MaxNumber();
 // Message of ParseSubText when the host gave no public functions to parse with.

@@ -7,6 +7,7 @@
 #include "conditions/five/CntP5OddEven.h"
 #include "conditions/five/CntP5PrimeHe.h"
 #include "conditions/five/CntP5Span.h"
+#include "conditions/five/CntP5Sum.h"
 #include "conditions/five/FiveSiftApp.h"
 #include "toolkit/ComponentFactory.h"
 
@@ -15,7 +16,7 @@ namespace {
 using toolkit::MakeFactoryEntry;
 
 // The served keys, in type-id order. Not served until their classes are built, and so refused:
-// ICntP5Shape, ICntP5Gall, ICntP5CodeGroup, ICntP5Bit, ICntP5Distance, ICntP5Spj, ICntP5Sum,
+// ICntP5Shape, ICntP5Gall, ICntP5CodeGroup, ICntP5Bit, ICntP5Distance, ICntP5Spj,
 // ICntP5Lgc, ICntP5Fgz, ICntP5Cxt, ICntP5Rwl, ICntP5SinSkip, ICntP5GroSkip, ICntP5PlaceSum,
 // ICntP5PlaceDiff, ICntP5Remainder, ICntP5Especial, ICntP5Media,
 // ICntP5Editor, ICntP5Nexus and ICntP5Number.
@@ -24,6 +25,7 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5BigSmall, ICondition>("ICntP5BigSmall"),
     MakeFactoryEntry<CCntP5Dzx, ICondition>("ICntP5Dzx"),
     MakeFactoryEntry<CCntP5PrimeHe, ICondition>("ICntP5PrimeHe"),
+    MakeFactoryEntry<CCntP5Sum, ICondition>("ICntP5Sum"),
     MakeFactoryEntry<CCntP5Span, ICondition>("ICntP5Span"),
     MakeFactoryEntry<CCntP5012, ICondition>("ICntP5012"),
     MakeFactoryEntry<CCntP5Arrange, ICondition>("ICntP5Arrange"),

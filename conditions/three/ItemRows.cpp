@@ -21,7 +21,7 @@ CItemRows::~CItemRows() = default;
 void CItemRows::Attach(CWnd* page) {
     m_page = page;
     auto skin = [&](UINT id, CWnd* made) {
-        std::unique_ptr<CWnd> control(made);  // a row without this control frees it again
+        std::unique_ptr<CWnd> control(made); // a row without this control frees it again
         if (!id || !page->GetDlgItem(int(id)))
             return;
         control->SubclassDlgItem(id, page);
@@ -278,6 +278,8 @@ bool CItemRows::OpenInputPad(UINT id) const {
             pad->SetAutoSeparator(",", r.separatorWidth);
         } else {
             pad->Create(m_page->GetSafeHwnd(), edit, r.keyword, r.keySet);
+            if (r.keySetSeparator)
+                pad->SetAutoSeparator(nullptr, r.keySetSeparator);
         }
         pad->Show(SW_SHOW);
         return true;
