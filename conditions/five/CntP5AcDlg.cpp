@@ -25,7 +25,8 @@ std::vector<Layout> AcRows(int n) {
 } // namespace
 
 const DialogTemplate& CCntP5AcDlg::Template() {
-    static const DialogTemplate t = MakeTemplate(IDD, "AC值条件设置", 280, 185, AcRows(5), 4299, 4300);
+    static const DialogTemplate t =
+        MakeTemplate(IDD, "AC值条件设置", 280, 185, AcRows(5), 4299, 4300, IDC_GROUP, 0, 56);
     return t;
 }
 

@@ -25,7 +25,7 @@ std::vector<Layout> ArrangeRows(int m) {
 const DialogTemplate& CCntP5ArrangeDlg::Template() {
     // Rows 20 units (30 pixels) apart, so the two-position layout moves them by whole rows.
     static const DialogTemplate t =
-        MakeTemplate(IDD, "顺序排列条件设置", 335, 165, ArrangeRows(9), 5001, 5016, IDC_GROUP_BOX, 20);
+        MakeTemplate(IDD, "顺序排列条件设置", 335, 165, ArrangeRows(9), 5001, 5016, IDC_GROUP_BOX, 20, 84);
     return t;
 }
 

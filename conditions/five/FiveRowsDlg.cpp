@@ -36,16 +36,16 @@ std::vector<ItemRow> CFiveRowsDlg::RowsOf(const std::vector<Layout>& rows) {
 
 DialogTemplate CFiveRowsDlg::MakeTemplate(UINT id, const char* caption, short cx, short cy,
                                           const std::vector<Layout>& rows, UINT levelBox, UINT levelEdit,
-                                          UINT groupId, short pitch) {
+                                          UINT groupId, short pitch, short boxWidth) {
     std::vector<DialogItem> items;
     const short right = short(cx - 10);
-    const short valueLeft = 66, valueRight = short(right - 100);
+    const short valueLeft = short(boxWidth + 14), valueRight = short(right - 100);
     short y = 16;
     for (const Layout& l : rows) {
         const ItemRow& r = l.row;
         size_t t = 0;
         auto text = [&]() { return t < l.texts.size() ? l.texts[t++] : ""; };
-        items.push_back({r.check, "Button", text(), 12, y, 52, 10, kCheck});
+        items.push_back({r.check, "Button", text(), 12, y, boxWidth, 10, kCheck});
         short height = 14;
         if (r.kind == ItemRow::TEXT) {
             const bool multi = l.lines > 1;
@@ -62,7 +62,8 @@ DialogTemplate CFiveRowsDlg::MakeTemplate(UINT id, const char* caption, short cx
             const int n = ValueControls(r);
             // Boxes in lines of their own start below the row box.
             const int perLine = l.perLine > 0 ? l.perLine : n;
-            const short left = l.perLine > 0 ? 22 : valueLeft, top = short(l.perLine > 0 ? y + 14 : y);
+            const bool below = l.perLine > 0 && l.below;
+            const short left = below ? 22 : valueLeft, top = short(below ? y + 14 : y);
             const short width = short((valueRight - left) / perLine);
             for (int i = 0; i < n; ++i) {
                 const DWORD style = r.kind == ItemRow::TWO_CLASS ? kRadio | (i == 0 ? WS_GROUP : 0) : kCheck;
@@ -76,7 +77,7 @@ DialogTemplate CFiveRowsDlg::MakeTemplate(UINT id, const char* caption, short cx
             items.push_back({r.exclude, "Button", text(), short(right - 64), y, 30, 10, kRadio});
         }
         items.push_back({r.tolerance, "Button", text(), short(right - 32), y, 30, 10, kCheck});
-        y = short(pitch ? y + pitch : y + height + 4);
+        y = short(l.pitch ? y + l.pitch : pitch ? y + pitch : y + height + 4);
     }
     items.insert(items.begin(), {groupId, "Button", "", 5, 4, short(cx - 10), short(y - 2), BS_GROUPBOX});
     const short bottom = short(cy - 20);

@@ -20,12 +20,14 @@ public:
         std::vector<const char*> texts;
         short lines = 1;   // a text row above 1: a multi-line edit with the import button below the box
         short perLine = 0; // boxes per line, in lines below the row box (0: all on the row's line)
+        short pitch = 0;   // units to the next row (0: the template's)
+        bool below = true; // perLine boxes start below the row box (else on its line)
     };
     // The template of cx x cy dialog units with the rows in group box groupId, top to bottom
     // (pitch units apart when pitch is not 0).
     static DialogTemplate MakeTemplate(UINT id, const char* caption, short cx, short cy,
                                        const std::vector<Layout>& rows, UINT levelBox, UINT levelEdit,
-                                       UINT groupId = IDC_GROUP, short pitch = 0);
+                                       UINT groupId = IDC_GROUP, short pitch = 0, short boxWidth = 52);
     static std::vector<ItemRow> RowsOf(const std::vector<Layout>& rows);
 
     CFiveRowsDlg(const DialogTemplate& tpl, std::vector<ItemRow> rows, UINT levelBox, UINT levelEdit,

@@ -68,8 +68,19 @@ ICondition* MakeByFcid(WORD fcid) {
 }
 
 std::vector<DialogCase> Cases(int n) {
-    (void)n;
+    std::vector<TypedRow> shape = {
+        {8, 4239, 4245, 4231, 4232, "2-4", "FIVESIFT_SHAPE_XL", (2 * n) << 8, "", 0},
+        {9, 4237, 4464, 4246, 4247, "1-2", "FIVESIFT_SHAPE_XLL", n << 8, "", 0}};
+    if (n == 5) {
+        shape.insert(shape.begin(),
+                     {{3, 4226, 4250, 4233, 4234, "4-5", "FIVESIFT_SHAPE_DIFFNUM", (5 << 8) + 1, "", 0},
+                      {1, 4192, 4462, 4198, 4199, "0,2", "FIVESIFT_SHAPE_SAMENUM", 0,
+                       "0=,0 2=,2 3=,3 4=,4 5=,5 -=- ,=, ", 0},
+                      {4, 4210, 4465, 4216, 4217, "2", "FIVESIFT_SHAPE_UPLINKNUM", 0,
+                       "0=, 0 2=, 2 3=, 3 4=, 4 5=, 5 -=- ,=, ", 0}});
+    }
     return {
+        {0x2000, "CntP5ShapeDlg", "形态条件设置", shape},
         {0x2004,
          "CntP5OddEvenDlg",
          "奇偶条件设置",
