@@ -114,16 +114,7 @@ int CCntP5Ac::GetValueTable(ConditionItemCode code, ValueItem** table) {
     Bounds(five::NumberCount(), &low, &high);
     if (high == 0)
         return 0;
-    ValueItem* rows = tri::NewTable(high - low + 1);
-    if (!rows)
-        return 0;
-    for (int v = low; v <= high; ++v) {
-        char name[8];
-        std::snprintf(name, sizeof name, "%d", v);
-        tri::SetRow(&rows[v - low], v, name, name, v < 10 ? name[0] : 'A');
-    }
-    *table = rows;
-    return high - low + 1;
+    return five::RangeRows(low, high, table);
 }
 
 const char* CCntP5Ac::GetValueNames(ConditionItemCode code) {

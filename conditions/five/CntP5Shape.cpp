@@ -162,18 +162,9 @@ int CCntP5Shape::GetValueTable(ConditionItemCode code, ValueItem** table) {
         *table = rows;
         return 5;
     }
-    if (id == 3) {
-        ValueItem* rows = tri::NewTable(n);
-        if (!rows)
-            return 0;
-        for (int v = 1; v <= n; ++v) {
-            char name[12];
-            std::snprintf(name, sizeof name, "%d", v);
-            tri::SetRow(&rows[v - 1], v, name);
-        }
-        *table = rows;
-        return n;
-    }
+    if (id == 3)
+        return five::RangeRows(1, n, table);
+
     const int last = id == 2 || id == 5 || id == 7 ? n / 2 : id == 8 ? 2 * n : n;
     return tri::NumberRows(last, table);
 }

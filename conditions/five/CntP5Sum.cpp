@@ -140,17 +140,7 @@ int CCntP5Sum::GetValueTable(ConditionItemCode code, ValueItem** table) {
     default:
         break;
     }
-    // Zones 1..id.
-    ValueItem* rows = tri::NewTable(id);
-    if (!rows)
-        return 0;
-    for (int z = 1; z <= id; ++z) {
-        char name[12];
-        std::snprintf(name, sizeof name, "%d", z);
-        tri::SetRow(&rows[z - 1], z, name);
-    }
-    *table = rows;
-    return id;
+    return five::RangeRows(1, id, table);
 }
 
 const char* CCntP5Sum::GetValueNames(ConditionItemCode code) {

@@ -1,4 +1,5 @@
 #include "conditions/five/FiveSiftApp.h"
+#include "conditions/three/TriTables.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IParse.h"
@@ -33,6 +34,21 @@ void WriteValueText(char* buffer, int kind, int v) {
         std::snprintf(buffer, size, "-");
     else if (kind == 0 || kind == 4)
         std::snprintf(buffer, size, "%d", v);
+}
+
+int RangeRows(int first, int last, ValueItem** table) {
+    if (last < first)
+        return 0;
+    ValueItem* rows = tri::NewTable(last - first + 1);
+    if (!rows)
+        return 0;
+    for (int v = first; v <= last; ++v) {
+        char name[12];
+        std::snprintf(name, sizeof name, "%d", v);
+        tri::SetRow(&rows[v - first], v, name);
+    }
+    *table = rows;
+    return last - first + 1;
 }
 
 int MaxNumber() {

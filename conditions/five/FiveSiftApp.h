@@ -21,6 +21,9 @@ int NumberCount();
 // (class 1 first), 4 the remainder, 5 小/中/大 (classes 0-2; another class leaves the buffer);
 // kind 0 "%d", or "-" for COND_NO_VALUE.
 void WriteValueText(char* buffer, int kind, int v);
+// Value-table rows for first..last named "%d" (short name the same, key its first figure); the
+// row count, 0 when none could be made.
+int RangeRows(int first, int last, ValueItem** table);
 // The largest number value of the lottery (view 0): 9 for the digit lotteries.
 int MaxNumber();
 // Message of ParseSubText when the host gave no public functions to parse with.
