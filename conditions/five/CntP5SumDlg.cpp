@@ -125,16 +125,8 @@ CConditionPage* CCntP5SumDlg::Route(int subId, int* row) const {
 }
 
 void CCntP5SumDlg::ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data, BYTE format) {
-    if (!CCntP5Sum::IsZone(subId)) {
-        // A class pair shows exactly the stored pair.
-        int row = 0;
-        if (CConditionPage* page = Route(subId, &row))
-            if (const ItemRow* r = page->Rows().Find(row); r && r->kind == ItemRow::TWO_CLASS && data) {
-                page->CheckDlgButton(int(r->values[0]), BST_UNCHECKED);
-                page->CheckDlgButton(int(r->values[1]), BST_UNCHECKED);
-            }
+    if (!CCntP5Sum::IsZone(subId))
         return CTabbedConditionDlg::ShowSub(subId, enabled, keep, inTolerance, data, format);
-    }
     Values()->ShowZone(subId, data, StoredLength(subId));
     UpdatePages();
 }

@@ -151,11 +151,6 @@ void CFiveRowsDlg::ShowSub(int subId, int enabled, int keep, int inTolerance, co
     if (!stored && data && r)
         length = r->kind == ItemRow::TEXT ? DWORD(strlen(reinterpret_cast<const char*>(data)) + 1)
                                           : DWORD(ValueControls(*r));
-    // A two-class row shows exactly the stored pair.
-    if (r && r->kind == ItemRow::TWO_CLASS) {
-        CheckDlgButton(int(r->values[0]), BST_UNCHECKED);
-        CheckDlgButton(int(r->values[1]), BST_UNCHECKED);
-    }
     m_rows.Show(subId, enabled, keep, inTolerance, data, length);
 }
 

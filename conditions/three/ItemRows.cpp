@@ -157,11 +157,11 @@ bool CItemRows::Show(int item, BOOL enabled, BOOL keep, BOOL inTolerance, const 
     Check(r->check, enabled != 0);
     Check(r->tolerance, inTolerance != 0);
     if (r->kind == ItemRow::TWO_CLASS) {
-        // The two radios follow the data; keep is not shown.
-        if (data && dataLength >= 1 && data[0] == 1)
-            Check(r->values[0], true);
-        if (data && dataLength >= 2 && data[1] == 1)
-            Check(r->values[1], true);
+        // The two radios show the stored pair as it is; keep is not shown.
+        if (data && dataLength >= 2) {
+            Check(r->values[0], data[0] == 1);
+            Check(r->values[1], data[1] == 1);
+        }
         return true;
     }
     Check(r->exclude, !keep);
