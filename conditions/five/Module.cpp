@@ -3,6 +3,7 @@
 #include "conditions/five/CntP5Ac.h"
 #include "conditions/five/CntP5Arrange.h"
 #include "conditions/five/CntP5BigSmall.h"
+#include "conditions/five/CntP5Bit.h"
 #include "conditions/five/CntP5Dzx.h"
 #include "conditions/five/CntP5OddEven.h"
 #include "conditions/five/CntP5PrimeHe.h"
@@ -17,12 +18,13 @@ namespace {
 using toolkit::MakeFactoryEntry;
 
 // The served keys, in type-id order. Not served until their classes are built, and so refused:
-// ICntP5Gall, ICntP5CodeGroup, ICntP5Bit, ICntP5Distance, ICntP5Spj,
+// ICntP5Gall, ICntP5CodeGroup, ICntP5Distance, ICntP5Spj,
 // ICntP5Lgc, ICntP5Fgz, ICntP5Cxt, ICntP5Rwl, ICntP5SinSkip, ICntP5GroSkip, ICntP5PlaceSum,
 // ICntP5PlaceDiff, ICntP5Remainder, ICntP5Especial, ICntP5Media,
 // ICntP5Editor, ICntP5Nexus and ICntP5Number.
 const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Shape, ICondition>("ICntP5Shape"),
+    MakeFactoryEntry<CCntP5Bit, ICondition>("ICntP5Bit"),
     MakeFactoryEntry<CCntP5OddEven, ICondition>("ICntP5OddEven"),
     MakeFactoryEntry<CCntP5BigSmall, ICondition>("ICntP5BigSmall"),
     MakeFactoryEntry<CCntP5Dzx, ICondition>("ICntP5Dzx"),

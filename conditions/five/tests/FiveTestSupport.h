@@ -31,6 +31,14 @@ SUITE_EXPORT int DllReleaseInstance(void** object, void*, const char*, const cha
 // functions over a draw-data double whose number count N a test sets.
 namespace fivetest {
 
+// The draw-data double with history classes a test defines (none: -1, as the plain double).
+struct FiveDraws : condfake::FakeDrawData {
+    std::function<int(unsigned kind, unsigned code, int index, const uint8_t* numbers)> skip;
+    int GetAttributeSkip(unsigned kind, unsigned code, int index, const uint8_t* numbers) override {
+        return skip ? skip(kind, code, index, numbers) : -1;
+    }
+};
+
 class FiveHost : public IZovMain {
 public:
     FiveHost() {
@@ -76,7 +84,7 @@ public:
 
     zovcfg::Catalogue catalogue;
     condfake::FakeConfig config;
-    condfake::FakeDrawData draws;
+    FiveDraws draws;
     CParse parse;
     IZovPubFunc* pubFunc = new zovother::CPubFunc;
 };
