@@ -1,7 +1,7 @@
 #include "conditions/five/CntP5Bit.h"
 #include "conditions/five/CntP5BitDlg.h"
 #include "conditions/five/FiveSiftApp.h"
-#include "conditions/five/tests/FiveTestSupport.h"
+#include "conditions/five/tests/DialogSupport.h"
 #include "interfaces/Messages.h"
 #include "platform/Controls.h"
 #include "testing/DialogDriver.h"
@@ -11,31 +11,13 @@
 namespace fivetest {
 namespace {
 
-int EditBit(ICondition* c, std::function<void(CCntP5BitDlg*, DialogDriver&)> script) {
-    DialogDriver::OnNextModal([script](CDialog* d) {
-        DialogDriver driver(d);
-        script(static_cast<CCntP5BitDlg*>(d), driver);
-        if (d->GetModalResult() == -1)
-            d->EndDialog(IDABORT);
-    });
-    return c->Edit();
-}
-
-const SubCondition* Item(ICondition* c, int id) {
-    ConditionRecord* r = c->GetHeader();
-    for (int i = 0; i < r->header.subCount; ++i)
-        if (r->items[i].id == id)
-            return &r->items[i];
-    return nullptr;
-}
-
 TEST(BitDlg, OnePagePerPositionItemsByPage) {
     PromptAnswerer prompts;
     auto c = Make<CCntP5Bit>();
     doubles::InputDouble pad;
     IInput* saved = five::App().m_input;
     five::App().m_input = &pad;
-    int result = EditBit(c.get(), [&](CCntP5BitDlg* dlg, DialogDriver& d) {
+    int result = EditAs<CCntP5BitDlg>(c.get(), [&](CCntP5BitDlg* dlg, DialogDriver& d) {
         EXPECT_EQ(dlg->Tabs().GetItemCount(), 5);
         ASSERT_NE(dlg->Page(4), nullptr);
         EXPECT_EQ(dlg->Page(5), nullptr);
@@ -62,18 +44,19 @@ TEST(BitDlg, OnePagePerPositionItemsByPage) {
         d.Click(IDOK);
     });
     ASSERT_EQ(result, IDOK);
-    ASSERT_NE(Item(c.get(), 0x209), nullptr);
-    EXPECT_STREQ(reinterpret_cast<const char*>(Item(c.get(), 0x209)->data), "5-7");
-    ASSERT_NE(Item(c.get(), 0x201), nullptr);
-    EXPECT_EQ(std::vector<int>(Item(c.get(), 0x201)->data, Item(c.get(), 0x201)->data + 2),
+    ASSERT_NE(StoredItem(c.get(), 0x209), nullptr);
+    EXPECT_STREQ(reinterpret_cast<const char*>(StoredItem(c.get(), 0x209)->data), "5-7");
+    ASSERT_NE(StoredItem(c.get(), 0x201), nullptr);
+    EXPECT_EQ(std::vector<int>(StoredItem(c.get(), 0x201)->data, StoredItem(c.get(), 0x201)->data + 2),
               (std::vector<int>{0, 1}));
-    ASSERT_NE(Item(c.get(), 0x20A), nullptr);
-    EXPECT_EQ(std::vector<int>(Item(c.get(), 0x20A)->data, Item(c.get(), 0x20A)->data + 3),
+    ASSERT_NE(StoredItem(c.get(), 0x20A), nullptr);
+    EXPECT_EQ(std::vector<int>(StoredItem(c.get(), 0x20A)->data, StoredItem(c.get(), 0x20A)->data + 3),
               (std::vector<int>{0, 1, 0}));
-    EXPECT_EQ(Item(c.get(), 0x20A)->flags & COND_KEEP, 0);
-    EXPECT_TRUE(!Item(c.get(), 1) || !(Item(c.get(), 1)->flags & COND_ENABLED)) << "position 1 stays off";
+    EXPECT_EQ(StoredItem(c.get(), 0x20A)->flags & COND_KEEP, 0);
+    EXPECT_TRUE(!StoredItem(c.get(), 1) || !(StoredItem(c.get(), 1)->flags & COND_ENABLED))
+        << "position 1 stays off";
 
-    result = EditBit(c.get(), [&](CCntP5BitDlg* dlg, DialogDriver& d) {
+    result = EditAs<CCntP5BitDlg>(c.get(), [&](CCntP5BitDlg* dlg, DialogDriver& d) {
         CConditionPage* third = dlg->Page(2);
         EXPECT_TRUE(third->IsDlgButtonChecked(4417) && !third->IsDlgButtonChecked(4416));
         EXPECT_TRUE(third->IsDlgButtonChecked(1074) && third->IsDlgButtonChecked(1072));
@@ -85,14 +68,14 @@ TEST(BitDlg, OnePagePerPositionItemsByPage) {
 
     Host().SetN(2);
     auto two = Make<CCntP5Bit>();
-    EditBit(two.get(), [&](CCntP5BitDlg* dlg, DialogDriver& d) {
+    EditAs<CCntP5BitDlg>(two.get(), [&](CCntP5BitDlg* dlg, DialogDriver& d) {
         EXPECT_EQ(dlg->Tabs().GetItemCount(), 2);
         SaveWindowPng(dlg, "CntP5BitDlg-N2.png");
         d.Click(IDCANCEL);
     });
     Host().SetN(7);
     auto seven = Make<CCntP5Bit>();
-    EditBit(seven.get(), [&](CCntP5BitDlg* dlg, DialogDriver& d) {
+    EditAs<CCntP5BitDlg>(seven.get(), [&](CCntP5BitDlg* dlg, DialogDriver& d) {
         EXPECT_EQ(dlg->Tabs().GetItemCount(), 7);
         d.Click(IDCANCEL);
     });

@@ -1,6 +1,6 @@
 #include "conditions/five/CntP5ClassDlgs.h"
 #include "conditions/five/FiveSiftApp.h"
-#include "conditions/five/tests/FiveTestSupport.h"
+#include "conditions/five/tests/DialogSupport.h"
 #include "interfaces/Messages.h"
 #include "testing/DialogDriver.h"
 #include "testing/Doubles/InputDouble.h"
@@ -9,27 +9,12 @@
 namespace fivetest {
 namespace {
 
-// Runs the condition's Edit with script driving its dialog; the script must end it.
 int EditWith(ICondition* c, std::function<void(CDialog*, DialogDriver&)> script) {
-    DialogDriver::OnNextModal([script](CDialog* d) {
-        DialogDriver driver(d);
-        script(d, driver);
-        if (d->GetModalResult() == -1)
-            d->EndDialog(IDABORT);
-    });
-    return c->Edit();
+    return EditAs<CDialog>(c, script);
 }
 bool Checked(DialogDriver& d, int id) {
     return static_cast<CButton*>(d.Item(id))->GetCheck() != 0;
 }
-const SubCondition* Item(ICondition* c, int id) {
-    ConditionRecord* r = c->GetHeader();
-    for (int i = 0; i < r->header.subCount; ++i)
-        if (r->items[i].id == id)
-            return &r->items[i];
-    return nullptr;
-}
-
 // The module's pad replaced by a recording double while alive.
 struct Pad {
     Pad() : saved(five::App().m_input) {
@@ -182,7 +167,7 @@ TEST(Dialogs, TypedRowsStoreParseShowAndOpenTheirPads) {
             });
             ASSERT_EQ(result, IDOK);
             for (const TypedRow& r : dc.rows) {
-                const SubCondition* item = Item(c, r.item);
+                const SubCondition* item = StoredItem(c, r.item);
                 ASSERT_NE(item, nullptr) << "item " << r.item;
                 EXPECT_STREQ(reinterpret_cast<const char*>(item->data), r.text);
                 EXPECT_GT(item->extraLength, 0u) << "parsed when accepted";
@@ -252,13 +237,13 @@ TEST(Dialogs, ChoiceRowsStoreMapsAndShowThemAgain) {
         d.Click(IDOK);
     });
     ASSERT_EQ(result, IDOK);
-    const SubCondition* parity = Item(span, 1);
+    const SubCondition* parity = StoredItem(span, 1);
     ASSERT_NE(parity, nullptr);
     EXPECT_EQ(std::vector<int>(parity->data, parity->data + parity->dataLength), (std::vector<int>{0, 1}));
     EXPECT_EQ(parity->flags & COND_KEEP, COND_KEEP) << "the class pairs are always kept";
     CString text;
     EXPECT_STREQ(*span->Describe(&text, 1), "偶");
-    const SubCondition* zone = Item(span, 5);
+    const SubCondition* zone = StoredItem(span, 5);
     ASSERT_NE(zone, nullptr);
     EXPECT_EQ(std::vector<int>(zone->data, zone->data + zone->dataLength), (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(zone->flags & COND_KEEP, 0);
@@ -280,7 +265,7 @@ TEST(Dialogs, ChoiceRowsStoreMapsAndShowThemAgain) {
         d.Click(IDOK);
     });
     ASSERT_EQ(result, IDOK);
-    const SubCondition* runs = Item(odd, 3);
+    const SubCondition* runs = StoredItem(odd, 3);
     ASSERT_NE(runs, nullptr);
     EXPECT_EQ(std::vector<int>(runs->data, runs->data + runs->dataLength), (std::vector<int>{0, 1, 1, 0}));
     EXPECT_STREQ(*odd->Describe(&text, 3), "偶连,奇连");

@@ -1,7 +1,7 @@
 #include "conditions/five/CntP5Sum.h"
 #include "conditions/five/CntP5SumDlg.h"
 #include "conditions/five/FiveSiftApp.h"
-#include "conditions/five/tests/FiveTestSupport.h"
+#include "conditions/five/tests/DialogSupport.h"
 #include "interfaces/Messages.h"
 #include "platform/Controls.h"
 #include "testing/DialogDriver.h"
@@ -10,16 +10,6 @@
 
 namespace fivetest {
 namespace {
-
-int EditSum(ICondition* c, std::function<void(CCntP5SumDlg*, DialogDriver&)> script) {
-    DialogDriver::OnNextModal([script](CDialog* d) {
-        DialogDriver driver(d);
-        script(static_cast<CCntP5SumDlg*>(d), driver);
-        if (d->GetModalResult() == -1)
-            d->EndDialog(IDABORT);
-    });
-    return c->Edit();
-}
 
 void SelectScheme(CWnd* page, int index) {
     auto* tab = static_cast<CTabCtrl*>(page->GetDlgItem(CCntP5SumPage::IDC_SCHEME_TAB));
@@ -31,21 +21,13 @@ void SelectScheme(CWnd* page, int index) {
     page->SendMessage(WM_NOTIFY, CCntP5SumPage::IDC_SCHEME_TAB, reinterpret_cast<LPARAM>(&hdr));
 }
 
-const SubCondition* Item(ICondition* c, int id) {
-    ConditionRecord* r = c->GetHeader();
-    for (int i = 0; i < r->header.subCount; ++i)
-        if (r->items[i].id == id)
-            return &r->items[i];
-    return nullptr;
-}
-
 TEST(SumDlg, SchemesRowsAndPads) {
     PromptAnswerer prompts;
     auto c = Make<CCntP5Sum>();
     doubles::InputDouble pad;
     IInput* saved = five::App().m_input;
     five::App().m_input = &pad;
-    int result = EditSum(c.get(), [&](CCntP5SumDlg* dlg, DialogDriver& d) {
+    int result = EditAs<CCntP5SumDlg>(c.get(), [&](CCntP5SumDlg* dlg, DialogDriver& d) {
         CString caption;
         dlg->GetWindowText(caption);
         EXPECT_STREQ(caption, "和值条件设置");
@@ -86,20 +68,20 @@ TEST(SumDlg, SchemesRowsAndPads) {
         d.Click(IDOK);
     });
     ASSERT_EQ(result, IDOK);
-    const SubCondition* zone = Item(c.get(), 5);
+    const SubCondition* zone = StoredItem(c.get(), 5);
     ASSERT_NE(zone, nullptr);
     EXPECT_EQ(std::vector<int>(zone->data, zone->data + zone->dataLength),
               (std::vector<int>{1, 1, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0}));
-    ASSERT_NE(Item(c.get(), 11), nullptr);
-    EXPECT_EQ(Item(c.get(), 11)->extraLength, 100u);
-    ASSERT_NE(Item(c.get(), 259), nullptr);
-    EXPECT_EQ(std::vector<int>(Item(c.get(), 259)->data, Item(c.get(), 259)->data + 2),
+    ASSERT_NE(StoredItem(c.get(), 11), nullptr);
+    EXPECT_EQ(StoredItem(c.get(), 11)->extraLength, 100u);
+    ASSERT_NE(StoredItem(c.get(), 259), nullptr);
+    EXPECT_EQ(std::vector<int>(StoredItem(c.get(), 259)->data, StoredItem(c.get(), 259)->data + 2),
               (std::vector<int>{0, 1}));
-    ASSERT_NE(Item(c.get(), 263), nullptr);
-    EXPECT_EQ(Item(c.get(), 263)->flags & COND_KEEP, 0);
+    ASSERT_NE(StoredItem(c.get(), 263), nullptr);
+    EXPECT_EQ(StoredItem(c.get(), 263)->flags & COND_KEEP, 0);
 
     // Reopened: the first scheme tab, the 5-zone record behind its tab, the pair as stored.
-    result = EditSum(c.get(), [&](CCntP5SumDlg* dlg, DialogDriver& d) {
+    result = EditAs<CCntP5SumDlg>(c.get(), [&](CCntP5SumDlg* dlg, DialogDriver& d) {
         CConditionPage* values = dlg->Page(0);
         EXPECT_FALSE(values->IsDlgButtonChecked(CCntP5SumPage::IDC_SCHEME)) << "3 zones shown first";
         SelectScheme(values, 2);
@@ -120,7 +102,7 @@ TEST(SumDlg, SchemesRowsAndPads) {
     Host().SetN(2);
     auto two = Make<CCntP5Sum>();
     five::App().m_input = &pad;
-    EditSum(two.get(), [&](CCntP5SumDlg* dlg, DialogDriver& d) {
+    EditAs<CCntP5SumDlg>(two.get(), [&](CCntP5SumDlg* dlg, DialogDriver& d) {
         CConditionPage* values = dlg->Page(0);
         const uint32_t first = Host().parse.GetSumZone(3, 1);
         EXPECT_LE(int(first >> 16), 18);
