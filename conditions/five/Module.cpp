@@ -6,6 +6,8 @@
 #include "conditions/five/CntP5Bit.h"
 #include "conditions/five/CntP5Dzx.h"
 #include "conditions/five/CntP5OddEven.h"
+#include "conditions/five/CntP5PlaceDiff.h"
+#include "conditions/five/CntP5PlaceSum.h"
 #include "conditions/five/CntP5PrimeHe.h"
 #include "conditions/five/CntP5Shape.h"
 #include "conditions/five/CntP5Span.h"
@@ -18,9 +20,8 @@ namespace {
 using toolkit::MakeFactoryEntry;
 
 // The served keys, in type-id order. Not served until their classes are built, and so refused:
-// ICntP5Gall, ICntP5CodeGroup, ICntP5Distance, ICntP5Spj,
-// ICntP5Lgc, ICntP5Fgz, ICntP5Cxt, ICntP5Rwl, ICntP5SinSkip, ICntP5GroSkip, ICntP5PlaceSum,
-// ICntP5PlaceDiff, ICntP5Remainder, ICntP5Especial, ICntP5Media,
+// ICntP5Gall, ICntP5CodeGroup, ICntP5Distance, ICntP5Spj, ICntP5Lgc, ICntP5Fgz, ICntP5Cxt,
+// ICntP5Rwl, ICntP5SinSkip, ICntP5GroSkip, ICntP5Remainder, ICntP5Especial, ICntP5Media,
 // ICntP5Editor, ICntP5Nexus and ICntP5Number.
 const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Shape, ICondition>("ICntP5Shape"),
@@ -32,6 +33,8 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Sum, ICondition>("ICntP5Sum"),
     MakeFactoryEntry<CCntP5Span, ICondition>("ICntP5Span"),
     MakeFactoryEntry<CCntP5012, ICondition>("ICntP5012"),
+    MakeFactoryEntry<CCntP5PlaceSum, ICondition>("ICntP5PlaceSum"),
+    MakeFactoryEntry<CCntP5PlaceDiff, ICondition>("ICntP5PlaceDiff"),
     MakeFactoryEntry<CCntP5Arrange, ICondition>("ICntP5Arrange"),
     MakeFactoryEntry<CCntP5Ac, ICondition>("ICntP5Ac"),
 };

@@ -66,11 +66,11 @@ const std::set<std::string> kPendingClasses = {
     "TriSift2.dll ICnt3DEditor",    "TriSift2.dll ICnt3DEspecial", "TriSift2.dll ICnt3DMedia",
     "TriSift2.dll ICnt3DPlaceDiff", "TriSift2.dll ICnt3DPlaceSum", "TriSift2.dll ICnt3DPProduct",
     "TriSift2.dll ICnt3DPPSum",     "TriSift2.dll ICnt3DProduct",  "TriSift2.dll ICnt3DRemainder",
-    "TriSift2.dll ICnt3DRPPSum",    "TriSift2.dll ICnt3DSpace",    "FiveSift.dll ICntP5CodeGroup", "FiveSift.dll ICntP5Cxt",      "FiveSift.dll ICntP5Distance",
-    "FiveSift.dll ICntP5Editor",    "FiveSift.dll ICntP5Especial", "FiveSift.dll ICntP5Fgz",
-    "FiveSift.dll ICntP5Gall",      "FiveSift.dll ICntP5GroSkip",  "FiveSift.dll ICntP5Lgc",
-    "FiveSift.dll ICntP5Media",     "FiveSift.dll ICntP5Nexus",    "FiveSift.dll ICntP5Number",
-    "FiveSift.dll ICntP5PlaceDiff", "FiveSift.dll ICntP5PlaceSum", "FiveSift.dll ICntP5Remainder",
+    "TriSift2.dll ICnt3DRPPSum",    "TriSift2.dll ICnt3DSpace",    "FiveSift.dll ICntP5CodeGroup",
+    "FiveSift.dll ICntP5Cxt",       "FiveSift.dll ICntP5Distance", "FiveSift.dll ICntP5Editor",
+    "FiveSift.dll ICntP5Especial",  "FiveSift.dll ICntP5Fgz",      "FiveSift.dll ICntP5Gall",
+    "FiveSift.dll ICntP5GroSkip",   "FiveSift.dll ICntP5Lgc",      "FiveSift.dll ICntP5Media",
+    "FiveSift.dll ICntP5Nexus",     "FiveSift.dll ICntP5Number",   "FiveSift.dll ICntP5Remainder",
     "FiveSift.dll ICntP5Rwl",       "FiveSift.dll ICntP5SinSkip",  "FiveSift.dll ICntP5Spj",
 };
 
