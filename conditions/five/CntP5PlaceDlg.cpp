@@ -1,5 +1,6 @@
 #include "conditions/five/CntP5PlaceDlg.h"
 #include "conditions/five/FiveSiftApp.h"
+#include "conditions/five/ListRows.h"
 #include "interfaces/IInput.h"
 #include "interfaces/IZovPubFunc.h"
 #include "interfaces/Messages.h"
@@ -228,14 +229,7 @@ LRESULT CPlaceItemDlg::OnListNotify(int code, LPARAM lParam) {
         auto* list = reinterpret_cast<CBaseListCtrl*>(lParam);
         static const char* const titles[7] = {"序号", "", "名称", "位置", "条件", "保留", "容错"};
         static const int widths[7] = {38, 25, 50, 90, 140, 40, 40};
-        static const BYTE sorts[7] = {CBaseListCtrl::SORT_NONE, CBaseListCtrl::SORT_CHECK,
-                                      CBaseListCtrl::SORT_TEXT, CBaseListCtrl::SORT_TEXT,
-                                      CBaseListCtrl::SORT_TEXT, CBaseListCtrl::SORT_CHECK,
-                                      CBaseListCtrl::SORT_CHECK};
-        for (int c = 0; c < 7; ++c) {
-            list->InsertColumn(c, titles[c], LVCFMT_LEFT, widths[c]);
-            list->SetSortType(c, sorts[c]);
-        }
+        five::ListColumns(list, titles, widths);
         return 1;
     }
     case LISTFLT_FILLROW: {
@@ -244,23 +238,7 @@ LRESULT CPlaceItemDlg::OnListNotify(int code, LPARAM lParam) {
         if (!row)
             return 0;
         const PlaceItemRecord& rec = row->m_record;
-        char text[32];
-        std::snprintf(text, sizeof text, "%d", r->row + 1);
-        r->list->SetItemText(r->row, 0, text);
-        r->list->SetCheck(r->row, 1, rec.enabled ? TRUE : FALSE);
-        if (r->list->GetItemText(r->row, 2).IsEmpty()) {
-            // The first number from the row's own upwards that no other row uses.
-            std::set<std::string> taken;
-            for (int i = 0; i < r->list->GetItemCount(); ++i)
-                if (i != r->row)
-                    taken.insert(std::string(r->list->GetItemText(i, 2)));
-            for (int k = r->row + 1;; ++k) {
-                std::snprintf(text, sizeof text, m_namePattern, k);
-                if (!taken.count(text))
-                    break;
-            }
-            r->list->SetItemText(r->row, 2, text);
-        }
+        five::FillRowHead(r->list, r->row, rec.enabled != 0, m_namePattern);
         r->list->SetItemText(r->row, 3, row->ToText(m_op));
         r->list->SetItemText(r->row, 4, row->GetConditionText(m_op));
         r->list->SetCheck(r->row, 5, rec.keep ? TRUE : FALSE, IsClassPair(rec.kind) ? FALSE : TRUE);

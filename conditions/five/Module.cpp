@@ -4,6 +4,7 @@
 #include "conditions/five/CntP5Arrange.h"
 #include "conditions/five/CntP5BigSmall.h"
 #include "conditions/five/CntP5Bit.h"
+#include "conditions/five/CntP5Distance.h"
 #include "conditions/five/CntP5Dzx.h"
 #include "conditions/five/CntP5OddEven.h"
 #include "conditions/five/CntP5PlaceDiff.h"
@@ -20,7 +21,7 @@ namespace {
 using toolkit::MakeFactoryEntry;
 
 // The served keys, in type-id order. Not served until their classes are built, and so refused:
-// ICntP5Gall, ICntP5CodeGroup, ICntP5Distance, ICntP5Spj, ICntP5Lgc, ICntP5Fgz, ICntP5Cxt,
+// ICntP5Gall, ICntP5CodeGroup, ICntP5Spj, ICntP5Lgc, ICntP5Fgz, ICntP5Cxt,
 // ICntP5Rwl, ICntP5SinSkip, ICntP5GroSkip, ICntP5Remainder, ICntP5Especial, ICntP5Media,
 // ICntP5Editor, ICntP5Nexus and ICntP5Number.
 const toolkit::FactoryEntry kEntries[] = {
@@ -30,6 +31,7 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5BigSmall, ICondition>("ICntP5BigSmall"),
     MakeFactoryEntry<CCntP5Dzx, ICondition>("ICntP5Dzx"),
     MakeFactoryEntry<CCntP5PrimeHe, ICondition>("ICntP5PrimeHe"),
+    MakeFactoryEntry<CCntP5Distance, ICondition>("ICntP5Distance"),
     MakeFactoryEntry<CCntP5Sum, ICondition>("ICntP5Sum"),
     MakeFactoryEntry<CCntP5Span, ICondition>("ICntP5Span"),
     MakeFactoryEntry<CCntP5012, ICondition>("ICntP5012"),
