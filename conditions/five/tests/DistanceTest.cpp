@@ -12,22 +12,8 @@ struct Distance : ::testing::Test {
     }
 };
 
-void AddRecord(CBaseCondition* c, int id, const void* record, size_t size, bool keep = true) {
-    ConditionRecord* r = c->GetHeader();
-    const int n = r->header.subCount;
-    auto* items = static_cast<SubCondition*>(ZovAlloc(sizeof(SubCondition) * size_t(n + 1)));
-    if (n)
-        std::memcpy(items, r->items, sizeof(SubCondition) * size_t(n));
-    items[n] = SubCondition{};
-    items[n].id = WORD(id);
-    items[n].flags = BYTE(COND_ENABLED | (keep ? COND_KEEP : 0));
-    items[n].format = 1;
-    items[n].data = static_cast<BYTE*>(ZovAlloc(size));
-    std::memcpy(items[n].data, record, size);
-    items[n].dataLength = DWORD(size);
-    ZovFree(r->items);
-    r->items = items;
-    r->header.subCount = BYTE(n + 1);
+void AddRecord(CBaseCondition* c, int id, const void* record, size_t size) {
+    AddRecordItem(c, id, record, size);
 }
 DistanceBitRecord Bit(int position, std::initializer_list<int> distances) {
     DistanceBitRecord r{};

@@ -223,6 +223,26 @@ inline std::vector<std::array<BYTE, 8>> PublishedPl5() {
     return draws;
 }
 
+// Appends an item of id with a fixed record as the dialogs store list rows: one item each,
+// where AddSubCondition would reuse the first of its id.
+inline void AddRecordItem(CBaseCondition* c, int id, const void* record, size_t size, bool keep = true) {
+    ConditionRecord* r = c->GetHeader();
+    const int n = r->header.subCount;
+    auto* items = static_cast<SubCondition*>(ZovAlloc(sizeof(SubCondition) * size_t(n + 1)));
+    if (n)
+        std::memcpy(items, r->items, sizeof(SubCondition) * size_t(n));
+    items[n] = SubCondition{};
+    items[n].id = WORD(id);
+    items[n].flags = BYTE(COND_ENABLED | (keep ? COND_KEEP : 0));
+    items[n].format = 1;
+    items[n].data = static_cast<BYTE*>(ZovAlloc(size));
+    std::memcpy(items[n].data, record, size);
+    items[n].dataLength = DWORD(size);
+    ZovFree(r->items);
+    r->items = items;
+    r->header.subCount = BYTE(n + 1);
+}
+
 // The draw history of the double: each draw's first n digits.
 inline void UseDraws(const std::vector<std::array<BYTE, 8>>& draws, int n) {
     Host().draws.m_records.clear();

@@ -35,22 +35,7 @@ PlaceItemRecord Classes(PlaceItemRecord r, int a, int b, int c0 = 0, int c1 = 0,
 // Appends a row as the dialog stores it: an item of id 1 of its own.
 void AddRow(CBaseCondition* c, PlaceItemRecord r, bool keep = true) {
     r.keep = keep ? 1 : 0;
-    ConditionRecord* record = c->GetHeader();
-    const int n = record->header.subCount;
-    auto* items = static_cast<SubCondition*>(ZovAlloc(sizeof(SubCondition) * size_t(n + 1)));
-    if (n)
-        std::memcpy(items, record->items, sizeof(SubCondition) * size_t(n));
-    SubCondition& item = items[n];
-    item = SubCondition{};
-    item.id = 1;
-    item.flags = BYTE(COND_ENABLED | (keep || (r.kind >= 3 && r.kind <= 5) ? COND_KEEP : 0));
-    item.format = 1;
-    item.data = static_cast<BYTE*>(ZovAlloc(sizeof r));
-    std::memcpy(item.data, &r, sizeof r);
-    item.dataLength = sizeof r;
-    ZovFree(record->items);
-    record->items = items;
-    record->header.subCount = BYTE(n + 1);
+    AddRecordItem(c, 1, &r, sizeof r, keep || (r.kind >= 3 && r.kind <= 5));
 }
 
 TEST_F(Place, TextsOfRows) {
