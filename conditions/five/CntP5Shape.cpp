@@ -45,18 +45,20 @@ int CCntP5Shape::RunType(int a, int b, int n) {
     return d == 0 ? 0 : d == 1 ? 3 : d == 2 ? (a % 2 ? 1 : 2) : 4;
 }
 
-void CCntP5Shape::Measure(const BYTE* digits, int n, const bool* previous, int values[12]) {
-    int count[10] = {};
-    for (int p = 0; p < n; ++p)
-        ++count[digits[p] % 10];
-    values[1] = values[2] = values[3] = 0;
-    for (int c : count) {
-        values[3] += c > 0;
-        values[1] += c >= 2 ? c : 0;
-        values[2] += c >= 2;
+void CCntP5Shape::Measure(const BYTE* digits, int n, const bool* previous, int values[12], unsigned need) {
+    if (need & 0xEu) {
+        int count[10] = {};
+        for (int p = 0; p < n; ++p)
+            ++count[digits[p] % 10];
+        values[1] = values[2] = values[3] = 0;
+        for (int c : count) {
+            values[3] += c > 0;
+            values[1] += c >= 2 ? c : 0;
+            values[2] += c >= 2;
+        }
     }
     // Runs: maximal chains of steps +1 (ascending) or -1 (descending) in position order.
-    for (int dir = 0; dir < 2; ++dir) {
+    for (int dir = 0; dir < 2 && (need & 0xF0u); ++dir) {
         int steps = 0, runs = 0;
         bool inRun = false;
         for (int p = 1; p < n; ++p) {
@@ -68,7 +70,8 @@ void CCntP5Shape::Measure(const BYTE* digits, int n, const bool* previous, int v
         values[4 + 2 * dir] = steps + runs;
         values[5 + 2 * dir] = runs;
     }
-    if (previous) {
+    if (!(need & 0x700u)) {
+    } else if (previous) {
         int up = 0, down = 0;
         for (int p = 0; p < n; ++p) {
             up += previous[(digits[p] + 1) % 10];
@@ -80,7 +83,8 @@ void CCntP5Shape::Measure(const BYTE* digits, int n, const bool* previous, int v
     } else {
         values[8] = values[9] = values[10] = COND_NO_VALUE;
     }
-    values[11] = n >= 2 ? RunType(digits[0], digits[1], n) : 4;
+    if (need & 0x800u)
+        values[11] = n >= 2 ? RunType(digits[0], digits[1], n) : 4;
 }
 
 int CCntP5Shape::Hit(const SubCondition* item, int value) {
@@ -202,13 +206,17 @@ void CCntP5Shape::PrepareRun() {
     m_n = five::NumberCount();
     m_previousFor = -1;
     PreviousForTest();
+    m_need = 0;
+    for (const Prepared& p : m_prepared)
+        if (Served(p.item->id))
+            m_need |= 1u << p.item->id;
 }
 
 int CCntP5Shape::TestAllSubs() {
     if (!m_numbers || m_previousFor != m_drawCount)
         return -1;
-    int values[12];
-    Measure(m_numbers, m_n, m_hasPrevious ? m_previous : nullptr, values);
+    int values[12] = {};
+    Measure(m_numbers, m_n, m_hasPrevious ? m_previous : nullptr, values, m_need);
     return JudgeEach([&](size_t i) {
         const SubCondition* item = m_prepared[i].item;
         return Served(item->id) ? Hit(item, values[item->id]) : 0;

@@ -22,7 +22,8 @@ public:
 
     // The values of items 1-11 (index id) of a ticket of n digits; slants against the previous
     // draw's digit marks (null: none, the slant values COND_NO_VALUE).
-    static void Measure(const BYTE* digits, int n, const bool* previous, int values[12]);
+    // need: bit id set for the values wanted (the others are left as they are).
+    static void Measure(const BYTE* digits, int n, const bool* previous, int values[12], unsigned need = ~0u);
     // The run type of digits a, b.
     static int RunType(int a, int b, int n);
 
@@ -41,4 +42,5 @@ private:
     bool m_previous[10] = {};
     bool m_hasPrevious = false;
     int m_previousFor = -1;
+    unsigned m_need = 0; // the items of the run, bit id
 };
