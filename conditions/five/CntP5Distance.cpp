@@ -159,7 +159,7 @@ int CCntP5Distance::Hit(const SubCondition* item, const Measure& m, const CDista
         if (!bit || !bit->m_loaded)
             return 0;
         const int p = bit->m_record.position;
-        return p >= 0 && p < m.n && bit->m_record.flags[m.d[p]] != 0 ? 1 : 0;
+        return p >= 0 && p < m.n && m.d[p] <= 9 && bit->m_record.flags[m.d[p]] != 0 ? 1 : 0;
     }
     if (id == 0x202) {
         if (!m_any || !m_any->m_loaded)
@@ -169,7 +169,7 @@ int CCntP5Distance::Hit(const SubCondition* item, const Measure& m, const CDista
         std::memcpy(flags, r.flags, sizeof flags);
         int c = 0;
         for (int i = 0; i < m.n; ++i)
-            if (flags[m.d[i]]) {
+            if (m.d[i] <= 9 && flags[m.d[i]]) {
                 ++c;
                 if (r.countOnce)
                     flags[m.d[i]] = 0;
@@ -209,6 +209,11 @@ bool CCntP5Distance::PreviousDigits(int index, BYTE out[8]) const {
     if (!draw || !draw->GetNumbers())
         return false;
     std::memcpy(out, draw->GetNumbers(), 8);
+    // A draw with a position not drawn (above 9) gives no distances.
+    const int n = five::NumberCount();
+    for (int i = 0; i < n && i < 8; ++i)
+        if (out[i] > 9)
+            return false;
     return true;
 }
 
