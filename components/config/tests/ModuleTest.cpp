@@ -60,18 +60,14 @@ TEST(ModuleTest, ServesIConfigByItsKey) {
 // refused until the class is built. A served key left on this list fails, so the list shrinks
 // as the classes land.
 const std::set<std::string> kPendingClasses = {
-    "TriSift.dll ICnt3DCodeGroup",  "TriSift.dll ICnt3DGSkip",      "TriSift.dll ICnt3DGall",
-    "TriSift.dll ICnt3DGenre",      "TriSift.dll ICnt3DGroCom",     "TriSift.dll ICnt3DSSkip",
-    "TriSift.dll ICnt3DShape",      "TriSift.dll ICnt3DSinCom",     "TriSift.dll ICnt3DSuperD",
-    "TriSift2.dll ICnt3DEditor",    "TriSift2.dll ICnt3DEspecial",  "TriSift2.dll ICnt3DMedia",
-    "TriSift2.dll ICnt3DPlaceDiff", "TriSift2.dll ICnt3DPlaceSum",  "TriSift2.dll ICnt3DPProduct",
-    "TriSift2.dll ICnt3DPPSum",     "TriSift2.dll ICnt3DProduct",   "TriSift2.dll ICnt3DRemainder",
-    "TriSift2.dll ICnt3DRPPSum",    "TriSift2.dll ICnt3DSpace",     "FiveSift.dll ICntP5CodeGroup",
-    "FiveSift.dll ICntP5Cxt",       "FiveSift.dll ICntP5Editor",    "FiveSift.dll ICntP5Especial",
-    "FiveSift.dll ICntP5Fgz",       "FiveSift.dll ICntP5Gall",      "FiveSift.dll ICntP5GroSkip",
-    "FiveSift.dll ICntP5Lgc",       "FiveSift.dll ICntP5Media",     "FiveSift.dll ICntP5Nexus",
-    "FiveSift.dll ICntP5Number",    "FiveSift.dll ICntP5Remainder", "FiveSift.dll ICntP5Rwl",
-    "FiveSift.dll ICntP5SinSkip",   "FiveSift.dll ICntP5Spj",
+    "TriSift.dll ICnt3DCodeGroup",  "TriSift.dll ICnt3DGSkip",    "TriSift.dll ICnt3DGall",
+    "TriSift.dll ICnt3DGenre",      "TriSift.dll ICnt3DGroCom",   "TriSift.dll ICnt3DSSkip",
+    "TriSift.dll ICnt3DShape",      "TriSift.dll ICnt3DSinCom",   "TriSift.dll ICnt3DSuperD",
+    "FiveSift.dll ICntP5CodeGroup", "FiveSift.dll ICntP5Cxt",     "FiveSift.dll ICntP5Editor",
+    "FiveSift.dll ICntP5Especial",  "FiveSift.dll ICntP5Fgz",     "FiveSift.dll ICntP5Gall",
+    "FiveSift.dll ICntP5GroSkip",   "FiveSift.dll ICntP5Lgc",     "FiveSift.dll ICntP5Media",
+    "FiveSift.dll ICntP5Nexus",     "FiveSift.dll ICntP5Number",  "FiveSift.dll ICntP5Remainder",
+    "FiveSift.dll ICntP5Rwl",       "FiveSift.dll ICntP5SinSkip", "FiveSift.dll ICntP5Spj",
 };
 
 // Each catalogue key must name an interface its module's key table serves. Only modules that

@@ -58,14 +58,71 @@ void Add(uint32_t id, const std::string& title, std::vector<Column> columns) {
 }
 
 // The seven views of a series: value, odd/even, big/small, zone, residue, prime, change.
-void Series7(uint32_t first, const std::string& name, bool zone3) {
+void Series7(uint32_t first, const std::string& name, bool zone3, int views = 7) {
     Add(first, name, Numbers(0, 9));
     Add(first + 1, name + "奇偶", TwoClasses("奇", "偶"));
     Add(first + 2, name + "大小", TwoClasses("大", "小"));
     Add(first + 3, name + "大中小", Zones(zone3));
     Add(first + 4, name + "012路", Residues(zone3));
     Add(first + 5, name + "质合", TwoClasses("质", "合"));
-    Add(first + 6, name + "振幅", Numbers(0, 9));
+    if (views > 6)
+        Add(first + 6, name + "振幅", Numbers(0, 9));
+}
+
+std::vector<Column> Named(std::initializer_list<const char*> names, int16_t width = 28) {
+    std::vector<Column> c;
+    for (const char* n : names)
+        c.push_back({n, std::string(n).substr(0, 2), width});
+    return c;
+}
+
+void DerivedLayouts() {
+    Add(5000, "形态", Named({"同", "升", "降", "凸", "凹"}));
+    Add(5001, "细分形态", Numbers(0, 12));
+    Add(5002, "细分形态分类", Numbers(0, 12));
+    Add(5100, "AC值", Numbers(0, 4, 24, -1));
+    Add(5200, "号码类型", Named({"豹子", "对子", "顺子", "半顺", "杂六"}, 34));
+    Add(5210, "类型细分", Numbers(0, 7));
+    Add(5300, "等差",
+        {{"非", "非", 28}, {"0", "0", 24}, {"1", "1", 24}, {"2", "2", 24}, {"3", "3", 24}, {"4", "4", 24}});
+    Add(5400, "单选间距", Numbers(0, 15, 20, 3));
+    Add(5401, "单选间距百位", Numbers(0, 9));
+    Add(5402, "单选间距个位", Numbers(0, 9));
+    Add(5403, "单选间距百个", Numbers(0, 18, 20, -9));
+    Add(5404, "单选间距百十", Numbers(0, 9));
+    Add(5405, "单选间距个十", Numbers(0, 9));
+    Add(5409, "单选间距尾", Numbers(0, 9));
+    Add(5410, "组选间距", Numbers(0, 6, 24, 3));
+    Add(5411, "组选间距最小", Numbers(0, 9));
+    Add(5412, "组选间距最大", Numbers(0, 9));
+    Add(5413, "组选间距小大", Numbers(0, 9));
+    Add(5414, "组选间距小中", Numbers(0, 9));
+    Add(5415, "组选间距大中", Numbers(0, 9));
+    Series7(5420, "特码和一", false);
+    Series7(5430, "特码和二", false);
+    Series7(5440, "特码差一", false);
+    Series7(5450, "特码差二", false);
+    Series7(5520, "特码合差一", true);
+    Series7(5530, "特码合差二", true);
+    Series7(5540, "特码差和尾", true);
+    Series7(5550, "跨度尾", true);
+    Add(5460, "斜连值", Numbers(0, 6));
+    Add(5461, "左斜连", Numbers(0, 3));
+    Add(5462, "右斜连", Numbers(0, 3));
+    Add(5463, "斜连组合", Numbers(0, 15));
+    Add(5470, "位置积和", Numbers(0, 46, 14, 4));
+    Add(5471, "位置积和012路", Residues(true));
+    Series7(5473, "位置积合", false, 6);
+    Add(5480, "反位置积和", Numbers(0, 46, 14, 4));
+    Add(5481, "反位置积和012路", Residues(true));
+    Series7(5483, "反位置积合", true, 6);
+    Add(5500, "距离", Numbers(0, 17, 20, 2));
+    const std::vector<Column> yesNo = {{"", "", 6}, {"是", "是", 28}, {"", "", 6}, {"否", "否", 28}};
+    Add(5560, "合值为胆", yesNo);
+    Add(5561, "跨度为胆", yesNo);
+    Add(5562, "跨度等于合值", yesNo);
+    Add(5563, "胆合跨", Numbers(0, 3));
+    Add(5564, "胆合跨关系", Numbers(0, 5));
 }
 
 void TrendLayouts() {
@@ -144,6 +201,72 @@ void TrendLayouts() {
     Add(1543, "自定义组合", combos);
 }
 
+// Columns of the rules ratio9 (the three counts, all of the first state last) and pattern3.
+std::vector<Column> Ratio9() {
+    static const char* const kRatios[10] = {"3:0:0", "2:1:0", "2:0:1", "1:2:0", "1:1:1",
+                                            "1:0:2", "0:3:0", "0:2:1", "0:1:2", "0:0:3"};
+    std::vector<Column> c;
+    for (int k = 0; k < 10; ++k)
+        c.push_back({kRatios[k], std::to_string(k), 34});
+    return c;
+}
+std::vector<Column> Pattern3() {
+    std::vector<Column> c;
+    for (int v = 0; v < 27; ++v) {
+        const std::string text = std::to_string(v / 9) + std::to_string(v / 3 % 3) + std::to_string(v % 3);
+        c.push_back({text, text.substr(1), 24});
+    }
+    return c;
+}
+
+void OmissionLayouts() {
+    const struct {
+        uint32_t first;
+        const char* name;
+    } series[] = {{1200, "百位组选遗漏"}, {1210, "十位组选遗漏"}, {1220, "个位组选遗漏"},
+                  {1250, "百位单选遗漏"}, {1260, "十位单选遗漏"}, {1270, "个位单选遗漏"}};
+    for (const auto& s : series)
+        Series7(s.first, s.name, true);
+    for (uint32_t first : {1240u, 1290u}) {
+        const std::string name = first == 1240 ? "组选遗漏合值" : "单选遗漏合值";
+        Series7(first, name, true);
+        g_layouts[g_layouts.size() - 7].columns = Numbers(0, 29, 18); // the omission itself
+    }
+    Add(1230, "组选遗漏和值", Numbers(0, 23, 18));
+    Add(1231, "组选遗漏和值奇偶", TwoClasses("奇", "偶"));
+    Add(1234, "组选遗漏和值012路", Residues(true));
+    Add(1235, "组选遗漏和值分段", Numbers(0, 9));
+    Add(1280, "单选遗漏和值", Numbers(2, 57, 14));
+    Add(1281, "单选遗漏和值奇偶", TwoClasses("奇", "偶"));
+    Add(1284, "单选遗漏和值012路", Residues(true));
+    Add(1285, "单选遗漏和值分段", Numbers(0, 9));
+}
+
+// The three-state relations with the history: 2400 + 100 k + view for the five kinds.
+const char* const kStateNames[5][3] = {
+    {"邻", "孤", "传"}, {"复", "隔", "中"}, {"热", "温", "冷"}, {"重", "斜", "跳"}, {"升", "平", "降"}};
+const char* const kKindNames[5] = {"邻孤传", "复隔中", "热温冷", "重斜跳", "升平降"};
+
+void RelationLayouts() {
+    for (int k = 1; k <= 5; ++k) {
+        const uint32_t b = uint32_t(2400 + 100 * k);
+        const std::string kind = kKindNames[k - 1];
+        for (int state = 0; state < 3; ++state)
+            Add(b + 1 + uint32_t(state), kind + "-" + kStateNames[k - 1][state] + "码个数",
+                Numbers(0, 3, 28));
+        Add(b + 4, kind + "组选比", Ratio9());
+        static const char* const kPlaces[3] = {"百位", "十位", "个位"};
+        for (int p = 0; p < 3; ++p) {
+            std::vector<Column> states;
+            for (int state = 0; state < 3; ++state)
+                states.push_back({kStateNames[k - 1][state], kStateNames[k - 1][state], 28});
+            Add(b + 5 + uint32_t(p), kind + kPlaces[p], states);
+        }
+        Add(b + 8, kind + "单选形态", Pattern3());
+        Add(b + 9, kind + "组选形态", Numbers(0, 9, 24));
+    }
+}
+
 void Distribution(uint32_t id, const std::string& title, std::vector<Column> columns) {
     g_layouts.push_back({id, title, std::move(columns), 3});
 }
@@ -164,6 +287,58 @@ void DistributionLayouts() {
             pairs.push_back({text, text, 22});
         }
     Distribution(1000020, "二码分布", pairs);
+    // The ten digits twice over, in the block order of each grid.
+    const struct {
+        uint32_t id;
+        const char* title;
+        const char* order;
+    } blocks[] = {{1000011, "偶奇分布", "0246813579"},
+                  {1000012, "奇偶分布", "1357902468"},
+                  {1000013, "整体分布", "0123456789"},
+                  {1000014, "大小分布", "5678901234"}};
+    for (const auto& b : blocks) {
+        std::vector<Column> c;
+        for (int k = 0; k < 20; ++k) {
+            const std::string d(1, b.order[k % 10]);
+            c.push_back({d, d, 20});
+        }
+        Distribution(b.id, b.title, c);
+    }
+    Distribution(1000006, "竖连分布", Numbers(0, 9, 24));
+    Distribution(1000007, "斜连分布", Numbers(0, 9, 24));
+    std::vector<Column> pairType = Numbers(0, 9, 22);
+    for (const char* t : {"个", "十", "百", "对"})
+        pairType.push_back({t, t, 22});
+    Distribution(1000030, "对子分布", pairType);
+    std::vector<Column> straights;
+    for (int k = 0; k < 10; ++k) {
+        const int first = k; // 012 ... 789, then 890 and 901
+        const std::string text =
+            std::to_string(first) + std::to_string((first + 1) % 10) + std::to_string((first + 2) % 10);
+        straights.push_back({text, text.substr(1), 26});
+    }
+    for (int o = 1; o <= 6; ++o)
+        straights.push_back({std::to_string(o), std::to_string(o), 20});
+    straights.push_back({"顺", "顺", 22});
+    Distribution(1000040, "顺子分布", straights);
+    std::vector<Column> halfStraights;
+    for (int j = 0; j < 10; ++j) {
+        const std::string text = std::to_string(j) + std::to_string((j + 1) % 10);
+        halfStraights.push_back({text, text, 22});
+    }
+    std::vector<Column> runs = halfStraights;
+    for (const char* t : {"个", "十", "百", "半"})
+        halfStraights.push_back({t, t, 22});
+    Distribution(1000045, "半顺分布", halfStraights);
+    for (const char* t : {"连", "无"})
+        runs.push_back({t, t, 22});
+    Distribution(1000050, "连码分布", runs);
+    std::vector<Column> apart;
+    for (const char* p : {"02", "24", "46", "68", "80", "13", "35", "57", "79", "91"})
+        apart.push_back({p, p, 22});
+    for (const char* t : {"偶", "奇", "隔", "无"})
+        apart.push_back({t, t, 22});
+    Distribution(1000055, "隔码分布", apart);
     // The same pairs by the tail of their sum, and by their difference.
     for (uint32_t id : {1000021u, 1000022u}) {
         std::vector<Column> ordered;
@@ -215,7 +390,12 @@ std::vector<Chart> Charts() {
         {0x801, "自定义排列走势图", {1, 1500, 1501, 1502, 1503, 1504}},
         {0x810, "自定义组合走势图", {1, 1540, 1541, 1542, 1543}},
         {0x1000001, "0-9分布图", {1, 1000001}},
+        {0x1000010, "整体分布图", {1, 1000013}},
         {0x1000020, "二码常规分布图", {1, 1000020}},
+        {0x1000030, "类型形态分布图", {1, 1000030, 1000040, 1000045}},
+        {0x1000031, "连码分布图", {1, 1000050, 1000055, 1000006, 1000007}},
+        {0x1000040, "奇偶分布图", {1, 1000011, 1000012}},
+        {0x1000041, "大小分布图", {1, 1000014}},
         {0x1000021, "二码合分布图", {1, 1000021, 1000075, 1000076}},
         {0x1000022, "二码差分布图", {1, 1000022, 1000078, 1000079}},
     };
@@ -244,6 +424,50 @@ std::vector<Chart> Charts() {
             c.grids.push_back(b + k);
         charts.push_back(c);
     }
+    const struct {
+        uint32_t chart;
+        const char* title;
+        uint32_t first;
+        int views;
+    } omissions[] = {{0x501, "百位组选遗漏值走势图", 1200, 7}, {0x502, "十位组选遗漏值走势图", 1210, 7},
+                     {0x503, "个位组选遗漏值走势图", 1220, 7}, {0x505, "组选遗漏值合值走势图", 1240, 7},
+                     {0x511, "百位单选遗漏值走势图", 1250, 7}, {0x512, "十位单选遗漏值走势图", 1260, 7},
+                     {0x513, "个位单选遗漏值走势图", 1270, 7}, {0x515, "单选遗漏值合值走势图", 1290, 7}};
+    for (const auto& o : omissions) {
+        Chart c{o.chart, o.title, {1}};
+        for (int v = 0; v < o.views; ++v)
+            c.grids.push_back(o.first + uint32_t(v));
+        charts.push_back(c);
+    }
+    charts.push_back({0x504, "组选遗漏值和值走势图", {1, 1230, 1231, 1234, 1235}});
+    charts.push_back({0x514, "单选遗漏值和值走势图", {1, 1280, 1281, 1284, 1285}});
+    // Single charts show the positions' states and the pattern, group charts the counts, the
+    // ratio and the group form.
+    const struct {
+        uint32_t single, group;
+        int k;
+        const char* singleTitle;
+        const char* groupTitle;
+    } relations[] = {{0x406, 0x401, 1, "单选邻孤传走势图", "组选邻孤传走势图"},
+                     {0x407, 0x402, 2, "单选复隔中走势图", "组选复隔中走势图"},
+                     {0x408, 0x403, 3, "单选热温冷走势图", "组选热温冷走势图"},
+                     {0x40E, 0x40D, 4, "单选重斜跳走势图", "组选重斜跳走势图"}};
+    for (const auto& r : relations) {
+        const uint32_t b = uint32_t(2400 + 100 * r.k);
+        charts.push_back({r.single, r.singleTitle, {1, b + 5, b + 6, b + 7, b + 8}});
+        charts.push_back({r.group, r.groupTitle, {1, b + 1, b + 2, b + 3, b + 4, b + 9}});
+    }
+    charts.push_back({0x108, "升平降走势图", {1, 2905, 2906, 2907, 2901, 2902, 2903}});
+    charts.push_back({0x40C, "形态走势图", {1, 5000, 5001, 5002, 5200, 5210, 5100, 5300}});
+    charts.push_back({0x409, "单选间距走势图", {1, 5400, 5401, 5402, 5403, 5404, 5405, 5409}});
+    charts.push_back({0x40A, "组选间距走势图", {1, 5410, 5411, 5412, 5413, 5414, 5415}});
+    charts.push_back({0x40B, "斜连值走势图", {1, 5460, 5461, 5462, 5463, 5500}});
+    charts.push_back({0x40F, "胆合跨关系走势图", {1, 5560, 5561, 5562, 5563, 5564}});
+    charts.push_back({0x404, "特码和走势图", {1, 5420, 5430, 5440, 5450, 5520, 5530, 5540, 5550}});
+    charts.push_back({0x20D, "位置积和走势图", {1, 5470, 5471}});
+    charts.push_back({0x20E, "位置积合走势图", {1, 5473, 5474, 5475, 5476, 5477, 5478}});
+    charts.push_back({0x20F, "反位置积和走势图", {1, 5480, 5481}});
+    charts.push_back({0x210, "反位置积合走势图", {1, 5483, 5484, 5485, 5486, 5487, 5488}});
     const char* partitions[4] = {"自定义二分区走势图", "自定义三分区走势图", "自定义四分区走势图",
                                  "自定义五分区走势图"};
     for (int k = 2; k <= 5; ++k)
@@ -314,6 +538,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     TrendLayouts();
+    OmissionLayouts();
+    RelationLayouts();
+    DerivedLayouts();
     DistributionLayouts();
     const std::vector<Chart> charts = Charts();
     // Every grid a chart lists has its layout (the code table and the combination placeholders

@@ -277,4 +277,6 @@ TEST_F(ShippedChartFiles, EveryListedChartBuildsItsGrids) {
     SaveWindowPng(App().mainFrame, "trichart_shipped_hundreds_chart.png");
     ASSERT_TRUE(Select(0x1000020));
     SaveWindowPng(App().mainFrame, "trichart_shipped_pair_distribution.png");
+    ASSERT_TRUE(Select(0x401));
+    SaveWindowPng(App().mainFrame, "trichart_shipped_group_states.png");
 }
