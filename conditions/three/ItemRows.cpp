@@ -21,7 +21,7 @@ CItemRows::~CItemRows() = default;
 void CItemRows::Attach(CWnd* page) {
     m_page = page;
     auto skin = [&](UINT id, CWnd* made) {
-        std::unique_ptr<CWnd> control(made);  // a row without this control frees it again
+        std::unique_ptr<CWnd> control(made); // a row without this control frees it again
         if (!id || !page->GetDlgItem(int(id)))
             return;
         control->SubclassDlgItem(id, page);
@@ -157,11 +157,11 @@ bool CItemRows::Show(int item, BOOL enabled, BOOL keep, BOOL inTolerance, const 
     Check(r->check, enabled != 0);
     Check(r->tolerance, inTolerance != 0);
     if (r->kind == ItemRow::TWO_CLASS) {
-        // The two radios follow the data; keep is not shown.
-        if (data && dataLength >= 1 && data[0] == 1)
-            Check(r->values[0], true);
-        if (data && dataLength >= 2 && data[1] == 1)
-            Check(r->values[1], true);
+        // The two radios show the stored pair as it is; keep is not shown.
+        if (data && dataLength >= 2) {
+            Check(r->values[0], data[0] == 1);
+            Check(r->values[1], data[1] == 1);
+        }
         return true;
     }
     Check(r->exclude, !keep);
@@ -278,6 +278,8 @@ bool CItemRows::OpenInputPad(UINT id) const {
             pad->SetAutoSeparator(",", r.separatorWidth);
         } else {
             pad->Create(m_page->GetSafeHwnd(), edit, r.keyword, r.keySet);
+            if (r.keySetSeparator)
+                pad->SetAutoSeparator(nullptr, r.keySetSeparator);
         }
         pad->Show(SW_SHOW);
         return true;

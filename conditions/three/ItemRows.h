@@ -40,6 +40,8 @@ struct ItemRow {
     const char* selectionTitle = nullptr;
     int selectionSize = 128;
     static constexpr int kPatternKeys = -1;
+    // Rows with a key set: the pad's own separator after this many figures (0: none).
+    int keySetSeparator = 0;
     // Key set 0 with these keys and the separator "," after separatorWidth figures.
     const PadKey* padKeys = nullptr;
     int padKeyCount = 0;
