@@ -1,0 +1,7 @@
+#pragma once
+#include "toolkit/condition/BaseConditionDlg.h"
+
+class CCnt3DCodeGroupDlg : public CBaseConditionDlg {
+public:
+    CCnt3DCodeGroupDlg();
+};

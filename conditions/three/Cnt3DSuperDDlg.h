@@ -1,0 +1,7 @@
+#pragma once
+#include "toolkit/condition/BaseConditionDlg.h"
+
+class CCnt3DSuperDDlg : public CBaseConditionDlg {
+public:
+    CCnt3DSuperDDlg();
+};
