@@ -60,9 +60,6 @@ TEST(ModuleTest, ServesIConfigByItsKey) {
 // refused until the class is built. A served key left on this list fails, so the list shrinks
 // as the classes land.
 const std::set<std::string> kPendingClasses = {
-    "TriSift.dll ICnt3DCodeGroup", "TriSift.dll ICnt3DGSkip",    "TriSift.dll ICnt3DGall",
-    "TriSift.dll ICnt3DGenre",    "TriSift.dll ICnt3DGroCom",    "TriSift.dll ICnt3DSSkip",
-    "TriSift.dll ICnt3DShape",    "TriSift.dll ICnt3DSinCom",    "TriSift.dll ICnt3DSuperD",
     "TriSift2.dll ICnt3DEditor",  "TriSift2.dll ICnt3DEspecial", "TriSift2.dll ICnt3DMedia",
     "TriSift2.dll ICnt3DPlaceDiff", "TriSift2.dll ICnt3DPlaceSum", "TriSift2.dll ICnt3DPProduct",
     "TriSift2.dll ICnt3DPPSum",   "TriSift2.dll ICnt3DProduct",  "TriSift2.dll ICnt3DRemainder",
