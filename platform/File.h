@@ -136,6 +136,8 @@ private:
 #define FILE_ATTRIBUTE_NORMAL 0x00000080u
 
 PLATFORM_API DWORD GetFileAttributes(LPCTSTR path);
+// Is the path itself a symbolic link (whatever it points to, or a dangling one)?
+PLATFORM_API BOOL IsSymbolicLink(LPCTSTR path);
 // Only READONLY has an effect (the owner's write permission); the other bits are accepted.
 PLATFORM_API BOOL SetFileAttributes(LPCTSTR path, DWORD attributes);
 PLATFORM_API BOOL GetFileLastWriteTime(LPCTSTR path, FILETIME* lastWrite);
