@@ -466,7 +466,8 @@ void BM_TwentyConditions(benchmark::State& state) {
         CCnt3DSkip* skip = group ? static_cast<CCnt3DSkip*>(make(new CCnt3DGSkip, CCnt3DGSkip::FCID))
                                  : make(new CCnt3DSSkip, CCnt3DSSkip::FCID);
         Add(skip, 0x101, {1, 1}, {});
-        Add(skip, 0x503, {'*', 0}, ListOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+        Add(skip, 0x503, {'*', 0},
+            ListOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
     }
     auto* gall = make(new CCnt3DGall, CCnt3DGall::FCID);
     Add(gall, 0x401, {1, 1}, {});

@@ -9,16 +9,17 @@
 #include "interfaces/Messages.h"
 #include "platform/Controls.h"
 #include "toolkit/condition/ConditionModule.h"
+#include "toolkit/condition/GbkText.h"
 #include "toolkit/controls/BaseListCtrl.h"
 #include "toolkit/controls/Skin.h"
-#include "toolkit/condition/GbkText.h"
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-const tri::ListColumn kColumns[8] = {{"序号", 38, 0}, {"", 25, 4},       {"名称", 70, 1}, {"号码组", 95, 1},
-                                     {"出现个数", 60, 1}, {"算1个", 43, 4}, {"保留", 40, 4}, {"容错", 40, 4}};
+const tri::ListColumn kColumns[8] = {{"序号", 38, 0},   {"", 25, 4},         {"名称", 70, 1},
+                                     {"号码组", 95, 1}, {"出现个数", 60, 1}, {"算1个", 43, 4},
+                                     {"保留", 40, 4},   {"容错", 40, 4}};
 
 std::vector<DialogItem> Items() {
     using Dlg = CCnt3DCodeGroupDlg;
@@ -46,8 +47,8 @@ std::vector<DialogItem> Items() {
     };
     static const char* const counts[4] = {"0", "1", "2", "3"};
     for (int k = 0; k < 4; ++k)
-        items.push_back({CCnt3DCodeGroupDlg::kCountButtons[k], "Button", counts[k], short(196 + 22 * k), 38, 20, 20,
-                         BS_CHECKBOX | BS_PUSHLIKE | WS_TABSTOP});
+        items.push_back({CCnt3DCodeGroupDlg::kCountButtons[k], "Button", counts[k], short(196 + 22 * k), 38,
+                         20, 20, BS_CHECKBOX | BS_PUSHLIKE | WS_TABSTOP});
     return items;
 }
 
@@ -62,8 +63,9 @@ CString Flags(const BYTE* flags, int count) {
 } // namespace
 
 const DialogTemplate& CCnt3DCodeGroupDlg::Template() {
-    static const DialogTemplate tpl{IDD, "号码组条件设置", 0, 0, 320, 302,
-                                    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, "宋体", 9, Items()};
+    static const DialogTemplate tpl{
+        IDD, "号码组条件设置", 0, 0,      320, 302, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+        0,   "宋体",           9, Items()};
     return tpl;
 }
 
@@ -104,7 +106,8 @@ void CCnt3DCodeGroupDlg::ResetControls() {
         }
         m_tab.AddTab(0, "组合输入", nullptr);
         m_tab.AddTab(1, "单一输入", nullptr);
-        for (UINT id : {UINT(IDC_COMBO), 1140u, kCountButtons[0], kCountButtons[1], kCountButtons[2], kCountButtons[3]})
+        for (UINT id :
+             {UINT(IDC_COMBO), 1140u, kCountButtons[0], kCountButtons[1], kCountButtons[2], kCountButtons[3]})
             m_tab.AttachPage(0, GetDlgItem(int(id)));
         for (UINT id : {1138u, UINT(IDC_DIGITS), UINT(IDC_CHOOSE), 1139u, UINT(IDC_COUNTS)})
             m_tab.AttachPage(1, GetDlgItem(int(id)));
@@ -232,7 +235,8 @@ int CCnt3DCodeGroupDlg::BuildItems(CPtrArray* items, bool modify) {
             r.digits[d] = digitFlags.GetAt(d) ? 1 : 0;
         for (int c = 0; c < 10 && c < countFlags.GetSize(); ++c)
             r.counts[c] = countFlags.GetAt(c) ? 1 : 0;
-        std::snprintf(r.text, sizeof r.text, "%s=%s", Flags(r.digits, 10).GetString(), Flags(r.counts, 10).GetString());
+        std::snprintf(r.text, sizeof r.text, "%s=%s", Flags(r.digits, 10).GetString(),
+                      Flags(r.counts, 10).GetString());
         items->Add(item);
         ++built;
         if (modify)
@@ -365,7 +369,8 @@ void CCnt3DCodeGroupDlg::OpenPad(UINT id) {
     if (id == IDC_DIGITS) {
         pad->Create(GetSafeHwnd(), edit, "TRISIFT_CODEGROUP_CODE", 0x900);
     } else {
-        pad->Create(GetSafeHwnd(), edit, id == IDC_COUNTS ? "TRISIFT_CODEGROUP_NUM" : "TRISIFT_CODEGROUP_COMBO", 0);
+        pad->Create(GetSafeHwnd(), edit,
+                    id == IDC_COUNTS ? "TRISIFT_CODEGROUP_NUM" : "TRISIFT_CODEGROUP_COMBO", 0);
         static const char* const digits[10] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
         for (int d = 0; d < (id == IDC_COUNTS ? 4 : 10); ++d)
             pad->AddKey(digits[d], digits[d]);

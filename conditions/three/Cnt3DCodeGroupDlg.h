@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Gdi.h"
 #include "toolkit/condition/BaseConditionDlg.h"
 #include "toolkit/condition/ListFltWnd.h"
 #include "toolkit/controls/BaseButton.h"
@@ -7,7 +8,6 @@
 #include "toolkit/controls/BaseRadioButton.h"
 #include "toolkit/controls/BaseScrollEdit.h"
 #include "toolkit/controls/BaseTabCtrl.h"
-#include "platform/Gdi.h"
 
 // Settings dialog 7200 "号码组条件设置": groups typed on 组合输入 (lines "digits=counts") or
 // 单一输入 (digits and counts) become list rows, one CCodeGroupSubData each.

@@ -32,7 +32,9 @@ int CCnt3DCombination::Value(int id) {
     int classes[3] = {};
     for (int i = 0; i < 3; ++i) {
         const AttributeCode position = AttributeCode(PARSE_POS1 + unsigned(i));
-        classes[i] = id == 1 ? p->GetBigSmall(position) : id == 4 ? p->GetZone3(position) : p->GetPrime(position);
+        classes[i] = id == 1   ? p->GetBigSmall(position)
+                     : id == 4 ? p->GetZone3(position)
+                               : p->GetPrime(position);
     }
     switch (id) {
     case 1:

@@ -11,7 +11,7 @@ namespace {
 
 const char* const kBankers4[4] = {"（0）合胆同跨胆同", "（1）合胆同跨胆不同", "（2）合胆不同跨胆同",
                                   "（3）合胆不同跨胆不同"};
-const char* const kBankers6[6] = {"（0）合胆同跨胆同合跨同",   "（1）合胆同跨胆同合跨不同",
+const char* const kBankers6[6] = {"（0）合胆同跨胆同合跨同",     "（1）合胆同跨胆同合跨不同",
                                   "（2）合胆同跨胆不同合跨不同", "（3）合胆不同跨胆同合跨不同",
                                   "（4）合胆不同跨胆不同合跨同", "（5）合胆不同跨胆不同合跨不同"};
 
@@ -158,7 +158,8 @@ int CCnt3DGall::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL ke
     if (!item)
         return 0;
     if (IsMapKind(id)) {
-        int made = id <= 0x403 ? SetSubMap(item, values, 2, 0, TRUE) : SetSubMap(item, values, id == 0x404 ? 4 : 6, 0, FALSE);
+        int made = id <= 0x403 ? SetSubMap(item, values, 2, 0, TRUE)
+                               : SetSubMap(item, values, id == 0x404 ? 4 : 6, 0, FALSE);
         return KeepOrDrop(id, made && ParseSub(item));
     }
     auto* d = new CGallSubData;
@@ -218,8 +219,8 @@ int CCnt3DGall::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL ke
             have = 0;
             for (int n = 0; n < 1000; ++n) {
                 const char digits[3] = {char('0' + n / 100), char('0' + n / 10 % 10), char('0' + n % 10)};
-                if ((group[0] == '*' || group[0] == digits[0]) && (group[1] == '*' || group[1] == digits[1]) &&
-                    (group[2] == '*' || group[2] == digits[2]))
+                if ((group[0] == '*' || group[0] == digits[0]) &&
+                    (group[1] == '*' || group[1] == digits[1]) && (group[2] == '*' || group[2] == digits[2]))
                     r.map[n] = 1;
             }
         }

@@ -21,7 +21,9 @@ public:
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
     CString* FormatSubText(CString* out, const SubCondition* item) override;
 
-    static bool IsListKind(int id) { return id == 0x001 || id == 0x101 || id == 0x201 || id == 0x301 || id == 0x501; }
+    static bool IsListKind(int id) {
+        return id == 0x001 || id == 0x101 || id == 0x201 || id == 0x301 || id == 0x501;
+    }
     static bool IsMapKind(int id) { return id >= 0x401 && id <= 0x405; }
     // Position text of a record: "百位|十位|个位" (0x101) or "百十位|十个位|百个位", trailing "|" removed;
     // short forms without "位" for the list columns.

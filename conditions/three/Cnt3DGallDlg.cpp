@@ -39,19 +39,71 @@ struct PageKind {
 
 const PageKind& KindOf(int id) {
     static const PageKind kinds[5] = {
-        {0x001, 1017, 1295, "胆码组合", "TRISIFT_GALL_COMBO", 0,
-         {{"序号", 38, 0}, {"", 25, 4}, {"名称", 80, 1}, {"胆码组合", 200, 1}, {"保留", 40, 4}, {"容错", 40, 4}}},
-        {0x101, 1016, 1293, "单码", "TRISIFT_GALL_SINGLE", 0,
-         {{"序号", 38, 0}, {"", 25, 4}, {"名称", 60, 1}, {"单码", 110, 1}, {"位置", 110, 1}, {"保留", 40, 4},
+        {0x001,
+         1017,
+         1295,
+         "胆码组合",
+         "TRISIFT_GALL_COMBO",
+         0,
+         {{"序号", 38, 0},
+          {"", 25, 4},
+          {"名称", 80, 1},
+          {"胆码组合", 200, 1},
+          {"保留", 40, 4},
           {"容错", 40, 4}}},
-        {0x201, 1019, 1146, "组选两码", "TRISIFT_GALL_DOUBLE", 2,
-         {{"序号", 38, 0}, {"", 25, 4}, {"名称", 60, 1}, {"组选两码", 90, 1}, {"个数", 38, 1}, {"位置", 50, 1},
-          {"算1个", 43, 4}, {"保留", 40, 4}, {"容错", 40, 4}}},
-        {0x501, 1018, 1146, "单选两码", "TRISIFT_GALL_SINDOUBLE", 2,
-         {{"序号", 38, 0}, {"", 25, 4}, {"名称", 70, 1}, {"单选两码", 130, 1}, {"位置", 80, 1}, {"保留", 40, 4},
+        {0x101,
+         1016,
+         1293,
+         "单码",
+         "TRISIFT_GALL_SINGLE",
+         0,
+         {{"序号", 38, 0},
+          {"", 25, 4},
+          {"名称", 60, 1},
+          {"单码", 110, 1},
+          {"位置", 110, 1},
+          {"保留", 40, 4},
           {"容错", 40, 4}}},
-        {0x301, 1015, 1292, "胆码排列", "TRISIFT_GALL_ARRANGE", 3,
-         {{"序号", 38, 0}, {"", 25, 4}, {"名称", 80, 1}, {"胆码排列", 200, 1}, {"保留", 40, 4}, {"容错", 40, 4}}},
+        {0x201,
+         1019,
+         1146,
+         "组选两码",
+         "TRISIFT_GALL_DOUBLE",
+         2,
+         {{"序号", 38, 0},
+          {"", 25, 4},
+          {"名称", 60, 1},
+          {"组选两码", 90, 1},
+          {"个数", 38, 1},
+          {"位置", 50, 1},
+          {"算1个", 43, 4},
+          {"保留", 40, 4},
+          {"容错", 40, 4}}},
+        {0x501,
+         1018,
+         1146,
+         "单选两码",
+         "TRISIFT_GALL_SINDOUBLE",
+         2,
+         {{"序号", 38, 0},
+          {"", 25, 4},
+          {"名称", 70, 1},
+          {"单选两码", 130, 1},
+          {"位置", 80, 1},
+          {"保留", 40, 4},
+          {"容错", 40, 4}}},
+        {0x301,
+         1015,
+         1292,
+         "胆码排列",
+         "TRISIFT_GALL_ARRANGE",
+         3,
+         {{"序号", 38, 0},
+          {"", 25, 4},
+          {"名称", 80, 1},
+          {"胆码排列", 200, 1},
+          {"保留", 40, 4},
+          {"容错", 40, 4}}},
     };
     for (const PageKind& k : kinds)
         if (k.id == id)
@@ -71,7 +123,8 @@ DialogTemplate ListPageTemplate(int id) {
     DialogTemplate t{k.dialog, "", 0, 0, 318, 220, WS_CHILD | DS_CONTROL, 0, "宋体", 9, {}};
     const short editHeight = pairs ? 60 : 46;
     t.items.push_back({k.input, "Edit", "", 6, 6, 226, editHeight,
-                       ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE});
+                       ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP,
+                       WS_EX_CLIENTEDGE});
     if (id == 0x101 || id == 0x301 || id == 0x201)
         t.items.push_back({CGallListPage::IDC_CHOOSE, "Button", "选", 236, 6, 18, 14, WS_TABSTOP});
     t.items.push_back({CGallListPage::IDC_ONE_LINE, "Button", "单行处理", 258, 6, 56, 12, check});
@@ -83,22 +136,28 @@ DialogTemplate ListPageTemplate(int id) {
         static const char* const pairNames[3] = {"百十", "十个", "百个"};
         for (int p = 0; p < 3; ++p) {
             t.items.push_back({id == 0x101 ? kDigitPositions[p] : kPairPositions[p], "Button",
-                               id == 0x101 ? digitNames[p] : pairNames[p], x, y, short(id == 0x101 ? 22 : 30), 12, check});
+                               id == 0x101 ? digitNames[p] : pairNames[p], x, y, short(id == 0x101 ? 22 : 30),
+                               12, check});
             x = short(x + (id == 0x101 ? 24 : 32));
         }
     }
     if (pairs) {
-        t.items.push_back({CGallListPage::IDC_ONCE, "Button", "重复数字算1个", 6, short(y + 16), 70, 12, radio | WS_GROUP});
-        t.items.push_back({CGallListPage::IDC_MANY, "Button", "重复数字算多个", 78, short(y + 16), 76, 12, radio});
+        t.items.push_back(
+            {CGallListPage::IDC_ONCE, "Button", "重复数字算1个", 6, short(y + 16), 70, 12, radio | WS_GROUP});
+        t.items.push_back(
+            {CGallListPage::IDC_MANY, "Button", "重复数字算多个", 78, short(y + 16), 76, 12, radio});
         static const char* const counts[4] = {"0", "1", "2", "3"};
         t.items.push_back({0xFFFF, "Static", "出现个数", 106, short(y + 2), 36, 10, 0});
         for (int c = 0; c < 4; ++c)
             t.items.push_back({kCountBoxes[c], "Button", counts[c], short(144 + 22 * c), y, 20, 20,
                                BS_CHECKBOX | BS_PUSHLIKE | WS_TABSTOP});
     }
-    t.items.push_back({CGallListPage::IDC_KEEP, "Button", "保留", 200, short(pairs ? y + 16 : y), 32, 12, radio | WS_GROUP});
-    t.items.push_back({CGallListPage::IDC_EXCLUDE, "Button", "排除", 234, short(pairs ? y + 16 : y), 32, 12, radio});
-    t.items.push_back({CGallListPage::IDC_TOLERANCE, "Button", "容错", 270, short(pairs ? y + 16 : y), 32, 12, check | WS_GROUP});
+    t.items.push_back({CGallListPage::IDC_KEEP, "Button", "保留", 200, short(pairs ? y + 16 : y), 32, 12,
+                       radio | WS_GROUP});
+    t.items.push_back(
+        {CGallListPage::IDC_EXCLUDE, "Button", "排除", 234, short(pairs ? y + 16 : y), 32, 12, radio});
+    t.items.push_back({CGallListPage::IDC_TOLERANCE, "Button", "容错", 270, short(pairs ? y + 16 : y), 32, 12,
+                       check | WS_GROUP});
     return t;
 }
 
@@ -145,7 +204,8 @@ DialogTemplate SumSpanTemplate() {
     const char* const names[3] = {"合胆", "跨胆", "合跨"};
     short top = 8;
     for (int i = 0; i < 3; ++i) {
-        CItemRows::AddTemplateRow(&t.items, rows[size_t(i)], top, {names[i], "（A）相同", "（B）不同", "容错"}, t.cx, 60);
+        CItemRows::AddTemplateRow(&t.items, rows[size_t(i)], top,
+                                  {names[i], "（A）相同", "（B）不同", "容错"}, t.cx, 60);
         top += 18;
     }
     const DWORD check = BS_AUTOCHECKBOX | WS_TABSTOP;
@@ -156,8 +216,11 @@ DialogTemplate SumSpanTemplate() {
         std::vector<const char*> texts;
     };
     const Boxes boxes[2] = {
-        {rows[3], "合胆跨胆", {"（0）合胆同跨胆同", "（1）合胆同跨胆不同", "（2）合胆不同跨胆同", "（3）合胆不同跨胆不同"}},
-        {rows[4], "合胆跨胆合跨",
+        {rows[3],
+         "合胆跨胆",
+         {"（0）合胆同跨胆同", "（1）合胆同跨胆不同", "（2）合胆不同跨胆同", "（3）合胆不同跨胆不同"}},
+        {rows[4],
+         "合胆跨胆合跨",
          {"（0）合胆同跨胆同合跨同", "（1）合胆同跨胆同合跨不同", "（2）合胆同跨胆不同合跨不同",
           "（3）合胆不同跨胆同合跨不同", "（4）合胆不同跨胆不同合跨同", "（5）合胆不同跨胆不同合跨不同"}},
     };
@@ -187,10 +250,14 @@ public:
     CGallSumSpanPage() : CConditionPage(SumSpanPageTemplate(), SumSpanRows()) {}
 };
 
-bool Digit(char ch) { return ch >= '0' && ch <= '9'; }
+bool Digit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
 
 // 1 per position of a record's position bytes, as "百|十|个" (the list column).
-CString PositionColumn(int id, const BYTE positions[3]) { return CCnt3DGall::PositionText(id, positions, false); }
+CString PositionColumn(int id, const BYTE positions[3]) {
+    return CCnt3DGall::PositionText(id, positions, false);
+}
 
 const char* const kSurplus = "输入的字符串存在多余数据，是否截掉多余数据？";
 
@@ -201,7 +268,9 @@ CGallListPage::CGallListPage(int itemId, CWnd* parent)
 
 CGallListPage::~CGallListPage() = default;
 
-UINT CGallListPage::InputId() const { return KindOf(m_id).input; }
+UINT CGallListPage::InputId() const {
+    return KindOf(m_id).input;
+}
 
 BOOL CGallListPage::OnInitDialog() {
     CBaseChildDialog::OnInitDialog();
@@ -214,8 +283,9 @@ BOOL CGallListPage::OnInitDialog() {
     };
     skin(InputId(), new CBaseScrollEdit);
     skin(IDC_CHOOSE, new CBaseButton);
-    for (UINT id : {UINT(IDC_ONE_LINE), UINT(IDC_SPLIT), UINT(IDC_TOLERANCE), kDigitPositions[0], kDigitPositions[1],
-                    kDigitPositions[2], kPairPositions[0], kPairPositions[1], kPairPositions[2]})
+    for (UINT id :
+         {UINT(IDC_ONE_LINE), UINT(IDC_SPLIT), UINT(IDC_TOLERANCE), kDigitPositions[0], kDigitPositions[1],
+          kDigitPositions[2], kPairPositions[0], kPairPositions[1], kPairPositions[2]})
         skin(id, new CBaseCheckBox);
     for (UINT id : {UINT(IDC_KEEP), UINT(IDC_EXCLUDE), UINT(IDC_ONCE), UINT(IDC_MANY)})
         skin(id, new CBaseRadioButton);
@@ -251,7 +321,8 @@ void CGallListPage::LoadProcessing() {
 }
 
 void CGallListPage::StoreProcessing() {
-    BYTE processing = BYTE(10 * (IsDlgButtonChecked(IDC_SPLIT) ? 1 : 0) + (IsDlgButtonChecked(IDC_ONE_LINE) ? 1 : 0));
+    BYTE processing =
+        BYTE(10 * (IsDlgButtonChecked(IDC_SPLIT) ? 1 : 0) + (IsDlgButtonChecked(IDC_ONE_LINE) ? 1 : 0));
     if (IConfig* config = TriSiftApp().m_config)
         config->SetValue(CFG_PROCESSING, 1, &processing);
 }
@@ -386,7 +457,8 @@ int CGallListPage::BuildRecord(CString line, CGallSubData* d, bool* asked, bool*
         size_t start = 0;
         while (start <= entries.size()) {
             size_t comma = entries.find(',', start);
-            std::string piece = entries.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            std::string piece =
+                entries.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
             if (!piece.empty()) {
                 if (piece.size() > 3 || (piece.find('*') != std::string::npos && piece.size() != 3))
                     return 0;
@@ -407,7 +479,8 @@ int CGallListPage::BuildRecord(CString line, CGallSubData* d, bool* asked, bool*
             if (p.find('*') != std::string::npos) {
                 for (int n = 0; n < 1000; ++n) {
                     const char ds[3] = {char('0' + n / 100), char('0' + n / 10 % 10), char('0' + n % 10)};
-                    if ((p[0] == '*' || p[0] == ds[0]) && (p[1] == '*' || p[1] == ds[1]) && (p[2] == '*' || p[2] == ds[2]))
+                    if ((p[0] == '*' || p[0] == ds[0]) && (p[1] == '*' || p[1] == ds[1]) &&
+                        (p[2] == '*' || p[2] == ds[2]))
                         numberTable[n] = 1;
                 }
             } else if (p.size() == 1) {
@@ -426,8 +499,9 @@ int CGallListPage::BuildRecord(CString line, CGallSubData* d, bool* asked, bool*
         for (int n = 0; n < 1000; ++n) {
             int s3[3] = {n / 100, n / 10 % 10, n % 10};
             std::sort(s3, s3 + 3);
-            r.map[n] = BYTE(digitTable[s3[0]] + digitTable[s3[1]] + digitTable[s3[2]] + pairTable[10 * s3[0] + s3[1]] +
-                            pairTable[10 * s3[0] + s3[2]] + pairTable[10 * s3[1] + s3[2]] + numberTable[n]);
+            r.map[n] = BYTE(digitTable[s3[0]] + digitTable[s3[1]] + digitTable[s3[2]] +
+                            pairTable[10 * s3[0] + s3[1]] + pairTable[10 * s3[0] + s3[2]] +
+                            pairTable[10 * s3[1] + s3[2]] + numberTable[n]);
         }
         return 1;
     }
@@ -744,7 +818,8 @@ LRESULT CGallListPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 namespace {
 
 const DialogTemplate& GallTemplate() {
-    static const DialogTemplate t = CTabbedConditionDlg::FrameTemplate(CCnt3DGallDlg::IDD, "胆码条件设置", 330, 260);
+    static const DialogTemplate t =
+        CTabbedConditionDlg::FrameTemplate(CCnt3DGallDlg::IDD, "胆码条件设置", 330, 260);
     return t;
 }
 
@@ -796,7 +871,8 @@ int CCnt3DGallDlg::GetSubInstanceCount(int subId, int* count) {
     return 1;
 }
 
-void CCnt3DGallDlg::ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data, BYTE format) {
+void CCnt3DGallDlg::ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data,
+                            BYTE format) {
     CGallListPage* page = ListPage(subId);
     if (!page)
         return CTabbedConditionDlg::ShowSub(subId, enabled, keep, inTolerance, data, format);
@@ -870,8 +946,17 @@ std::vector<DialogItem> SelectItems() {
 } // namespace
 
 const DialogTemplate& CGallArrangeSelectDlg::Template() {
-    static const DialogTemplate tpl{IDD, "胆码条件单码排列选择输入", 0, 0, 400, 252,
-                                    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, "宋体", 9, SelectItems()};
+    static const DialogTemplate tpl{IDD,
+                                    "胆码条件单码排列选择输入",
+                                    0,
+                                    0,
+                                    400,
+                                    252,
+                                    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                    0,
+                                    "宋体",
+                                    9,
+                                    SelectItems()};
     return tpl;
 }
 
@@ -894,7 +979,9 @@ CString CGallArrangeSelectDlg::CellText(int k, int row, int column) {
     return text;
 }
 
-CWnd* CGallArrangeSelectDlg::ListWindow(int k) { return &m->lists[k]; }
+CWnd* CGallArrangeSelectDlg::ListWindow(int k) {
+    return &m->lists[k];
+}
 
 bool CGallArrangeSelectDlg::CellChecked(int k, int row, int column) const {
     return m->lists[k].GetCheck(row, column) != 0;
@@ -913,7 +1000,8 @@ BOOL CGallArrangeSelectDlg::OnInitDialog() {
     size_t start = 0;
     while (start <= typed.size()) {
         size_t comma = typed.find(',', start);
-        std::string piece = typed.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        std::string piece =
+            typed.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (piece.size() == 3 && piece.find('*') != std::string::npos)
             chosen.insert(piece);
         if (comma == std::string::npos)
@@ -935,7 +1023,9 @@ BOOL CGallArrangeSelectDlg::OnInitDialog() {
         for (int r = 0; r <= Rows(k); ++r) {
             list.InsertItem(r, "");
             for (int c = 1; c <= 11; ++c) {
-                CString text = r == 0 ? CString(c == 1 ? "全选" : "列选") : c == 1 ? CString("行选") : CellText(k, r, c);
+                CString text = r == 0   ? CString(c == 1 ? "全选" : "列选")
+                               : c == 1 ? CString("行选")
+                                        : CellText(k, r, c);
                 list.SetItemText(r, c, text);
                 list.SetCheck(r, c, r > 0 && c > 1 && chosen.count(text.str()) ? TRUE : FALSE, TRUE);
             }
@@ -984,7 +1074,8 @@ BOOL CGallArrangeSelectDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* resu
         if (nm->hdr.idFrom == kLists[k] && int(nm->hdr.code) == LVN_SELECTIONCHANGE && nm->iItem >= 0 &&
             nm->iSubItem >= 1) {
             // The list toggled the cell already: undo, then click as the switches want.
-            m->lists[k].SetCheck(nm->iItem, nm->iSubItem, !m->lists[k].GetCheck(nm->iItem, nm->iSubItem), TRUE);
+            m->lists[k].SetCheck(nm->iItem, nm->iSubItem, !m->lists[k].GetCheck(nm->iItem, nm->iSubItem),
+                                 TRUE);
             ClickCell(k, nm->iItem, nm->iSubItem);
             return TRUE;
         }

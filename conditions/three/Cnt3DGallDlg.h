@@ -1,8 +1,8 @@
 #pragma once
 #include "conditions/three/ConditionPage.h"
 #include "conditions/three/TabbedConditionDlg.h"
-#include "toolkit/condition/ListFltWnd.h"
 #include "platform/Gdi.h"
+#include "toolkit/condition/ListFltWnd.h"
 #include <memory>
 
 class CGallSubData;

@@ -9,7 +9,8 @@
 namespace {
 
 const char* const kTypes[5] = {"豹子", "组三", "顺子", "半顺", "杂六"};
-const char* const kSubTypes[8] = {"真豹子", "伪豹子", "真组三", "伪组三", "真顺子", "伪顺子", "真半顺", "真杂六"};
+const char* const kSubTypes[8] = {"真豹子", "伪豹子", "真组三", "伪组三",
+                                  "真顺子", "伪顺子", "真半顺", "真杂六"};
 // Byte of item 1's map that accepts type t.
 const int kTypeByte[5] = {0, 1, 5, 6, 7};
 

@@ -49,11 +49,11 @@ std::vector<DialogItem> Items() {
     static const char* const names[8] = {"（A）真豹子", "（B）伪豹子", "（C）真组三", "（D）伪组三",
                                          "（E）真顺子", "（F）伪顺子", "（G）真半顺", "（H）真杂六"};
     for (int i = 0; i < 8; ++i)
-        items.push_back({kSubTypeBoxes[i], "Button", names[i], short(24 + (i % 4) * 64), short(140 + (i / 4) * 16), 62,
-                         12, check | (i == 0 ? WS_GROUP : 0)});
+        items.push_back({kSubTypeBoxes[i], "Button", names[i], short(24 + (i % 4) * 64),
+                         short(140 + (i / 4) * 16), 62, 12, check | (i == 0 ? WS_GROUP : 0)});
     items.push_back({CCnt3DGenreDlg::IDC_LEVEL_BOX, "Button", "本级容错", 10, 224, 45, 12, check | WS_GROUP});
-    items.push_back(
-        {CCnt3DGenreDlg::IDC_LEVEL_EDIT, "Edit", "", 58, 223, 100, 13, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE});
+    items.push_back({CCnt3DGenreDlg::IDC_LEVEL_EDIT, "Edit", "", 58, 223, 100, 13,
+                     ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE});
     items.push_back({IDOK, "Button", "加入列表", 175, 222, 50, 16, BS_DEFPUSHBUTTON | WS_TABSTOP});
     items.push_back({IDCANCEL, "Button", "退出", 232, 222, 50, 16, WS_TABSTOP});
     return items;
@@ -62,8 +62,9 @@ std::vector<DialogItem> Items() {
 } // namespace
 
 const DialogTemplate& CCnt3DGenreDlg::Template() {
-    static const DialogTemplate tpl{IDD, "类型条件设置", 0, 0, 290, 243,
-                                    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, "宋体", 9, Items()};
+    static const DialogTemplate tpl{
+        IDD, "类型条件设置", 0, 0,      290, 243, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+        0,   "宋体",         9, Items()};
     return tpl;
 }
 
@@ -140,7 +141,8 @@ BOOL CCnt3DGenreDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
             }
         if (id == 1135 || id == 1138) {
             const bool on = IsDlgButtonChecked(int(id)) != 0;
-            const std::vector<UINT> followers = id == 1135 ? std::vector<UINT>{1136, 1137} : std::vector<UINT>{1139, 1140, 1141};
+            const std::vector<UINT> followers =
+                id == 1135 ? std::vector<UINT>{1136, 1137} : std::vector<UINT>{1139, 1140, 1141};
             for (UINT f : followers)
                 CheckDlgButton(int(f), on ? BST_CHECKED : BST_UNCHECKED);
         }

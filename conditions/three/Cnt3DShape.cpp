@@ -18,7 +18,9 @@ const char* const kPairs[4] = {"AAB", "ABA", "BAA", "非组三"};
 const char* const kRuns[7] = {"ABC", "ACB", "BAC", "BCA", "CAB", "CBA", "非顺子"};
 const char* const kHalfRuns[4] = {"ABD", "ADB", "DAB", "非半顺"};
 
-bool Oblique(int id) { return id >= 513 && id <= 516; }
+bool Oblique(int id) {
+    return id >= 513 && id <= 516;
+}
 
 } // namespace
 

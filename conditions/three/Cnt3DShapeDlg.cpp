@@ -20,14 +20,34 @@ struct RowSpec {
 
 const std::vector<RowSpec>& FormRows() {
     static const std::vector<RowSpec> rows = {
-        {1, 1180, 1181, 1182, 1183, "形态", {7478, 7430, 7084, 7088, 7094},
-         {"（A）平行形", "（B）上升形", "（C）下降形", "（D）凸起形", "（E）凹下形"}, false},
-        {2, 1247, 1184, 1185, 1186, "细分形态",
-         {7493, 7480, 7481, 7482, 7483, 7484, 7485, 7486, 7487, 7488, 7489, 7490, 7491},
-         {"（A）平行形", "（B）左升三", "（C）上升六", "（D）右升三", "（E）左降三", "（F）下降六", "（G）右降三",
-          "（H）前凸六", "（I）凸起三", "（J）后凸六", "（K）前凹六", "（L）凹下三", "（M）后凹六"},
+        {1,
+         1180,
+         1181,
+         1182,
+         1183,
+         "形态",
+         {7478, 7430, 7084, 7088, 7094},
+         {"（A）平行形", "（B）上升形", "（C）下降形", "（D）凸起形", "（E）凹下形"},
          false},
-        {3, 7429, 7479, 7492, 8466, "等差形", {7103, 7432, 7433, 7434, 7435, 7102}, {"N", "0", "1", "2", "3", "4"},
+        {2,
+         1247,
+         1184,
+         1185,
+         1186,
+         "细分形态",
+         {7493, 7480, 7481, 7482, 7483, 7484, 7485, 7486, 7487, 7488, 7489, 7490, 7491},
+         {"（A）平行形", "（B）左升三", "（C）上升六", "（D）右升三", "（E）左降三", "（F）下降六",
+          "（G）右降三", "（H）前凸六", "（I）凸起三", "（J）后凸六", "（K）前凹六", "（L）凹下三",
+          "（M）后凹六"},
+         false},
+        {3,
+         7429,
+         7479,
+         7492,
+         8466,
+         "等差形",
+         {7103, 7432, 7433, 7434, 7435, 7102},
+         {"N", "0", "1", "2", "3", "4"},
          true},
     };
     return rows;
@@ -35,23 +55,59 @@ const std::vector<RowSpec>& FormRows() {
 
 const std::vector<RowSpec>& TypeRows() {
     static const std::vector<RowSpec> rows = {
-        {257, 1175, 9195, 9196, 9197, "组三形态", {9192, 9193, 9194, 1250}, {"AAB形", "ABA形", "BAA形", "非组三"}, false},
-        {258, 1176, 1177, 1178, 1179, "顺子形态", {7480, 7431, 7087, 7481, 7432, 7088, 1248},
-         {"ABC形", "ACB形", "BAC形", "BCA形", "CAB形", "CBA形", "非顺子"}, false},
-        {259, 7104, 7473, 7474, 8465, "半顺形态", {7479, 7433, 7089, 1249}, {"ABD形", "ADB形", "DAB形", "非半顺"}, false},
+        {257,
+         1175,
+         9195,
+         9196,
+         9197,
+         "组三形态",
+         {9192, 9193, 9194, 1250},
+         {"AAB形", "ABA形", "BAA形", "非组三"},
+         false},
+        {258,
+         1176,
+         1177,
+         1178,
+         1179,
+         "顺子形态",
+         {7480, 7431, 7087, 7481, 7432, 7088, 1248},
+         {"ABC形", "ACB形", "BAC形", "BCA形", "CAB形", "CBA形", "非顺子"},
+         false},
+        {259,
+         7104,
+         7473,
+         7474,
+         8465,
+         "半顺形态",
+         {7479, 7433, 7089, 1249},
+         {"ABD形", "ADB形", "DAB形", "非半顺"},
+         false},
     };
     return rows;
 }
 
 const std::vector<RowSpec>& SlantRows() {
     static const std::vector<RowSpec> rows = {
-        {513, 7446, 7470, 7471, 8464, "斜连值", {7447, 7448, 7449, 7450, 7451, 7452, 7453},
-         {"0", "1", "2", "3", "4", "5", "6"}, true},
+        {513,
+         7446,
+         7470,
+         7471,
+         8464,
+         "斜连值",
+         {7447, 7448, 7449, 7450, 7451, 7452, 7453},
+         {"0", "1", "2", "3", "4", "5", "6"},
+         true},
         {514, 7431, 7478, 7479, 8466, "左斜连", {7436, 7437, 7438, 7440}, {"0", "1", "2", "3"}, true},
         {515, 7441, 7480, 7481, 8467, "右斜连", {7442, 7443, 7444, 7445}, {"0", "1", "2", "3"}, true},
-        {516, 8948, 7476, 7477, 8465, "左右斜连组合",
+        {516,
+         8948,
+         7476,
+         7477,
+         8465,
+         "左右斜连组合",
          {7454, 7455, 7456, 7457, 7458, 7459, 7460, 7461, 7462, 7463, 7464, 7465, 7472, 7473, 7474, 7475},
-         {"00", "01", "02", "03", "10", "11", "12", "13", "20", "21", "22", "23", "30", "31", "32", "33"}, true},
+         {"00", "01", "02", "03", "10", "11", "12", "13", "20", "21", "22", "23", "30", "31", "32", "33"},
+         true},
     };
     return rows;
 }
@@ -86,7 +142,8 @@ DialogTemplate PageTemplate(UINT id, const std::vector<RowSpec>& specs) {
             if (i && i % size_t(perLine) == 0)
                 top = short(top + (s.pictures ? 22 : 13));
             DWORD style = s.pictures ? BS_CHECKBOX | BS_PUSHLIKE | WS_TABSTOP : BS_AUTOCHECKBOX | WS_TABSTOP;
-            t.items.push_back({s.boxes[i], "Button", s.texts[i], short(16 + int(i % size_t(perLine)) * (w + 3)), top, w,
+            t.items.push_back({s.boxes[i], "Button", s.texts[i],
+                               short(16 + int(i % size_t(perLine)) * (w + 3)), top, w,
                                short(s.pictures ? 20 : 12), style});
         }
         top = short(top + (s.pictures ? 28 : 18));
@@ -125,7 +182,8 @@ private:
 };
 
 const DialogTemplate& ShapeTemplate() {
-    static const DialogTemplate t = CTabbedConditionDlg::FrameTemplate(CCnt3DShapeDlg::IDD, "形态条件设置", 229, 240);
+    static const DialogTemplate t =
+        CTabbedConditionDlg::FrameTemplate(CCnt3DShapeDlg::IDD, "形态条件设置", 229, 240);
     return t;
 }
 
@@ -155,7 +213,8 @@ CConditionPage* CCnt3DShapeDlg::Route(int subId, int* row) const {
     return nullptr;
 }
 
-void CCnt3DShapeDlg::ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data, BYTE format) {
+void CCnt3DShapeDlg::ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data,
+                             BYTE format) {
     if (subId != 3 || format != 1 || !data)
         return CTabbedConditionDlg::ShowSub(subId, enabled, keep, inTolerance, data, format);
     // The older map holds the differences 0-4 at bytes 0-4.

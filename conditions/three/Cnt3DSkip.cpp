@@ -17,9 +17,13 @@ const int kParams[5] = {1, 2, 3, 9, 10};
 const unsigned kNumbersGiven = 0x80000000u;
 
 // Slot of the omission set a tail or 合值 item reads: 0-2 the positions, 4 h.
-int SlotOf(int id) { return (id >> 8) == 6 ? 4 : (id >> 8) - 1; }
+int SlotOf(int id) {
+    return (id >> 8) == 6 ? 4 : (id >> 8) - 1;
+}
 
-int Tail(int v) { return v < 0 ? -1 : v % 10; }
+int Tail(int v) {
+    return v < 0 ? -1 : v % 10;
+}
 
 } // namespace
 
@@ -79,7 +83,8 @@ void CCnt3DSkip::PrepareRun() {
             BYTE numbers[8];
             std::memset(numbers, d, sizeof numbers);
             for (int p = 0; p < 3; ++p)
-                m_byDigit[p][d] = data ? data->GetDrawAttribute(m_kind | kNumbersGiven, p + 1, 0, numbers) : 0;
+                m_byDigit[p][d] =
+                    data ? data->GetDrawAttribute(m_kind | kNumbersGiven, p + 1, 0, numbers) : 0;
         }
     } else if (!DrawForm(m_drawCount, m_fixed.o)) {
         std::fill(m_fixed.o, m_fixed.o + 5, 0);
@@ -256,7 +261,8 @@ int CCnt3DSkip::ExtractValues(ConditionItemCode code, const BYTE* flags, int cou
     // The distance reference: the last draw's digits in number form.
     m_hasReference = false;
     IDrawData* data = ConditionDrawData();
-    IDrawRecord* last = data && m_drawCount > 0 ? data->GetDraw(m_drawCount - 1, DRAW_VIEW_ANALYSIS) : nullptr;
+    IDrawRecord* last =
+        data && m_drawCount > 0 ? data->GetDraw(m_drawCount - 1, DRAW_VIEW_ANALYSIS) : nullptr;
     if (last && last->GetNumbers()) {
         NumberForm(last->GetNumbers(), m_reference);
         m_hasReference = true;
@@ -347,7 +353,8 @@ int CCnt3DSkip::ParseSubText(ConditionItemCode code, const char* text, BYTE** ex
     if (!IsItem(id))
         return -1;
     if ((id >= 1 && id <= 5) || id == 0x503)
-        return tri::ParseValueListExtra(TriSiftApp().m_pubFunc, kNoParserMessage, text, 0, 65535, 4, extra, error);
+        return tri::ParseValueListExtra(TriSiftApp().m_pubFunc, kNoParserMessage, text, 0, 65535, 4, extra,
+                                        error);
     if (id == 0x401 || id == 0x402)
         return ParseList(ARRANGEMENT, 3, "0123456789", text, 4, extra, error);
     int kind = KindOf(id);

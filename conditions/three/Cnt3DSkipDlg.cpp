@@ -26,8 +26,15 @@ DialogTemplate RowsTemplate(UINT id, short cy, const std::vector<ItemRow>& rows,
 std::vector<ItemRow> ValueRows() {
     std::vector<ItemRow> rows;
     for (int i = 0; i < 5; ++i)
-        rows.push_back({i + 1, ItemRow::TEXT, UINT(i < 2 ? 1058 + i : 1192 + i), {UINT(1197 + i)}, UINT(1203 + i),
-                        UINT(1208 + i), UINT(1213 + i), "TRISIFT_SINSKIP_SKIP", 0x3200});
+        rows.push_back({i + 1,
+                        ItemRow::TEXT,
+                        UINT(i < 2 ? 1058 + i : 1192 + i),
+                        {UINT(1197 + i)},
+                        UINT(1203 + i),
+                        UINT(1208 + i),
+                        UINT(1213 + i),
+                        "TRISIFT_SINSKIP_SKIP",
+                        0x3200});
     return rows;
 }
 
@@ -41,12 +48,30 @@ std::vector<ItemRow> TailRows(int group) {
         {base + 3, ItemRow::TWO_CLASS, 1048, {1055, UINT(sum ? 1056 : 1154)}, 0, 0, 1091},
         {base + 4, ItemRow::THREE_VALUES, 1049, {1057, 1058, 1059}, 1063, 1065, 1067},
         {base + 5, ItemRow::THREE_VALUES, 1050, {1060, 1061, 1062}, 1064, 1066, 1068},
-        {base + 6, ItemRow::TEXT, 1189, {1190, 1186}, 1191, 1192, 1193,
-         sum ? "TRISIFT_SSKIPHE_DIS" : "TRISIFT_SSKIPFIRST_DIS", 0x900, "ID_3D_0-9",
-         sum ? "遗漏条件合值距离输入选择" : "遗漏条件距离输入选择", 128},
-        {base + 7, ItemRow::TEXT, 1038, {1039, 1187}, 1043, 1044, 1045,
-         sum ? "TRISIFT_SSKIPHE_NUM" : "TRISIFT_SSKIPFIRST_VAL", 0x900, "ID_3D_0-9",
-         sum ? "遗漏条件合值输入选择" : "遗漏条件遗漏尾距离输入选择", 128},
+        {base + 6,
+         ItemRow::TEXT,
+         1189,
+         {1190, 1186},
+         1191,
+         1192,
+         1193,
+         sum ? "TRISIFT_SSKIPHE_DIS" : "TRISIFT_SSKIPFIRST_DIS",
+         0x900,
+         "ID_3D_0-9",
+         sum ? "遗漏条件合值距离输入选择" : "遗漏条件距离输入选择",
+         128},
+        {base + 7,
+         ItemRow::TEXT,
+         1038,
+         {1039, 1187},
+         1043,
+         1044,
+         1045,
+         sum ? "TRISIFT_SSKIPHE_NUM" : "TRISIFT_SSKIPFIRST_VAL",
+         0x900,
+         "ID_3D_0-9",
+         sum ? "遗漏条件合值输入选择" : "遗漏条件遗漏尾距离输入选择",
+         128},
     };
 }
 
@@ -95,12 +120,14 @@ const DialogTemplate& SumTemplate() {
 // Reset: 奇数, 大数, 质数 and every 保留 (the rows' own reset).
 class CSkipRowsPage : public CConditionPage {
 public:
-    CSkipRowsPage(const DialogTemplate& tpl, std::vector<ItemRow> rows) : CConditionPage(tpl, std::move(rows)) {}
+    CSkipRowsPage(const DialogTemplate& tpl, std::vector<ItemRow> rows)
+        : CConditionPage(tpl, std::move(rows)) {}
 };
 
 } // namespace
 
-CCnt3DSkipDlg::CCnt3DSkipDlg(bool group, CWnd* parent) : CTabbedConditionDlg(SkipTemplate(), parent), m_group(group) {}
+CCnt3DSkipDlg::CCnt3DSkipDlg(bool group, CWnd* parent)
+    : CTabbedConditionDlg(SkipTemplate(), parent), m_group(group) {}
 
 void CCnt3DSkipDlg::MakePages(std::vector<std::unique_ptr<CConditionPage>>* pages,
                               std::vector<const char*>* titles) {
@@ -132,7 +159,8 @@ CConditionPage* CCnt3DSkipDlg::Route(int subId, int* row) const {
     return nullptr;
 }
 
-void CCnt3DSkipDlg::ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data, BYTE format) {
+void CCnt3DSkipDlg::ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data,
+                            BYTE format) {
     if (subId != kAnyTail)
         return CTabbedConditionDlg::ShowSub(subId, enabled, keep, inTolerance, data, format);
     // The row's own check, pair and 容错 come from the record.

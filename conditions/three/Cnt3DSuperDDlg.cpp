@@ -112,12 +112,14 @@ void SetEntries(CSuperDSubData* item, const BYTE covered[1000]) {
 
 void SetName(CSuperDSubData* item, const CString& name) {
     std::memset(item->name, 0, sizeof item->name);
-    std::memcpy(item->name, name.GetString(), std::min<size_t>(size_t(name.GetLength()), sizeof item->name - 1));
+    std::memcpy(item->name, name.GetString(),
+                std::min<size_t>(size_t(name.GetLength()), sizeof item->name - 1));
 }
 
 // The chosen files of a multi-select open dialog, in its order; empty when cancelled.
 std::vector<CString> ChooseFiles(CWnd* parent, const char* ext, const char* filter) {
-    CFileDialog dlg(TRUE, ext, nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_EXPLORER, filter, parent);
+    CFileDialog dlg(TRUE, ext, nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_EXPLORER, filter,
+                    parent);
     std::vector<char> names(65535, '\0');
     dlg.m_ofn.lpstrFile = names.data();
     dlg.m_ofn.nMaxFile = DWORD(names.size());
@@ -138,8 +140,9 @@ CString NameOfFile(const CString& path) {
 } // namespace
 
 const DialogTemplate& CCnt3DSuperDDlg::Template() {
-    static const DialogTemplate tpl{IDD, "超级分布", 0, 0, 340, 322,
-                                    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, "宋体", 9, Items()};
+    static const DialogTemplate tpl{
+        IDD, "超级分布", 0, 0,      340, 322, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+        0,   "宋体",     9, Items()};
     return tpl;
 }
 
@@ -155,7 +158,8 @@ CCnt3DSuperDDlg::CCnt3DSuperDDlg() : CBaseConditionDlg(Template()) {
     if (temp && *temp) {
         m_optionPath = CString(temp) + "SZ3ToolCfg.zov107";
         CFile file;
-        if (!IsSymbolicLink(m_optionPath) && file.Open(m_optionPath, CFile::modeRead | CFile::shareDenyNone)) {
+        if (!IsSymbolicLink(m_optionPath) &&
+            file.Open(m_optionPath, CFile::modeRead | CFile::shareDenyNone)) {
             BYTE read[kOptionSize];
             UINT n = file.Read(read, sizeof read);
             std::memcpy(m_options, read, n);
@@ -210,7 +214,8 @@ void CCnt3DSuperDDlg::ResetControls() {
     if (!m_created) {
         m_list.SetMultiModify(TRUE);
         m_list.SetContext(&m_data, m_pPubFunc);
-        m_created = m_list.Create(this, IDC_LIST, CListFltWnd::OPTION_BATCH | CListFltWnd::OPTION_SAVE) != FALSE;
+        m_created =
+            m_list.Create(this, IDC_LIST, CListFltWnd::OPTION_BATCH | CListFltWnd::OPTION_SAVE) != FALSE;
     }
     ResetInputs();
     UpdateControls();
@@ -623,7 +628,8 @@ void CCnt3DSuperDDlg::SaveBigBaseFile() {
     IZovPubFunc* pub = m_pPubFunc ? m_pPubFunc : TriSiftApp().m_pubFunc;
     CString initial;
     initial.Format("%s大底", pub && pub->GetIssueLabel(1) ? pub->GetIssueLabel(1) : "");
-    CFileDialog dlg(FALSE, "prj", initial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "大底文件(*.prj)|*.prj||", this);
+    CFileDialog dlg(FALSE, "prj", initial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "大底文件(*.prj)|*.prj||",
+                    this);
     if (dlg.DoModal() != IDOK)
         return;
     CProjectFile file;
@@ -821,7 +827,8 @@ LRESULT CCnt3DSuperDDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
         return OnListNotify(wParam, lParam);
     if (message == WM_INPUTHELPER) {
         const UINT id = UINT(wParam);
-        if (id == IDC_TOLERANCE_LIST || std::find(std::begin(kRuleEdits), std::end(kRuleEdits), id) != std::end(kRuleEdits)) {
+        if (id == IDC_TOLERANCE_LIST ||
+            std::find(std::begin(kRuleEdits), std::end(kRuleEdits), id) != std::end(kRuleEdits)) {
             OpenPad(id);
             return 0;
         }

@@ -44,14 +44,25 @@ DialogTemplate MakeTemplate(bool omission) {
     const DWORD check = BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP;
     const DWORD radio = BS_RADIOBUTTON | WS_TABSTOP;
     const DWORD multi = ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP | WS_GROUP;
-    DialogTemplate t{UINT(omission ? CDistanceArrangePage::IDD_OMISSION : CDistanceArrangePage::IDD), "", 0, 0, 305, 145, WS_CHILD | DS_CONTROL, 0, "宋体", 9, {}};
+    DialogTemplate t{UINT(omission ? CDistanceArrangePage::IDD_OMISSION : CDistanceArrangePage::IDD),
+                     "",
+                     0,
+                     0,
+                     305,
+                     145,
+                     WS_CHILD | DS_CONTROL,
+                     0,
+                     "宋体",
+                     9,
+                     {}};
     struct Column {
         UINT check, edit, keep, exclude, tolerance, import;
         const char* caption;
         short x;
     };
-    for (const Column& c : {Column{1121, 1122, 1123, 1124, 1125, 1189, omission ? "遗漏尾单选排列" : "距离单选排列", 6},
-                            Column{1126, 1127, 1128, 1129, 1130, 1190, omission ? "遗漏尾组选排列" : "距离组选排列", 156}}) {
+    for (const Column& c :
+         {Column{1121, 1122, 1123, 1124, 1125, 1189, omission ? "遗漏尾单选排列" : "距离单选排列", 6},
+          Column{1126, 1127, 1128, 1129, 1130, 1190, omission ? "遗漏尾组选排列" : "距离组选排列", 156}}) {
         t.items.push_back({c.check, "Button", c.caption, c.x, 6, 80, 12, check});
         t.items.push_back({c.edit, "Edit", "", c.x, 20, 143, 44, multi, WS_EX_CLIENTEDGE});
         t.items.push_back({c.keep, "Button", "保留", c.x, 68, 32, 12, radio | WS_GROUP});
@@ -154,8 +165,12 @@ struct AnyFields {
     DWORD enabled, keep, inTolerance, once;
 };
 
-size_t AnySize(bool omission) { return omission ? 68 : sizeof(DistanceAnyRecord); }
-size_t AnyTextSize(bool omission) { return omission ? 32 : 64; }
+size_t AnySize(bool omission) {
+    return omission ? 68 : sizeof(DistanceAnyRecord);
+}
+size_t AnyTextSize(bool omission) {
+    return omission ? 32 : 64;
+}
 
 bool ReadAny(bool omission, const BYTE* data, DWORD length, AnyFields* f) {
     if (!data || length < AnySize(omission))

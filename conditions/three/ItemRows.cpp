@@ -21,7 +21,7 @@ CItemRows::~CItemRows() = default;
 void CItemRows::Attach(CWnd* page) {
     m_page = page;
     auto skin = [&](UINT id, CWnd* made) {
-        std::unique_ptr<CWnd> control(made);  // a row without this control frees it again
+        std::unique_ptr<CWnd> control(made); // a row without this control frees it again
         if (!id || !page->GetDlgItem(int(id)))
             return;
         control->SubclassDlgItem(id, page);
@@ -40,7 +40,7 @@ void CItemRows::Attach(CWnd* page) {
         } else {
             for (int i = 0; i < ValueCount(r); ++i)
                 skin(r.Value(i), r.kind == ItemRow::TWO_CLASS ? static_cast<CWnd*>(new CBaseRadioButton)
-                                                               : new CBaseCheckBox);
+                                                              : new CBaseCheckBox);
         }
         skin(r.keep, new CBaseRadioButton);
         skin(r.exclude, new CBaseRadioButton);

@@ -52,7 +52,9 @@ int CGallSubData::LoadLegacy(const BYTE* data, DWORD size) {
     return kLegacySize;
 }
 
-int CGallSubData::Store(BYTE** out) { return StoreBytes(r, out); }
+int CGallSubData::Store(BYTE** out) {
+    return StoreBytes(r, out);
+}
 
 int CGallSubData::IsEqual(const CBaseSubData* other) {
     const Record& o = static_cast<const CGallSubData*>(other)->r;
@@ -76,7 +78,9 @@ int CCodeGroupSubData::Load(const BYTE* data, int, DWORD size) {
     return int(sizeof r);
 }
 
-int CCodeGroupSubData::Store(BYTE** out) { return StoreBytes(r, out); }
+int CCodeGroupSubData::Store(BYTE** out) {
+    return StoreBytes(r, out);
+}
 
 int CCodeGroupSubData::IsEqual(const CBaseSubData* other) {
     const Record& o = static_cast<const CCodeGroupSubData*>(other)->r;
@@ -159,7 +163,8 @@ int CSuperDSubData::IsEqual(const CBaseSubData* other) {
     const auto* o = static_cast<const CSuperDSubData*>(other);
     if (keep != o->keep || inTolerance != o->inTolerance || direct != o->direct ||
         itemTolerance != o->itemTolerance || std::memcmp(toleranceMap, o->toleranceMap, 1000) ||
-        std::memcmp(name, o->name, 100) || rules.size() != o->rules.size() || entries.size() != o->entries.size())
+        std::memcmp(name, o->name, 100) || rules.size() != o->rules.size() ||
+        entries.size() != o->entries.size())
         return 0;
     if (!rules.empty() && std::memcmp(rules.data(), o->rules.data(), rules.size() * sizeof(Rule)))
         return 0;

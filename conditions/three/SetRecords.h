@@ -23,7 +23,9 @@ public:
     enum { kLegacySize = 1280 };
 
     void Destroy(BOOL free) override;
-    int GetSize() override { return int(sizeof(Record)); }
+    int GetSize() override {
+        return int(sizeof(Record));
+    }
     int Load(const BYTE* data, int format, DWORD size) override;
     int Store(BYTE** out) override;
     int IsEqual(const CBaseSubData* other) override;
@@ -47,7 +49,9 @@ public:
     static_assert(sizeof(Record) == 100, "the number-group record is 100 bytes");
 
     void Destroy(BOOL free) override;
-    int GetSize() override { return int(sizeof(Record)); }
+    int GetSize() override {
+        return int(sizeof(Record));
+    }
     int Load(const BYTE* data, int format, DWORD size) override;
     int Store(BYTE** out) override;
     int IsEqual(const CBaseSubData* other) override;
@@ -60,15 +64,15 @@ class CSuperDSubData : public CBaseSubData {
 public:
 #pragma pack(push, 1)
     struct Rule {
-        BYTE hits;          // d: the rule counts the entries hitting d digits
+        BYTE hits; // d: the rule counts the entries hitting d digits
         BYTE accepted[1000];
         BYTE tolerable;
         BYTE reserved[1000];
     };
     struct Entry {
-        BYTE kind;          // 0 a number, 1 a positional pattern
+        BYTE kind; // 0 a number, 1 a positional pattern
         BYTE digits[3];
-        BYTE flags[30];     // kind 1: flags[10 p + v] allows digit v at position p
+        BYTE flags[30]; // kind 1: flags[10 p + v] allows digit v at position p
     };
 #pragma pack(pop)
     static_assert(sizeof(Rule) == 2002 && sizeof(Entry) == 34, "rule and entry sizes");

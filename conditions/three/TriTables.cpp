@@ -167,7 +167,8 @@ int ParseValueListExtra(IZovPubFunc* parsers, const char* noParser, const char* 
     CString* err = error ? error : &message;
     CString typed(text ? text : "");
     CUIntArray values;
-    if (!ParsersOr(parsers, noParser, err) || !parsers->ParseNumberList(&typed, &values, UINT(min), UINT(max), err))
+    if (!ParsersOr(parsers, noParser, err) ||
+        !parsers->ParseNumberList(&typed, &values, UINT(min), UINT(max), err))
         return -1;
     return ListExtra(values, size, extra);
 }

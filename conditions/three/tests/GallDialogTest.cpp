@@ -114,7 +114,8 @@ TEST(GallDlg, PairsPositionsAndProcessing) {
         // 胆合跨: A radios and 保留 chosen, every item off.
         CConditionPage* sums = dlg->Page(5);
         DialogDriver s(sums);
-        EXPECT_TRUE(Checked(s, 9135) && Checked(s, 9140) && Checked(s, 9144) && Checked(s, 9159) && Checked(s, 9161));
+        EXPECT_TRUE(Checked(s, 9135) && Checked(s, 9140) && Checked(s, 9144) && Checked(s, 9159) &&
+                    Checked(s, 9161));
         EXPECT_FALSE(Checked(s, 9129) || Checked(s, 7105) || Checked(s, 9146));
         EXPECT_FALSE(Enabled(s, 9135));
         s.Click(9129);

@@ -62,8 +62,10 @@ TEST(Module, ServesEachClassByItsCatalogueKey) {
 
 TEST(Module, RefusesKeysItDoesNotServe) {
     const std::pair<const char*, const char*> keys[] = {
-        {"TriSift.dll", "ICnt3DPlaceSum"}, {"TriSift.dll", "ICnt3DAc"},
-        {"TriSift2.dll", "ICnt3DCxt"},  {"TriSift.dll", "icnt3dcxt"},
+        {"TriSift.dll", "ICnt3DPlaceSum"},
+        {"TriSift.dll", "ICnt3DAc"},
+        {"TriSift2.dll", "ICnt3DCxt"},
+        {"TriSift.dll", "icnt3dcxt"},
     };
     for (const auto& [module, iface] : keys) {
         SCOPED_TRACE(iface);

@@ -36,12 +36,14 @@ TEST(GenreDlg, OptionsFollowTheirBoxesAndRefusals) {
         EXPECT_TRUE(Enabled(d, 1135));
         EXPECT_FALSE(Enabled(d, 1136)) << "带连号 waits for 组三";
         d.Click(1135);
-        EXPECT_TRUE(Enabled(d, 1136) && Checked(d, 1136) && Checked(d, 1137)) << "the options take 组三's state";
+        EXPECT_TRUE(Enabled(d, 1136) && Checked(d, 1136) && Checked(d, 1137))
+            << "the options take 组三's state";
         d.Click(1136);
         d.Click(1137);
         d.Click(IDOK);
         ASSERT_EQ(prompts.Shown().size(), 1u);
-        EXPECT_EQ(prompts.Shown().back().text, CString("子条件[类型]没有输入或选择有效数据！")) << "组三 without an option";
+        EXPECT_EQ(prompts.Shown().back().text, CString("子条件[类型]没有输入或选择有效数据！"))
+            << "组三 without an option";
         d.Click(1136);
         d.Click(1142);
         d.Click(7471);
@@ -69,7 +71,8 @@ TEST(ShapeDlg, RowsMapsAndTheOlderProgressionLayout) {
     AddMap(c.get(), 3, {1, 0, 1, 0, 0}); // older layout: differences 0 and 2
     int result = EditWith<CCnt3DShapeDlg>(c.get(), [&](CCnt3DShapeDlg* dlg, DialogDriver& d) {
         DialogDriver type(dlg->Page(0)), form(dlg->Page(1)), slant(dlg->Page(2));
-        EXPECT_TRUE(Checked(form, 7429) && !Checked(form, 7103) && Checked(form, 7432) && Checked(form, 7434));
+        EXPECT_TRUE(Checked(form, 7429) && !Checked(form, 7103) && Checked(form, 7432) &&
+                    Checked(form, 7434));
         type.Click(1175);
         type.Click(1250);
         dlg->Tabs().SetCurSel(2);
@@ -111,13 +114,15 @@ TEST(SkipDlg, PagesAnyTailAndCaption) {
         arrange.SetText(1219, "3,5");
         d.Click(IDOK);
         ASSERT_EQ(prompts.Shown().size(), 1u);
-        EXPECT_EQ(prompts.Shown().back().text, CString("子条件[任意遗漏尾]没有输入或选择有效数据！")) << "no count box";
+        EXPECT_EQ(prompts.Shown().back().text, CString("子条件[任意遗漏尾]没有输入或选择有效数据！"))
+            << "no count box";
         arrange.Click(1058);
         sum.Click(1038);
         sum.SetText(1039, "5-3");
         d.Click(IDOK);
         ASSERT_EQ(prompts.Shown().size(), 2u);
-        EXPECT_EQ(prompts.Shown().back().text, CString("子条件[合值合值]输入错误：使用'-'符号指定范围时，前面的数字必须小于后面的数字！"));
+        EXPECT_EQ(prompts.Shown().back().text,
+                  CString("子条件[合值合值]输入错误：使用'-'符号指定范围时，前面的数字必须小于后面的数字！"));
         sum.SetText(1039, "1-2");
         SaveWindowPng(dlg, "Cnt3DSkipDlg.png");
         d.Click(IDOK);
@@ -128,7 +133,8 @@ TEST(SkipDlg, PagesAnyTailAndCaption) {
     ASSERT_NE(Item(c.get(), 0x403), nullptr);
     CString text;
     EXPECT_EQ(c->FormatSubText(&text, Item(c.get(), 0x403))->GetString(),
-              std::string(Host().config.GetValue(1103, nullptr, 0) == 1 ? "35(重复数字算1个)" : "35(重复数字算多个)"));
+              std::string(Host().config.GetValue(1103, nullptr, 0) == 1 ? "35(重复数字算1个)"
+                                                                        : "35(重复数字算多个)"));
     EXPECT_EQ(Item(c.get(), 0x403)->dataLength, 68u);
     auto single = Make<CCnt3DSSkip>();
     EditWith<CCnt3DSkipDlg>(single.get(), [&](CCnt3DSkipDlg* dlg, DialogDriver& d) {

@@ -45,11 +45,13 @@ TEST(PatternRealData, ValuesOfThePublishedHistory) {
         }
         int s[3] = {d[0], d[1], d[2]};
         std::sort(s, s + 3);
-        const int neighbours = s[1] - s[0] == 1 || s[2] - s[1] == 1 || (s[0] == 0 && (s[1] == 9 || s[2] == 9)) ? 1 : 0;
+        const int neighbours =
+            s[1] - s[0] == 1 || s[2] - s[1] == 1 || (s[0] == 0 && (s[1] == 9 || s[2] == 9)) ? 1 : 0;
         const int period = int(i);
         bool ok = shape->GetValue(514, period) == left && shape->GetValue(515, period) == right &&
                   gall->GetValue(0x401, period) == sumBanker && gall->GetValue(0x402, period) == spanBanker &&
-                  gall->GetValue(0x403, period) == (span == tail ? 1 : 0) && genre->GetValue(3, period) == neighbours;
+                  gall->GetValue(0x403, period) == (span == tail ? 1 : 0) &&
+                  genre->GetValue(3, period) == neighbours;
         if (!ok && ++mismatches <= 3)
             ADD_FAILURE() << "draw " << i << " (" << n << ")";
     }

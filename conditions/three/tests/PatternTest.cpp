@@ -85,7 +85,8 @@ TEST(Genre, FilterAgreesWithTheValuesOverAllTickets) {
 
 TEST(Shape, ValuesTextsAndTables) {
     auto c = Make<CCnt3DShape>();
-    const Value values[] = {{111, 1, 0}, {111, 3, 0}, {135, 3, 2}, {103, 3, -1}, {111, 257, 3}, {112, 257, 0}};
+    const Value values[] = {{111, 1, 0},  {111, 3, 0},   {135, 3, 2},
+                            {103, 3, -1}, {111, 257, 3}, {112, 257, 0}};
     for (const Value& v : values) {
         Load(v.ticket);
         EXPECT_EQ(c->GetValue(ConditionItemCode(v.id), -1), v.value) << v.ticket << " item " << v.id;
@@ -179,9 +180,8 @@ TEST(Combination, ValuesTablesAndNoItems) {
             big += x > 4;
         }
         ASSERT_EQ(group->GetValue(1, -1), odd * 1000 + (3 - odd) * 100 + big * 10 + 3 - big) << t;
-        ASSERT_EQ(single->GetValue(1, -1),
-                  (d[0] % 2 * 100 + d[1] % 2 * 10 + d[2] % 2) * 1000 + (d[0] > 4) * 100 + (d[1] > 4) * 10 +
-                      (d[2] > 4) + 333)
+        ASSERT_EQ(single->GetValue(1, -1), (d[0] % 2 * 100 + d[1] % 2 * 10 + d[2] % 2) * 1000 +
+                                               (d[0] > 4) * 100 + (d[1] > 4) * 10 + (d[2] > 4) + 333)
             << t;
     }
 }

@@ -3,17 +3,17 @@
 #include "conditions/three/Cnt3DSuperD.h"
 #include "conditions/three/Cnt3DSuperDDlg.h"
 #include "conditions/three/SetRecords.h"
-#include "platform/File.h"
-#include "platform/Path.h"
-#include "toolkit/bigbase/BigBaseFile.h"
-#include "toolkit/condition/ImportTextFiles.h"
-#include <filesystem>
-#include <unistd.h>
 #include "conditions/three/tests/DialogSupport.h"
 #include "conditions/three/tests/TriTestSupport.h"
+#include "platform/File.h"
+#include "platform/Path.h"
 #include "testing/Screenshot.h"
+#include "toolkit/bigbase/BigBaseFile.h"
+#include "toolkit/condition/ImportTextFiles.h"
 #include "toolkit/controls/BaseListCtrl.h"
 #include "toolkit/controls/Skin.h"
+#include <filesystem>
+#include <unistd.h>
 
 namespace tritest {
 namespace {
@@ -31,7 +31,8 @@ TEST(CodeGroupDlg, LinesRowsAndTheSingleEntry) {
         EXPECT_TRUE(Checked(d, 1133) && Checked(d, 8391) && Checked(d, 8393)) << "1103 holds nothing: 算多个";
         d.SetText(8830, "123");
         dlg->List().OnAdd();
-        EXPECT_EQ(dlg->List().GetItemCount(), 0) << "a line without counts and no count button builds nothing";
+        EXPECT_EQ(dlg->List().GetItemCount(), 0)
+            << "a line without counts and no count button builds nothing";
         d.Click(1149);
         d.Click(1150);
         d.SetText(8830, "123\r\n0-4=0-1;x5=9");
@@ -56,8 +57,10 @@ TEST(CodeGroupDlg, LinesRowsAndTheSingleEntry) {
     ASSERT_EQ(result, IDOK);
     ASSERT_EQ(c->GetHeader()->header.subCount, 3);
     CString text;
-    EXPECT_EQ(c->FormatSubText(&text, &c->GetHeader()->items[0])->GetString(), std::string("123=12(重复数字算多个)"));
-    EXPECT_EQ(c->FormatSubText(&text, &c->GetHeader()->items[2])->GetString(), std::string("9=3(重复数字算1个)"));
+    EXPECT_EQ(c->FormatSubText(&text, &c->GetHeader()->items[0])->GetString(),
+              std::string("123=12(重复数字算多个)"));
+    EXPECT_EQ(c->FormatSubText(&text, &c->GetHeader()->items[2])->GetString(),
+              std::string("9=3(重复数字算1个)"));
     EXPECT_STREQ(c->GetHeader()->items[1].name, "号码组2");
     // Reopened: the rows come back in order.
     EditWith<CCnt3DCodeGroupDlg>(c.get(), [&](CCnt3DCodeGroupDlg* dlg, DialogDriver& d) {
@@ -79,8 +82,12 @@ TEST(SuperDDlg, DataTextIntoSets) {
         const char* text;
         std::vector<int> numbers;
     } cases[] = {
-        {"123 456\r\n789", {123, 456, 789}}, {"12\r\n3", {123}},          {"1234", {123}},
-        {"01/2/34", {23, 24, 123, 124}},    {"0/1\r\n23", {12}},         {"321 123 321", {123, 321}},
+        {"123 456\r\n789", {123, 456, 789}},
+        {"12\r\n3", {123}},
+        {"1234", {123}},
+        {"01/2/34", {23, 24, 123, 124}},
+        {"0/1\r\n23", {12}},
+        {"321 123 321", {123, 321}},
         {"\r\n\r\n", {}},
     };
     for (const Case& k : cases) {
@@ -89,8 +96,9 @@ TEST(SuperDDlg, DataTextIntoSets) {
         CString error;
         EXPECT_EQ(CCnt3DSuperDDlg::ParseSetText(&s, k.text, &error), k.numbers.empty() ? 0 : 1);
         EXPECT_EQ(Numbers(s), k.numbers);
-        if (k.numbers.empty())
+        if (k.numbers.empty()) {
             EXPECT_EQ(error, CString("没有输入有效的数据！"));
+        }
     }
     EXPECT_EQ(CCnt3DSuperDDlg::PlainFileName("..\\up/名单:A"), CString(".._up_名单_A"));
     EXPECT_EQ(CCnt3DSuperDDlg::PlainFileName(".."), CString("超级分布"));
@@ -176,7 +184,8 @@ TEST(SuperDDlg, RowsRulesModifyAndFiles) {
         prompts.Queue(UiAnswer{IDOK, {dir.File("all.prj")}, 0});
         dlg->List().OnImport(LISTFLT_IMPORT_BASE);
         ASSERT_EQ(dlg->List().GetItemCount(), 3);
-        EXPECT_EQ(Numbers(*static_cast<CSuperDSubData*>(dlg->List().GetItem(2))), (std::vector<int>{23, 24, 123, 124}));
+        EXPECT_EQ(Numbers(*static_cast<CSuperDSubData*>(dlg->List().GetItem(2))),
+                  (std::vector<int>{23, 24, 123, 124}));
         prompts.Queue(UiAnswer{IDOK, {dir.File("五十.txt")}, 0});
         dlg->List().OnImport(LISTFLT_IMPORT_TEXT);
         ASSERT_EQ(dlg->List().GetItemCount(), 4);
@@ -221,7 +230,7 @@ TEST(SuperDDlg, FirstLineNameAndTheOptionFile) {
     // A link in the option file's place is never followed.
     std::filesystem::remove(dir.os / "SZ3ToolCfg.zov107");
     std::filesystem::create_symlink(dir.os / "elsewhere.bin", dir.os / "SZ3ToolCfg.zov107");
-    EditWith<CCnt3DSuperDDlg>(c.get(), [&](CCnt3DSuperDDlg* dlg, DialogDriver& d) {
+    EditWith<CCnt3DSuperDDlg>(c.get(), [&](CCnt3DSuperDDlg*, DialogDriver& d) {
         EXPECT_FALSE(Checked(d, 1289)) << "defaults, not the link's target";
         d.Click(1289);
         d.Click(IDCANCEL);

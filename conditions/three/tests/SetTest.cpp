@@ -34,7 +34,8 @@ void AppendRecord(CBaseCondition* c, int id, CBaseSubData& record, BYTE format) 
     r->header.subCount = BYTE(n + 1);
 }
 
-CGallSubData GallRecord(std::vector<int> map, std::vector<int> positions, std::vector<int> counts, bool once) {
+CGallSubData GallRecord(std::vector<int> map, std::vector<int> positions, std::vector<int> counts,
+                        bool once) {
     CGallSubData d;
     for (int v : map)
         d.r.map[v] = 1;
@@ -90,10 +91,10 @@ TEST(Gall, LegacyRecordReadConverted) {
     std::vector<BYTE> old(1280, 0);
     old[12] = old[21] = 1;
     std::strcpy(reinterpret_cast<char*>(old.data() + 1000), "12");
-    old[1256] = old[1257] = 1;  // 百十, 十个
-    old[1260] = old[1261] = 1;  // counts 1, 2
-    old[1264] = old[1268] = 1;  // enabled, keep
-    old[1276] = 0;              // repeats count many
+    old[1256] = old[1257] = 1; // 百十, 十个
+    old[1260] = old[1261] = 1; // counts 1, 2
+    old[1264] = old[1268] = 1; // enabled, keep
+    old[1276] = 0;             // repeats count many
     AddMap(c.get(), 0x201, old);
     SubCondition* item = const_cast<SubCondition*>(Item(c.get(), 0x201));
     item->format = 1;
@@ -181,7 +182,8 @@ TEST(CodeGroup, CountsOnceOrMany) {
     }
 }
 
-CSuperDSubData Set(std::vector<int> numbers, bool direct, std::vector<std::pair<int, std::vector<int>>> rules) {
+CSuperDSubData Set(std::vector<int> numbers, bool direct,
+                   std::vector<std::pair<int, std::vector<int>>> rules) {
     CSuperDSubData s;
     s.direct = direct ? 1 : 0;
     for (int n : numbers) {

@@ -48,21 +48,39 @@ TEST(Skip, FilterAgreesWithCountedOmissionsOverAllTickets) {
     auto tail = [](int v) { return v % 10; };
     const SkipItem items[] = {
         {1, {}, "0-3,7", [](auto& o, auto&) { return o[0] <= 3 || o[0] == 7; }},
-        {4, {}, "5-9", [](auto& o, auto&) { return std::max({o[0], o[1], o[2]}) >= 5 && std::max({o[0], o[1], o[2]}) <= 9; }},
+        {4,
+         {},
+         "5-9",
+         [](auto& o, auto&) {
+             return std::max({o[0], o[1], o[2]}) >= 5 && std::max({o[0], o[1], o[2]}) <= 9;
+         }},
         {0x101, {0, 1}, nullptr, [=](auto& o, auto&) { return tail(o[0]) % 2 == 0; }},
         {0x205, {1, 0, 0}, nullptr, [=](auto& o, auto&) { return tail(o[1]) >= 7; }},
         {0x304, {0, 1, 1}, nullptr, [=](auto& o, auto&) { return tail(o[2]) % 3 != 0; }},
         {0x106, {}, "0-2", [=](auto& o, auto& prev) { return std::abs(tail(o[0]) - prev[0]) <= 2; }},
         // Judged below: 910 in any order, or 3*4 with any middle digit, sorted.
         {0x402, {}, "910,3*4", [](auto&, auto&) { return false; }},
-        {0x503, {}, "10-30", [](auto& o, auto&) { int s = o[0] + o[1] + o[2]; return s >= 10 && s <= 30; }},
-        {0x607, {}, "1,3,5", [](auto& o, auto&) { int h = (o[0] + o[1] + o[2]) % 10; return h == 1 || h == 3 || h == 5; }},
+        {0x503,
+         {},
+         "10-30",
+         [](auto& o, auto&) {
+             int s = o[0] + o[1] + o[2];
+             return s >= 10 && s <= 30;
+         }},
+        {0x607,
+         {},
+         "1,3,5",
+         [](auto& o, auto&) {
+             int h = (o[0] + o[1] + o[2]) % 10;
+             return h == 1 || h == 3 || h == 5;
+         }},
     };
     for (bool group : {true, false}) {
         // The last draw's tails in draw form (its own omissions as the draw data counts them).
         std::array<int, 3> previous{};
         for (int p = 0; p < 3; ++p)
-            previous[size_t(p)] = history.Data().GetDrawAttribute(group ? 16 : 1, p + 1, int(draws.size()) - 1, nullptr) % 10;
+            previous[size_t(p)] =
+                history.Data().GetDrawAttribute(group ? 16 : 1, p + 1, int(draws.size()) - 1, nullptr) % 10;
         for (const SkipItem& item : items) {
             SCOPED_TRACE(std::to_string(group) + " item " + std::to_string(item.id));
             std::unique_ptr<CCnt3DSkip> c;
@@ -135,9 +153,11 @@ TEST(Skip, ValuesTextsTablesAndAnyTail) {
     r.counts[1] = 1;
     r.once = 1;
     std::strcpy(r.text, "3");
-    AddMap(s.get(), 0x403, std::vector<BYTE>(reinterpret_cast<BYTE*>(&r), reinterpret_cast<BYTE*>(&r) + sizeof r));
+    AddMap(s.get(), 0x403,
+           std::vector<BYTE>(reinterpret_cast<BYTE*>(&r), reinterpret_cast<BYTE*>(&r) + sizeof r));
     CString described;
-    EXPECT_EQ(s->FormatSubText(&described, Item(s.get(), 0x403))->GetString(), std::string("3(重复数字算1个)"));
+    EXPECT_EQ(s->FormatSubText(&described, Item(s.get(), 0x403))->GetString(),
+              std::string("3(重复数字算1个)"));
     std::vector<bool> pass = Passed(s.get());
     for (int t = 0; t < 1000; ++t) {
         auto so = Omissions(draws, t, false);
@@ -147,10 +167,12 @@ TEST(Skip, ValuesTextsTablesAndAnyTail) {
     // Picks: a class map, a list, arrangements; 0x403 refused without leaving an item.
     CUIntArray odd = Values({1});
     ASSERT_EQ(s->SetSubValues(0x301, &odd, TRUE, 0), 1);
-    EXPECT_EQ(std::vector<BYTE>(Item(s.get(), 0x301)->data, Item(s.get(), 0x301)->data + 2), (std::vector<BYTE>{1, 0}));
+    EXPECT_EQ(std::vector<BYTE>(Item(s.get(), 0x301)->data, Item(s.get(), 0x301)->data + 2),
+              (std::vector<BYTE>{1, 0}));
     CUIntArray big = Values({2});
     ASSERT_EQ(s->SetSubValues(0x605, &big, TRUE, 0), 1);
-    EXPECT_EQ(std::vector<BYTE>(Item(s.get(), 0x605)->data, Item(s.get(), 0x605)->data + 3), (std::vector<BYTE>{1, 0, 0}));
+    EXPECT_EQ(std::vector<BYTE>(Item(s.get(), 0x605)->data, Item(s.get(), 0x605)->data + 3),
+              (std::vector<BYTE>{1, 0, 0}));
     CUIntArray arrangements = Values({910, 34});
     ASSERT_EQ(s->SetSubValues(0x401, &arrangements, TRUE, 0), 1);
     EXPECT_EQ(DataText(Item(s.get(), 0x401)), "910,034");
