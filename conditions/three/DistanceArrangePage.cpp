@@ -146,6 +146,14 @@ void CDistanceArrangePage::UpdateControls() {
 
 BOOL CDistanceArrangePage::OnCommand(WPARAM wParam, LPARAM lParam) {
     UINT id = LOWORD(wParam);
+    if (HIWORD(wParam) == BN_CLICKED && m_omission && (id == kSharedOnce || id == kEveryPosition)) {
+        // The omission page keeps the pair exclusive and stores the choice as the next default.
+        CheckDlgButton(kSharedOnce, id == kSharedOnce ? BST_CHECKED : BST_UNCHECKED);
+        CheckDlgButton(kEveryPosition, id == kEveryPosition ? BST_CHECKED : BST_UNCHECKED);
+        if (IConfig* config = TriSiftApp().m_config)
+            config->SetValue(kCfgSharedDistanceOnce, id == kSharedOnce ? 1 : 0, nullptr);
+        return TRUE;
+    }
     if (HIWORD(wParam) == BN_CLICKED && (id == kImportSingle || id == kImportGroup)) {
         // "导入": text files added to the pattern edit of the button's row.
         ::ImportTextFiles(GetDlgItem(id == kImportSingle ? 1122 : 1127));

@@ -136,6 +136,17 @@ TEST(SkipDlg, PagesAnyTailAndCaption) {
               std::string(Host().config.GetValue(1103, nullptr, 0) == 1 ? "35(重复数字算1个)"
                                                                         : "35(重复数字算多个)"));
     EXPECT_EQ(Item(c.get(), 0x403)->dataLength, 68u);
+    // Reopened: the any-tail row from its record, its repeat radio included.
+    EditWith<CCnt3DSkipDlg>(c.get(), [&](CCnt3DSkipDlg* dlg, DialogDriver& d) {
+        DialogDriver arrange(dlg->Page(4));
+        EXPECT_TRUE(Checked(arrange, 1218) && Checked(arrange, 1058) && !Checked(arrange, 1057));
+        EXPECT_EQ(arrange.Text(1219), "35");
+        const bool once = Checked(arrange, 1132);
+        arrange.Click(once ? 1133 : 1132);
+        EXPECT_NE(Checked(arrange, 1132), once) << "the pair is exclusive";
+        EXPECT_NE(Checked(arrange, 1133), !once);
+        d.Click(IDCANCEL);
+    });
     auto single = Make<CCnt3DSSkip>();
     EditWith<CCnt3DSkipDlg>(single.get(), [&](CCnt3DSkipDlg* dlg, DialogDriver& d) {
         CString caption;
