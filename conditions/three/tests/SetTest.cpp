@@ -286,5 +286,36 @@ TEST(SuperD, ItemsThroughTheFilterAndStoredRecords) {
     EXPECT_EQ(c->GetHeader()->header.subCount, 2);
 }
 
+// Banker and number-group rows keep their records and format bytes through a condition file.
+TEST(SetRecords, ListItemsRoundTripThroughAConditionFile) {
+    auto gall = Make<CCnt3DGall>();
+    CGallSubData pairs = GallRecord({12, 21}, {0, 2}, {1}, true);
+    std::strcpy(pairs.r.text, "12");
+    AppendRecord(gall.get(), 0x201, pairs, 2);
+    AddMap(gall.get(), 0x404, {1, 0, 0, 1});
+    auto groups = Make<CCnt3DCodeGroup>();
+    CUIntArray digits = Values({1, 2});
+    ASSERT_EQ(groups->SetSubValues(1, &digits, FALSE, 1 << 16), 1);
+    for (CBaseCondition* saved : {static_cast<CBaseCondition*>(gall.get()), static_cast<CBaseCondition*>(groups.get())}) {
+        TestFile file;
+        ASSERT_EQ(saved->Save(file.handle()), 1);
+        std::unique_ptr<CBaseCondition> loaded;
+        if (saved == gall.get())
+            loaded = Make<CCnt3DGall>();
+        else
+            loaded = Make<CCnt3DCodeGroup>();
+        ASSERT_EQ(loaded->Load(file.handle(), 3), 1);
+        ASSERT_EQ(loaded->GetHeader()->header.subCount, saved->GetHeader()->header.subCount);
+        for (int i = 0; i < saved->GetHeader()->header.subCount; ++i) {
+            const SubCondition& a = saved->GetHeader()->items[i];
+            const SubCondition& b = loaded->GetHeader()->items[i];
+            EXPECT_EQ(a.format, b.format);
+            ASSERT_EQ(a.dataLength, b.dataLength);
+            EXPECT_EQ(std::memcmp(a.data, b.data, a.dataLength), 0);
+        }
+        EXPECT_EQ(Passed(loaded.get()), Passed(saved));
+    }
+}
+
 } // namespace
 } // namespace tritest
