@@ -26,7 +26,7 @@ std::vector<DialogItem> Items() {
     const DWORD check = BS_AUTOCHECKBOX | WS_TABSTOP;
     const DWORD radio = BS_RADIOBUTTON | WS_TABSTOP;
     std::vector<DialogItem> items = {
-        {Dlg::IDC_TAB, "SysTabControl32", "", 4, 4, 312, 84, WS_TABSTOP},
+        {Dlg::IDC_TAB, "SysTabControl32", "", 4, 4, 312, 100, WS_TABSTOP},
         {Dlg::IDC_COMBO, "Edit", "", 10, 22, 180, 60,
          ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE},
         {1140, "Static", "出现个数", 196, 24, 40, 10, 0},
@@ -35,8 +35,8 @@ std::vector<DialogItem> Items() {
         {Dlg::IDC_CHOOSE, "Button", "选", 144, 24, 16, 13, WS_TABSTOP},
         {1139, "Static", "出现个数", 166, 26, 36, 10, 0},
         {Dlg::IDC_COUNTS, "Edit", "", 204, 24, 60, 13, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE},
-        {Dlg::IDC_ONCE, "Button", "重复数字算1个", 10, 93, 70, 12, radio | WS_GROUP},
-        {Dlg::IDC_MANY, "Button", "重复数字算多个", 82, 93, 76, 12, radio},
+        {Dlg::IDC_ONCE, "Button", "重复数字算1个", 10, 107, 70, 12, radio | WS_GROUP},
+        {Dlg::IDC_MANY, "Button", "重复数字算多个", 82, 107, 76, 12, radio},
         {Dlg::IDC_KEEP, "Button", "保留", 186, 93, 32, 12, radio | WS_GROUP},
         {Dlg::IDC_EXCLUDE, "Button", "排除", 220, 93, 32, 12, radio},
         {Dlg::IDC_TOLERANCE, "Button", "容错", 258, 93, 32, 12, check | WS_GROUP},
@@ -112,6 +112,7 @@ void CCnt3DCodeGroupDlg::ResetControls() {
         for (UINT id : {1138u, UINT(IDC_DIGITS), UINT(IDC_CHOOSE), 1139u, UINT(IDC_COUNTS)})
             m_tab.AttachPage(1, GetDlgItem(int(id)));
         m_tab.SetCurSel(0);
+        PlaceChoices();
         m_list.SetContext(&m_combo, m_pPubFunc);
         m_created = m_list.Create(this, IDC_LIST, 0) != FALSE;
         CRect client;
@@ -359,6 +360,24 @@ BOOL CCnt3DCodeGroupDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         }
     }
     return CBaseConditionDlg::OnCommand(wParam, lParam);
+}
+
+void CCnt3DCodeGroupDlg::PlaceChoices() {
+    const int y = m_tab.GetCurSel() == 1 ? 90 : 130;
+    const int x[3] = {280, 330, 390};
+    CWnd* controls[3] = {&m_keep, &m_exclude, &m_tolerance};
+    for (int i = 0; i < 3; ++i) {
+        CRect r;
+        controls[i]->GetWindowRect(&r);
+        controls[i]->MoveWindow(x[i], y, r.Width(), r.Height());
+    }
+}
+
+BOOL CCnt3DCodeGroupDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    auto* h = reinterpret_cast<const NMHDR*>(lParam);
+    if (h && h->idFrom == IDC_TAB && h->code == TCN_SELCHANGE)
+        PlaceChoices();
+    return CBaseConditionDlg::OnNotify(wParam, lParam, result);
 }
 
 void CCnt3DCodeGroupDlg::OpenPad(UINT id) {

@@ -50,8 +50,11 @@ public:
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A tab change moves 保留, 排除 and 容错 under the tab's own controls.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 private:
+    void PlaceChoices();
     LRESULT OnListNotify(int code, LPARAM lParam);
     void ResetInput();
     void InputChanged();

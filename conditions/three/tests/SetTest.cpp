@@ -296,7 +296,8 @@ TEST(SetRecords, ListItemsRoundTripThroughAConditionFile) {
     auto groups = Make<CCnt3DCodeGroup>();
     CUIntArray digits = Values({1, 2});
     ASSERT_EQ(groups->SetSubValues(1, &digits, FALSE, 1 << 16), 1);
-    for (CBaseCondition* saved : {static_cast<CBaseCondition*>(gall.get()), static_cast<CBaseCondition*>(groups.get())}) {
+    for (CBaseCondition* saved :
+         {static_cast<CBaseCondition*>(gall.get()), static_cast<CBaseCondition*>(groups.get())}) {
         TestFile file;
         ASSERT_EQ(saved->Save(file.handle()), 1);
         std::unique_ptr<CBaseCondition> loaded;
