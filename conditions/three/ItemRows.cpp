@@ -213,16 +213,16 @@ int CItemRows::GetData(int item, BYTE** data) const {
         return n;
     }
     int n = ValueCount(*r);
-    BYTE map[32] = {};
+    std::vector<BYTE> map(size_t(n), 0);
     bool any = false;
-    for (int i = 0; i < n && i < 32; ++i)
-        any |= (map[i] = Checked(r->Value(i)) ? 1 : 0) != 0;
+    for (int i = 0; i < n; ++i)
+        any |= (map[size_t(i)] = Checked(r->Value(i)) ? 1 : 0) != 0;
     if (!any)
         return -1;
     *data = static_cast<BYTE*>(ZovAlloc(size_t(n)));
     if (!*data)
         return -1;
-    std::memcpy(*data, map, size_t(n));
+    std::memcpy(*data, map.data(), size_t(n));
     return n;
 }
 
