@@ -179,7 +179,8 @@ TEST(SuperDDlg, RowsRulesModifyAndFiles) {
         CProjectFile saved;
         ASSERT_EQ(LoadBigBaseFile(dir.File("all.prj"), &saved), 1);
         ASSERT_EQ(saved.records.size(), 3u);
-        EXPECT_EQ(saved.records[2].numberCount, 4) << "the patterns' numbers are kept";
+        const int32_t patternNumbers = saved.records[2].numberCount; // a packed field, read by value
+        EXPECT_EQ(patternNumbers, 4) << "the patterns' numbers are kept";
         dlg->List().OnClear();
         prompts.Queue(UiAnswer{IDOK, {dir.File("all.prj")}, 0});
         dlg->List().OnImport(LISTFLT_IMPORT_BASE);
