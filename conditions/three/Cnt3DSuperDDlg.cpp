@@ -710,6 +710,9 @@ LRESULT CCnt3DSuperDDlg::OnListNotify(WPARAM wParam, LPARAM lParam) {
         item->direct = row->list->GetCheck(row->row, 7) ? 1 : 0;
         item->keep = row->list->GetCheck(row->row, 8) ? 1 : 0;
         item->inTolerance = row->list->GetCheck(row->row, 9) ? 1 : 0;
+        const BOOL one = row->list->GetSelectedCount() < 2 ? TRUE : FALSE;
+        m_data.EnableWindow(one);
+        m_name.EnableWindow(one);
         return 1;
     }
     case LISTFLT_SHOWITEM: {
