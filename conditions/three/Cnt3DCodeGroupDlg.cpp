@@ -215,7 +215,7 @@ int CCnt3DCodeGroupDlg::BuildItems(CPtrArray* items, bool modify) {
     IDrawData* draws = ConditionDrawData();
     const int minDigit = draws ? draws->GetMinNumber(0) : 0, maxDigit = draws ? draws->GetMaxNumber(0) : 9;
     const int maxCount = draws ? draws->GetNumberCount(0) : 3;
-    IZovPubFunc* parsers = m_pPubFunc ? m_pPubFunc : TriSiftApp().m_pubFunc;
+    IZovPubFunc* parsers = TriSiftApp().m_pubFunc ? TriSiftApp().m_pubFunc : m_pPubFunc;
     int built = 0;
     for (const CString& entry : entries) {
         int eq = entry.Find('=');
@@ -346,7 +346,7 @@ BOOL CCnt3DCodeGroupDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
                 return TRUE;
             }
         if (id == IDC_CHOOSE) {
-            IZovPubFunc* parsers = m_pPubFunc ? m_pPubFunc : TriSiftApp().m_pubFunc;
+            IZovPubFunc* parsers = TriSiftApp().m_pubFunc ? TriSiftApp().m_pubFunc : m_pPubFunc;
             if (parsers) {
                 CString text;
                 m_digits.GetWindowText(text);
@@ -381,7 +381,7 @@ BOOL CCnt3DCodeGroupDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 }
 
 void CCnt3DCodeGroupDlg::OpenPad(UINT id) {
-    IInput* pad = m_pInput ? m_pInput : TriSiftApp().m_input;
+    IInput* pad = TriSiftApp().m_input ? TriSiftApp().m_input : m_pInput;
     if (!pad || pad->IsWindow())
         return;
     CWnd* edit = GetDlgItem(int(id));

@@ -400,7 +400,7 @@ std::vector<CString> CGallListPage::EntryLines(const CString& typed) const {
 
 int CGallListPage::BuildRecord(CString line, CGallSubData* d, bool* asked, bool* cut) {
     CGallSubData::Record& r = d->r;
-    IZovPubFunc* parsers = m_list.GetPubFunc() ? m_list.GetPubFunc() : TriSiftApp().m_pubFunc;
+    IZovPubFunc* parsers = TriSiftApp().m_pubFunc ? TriSiftApp().m_pubFunc : m_list.GetPubFunc();
     if (!parsers)
         return 0;
     CString error;
@@ -726,7 +726,7 @@ void CGallListPage::Choose() {
         if (dlg.DoModal() == IDOK)
             edit->SetWindowText(dlg.Result());
     } else {
-        IZovPubFunc* pub = m_list.GetPubFunc() ? m_list.GetPubFunc() : TriSiftApp().m_pubFunc;
+        IZovPubFunc* pub = TriSiftApp().m_pubFunc ? TriSiftApp().m_pubFunc : m_list.GetPubFunc();
         if (!pub)
             return;
         const bool pairs = m_id == 0x201;

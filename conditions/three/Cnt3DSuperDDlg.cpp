@@ -378,7 +378,7 @@ int CCnt3DSuperDDlg::BuildRules(CSuperDSubData* item, CString* error) {
     item->direct = m_direct.GetCheck() ? 1 : 0;
     item->keep = m_keep.GetCheck() ? 1 : 0;
     item->inTolerance = m_tolerance.GetCheck() ? 1 : 0;
-    IZovPubFunc* parsers = m_pPubFunc ? m_pPubFunc : TriSiftApp().m_pubFunc;
+    IZovPubFunc* parsers = TriSiftApp().m_pubFunc ? TriSiftApp().m_pubFunc : m_pPubFunc;
     const UINT most = item->entries.empty() ? 65535u : UINT(item->entries.size());
     for (int d = 0; d < 4; ++d) {
         if (!m_ruleBoxes[d].GetCheck())
@@ -625,7 +625,7 @@ void CCnt3DSuperDDlg::SaveTextFiles() {
 }
 
 void CCnt3DSuperDDlg::SaveBigBaseFile() {
-    IZovPubFunc* pub = m_pPubFunc ? m_pPubFunc : TriSiftApp().m_pubFunc;
+    IZovPubFunc* pub = TriSiftApp().m_pubFunc ? TriSiftApp().m_pubFunc : m_pPubFunc;
     CString initial;
     initial.Format("%s大底", pub && pub->GetIssueLabel(1) ? pub->GetIssueLabel(1) : "");
     CFileDialog dlg(FALSE, "prj", initial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "大底文件(*.prj)|*.prj||",
@@ -805,7 +805,7 @@ BOOL CCnt3DSuperDDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CCnt3DSuperDDlg::OpenPad(UINT id) {
-    IInput* pad = m_pInput ? m_pInput : TriSiftApp().m_input;
+    IInput* pad = TriSiftApp().m_input ? TriSiftApp().m_input : m_pInput;
     if (!pad || pad->IsWindow())
         return;
     CWnd* edit = GetDlgItem(int(id));

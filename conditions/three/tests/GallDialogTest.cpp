@@ -2,7 +2,9 @@
 #include "conditions/three/Cnt3DGallDlg.h"
 #include "conditions/three/SetRecords.h"
 #include "conditions/three/tests/DialogSupport.h"
+#include "conditions/three/tests/PadDoubles.h"
 #include "conditions/three/tests/TriTestSupport.h"
+#include "interfaces/Messages.h"
 #include "testing/Screenshot.h"
 #include "toolkit/controls/BaseListCtrl.h"
 #include "toolkit/controls/Skin.h"
@@ -182,6 +184,57 @@ TEST(GallDlg, StoredRowsReopen) {
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->format, 2) << "saved again in the current layout";
     EXPECT_EQ(item->dataLength, 5107u);
+}
+
+} // namespace
+} // namespace tritest
+
+namespace tritest {
+namespace {
+
+// The pad of each list page: keyword, keys and separator.
+TEST(GallDlg, ListPagePads) {
+    PromptAnswerer prompts;
+    auto c = Make<CCnt3DGall>();
+    EditWith<Dlg>(c.get(), [&](Dlg* dlg, DialogDriver& d) {
+        struct Pad {
+            int id;
+            const char* keyword;
+            const char* keys;
+            const char* separator;
+        } pads[] = {
+            {0x001, "TRISIFT_GALL_COMBO", "0=0 1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 9=9 *=* ,=, ;=; === 行=\r\n ",
+             ""},
+            {0x101, "TRISIFT_GALL_SINGLE",
+             "0=,0 1=,1 2=,2 3=,3 4=,4 5=,5 6=,6 7=,7 8=,8 9=,9 ,=, ;=; 行=\r\n ", ""},
+            {0x201, "TRISIFT_GALL_DOUBLE", "0=0 1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 9=9 ,=, ;=; 行=\r\n ", ",/2"},
+            {0x501, "TRISIFT_GALL_SINDOUBLE", "0=0 1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 9=9 ,=, ;=; 行=\r\n ",
+             ",/2"},
+            {0x301, "TRISIFT_GALL_ARRANGE", "0=0 1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 9=9 *=* ,=, ;=; 行=\r\n ",
+             ",/3"},
+        };
+        for (const Pad& p : pads) {
+            SCOPED_TRACE(p.keyword);
+            PadAndSelection doubles;
+            CGallListPage* page = dlg->ListPage(p.id);
+            page->SendMessage(WM_INPUTHELPER, WPARAM(page->InputId()), 0);
+            EXPECT_EQ(doubles.pad.Last().keyword, p.keyword);
+            EXPECT_EQ(doubles.pad.Last().keySet, 0);
+            EXPECT_EQ(doubles.pad.m_keys, p.keys);
+            EXPECT_EQ(doubles.pad.m_separator, p.separator);
+            EXPECT_EQ(doubles.pad.LastShow(), 5);
+            page->SendMessage(WM_INPUTHELPER, WPARAM(page->InputId()), 0);
+            EXPECT_EQ(doubles.pad.m_opened.size(), 1u) << "nothing while the pad is open";
+        }
+        // 单码's 选: the selection with its key, title and buffer.
+        PadAndSelection doubles;
+        DialogDriver(dlg->ListPage(0x101)).Click(1238);
+        EXPECT_EQ(doubles.selection.m_selectionKey, "ID_3D_0-9");
+        EXPECT_EQ(doubles.selection.m_selectionTitle, "胆码条件单码输入选择");
+        EXPECT_EQ(doubles.selection.m_selectionSize, 128);
+        EXPECT_STREQ(DialogDriver(dlg->ListPage(0x101)).Text(1293), "1,2");
+        d.Click(IDCANCEL);
+    });
 }
 
 } // namespace

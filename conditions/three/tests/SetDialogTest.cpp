@@ -4,7 +4,9 @@
 #include "conditions/three/Cnt3DSuperDDlg.h"
 #include "conditions/three/SetRecords.h"
 #include "conditions/three/tests/DialogSupport.h"
+#include "conditions/three/tests/PadDoubles.h"
 #include "conditions/three/tests/TriTestSupport.h"
+#include "interfaces/Messages.h"
 #include "platform/File.h"
 #include "platform/Path.h"
 #include "testing/Screenshot.h"
@@ -239,6 +241,60 @@ TEST(SuperDDlg, FirstLineNameAndTheOptionFile) {
     EXPECT_FALSE(std::filesystem::exists(dir.os / "elsewhere.bin"));
     EXPECT_FALSE(std::filesystem::is_symlink(dir.os / "SZ3ToolCfg.zov107"));
     Host().config.m_paths.erase(CFG_PATH_TEMP);
+}
+
+} // namespace
+} // namespace tritest
+
+namespace tritest {
+namespace {
+
+// The pads of the set dialogs' edits: keyword, key set and keys.
+TEST(SetDialogs, InputPads) {
+    PromptAnswerer prompts;
+    struct Pad {
+        int edit;
+        const char* keyword;
+        int keySet;
+        const char* keys;
+    };
+    auto groups = Make<CCnt3DCodeGroup>();
+    EditWith<CCnt3DCodeGroupDlg>(groups.get(), [&](CCnt3DCodeGroupDlg* dlg, DialogDriver& d) {
+        const Pad pads[] = {
+            {1039, "TRISIFT_CODEGROUP_NUM", 0, "0=0 1=1 2=2 3=3 -=- "},
+            {8394, "TRISIFT_CODEGROUP_CODE", 0x900, ""},
+            {8830, "TRISIFT_CODEGROUP_COMBO", 0, "0=0 1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 9=9 -=- === 行=\r\n "},
+        };
+        for (const Pad& p : pads) {
+            SCOPED_TRACE(p.keyword);
+            PadAndSelection doubles;
+            dlg->SendMessage(WM_INPUTHELPER, WPARAM(p.edit), 0);
+            EXPECT_EQ(doubles.pad.Last().keyword, p.keyword);
+            EXPECT_EQ(doubles.pad.Last().keySet, p.keySet);
+            EXPECT_EQ(doubles.pad.m_keys, p.keys);
+            EXPECT_EQ(doubles.pad.LastShow(), 5);
+        }
+        PadAndSelection doubles;
+        d.Click(1187);
+        EXPECT_EQ(doubles.selection.m_selectionTitle, "号码组条件号码输入选择");
+        EXPECT_STREQ(d.Text(8394), "1,2");
+        d.Click(IDCANCEL);
+    });
+    auto sets = Make<CCnt3DSuperD>();
+    EditWith<CCnt3DSuperDDlg>(sets.get(), [&](CCnt3DSuperDDlg* dlg, DialogDriver& d) {
+        const Pad pads[] = {
+            {1269, "TRISIFT_SUPERD_APPEAR", 0, "0=0 1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 9=9 ,=, -=- "},
+            {1271, "LOCAL_ALLOWERROR", 0, "0=,0 1=,1 2=,2 3=,3 4=,4 ,=, -=- "},
+        };
+        for (const Pad& p : pads) {
+            SCOPED_TRACE(p.keyword);
+            PadAndSelection doubles;
+            dlg->SendMessage(WM_INPUTHELPER, WPARAM(p.edit), 0);
+            EXPECT_EQ(doubles.pad.Last().keyword, p.keyword);
+            EXPECT_EQ(doubles.pad.m_keys, p.keys);
+        }
+        d.Click(IDCANCEL);
+    });
 }
 
 } // namespace
