@@ -258,13 +258,7 @@ TEST(SetDialogs, InputPads) {
         int keySet;
         const char* keys;
     };
-    auto groups = Make<CCnt3DCodeGroup>();
-    EditWith<CCnt3DCodeGroupDlg>(groups.get(), [&](CCnt3DCodeGroupDlg* dlg, DialogDriver& d) {
-        const Pad pads[] = {
-            {1039, "TRISIFT_CODEGROUP_NUM", 0, "0=0 1=1 2=2 3=3 -=- "},
-            {8394, "TRISIFT_CODEGROUP_CODE", 0x900, ""},
-            {8830, "TRISIFT_CODEGROUP_COMBO", 0, "0=0 1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 9=9 -=- === 行=\r\n "},
-        };
+    auto expectPads = [](CWnd* dlg, std::initializer_list<Pad> pads) {
         for (const Pad& p : pads) {
             SCOPED_TRACE(p.keyword);
             PadAndSelection doubles;
@@ -274,6 +268,15 @@ TEST(SetDialogs, InputPads) {
             EXPECT_EQ(doubles.pad.m_keys, p.keys);
             EXPECT_EQ(doubles.pad.LastShow(), 5);
         }
+    };
+    auto groups = Make<CCnt3DCodeGroup>();
+    EditWith<CCnt3DCodeGroupDlg>(groups.get(), [&](CCnt3DCodeGroupDlg* dlg, DialogDriver& d) {
+        expectPads(dlg, {
+                            {1039, "TRISIFT_CODEGROUP_NUM", 0, "0=0 1=1 2=2 3=3 -=- "},
+                            {8394, "TRISIFT_CODEGROUP_CODE", 0x900, ""},
+                            {8830, "TRISIFT_CODEGROUP_COMBO", 0,
+                             "0=0 1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 9=9 -=- === 行=\r\n "},
+                        });
         PadAndSelection doubles;
         d.Click(1187);
         EXPECT_EQ(doubles.selection.m_selectionTitle, "号码组条件号码输入选择");
@@ -282,17 +285,11 @@ TEST(SetDialogs, InputPads) {
     });
     auto sets = Make<CCnt3DSuperD>();
     EditWith<CCnt3DSuperDDlg>(sets.get(), [&](CCnt3DSuperDDlg* dlg, DialogDriver& d) {
-        const Pad pads[] = {
-            {1269, "TRISIFT_SUPERD_APPEAR", 0, "0=0 1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 9=9 ,=, -=- "},
-            {1271, "LOCAL_ALLOWERROR", 0, "0=,0 1=,1 2=,2 3=,3 4=,4 ,=, -=- "},
-        };
-        for (const Pad& p : pads) {
-            SCOPED_TRACE(p.keyword);
-            PadAndSelection doubles;
-            dlg->SendMessage(WM_INPUTHELPER, WPARAM(p.edit), 0);
-            EXPECT_EQ(doubles.pad.Last().keyword, p.keyword);
-            EXPECT_EQ(doubles.pad.m_keys, p.keys);
-        }
+        expectPads(dlg,
+                   {
+                       {1269, "TRISIFT_SUPERD_APPEAR", 0, "0=0 1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 9=9 ,=, -=- "},
+                       {1271, "LOCAL_ALLOWERROR", 0, "0=,0 1=,1 2=,2 3=,3 4=,4 ,=, -=- "},
+                   });
         d.Click(IDCANCEL);
     });
 }
