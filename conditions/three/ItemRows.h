@@ -46,8 +46,11 @@ struct ItemRow {
     const PadKey* padKeys = nullptr;
     int padKeyCount = 0;
     int separatorWidth = 3;
-    // BOXES rows: the number of boxes.
+    // BOXES rows: the number of boxes; with more than five, their ids are in boxIds.
     int boxCount = 0;
+    const UINT* boxIds = nullptr;
+    // Value control i (values[i], or boxIds[i]).
+    UINT Value(int i) const { return boxIds ? boxIds[i] : values[i]; }
     // The edit keeps its text when the selection hands back what it was given (cancelled).
     bool selectionOnChangeOnly = false;
     // values[1] or values[2] is an "导入" button (text files appended to the edit).

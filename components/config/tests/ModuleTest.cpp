@@ -60,9 +60,6 @@ TEST(ModuleTest, ServesIConfigByItsKey) {
 // refused until the class is built. A served key left on this list fails, so the list shrinks
 // as the classes land.
 const std::set<std::string> kPendingClasses = {
-    "TriSift.dll ICnt3DCodeGroup",  "TriSift.dll ICnt3DGSkip",    "TriSift.dll ICnt3DGall",
-    "TriSift.dll ICnt3DGenre",      "TriSift.dll ICnt3DGroCom",   "TriSift.dll ICnt3DSSkip",
-    "TriSift.dll ICnt3DShape",      "TriSift.dll ICnt3DSinCom",   "TriSift.dll ICnt3DSuperD",
     "FiveSift.dll ICntP5CodeGroup", "FiveSift.dll ICntP5Cxt",     "FiveSift.dll ICntP5Editor",
     "FiveSift.dll ICntP5Especial",  "FiveSift.dll ICntP5Fgz",     "FiveSift.dll ICntP5Gall",
     "FiveSift.dll ICntP5GroSkip",   "FiveSift.dll ICntP5Lgc",     "FiveSift.dll ICntP5Media",
