@@ -4,6 +4,7 @@
 #include "conditions/three/TriTables.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IParse.h"
+#include "interfaces/IZovPubFunc.h"
 #include "interfaces/Lottery.h"
 #include <cstring>
 
@@ -55,6 +56,21 @@ int CBallCondition::ParseList(int kind, int width, const char* alphabet, const c
                               CString* error) {
     return tri::ParseListExtra(BallApp().m_pubFunc, kBallNoParserMessage, tri::ListKind(kind), width,
                                alphabet, text, 4, extra, error);
+}
+
+int CBallCondition::ParseValues(const char* text, int min, int max, int size, BYTE** extra, CString* error) {
+    IZovPubFunc* parsers = BallApp().m_pubFunc;
+    if (!parsers) {
+        if (error)
+            *error = kBallNoParserMessage;
+        return -1;
+    }
+    CString typed(text ? text : "");
+    CString message;
+    CUIntArray values;
+    if (!parsers->ParseNumberList(&typed, &values, UINT(min), UINT(max), error ? error : &message))
+        return -1;
+    return tri::ListExtra(values, size, extra);
 }
 
 SubCondition* CBallCondition::PickItem(int id, CUIntArray* values, BOOL keep) {

@@ -39,6 +39,9 @@ protected:
     int ParseDigits(const char* text, int min, int max, BYTE** extra, CString* error);
     int ParseNumbers(const char* text, int min, int max, BYTE** extra, CString* error);
     int ParseList(int kind, int width, const char* alphabet, const char* text, BYTE** extra, CString* error);
+    // Numbers and ranges min..max in the order typed (ParseNumberList): a count and the values,
+    // each of size bytes.
+    int ParseValues(const char* text, int min, int max, int size, BYTE** extra, CString* error);
 
     // The item a pick goes into (AddSubCondition with keep), or null when there is nothing to
     // store: an empty pick drops the item of that id.

@@ -4,6 +4,7 @@
 #include "conditions/ball1/CntSSDzx.h"
 #include "conditions/ball1/CntSSOddEven.h"
 #include "conditions/ball1/CntSSPrimeHe.h"
+#include "conditions/ball1/CntSSSum.h"
 #include "toolkit/ComponentFactory.h"
 
 namespace {
@@ -17,6 +18,7 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntSSDzx, ICondition>("ICntSSDzx"),
     MakeFactoryEntry<CCntSSPrimeHe, ICondition>("ICntSSPrimeHe"),
     MakeFactoryEntry<CCntSS012, ICondition>("ICntSS012"),
+    MakeFactoryEntry<CCntSSSum, ICondition>("ICntSSSum"),
 };
 const toolkit::FactoryTable kTable = {"BallSift.dll", kEntries, sizeof kEntries / sizeof kEntries[0]};
 

@@ -17,7 +17,7 @@ class CTabbedConditionDlg : public CBaseConditionDlg {
 public:
     enum { IDC_TAB = 8537, IDC_LEVEL_BOX = 1092, IDC_LEVEL_EDIT = 1093 };
     CTabbedConditionDlg(const DialogTemplate& tpl, CWnd* parent = nullptr, UINT levelBox = IDC_LEVEL_BOX,
-                        UINT levelEdit = IDC_LEVEL_EDIT);
+                        UINT levelEdit = IDC_LEVEL_EDIT, UINT tab = IDC_TAB);
     ~CTabbedConditionDlg() override;
 
     // Hands the dialog the condition's record, catalogue entry, analyser and services.
@@ -44,7 +44,8 @@ public:
     // A dialog template of the frame: cx x cy dialog units, the tab filling all but the
     // bottom row of the level tolerance and the buttons.
     static DialogTemplate FrameTemplate(UINT id, const char* caption, short cx, short cy,
-                                        UINT levelBox = IDC_LEVEL_BOX, UINT levelEdit = IDC_LEVEL_EDIT);
+                                        UINT levelBox = IDC_LEVEL_BOX, UINT levelEdit = IDC_LEVEL_EDIT,
+                                        UINT tab = IDC_TAB);
 
 protected:
     // Creates the pages once (as children, each on its tab), then resets every page.
@@ -67,5 +68,5 @@ private:
     CBaseCheckBox m_levelBox;
     CBaseEdit m_levelEdit;
     CBaseButton m_ok, m_cancel;
-    UINT m_levelBoxId, m_levelEditId;
+    UINT m_levelBoxId, m_levelEditId, m_tabId;
 };
