@@ -1,6 +1,7 @@
 // The two exports of BallSift and its key table.
 #include "conditions/ball1/CntSS012.h"
 #include "conditions/ball1/CntSSBigSmall.h"
+#include "conditions/ball1/CntSSBit.h"
 #include "conditions/ball1/CntSSDzx.h"
 #include "conditions/ball1/CntSSOddEven.h"
 #include "conditions/ball1/CntSSPrimeHe.h"
@@ -13,6 +14,7 @@ using toolkit::MakeFactoryEntry;
 
 // The served keys, in table order.
 const toolkit::FactoryEntry kEntries[] = {
+    MakeFactoryEntry<CCntSSBit, ICondition>("ICntSSBit"),
     MakeFactoryEntry<CCntSSOddEven, ICondition>("ICntSSOddEven"),
     MakeFactoryEntry<CCntSSBigSmall, ICondition>("ICntSSBigSmall"),
     MakeFactoryEntry<CCntSSDzx, ICondition>("ICntSSDzx"),
