@@ -59,23 +59,24 @@ DialogTemplate PageTemplate(UINT id, const std::vector<ItemRow>& rows,
     return t;
 }
 
+CBallBoxRow::Spec ZoneSpec() {
+    CBallBoxRow::Spec spec{3,
+                           CCntSSSumPage::IDC_ZONE_ROW,
+                           {},
+                           CCntSSSumPage::IDC_ZONE_KEEP,
+                           CCntSSSumPage::IDC_ZONE_EXCLUDE,
+                           CCntSSSumPage::IDC_ZONE_TOLERANCE};
+    for (UINT k = 0; k < 12; ++k)
+        spec.boxes.push_back(CCntSSSumPage::IDC_ZONE_FIRST + k);
+    return spec;
+}
+
 const DialogTemplate& SumPageTemplate() {
     static const DialogTemplate t = [] {
         static const char* const labels[] = {"奇偶", "012路", "和值"};
         DialogTemplate p = PageTemplate(CCntSSSumPage::IDD, SumRows(),
                                         {{"奇数", "偶数"}, {"0路", "1路", "2路"}, {}}, labels);
-        const DWORD check = BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP;
-        const short y = 62;
-        p.items.push_back({CCntSSSumPage::IDC_ZONE_ROW, "Button", "12分区", 6, y, 44, 12, check});
-        p.items.push_back({CCntSSSumPage::IDC_ZONE_KEEP, "Button", "保留", short(kPageWidth - 106), y, 32, 12,
-                           BS_RADIOBUTTON | WS_TABSTOP | WS_GROUP});
-        p.items.push_back({CCntSSSumPage::IDC_ZONE_EXCLUDE, "Button", "排除", short(kPageWidth - 72), y, 32,
-                           12, BS_RADIOBUTTON | WS_TABSTOP});
-        p.items.push_back(
-            {CCntSSSumPage::IDC_ZONE_TOLERANCE, "Button", "容错", short(kPageWidth - 38), y, 32, 12, check});
-        for (int k = 0; k < 12; ++k)
-            p.items.push_back({UINT(CCntSSSumPage::IDC_ZONE_FIRST + k), "Button", "",
-                               short(14 + (k % 3) * 92), short(y + 16 + (k / 3) * 15), 90, 12, check});
+        CBallBoxRow::AddTemplate(&p.items, ZoneSpec(), 62, kPageWidth, "12分区", {}, 3, 90);
         return p;
     }();
     return t;
@@ -105,7 +106,7 @@ const DialogTemplate& SumTemplate() {
 
 } // namespace
 
-CCntSSSumPage::CCntSSSumPage() : CConditionPage(SumPageTemplate(), SumRows()) {}
+CCntSSSumPage::CCntSSSumPage() : CConditionPage(SumPageTemplate(), SumRows()), m_zones(ZoneSpec()) {}
 
 bool CCntSSSumPage::ZonesOffered() {
     IDrawData* data = BallApp().m_drawData;
@@ -116,46 +117,27 @@ bool CCntSSSumPage::ZonesOffered() {
 }
 
 BOOL CCntSSSumPage::OnInitDialog() {
-    m_row.SubclassDlgItem(IDC_ZONE_ROW, this);
-    m_keep.SubclassDlgItem(IDC_ZONE_KEEP, this);
-    m_exclude.SubclassDlgItem(IDC_ZONE_EXCLUDE, this);
-    m_tolerance.SubclassDlgItem(IDC_ZONE_TOLERANCE, this);
+    m_zones.Attach(this);
     for (int k = 0; k < 12; ++k) {
-        m_zones[k].SubclassDlgItem(UINT(IDC_ZONE_FIRST + k), this);
         char caption[40] = {};
         const uint32_t bounds = m_analyser ? m_analyser->GetSumZone(12, k + 1) : 0;
         std::snprintf(caption, sizeof caption, "%d分区[%d-%d]", k + 1, int(bounds & 0xFFFF),
                       int(bounds >> 16));
-        m_zones[k].SetWindowText(caption);
+        m_zones.SetCaption(size_t(k), caption);
     }
-    if (!ZonesOffered()) {
-        for (CWnd* w : {static_cast<CWnd*>(&m_row), static_cast<CWnd*>(&m_keep),
-                        static_cast<CWnd*>(&m_exclude), static_cast<CWnd*>(&m_tolerance)})
-            w->ShowWindow(SW_HIDE);
-        for (CBaseCheckBox& z : m_zones)
-            z.ShowWindow(SW_HIDE);
-    }
+    if (!ZonesOffered())
+        m_zones.Hide();
     return CConditionPage::OnInitDialog();
 }
 
 void CCntSSSumPage::ResetControls() {
-    m_row.SetCheck(0);
-    m_tolerance.SetCheck(0);
-    m_keep.SetCheck(1);
-    m_exclude.SetCheck(0);
-    for (CBaseCheckBox& z : m_zones)
-        z.SetCheck(0);
+    m_zones.Reset();
     CConditionPage::ResetControls();
 }
 
 void CCntSSSumPage::UpdateControls() {
     CConditionPage::UpdateControls();
-    const BOOL on = m_row.GetCheck() ? TRUE : FALSE;
-    m_keep.EnableWindow(on);
-    m_exclude.EnableWindow(on);
-    m_tolerance.EnableWindow(on);
-    for (CBaseCheckBox& z : m_zones)
-        z.EnableWindow(on);
+    m_zones.Update();
 }
 
 BOOL CCntSSSumPage::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -164,35 +146,6 @@ BOOL CCntSSSumPage::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     return CConditionPage::OnCommand(wParam, lParam);
-}
-
-void CCntSSSumPage::ShowZones(int enabled, int keep, int inTolerance, const BYTE* data, DWORD length) {
-    m_row.SetCheck(enabled ? 1 : 0);
-    m_keep.SetCheck(keep ? 1 : 0);
-    m_exclude.SetCheck(keep ? 0 : 1);
-    m_tolerance.SetCheck(inTolerance ? 1 : 0);
-    for (int k = 0; k < 12; ++k)
-        m_zones[k].SetCheck(data && DWORD(k) < length && data[k] == 1 ? 1 : 0);
-}
-
-int CCntSSSumPage::ZoneState(int* keep, int* inTolerance) {
-    *keep = m_keep.GetCheck() ? 1 : 0;
-    *inTolerance = m_tolerance.GetCheck() ? 1 : 0;
-    return m_row.GetCheck() ? 1 : 0;
-}
-
-int CCntSSSumPage::ZoneData(BYTE** data) {
-    BYTE map[12] = {};
-    bool any = false;
-    for (int k = 0; k < 12; ++k)
-        any |= (map[k] = m_zones[k].GetCheck() ? 1 : 0) != 0;
-    if (!any)
-        return -1;
-    *data = static_cast<BYTE*>(ZovAlloc(sizeof map));
-    if (!*data)
-        return -1;
-    std::memcpy(*data, map, sizeof map);
-    return int(sizeof map);
 }
 
 CCntSSSumDlg::CCntSSSumDlg() : CTabbedConditionDlg(SumTemplate(), nullptr, 3034, 3035, 3000) {}
@@ -217,12 +170,12 @@ CConditionPage* CCntSSSumDlg::Route(int subId, int* row) const {
 void CCntSSSumDlg::ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data, BYTE format) {
     if (subId != 3)
         return CTabbedConditionDlg::ShowSub(subId, enabled, keep, inTolerance, data, format);
-    Sums()->ShowZones(enabled, keep, inTolerance, data, StoredLength(3));
+    Sums()->Zones().Show(enabled, keep, inTolerance, data, StoredLength(3));
     UpdatePages();
 }
 
 int CCntSSSumDlg::GetSubState(int subId, int* keep, int* inTolerance) {
-    return subId == 3 ? Sums()->ZoneState(keep, inTolerance)
+    return subId == 3 ? Sums()->Zones().State(keep, inTolerance)
                       : CTabbedConditionDlg::GetSubState(subId, keep, inTolerance);
 }
 
@@ -231,5 +184,5 @@ int CCntSSSumDlg::GetSubData(int subId, BYTE** data, BYTE* format) {
         return CTabbedConditionDlg::GetSubData(subId, data, format);
     *format = 1;
     *data = nullptr;
-    return Sums()->ZoneData(data);
+    return Sums()->Zones().Data(data);
 }

@@ -1,7 +1,6 @@
 #pragma once
+#include "conditions/ball1/BallBoxRow.h"
 #include "conditions/three/TabbedConditionDlg.h"
-#include "toolkit/controls/BaseCheckBox.h"
-#include "toolkit/controls/BaseRadioButton.h"
 
 class IParse;
 
@@ -22,10 +21,8 @@ public:
     void ResetControls() override;
     void UpdateControls() override;
 
-    // The zone row (sub 3), shown and read as the rows are.
-    void ShowZones(int enabled, int keep, int inTolerance, const BYTE* data, DWORD length);
-    int ZoneState(int* keep, int* inTolerance);
-    int ZoneData(BYTE** data);
+    // The zone row (sub 3).
+    CBallBoxRow& Zones() { return m_zones; }
     // The zone row is offered for the lotteries whose sums it was made for.
     static bool ZonesOffered();
 
@@ -35,8 +32,7 @@ protected:
 
 private:
     IParse* m_analyser = nullptr;
-    CBaseCheckBox m_row, m_tolerance, m_zones[12];
-    CBaseRadioButton m_keep, m_exclude;
+    CBallBoxRow m_zones;
 };
 
 // The settings dialog of the sum condition: tabs "和值" and "合值" (tab 3000), 本级容错 3034/3035.

@@ -5,6 +5,7 @@
 #include "conditions/ball1/CntSSDzx.h"
 #include "conditions/ball1/CntSSOddEven.h"
 #include "conditions/ball1/CntSSPrimeHe.h"
+#include "conditions/ball1/CntSSShape.h"
 #include "conditions/ball1/CntSSSum.h"
 #include "toolkit/ComponentFactory.h"
 
@@ -21,6 +22,7 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntSSPrimeHe, ICondition>("ICntSSPrimeHe"),
     MakeFactoryEntry<CCntSS012, ICondition>("ICntSS012"),
     MakeFactoryEntry<CCntSSSum, ICondition>("ICntSSSum"),
+    MakeFactoryEntry<CCntSSShape, ICondition>("ICntSSShape"),
 };
 const toolkit::FactoryTable kTable = {"BallSift.dll", kEntries, sizeof kEntries / sizeof kEntries[0]};
 
