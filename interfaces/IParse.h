@@ -3,6 +3,7 @@
 #include "interfaces/IComponent.h"
 #include "interfaces/ParseCodes.h"
 #include "platform/Types.h"
+#include <cstring>
 
 class IZovMain;
 
@@ -30,7 +31,8 @@ public:
     // pointer GetNumbers returned.
     virtual void SetNumber(const BYTE* numbers) = 0;
     // The held numbers in the order set (count bytes; zeros before the first load). The pointer
-    // is the analyser's own: it stays valid for the analyser's life and shows every later load.
+    // is the analyser's own, eight readable bytes with zeros past count: it stays valid for the
+    // analyser's life and shows every later load.
     virtual const BYTE* GetNumbers() = 0;
     // Text of the held numbers, valid until the next call: digits one character each; ball
     // families two digits per number joined by one blank; cards one character of "0A23456789TJQK".
@@ -115,3 +117,27 @@ public:
 protected:
     ~IParse() override = default;
 };
+
+// The value of the first digits (1..5) bytes an analyser holds, first byte highest (a ticket's
+// index among all numbers of that many digits); -1 when one is above 9. numbers is the pointer
+// GetNumbers returned, read as one eight-byte word. Loops over every ticket pass
+// HeldDigitsShift(digits), worked out once.
+constexpr int HeldDigitsShift(int digits) {
+    return 8 * (8 - digits);
+}
+inline int HeldDigitsIndexByShift(const BYTE* numbers, int shift) {
+    uint64_t w;
+    std::memcpy(&w, numbers, 8);
+    const uint64_t mask = ~0ull >> shift;
+    w &= mask;
+    // A byte above 9 sets its high bit in w or in w + 0x76 (no carry below 0x80).
+    if ((w | (w + 0x7676767676767676ull)) & mask & 0x8080808080808080ull)
+        return -1;
+    w <<= shift; // leading zero digits
+    w = ((w * 2561) >> 8) & 0x00FF00FF00FF00FFull;     // pairs
+    w = ((w * 6553601) >> 16) & 0x0000FFFF0000FFFFull; // fours
+    return int((w * 42949672960001ull) >> 32);         // eights
+}
+inline int HeldDigitsIndex(const BYTE* numbers, int digits) {
+    return HeldDigitsIndexByShift(numbers, HeldDigitsShift(digits));
+}

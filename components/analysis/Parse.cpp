@@ -259,7 +259,7 @@ void CParse::Clear() {
     std::memset(sorted_, 0, sizeof sorted_);
     sum_ = 0;
     classCounts_ = 0;
-    sortedReady_ = countsReady_ = true;
+    sortedReady_ = countsReady_ = sumReady_ = true;
 }
 
 void CParse::SetNumber(const BYTE* numbers) {
@@ -267,36 +267,39 @@ void CParse::SetNumber(const BYTE* numbers) {
         Clear();
         return;
     }
-    // Assembled in a register and stored once: numbers may point into num_, and byte stores
-    // read back as a word would stall the next load.
+    // Assembled in a register from at most three loads and stored once (numbers may point into
+    // num_); the order, the sum and the class counts are worked out on first ask, so a ticket
+    // that only meets table look-ups costs no more than the copy.
     const int n = n_;
-    uint64_t held = 0;
-    unsigned previous = 0, sum = 0;
-    bool ascending = true;
-    if (tails_) {
-        for (int i = 0; i < n; ++i) {
-            const unsigned v = numbers[i] % 10u;
-            ascending &= v >= previous;
-            previous = v;
-            sum += v;
-            held |= uint64_t(v) << (8 * i);
-        }
+    uint64_t held;
+    if (n >= 4) {
+        uint32_t low, high;
+        std::memcpy(&low, numbers, 4);
+        std::memcpy(&high, numbers + n - 4, 4); // overlaps low by 8 - n bytes of equal values
+        held = uint64_t(low) | uint64_t(high) << (8 * (n - 4));
     } else {
-        for (int i = 0; i < n; ++i) {
-            const unsigned v = numbers[i];
-            ascending &= v >= previous;
-            previous = v;
-            sum += v;
-            held |= uint64_t(v) << (8 * i);
-        }
+        held = uint64_t(numbers[0]) | uint64_t(numbers[n / 2]) << (8 * (n / 2)) |
+               uint64_t(numbers[n - 1]) << (8 * (n - 1));
     }
-    sum_ = int(sum);
+    if (tails_) {
+        uint64_t reduced = 0;
+        for (int i = 0; i < n; ++i)
+            reduced |= uint64_t(BYTE(held >> (8 * i)) % 10u) << (8 * i);
+        held = reduced;
+    }
     std::memcpy(num_, &held, sizeof num_);
-    sortedReady_ = ascending; // a sorted ticket needs no sort
-    if (ascending)
-        std::memcpy(sorted_, &held, sizeof sorted_);
+    sortedReady_ = false;
     countsReady_ = false;
+    sumReady_ = false;
     loaded_ = true;
+}
+
+void CParse::SumHeld() const {
+    int sum = 0;
+    for (int i = 0; i < n_; ++i)
+        sum += num_[i];
+    sum_ = sum;
+    sumReady_ = true;
 }
 
 void CParse::SortHeld() const {

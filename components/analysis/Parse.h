@@ -1,6 +1,6 @@
 #pragma once
-#include <cstdint>
 #include "interfaces/IParse.h"
+#include <cstdint>
 
 // The number analyser behind IParse. One object holds one number; SetNumber keeps the numbers
 // and their sum (and, when they are already ascending, the sorted copy); the sorted copy and the
@@ -103,13 +103,18 @@ private:
             SortHeld();
         return sorted_;
     }
-    int Sum() const { return sum_; }
+    int Sum() const {
+        if (!sumReady_)
+            SumHeld();
+        return sum_;
+    }
     uint64_t ClassCounts() const {
         if (!countsReady_)
             CountHeld();
         return classCounts_;
     }
     void SortHeld() const;
+    void SumHeld() const;
     void CountHeld() const;
     // Smallest and largest held number, without sorting.
     int Lowest() const;
@@ -117,18 +122,18 @@ private:
     BYTE Reduce(BYTE v) const { return tails_ ? BYTE(v % 10) : v; }
 
     IZovMain* host_ = nullptr;
-    int n_ = 3;                // number count
-    int lo_ = 0, hi_ = 9;      // number range analysed (0..9 in tails mode)
-    bool tails_ = false;       // numbers kept % 10
-    bool digitRules_ = true;   // digit family, or tails mode
-    bool acLessPairs_ = true;  // the AC value subtracts n - 1
+    int n_ = 3;               // number count
+    int lo_ = 0, hi_ = 9;     // number range analysed (0..9 in tails mode)
+    bool tails_ = false;      // numbers kept % 10
+    bool digitRules_ = true;  // digit family, or tails mode
+    bool acLessPairs_ = true; // the AC value subtracts n - 1
     bool card_ = false;
-    int bigAbove_ = 4;         // position values above this are big
+    int bigAbove_ = 4;                  // position values above this are big
     int middleFrom_ = 3, middleTo_ = 6; // middle zone of the three-way split
     int sumLo_ = 0, sumHi_ = 27;
     // Classes of a position value, indexed [value][Class]: the filter loop's lookups.
     int8_t classOf_[256][5] = {};
-    uint64_t acRange_[2] = {};  // differences 0..127 that count for the AC value
+    uint64_t acRange_[2] = {}; // differences 0..127 that count for the AC value
     // Per value, one 4-bit counter per class value (see kCountNibble); summed per number.
     uint64_t classCountOf_[256] = {};
     // 1-based zone of each sum for the sum-zone codes (3..12 zones), 0 none.
@@ -138,12 +143,14 @@ private:
     uint16_t numberZones_[kMaxZones + 1][kMaxZones][2] = {};
     uint16_t sumZones_[kMaxZones + 1][kMaxZones][2] = {};
 
-    bool loaded_ = false;
-    alignas(8) BYTE num_[kMaxCount] = {};      // held numbers, position order
+    alignas(8) BYTE num_[kMaxCount] = {};            // held numbers, position order
     alignas(8) mutable BYTE sorted_[kMaxCount] = {}; // ascending, once sortedReady_
-    int sum_ = 0;
-    mutable uint64_t classCounts_ = 0;         // once countsReady_
+    mutable int sum_ = 0;                            // once sumReady_
+    mutable uint64_t classCounts_ = 0;               // once countsReady_
+    // Side by side so a load sets all four in one store.
+    bool loaded_ = false;
     mutable bool sortedReady_ = true;
     mutable bool countsReady_ = true;
+    mutable bool sumReady_ = true;
     char text_[kMaxCount * 4 + 1] = {};
 };

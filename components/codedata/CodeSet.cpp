@@ -194,13 +194,8 @@ int CodeSet::Project(const uint8_t* record, int recordMain, const uint8_t* entry
     return k;
 }
 
-const uint8_t* CodeSet::Record(int index, const uint8_t* entry) {
-    if (index < 0 || size_t(index) >= store_.Count())
-        return nullptr;
-    const uint8_t* r = store_.At(size_t(index));
-    if (!entry || SameEntry(entry))
-        return r;
-    Project(r, layout_.mainCount, entry, recordBuffer_);
+const uint8_t* CodeSet::Projected(const uint8_t* record, const uint8_t* entry) {
+    Project(record, layout_.mainCount, entry, recordBuffer_);
     return recordBuffer_;
 }
 
@@ -292,7 +287,7 @@ int CodeSet::Find(const uint8_t* numbers, bool sorted) const {
     return lo < n && std::memcmp(store_.At(lo), numbers, w) == 0 ? int(lo) : -1;
 }
 
-void CodeSet::Mark(int index) {
+void CodeSet::MarkGrowing(int index) {
     if (index < 0 || size_t(index) >= store_.Count())
         return;
     size_t words = (store_.Count() + 63) / 64;

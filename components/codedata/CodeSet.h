@@ -68,7 +68,13 @@ public:
     void SetWildcard(char c) { wildcard_ = c; }
 
     int MakeAll(bool countOnly);
-    const uint8_t* Record(int index, const uint8_t* entry);
+    // Inline: the filter loop reads and marks every ticket through these.
+    const uint8_t* Record(int index, const uint8_t* entry) {
+        if (index < 0 || size_t(index) >= store_.Count())
+            return nullptr;
+        const uint8_t* r = store_.At(size_t(index));
+        return !entry || SameEntry(entry) ? r : Projected(r, entry);
+    }
     int Index(int index, const uint8_t* entry);
     void SetRecord(int index, const uint8_t* numbers);
     int AddRecord(const uint8_t* numbers, bool unique);
@@ -77,7 +83,12 @@ public:
     int ReplaceRecord(int index, const uint8_t* numbers, bool unique);
     int Find(const uint8_t* numbers, bool sorted) const;
 
-    void Mark(int index);
+    void Mark(int index) {
+        if (index >= 0 && size_t(index) / 64 < marks_.size() && size_t(index) < store_.Count())
+            marks_[size_t(index) / 64] |= uint64_t(1) << (index % 64);
+        else
+            MarkGrowing(index);
+    }
     void UnmarkAll() { marks_.clear(); }
     bool IsMarked(size_t index) const {
         return index / 64 < marks_.size() && (marks_[index / 64] >> (index % 64)) & 1;
@@ -146,6 +157,8 @@ private:
     // Applies entry to the main numbers of a record.
     static int Project(const uint8_t* record, int recordMain, const uint8_t* entry, uint8_t* out);
     bool SameEntry(const uint8_t* entry) const;
+    const uint8_t* Projected(const uint8_t* record, const uint8_t* entry);
+    void MarkGrowing(int index);
     // Builds the layout of a set made for the lottery with these counts and entry.
     static SetLayout MakeLayout(const LotteryFormat& lottery, int mainCount, int extraCount,
                                 const uint8_t* entry);

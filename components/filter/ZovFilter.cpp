@@ -4,6 +4,7 @@
 #include "components/filter/ToleranceMap.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDrawData.h"
+#include "interfaces/IParse.h"
 #include "interfaces/IZovMain.h"
 #include "interfaces/IZovPubFunc.h"
 #include "platform/File.h"
@@ -623,20 +624,21 @@ void CZovFilter::BuildTicketTable() {
         }));
     m_ticketNumbers = numbers;
     m_tableDigits = digits;
+    m_tableShift = HeldDigitsShift(digits);
 }
 
 int CZovFilter::TestTicket() {
+    // The combined verdict table answers most runs; the walk over the conditions stays out of
+    // line so this path saves no registers.
     if (m_tableDigits > 0) {
-        const BYTE* n = m_ticketNumbers;
-        int index = 0;
-        bool digitsOnly = true;
-        for (int k = 0; k < m_tableDigits; ++k) {
-            digitsOnly = digitsOnly && n[k] <= 9;
-            index = index * 10 + n[k];
-        }
-        if (digitsOnly)
+        const int index = HeldDigitsIndexByShift(m_ticketNumbers, m_tableShift);
+        if (index >= 0)
             return m_ticketVerdicts[size_t(index)];
     }
+    return TestTicketByConditions();
+}
+
+int CZovFilter::TestTicketByConditions() {
     return JudgeTicket([this](size_t gi, size_t ci) {
         return m_activeGroups[gi].conditions[ci].condition->TestTicket() != 0;
     });

@@ -91,6 +91,7 @@ private:
     bool GroupCheck(ActiveGroup& active, FilterResult* r, bool keep, int period);
     // The fast path's verdict from each active condition's answer passed(group, condition).
     template <class Passed> int JudgeTicket(Passed&& passed) const;
+    __attribute__((noinline)) int TestTicketByConditions();
     // When every active condition answers a verdict table over the same analyser: the whole
     // verdict of every number of m_tableDigits digits, so a ticket is one look-up.
     void BuildTicketTable();
@@ -104,6 +105,7 @@ private:
     std::vector<BYTE> m_ticketVerdicts;
     const BYTE* m_ticketNumbers = nullptr;
     int m_tableDigits = 0;
+    int m_tableShift = 0; // HeldDigitsShift(m_tableDigits)
     int m_activeCount = 0;
     char m_summary[64] = {};
     int m_mode = FILTER_MODE_FIXED;

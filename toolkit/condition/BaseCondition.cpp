@@ -330,6 +330,10 @@ int CBaseCondition::TestTicket() {
         if (index >= 0)
             return m_ticketVerdicts[size_t(index)];
     }
+    return TestTicketByItems();
+}
+
+int CBaseCondition::TestTicketByItems() {
     const int verdict = m_prepared.empty() ? -1 : TestAllSubs();
     return verdict >= 0 ? verdict : RunTicket(false);
 }
@@ -343,14 +347,7 @@ bool CBaseCondition::TicketHit(const Prepared& p, bool history) {
 }
 
 int CBaseCondition::TicketIndex() const {
-    const BYTE* numbers = m_numbers ? m_numbers : m_analyser->GetNumbers();
-    int index = 0;
-    for (int k = 0; k < m_tableDigits; ++k) {
-        if (numbers[k] > 9)
-            return -1;
-        index = index * 10 + numbers[k];
-    }
-    return index;
+    return HeldDigitsIndex(m_numbers ? m_numbers : m_analyser->GetNumbers(), m_tableDigits);
 }
 
 void CBaseCondition::BuildTicketTable(bool history) {

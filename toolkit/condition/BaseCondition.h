@@ -187,6 +187,7 @@ private:
     void BuildTicketTable(bool history);
     // The number in the analyser as a table index, -1 when it has a digit above 9.
     int TicketIndex() const;
+    __attribute__((noinline)) int TestTicketByItems();
     int RunTicket(bool history);
     int RunCheck(int period, FilterResult* out, BOOL keep, bool history);
     bool HistoryHit(const Prepared& p, int value, int period) const;

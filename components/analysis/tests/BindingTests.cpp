@@ -194,3 +194,28 @@ TEST(ParseBinding, BindsToTheAnalysisViewOfTheDrawData) {
     EXPECT_STREQ(tails.GetText(), "385271");
     EXPECT_EQ(ZoneText(full.GetNumberZone(3, 3)), "23-33");
 }
+
+// The index the verdict tables are looked up by: every number of 1-5 digits, and any byte above 9
+// (also with the high bit set, which must not carry into its neighbour) refused.
+TEST(ParseBinding, HeldDigitsIndexOfEveryNumber) {
+    for (int digits = 1; digits <= 5; ++digits) {
+        SCOPED_TRACE(digits);
+        int all = 1;
+        for (int k = 0; k < digits; ++k)
+            all *= 10;
+        for (int v = 0; v < all; v += digits == 5 ? 7 : 1) {
+            alignas(8) BYTE held[8] = {};
+            for (int k = digits - 1, x = v; k >= 0; --k, x /= 10)
+                held[k] = BYTE(x % 10);
+            ASSERT_EQ(HeldDigitsIndex(held, digits), v);
+        }
+        for (BYTE bad : {BYTE(10), BYTE(0x7F), BYTE(0x80), BYTE(0xFF)})
+            for (int at = 0; at < digits; ++at) {
+                alignas(8) BYTE held[8] = {1, 2, 3, 4, 5, 0, 0, 0};
+                held[at] = bad;
+                EXPECT_EQ(HeldDigitsIndex(held, digits), -1) << int(bad) << " at " << at;
+            }
+        alignas(8) BYTE pastCount[8] = {1, 2, 3, 4, 5, 0xFF, 0xFF, 0xFF};
+        EXPECT_GE(HeldDigitsIndex(pastCount, digits), 0) << "bytes past the count are not read";
+    }
+}

@@ -1,0 +1,193 @@
+#include "toolkit/bigbase/BigBaseFile.h"
+#include "platform/File.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Reads the older form, written through the class library's archive stream.
+class ArchiveReader {
+public:
+    ArchiveReader(const std::vector<uint8_t>& bytes) : m_bytes(bytes) {}
+    bool ReadI32(int32_t& value) { return ReadRaw(&value, 4); }
+    bool ReadU16(uint16_t& value) { return ReadRaw(&value, 2); }
+    bool ReadU32(uint32_t& value) { return ReadRaw(&value, 4); }
+    bool ReadString(std::string& text) {
+        uint8_t first = 0;
+        if (!ReadRaw(&first, 1))
+            return false;
+        uint64_t length = first;
+        if (first == 0xFF) {
+            uint16_t word = 0;
+            if (!ReadU16(word))
+                return false;
+            length = word;
+            if (word == 0xFFFF) {
+                uint32_t dword = 0;
+                if (!ReadU32(dword))
+                    return false;
+                length = dword;
+            }
+        }
+        if (length > Left())
+            return false;
+        text.assign(reinterpret_cast<const char*>(m_bytes.data() + m_pos), size_t(length));
+        m_pos += size_t(length);
+        return true;
+    }
+    size_t Left() const { return m_bytes.size() - m_pos; }
+    bool Skip(uint64_t count) {
+        if (count > Left())
+            return false;
+        m_pos += size_t(count);
+        return true;
+    }
+    bool ReadRaw(void* out, size_t count) {
+        if (count > Left())
+            return false;
+        std::memcpy(out, m_bytes.data() + m_pos, count);
+        m_pos += count;
+        return true;
+    }
+
+private:
+    const std::vector<uint8_t>& m_bytes;
+    size_t m_pos = 0;
+};
+
+bool ReadOlderForm(const std::vector<uint8_t>& bytes, std::vector<ProjectRecord>& out) {
+    ArchiveReader reader(bytes);
+    int32_t count = 0;
+    if (!reader.ReadI32(count) || count < 0)
+        return false;
+    // Each big base takes at least 13 bytes, so a count beyond that is damage, not a reason to allocate.
+    if (uint64_t(count) > reader.Left() / 13)
+        return false;
+    std::vector<ProjectRecord> records(static_cast<size_t>(count));
+    for (ProjectRecord& record : records) {
+        std::memset(&record, 0, sizeof record);
+        int32_t selected = 0, storedCount = 0, entryCount = 0;
+        std::string name;
+        if (!reader.ReadI32(selected) || !reader.ReadString(name) || !reader.ReadI32(storedCount) ||
+            !reader.ReadI32(entryCount) || entryCount < 0)
+            return false;
+        record.selected = uint8_t(selected & 0xFF);
+        std::memcpy(record.name, name.data(), std::min<size_t>(name.size(), sizeof record.name - 1));
+        int numbers = 0;
+        for (int32_t n = 0; n < entryCount; ++n) {
+            uint32_t entry = 0;
+            if (!reader.ReadU32(entry))
+                return false;
+            if (n < 1000 && entry != 0) {
+                record.flags[n] = 1;
+                ++numbers;
+            }
+        }
+        record.numberCount = numbers; // the stored count is not trusted
+    }
+    out.insert(out.end(), records.begin(), records.end());
+    return true;
+}
+
+template <typename Flag> int ParseInto(const char* text, Flag* flags) {
+    std::fill(flags, flags + 1000, Flag(0));
+    if (!text)
+        return 0;
+    int digits[3] = {0, 0, 0};
+    int have = 0, count = 0;
+    for (const char* p = text; *p; ++p) {
+        if (*p < '0' || *p > '9')
+            continue; // GBK trail bytes are never ASCII digits
+        digits[have++] = *p - '0';
+        if (have == 3) {
+            Flag& flag = flags[digits[0] * 100 + digits[1] * 10 + digits[2]];
+            if (!flag) {
+                flag = 1;
+                ++count;
+            }
+            have = 0;
+        }
+    }
+    return count;
+}
+
+template <typename Flag> bool WriteText(LPCTSTR path, const Flag* flags) {
+    std::string text;
+    int written = 0;
+    char number[8];
+    for (int n = 0; n < 1000; ++n) {
+        if (!flags[n])
+            continue;
+        std::snprintf(number, sizeof number, "%03d ", n);
+        text += number;
+        if (++written % 10 == 0)
+            text += "\r\n";
+    }
+    return WriteFileAtomic(path, text.data(), text.size(), false) != FALSE;
+}
+
+} // namespace
+
+int LoadBigBaseFile(LPCTSTR path, CProjectFile* out) {
+    if (!path || !out)
+        return 0;
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
+        return 0;
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[65536];
+    for (;;) {
+        UINT got = file.Read(chunk, sizeof chunk);
+        if (got == 0)
+            break;
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    file.Close();
+
+    if (bytes.size() >= 8 && std::memcmp(bytes.data(), kProjectMagic, 8) == 0) {
+        uint32_t version = 0;
+        int32_t count = 0;
+        if (bytes.size() < 16)
+            return 1;
+        std::memcpy(&version, bytes.data() + 8, 4);
+        std::memcpy(&count, bytes.data() + 12, 4);
+        if (version != 1 || count <= 0)
+            return 1;
+        // The format has no length check: only whole records are read.
+        size_t whole = std::min<size_t>(size_t(count), (bytes.size() - 16) / sizeof(ProjectRecord));
+        size_t first = out->records.size();
+        out->records.resize(first + whole);
+        std::memcpy(out->records.data() + first, bytes.data() + 16, whole * sizeof(ProjectRecord));
+        return 1;
+    }
+    ReadOlderForm(bytes, out->records); // a damaged stream appends nothing
+    return 1;
+}
+
+bool SaveBigBaseFile(LPCTSTR path, const CProjectFile* in) {
+    if (!path || !in)
+        return false;
+    std::vector<uint8_t> bytes(16 + in->records.size() * sizeof(ProjectRecord));
+    int32_t count = int32_t(in->records.size());
+    std::memcpy(bytes.data(), in->magic, 8);
+    std::memcpy(bytes.data() + 8, &in->version, 4);
+    std::memcpy(bytes.data() + 12, &count, 4);
+    if (!in->records.empty())
+        std::memcpy(bytes.data() + 16, in->records.data(), in->records.size() * sizeof(ProjectRecord));
+    return WriteFileAtomic(path, bytes.data(), bytes.size(), false) != FALSE;
+}
+
+int ParseNumberText(const char* text, uint8_t flags[1000]) {
+    return ParseInto(text, flags);
+}
+int ParseNumberText(const char* text, unsigned int flags[1000]) {
+    return ParseInto(text, flags);
+}
+bool WriteBigBaseText(LPCTSTR path, const uint8_t flags[1000]) {
+    return WriteText(path, flags);
+}
+bool WriteBigBaseText(LPCTSTR path, const unsigned int flags[1000]) {
+    return WriteText(path, flags);
+}
