@@ -2,6 +2,7 @@
 #include "conditions/ball1/CntSS012.h"
 #include "conditions/ball1/CntSSBigSmall.h"
 #include "conditions/ball1/CntSSBit.h"
+#include "conditions/ball1/CntSSCodeGroup.h"
 #include "conditions/ball1/CntSSDzx.h"
 #include "conditions/ball1/CntSSOddEven.h"
 #include "conditions/ball1/CntSSPrimeHe.h"
@@ -15,6 +16,7 @@ using toolkit::MakeFactoryEntry;
 
 // The served keys, in table order.
 const toolkit::FactoryEntry kEntries[] = {
+    MakeFactoryEntry<CCntSSCodeGroup, ICondition>("ICntSSCodeGroup"),
     MakeFactoryEntry<CCntSSBit, ICondition>("ICntSSBit"),
     MakeFactoryEntry<CCntSSOddEven, ICondition>("ICntSSOddEven"),
     MakeFactoryEntry<CCntSSBigSmall, ICondition>("ICntSSBigSmall"),
