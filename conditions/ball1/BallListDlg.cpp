@@ -2,6 +2,19 @@
 #include "platform/Controls.h"
 #include <cstdio>
 
+bool CBallListRows::Client::GetRowFlags(const CBaseSubData* item, int* enabled, int* keep,
+                                        int* inTolerance) const {
+    const auto* row = dynamic_cast<const CBallListItem*>(item);
+    if (row)
+        row->GetFlags(enabled, keep, inTolerance);
+    return row != nullptr;
+}
+
+void CBallListRows::Client::SetRowFlags(CBaseSubData* item, int enabled, int keep, int inTolerance) {
+    if (auto* row = dynamic_cast<CBallListItem*>(item))
+        row->SetFlags(enabled, keep, inTolerance);
+}
+
 CBallListRows::CBallListRows(Client* client, std::vector<tri2::ListColumn> columns, const char* namePattern)
     : m_client(client), m_columns(std::move(columns)), m_namePattern(namePattern) {}
 
@@ -26,11 +39,10 @@ LRESULT CBallListRows::Notify(int code, LPARAM lParam) {
         return 1;
     case LISTFLT_FILLROW: {
         auto* r = reinterpret_cast<ListFltRow*>(lParam);
-        auto* item = dynamic_cast<CBallListItem*>(r->item);
-        if (!item)
-            return 0;
+        CBaseSubData* item = r->item;
         int enabled = 0, keep = 0, tolerance = 0;
-        item->GetFlags(&enabled, &keep, &tolerance);
+        if (!m_client->GetRowFlags(item, &enabled, &keep, &tolerance))
+            return 0;
         char number[16];
         std::snprintf(number, sizeof number, "%d", r->row + 1);
         r->list->SetItemText(r->row, 0, number);
@@ -75,7 +87,7 @@ LRESULT CBallListRows::Notify(int code, LPARAM lParam) {
 }
 
 void CBallListRows::AddStored(const BYTE* data, BYTE format, DWORD length) {
-    CBallListItem* item = m_client->NewItem();
+    CBaseSubData* item = m_client->NewItem();
     if (item && data && item->Load(data, format, length))
         m_list.AddItem(item);
     else if (item)
@@ -83,11 +95,9 @@ void CBallListRows::AddStored(const BYTE* data, BYTE format, DWORD length) {
 }
 
 int CBallListRows::State(int row, int* keep, int* inTolerance) {
-    auto* item = dynamic_cast<CBallListItem*>(m_list.GetItem(row));
-    if (!item)
-        return 0;
     int enabled = 0;
-    item->GetFlags(&enabled, keep, inTolerance);
+    if (!m_client->GetRowFlags(m_list.GetItem(row), &enabled, keep, inTolerance))
+        return 0;
     return enabled ? 1 : 0;
 }
 

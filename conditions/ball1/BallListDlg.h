@@ -24,7 +24,10 @@ public:
         virtual void ShowItem(CBaseSubData* item) = 0;
         virtual void ResetInput() = 0;
         // A new empty item of the class.
-        virtual CBallListItem* NewItem() = 0;
+        virtual CBaseSubData* NewItem() = 0;
+        // The row item's enabled, keep and tolerance words (items of other modules say so here).
+        virtual bool GetRowFlags(const CBaseSubData* item, int* enabled, int* keep, int* inTolerance) const;
+        virtual void SetRowFlags(CBaseSubData* item, int enabled, int keep, int inTolerance);
         // Does the row have a 保留 cell (every row but the space's parity and prime rows)?
         virtual bool HasKeepCell(const CBaseSubData*) const { return true; }
 

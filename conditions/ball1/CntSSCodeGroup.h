@@ -70,7 +70,7 @@ protected:
     int BuildItems(CPtrArray* items, bool modify) override;
     void ShowItem(CBaseSubData* item) override;
     void ResetInput() override;
-    CBallListItem* NewItem() override { return new CCodeGroupItemData; }
+    CBaseSubData* NewItem() override { return new CCodeGroupItemData; }
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -4,6 +4,7 @@
 #include "conditions/ball1/CntSSBit.h"
 #include "conditions/ball1/CntSSCodeGroup.h"
 #include "conditions/ball1/CntSSDzx.h"
+#include "conditions/ball1/CntSSFuShi.h"
 #include "conditions/ball1/CntSSOddEven.h"
 #include "conditions/ball1/CntSSPrimeHe.h"
 #include "conditions/ball1/CntSSShape.h"
@@ -24,6 +25,7 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntSSPrimeHe, ICondition>("ICntSSPrimeHe"),
     MakeFactoryEntry<CCntSS012, ICondition>("ICntSS012"),
     MakeFactoryEntry<CCntSSSum, ICondition>("ICntSSSum"),
+    MakeFactoryEntry<CCntSSFuShi, ICondition>("ICntSSFuShi"),
     MakeFactoryEntry<CCntSSShape, ICondition>("ICntSSShape"),
 };
 const toolkit::FactoryTable kTable = {"BallSift.dll", kEntries, sizeof kEntries / sizeof kEntries[0]};
