@@ -5,6 +5,7 @@
 #include "conditions/ball1/CntSSCodeGroup.h"
 #include "conditions/ball1/CntSSDzx.h"
 #include "conditions/ball1/CntSSFuShi.h"
+#include "conditions/ball1/CntSSGall.h"
 #include "conditions/ball1/CntSSOddEven.h"
 #include "conditions/ball1/CntSSPrimeHe.h"
 #include "conditions/ball1/CntSSShape.h"
@@ -17,6 +18,7 @@ using toolkit::MakeFactoryEntry;
 
 // The served keys, in table order.
 const toolkit::FactoryEntry kEntries[] = {
+    MakeFactoryEntry<CCntSSGall, ICondition>("ICntSSGall"),
     MakeFactoryEntry<CCntSSCodeGroup, ICondition>("ICntSSCodeGroup"),
     MakeFactoryEntry<CCntSSBit, ICondition>("ICntSSBit"),
     MakeFactoryEntry<CCntSSOddEven, ICondition>("ICntSSOddEven"),
