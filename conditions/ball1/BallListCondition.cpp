@@ -7,11 +7,19 @@ CBallListCondition::CBallListCondition(WORD fcid, const char* moduleName, const 
 }
 
 void CBallListCondition::BuildItems() {
-    CBaseListCondition::BuildItems();
-    m_objectOf.clear();
-    int next = 0;
-    for (const Prepared& p : m_prepared)
-        m_objectOf.push_back(p.item->id == m_listId && size_t(next) < m_items.size() ? next++ : -1);
+    FreeItems();
+    for (const Prepared& p : m_prepared) {
+        CBaseSubData* object = NewObject(p.item->id);
+        if (!object) {
+            m_objectOf.push_back(-1);
+            continue;
+        }
+        // An item whose data does not load keeps its (empty) object, which hits nothing.
+        if (p.item->data)
+            object->Load(p.item->data, p.item->format, p.item->dataLength);
+        m_objectOf.push_back(int(m_items.size()));
+        m_items.push_back(object);
+    }
 }
 
 void CBallListCondition::FreeItems() {
@@ -21,6 +29,13 @@ void CBallListCondition::FreeItems() {
 
 CBaseSubData* CBallListCondition::ObjectAt(size_t i) const {
     return i < m_objectOf.size() && m_objectOf[i] >= 0 ? m_items[size_t(m_objectOf[i])] : nullptr;
+}
+
+CBaseSubData* CBallListCondition::ObjectOf(const SubCondition* item) const {
+    for (size_t i = 0; i < m_prepared.size(); ++i)
+        if (m_prepared[i].item == item)
+            return ObjectAt(i);
+    return nullptr;
 }
 
 int CBallListCondition::GetValue(ConditionItemCode, int period) {
@@ -36,7 +51,7 @@ int CBallListCondition::ParseSubText(ConditionItemCode code, const char*, BYTE**
 int CBallListCondition::TestSub(const SubCondition* item) {
     if (!item || item->id != m_listId || !m_analyser)
         return 0;
-    const CBaseSubData* row = CurrentItem();
+    const CBaseSubData* row = ObjectOf(item);
     return row ? HitRow(row, m_analyser->GetNumbers()) : 0;
 }
 

@@ -25,6 +25,10 @@ protected:
     virtual int HitRow(const CBaseSubData* row, const BYTE* numbers) const = 0;
     // The object of prepared item i, null when it has none.
     CBaseSubData* ObjectAt(size_t i) const;
+    // The object of a prepared item (found by its place among the prepared items), or null.
+    CBaseSubData* ObjectOf(const SubCondition* item) const;
+    // A new object for an item of that id, null for ids without objects (the list id's by default).
+    virtual CBaseSubData* NewObject(int id) { return id == m_listId ? CreateSubData() : nullptr; }
 
 private:
     std::vector<int> m_objectOf; // per prepared item, its index into m_items or -1

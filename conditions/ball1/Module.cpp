@@ -9,6 +9,7 @@
 #include "conditions/ball1/CntSSOddEven.h"
 #include "conditions/ball1/CntSSPrimeHe.h"
 #include "conditions/ball1/CntSSShape.h"
+#include "conditions/ball1/CntSSSpace.h"
 #include "conditions/ball1/CntSSSum.h"
 #include "toolkit/ComponentFactory.h"
 
@@ -27,6 +28,7 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntSSPrimeHe, ICondition>("ICntSSPrimeHe"),
     MakeFactoryEntry<CCntSS012, ICondition>("ICntSS012"),
     MakeFactoryEntry<CCntSSSum, ICondition>("ICntSSSum"),
+    MakeFactoryEntry<CCntSSSpace, ICondition>("ICntSSSpace"),
     MakeFactoryEntry<CCntSSFuShi, ICondition>("ICntSSFuShi"),
     MakeFactoryEntry<CCntSSShape, ICondition>("ICntSSShape"),
 };

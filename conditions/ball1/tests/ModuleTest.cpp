@@ -13,7 +13,9 @@ TEST(BallSiftModule, ServesItsKeysOnlyAndReleasesOnlyItsOwnObjects) {
     EXPECT_EQ(out, reinterpret_cast<void*>(0x1)) << "a refused key leaves *out alone";
     ComponentKey unknown = ComponentKey::Make("BallSift.dll", "ICntSSNothing");
     EXPECT_EQ(DllCreateInstance(&unknown, &out), 0);
-    for (const char* name : {"ICntSSOddEven", "ICntSSBigSmall", "ICntSSDzx", "ICntSSPrimeHe", "ICntSS012"}) {
+    for (const char* name :
+         {"ICntSSGall", "ICntSSCodeGroup", "ICntSSBit", "ICntSSOddEven", "ICntSSBigSmall", "ICntSSDzx",
+          "ICntSSPrimeHe", "ICntSS012", "ICntSSSum", "ICntSSSpace", "ICntSSFuShi", "ICntSSShape"}) {
         SCOPED_TRACE(name);
         ComponentKey key = ComponentKey::Make("BallSift.dll", name);
         void* made = nullptr;
