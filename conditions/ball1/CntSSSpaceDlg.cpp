@@ -123,12 +123,14 @@ bool Ticked(CWnd* page, UINT id) {
     return page->IsDlgButtonChecked(int(id)) != 0;
 }
 
-// Values 0..high typed into an edit as flags; false when the text does not parse.
-bool TypedFlags(CWnd* page, UINT edit, int high, BYTE flags[64], bool digits) {
+// Values 0..high typed into an edit as flags; false when the text does not parse (the parser's
+// message in *message when asked).
+bool TypedFlags(CWnd* page, UINT edit, int high, BYTE flags[64], bool digits, CString* message = nullptr) {
     IZovPubFunc* parsers = BallApp().m_pubFunc;
     if (!parsers)
         return false;
-    CString text, error;
+    CString text, own;
+    CString& error = message ? *message : own;
     page->GetDlgItemText(int(edit), text);
     CUIntArray parsed;
     const BOOL ok = digits ? parsers->ParseDigitFlags(&text, &parsed, 0, high, &error)
@@ -366,6 +368,40 @@ int CCntSSSpaceOtherPage::AnyData(BYTE** data) {
     if (TypedFlags(this, IDC_ANY_GAPS, m - n1 + 1, a.gaps, false))
         TypedFlags(this, IDC_ANY_COUNTS, CBallCondition::NumberCount(), a.counts, true);
     return any.Store(data);
+}
+
+bool CCntSSSpaceOtherPage::AnyTextsParse(CString* error, CWnd** edit) {
+    if (!IsDlgButtonChecked(IDC_ANY_ROW))
+        return true;
+    BYTE flags[64] = {};
+    const int m = CBallCondition::MaxNumber(1), n1 = CBallCondition::NumberCount(1);
+    if (!TypedFlags(this, IDC_ANY_GAPS, m - n1 + 1, flags, false, error)) {
+        *edit = GetDlgItem(IDC_ANY_GAPS);
+        return false;
+    }
+    if (!TypedFlags(this, IDC_ANY_COUNTS, CBallCondition::NumberCount(), flags, true, error)) {
+        *edit = &m_counts;
+        return false;
+    }
+    return true;
+}
+
+void CCntSSSpaceDlg::OnOK() {
+    CString error;
+    CWnd* edit = nullptr;
+    if (Others() && !Others()->AnyTextsParse(&error, &edit)) {
+        const ConditionItemDescriptor* item =
+            m_pCondition
+                ? m_pCondition->FindItemDescriptor(int(MakeConditionItemCode(CCntSSSpace::FCID, 262)))
+                : nullptr;
+        CString message;
+        message.Format("子条件[%s]输入错误：%s", item ? item->name : "任意间距", error.GetString());
+        Tell(message);
+        if (edit)
+            edit->SetFocus();
+        return;
+    }
+    CTabbedConditionDlg::OnOK();
 }
 
 CCntSSSpaceDlg::CCntSSSpaceDlg() : CTabbedConditionDlg(SpaceTemplate(), nullptr, 3034, 3035, 3000) {}

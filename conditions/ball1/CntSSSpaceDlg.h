@@ -49,8 +49,11 @@ public:
     void UpdateControls() override;
     void ShowAny(const BYTE* data, DWORD length);
     int AnyState(int* keep, int* inTolerance);
-    // The 任意间距 record from the row (stored whether or not both texts parse).
+    // The 任意间距 record from the row.
     int AnyData(BYTE** data);
+    // While the row is ticked: false when its gap or count text does not parse, with the parser's
+    // message and the edit holding the text.
+    bool AnyTextsParse(CString* error, CWnd** edit);
 
 protected:
     BOOL OnInitDialog() override;
@@ -71,6 +74,8 @@ public:
     void ShowSub(int subId, int enabled, int keep, int inTolerance, const BYTE* data, BYTE format) override;
     int GetSubState(int subId, int* keep, int* inTolerance) override;
     int GetSubData(int subId, BYTE** data, BYTE* format) override;
+    // A ticked 任意间距 row whose texts do not parse is refused before the items are collected.
+    void OnOK() override;
     CCntSSSpacePage* Gaps() const { return static_cast<CCntSSSpacePage*>(Page(0)); }
     CCntSSSpaceOtherPage* Others() const { return static_cast<CCntSSSpaceOtherPage*>(Page(1)); }
 

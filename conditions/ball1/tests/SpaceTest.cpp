@@ -183,6 +183,13 @@ TEST_F(Gaps, DialogRowsListAndOtherPage) {
         others.SetText(3066, "6-20");
         others.Click(3090);
         others.SetText(3086, "1,2");
+        others.SetText(3186, "1-9");
+        d.Click(IDOK);
+        told = false;
+        for (const UiPrompt& p : prompts.Shown())
+            told |=
+                std::string(p.text.GetString()).find("]输入错误：数字范围为0到6之间！") != std::string::npos;
+        EXPECT_TRUE(told) << "a count text that does not parse is refused, not stored";
         others.SetText(3186, "1-3");
         others.Click(3093);
         SaveWindowPng(dlg, "CntSSSpaceDlg.png");
