@@ -242,7 +242,8 @@ int CCntSSSpace::Hit(const SubCondition* item, const CBaseSubData* object, const
                      const int* previousGaps) const {
     const int id = item->id;
     if (id == 1) {
-        const auto* row = dynamic_cast<const CSpaceItemData*>(object);
+        // Items of id 1 get a CSpaceItemData, of id 262 a CSpaceAnyItemData (NewObject).
+        const auto* row = static_cast<const CSpaceItemData*>(object);
         if (!row)
             return 0;
         const SpaceItem& s = row->m_item;
@@ -278,7 +279,7 @@ int CCntSSSpace::Hit(const SubCondition* item, const CBaseSubData* object, const
         return v >= 0 && v < 100 && tri::ByteSet(item->extra, item->extraLength, v);
     }
     if (id == 262) {
-        const auto* any = dynamic_cast<const CSpaceAnyItemData*>(object);
+        const auto* any = static_cast<const CSpaceAnyItemData*>(object);
         if (!any)
             return 0;
         BYTE wanted[64];
