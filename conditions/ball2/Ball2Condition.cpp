@@ -1,8 +1,10 @@
 #include "conditions/ball2/Ball2Condition.h"
 #include "conditions/ball2/BallSift2App.h"
+#include "conditions/three/DlgItems.h"
 #include "conditions/three/TriTables.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IParse.h"
+#include "platform/Wnd.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +27,12 @@ int CBall2Condition::MaxNumber(int view) {
     IDrawData* data = BallSift2App().m_drawData;
     int m = data ? data->GetMaxNumber(view) : 33;
     return m > 0 && m < 100 ? m : 33;
+}
+
+int CBall2Condition::RunDialog(CBaseConditionDlg& dlg) {
+    const int result = tri::RunConditionDialog(dlg, this, &m_record, m_descriptor, m_analyser,
+                                               BallSift2App().m_pubFunc, BallSift2App().m_input);
+    return result == IDOK ? 1 : 2;
 }
 
 int CBall2Condition::ParseFlags(const char* text, int min, int max, BYTE** extra, CString* error) {

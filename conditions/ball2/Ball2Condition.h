@@ -3,6 +3,8 @@
 #include "toolkit/condition/BaseListCondition.h"
 #include "toolkit/condition/ConditionModule.h"
 
+class CBaseConditionDlg;
+
 // What the condition classes of BallSift2 share on top of the framework: their key, the draw-data
 // bounds and the typed-text parsers. Classes without item objects leave the list part unused.
 class CBall2Condition : public CBaseListCondition {
@@ -19,6 +21,8 @@ public:
 protected:
     CBall2Condition(WORD fcid, const char* interfaceName);
 
+    // Runs the settings dialog modally on the condition's record: 1 accepted, 2 otherwise.
+    int RunDialog(CBaseConditionDlg& dlg);
     int ParseFlags(const char* text, int min, int max, BYTE** extra, CString* error);
     int ParseNumbers(const char* text, int min, int max, BYTE** extra, CString* error);
     // Numbers of draw index of view 0 (null when there is none).

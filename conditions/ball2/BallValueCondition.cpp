@@ -42,10 +42,22 @@ void CBallValueCondition::PrepareRun() {
     KeepPreviousDraw();
     if (!m_havePrevious || !m_analyser) {
         m_havePrevious = false;
-        return;
+    } else {
+        m_previousValue = AttributeOf(m_previous, m_valueCode);
+        m_previousTail = AttributeOf(m_previous, m_tailCode);
     }
-    m_previousValue = AttributeOf(m_previous, m_valueCode);
-    m_previousTail = AttributeOf(m_previous, m_tailCode);
+    // Every item's hit for each value of the ticket; the tail is the value's last digit (or the
+    // value itself where the class names no tail of its own).
+    TabulateItems(&m_hits, kValues, [this](const SubCondition* item, int value) {
+        const Sub* s = Find(item->id);
+        return s && Judge(item, *s, s->tail && m_tailCode != m_valueCode ? value % 10 : value);
+    });
+}
+
+int CBallValueCondition::TestAllSubs() {
+    if (!m_analyser)
+        return -1;
+    return JudgeByValue(m_hits, kValues, m_analyser->GetAttribute(m_valueCode));
 }
 
 int CBallValueCondition::Distance(const Sub& s, int period) {
@@ -202,29 +214,26 @@ int CBallValueCondition::SetSubValues(ConditionItemCode code, CUIntArray* values
 
 int CBallValueCondition::TestSub(const SubCondition* item) {
     const Sub* s = item && m_analyser ? Find(item->id) : nullptr;
-    if (!s)
-        return 0;
-    const int v = Measure(*s);
-    switch (s->kind) {
+    return s && Judge(item, *s, Measure(*s)) ? 1 : 0;
+}
+
+bool CBallValueCondition::Judge(const SubCondition* item, const Sub& s, int v) const {
+    switch (s.kind) {
     case PARITY:
     case BIGSMALL:
     case PRIME:
-        return tri::ByteSet(item->data, item->dataLength, 1 - ClassOf(s->kind, v)) ? 1 : 0;
+        return tri::ByteSet(item->data, item->dataLength, 1 - ClassOf(s.kind, v));
     case MOD3:
-        return tri::ByteSet(item->data, item->dataLength, v % 3) ? 1 : 0;
+        return tri::ByteSet(item->data, item->dataLength, v % 3);
     case ZONE3:
-        return tri::ByteSet(item->data, item->dataLength, 2 - ClassOf(ZONE3, v)) ? 1 : 0;
+        return tri::ByteSet(item->data, item->dataLength, 2 - ClassOf(ZONE3, v));
     case VALUE:
-        return tri::ByteSet(item->extra, item->extraLength, v) ? 1 : 0;
+        return tri::ByteSet(item->extra, item->extraLength, v);
     case DISTANCE:
-        if (!m_havePrevious)
-            return 0;
-        return tri::ByteSet(item->extra, item->extraLength,
-                            std::abs(v - (s->tail ? m_previousTail : m_previousValue)))
-                   ? 1
-                   : 0;
+        return m_havePrevious && tri::ByteSet(item->extra, item->extraLength,
+                                              std::abs(v - (s.tail ? m_previousTail : m_previousValue)));
     }
-    return 0;
+    return false;
 }
 
 int CBallValueCondition::ParseSubText(ConditionItemCode code, const char* text, BYTE** extra,

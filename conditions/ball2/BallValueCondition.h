@@ -1,5 +1,6 @@
 #pragma once
 #include "conditions/ball2/Ball2Condition.h"
+#include <vector>
 
 // The value conditions of BallSift2 (AC value, edge distance, first-and-last sum): sub-conditions
 // on one value of the ticket and on its last digit: classes as byte maps, the value or digit as a
@@ -19,6 +20,8 @@ public:
     const char* GetValueNames(ConditionItemCode code) override;
     int SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t extra) override;
     int TestSub(const SubCondition* item) override;
+    // Every item judged from one read of the ticket's value.
+    int TestAllSubs() override;
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
 
 protected:
@@ -32,6 +35,8 @@ protected:
 private:
     const Sub* Find(int id) const;
     int Measure(const Sub& s);
+    // Does item s hold for v (the value, or its tail for a tail item)?
+    bool Judge(const SubCondition* item, const Sub& s, int v) const;
     static int ClassOf(Kind kind, int v);
     int Distance(const Sub& s, int period);
 
@@ -40,4 +45,6 @@ private:
     AttributeCode m_valueCode, m_tailCode;
     // The previous draw's value and digit, fixed for a run.
     int m_previousValue = 0, m_previousTail = 0;
+    enum { kValues = 256 };
+    std::vector<BYTE> m_hits; // TabulateItems over the ticket's value
 };

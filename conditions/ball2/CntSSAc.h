@@ -6,6 +6,7 @@ class CCntSSAc : public CBallValueCondition {
 public:
     enum : WORD { FCID = 0x300E };
     CCntSSAc();
+    int Edit() override;
     // n(n-1)/2 - n + 1 for the numbers of view.
     static int MaxAc(int view);
 

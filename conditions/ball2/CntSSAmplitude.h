@@ -24,6 +24,7 @@ class CCntSSAmplitude : public CBall2Condition {
 public:
     enum : WORD { FCID = 0x3009 };
     CCntSSAmplitude();
+    int Edit() override;
 
     int PrepareFilter(int reserved = 0) override { return CBaseListCondition::PrepareFilter(reserved); }
     int PrepareCheck(int useTolerance, int enabledOnly) override {

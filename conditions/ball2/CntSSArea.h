@@ -24,6 +24,7 @@ class CCntSSArea : public CBall2ListCondition {
 public:
     enum : WORD { FCID = 0x3014 };
     CCntSSArea();
+    int Edit() override;
     int TestSub(const SubCondition* item) override;
     CString* FormatSubText(CString* out, const SubCondition* item) override;
 

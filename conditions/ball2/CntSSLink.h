@@ -8,6 +8,7 @@ class CCntSSLink : public CBall2Condition {
 public:
     enum : WORD { FCID = 0x3002 };
     CCntSSLink();
+    int Edit() override;
 
     const char* GetValueText(ConditionItemCode code, int period, int flag) override;
     int GetValue(ConditionItemCode code, int period) override;

@@ -27,6 +27,7 @@ class CCntSSRemainder : public CBall2ListCondition {
 public:
     enum : WORD { FCID = 0x3012 };
     CCntSSRemainder();
+    int Edit() override;
     int TestSub(const SubCondition* item) override;
     CString* FormatSubText(CString* out, const SubCondition* item) override;
 

@@ -1,6 +1,5 @@
 #include "conditions/ball2/CntSSRepeat.h"
 #include "interfaces/IParse.h"
-#include <bit>
 #include <cstdio>
 
 namespace {
@@ -10,12 +9,17 @@ void PutWord(BYTE*& p, uint32_t v) {
     p += 4;
 }
 
-CRepeatItemData::Balls BallsOf(const BYTE* numbers, int n) {
-    CRepeatItemData::Balls b{};
+void Mark(CRepeatItemData::Balls* b, const BYTE* numbers, int n) {
     for (int i = 0; i < n; ++i)
-        if (numbers[i] < 128)
-            b.bits[numbers[i] >> 6] |= uint64_t(1) << (numbers[i] & 63);
-    return b;
+        b->marked[numbers[i]] = 1;
+}
+
+// The ticket's balls that b marks.
+int Common(const CRepeatItemData::Balls& b, const BYTE* ticket, int n) {
+    int k = 0;
+    for (int i = 0; i < n; ++i)
+        k += b.marked[ticket[i]];
+    return k;
 }
 
 } // namespace
@@ -124,6 +128,7 @@ void CCntSSRepeat::PrepareRun() {
         m_itemsBuilt = true;
     }
     const int n = NumberCount();
+    m_n = n;
     const int r = m_drawCount;
     for (CBaseSubData* d : m_items) {
         auto* rule = static_cast<CRepeatItemData*>(d);
@@ -133,36 +138,53 @@ void CCntSSRepeat::PrepareRun() {
         rule->m_ready = UINT(r) >= largest;
         rule->m_draws.clear();
         rule->m_union = {};
+        rule->m_allowed = 0;
+        for (int k = 0; k < rule->m_flags.GetSize() && k < 32; ++k)
+            if (rule->m_flags.GetAt(k))
+                rule->m_allowed |= uint32_t(1) << k;
         if (!rule->m_ready)
             continue;
         for (int i = 0; i < rule->m_offsets.GetSize(); ++i) {
             const BYTE* numbers = DrawNumbers(r - int(rule->m_offsets.GetAt(i)));
-            CRepeatItemData::Balls b = numbers ? BallsOf(numbers, n) : CRepeatItemData::Balls{};
-            rule->m_draws.push_back(b);
-            rule->m_union.bits[0] |= b.bits[0];
-            rule->m_union.bits[1] |= b.bits[1];
+            rule->m_draws.emplace_back();
+            if (numbers) {
+                Mark(&rule->m_draws.back(), numbers, n);
+                Mark(&rule->m_union, numbers, n);
+            }
         }
     }
+    // Each prepared item's rule: the rule at its place among the items of id 1.
+    m_rules.assign(m_prepared.size(), nullptr);
+    for (size_t i = 0; i < m_prepared.size(); ++i) {
+        const int instance = m_prepared[i].instance;
+        if (m_prepared[i].item->id == 1 && instance >= 0 && size_t(instance) < m_items.size())
+            m_rules[i] = static_cast<const CRepeatItemData*>(m_items[size_t(instance)]);
+    }
+}
+
+bool CCntSSRepeat::Hit(const CRepeatItemData* rule, const BYTE* ticket, int n) {
+    if (!rule || !rule->m_ready)
+        return false;
+    if (rule->m_mode == 1) {
+        for (const CRepeatItemData::Balls& b : rule->m_draws)
+            if (rule->m_allowed >> Common(b, ticket, n) & 1)
+                return true;
+        return false;
+    }
+    return (rule->m_allowed >> Common(rule->m_union, ticket, n) & 1) != 0;
 }
 
 int CCntSSRepeat::TestSub(const SubCondition* item) {
     if (!item || item->id != 1 || !m_analyser)
         return 0;
     const auto* rule = static_cast<const CRepeatItemData*>(CurrentItem());
-    if (!rule || !rule->m_ready)
-        return 0;
-    const CRepeatItemData::Balls t = BallsOf(m_analyser->GetNumbers(), NumberCount());
-    auto allowed = [rule](int k) { return k < rule->m_flags.GetSize() && rule->m_flags.GetAt(k) != 0; };
-    auto common = [&t](const CRepeatItemData::Balls& b) {
-        return std::popcount(t.bits[0] & b.bits[0]) + std::popcount(t.bits[1] & b.bits[1]);
-    };
-    if (rule->m_mode == 1) {
-        for (const CRepeatItemData::Balls& b : rule->m_draws)
-            if (allowed(common(b)))
-                return 1;
-        return 0;
-    }
-    return allowed(common(rule->m_union)) ? 1 : 0;
+    return Hit(rule, m_analyser->GetNumbers(), m_n) ? 1 : 0;
+}
+
+int CCntSSRepeat::TestAllSubs() {
+    if (!m_numbers || m_rules.size() != m_prepared.size())
+        return -1;
+    return JudgeEach([&](size_t i) { return Hit(m_rules[i], m_numbers, m_n) ? 1 : 0; });
 }
 
 int CCntSSRepeat::ParseSubText(ConditionItemCode code, const char*, BYTE** extra, CString*) {

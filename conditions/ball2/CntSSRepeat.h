@@ -23,13 +23,14 @@ public:
     std::string m_textA, m_textB;
 
     // Fixed for a run (PrepareRun): whether the history reaches the largest offset, and the balls
-    // of each named draw (mode 1) or of all of them (mode 0) as bit masks.
+    // of each named draw (mode 1) or of all of them (mode 0) as tables indexed by the ball.
     struct Balls {
-        uint64_t bits[2];
+        BYTE marked[256];
     };
     bool m_ready = false;
     std::vector<Balls> m_draws;
     Balls m_union{};
+    uint32_t m_allowed = 0; // bit k: k repeated balls allowed
 };
 
 // The repeated red balls of earlier draws; rows of id 1.
@@ -37,6 +38,7 @@ class CCntSSRepeat : public CBall2Condition {
 public:
     enum : WORD { FCID = 0x3003 };
     CCntSSRepeat();
+    int Edit() override;
 
     void FreeItems() override {
         CBaseListCondition::FreeItems();
@@ -44,6 +46,8 @@ public:
     }
     int SetSubValues(ConditionItemCode, CUIntArray*, BOOL, intptr_t) override { return 0; }
     int TestSub(const SubCondition* item) override;
+    // Every rule judged from one read of the ticket.
+    int TestAllSubs() override;
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
     CString* FormatSubText(CString* out, const SubCondition* item) override;
 
@@ -56,7 +60,12 @@ protected:
     void PrepareRun() override;
 
 private:
+    static bool Hit(const CRepeatItemData* rule, const BYTE* ticket, int n);
+
     bool m_itemsBuilt = false;
+    int m_n = 6;
+    // The rule of each prepared item (null for another id), fixed for a run.
+    std::vector<const CRepeatItemData*> m_rules;
 };
 
 // The range text of a value list in stored order ("1-3,5"); at most size - 1 characters are

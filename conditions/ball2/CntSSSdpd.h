@@ -7,6 +7,7 @@ class CCntSSSdpd : public CBall2Condition {
 public:
     enum : WORD { FCID = 0x300F };
     CCntSSSdpd();
+    int Edit() override;
 
     const char* GetValueText(ConditionItemCode code, int period, int flag) override;
     int GetValue(ConditionItemCode code, int period) override;

@@ -6,6 +6,7 @@ class CCntSSSwBj : public CBallValueCondition {
 public:
     enum : WORD { FCID = 0x300C };
     CCntSSSwBj();
+    int Edit() override;
 
 protected:
     void TypedRange(int* lo, int* hi) const override {

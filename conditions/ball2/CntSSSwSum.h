@@ -7,6 +7,7 @@ class CCntSSSwSum : public CBallValueCondition {
 public:
     enum : WORD { FCID = 0x300D };
     CCntSSSwSum();
+    int Edit() override;
 
 protected:
     void TypedRange(int* lo, int* hi) const override {

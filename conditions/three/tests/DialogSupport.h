@@ -3,6 +3,7 @@
 #include "platform/Controls.h"
 #include "testing/DialogDriver.h"
 #include <functional>
+#include <string>
 
 namespace tritest {
 
@@ -23,6 +24,16 @@ inline bool Checked(DialogDriver& d, int id) {
 }
 inline bool Enabled(DialogDriver& d, int id) {
     return d.Item(id)->IsWindowEnabled() != 0;
+}
+// The title of a tab.
+inline std::string TabText(CTabCtrl& tabs, int index) {
+    char text[64] = {};
+    TCITEM item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    tabs.GetItem(index, &item);
+    return text;
 }
 
 } // namespace tritest

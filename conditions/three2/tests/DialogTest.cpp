@@ -23,16 +23,6 @@ bool Told(const PromptAnswerer& prompts, const char* part) {
     return false;
 }
 
-std::string TabText(CTabCtrl& tabs, int index) {
-    char text[64] = {};
-    TCITEM item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = text;
-    item.cchTextMax = sizeof text;
-    tabs.GetItem(index, &item);
-    return text;
-}
-
 std::vector<int> DataOf(const SubCondition* item) {
     return item ? std::vector<int>(item->data, item->data + item->dataLength) : std::vector<int>{};
 }
