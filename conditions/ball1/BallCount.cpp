@@ -199,6 +199,12 @@ int CBallCount::Domain() const {
 }
 
 int CBallCount::IndexValue(int index) const {
+    // Indexes beyond the classes^n arrangements name none.
+    int patterns = 1;
+    for (int i = 0; i < NumberCount(); ++i)
+        patterns *= m_design.classes;
+    if (index < 0 || index >= patterns)
+        return -1;
     int value = 0, scale = 1;
     for (int rest = index; rest > 0; rest /= m_design.classes, scale *= 10)
         value += (rest % m_design.classes) * scale;
@@ -244,8 +250,10 @@ int CBallCount::Hit(const SubCondition* sub, const Item& item, int q) const {
     switch (item.form) {
     case COUNT:
         return tri::ByteSet(sub->extra, sub->extraLength, q) ? 1 : 0;
-    case ARRANGE:
-        return tri::ListHas(sub->extra, sub->extraLength, 4, IndexValue(q)) ? 1 : 0;
+    case ARRANGE: {
+        const int value = IndexValue(q);
+        return value >= 0 && tri::ListHas(sub->extra, sub->extraLength, 4, value) ? 1 : 0;
+    }
     case COMBINE:
         return tri::ListHas(sub->extra, sub->extraLength, 4, q) ? 1 : 0;
     default:
