@@ -1,5 +1,6 @@
 #include "conditions/ball1/BallListDlg.h"
 #include "platform/Controls.h"
+#include <algorithm>
 #include <cstdio>
 
 bool CBallListRows::Client::GetRowFlags(const CBaseSubData* item, int* enabled, int* keep,
@@ -162,6 +163,27 @@ int CBallListDlg::GetSubData(int subId, BYTE** data, BYTE* format) {
     *format = RowFormat();
     *data = nullptr;
     return subId == 1 ? m_rows.Data(m_nCurInstance, data) : -1;
+}
+
+bool CBallListDlg::OnInputCommand(UINT id, UINT note, const std::vector<UINT>& edits, CButton& keep,
+                                  CButton& exclude, UINT tolerance, UINT firstBox, int boxCount) {
+    if (note == EN_CHANGE && std::find(edits.begin(), edits.end(), id) != edits.end()) {
+        m_rows.InputChanged();
+        return true;
+    }
+    if (note != BN_CLICKED)
+        return false;
+    const UINT keepId = UINT(keep.GetDlgCtrlID()), excludeId = UINT(exclude.GetDlgCtrlID());
+    if (id == keepId || id == excludeId) {
+        keep.SetCheck(id == keepId ? 1 : 0);
+        exclude.SetCheck(id == excludeId ? 1 : 0);
+    }
+    if (id == keepId || id == excludeId || id == tolerance ||
+        (id >= firstBox && id < firstBox + UINT(boxCount))) {
+        m_rows.InputChanged();
+        return true;
+    }
+    return false;
 }
 
 LRESULT CBallListDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -89,6 +89,10 @@ protected:
     virtual BYTE RowFormat() const { return 1; }
     // The stored length of the k-th item of the list id.
     DWORD StoredLength(int instance) const;
+    // The input controls every list dialog shares: an edit changed, 保留/排除 (kept exclusive),
+    // 容错 or one of boxCount value boxes clicked tell the list window. True when handled.
+    bool OnInputCommand(UINT id, UINT note, const std::vector<UINT>& edits, CButton& keep, CButton& exclude,
+                        UINT tolerance, UINT firstBox, int boxCount);
 
     CBallListRows m_rows;
     CBaseCheckBox m_levelBox;

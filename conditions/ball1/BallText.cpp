@@ -41,6 +41,23 @@ int FormatNumberRanges(const CUIntArray* flags, int width, int max, int min, cha
     return n;
 }
 
+std::vector<std::string> SplitLines(const char* text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (const char* p = text ? text : "";; ++p) {
+        if (!*p || *p == '\r' || *p == '\n') {
+            if (!line.empty())
+                lines.push_back(line);
+            line.clear();
+            if (!*p)
+                break;
+        } else {
+            line += *p;
+        }
+    }
+    return lines;
+}
+
 void FormatFlagList(const BYTE flags[64], CString* out) {
     std::string text;
     char piece[16];

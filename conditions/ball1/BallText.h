@@ -2,6 +2,8 @@
 #include "platform/CString.h"
 #include "platform/Collections.h"
 #include "platform/Types.h"
+#include <string>
+#include <vector>
 
 namespace ball {
 
@@ -10,5 +12,8 @@ namespace ball {
 int FormatNumberRanges(const CUIntArray* flags, int width, int max, int min, char* out, int size);
 // "%d " of every index 0-63 whose flag byte is set, trailing blanks trimmed.
 void FormatFlagList(const BYTE flags[64], CString* out);
+
+// The non-empty lines of a text ("\r\n", "\r" or "\n" end a line).
+std::vector<std::string> SplitLines(const char* text);
 
 } // namespace ball

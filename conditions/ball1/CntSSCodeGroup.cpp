@@ -1,5 +1,6 @@
 #include "conditions/ball1/CntSSCodeGroup.h"
 #include "conditions/ball1/BallSiftApp.h"
+#include "conditions/ball1/BallText.h"
 #include "interfaces/IInput.h"
 #include "interfaces/IZovPubFunc.h"
 #include "interfaces/Messages.h"
@@ -138,24 +139,6 @@ std::vector<tri2::ListColumn> GroupColumns() {
             {"容错", 40, CBaseListCtrl::SORT_CHECK}};
 }
 
-// Lines of text, "\r\n" or "\n" ending each; empty lines dropped.
-std::vector<std::string> LinesOf(const CString& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (const char* p = text.GetString(); *p; ++p) {
-        if (*p == '\r' || *p == '\n') {
-            if (!line.empty())
-                lines.push_back(line);
-            line.clear();
-        } else {
-            line += *p;
-        }
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
-}
-
 } // namespace
 
 CCntSSCodeGroupDlg::CCntSSCodeGroupDlg() : CBallListDlg(GroupTemplate(), GroupColumns(), "号码组") {}
@@ -230,7 +213,7 @@ int CCntSSCodeGroupDlg::BuildItems(CPtrArray* items, bool modify) {
         for (int k = 0; k < 9; ++k)
             if (m_countBoxes[k].GetCheck())
                 boxes += char('0' + k);
-        for (std::string line : LinesOf(text)) {
+        for (std::string line : ball::SplitLines(text.GetString())) {
             if (line.find('=') == std::string::npos && !boxes.empty())
                 line += "=" + boxes;
             lines.push_back(line);
@@ -283,22 +266,9 @@ void CCntSSCodeGroupDlg::ShowItem(CBaseSubData* item) {
 }
 
 BOOL CCntSSCodeGroupDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    const UINT id = LOWORD(wParam), note = HIWORD(wParam);
-    if (note == EN_CHANGE && (id == IDC_LINES || id == IDC_NUMBERS || id == IDC_ONE_COUNTS)) {
-        m_rows.InputChanged();
+    if (OnInputCommand(LOWORD(wParam), HIWORD(wParam), {IDC_LINES, IDC_NUMBERS, IDC_ONE_COUNTS}, m_keep,
+                       m_exclude, IDC_TOLERANCE, IDC_COUNT0, 9))
         return TRUE;
-    }
-    if (note == BN_CLICKED) {
-        if (id == IDC_KEEP || id == IDC_EXCLUDE) {
-            m_keep.SetCheck(id == IDC_KEEP ? 1 : 0);
-            m_exclude.SetCheck(id == IDC_EXCLUDE ? 1 : 0);
-        }
-        if (id == IDC_KEEP || id == IDC_EXCLUDE || id == IDC_TOLERANCE ||
-            (id >= IDC_COUNT0 && id < IDC_COUNT0 + 9)) {
-            m_rows.InputChanged();
-            return TRUE;
-        }
-    }
     return CBallListDlg::OnCommand(wParam, lParam);
 }
 

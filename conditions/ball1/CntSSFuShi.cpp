@@ -151,23 +151,6 @@ std::vector<tri2::ListColumn> FuShiColumns() {
             {"容错", 40, CBaseListCtrl::SORT_CHECK}};
 }
 
-std::vector<std::string> SplitLines(const CString& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (const char* p = text.GetString();; ++p) {
-        if (!*p || *p == '\r' || *p == '\n') {
-            if (!line.empty())
-                lines.push_back(line);
-            line.clear();
-            if (!*p)
-                break;
-        } else {
-            line += *p;
-        }
-    }
-    return lines;
-}
-
 } // namespace
 
 const UINT CCntSSFuShiDlg::kPositionEdits[8] = {3096, 3098, 3100, 3102, 3104, 3106, 3108, 3110};
@@ -269,7 +252,7 @@ int CCntSSFuShiDlg::BuildItems(CPtrArray* items, bool modify) {
     } else {
         CString text;
         m_lines.GetWindowText(text);
-        for (std::string line : SplitLines(text)) {
+        for (std::string line : ball::SplitLines(text.GetString())) {
             if (line.back() != '/')
                 line += "/";
             lines.push_back(line);
@@ -363,24 +346,11 @@ void CCntSSFuShiDlg::ShowItem(CBaseSubData* item) {
 }
 
 BOOL CCntSSFuShiDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    const UINT id = LOWORD(wParam), note = HIWORD(wParam);
-    if (note == EN_CHANGE &&
-        (id == IDC_LINES ||
-         std::find(std::begin(kPositionEdits), std::end(kPositionEdits), id) != std::end(kPositionEdits))) {
-        m_rows.InputChanged();
+    std::vector<UINT> edits(std::begin(kPositionEdits), std::end(kPositionEdits));
+    edits.push_back(IDC_LINES);
+    if (OnInputCommand(LOWORD(wParam), HIWORD(wParam), edits, m_keep, m_exclude, IDC_TOLERANCE, IDC_COUNT0,
+                       9))
         return TRUE;
-    }
-    if (note == BN_CLICKED) {
-        if (id == IDC_KEEP || id == IDC_EXCLUDE) {
-            m_keep.SetCheck(id == IDC_KEEP ? 1 : 0);
-            m_exclude.SetCheck(id == IDC_EXCLUDE ? 1 : 0);
-        }
-        if (id == IDC_KEEP || id == IDC_EXCLUDE || id == IDC_TOLERANCE ||
-            (id >= IDC_COUNT0 && id < IDC_COUNT0 + 9)) {
-            m_rows.InputChanged();
-            return TRUE;
-        }
-    }
     return CBallListDlg::OnCommand(wParam, lParam);
 }
 

@@ -210,28 +210,16 @@ void CCntSSGallDlg::ShowItem(CBaseSubData* item) {
 
 BOOL CCntSSGallDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT id = LOWORD(wParam), note = HIWORD(wParam);
-    if (note == EN_CHANGE && id == IDC_TEXT) {
-        m_rows.InputChanged();
+    if (note == BN_CLICKED && (id == IDC_ONE_LINE || id == IDC_SPLIT)) {
+        CBaseCheckBox& clicked = id == IDC_ONE_LINE ? m_oneLine : m_split;
+        CBaseCheckBox& other = id == IDC_ONE_LINE ? m_split : m_oneLine;
+        if (clicked.GetCheck())
+            other.SetCheck(0);
+        StoreProcessing();
         return TRUE;
     }
-    if (note == BN_CLICKED) {
-        if (id == IDC_ONE_LINE || id == IDC_SPLIT) {
-            CBaseCheckBox& clicked = id == IDC_ONE_LINE ? m_oneLine : m_split;
-            CBaseCheckBox& other = id == IDC_ONE_LINE ? m_split : m_oneLine;
-            if (clicked.GetCheck())
-                other.SetCheck(0);
-            StoreProcessing();
-            return TRUE;
-        }
-        if (id == IDC_KEEP || id == IDC_EXCLUDE) {
-            m_keep.SetCheck(id == IDC_KEEP ? 1 : 0);
-            m_exclude.SetCheck(id == IDC_EXCLUDE ? 1 : 0);
-        }
-        if (id == IDC_KEEP || id == IDC_EXCLUDE || id == IDC_TOLERANCE) {
-            m_rows.InputChanged();
-            return TRUE;
-        }
-    }
+    if (OnInputCommand(id, note, {IDC_TEXT}, m_keep, m_exclude, IDC_TOLERANCE, 0, 0))
+        return TRUE;
     return CBallListDlg::OnCommand(wParam, lParam);
 }
 

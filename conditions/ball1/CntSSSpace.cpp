@@ -218,20 +218,22 @@ CString* CCntSSSpace::FormatSubText(CString* out, const SubCondition* item) {
     return CBaseCondition::FormatSubText(out, item);
 }
 
-CCntSSSpace::Reading CCntSSSpace::Read(const BYTE* numbers, int n, int top) {
-    Reading r{};
+CCntSSSpace::Reading CCntSSSpace::Read(const BYTE* numbers, int n, int top, bool summary) {
+    Reading r;
     r.n = std::min(n, 16);
+    for (int p = 0; p + 1 < r.n; ++p)
+        r.gaps[p] = int(numbers[p + 1]) - int(numbers[p]);
+    r.wrap = r.n >= 1 ? top + numbers[0] - numbers[r.n - 1] : 0;
+    if (!summary)
+        return r;
     r.min = 100;
     r.max = 0;
     int sum = 0;
     for (int p = 0; p + 1 < r.n; ++p) {
-        const int g = int(numbers[p + 1]) - int(numbers[p]);
-        r.gaps[p] = g;
-        r.min = std::min(r.min, g);
-        r.max = std::max(r.max, g);
-        sum += g;
+        r.min = std::min(r.min, r.gaps[p]);
+        r.max = std::max(r.max, r.gaps[p]);
+        sum += r.gaps[p];
     }
-    r.wrap = r.n >= 1 ? top + numbers[0] - numbers[r.n - 1] : 0;
     r.minWrap = std::min(r.min, r.wrap);
     r.maxWrap = std::max(r.max, r.wrap);
     r.average = r.n >= 2 ? (2 * sum + (r.n - 1)) / (2 * (r.n - 1)) : 0;
@@ -301,6 +303,11 @@ int CCntSSSpace::Hit(const SubCondition* item, const CBaseSubData* object, const
 void CCntSSSpace::PrepareRun() {
     BuildClassTables();
     KeepPreviousDraw();
+    m_n = NumberCount();
+    m_top = MaxNumber();
+    m_summary = false;
+    for (const Prepared& p : m_prepared)
+        m_summary |= Summary(p.item->id);
     if (m_havePrevious) {
         const Reading previous = Read(m_previous, NumberCount(), MaxNumber());
         for (int p = 0; p < previous.n; ++p)
@@ -311,7 +318,7 @@ void CCntSSSpace::PrepareRun() {
 int CCntSSSpace::TestAllSubs() {
     if (!m_numbers)
         return -1;
-    const Reading r = Read(m_numbers, NumberCount(), MaxNumber());
+    const Reading r = Read(m_numbers, m_n, m_top, m_summary);
     const int* previous = m_havePrevious ? m_previousGaps : nullptr;
     return JudgeEach([&](size_t i) { return Hit(m_prepared[i].item, ObjectAt(i), r, previous); });
 }

@@ -71,13 +71,17 @@ protected:
 private:
     struct Reading {
         int gaps[16];
-        int n;
-        int wrap, min, minWrap, max, maxWrap, average;
+        int n = 0;
+        int wrap = 0, min = 100, minWrap = 100, max = 0, maxWrap = 0, average = 0;
     };
-    static Reading Read(const BYTE* numbers, int n, int top);
+    // The gaps and the wrap gap; the smallest, largest and average only when summary is set.
+    static Reading Read(const BYTE* numbers, int n, int top, bool summary = true);
     // Does the item (with its object) hit the reading, previous gaps given (null: no draw)?
     int Hit(const SubCondition* item, const CBaseSubData* object, const Reading& r,
             const int* previousGaps) const;
 
     int m_previousGaps[16] = {};
+    // Fixed for a run: the ball count, the highest number, whether an item reads the summary gaps.
+    int m_n = 6, m_top = 33;
+    bool m_summary = true;
 };
