@@ -48,6 +48,32 @@ TEST_F(Shapes, ConsecutiveTypesAndDiagonalValues) {
     EXPECT_EQ(Parsed(shape.get(), 263, ""), "");
 }
 
+// The diagonal counts of a three-number lottery: the draw 2 5 8, then the ticket 3 6 7.
+TEST_F(Shapes, DiagonalCountsOfThreeNumbers) {
+    Host().draws.m_numberCount = 3;
+    Host().parseMain.Bind(FAMILY_BALL, 3, 1, 33, 0);
+    Host().draws.Set({{2, 5, 8, 0, 0, 0}});
+    auto shape = Make<CCntSSShape>();
+    const Ticket t = {3, 6, 7, 0, 0, 0};
+    EXPECT_EQ(Value(shape.get(), 260, t), 1) << "7 + 1";
+    EXPECT_EQ(Value(shape.get(), 261, t), 2) << "3 - 1, 6 - 1";
+    EXPECT_EQ(Value(shape.get(), 259, t), 3);
+    EXPECT_EQ(Value(shape.get(), 262, t), 6);
+    EXPECT_EQ(Text(shape.get(), 262, t), "12");
+    const std::vector<std::string> rows = TableRows(shape.get(), 262);
+    ASSERT_EQ(rows.size(), 16u);
+    EXPECT_EQ(rows[6], "12/12/12=6");
+    AddMap(shape.get(), 262, {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    ASSERT_NE(shape->PrepareFilter(), 0);
+    Load(t);
+    EXPECT_EQ(shape->TestTicket(), 1);
+    Load({3, 6, 9, 0, 0, 0});
+    EXPECT_EQ(shape->TestTicket(), 0);
+    shape->EndFilter();
+    Host().parseMain.Bind(FAMILY_BALL, 6, 1, 33, 0);
+    Host().draws.m_numberCount = 6;
+}
+
 // Every red combination against the last published draw.
 TEST_F(Shapes, EveryCombinationAgainstTheDefinitions) {
     const std::vector<Ticket> history = PublishedSsq();
