@@ -70,7 +70,7 @@ const char* CBallCount::GetValueText(ConditionItemCode code, int period, int) {
     case ARRANGE:
         if (m_design.wordsInText) {
             // The words of the positions' classes, position 1 first.
-            char digits[16];
+            char digits[32];
             std::snprintf(digits, sizeof digits, "%0*d", n, v);
             std::string text;
             for (int i = 0; i < n && digits[i]; ++i)

@@ -44,7 +44,7 @@ LRESULT CBallListRows::Notify(int code, LPARAM lParam) {
         int enabled = 0, keep = 0, tolerance = 0;
         if (!m_client->GetRowFlags(item, &enabled, &keep, &tolerance))
             return 0;
-        char number[16];
+        char number[32];
         std::snprintf(number, sizeof number, "%d", r->row + 1);
         r->list->SetItemText(r->row, 0, number);
         r->list->SetCheck(r->row, 1, enabled != 0);

@@ -9,7 +9,7 @@
 namespace ball {
 
 void NumberRow(ValueItem* row, int value) {
-    char text[12];
+    char text[32];
     std::snprintf(text, sizeof text, "%d", value);
     row->value = value;
     gbk::CopyField(row->name, sizeof row->name, text);

@@ -60,7 +60,7 @@ std::vector<std::string> SplitLines(const char* text) {
 
 void FormatFlagList(const BYTE flags[64], CString* out) {
     std::string text;
-    char piece[16];
+    char piece[32];
     for (int i = 0; i < 64; ++i)
         if (flags[i]) {
             std::snprintf(piece, sizeof piece, "%d ", i);

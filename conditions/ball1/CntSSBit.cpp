@@ -104,7 +104,7 @@ int CCntSSBit::GetValueTable(ConditionItemCode code, ValueItem** table) {
         if (!rows)
             return 0;
         for (int v = lo; v <= hi; ++v) {
-            char name[8];
+            char name[32];
             std::snprintf(name, sizeof name, "%02d", v);
             ball::NamedRow(&rows[v - lo], v, name, v < 100 ? name : "", "");
         }

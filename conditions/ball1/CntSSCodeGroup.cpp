@@ -22,7 +22,7 @@ int CCodeGroupItemData::IsEqual(const CBaseSubData* other) {
 
 CString CCodeGroupItemData::NumbersText() const {
     std::string text;
-    char piece[8];
+    char piece[32];
     for (int v = 0; v < 64; ++v)
         if (m_item.numbers[v]) {
             std::snprintf(piece, sizeof piece, "%02d ", v);
@@ -171,7 +171,7 @@ void CCntSSCodeGroupDlg::PlaceList(int width, int height) {
         m_tabsMade = true;
         const int n = CBallCondition::NumberCount();
         for (int k = 0; k < 9; ++k) {
-            char name[16];
+            char name[32];
             std::snprintf(name, sizeof name, "Num%d.bmp", k);
             if (k <= n && skin::LoadSkinBitmap(m_pictures[k], name))
                 m_countBoxes[k].SetBitmap(&m_pictures[k]);
@@ -284,7 +284,7 @@ LRESULT CCntSSCodeGroupDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
                               : id == IDC_ONE_COUNTS ? "BALLSIFT_ARRAY_NUM"
                                                      : "BALLSIFT_ARRAY_COMBO";
         pad->Create(GetSafeHwnd(), edit, keyword, 0);
-        char caption[16], typed[16];
+        char caption[32], typed[32];
         if (id != IDC_ONE_COUNTS)
             for (int v = 1; v <= max; ++v) {
                 std::snprintf(caption, sizeof caption, "%02d", v);

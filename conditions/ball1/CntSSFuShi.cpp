@@ -75,7 +75,7 @@ CString CCntSSFuShi::PositionsText(const MediaItem& item) {
 }
 
 CString CCntSSFuShi::CountsText(const CMediaItemData& item) {
-    char counts[16];
+    char counts[32];
     item.CountsText(counts, sizeof counts);
     return CString(counts);
 }
@@ -365,7 +365,7 @@ LRESULT CCntSSFuShiDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         const int max = CBallCondition::MaxNumber();
         pad->Create(GetSafeHwnd(), GetDlgItem(int(id)),
                     position ? "BALLSIFT_COMPLEX_POS" : "BALLSIFT_COMPLEX_COMBO", 0);
-        char caption[16], typed[16];
+        char caption[32], typed[32];
         for (int v = 1; v <= max; ++v) {
             std::snprintf(caption, sizeof caption, "%02d", v);
             std::snprintf(typed, sizeof typed, ",%02d", v);

@@ -230,7 +230,7 @@ LRESULT CCntSSGallDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         const int n = CBallCondition::NumberCount(), max = CBallCondition::MaxNumber();
         pad->Create(GetSafeHwnd(), &m_text, "BALLSIFT_GALL_GALL", 0);
-        char caption[16], typed[16];
+        char caption[32], typed[32];
         for (int v = 1; v <= max; ++v) {
             std::snprintf(caption, sizeof caption, "%02d", v);
             std::snprintf(typed, sizeof typed, " %02d", v);

@@ -264,7 +264,7 @@ BOOL CCntSSShapeDiagPage::OnInitDialog() {
     for (auto& r : m_boxRows)
         r->Attach(this);
     for (int k = 0; k < 9; ++k) {
-        char name[16];
+        char name[32];
         std::snprintf(name, sizeof name, "Num%d.bmp", k);
         if (skin::LoadSkinBitmap(m_single[k], name))
             for (int row = 0; row < 3; ++row)
@@ -272,7 +272,7 @@ BOOL CCntSSShapeDiagPage::OnInitDialog() {
     }
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) {
-            char name[16];
+            char name[32];
             std::snprintf(name, sizeof name, "Num%d%d.bmp", i, j);
             if (skin::LoadSkinBitmap(m_pairs[4 * i + j], name))
                 m_boxRows[3]->SetPicture(size_t(4 * i + j), &m_pairs[4 * i + j]);

@@ -206,7 +206,7 @@ void CNumberPatternSet::SetFlags(int enabled, int keep, int inTolerance) {
 
 CString CNumberPatternSet::ToText() const {
     std::string text;
-    char piece[16];
+    char piece[32];
     for (size_t r = 0; r < m_rows.size(); ++r) {
         if (r)
             text += ";";
