@@ -50,6 +50,29 @@ int TwoClassRows(const char* word1, char key1, const char* word0, char key0, Val
     return 2;
 }
 
+int ClassRows(int kind, ValueItem** table) {
+    switch (kind) {
+    case 1:
+        return TwoClassRows("奇", 'J', "偶", 'O', table);
+    case 2:
+        return TwoClassRows("大", 'D', "小", 'X', table);
+    case 3:
+        return TwoClassRows("质", 'Z', "合", 'H', table);
+    case 5: {
+        ValueItem* rows = tri::NewTable(3);
+        if (!rows)
+            return 0;
+        NamedRow(&rows[0], 2, "大", "大", "D");
+        NamedRow(&rows[1], 1, "中", "中", "Z");
+        NamedRow(&rows[2], 0, "小", "小", "X");
+        *table = rows;
+        return 3;
+    }
+    default:
+        return 0;
+    }
+}
+
 int PatternRows(int n, int base, const char* const* words, ValueItem** table) {
     int count = 1;
     for (int i = 0; i < n; ++i)

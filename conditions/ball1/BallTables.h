@@ -14,6 +14,9 @@ void NamedRow(ValueItem* row, int value, const char* name, const char* shortName
               const char* key = nullptr);
 // Two class rows (1, then 0) named by word1 / word0 with their keys.
 int TwoClassRows(const char* word1, char key1, const char* word0, char key0, ValueItem** table);
+// The class rows of kind 1 奇/偶 (J, O), 2 大/小 (D, X), 3 质/合 (Z, H) — class 1 first — and 5
+// 大/中/小 (D, Z, X, values 2, 1, 0); 0 rows for other kinds.
+int ClassRows(int kind, ValueItem** table);
 // base^n rows, row k valued as the base-b digits of k read as decimal; named by the digits padded
 // to n, each digit replaced by words[digit] (or kept with null words); short name and key the
 // character of code 48 + k (low 8 bits).

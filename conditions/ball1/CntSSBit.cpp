@@ -72,11 +72,10 @@ int CCntSSBit::GetValueTable(ConditionItemCode code, ValueItem** table) {
         return 0;
     switch (k) {
     case 1:
-        return ball::TwoClassRows("奇", 'J', "偶", 'O', table);
     case 2:
-        return ball::TwoClassRows("大", 'D', "小", 'X', table);
     case 3:
-        return ball::TwoClassRows("质", 'Z', "合", 'H', table);
+    case 5:
+        return ball::ClassRows(k, table);
     case 4: {
         ValueItem* rows = tri::NewTable(3);
         if (!rows)
@@ -85,16 +84,6 @@ int CCntSSBit::GetValueTable(ConditionItemCode code, ValueItem** table) {
             const char name[2] = {char('0' + r), 0};
             ball::NamedRow(&rows[r], r, name, name, "");
         }
-        *table = rows;
-        return 3;
-    }
-    case 5: {
-        ValueItem* rows = tri::NewTable(3);
-        if (!rows)
-            return 0;
-        ball::NamedRow(&rows[0], 2, "大", "大", "D");
-        ball::NamedRow(&rows[1], 1, "中", "中", "Z");
-        ball::NamedRow(&rows[2], 0, "小", "小", "X");
         *table = rows;
         return 3;
     }

@@ -116,21 +116,13 @@ int CCntSSSum::GetValueTable(ConditionItemCode code, ValueItem** table) {
     switch (ConditionItemId(code)) {
     case 1:
     case 257:
-        return ball::TwoClassRows("奇", 'J', "偶", 'O', table);
+        return ball::ClassRows(1, table);
     case 258:
-        return ball::TwoClassRows("大", 'D', "小", 'X', table);
+        return ball::ClassRows(2, table);
     case 259:
-        return ball::TwoClassRows("质", 'Z', "合", 'H', table);
-    case 261: {
-        ValueItem* rows = tri::NewTable(3);
-        if (!rows)
-            return 0;
-        ball::NamedRow(&rows[0], 2, "大", "大", "D");
-        ball::NamedRow(&rows[1], 1, "中", "中", "Z");
-        ball::NamedRow(&rows[2], 0, "小", "小", "X");
-        *table = rows;
-        return 3;
-    }
+        return ball::ClassRows(3, table);
+    case 261:
+        return ball::ClassRows(5, table);
     case 2:
     case 260:
         return ball::NumberRows(0, 2, table);
