@@ -1,0 +1,35 @@
+#pragma once
+#include "engines/core/ChartMakerBase.h"
+#include "interfaces/IChartEngine.h"
+
+namespace fivechart {
+
+// The positional distribution maker: one row per charted draw, glyphs in the columns of the
+// digits (or classes) a draw hits and the hit counts. The single-number engine uses it with every
+// grid id raised by 20000.
+class CDistributeMaker : public chartcore::CChartMakerBase {
+public:
+    int Bind(IDrawData* draws, IParse* parse, IConfig* config);
+    void SetSingleNumber(bool single) { m_single = single; }
+    int FillGrid(IComponent* grid, unsigned gridId, int chartId);
+    int NumberCount() const { return m_n; }
+
+    void FillDigitCounts(unsigned gridId, int rows, const chartcore::DistributeTarget& grid, int variant);
+    void FillGroupMarks(unsigned gridId, int rows, const chartcore::DistributeTarget& grid, int grouping);
+    void FillRuns(unsigned gridId, int rows, const chartcore::DistributeTarget& grid, int direction);
+    void FillSplitCounts(unsigned gridId, int rows, const chartcore::DistributeTarget& grid, int order);
+    void FillPairCombinations(unsigned gridId, int rows, const chartcore::DistributeTarget& grid);
+    void FillDrawColumns(unsigned gridId, int rows, const chartcore::DistributeTarget& grid, unsigned code);
+    void FillTailCounts(unsigned gridId, int rows, const chartcore::DistributeTarget& grid, unsigned code);
+    void FillRepeatCounts(unsigned gridId, int rows, const chartcore::DistributeTarget& grid);
+
+private:
+    bool LoadRow(int row);
+    int Value(int position) const; // 1-based position of the loaded row
+    static void MarkCounts(const chartcore::DistributeTarget& grid, int row, const int counts[10]);
+
+    int m_n = 0;
+    bool m_single = false;
+};
+
+} // namespace fivechart
