@@ -194,9 +194,8 @@ CTrendMaker::Family CTrendMaker::FamilyOf(unsigned id, int n, int family) {
     if (id >= 2700 && id <= 2702) {
         const int flags = id == 2700 ? 1 : id == 2701 ? 16 : -1;
         f.kind = Family::Plain;
+        f.firstRowZero = true;
         f.column = [this, flags](int r) {
-            if (r == 0)
-                return 0;
             IDrawRecord* before = m_draws->GetDraw(r - 1, DRAW_VIEW_CHART);
             if (!before || !Load(r))
                 return INT_MIN;
@@ -390,7 +389,9 @@ int CTrendMaker::FillTrendGrid(IComponent* component, unsigned gridId, int) {
     const Family f = FamilyOf(gridId, n, family);
     const int count = m_draws->GetDrawCount(DRAW_VIEW_CHART);
     if (f.kind == Family::Plain) {
-        for (int r = 0; r < count; ++r) {
+        if (f.firstRowZero)
+            grid.Point(0, 0);
+        for (int r = f.firstRowZero ? 1 : 0; r < count; ++r) {
             const int column = f.column(r);
             if (column != INT_MIN)
                 grid.Point(r, column);

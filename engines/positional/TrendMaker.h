@@ -30,6 +30,7 @@ public:
         std::function<int(int row)> value;  // distance: value of row
         int clamp = 1 << 30;
         int hideFlags = 0;
+        bool firstRowZero = false; // plain columns from row 1, row 0 marked in column 0
     };
     Family FamilyOf(unsigned gridId, int n, int family);
 
