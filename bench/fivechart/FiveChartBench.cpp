@@ -11,7 +11,8 @@ struct Setup {
     Setup() {
         std::vector<postest::Numbers> draws;
         for (int i = 0; i < kDraws; ++i)
-            draws.push_back({(i * 7 + 3) % 10, (i * 3 + 1) % 10, (i * i + 5) % 10, (i / 7) % 10, (i * 11 + i / 3) % 10});
+            draws.push_back(
+                {(i * 7 + 3) % 10, (i * 3 + 1) % 10, (i * i + 5) % 10, (i / 7) % 10, (i * 11 + i / 3) % 10});
         rig.host.data.Use(draws);
     }
     void Fill(const std::vector<unsigned>& ids) {

@@ -1,7 +1,6 @@
 #include "engines/positional/DigChartEngine.h"
 #include "engines/core/ChartDetails.h"
 #include "engines/core/ChartTree.h"
-#include "engines/positional/DigStatChart.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDrawData.h"
@@ -10,7 +9,6 @@
 #include "toolkit/ComponentFactory.h"
 #include <algorithm>
 #include <cstdio>
-#include <new>
 
 using chartcore::ChartItem;
 
@@ -22,8 +20,10 @@ const ChartItem kBasic[] = {
 const ChartItem kOmissions[] = {{"遗漏值走势图", 0x10501}, {"遗漏值尾走势图", 0x10502}};
 const ChartItem kRemainders[] = {
     {"除4余数走势图", 0x10601}, {"除5余数走势图", 0x10602}, {"除6余数走势图", 0x10603}};
-const ChartItem kStatistics[] = {
-    {"整体统计图", 0x4010001}, {"尾数统计图", 0x4010002}, {"和值统计图", 0x4010003}, {"跨度统计图", 0x4010004}};
+const ChartItem kStatistics[] = {{"整体统计图", 0x4010001},
+                                 {"尾数统计图", 0x4010002},
+                                 {"和值统计图", 0x4010003},
+                                 {"跨度统计图", 0x4010004}};
 
 void StoreLine(IConfig* config, int value, const std::string& line) {
     if (config)
@@ -37,8 +37,7 @@ void CDigChartEngine::GetKey(ComponentKey* out) {
 
 BOOL CDigChartEngine::Initialize(IZovMain* host) {
     TakeServices(host, HOST_SVC_PARSE_MAIN);
-    m_trend.Attach(m_draws, m_parse, m_config);
-    m_distribution.Bind(m_draws, m_parse, m_config);
+    BindMakers();
     m_distribution.SetSingleNumber(true);
     return 1;
 }
@@ -177,32 +176,6 @@ bool CDigChartEngine::DetailLines(int chartId, std::vector<std::string>* lines) 
         return true;
     }
     return false;
-}
-
-int CDigChartEngine::FillTrendGrid(IComponent* grid, unsigned gridId, int chartId) {
-    return m_trend.FillTrendGrid(grid, gridId, chartId);
-}
-
-uint32_t CDigChartEngine::TrendLayoutId(unsigned* gridId, int chartId) {
-    return m_trend.GetGridLayoutId(gridId, chartId);
-}
-
-int CDigChartEngine::AdjustTrendLayout(LayoutRecord** rec, int chartId) {
-    return m_trend.AdjustGridLayout(rec, chartId);
-}
-
-BOOL CDigChartEngine::CreateStatChart(IStatChart** out, int chartId) {
-    if (!out)
-        return FALSE;
-    auto* chart = new (std::nothrow) CStatChart;
-    if (!chart)
-        return FALSE;
-    if (!chart->Init(chartId, m_draws, m_parse)) {
-        delete chart;
-        return FALSE;
-    }
-    *out = chart;
-    return TRUE;
 }
 
 } // namespace digchart

@@ -1,4 +1,5 @@
 #pragma once
+#include "engines/positional/DigStatChart.h"
 #include "engines/positional/DigTrendMaker.h"
 #include "engines/positional/PositionalEngine.h"
 
@@ -6,14 +7,12 @@ namespace digchart {
 
 // The single-number chart engine: the positional engine's shell and distribution maker over the
 // whole number (host service 50), with its own tree, notes, trend grids and statistics charts.
-class CDigChartEngine : public fivechart::CPositionalEngine {
+class CDigChartEngine : public fivechart::CEngineWith<CTrendMaker, CStatChart> {
 public:
     static ComponentKey Key() { return DigChartKey(); }
     void GetKey(ComponentKey* out) override;
     BOOL Initialize(IZovMain* host) override;
     int FillChartTree(CTreeCtrl* tree, int arg) override;
-    int FillTrendGrid(IComponent* grid, unsigned gridId, int chartId) override;
-    BOOL CreateStatChart(IStatChart** out, int chartId) override;
     ~CDigChartEngine() override = default;
 
     bool DetailLines(int chartId, std::vector<std::string>* lines) override;
@@ -24,14 +23,6 @@ public:
     // Publish the lines above as configuration values (101 + line; 100 the count).
     int PublishClassDetails(int category, int line);
     void PublishRemainderDetails(int divisor);
-    CTrendMaker& Trend() { return m_trend; }
-
-protected:
-    uint32_t TrendLayoutId(unsigned* gridId, int chartId) override;
-    int AdjustTrendLayout(LayoutRecord** rec, int chartId) override;
-
-private:
-    CTrendMaker m_trend;
 };
 
 } // namespace digchart

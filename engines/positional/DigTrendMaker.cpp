@@ -1,4 +1,5 @@
 #include "engines/positional/DigTrendMaker.h"
+#include "engines/core/ColumnRules.h"
 #include "engines/core/LayoutEdit.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IGrid.h"
@@ -30,11 +31,7 @@ bool Filled(unsigned id) {
 } // namespace
 
 bool CTrendMaker::Load(int row) {
-    IDrawRecord* draw = m_draws->GetDraw(row, DRAW_VIEW_CHART);
-    if (!draw)
-        return false;
-    m_parse->SetNumber(draw->GetNumbers());
-    return true;
+    return LoadRow(row) != nullptr;
 }
 
 int CTrendMaker::Value(int kind, int row) {
@@ -47,25 +44,15 @@ int CTrendMaker::Value(int kind, int row) {
 }
 
 int CTrendMaker::Column(int kind, int cls, int value) {
-    const AttributeCode arg = kind < 4 ? kKindCodes[kind] : AttributeCode(value);
-    switch (cls) {
-    case 0:
+    if (cls == 0) {
         if (kind == 0)
             return value - 1;
         if (kind == 4)
             return value < 30 ? value : value < 35 ? 30 : value < 40 ? 31 : value < 50 ? 32 : 33;
         return value;
-    case 1:
-        return m_parse->GetParity(arg) != 0 ? 1 : 3;
-    case 2:
-        return m_parse->GetBigSmall(arg) == 1 ? 1 : 3;
-    case 3:
-        return 3 - m_parse->GetZone3(arg);
-    case 4:
-        return m_parse->GetMod3(arg) + 1;
-    default:
-        return m_parse->GetPrime(arg) != 0 ? 1 : 3;
     }
+    // Kinds of the analyser are classed through their codes, the omissions as plain values.
+    return chartcore::ClassColumn(m_parse, cls, kind < 4 ? kKindCodes[kind] : AttributeCode(value));
 }
 
 int CTrendMaker::FillTrendGrid(IComponent* component, unsigned gridId, int) {
@@ -107,23 +94,50 @@ uint32_t CTrendMaker::GetGridLayoutId(unsigned* gridId, int) {
         return 0;
     const unsigned id = *gridId;
     switch (id) {
-    case 20011: case 20021: case 20031: case 20041: case 20051:
+    case 20011:
+    case 20021:
+    case 20031:
+    case 20041:
+    case 20051:
         return 20001;
-    case 20012: case 20022: case 20032: case 20052:
+    case 20012:
+    case 20022:
+    case 20032:
+    case 20052:
         return 20002;
-    case 20013: case 20023: case 20033: case 20053:
+    case 20013:
+    case 20023:
+    case 20033:
+    case 20053:
         return 20003;
-    case 20014: case 20024: case 20034: case 20044: case 20054:
+    case 20014:
+    case 20024:
+    case 20034:
+    case 20044:
+    case 20054:
         return 20004;
-    case 20015: case 20025: case 20035: case 20055:
+    case 20015:
+    case 20025:
+    case 20035:
+    case 20055:
         return 20005;
-    case 20016: case 20030: case 20036: case 20050: case 20056:
+    case 20016:
+    case 20030:
+    case 20036:
+    case 20050:
+    case 20056:
         return 20010;
-    case 20101: case 20102: case 20103:
+    case 20101:
+    case 20102:
+    case 20103:
         return 20100;
-    case 20111: case 20112: case 20113:
+    case 20111:
+    case 20112:
+    case 20113:
         return 20110;
-    case 20121: case 20122: case 20123:
+    case 20121:
+    case 20122:
+    case 20123:
         return 20120;
     default:
         return id;
@@ -145,7 +159,8 @@ int CTrendMaker::AdjustGridLayout(LayoutRecord** record, int) {
     LayoutRecord* r = *record;
     const unsigned g = r->head.id;
     if ((g == 20000 || g == 20006) && m_draws) {
-        const int wanted = m_draws->GetMaxNumber(DRAW_VIEW_ANALYSIS) - m_draws->GetMinNumber(DRAW_VIEW_ANALYSIS) + 1;
+        const int wanted =
+            m_draws->GetMaxNumber(DRAW_VIEW_ANALYSIS) - m_draws->GetMinNumber(DRAW_VIEW_ANALYSIS) + 1;
         // The count never reaches past the column records the layout carries.
         const int c = SetLayoutColumnCount(r, wanted);
         if (c == wanted && c % 2 == 0 && c > 0)

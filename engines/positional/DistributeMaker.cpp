@@ -26,11 +26,17 @@ int CDistributeMaker::Bind(IDrawData* draws, IParse* parse, IConfig* config) {
     return 1;
 }
 
-bool CDistributeMaker::LoadRow(int row) {
-    IDrawRecord* draw = m_draws->GetDraw(row, DRAW_VIEW_CHART);
-    if (!draw)
+bool CDistributeMaker::LoadDraw(int row, int counts[10]) {
+    if (!LoadRow(row))
         return false;
-    m_parse->SetNumber(draw->GetNumbers());
+    if (counts) {
+        std::fill(counts, counts + 10, 0);
+        for (int k = 1; k <= m_n; ++k) {
+            const int v = Value(k);
+            if (v >= 0 && v <= 9)
+                ++counts[v];
+        }
+    }
     return true;
 }
 
@@ -50,21 +56,19 @@ void CDistributeMaker::MarkCounts(const DistributeTarget& grid, int row, const i
 void CDistributeMaker::FillDigitCounts(unsigned, int rows, const DistributeTarget& grid, int variant) {
     int previous[kMaxPositions + 1] = {};
     for (int r = 0; r < rows; ++r) {
-        if (!LoadRow(r))
-            continue;
+        // Digits are counted on loading; the other variants count values of their own.
         int c[10] = {};
+        if (!LoadDraw(r, variant == 0 ? c : nullptr))
+            continue;
         const auto count = [&c](int x) {
             if (x >= 0 && x <= 9)
                 ++c[x];
         };
-        if (variant == 0) {
-            for (int k = 1; k <= m_n; ++k)
-                count(Value(k));
-        } else if (variant == 1 || variant == 2) {
+        if (variant == 1 || variant == 2) {
             for (int a = 0; a < m_n; ++a)
                 for (int b = a + 1; b < m_n; ++b)
                     count(m_parse->GetPairValue(variant == 1 ? 2 : 4, a, b));
-        } else {
+        } else if (variant == 3) {
             for (int k = 1; k <= m_n; ++k) {
                 const int v = Value(k);
                 count(std::abs(v - previous[k]));
@@ -77,7 +81,7 @@ void CDistributeMaker::FillDigitCounts(unsigned, int rows, const DistributeTarge
 
 void CDistributeMaker::FillGroupMarks(unsigned, int rows, const DistributeTarget& grid, int grouping) {
     for (int r = 0; r < rows; ++r) {
-        if (!LoadRow(r))
+        if (!LoadDraw(r, nullptr))
             continue;
         for (int k = 1; k <= m_n; ++k) {
             const int v = Value(k);
@@ -91,14 +95,9 @@ void CDistributeMaker::FillGroupMarks(unsigned, int rows, const DistributeTarget
 
 void CDistributeMaker::FillRuns(unsigned, int rows, const DistributeTarget& grid, int direction) {
     for (int r = 0; r < rows; ++r) {
-        if (!LoadRow(r))
+        int c[10];
+        if (!LoadDraw(r, c))
             continue;
-        int c[10] = {};
-        for (int k = 1; k <= m_n; ++k) {
-            const int v = Value(k);
-            if (v >= 0 && v <= 9)
-                ++c[v];
-        }
         for (int d = 0; d < 10; ++d)
             if (c[d] > 0) {
                 grid.Image(r, d, 2 * d);
@@ -110,7 +109,9 @@ void CDistributeMaker::FillRuns(unsigned, int rows, const DistributeTarget& grid
         return;
     const auto wrap = [](int d) { return (d + 10) % 10; };
     // Cells outside the grid (row -1 among them) are never marked.
-    const auto marked = [&](int r, int d) { return grid.Inside(r, wrap(d)) && g->GetCellType(r, wrap(d)) == 1; };
+    const auto marked = [&](int r, int d) {
+        return grid.Inside(r, wrap(d)) && g->GetCellType(r, wrap(d)) == 1;
+    };
     std::vector<std::pair<int, int>> runs;
     const auto run = [&](int r0, int d0, int r1, int d1, int r2, int d2) {
         runs.push_back({r0, wrap(d0)}), runs.push_back({r1, wrap(d1)}), runs.push_back({r2, wrap(d2)});
@@ -140,14 +141,9 @@ void CDistributeMaker::FillSplitCounts(unsigned, int rows, const DistributeTarge
     for (int p = 0; p < 10; ++p)
         column[kSplitOrders[order][p]] = p;
     for (int r = 0; r < rows; ++r) {
-        if (!LoadRow(r))
+        int c[10];
+        if (!LoadDraw(r, c))
             continue;
-        int c[10] = {};
-        for (int k = 1; k <= m_n; ++k) {
-            const int v = Value(k);
-            if (v >= 0 && v <= 9)
-                ++c[v];
-        }
         for (int d = 0; d < 10; ++d) {
             if (c[d] <= 0)
                 continue;
@@ -173,14 +169,9 @@ void CDistributeMaker::FillPairCombinations(unsigned, int rows, const Distribute
         pairs.push_back({x / 10 % 10, x % 10});
     }
     for (int r = 0; r < rows; ++r) {
-        if (!LoadRow(r))
+        int c[10];
+        if (!LoadDraw(r, c))
             continue;
-        int c[10] = {};
-        for (int k = 1; k <= m_n; ++k) {
-            const int v = Value(k);
-            if (v >= 0 && v <= 9)
-                ++c[v];
-        }
         for (int col = 0; col < cols; ++col) {
             const auto [a, b] = pairs[size_t(col)];
             if (a == b ? c[a] >= 2 : c[a] >= 1 && c[b] >= 1)
@@ -213,7 +204,7 @@ void CDistributeMaker::FillTailCounts(unsigned, int rows, const DistributeTarget
 void CDistributeMaker::FillRepeatCounts(unsigned, int rows, const DistributeTarget& grid) {
     const int cols = grid.Columns();
     for (int r = 0; r < rows; ++r) {
-        if (!LoadRow(r))
+        if (!LoadDraw(r, nullptr))
             continue;
         bool any = false;
         for (int m = 2; m <= 4; ++m) {
@@ -257,7 +248,11 @@ int CDistributeMaker::FillGrid(IComponent* component, unsigned gridId, int) {
     case 1000003:
     case 1000004:
     case 1000008:
-        FillGroupMarks(gridId, rows, grid, int(id == 1000002 ? 1 : id == 1000003 ? 2 : id == 1000004 ? 4 : 8));
+        FillGroupMarks(gridId, rows, grid,
+                       int(id == 1000002   ? 1
+                           : id == 1000003 ? 2
+                           : id == 1000004 ? 4
+                                           : 8));
         break;
     case 1000005:
     case 1000006:

@@ -24,7 +24,8 @@ public:
     void FillRepeatCounts(unsigned gridId, int rows, const chartcore::DistributeTarget& grid);
 
 private:
-    bool LoadRow(int row);
+    // Loads a charted row; counts, when given, how many positions hold each digit.
+    bool LoadDraw(int row, int counts[10]);
     int Value(int position) const; // 1-based position of the loaded row
     static void MarkCounts(const chartcore::DistributeTarget& grid, int row, const int counts[10]);
 

@@ -1,13 +1,11 @@
 #include "engines/positional/FiveChartEngine.h"
 #include "engines/core/ChartTree.h"
-#include "engines/positional/StatChart.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IParse.h"
 #include "platform/TreeCtrl.h"
 #include "toolkit/ComponentFactory.h"
 #include <algorithm>
 #include <cstdio>
-#include <new>
 
 using chartcore::ChartItem;
 
@@ -39,8 +37,7 @@ void CFiveChartEngine::GetKey(ComponentKey* out) {
 
 BOOL CFiveChartEngine::Initialize(IZovMain* host) {
     TakeServices(host, -1);
-    m_trend.Attach(m_draws, m_parse, m_config);
-    m_distribution.Bind(m_draws, m_parse, m_config);
+    BindMakers();
     return 1;
 }
 
@@ -56,9 +53,14 @@ int CFiveChartEngine::FillChartTree(CTreeCtrl* tree, int) {
     };
     char text[128];
     Folder basic;
-    for (const ChartItem& c : std::initializer_list<ChartItem>{
-             {"常规走势图", 0x101}, {"奇偶走势图", 0x102}, {"大小走势图", 0x103}, {"大中小走势图", 0x104},
-             {"012路走势图", 0x105}, {"升平降走势图", 0x108}, {"质合走势图", 0x106}, {"距离走势图", 0x107}})
+    for (const ChartItem& c : std::initializer_list<ChartItem>{{"常规走势图", 0x101},
+                                                               {"奇偶走势图", 0x102},
+                                                               {"大小走势图", 0x103},
+                                                               {"大中小走势图", 0x104},
+                                                               {"012路走势图", 0x105},
+                                                               {"升平降走势图", 0x108},
+                                                               {"质合走势图", 0x106},
+                                                               {"距离走势图", 0x107}})
         basic.Add(c.text, c.id);
     HTREEITEM first = folder("基本走势图", 0x100, basic);
 
@@ -104,9 +106,11 @@ int CFiveChartEngine::FillChartTree(CTreeCtrl* tree, int) {
         for (int i = 1; i <= n; ++i)
             for (int j = i + 1; j <= n; ++j) {
                 ++k;
-                std::snprintf(text, sizeof text, "%s＋%s走势图", kPositionNames[i - 1], kPositionNames[j - 1]);
+                std::snprintf(text, sizeof text, "%s＋%s走势图", kPositionNames[i - 1],
+                              kPositionNames[j - 1]);
                 sums.Add(text, 0x300 + k);
-                std::snprintf(text, sizeof text, "%s－%s走势图", kPositionNames[i - 1], kPositionNames[j - 1]);
+                std::snprintf(text, sizeof text, "%s－%s走势图", kPositionNames[i - 1],
+                              kPositionNames[j - 1]);
                 differences.Add(text, 0x320 + k);
             }
         folder("位和走势图", 0x300, sums);
@@ -180,32 +184,6 @@ bool CFiveChartEngine::DetailLines(int chartId, std::vector<std::string>* lines)
         return true;
     }
     return false;
-}
-
-int CFiveChartEngine::FillTrendGrid(IComponent* grid, unsigned gridId, int chartId) {
-    return m_trend.FillTrendGrid(grid, gridId, chartId);
-}
-
-uint32_t CFiveChartEngine::TrendLayoutId(unsigned* gridId, int chartId) {
-    return m_trend.GetGridLayoutId(gridId, chartId);
-}
-
-int CFiveChartEngine::AdjustTrendLayout(LayoutRecord** rec, int chartId) {
-    return m_trend.AdjustGridLayout(rec, chartId);
-}
-
-BOOL CFiveChartEngine::CreateStatChart(IStatChart** out, int chartId) {
-    if (!out)
-        return FALSE;
-    auto* chart = new (std::nothrow) CStatChart;
-    if (!chart)
-        return FALSE;
-    if (!chart->Init(chartId, m_draws, m_parse)) {
-        delete chart;
-        return FALSE;
-    }
-    *out = chart;
-    return TRUE;
 }
 
 } // namespace fivechart

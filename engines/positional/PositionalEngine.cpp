@@ -24,7 +24,7 @@ void CPositionalEngine::TakeServices(IZovMain* host, int parseService) {
     m_config = static_cast<IConfig*>(host->GetInterface(HOST_SVC_CONFIG));
     if (parseService < 0)
         parseService = m_draws && m_draws->GetFamily(DRAW_VIEW_ANALYSIS) == 0x1000000 ? HOST_SVC_PARSE_MAIN
-                                                                                       : HOST_SVC_PARSE_ALT;
+                                                                                      : HOST_SVC_PARSE_ALT;
     m_parse = static_cast<IParse*>(host->GetInterface(parseService));
 }
 
@@ -68,21 +68,11 @@ BOOL CPositionalEngine::CreatePeriodGrids(CPtrArray* grids, int) {
 }
 
 void CPositionalEngine::ReleasePeriodGrids(CPtrArray* grids) {
-    if (!grids)
-        return;
-    for (int i = int(grids->GetSize()) - 1; i >= 0; --i) {
-        void* object = grids->GetAt(i);
-        if (object && m_host)
-            m_host->ReleaseInstance(&object);
-    }
-    grids->RemoveAll();
+    chartcore::ReleasePeriodGrids(m_host, grids);
 }
 
 void CPositionalEngine::ReleaseStatChart(IStatChart** chart) {
-    if (chart && *chart) {
-        delete *chart;
-        *chart = nullptr;
-    }
+    chartcore::ReleaseStatChart(chart);
 }
 
 BOOL CPositionalEngine::AppendChartMenu(CMenu* menu, int chartId, UINT cmdId) {

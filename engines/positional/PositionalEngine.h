@@ -1,4 +1,5 @@
 #pragma once
+#include "engines/core/EngineCommon.h"
 #include "engines/positional/DistributeMaker.h"
 #include "interfaces/IChartEngine.h"
 #include "platform/TreeCtrl.h"
@@ -46,6 +47,33 @@ protected:
     IParse* m_parse = nullptr;
     IZovMain* m_host = nullptr;
     CDistributeMaker m_distribution;
+};
+
+// An engine of the shell with its own trend maker and statistics charts.
+template <class TrendMaker, class StatChart> class CEngineWith : public CPositionalEngine {
+public:
+    int FillTrendGrid(IComponent* grid, unsigned gridId, int chartId) override {
+        return m_trend.FillTrendGrid(grid, gridId, chartId);
+    }
+    BOOL CreateStatChart(IStatChart** out, int chartId) override {
+        return chartcore::MakeStatChart<StatChart>(out, chartId, m_draws, m_parse);
+    }
+    TrendMaker& Trend() { return m_trend; }
+
+protected:
+    uint32_t TrendLayoutId(unsigned* gridId, int chartId) override {
+        return m_trend.GetGridLayoutId(gridId, chartId);
+    }
+    int AdjustTrendLayout(LayoutRecord** rec, int chartId) override {
+        return m_trend.AdjustGridLayout(rec, chartId);
+    }
+    // Attaches both makers to the services taken.
+    void BindMakers() {
+        m_trend.Attach(m_draws, m_parse, m_config);
+        m_distribution.Bind(m_draws, m_parse, m_config);
+    }
+
+    TrendMaker m_trend;
 };
 
 } // namespace fivechart

@@ -1,4 +1,5 @@
 #include "engines/positional/TrendMaker.h"
+#include "engines/core/ColumnRules.h"
 #include "engines/core/LayoutEdit.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IGrid.h"
@@ -17,7 +18,14 @@ namespace fivechart {
 namespace {
 
 // Value classes: the column a class of a value is marked in.
-enum Class { CLS_VALUE, CLS_PARITY, CLS_SIZE, CLS_ZONE3, CLS_MOD3, CLS_PRIME };
+enum Class {
+    CLS_VALUE = CLASS_VALUE,
+    CLS_PARITY = CLASS_PARITY,
+    CLS_SIZE = CLASS_SIZE,
+    CLS_ZONE3 = CLASS_ZONE3,
+    CLS_MOD3 = CLASS_MOD3,
+    CLS_PRIME = CLASS_PRIME
+};
 
 const char* const kPositions[] = {"第一位", "第二位", "第三位", "第四位", "第五位",
                                   "第六位", "第七位", "第八位", "第九位"};
@@ -43,17 +51,16 @@ const char* RemainderHead(int index) {
 }
 // Attribute i of the remainder grids.
 AttributeCode RemainderCode(int i) {
-    return i < 8 ? PARSE_NUMBER + AttributeCode(i + 1) : i == 8 ? PARSE_SUMTAIL : i == 9 ? PARSE_SPAN : PARSE_SUM;
+    return i < 8    ? PARSE_NUMBER + AttributeCode(i + 1)
+           : i == 8 ? PARSE_SUMTAIL
+           : i == 9 ? PARSE_SPAN
+                    : PARSE_SUM;
 }
 
 } // namespace
 
 bool CTrendMaker::Load(int row) {
-    IDrawRecord* draw = m_draws->GetDraw(row, DRAW_VIEW_CHART);
-    if (!draw)
-        return false;
-    m_parse->SetNumber(draw->GetNumbers());
-    return true;
+    return LoadRow(row) != nullptr;
 }
 
 int CTrendMaker::Attr(int row, AttributeCode code) {
@@ -61,20 +68,7 @@ int CTrendMaker::Attr(int row, AttributeCode code) {
 }
 
 int CTrendMaker::ClassColumn(int cls, AttributeCode arg) {
-    switch (cls) {
-    case CLS_PARITY:
-        return m_parse->GetParity(arg) != 0 ? 1 : 3;
-    case CLS_SIZE:
-        return m_parse->GetBigSmall(arg) == 1 ? 1 : 3;
-    case CLS_ZONE3:
-        return 3 - m_parse->GetZone3(arg);
-    case CLS_MOD3:
-        return m_parse->GetMod3(arg) + 1;
-    case CLS_PRIME:
-        return m_parse->GetPrime(arg) != 0 ? 1 : 3;
-    default:
-        return m_parse->GetAttribute(arg);
-    }
+    return chartcore::ClassColumn(m_parse, cls, arg);
 }
 
 CTrendMaker::Family CTrendMaker::FamilyOf(unsigned id, int n, int family) {
@@ -88,8 +82,9 @@ CTrendMaker::Family CTrendMaker::FamilyOf(unsigned id, int n, int family) {
     // A class of an analyser attribute, or its value.
     const auto attribute = [&](AttributeCode code, int cls, int offset = 0) {
         plain([this, code, cls, offset](int r) {
-            return Load(r) ? (cls == CLS_VALUE ? m_parse->GetAttribute(code) + offset : ClassColumn(cls, code))
-                           : INT_MIN;
+            return Load(r)
+                       ? (cls == CLS_VALUE ? m_parse->GetAttribute(code) + offset : ClassColumn(cls, code))
+                       : INT_MIN;
         });
     };
     // A class of a number the maker computed.
@@ -107,7 +102,7 @@ CTrendMaker::Family CTrendMaker::FamilyOf(unsigned id, int n, int family) {
     // Table A: positions, sum tail, span and AC value by variant.
     const unsigned x = id / 100 * 100, e = id % 100;
     if (((x >= 100 && x <= 800) || x == 1000 || x == 1100 || x == 1300) && e <= 6) {
-        const AttributeCode code = x <= 800 ? PARSE_NUMBER + AttributeCode(x / 100)
+        const AttributeCode code = x <= 800    ? PARSE_NUMBER + AttributeCode(x / 100)
                                    : x == 1000 ? PARSE_SUMTAIL
                                    : x == 1100 ? PARSE_SPAN
                                                : PARSE_AC;
@@ -224,7 +219,9 @@ CTrendMaker::Family CTrendMaker::FamilyOf(unsigned id, int n, int family) {
         if (i < 1 || j <= i || j > 7 || v > (sums ? 8 : 7))
             return f;
         const auto pair = [this, i, j](int kind) {
-            return [this, i, j, kind](int r) { return Load(r) ? m_parse->GetPairValue(kind, i - 1, j - 1) : INT_MIN; };
+            return [this, i, j, kind](int r) {
+                return Load(r) ? m_parse->GetPairValue(kind, i - 1, j - 1) : INT_MIN;
+            };
         };
         if (sums) {
             static const int kClass[9] = {CLS_VALUE, CLS_MOD3, CLS_VALUE, CLS_PARITY, CLS_SIZE,
@@ -237,10 +234,12 @@ CTrendMaker::Family CTrendMaker::FamilyOf(unsigned id, int n, int family) {
             static const int kClass[8] = {CLS_VALUE, CLS_VALUE, CLS_PARITY, CLS_SIZE,
                                           CLS_ZONE3, CLS_MOD3,  CLS_PRIME,  CLS_VALUE};
             if (v == 0)
-                number([q = pair(3)](int r) {
-                    const int d = q(r);
-                    return d == INT_MIN ? d : d + 9;
-                }, CLS_VALUE);
+                number(
+                    [q = pair(3)](int r) {
+                        const int d = q(r);
+                        return d == INT_MIN ? d : d + 9;
+                    },
+                    CLS_VALUE);
             else if (v == 7)
                 distance(pair(4));
             else
@@ -253,7 +252,9 @@ CTrendMaker::Family CTrendMaker::FamilyOf(unsigned id, int n, int family) {
         const int sense = id < 1900 ? 16 : 1;
         const int pp = int(id / 10 % 10), v = int(id % 10);
         const auto figure = [this, sense](int param) {
-            return [this, sense, param](int r) { return m_draws->GetDrawAttribute(unsigned(sense), param, r, nullptr); };
+            return [this, sense, param](int r) {
+                return m_draws->GetDrawAttribute(unsigned(sense), param, r, nullptr);
+            };
         };
         if (pp <= 8 && v <= 6) {
             const auto w = figure(pp <= 7 ? pp + 1 : 10);
@@ -493,7 +494,8 @@ std::string CTrendMaker::Title(unsigned id, int columnCount) {
         const int entry = int(id / 10 % 10);
         const bool whole = id < 1900;
         const char* suffix = whole ? (ball ? "整遗尾" : "组遗尾") : (ball ? "分遗尾" : "单遗尾");
-        const char* sum = whole ? (ball ? "整体遗漏合值" : "组选遗漏合值") : (ball ? "分位遗漏合值" : "单选遗漏合值");
+        const char* sum =
+            whole ? (ball ? "整体遗漏合值" : "组选遗漏合值") : (ball ? "分位遗漏合值" : "单选遗漏合值");
         if (entry < 8)
             std::snprintf(text, sizeof text, "%s%s", kPositions[entry], suffix);
         else

@@ -60,8 +60,8 @@ std::vector<ZovDraw> FiveDigitHistory() {
     std::getline(in, line);
     while (std::getline(in, line)) {
         int issue = 0, y = 0, m = 0, d = 0, n[5];
-        if (std::sscanf(line.c_str(), "%d,%d-%d-%d,%d %d %d %d %d", &issue, &y, &m, &d, &n[0], &n[1], &n[2], &n[3],
-                        &n[4]) != 9)
+        if (std::sscanf(line.c_str(), "%d,%d-%d-%d,%d %d %d %d %d", &issue, &y, &m, &d, &n[0], &n[1], &n[2],
+                        &n[3], &n[4]) != 9)
             continue;
         out.push_back({y * 1000 + issue % 1000, (y * 100 + m) * 100 + d, Numbers(n, n + 5)});
     }
@@ -75,7 +75,8 @@ std::vector<ZovDraw> SingleHistory() {
     int i = 0;
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= kDays[m - 1]; ++d, ++i)
-            out.push_back({2020001 + i, (2020 * 100 + m) * 100 + d, Numbers{int((unsigned(i) * 2654435761u) >> 9) % 36 + 1}});
+            out.push_back({2020001 + i, (2020 * 100 + m) * 100 + d,
+                           Numbers{int((unsigned(i) * 2654435761u) >> 9) % 36 + 1}});
     return out;
 }
 

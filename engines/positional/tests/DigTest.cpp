@@ -1,7 +1,7 @@
 // The single-number engine: tree, class and remainder notes byte for byte, trend grids, layouts
 // and titles, distribution grids and statistics charts.
 #include "engines/positional/DigStatChart.h"
-#include "engines/positional/tests/PositionalTestSupport.h"
+#include "engines/positional/tests/Expected.h"
 #include "interfaces/Lottery.h"
 #include "platform/TreeCtrl.h"
 #include "platform/Wnd.h"
@@ -22,16 +22,6 @@ struct SingleRig : DigRig {
     }
 };
 
-bool Prime(int v) {
-    if (v == 1)
-        return true;
-    if (v < 2)
-        return false;
-    for (int k = 2; k * k <= v; ++k)
-        if (v % k == 0)
-            return false;
-    return true;
-}
 int Tens(int v) {
     return v / 10;
 }
@@ -57,12 +47,12 @@ TEST(DigTree, FoldersAndCharts) {
             all.push_back({std::string(tree.GetItemText(c)), uint32_t(tree.GetItemData(c))});
     }
     const std::vector<std::pair<std::string, uint32_t>> want = {
-        {"基本走势图", 0x10100},     {"常规走势图", 0x10101},     {"尾数走势图", 0x10102},
-        {"和值走势图", 0x10103},     {"跨度走势图", 0x10104},     {"遗漏值走势图", 0x10500},
-        {"遗漏值走势图", 0x10501},   {"遗漏值尾走势图", 0x10502}, {"余数走势图", 0x10600},
-        {"除4余数走势图", 0x10601},  {"除5余数走势图", 0x10602},  {"除6余数走势图", 0x10603},
-        {"号码统计图", 0x4010000},   {"整体统计图", 0x4010001},   {"尾数统计图", 0x4010002},
-        {"和值统计图", 0x4010003},   {"跨度统计图", 0x4010004}};
+        {"基本走势图", 0x10100},    {"常规走势图", 0x10101},     {"尾数走势图", 0x10102},
+        {"和值走势图", 0x10103},    {"跨度走势图", 0x10104},     {"遗漏值走势图", 0x10500},
+        {"遗漏值走势图", 0x10501},  {"遗漏值尾走势图", 0x10502}, {"余数走势图", 0x10600},
+        {"除4余数走势图", 0x10601}, {"除5余数走势图", 0x10602},  {"除6余数走势图", 0x10603},
+        {"号码统计图", 0x4010000},  {"整体统计图", 0x4010001},   {"尾数统计图", 0x4010002},
+        {"和值统计图", 0x4010003},  {"跨度统计图", 0x4010004}};
     EXPECT_EQ(all, want);
     char command[128] = "x";
     EXPECT_TRUE(rig.engine.RunChartMenu(0, 0, command, nullptr));
@@ -74,7 +64,9 @@ TEST(DigNotes, ClassLinesByteForByte) {
     EXPECT_TRUE(rig.engine.SetChartDetails(0x10101));
     const std::vector<std::string> lines = rig.Notes();
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0], "J：奇数号码（01, 03, 05, 07, 09, 11, 13, 15）    O：偶数号码（02, 04, 06, 08, 10, 12, 14, 16）    ");
+    EXPECT_EQ(
+        lines[0],
+        "J：奇数号码（01, 03, 05, 07, 09, 11, 13, 15）    O：偶数号码（02, 04, 06, 08, 10, 12, 14, 16）    ");
     const uint32_t half = rig.host.parse.GetNumberZone(2, 1) >> 16;
     std::string small, big;
     for (int v = 1; v <= 16; ++v) {
@@ -85,7 +77,11 @@ TEST(DigNotes, ClassLinesByteForByte) {
     small.resize(small.size() - 2), big.resize(big.size() - 2);
     EXPECT_EQ(lines[1], "D：大数号码（" + big + "）    X：小数号码（" + small + "）    ");
     EXPECT_EQ(lines[3].rfind("0：0路号码（03, 06, 09, 12, 15）    1：1路号码（01, 04, ", 0), 0u);
-    EXPECT_EQ(lines[4].rfind("Z：质数号码（01, 02, 03, 05, 07, 11, 13）    H：合数号码（04, 06, 08, 09, 10, 12, 14, 15, 16）", 0), 0u);
+    EXPECT_EQ(
+        lines[4].rfind(
+            "Z：质数号码（01, 02, 03, 05, 07, 11, 13）    H：合数号码（04, 06, 08, 09, 10, 12, 14, 15, 16）",
+            0),
+        0u);
     EXPECT_NE(lines[2].find("    Z：中数号码（"), std::string::npos);
 }
 
@@ -103,7 +99,8 @@ TEST(DigNotes, RemainderListsPaddedToTheLongest) {
     lines = rig.Notes();
     ASSERT_EQ(lines.size(), 3u);
     const size_t w = std::string("除5余1的号码：01 06 11 16 ").size();
-    EXPECT_EQ(lines[2], std::string("除5余4的号码：04 09 14 ").append(w - std::string("除5余4的号码：04 09 14 ").size(), ' ') +
+    EXPECT_EQ(lines[2], std::string("除5余4的号码：04 09 14 ")
+                                .append(w - std::string("除5余4的号码：04 09 14 ").size(), ' ') +
                             "    " + std::string(w, ' '));
     rig.engine.SetChartDetails(0x10603);
     lines = rig.Notes();
@@ -125,12 +122,18 @@ TEST(DigTrend, KindsClassesAndRemainders) {
     SingleRig rig(draws);
     const auto value = [](int t, int r, int v) {
         switch (t) {
-        case 0: return v;
-        case 1: return v % 10;
-        case 2: return Tens(v) + Units(v);
-        case 3: return std::abs(Tens(v) - Units(v));
-        case 4: return Data::Omission(0x1000010, 1, r);
-        default: return Data::Omission(0x1000010, 1, r) % 10;
+        case 0:
+            return v;
+        case 1:
+            return v % 10;
+        case 2:
+            return Tens(v) + Units(v);
+        case 3:
+            return std::abs(Tens(v) - Units(v));
+        case 4:
+            return Data::Omission(0x1000010, 1, r);
+        default:
+            return Data::Omission(0x1000010, 1, r) % 10;
         }
     };
     for (unsigned id : digchart::CTrendMaker::KnownGrids()) {
@@ -148,17 +151,37 @@ TEST(DigTrend, KindsClassesAndRemainders) {
                 // fixed bounds of digits.
                 const uint32_t half = rig.host.parse.GetNumberZone(2, 1) >> 16;
                 const uint32_t middle = rig.host.parse.GetNumberZone(3, 2);
-                const int zone = t == 0 ? (v < int(middle & 0xFFFF) ? 3 : v <= int(middle >> 16) ? 2 : 1)
-                                        : (x <= 2 ? 3 : x <= 6 ? 2 : 1);
+                const int zone = t == 0 ? (v < int(middle & 0xFFFF) ? 3
+                                           : v <= int(middle >> 16) ? 2
+                                                                    : 1)
+                                        : (x <= 2   ? 3
+                                           : x <= 6 ? 2
+                                                    : 1);
                 switch (u) {
                 case 0:
-                    want = t == 0 ? x - 1 : t == 4 ? (x < 30 ? x : x < 35 ? 30 : x < 40 ? 31 : x < 50 ? 32 : 33) : x;
+                    want = t == 0   ? x - 1
+                           : t == 4 ? (x < 30   ? x
+                                       : x < 35 ? 30
+                                       : x < 40 ? 31
+                                       : x < 50 ? 32
+                                                : 33)
+                                    : x;
                     break;
-                case 1: want = x % 2 ? 1 : 3; break;
-                case 2: want = (t == 0 ? uint32_t(v) > half : x > 4) ? 1 : 3; break;
-                case 3: want = zone; break;
-                case 4: want = x % 3 + 1; break;
-                case 5: want = Prime(x) ? 1 : 3; break;
+                case 1:
+                    want = x % 2 ? 1 : 3;
+                    break;
+                case 2:
+                    want = (t == 0 ? uint32_t(v) > half : x > 4) ? 1 : 3;
+                    break;
+                case 3:
+                    want = zone;
+                    break;
+                case 4:
+                    want = x % 3 + 1;
+                    break;
+                case 5:
+                    want = PrimeValue(x) ? 1 : 3;
+                    break;
                 default:
                     want = r == 0 ? 0 : std::abs(x - value(t, r - 1, draws[size_t(r - 1)][0]));
                     break;
@@ -210,18 +233,18 @@ TEST(DigTrend, OmissionBucketsAndLayouts) {
     EXPECT_EQ(std::string(narrow.record.head.title), "stored");
 
     const std::map<unsigned, std::string> titles = {
-        {20001, "号码奇偶"}, {20016, "尾数距离"},   {20023, "和值大中小"}, {20036, "跨度距离"},
-        {20044, "遗漏值012路"}, {20055, "遗漏值尾质合"}, {20040, "stored"}, {20046, "stored"},
-        {20007, "stored"},   {20100, "号码除4余数"}, {20113, "跨度除5余数"}, {20121, "尾数除6余数"},
-        {20104, "stored"},   {1020001, "stored"}};
+        {20001, "号码奇偶"},    {20016, "尾数距离"},     {20023, "和值大中小"},  {20036, "跨度距离"},
+        {20044, "遗漏值012路"}, {20055, "遗漏值尾质合"}, {20040, "stored"},      {20046, "stored"},
+        {20007, "stored"},      {20100, "号码除4余数"},  {20113, "跨度除5余数"}, {20121, "尾数除6余数"},
+        {20104, "stored"},      {1020001, "stored"}};
     for (const auto& [id, title] : titles) {
         Layout layout(id, 10);
         rig.engine.AdjustGridLayout(&layout.pointer, 0);
         EXPECT_EQ(std::string(layout.record.head.title), title) << id;
     }
     const std::map<unsigned, unsigned> layouts = {
-        {20011, 20001}, {20051, 20001}, {20052, 20002}, {20013, 20003}, {20044, 20004}, {20035, 20005},
-        {20016, 20010}, {20030, 20010}, {20050, 20010}, {20056, 20010}, {20102, 20100}, {20113, 20110},
+        {20011, 20001}, {20051, 20001}, {20052, 20002}, {20013, 20003},    {20044, 20004}, {20035, 20005},
+        {20016, 20010}, {20030, 20010}, {20050, 20010}, {20056, 20010},    {20102, 20100}, {20113, 20110},
         {20123, 20120}, {20000, 20000}, {20040, 20040}, {1020001, 1020001}};
     for (const auto& [id, layout] : layouts) {
         unsigned grid = id;

@@ -8,9 +8,9 @@
 #include "platform/Menu.h"
 #include "platform/TreeCtrl.h"
 #include "platform/Wnd.h"
-#include <tuple>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace postest;
 
@@ -40,7 +40,7 @@ TEST(PositionalModules, EachModuleServesItsOwnKey) {
     const char* suite = std::getenv("SUITE_DIR");
     ASSERT_NE(suite, nullptr);
     const std::pair<const char*, ComponentKey> modules[] = {{"FiveChart.so", FiveChartKey()},
-                                                             {"DigChart.so", DigChartKey()}};
+                                                            {"DigChart.so", DigChartKey()}};
     for (const auto& [file, key] : modules) {
         void* module = dlopen((std::string(suite) + "/" + file).c_str(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(module, nullptr) << dlerror();
@@ -60,7 +60,8 @@ TEST(PositionalModules, EachModuleServesItsOwnKey) {
         // The other engine's object is not this module's to delete.
         fivechart::CFiveChartEngine five;
         digchart::CDigChartEngine dig;
-        void* alien = key == FiveChartKey() ? static_cast<IChartEngine*>(&dig) : static_cast<IChartEngine*>(&five);
+        void* alien =
+            key == FiveChartKey() ? static_cast<IChartEngine*>(&dig) : static_cast<IChartEngine*>(&five);
         EXPECT_EQ(release(&alien, nullptr, nullptr, nullptr), 0);
         EXPECT_NE(alien, nullptr);
         void* none = nullptr;
@@ -103,7 +104,8 @@ TEST(FiveTree, FoldersForTwoAndFivePositions) {
         const Items omissions = Children(t.tree, folder);
         ASSERT_EQ(omissions.size(), size_t(4 + 2 * n));
         EXPECT_EQ(omissions[2], (std::pair<std::string, uint32_t>{"第一位单选遗漏值走势图", 0x511}));
-        EXPECT_EQ(omissions[size_t(4 + n)], (std::pair<std::string, uint32_t>{"第一位组选遗漏值走势图", 0x501}));
+        EXPECT_EQ(omissions[size_t(4 + n)],
+                  (std::pair<std::string, uint32_t>{"第一位组选遗漏值走势图", 0x501}));
         if (n == 5) {
             folder = t.tree.GetNextSiblingItem(folder);
             const Items sums = Children(t.tree, folder);
@@ -139,7 +141,8 @@ TEST(FiveNotes, SumZonesAndDiagonalNeighbours) {
     std::string want = "三分区：";
     for (int j = 1; j <= 3; ++j) {
         const uint32_t zone = rig.host.parse.GetSumZone(3, j);
-        want += std::to_string(j) + "分区（" + std::to_string(zone & 0xFFFF) + "-" + std::to_string(zone >> 16) + "） ";
+        want += std::to_string(j) + "分区（" + std::to_string(zone & 0xFFFF) + "-" +
+                std::to_string(zone >> 16) + "） ";
     }
     EXPECT_EQ(zones[0], want);
     EXPECT_EQ(zones[0].rfind("三分区：1分区（0-", 0), 0u);

@@ -105,16 +105,28 @@ inline int Expected(unsigned id, const std::vector<Numbers>& draws, int r) {
     if (id >= 1440 && id <= 1451) {
         static const auto kIn = [](int k, int v) {
             switch (k) {
-            case 0: return v % 2 == 1;
-            case 1: return v % 2 == 0;
-            case 2: return v > 4;
-            case 3: return v <= 4;
-            case 4: return PrimeValue(v);
-            case 5: return !PrimeValue(v);
-            case 6: case 7: case 8: return v % 3 == k - 6;
-            case 9: return v >= 7;
-            case 10: return v >= 3 && v <= 6;
-            default: return v <= 2;
+            case 0:
+                return v % 2 == 1;
+            case 1:
+                return v % 2 == 0;
+            case 2:
+                return v > 4;
+            case 3:
+                return v <= 4;
+            case 4:
+                return PrimeValue(v);
+            case 5:
+                return !PrimeValue(v);
+            case 6:
+            case 7:
+            case 8:
+                return v % 3 == k - 6;
+            case 9:
+                return v >= 7;
+            case 10:
+                return v >= 3 && v <= 6;
+            default:
+                return v <= 2;
             }
         };
         int s = 0;
@@ -133,22 +145,34 @@ inline int Expected(unsigned id, const std::vector<Numbers>& draws, int r) {
         };
         const int d = dsum(r), t = d % 10;
         switch (id) {
-        case 1500: return d;
-        case 1504: return Mod3p1(d);
-        case 1510: return t;
-        case 1511: return Parity13(d);
-        case 1512: return Size13(t);
-        case 1513: return Zone123(t);
-        case 1514: return Mod3p1(t);
-        case 1515: return Prime13(t);
-        default: return std::abs(t - (r >= 2 ? dsum(r - 1) % 10 : 0));
+        case 1500:
+            return d;
+        case 1504:
+            return Mod3p1(d);
+        case 1510:
+            return t;
+        case 1511:
+            return Parity13(d);
+        case 1512:
+            return Size13(t);
+        case 1513:
+            return Zone123(t);
+        case 1514:
+            return Mod3p1(t);
+        case 1515:
+            return Prime13(t);
+        default:
+            return std::abs(t - (r >= 2 ? dsum(r - 1) % 10 : 0));
         }
     }
     for (int m = 3; m <= 5; ++m) {
         const unsigned base = 1700 + unsigned(m - 3) * 20;
         if (id >= base && id <= base + 10) {
             const int i = int(id - base);
-            const int v = i < 8 ? (i < n ? now.d[size_t(i)] : 0) : i == 8 ? now.sum() % 10 : i == 9 ? now.span() : now.sum();
+            const int v = i < 8    ? (i < n ? now.d[size_t(i)] : 0)
+                          : i == 8 ? now.sum() % 10
+                          : i == 9 ? now.span()
+                                   : now.sum();
             return v % m + (m == 3 ? 1 : 0);
         }
         int residues = 0;
@@ -172,14 +196,24 @@ inline int Expected(unsigned id, const std::vector<Numbers>& draws, int r) {
         return c;
     };
     switch (id) {
-    case 2000: return countIf([](int v) { return v % 2 == 1; });
-    case 2100: return countIf([](int v) { return v > 4; });
-    case 2200: return countIf([](int v) { return PrimeValue(v); });
-    case 2301: return countIf([](int v) { return v >= 7; });
-    case 2302: return countIf([](int v) { return v >= 3 && v <= 6; });
-    case 2303: return countIf([](int v) { return v <= 2; });
-    case 2401: case 2402: case 2403: return countIf([id](int v) { return v % 3 == int(id - 2401); });
-    default: break;
+    case 2000:
+        return countIf([](int v) { return v % 2 == 1; });
+    case 2100:
+        return countIf([](int v) { return v > 4; });
+    case 2200:
+        return countIf([](int v) { return PrimeValue(v); });
+    case 2301:
+        return countIf([](int v) { return v >= 7; });
+    case 2302:
+        return countIf([](int v) { return v >= 3 && v <= 6; });
+    case 2303:
+        return countIf([](int v) { return v <= 2; });
+    case 2401:
+    case 2402:
+    case 2403:
+        return countIf([id](int v) { return v % 3 == int(id - 2401); });
+    default:
+        break;
     }
     if (id == 2710) {
         const int a = now.d[0], b = now.d[1];
@@ -205,14 +239,22 @@ inline int Expected(unsigned id, const std::vector<Numbers>& draws, int r) {
             return runsOnly ? runs : s + runs;
         };
         switch (id) {
-        case 2800: return int(values.size()) - 1;
-        case 2801: return most;
-        case 2802: return std::max(sharing - 1, 0);
-        case 2803: return repeated + 1;
-        case 2804: return std::max(steps(1, false) - 1, 0);
-        case 2805: return steps(1, true) + 1;
-        case 2806: return std::max(steps(-1, false) - 1, 0);
-        default: return steps(-1, true) + 1;
+        case 2800:
+            return int(values.size()) - 1;
+        case 2801:
+            return most;
+        case 2802:
+            return std::max(sharing - 1, 0);
+        case 2803:
+            return repeated + 1;
+        case 2804:
+            return std::max(steps(1, false) - 1, 0);
+        case 2805:
+            return steps(1, true) + 1;
+        case 2806:
+            return std::max(steps(-1, false) - 1, 0);
+        default:
+            return steps(-1, true) + 1;
         }
     }
     if (id >= 2700 && id <= 2702) {
@@ -228,11 +270,16 @@ inline int Expected(unsigned id, const std::vector<Numbers>& draws, int r) {
         const int tail = now.sum() % 10, span = now.span();
         const bool t = now.has(tail), s = now.has(span), eq = tail == span;
         switch (id) {
-        case 5560: return t ? 1 : 3;
-        case 5561: return s ? 1 : 3;
-        case 5562: return eq ? 1 : 3;
-        case 5563: return t && s ? 0 : t ? 1 : s ? 2 : 3;
-        default: return t && s ? (eq ? 0 : 1) : t ? 2 : s ? 3 : (eq ? 4 : 5);
+        case 5560:
+            return t ? 1 : 3;
+        case 5561:
+            return s ? 1 : 3;
+        case 5562:
+            return eq ? 1 : 3;
+        case 5563:
+            return t && s ? 0 : t ? 1 : s ? 2 : 3;
+        default:
+            return t && s ? (eq ? 0 : 1) : t ? 2 : s ? 3 : (eq ? 4 : 5);
         }
     }
     if (id >= 5570 && id <= 5579)
@@ -267,13 +314,22 @@ inline int Expected(unsigned id, const std::vector<Numbers>& draws, int r) {
         }
         const int s = w(r, 9);
         switch (id) {
-        case 1890: return std::min(s, 21);
-        case 1990: return std::min(s, 20);
-        case 1891: case 1991: return Parity13(s);
-        case 1894: case 1994: return Mod3p1(s);
-        case 1897: return std::min(s / 3, 9);
-        case 1997: return std::clamp(s / 10 - 1, 0, 9);
-        default: return INT_MIN;
+        case 1890:
+            return std::min(s, 21);
+        case 1990:
+            return std::min(s, 20);
+        case 1891:
+        case 1991:
+            return Parity13(s);
+        case 1894:
+        case 1994:
+            return Mod3p1(s);
+        case 1897:
+            return std::min(s / 3, 9);
+        case 1997:
+            return std::clamp(s / 10 - 1, 0, 9);
+        default:
+            return INT_MIN;
         }
     }
     if (id >= 2501 && id <= 2598) {

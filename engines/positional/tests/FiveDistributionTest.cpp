@@ -113,7 +113,8 @@ TEST(FiveDistribution, SplitPairRepeatAndGroupGrids) {
         if (k >= 0)
             want[k] += char('0' + d);
     }
-    EXPECT_EQ(std::string(rows->GetCellText(3, 0, nullptr)), want[0] + " - " + want[1] + " - " + want[2]) << "the extra row";
+    EXPECT_EQ(std::string(rows->GetCellText(3, 0, nullptr)), want[0] + " - " + want[1] + " - " + want[2])
+        << "the extra row";
 
     // Draw columns and tail counts read the draw data's figures.
     auto columns = rig.Distribution(1000060, 7);

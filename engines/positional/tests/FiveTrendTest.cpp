@@ -31,7 +31,8 @@ std::vector<unsigned> Computed(int positions) {
     for (unsigned id : fivechart::CTrendMaker::KnownGrids()) {
         const bool pair = id > 3000 && id < 5000;
         const bool position = id < 900 && id / 100 > unsigned(positions);
-        const bool pairOutside = pair && (id / 100 % 10 > unsigned(positions) || id / 10 % 10 > unsigned(positions));
+        const bool pairOutside =
+            pair && (id / 100 % 10 > unsigned(positions) || id / 10 % 10 > unsigned(positions));
         if (id == 2010 || (id >= 1213 && id <= 1219) || position || pairOutside)
             continue;
         ids.push_back(id);
@@ -57,7 +58,8 @@ TEST(FiveTrend, PublishedFiveDigitAndSevenPositionHistories) {
     CheckAll(rig, recent, Computed(5));
     // The whole history over a sample.
     rig.host.data.Use(pl5);
-    CheckAll(rig, pl5, {100, 503, 1006, 1106, 1200, 1206, 1301, 1449, 1500, 1516, 1733, 2702, 2806, 3458, 4237, 5564});
+    CheckAll(rig, pl5,
+             {100, 503, 1006, 1106, 1200, 1206, 1301, 1449, 1500, 1516, 1733, 2702, 2806, 3458, 4237, 5564});
 
     std::vector<Numbers> qxc;
     for (const Numbers& d : Published("qxc.csv", 7))
@@ -120,11 +122,14 @@ TEST(FiveTrend, OmissionSumClamps) {
     struct Case {
         unsigned id;
         int figure, column;
-    } cases[] = {{1897, 40, 9}, {1897, 26, 8}, {1997, 5, 0}, {1997, 150, 9}, {1997, 47, 3}, {1990, 35, 20}, {1890, 35, 21}};
+    } cases[] = {{1897, 40, 9}, {1897, 26, 8},  {1997, 5, 0},  {1997, 150, 9},
+                 {1997, 47, 3}, {1990, 35, 20}, {1890, 35, 21}};
     for (const Case& c : cases) {
         struct FixedData : Data {
             int figure = 0;
-            int GetDrawAttribute(unsigned, int param, int, const uint8_t*) override { return param == 9 ? figure : 0; }
+            int GetDrawAttribute(unsigned, int param, int, const uint8_t*) override {
+                return param == 9 ? figure : 0;
+            }
         };
         FiveRig rig;
         FixedData data;
@@ -138,10 +143,10 @@ TEST(FiveTrend, OmissionSumClamps) {
 TEST(FiveTrendLayouts, LayoutIdsOfEveryRange) {
     FiveRig rig;
     const std::map<unsigned, unsigned> cases = {
-        {100, 100},   {200, 100},   {506, 106},   {1006, 106},  {1106, 106},  {1304, 1304}, {1200, 1200},
-        {3125, 3005}, {3678, 3008}, {4120, 4000}, {4677, 4007}, {1445, 1440}, {1708, 1700}, {1730, 1720},
-        {1750, 1740}, {1733, 1733}, {1736, 1733}, {1756, 1733}, {1712, 1712}, {1732, 1712}, {1752, 1712},
-        {1711, 1711}, {1731, 1731}, {1816, 1806}, {1886, 1806}, {1890, 1890}, {1923, 1903}, {1997, 1997},
+        {100, 100},   {200, 100},   {506, 106},   {1006, 106},  {1106, 106},  {1304, 1304},      {1200, 1200},
+        {3125, 3005}, {3678, 3008}, {4120, 4000}, {4677, 4007}, {1445, 1440}, {1708, 1700},      {1730, 1720},
+        {1750, 1740}, {1733, 1733}, {1736, 1733}, {1756, 1733}, {1712, 1712}, {1732, 1712},      {1752, 1712},
+        {1711, 1711}, {1731, 1731}, {1816, 1806}, {1886, 1806}, {1890, 1890}, {1923, 1903},      {1997, 1997},
         {5573, 5570}, {2538, 2511}, {2522, 2501}, {2503, 2501}, {2700, 2700}, {1000001, 1000001}};
     for (const auto& [grid, layout] : cases) {
         unsigned id = grid;
@@ -152,20 +157,42 @@ TEST(FiveTrendLayouts, LayoutIdsOfEveryRange) {
 
 TEST(FiveTrendLayouts, TitlesAndStateCaptions) {
     FiveRig rig;
-    const std::map<unsigned, std::string> titles = {
-        {101, "第一位奇偶"},          {200, "第二位数字"},       {1006, "合值距离"},
-        {1100, "跨度数字"},           {3120, "第一位＋第二位"},  {3125, "一＋二尾数"},
-        {3122, "第一位＋第二位尾数"}, {3128, "第一位＋第二位尾数距离"},
-        {4120, "第一位－第二位"},     {4121, "第一位－第二位绝对值"},
-        {4125, "一－二绝对值"},       {4577, "第五位－第七位绝对值距离"},
-        {1440, "所有奇数号码的和"},   {1451, "所有X数号码的和"}, {1708, "合值除3余"},
-        {1722, "第三位除4余"},        {1750, "和值除5余数"},     {1733, "除4余0个数"},
-        {1757, "除5余4个数"},         {1712, "除3余数合"},       {1752, "除5余数合"},
-        {1800, "第一位组遗尾"},       {1806, "第一位组遗尾距离"}, {1880, "组选遗漏合值"},
-        {1916, "第二位单遗尾距离"},   {1986, "单选遗漏合值距离"}, {2501, "邻码个数"},
-        {2543, "冷码个数"},           {2522, "隔码个数"},        {2538, "第八位"},
-        {2513, "第三位"},             {1200, "stored"},          {1304, "stored"},
-        {1890, "stored"},             {2700, "stored"},          {1000001, "stored"}};
+    const std::map<unsigned, std::string> titles = {{101, "第一位奇偶"},
+                                                    {200, "第二位数字"},
+                                                    {1006, "合值距离"},
+                                                    {1100, "跨度数字"},
+                                                    {3120, "第一位＋第二位"},
+                                                    {3125, "一＋二尾数"},
+                                                    {3122, "第一位＋第二位尾数"},
+                                                    {3128, "第一位＋第二位尾数距离"},
+                                                    {4120, "第一位－第二位"},
+                                                    {4121, "第一位－第二位绝对值"},
+                                                    {4125, "一－二绝对值"},
+                                                    {4577, "第五位－第七位绝对值距离"},
+                                                    {1440, "所有奇数号码的和"},
+                                                    {1451, "所有X数号码的和"},
+                                                    {1708, "合值除3余"},
+                                                    {1722, "第三位除4余"},
+                                                    {1750, "和值除5余数"},
+                                                    {1733, "除4余0个数"},
+                                                    {1757, "除5余4个数"},
+                                                    {1712, "除3余数合"},
+                                                    {1752, "除5余数合"},
+                                                    {1800, "第一位组遗尾"},
+                                                    {1806, "第一位组遗尾距离"},
+                                                    {1880, "组选遗漏合值"},
+                                                    {1916, "第二位单遗尾距离"},
+                                                    {1986, "单选遗漏合值距离"},
+                                                    {2501, "邻码个数"},
+                                                    {2543, "冷码个数"},
+                                                    {2522, "隔码个数"},
+                                                    {2538, "第八位"},
+                                                    {2513, "第三位"},
+                                                    {1200, "stored"},
+                                                    {1304, "stored"},
+                                                    {1890, "stored"},
+                                                    {2700, "stored"},
+                                                    {1000001, "stored"}};
     for (const auto& [id, title] : titles) {
         Layout layout(id, 10);
         EXPECT_EQ(rig.engine.AdjustGridLayout(&layout.pointer, 0), 1);
@@ -174,7 +201,8 @@ TEST(FiveTrendLayouts, TitlesAndStateCaptions) {
     // Title bytes as the layout file holds them.
     Layout sum(1440, 10);
     rig.engine.AdjustGridLayout(&sum.pointer, 0);
-    EXPECT_EQ(std::string(sum.record.head.title), std::string("\xCB\xF9\xD3\xD0\xC6\xE6\xCA\xFD\xBA\xC5\xC2\xEB\xB5\xC4\xBA\xCD"));
+    EXPECT_EQ(std::string(sum.record.head.title),
+              std::string("\xCB\xF9\xD3\xD0\xC6\xE6\xCA\xFD\xBA\xC5\xC2\xEB\xB5\xC4\xBA\xCD"));
 
     Layout states(2513, 10);
     rig.engine.AdjustGridLayout(&states.pointer, 0);
@@ -198,8 +226,11 @@ TEST(FiveTrendLayouts, TitlesAndStateCaptions) {
     EXPECT_EQ(std::string(narrow.record.head.title), "3个数");
     EXPECT_EQ(std::string(wide.record.head.title), "数字3个数");
     rig.host.Lottery(FAMILY_BALL, 6, 1, 33);
-    const std::map<unsigned, std::string> ball = {
-        {1800, "第一位整遗尾"}, {1806, "第一位整遗尾距离"}, {1880, "整体遗漏合值"}, {1900, "第一位分遗尾"}, {1980, "分位遗漏合值"}};
+    const std::map<unsigned, std::string> ball = {{1800, "第一位整遗尾"},
+                                                  {1806, "第一位整遗尾距离"},
+                                                  {1880, "整体遗漏合值"},
+                                                  {1900, "第一位分遗尾"},
+                                                  {1980, "分位遗漏合值"}};
     for (const auto& [id, title] : ball) {
         Layout layout(id, 10);
         rig.engine.AdjustGridLayout(&layout.pointer, 0);
