@@ -174,10 +174,22 @@ void CDistributeMaker::FillPairCombinations(unsigned, int rows, const Distribute
             continue;
         for (int col = 0; col < cols; ++col) {
             const auto [a, b] = pairs[size_t(col)];
-            if (a == b ? c[a] >= 2 : c[a] >= 1 && c[b] >= 1)
+            if (ContainsPair(c, a, b))
                 grid.Image(r, col, col);
         }
     }
+}
+
+bool CDistributeMaker::ContainsPair(const int counts[10], int first, int second) {
+    return first == second ? counts[first] >= 2 : counts[first] >= 1 && counts[second] >= 1;
+}
+
+void CDistributeMaker::FillDigitGroupRows(unsigned, int, const DistributeTarget& grid, int grouping) {
+    chartcore::FillDigitGroupRows(m_draws, grid, unsigned(grouping));
+}
+
+void CDistributeMaker::FillAttributeMarks(unsigned, int, const DistributeTarget& grid, unsigned code) {
+    chartcore::FillAttributeMarks(m_draws, m_parse, grid, code);
 }
 
 void CDistributeMaker::FillDrawColumns(unsigned, int rows, const DistributeTarget& grid, unsigned code) {
@@ -255,9 +267,13 @@ int CDistributeMaker::FillGrid(IComponent* component, unsigned gridId, int) {
                                            : 8));
         break;
     case 1000005:
+        MarkRowRuns(gridId, rows, grid);
+        break;
     case 1000006:
+        MarkColumnRuns(gridId, rows, grid);
+        break;
     case 1000007:
-        FillRuns(gridId, rows, grid, int(id - 1000005));
+        MarkDiagonalRuns(gridId, rows, grid);
         break;
     case 1000011:
     case 1000012:
@@ -291,12 +307,12 @@ int CDistributeMaker::FillGrid(IComponent* component, unsigned gridId, int) {
     case 1000301:
     case 1000302:
     case 1000303:
-        FillDigitGroupRows(m_draws, grid, 1u << (id - 1000300));
+        FillDigitGroupRows(gridId, rows, grid, 1 << (id - 1000300));
         break;
     case 1000310:
     case 1000311:
     case 1000312:
-        FillAttributeMarks(m_draws, m_parse, grid, PARSE_SUMTAILBANKER + (id - 1000310));
+        FillAttributeMarks(gridId, rows, grid, PARSE_SUMTAILBANKER + (id - 1000310));
         break;
     case 1000320:
         FillRepeatCounts(gridId, rows, grid);
