@@ -1,4 +1,9 @@
 // The two exports of BallSift3 and its key table.
+#include "conditions/ball3/CntSS3PTGCXT.h"
+#include "conditions/ball3/CntSS3PTGFGZ.h"
+#include "conditions/ball3/CntSS3PTGLGC.h"
+#include "conditions/ball3/CntSS3PTGRWL.h"
+#include "conditions/ball3/CntSS3PTGSPJ.h"
 #include "conditions/ball3/CntSS3PTPDiff.h"
 #include "conditions/ball3/CntSS3PTPSum.h"
 #include "toolkit/ComponentFactory.h"
@@ -9,6 +14,11 @@ using toolkit::MakeFactoryEntry;
 
 // The served keys, in table order.
 const toolkit::FactoryEntry kEntries[] = {
+    MakeFactoryEntry<CCntSS3PTGSPJ, ICondition>("ICntSS3PTGSPJ"),
+    MakeFactoryEntry<CCntSS3PTGLGC, ICondition>("ICntSS3PTGLGC"),
+    MakeFactoryEntry<CCntSS3PTGFGZ, ICondition>("ICntSS3PTGFGZ"),
+    MakeFactoryEntry<CCntSS3PTGCXT, ICondition>("ICntSS3PTGCXT"),
+    MakeFactoryEntry<CCntSS3PTGRWL, ICondition>("ICntSS3PTGRWL"),
     MakeFactoryEntry<CCntSS3PTPSum, ICondition>("ICntSS3PTPSum"),
     MakeFactoryEntry<CCntSS3PTPDiff, ICondition>("ICntSS3PTPDiff"),
 };
