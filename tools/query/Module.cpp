@@ -5,6 +5,8 @@
 namespace {
 const toolkit::FactoryEntry kEntries[] = {
     toolkit::MakeFactoryEntry<CCodeQuery, ICodeQuery>("ICodeQuery"),
+    toolkit::MakeFactoryEntry<CVertStat, IVertStat>("IVertStat"),
+    toolkit::MakeFactoryEntry<CStateTable, IStateTable>("IStateTable"),
 };
 const toolkit::FactoryTable kTable = {"Query.dll", kEntries, sizeof kEntries / sizeof kEntries[0]};
 } // namespace
