@@ -5,6 +5,7 @@
 namespace {
 const toolkit::FactoryEntry kEntries[] = {
     toolkit::MakeFactoryEntry<CCodeQuery, ICodeQuery>("ICodeQuery"),
+    toolkit::MakeFactoryEntry<CStamQuery, IStamQuery>("IStamQuery"),
     toolkit::MakeFactoryEntry<CVertStat, IVertStat>("IVertStat"),
     toolkit::MakeFactoryEntry<CStateTable, IStateTable>("IStateTable"),
 };
