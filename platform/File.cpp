@@ -776,6 +776,9 @@ bool FillFindData(const std::string& osFolder, const char* osName, const CString
         return false;
     d = WIN32_FIND_DATA{};
     d.dwFileAttributes = AttributesOf(st, name);
+    struct stat link;
+    if (lstat(full.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+        d.dwFileAttributes |= FILE_ATTRIBUTE_REPARSE_POINT;
     d.ftCreationTime = ToFileTime(st.st_ctim);
     d.ftLastAccessTime = ToFileTime(st.st_atim);
     d.ftLastWriteTime = ToFileTime(st.st_mtim);

@@ -1,5 +1,6 @@
 #include "bench/PairTiming.h"
 #include "components/filter/tests/ReduceRun.h"
+#include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -28,7 +29,8 @@ namespace {
 const std::vector<unsigned> kOdd{1, 3, 5, 7, 9}, kSmall{0, 1, 2, 3, 4}, kNoZero{1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 // The whole set through five digit conditions, against a plain loop over a copy of the same
-// tickets judging the same digit maps (and, with tolerance, passing up to two failed rules).
+// tickets judging the same digit maps (and, with tolerance, passing up to two failed rules) and
+// marking the rejects.
 // One iteration tests and marks every ticket; the marks are cleared between iterations outside
 // the timing. Target: ratio at most 5; no allocation per ticket (allocs_per_ticket).
 void Reduce(benchmark::State& state, int digits, const char* tolerance, bool allPass = false) {
@@ -71,6 +73,8 @@ void Reduce(benchmark::State& state, int digits, const char* tolerance, bool all
         run.TestAll(kept);
         allocations += g_allocations.load() - before;
     };
+    // The same work as the reduce: the verdict of each ticket and a mark for each reject.
+    std::vector<uint64_t> marks(size_t(all + 63) / 64);
     auto plain = [&](int* kept) {
         const uint8_t* t = numbers.data();
         for (int i = 0; i < all; ++i, t += 5) {
@@ -79,9 +83,14 @@ void Reduce(benchmark::State& state, int digits, const char* tolerance, bool all
                 if (!m.allowed[t[m.position]] && ++failed > maxFailed)
                     break;
             kept[i] = failed <= maxFailed ? 1 : 0;
+            if (!kept[i])
+                marks[size_t(i) / 64] |= uint64_t(1) << (i % 64);
         }
     };
-    TimeAgainstPlainLoop(state, size_t(all), suite, plain, [&] { run.tickets->UnmarkAll(); });
+    TimeAgainstPlainLoop(state, size_t(all), suite, plain, [&] {
+        run.tickets->UnmarkAll();
+        std::fill(marks.begin(), marks.end(), 0);
+    });
     state.counters["tickets"] = all;
     state.counters["allocs_per_ticket"] =
         double(allocations) / (double(all) * double(state.iterations() + 1));

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -311,4 +312,24 @@ TEST_F(FileTest, AtomicReplaceKeepsTheOldFileOnFailure) {
     EXPECT_EQ(st.st_mode & 0777, 0640u) << "the permissions of the replaced file stay";
     EXPECT_FALSE(WriteFileAtomic(P("none\\x.dat"), "x", 1));
     EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+}
+
+TEST_F(FileTest, SymbolicLinksAreFoundAsReparsePoints) {
+    ASSERT_TRUE(CreateDirectory(P("sub"), nullptr));
+    Put(P("sub\\a.txt"), "1");
+    ASSERT_EQ(symlink(ToOsPath(m_root).c_str(), ToOsPath(P("sub\\up")).c_str()), 0);
+    CFileFind find;
+    BOOL more = find.FindFile(P("sub\\*.*"));
+    std::vector<std::string> links, plain;
+    while (more) {
+        more = find.FindNextFile();
+        if (find.IsDots())
+            continue;
+        (find.IsReparsePoint() ? links : plain).push_back((const char*)find.GetFileName());
+        if (find.GetFileName() == "up") {
+            EXPECT_TRUE(find.IsDirectory()) << "a link keeps its target's attributes";
+        }
+    }
+    EXPECT_EQ(links, std::vector<std::string>{"up"});
+    EXPECT_EQ(plain, std::vector<std::string>{"a.txt"});
 }

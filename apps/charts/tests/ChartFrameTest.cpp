@@ -1,10 +1,10 @@
 #include "apps/charts/ChartView.h"
 #include "apps/charts/DisplaySettingsDlg.h"
-#include "components/codedata/CodeData.h"
 #include "apps/charts/MainFrame.h"
 #include "apps/charts/Resources.h"
 #include "apps/charts/VezadApp.h"
 #include "apps/charts/tests/ChartTestSupport.h"
+#include "components/codedata/CodeData.h"
 #include "interfaces/CodeSetHandle.h"
 #include "interfaces/IZovCmd.h"
 #include "interfaces/Lottery.h"
@@ -22,20 +22,6 @@
 using namespace vezad;
 
 namespace {
-
-class Commands : public IZovCmd {
-public:
-    int QueryInterface(void** out) override { return *out = this, 1; }
-    void GetKey(ComponentKey* out) override { *out = ZovCmdKey(); }
-    int Initialize(IZovMain*, LotteryInfo*) override { return 1; }
-    void ApplyAnalysisSettings() override {}
-    int FillCommandList(CListCtrl*) override { return 4; }
-    int RunListItem(CListCtrl*, int) override { return 0; }
-    intptr_t RunCommand(const char*, intptr_t) override { return 0; }
-    int HotKey(UINT, LPARAM) override { return 0; }
-    int IsEnabled(int capability) override { return enabled.count(capability) ? 1 : 0; }
-    std::set<int> enabled{1, 2, 3, 4, 9, 12};
-};
 
 class PubFunc : public doubles::PubFuncDouble {
 public:
@@ -77,34 +63,6 @@ public:
     IConfig* config = nullptr;
 };
 
-class StoringConfig : public charttest::Config {
-public:
-    int SetValue(int id, int length, const void* data) override {
-        if (data)
-            values[id].assign(static_cast<const char*>(data), size_t(length));
-        else
-            Put(id, length);
-        writes.push_back(id);
-        return 1;
-    }
-    int GetValue(int id, void* out, int size) override {
-        auto it = values.find(id);
-        if (it == values.end())
-            return 0;
-        if (!out) {
-            int plain = 0;
-            std::memcpy(&plain, it->second.data(), std::min(sizeof plain, it->second.size()));
-            return it->second.size() == sizeof(int) ? plain : int(it->second.size());
-        }
-        return Config::GetValue(id, out, size);
-    }
-    int GetSystemValue(int id, void* out, int size) override { return system.GetValue(id, out, size); }
-    int GetInstallName(char* out) override { return std::snprintf(out, 128, "%s", "彩票分析软件"), 1; }
-    int GetVersion(char* out, char*) override { return std::snprintf(out, 32, "%s", "1.0"), 1; }
-    charttest::Config system;
-    std::vector<int> writes;
-};
-
 class ChartHost : public charttest::Host {
 public:
     ChartHost() {
@@ -116,8 +74,8 @@ public:
         ran.push_back(name);
         return 1;
     }
-    StoringConfig storing;
-    Commands commands;
+    charttest::StoringConfig storing;
+    charttest::Commands commands;
     PubFunc pub;
     std::vector<std::string> ran;
 };

@@ -3,6 +3,7 @@
 #include "components/grid/painted/ChartGrids.h"
 #include "components/grid/painted/CodeTable.h"
 #include "interfaces/IChartGrids.h"
+#include "interfaces/IZovCmd.h"
 #include "testing/Doubles/ConfigDouble.h"
 #include "testing/Doubles/DrawDataDouble.h"
 #include "testing/Doubles/HostDouble.h"
@@ -87,6 +88,51 @@ public:
                           reinterpret_cast<const char*>(&value) + sizeof value);
     }
     std::map<int, std::string> values;
+};
+
+// The command component as the chart frame asks it: the capabilities given are enabled.
+class Commands : public IZovCmd {
+public:
+    int QueryInterface(void** out) override { return *out = this, 1; }
+    void GetKey(ComponentKey* out) override { *out = ZovCmdKey(); }
+    int Initialize(IZovMain*, LotteryInfo*) override { return 1; }
+    void ApplyAnalysisSettings() override {}
+    int FillCommandList(CListCtrl*) override { return 4; }
+    int RunListItem(CListCtrl*, int) override { return 0; }
+    intptr_t RunCommand(const char*, intptr_t) override { return 0; }
+    int HotKey(UINT, LPARAM) override { return 0; }
+    int IsEnabled(int capability) override { return enabled.count(capability) ? 1 : 0; }
+    std::set<int> enabled{1, 2, 3, 4, 9, 12};
+};
+
+// A configuration that keeps what is stored (plain values as their own 4 bytes) and which ids were
+// written; system values come from a configuration of their own.
+class StoringConfig : public Config {
+public:
+    int SetValue(int id, int length, const void* data) override {
+        if (data)
+            values[id].assign(static_cast<const char*>(data), size_t(length));
+        else
+            Put(id, length);
+        writes.push_back(id);
+        return 1;
+    }
+    int GetValue(int id, void* out, int size) override {
+        auto it = values.find(id);
+        if (it == values.end())
+            return 0;
+        if (!out) {
+            int plain = 0;
+            std::memcpy(&plain, it->second.data(), std::min(sizeof plain, it->second.size()));
+            return it->second.size() == sizeof(int) ? plain : int(it->second.size());
+        }
+        return Config::GetValue(id, out, size);
+    }
+    int GetSystemValue(int id, void* out, int size) override { return system.GetValue(id, out, size); }
+    int GetInstallName(char* out) override { return std::snprintf(out, 128, "%s", "彩票分析软件"), 1; }
+    int GetVersion(char* out, char*) override { return std::snprintf(out, 32, "%s", "1.0"), 1; }
+    Config system;
+    std::vector<int> writes;
 };
 
 // A host that makes the two engine doubles and real trend and distribution grids.

@@ -1,3 +1,4 @@
+#include "interfaces/IProgress.h"
 #include "testing/Doubles/ConfigDouble.h"
 #include "testing/Doubles/DrawDataDouble.h"
 #include "testing/Doubles/HostDouble.h"
@@ -346,4 +347,65 @@ TEST(SmartFramework, HitStatistics) {
         records.push_back(DrawHitRecord{0, 1, 1, 1, h});
     records.push_back(DrawHitRecord{0, -1, 1, -1, 0});
     EXPECT_EQ(int(ComputeHitStatistics(records, 0).average * 100 + 0.5), 767);
+}
+
+TEST(SmartFramework, ACancelledHistoryPassKeepsTheSelection) {
+    // A progress dialog whose cancel the user confirms at the first step.
+    struct Cancelling : IProgress {
+        int QueryInterface(void** out) override {
+            *out = this;
+            return 1;
+        }
+        void GetKey(ComponentKey* out) override { *out = ProgressComponentKey(); }
+        int Create(const char*, BOOL) override { return 1; }
+        void Close() override {}
+        CWnd* GetDialog() override { return nullptr; }
+        void Move(int, int) override {}
+        void SetText(const char*) override {}
+        void SetRange(int) override {}
+        int GetRangeMax() override { return 100; }
+        int SetPos(int) override { return 1; }
+        int GetPos() override { return 0; }
+        void SetStep(int) override {}
+        int StepIt() override { return ++steps > 1 ? 0 : 1; }
+        int PumpMessages() override { return steps > 1 ? 1 : 0; }
+        void Destroy(int) override {}
+        int steps = 0;
+    } progress;
+    struct ProgressHost : Host {
+        int CreateInstance(const ComponentKey*, void** out) override {
+            *out = progress;
+            return 1;
+        }
+        int ReleaseInstance(void** object) override {
+            *object = nullptr;
+            return 1;
+        }
+        IProgress* progress = nullptr;
+    } host;
+    host.progress = &progress;
+    SmartApp().BindHost(&host);
+    std::vector<std::array<int, 3>> draws;
+    for (int i = 0; i < 400; ++i)
+        draws.push_back({i % 10, i * 7 % 10, i * 3 % 10});
+    host.draws.SetDraws(draws);
+
+    SmartSettings s{};
+    s.pyramidSingle = 1;
+    s.pyramidOverwrite = 1;
+    s.pyramidPeriods = 10;
+    CPyramidMethod m;
+    m.SetSettings(s, 51);
+    m.BuildHitRecords();
+    std::vector<unsigned> result;
+    m.Analyze(result, 399);
+    BYTE table[1000];
+    m.ApplySelection(table, 399, 1);
+    const std::set<int> before = Selected(m.Flags());
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(m.ComputeHitHistory(nullptr), 0) << "the pass stops at the cancel";
+    EXPECT_EQ(progress.steps, 2);
+    EXPECT_EQ(Selected(m.Flags()), before) << "a cancelled pass leaves the selection unchanged";
+    EXPECT_EQ(m.HitRecords().back().selectedCount, -1) << "the pass stopped long before the coming draw";
+    SmartApp().BindHost(&TheHost());
 }

@@ -1,0 +1,22 @@
+#pragma once
+#include "interfaces/IFunctionWnd.h"
+#include "toolkit/controls/BaseChildDialog.h"
+
+// The two feature windows an ISkip object hosts: the skew search window (dialog 1008) and the
+// skip list window (dialog 1019), child dialogs of the picking application's view.
+class CSkipFeatureWnd : public CBaseChildDialog {
+public:
+    using CBaseChildDialog::CBaseChildDialog;
+    // Creates the window as a child of parent; FALSE when it could not be made.
+    virtual BOOL CreateIn(CWnd* parent) = 0;
+    // Skew search: the id it reports when it asks to be closed.
+    virtual void SetFunctionId(FunctionId) {}
+    // Skip list: show the kind's own option page and compute its list.
+    virtual void SelectKind(int, FunctionId) {}
+    // After the draw data changed: the skew search empties its results, the skip list recomputes.
+    virtual void RefreshData() {}
+};
+
+// The window objects, not yet created; null while the module has no such window.
+CSkipFeatureWnd* NewSkewSearchWnd();
+CSkipFeatureWnd* NewSkipListWnd();
