@@ -85,6 +85,7 @@ protected:
             s_folder->CopyIn(source + "/" + file, file);
         std::error_code ec;
         fs::copy(source + "/Skin", s_folder->Join("Skin"), fs::copy_options::recursive, ec);
+        s_draws.clear();
         const std::string zov = Fc3dText(s_draws);
         if (zov.empty())
             return;
