@@ -239,6 +239,9 @@ void CVertStatDlg::BuildTable() {
                 break;
             }
             for (int j = 0; j < k; ++j) {
+                // An item without a condition component has no values and no repeats.
+                if (!items[size_t(j)].condition)
+                    continue;
                 const int col = j + 3;
                 const char* text = g->GetCellText(q, col, nullptr);
                 const bool repeat =
@@ -256,6 +259,11 @@ void CVertStatDlg::BuildTable() {
         for (int j = 0; j < k; ++j) {
             const query::RepeatStats& s = m_stats[size_t(j)];
             const int col = j + 3;
+            if (!items[size_t(j)].condition) {
+                for (int r = n + 1; r <= n + 5; ++r)
+                    g->SetCellText(r, col, "-");
+                continue;
+            }
             g->SetCellInt(n + 1, col, int(s.repeats), GRIDCTRL_CELL_INT);
             const float average = s.Average(n);
             if (s.repeats > 0) {
