@@ -1,7 +1,12 @@
 // The number query window on the real host over the published three-digit history.
+#include "interfaces/ConditionCatalogue.h"
+#include "interfaces/ICondition.h"
+#include "interfaces/IZovFilter.h"
+#include "platform/Collections.h"
 #include "tools/query/QueryWindows.h"
 #include "tools/query/tests/QueryHost.h"
 #include <algorithm>
+#include <cstring>
 
 using namespace querytest;
 
@@ -148,4 +153,39 @@ TEST_F(CodeQueryWindow, NumberIssueAndDateQueries) {
               Expected(s_draws, [](const Fc3dDraw& d) { return d.date % 10000 == 229; }));
     EXPECT_FALSE(w->Results().results.empty());
     EXPECT_FALSE(SaveWindowPng(&m_frame, "query-number-date.png").empty());
+}
+
+TEST_F(CodeQueryWindow, ConditionQuery) {
+    CCodeQuery c;
+    Open(c, FUNC_CODE_QUERY);
+    CCodeQueryDlg* w = c.GetWindow();
+    ASSERT_TRUE(w && w->FixedFilter());
+    PromptAnswerer answers;
+    answers.SetFallback(IDOK);
+    w->SelectTab(2);
+    EXPECT_FALSE(w->GetDlgItem(CCodeQueryDlg::IDC_QUERY)->IsWindowEnabled()) << "an empty set cannot run";
+
+    // "奇数个数 = 0" as the fixed set: every draw of three even digits.
+    auto* config = static_cast<IConfig*>(Host()->GetInterface(HOST_SVC_CONFIG));
+    DWORD code = 0;
+    for (int d = 0; config && d < config->GetCatalogueCount() && !code; ++d)
+        if (const ConditionDescriptor* desc = config->FindCatalogueEntry(0, d))
+            for (int g = 0; g < desc->groupCount && !code; ++g)
+                for (int i = 0; i < desc->groups[g].itemCount && !code; ++i)
+                    if (std::strncmp(desc->groups[g].items[i].caption, "奇数个数", 32) == 0)
+                        code = DWORD(desc->fcid) << 16 | desc->groups[g].items[i].id;
+    ASSERT_NE(code, 0u);
+    ICondition* condition = w->FixedFilter()->GetOrCreateCondition(WORD(code >> 16), 0, 1);
+    ASSERT_TRUE(condition);
+    CUIntArray values;
+    values.Add(0);
+    ASSERT_EQ(condition->SetSubValues(code, &values, TRUE, 0), 1);
+    w->SelectTab(2);
+    EXPECT_TRUE(w->GetDlgItem(CCodeQueryDlg::IDC_QUERY)->IsWindowEnabled());
+    w->OnQuery();
+    EXPECT_EQ(w->Results().results, Expected(s_draws, [](const Fc3dDraw& d) {
+                  return d.value / 100 % 2 + d.value / 10 % 10 % 2 + d.value % 2 == 0 ? 1 : 0;
+              }));
+    EXPECT_FALSE(w->Results().results.empty());
+    EXPECT_FALSE(SaveWindowPng(&m_frame, "query-number-condition.png").empty());
 }

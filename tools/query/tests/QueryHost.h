@@ -77,24 +77,28 @@ inline std::string Fc3dText(std::vector<Fc3dDraw>& draws) {
 class QueryHost : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        s_draws.clear();
+        StartSuite(0x11000130, Fc3dText(s_draws));
+    }
+    // The host on a new suite folder with one lottery's history imported and current.
+    static void StartSuite(unsigned lottery, const std::string& zov) {
         const std::string source = std::getenv("SUITE_DIR") ? std::getenv("SUITE_DIR") : "";
+        s_ready = false;
         s_folder = new CTempSuiteFolder;
-        for (const char* file :
-             {"ZovCfg.so", "ZovOdbc.so", "Parse.so", "ZovCode.so", "ZovOther.so", "ZovGrid.so", "ZovFlt.so",
-              "TriSift.so", "Query.so", "RXSystem.ini", "Config/ZovSys.cfg", "Data/Lottery.ini"})
+        for (const char* file : {"ZovCfg.so", "ZovOdbc.so", "Parse.so", "ZovCode.so", "ZovOther.so",
+                                 "ZovGrid.so", "ZovFlt.so", "TriSift.so", "TriSift2.so", "BallSift2.so",
+                                 "Query.so", "RXSystem.ini", "Config/ZovSys.cfg", "Data/Lottery.ini"})
             s_folder->CopyIn(source + "/" + file, file);
         std::error_code ec;
         fs::copy(source + "/Skin", s_folder->Join("Skin"), fs::copy_options::recursive, ec);
-        s_draws.clear();
-        const std::string zov = Fc3dText(s_draws);
         if (zov.empty())
             return;
-        s_folder->WriteFile("fc3d.zov", zov);
+        s_folder->WriteFile("history.zov", zov);
         s_core = new CHostCore(FromOsPath(s_folder->Join("ZovMain")).GetString());
         if (!s_core->Start())
             return;
-        SelectLottery(0x11000130);
-        s_ready = s_core->ImportDraws(s_folder->Join("fc3d.zov").c_str()).ok;
+        SelectLottery(lottery);
+        s_ready = s_core->ImportDraws(s_folder->Join("history.zov").c_str()).ok;
     }
     static void TearDownTestSuite() {
         if (s_core)
