@@ -189,3 +189,55 @@ TEST_F(CodeQueryWindow, ConditionQuery) {
     EXPECT_FALSE(w->Results().results.empty());
     EXPECT_FALSE(SaveWindowPng(&m_frame, "query-number-condition.png").empty());
 }
+
+TEST_F(CodeQueryWindow, OptionsAndExportModes) {
+    CCodeQuery c;
+    Open(c, FUNC_CODE_QUERY);
+    CCodeQueryDlg* w = c.GetWindow();
+    ASSERT_TRUE(w && w->NumberInput());
+    PromptAnswerer answers;
+    answers.SetFallback(IDOK);
+    w->NumberInput()->SetDlgItemText(CQueryInputDlg::IDC_NUMBERS, "777");
+    w->OnQuery();
+    const std::vector<int> results = w->Results().results;
+    ASSERT_FALSE(results.empty());
+    const CString marker = w->Grid()->GetCellText(results.back(), 0, nullptr);
+    EXPECT_EQ(marker.Left(3), "=> ");
+
+    // Mode 0 exports exactly the result rows; mode 2 with one row after adds the next rows.
+    auto lines = [w] {
+        const CString text = w->Grid()->GetText(0);
+        int n = 0;
+        for (int i = 0; i + 1 < text.GetLength(); ++i)
+            n += text[i] == '\r' && text[i + 1] == '\n';
+        return n;
+    };
+    w->Results().options.exportMode = 0;
+    w->Results().Select(-1);
+    ASSERT_TRUE(w->Results().PrepareExport(w));
+    EXPECT_EQ(lines(), int(results.size()));
+    EXPECT_EQ(w->Grid()->GetText(0).Find("=>"), -1) << "the current-result marker is never exported";
+    w->Results().options = QueryOptions{2, {}, 0, 1};
+    w->Results().MarkRows();
+    ASSERT_TRUE(w->Results().PrepareExport(w));
+    const std::vector<int> marks = query::MarkRows(Data()->GetDrawCount(0), results, 1, 0, 1);
+    EXPECT_EQ(lines(), int(std::count_if(marks.begin(), marks.end(), [](int m) { return m != 0; })));
+    w->Grid()->ExcludeRowFromText(-1);
+
+    // The options dialog refuses OK with neither row kind chosen.
+    DialogDriver::OnNextModal([](CDialog* dlg) {
+        dlg->CheckRadioButton(CQueryOptionsDlg::IDC_RESULT_RELATED, CQueryOptionsDlg::IDC_ALL_ROWS,
+                              CQueryOptionsDlg::IDC_RESULT_RELATED);
+        dlg->CheckDlgButton(CQueryOptionsDlg::IDC_RESULT_ROWS, BST_UNCHECKED);
+        dlg->CheckDlgButton(CQueryOptionsDlg::IDC_EXTRA_ROWS, BST_UNCHECKED);
+        dlg->SendMessage(WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(dlg->IsWindowVisible()) << "the dialog stays open";
+        dlg->CheckDlgButton(CQueryOptionsDlg::IDC_EXTRA_ROWS, BST_CHECKED);
+        dlg->SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    const size_t before = answers.Shown().size();
+    w->OnOptions();
+    ASSERT_GT(answers.Shown().size(), before);
+    EXPECT_EQ(answers.Shown()[before].text, "没有选择有效的导出项目");
+    EXPECT_EQ(ReadQueryOptions().exportMode, 1) << "OK stores the additional rows alone";
+}
