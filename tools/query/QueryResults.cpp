@@ -25,9 +25,11 @@ QueryOptions ReadQueryOptions() {
         if (config->GetValue(kQueryOptionsId, &stored, int(sizeof stored)) >= int(sizeof stored))
             o = stored;
     }
-    o.exportMode = std::min<uint8_t>(o.exportMode, 3);
-    o.rowsBefore = std::clamp(o.rowsBefore, 0, 5);
-    o.rowsAfter = std::clamp(o.rowsAfter, 0, 5);
+    // Packed fields: copied out before clamping.
+    const int before = o.rowsBefore, after = o.rowsAfter;
+    o.exportMode = o.exportMode > 3 ? 3 : o.exportMode;
+    o.rowsBefore = std::clamp(before, 0, 5);
+    o.rowsAfter = std::clamp(after, 0, 5);
     return o;
 }
 
@@ -216,7 +218,10 @@ BOOL CQueryOptionsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     }
     if ((id == IDC_BEFORE || id == IDC_AFTER) && code == CBN_SELCHANGE) {
         const int sel = static_cast<CComboBox*>(GetDlgItem(id))->GetCurSel();
-        (id == IDC_BEFORE ? m_record.rowsBefore : m_record.rowsAfter) = std::clamp(sel, 0, 5);
+        if (id == IDC_BEFORE)
+            m_record.rowsBefore = std::clamp(sel, 0, 5);
+        else
+            m_record.rowsAfter = std::clamp(sel, 0, 5);
         return TRUE;
     }
     if (id == IDC_COLUMNS && code == BN_CLICKED) {
