@@ -1,4 +1,5 @@
 // The two exports of BallSift3 and its key table.
+#include "conditions/ball3/CntSS3PTESum.h"
 #include "conditions/ball3/CntSS3PTGCXT.h"
 #include "conditions/ball3/CntSS3PTGFGZ.h"
 #include "conditions/ball3/CntSS3PTGLGC.h"
@@ -21,6 +22,7 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntSS3PTGRWL, ICondition>("ICntSS3PTGRWL"),
     MakeFactoryEntry<CCntSS3PTPSum, ICondition>("ICntSS3PTPSum"),
     MakeFactoryEntry<CCntSS3PTPDiff, ICondition>("ICntSS3PTPDiff"),
+    MakeFactoryEntry<CCntSS3PTESum, ICondition>("ICntSS3PTESum"),
 };
 const toolkit::FactoryTable kTable = {"BallSift3.dll", kEntries, sizeof kEntries / sizeof kEntries[0]};
 

@@ -1,8 +1,9 @@
-#include "conditions/ball2/tests/Ball2TestSupport.h"
 #include "conditions/ball3/CntSS3PTPDiff.h"
 #include "conditions/ball3/CntSS3PTPSum.h"
+#include "conditions/ball3/tests/Ball3TestSupport.h"
 
 using namespace ball2test;
+using ball3test::AddRule;
 
 namespace {
 
@@ -15,15 +16,6 @@ Record Rule(int pair, int kind, std::vector<int> mapped, int keep = 1, std::arra
     for (int v : mapped)
         r.map[v + offset] = 1;
     return r;
-}
-
-template <class Record> void AddRule(CBaseCondition* c, const Record& r) {
-    const int keep = 1;
-    SubCondition* item = c->AddSubCondition(200, &keep);
-    item->id = 1;
-    item->data = static_cast<BYTE*>(ZovAlloc(sizeof r));
-    std::memcpy(item->data, &r, sizeof r);
-    item->dataLength = sizeof r;
 }
 
 bool Passes(CBaseCondition* c, const Ticket& t) {
