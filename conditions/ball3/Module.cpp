@@ -5,6 +5,7 @@
 #include "conditions/ball3/CntSS3PTGLGC.h"
 #include "conditions/ball3/CntSS3PTGRWL.h"
 #include "conditions/ball3/CntSS3PTGSPJ.h"
+#include "conditions/ball3/CntSS3PTNexus.h"
 #include "conditions/ball3/CntSS3PTPDiff.h"
 #include "conditions/ball3/CntSS3PTPSum.h"
 #include "toolkit/ComponentFactory.h"
@@ -23,6 +24,7 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntSS3PTPSum, ICondition>("ICntSS3PTPSum"),
     MakeFactoryEntry<CCntSS3PTPDiff, ICondition>("ICntSS3PTPDiff"),
     MakeFactoryEntry<CCntSS3PTESum, ICondition>("ICntSS3PTESum"),
+    MakeFactoryEntry<CCntSS3PTNexus, ICondition>("ICntSS3PTNexus"),
 };
 const toolkit::FactoryTable kTable = {"BallSift3.dll", kEntries, sizeof kEntries / sizeof kEntries[0]};
 
