@@ -116,11 +116,6 @@ int CCntSS3PTESum::TestSub(const SubCondition* item) {
     return s >= 0 && s <= 99 && data->m_item.allowed[s] == 1 ? 1 : 0;
 }
 
-int CCntSS3PTESum::GetValue(ConditionItemCode, int period) {
-    LoadDraw(period);
-    return COND_NOT_SERVED;
-}
-
 const char* CCntSS3PTESum::GetValueText(ConditionItemCode code, int period, int) {
     LoadDraw(period);
     const int id = ConditionItemId(code);

@@ -87,11 +87,6 @@ int CCntSS3PTNexus::ParseSubText(ConditionItemCode code, const char* text, BYTE*
     return -1;
 }
 
-int CCntSS3PTNexus::GetValue(ConditionItemCode, int period) {
-    LoadDraw(period);
-    return COND_NOT_SERVED;
-}
-
 const char* CCntSS3PTNexus::GetValueText(ConditionItemCode, int period, int) {
     LoadDraw(period);
     m_valueText[0] = 0;

@@ -27,11 +27,7 @@ public:
     enum : WORD { FCID = 0x301A };
     CCntSS3PTNexus();
 
-    int GetValue(ConditionItemCode code, int period) override;
     const char* GetValueText(ConditionItemCode code, int period, int flag) override;
-    int GetValueTable(ConditionItemCode, ValueItem**) override { return 0; }
-    const char* GetValueNames(ConditionItemCode) override { return nullptr; }
-    int SetSubValues(ConditionItemCode, CUIntArray*, BOOL, intptr_t) override { return 0; }
     int TestSub(const SubCondition* item) override;
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
     CString* FormatSubText(CString* out, const SubCondition* item) override;
