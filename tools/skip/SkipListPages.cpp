@@ -202,10 +202,11 @@ void CSkipListGridPage::SetColumns(int runLength) {
     std::vector<DisplayItem> shown = {{0, "序号"}, {1, "项目名称"}};
     for (int i = 0; i < count; ++i) {
         const uint8_t* rec = &data[size_t(i) * 37];
-        if (rec[36] != 1)
-            continue;
         uint32_t id;
         std::memcpy(&id, rec, 4);
+        // 序号 and 项目名称 always lead; records of theirs would show them twice.
+        if (rec[36] != 1 || id <= 1)
+            continue;
         char caption[33] = {};
         std::memcpy(caption, rec + 4, 32);
         std::string text = caption;

@@ -624,7 +624,7 @@ void CSkipListWnd::SendNumbers() {
     frame->PostMessage(WM_FUNCWND_SENDCODES, CODESRC_SKIP, OpenCodeSetHandle(set));
 }
 
-void CSkipListWnd::SendConditions(UINT command) {
+void CSkipListWnd::SendConditions(UINT command, IConPickWnd* target) {
     CWaitCursor wait;
     const int keep = command == ID_SKIP_KEEP_SINGLE || command == ID_SKIP_KEEP_EACH ? 1 : 0;
     const bool single = command == ID_SKIP_KEEP_SINGLE || command == ID_SKIP_DROP_SINGLE;
@@ -633,8 +633,9 @@ void CSkipListWnd::SendConditions(UINT command) {
         skip::Inform(this, "没有选择有效的数据，请选择一些数据行");
         return;
     }
-    auto* pick = SkipApp().host ? static_cast<IConPickWnd*>(SkipApp().host->GetInterface(HOST_SVC_CONPICKWND))
-                                : nullptr;
+    IConPickWnd* pick = target;
+    if (!pick && SkipApp().host)
+        pick = static_cast<IConPickWnd*>(SkipApp().host->GetInterface(HOST_SVC_CONPICKWND));
     if (!pick)
         return;
     const SkipItemId k = m_kind;
@@ -884,9 +885,12 @@ void CSkipListWnd::Layout() {
     if (m_kindPage && m_kindPage->GetSafeHwnd())
         m_kindPage->MoveWindow(5, B - 5, kindW, P);
     const int pageX = m_kindPage ? kindW + 10 : 5;
+    // Each settings page keeps its own width so that none of its controls is cut off.
+    CRect listSettingsRect;
+    m_listSettingsPage->GetWindowRect(&listSettingsRect);
     m_settingsPage->MoveWindow(pageX, B - 5, settingsRect.Width(), P);
-    m_listSettingsPage->MoveWindow(pageX, B - 5, settingsRect.Width(), P);
-    const int X = kindW + settingsRect.Width();
+    m_listSettingsPage->MoveWindow(pageX, B - 5, listSettingsRect.Width(), P);
+    const int X = kindW + (distribution ? listSettingsRect.Width() : settingsRect.Width());
     auto place = [this](UINT id, int x, int y) {
         if (CWnd* w = GetDlgItem(id)) {
             CRect r;
@@ -904,15 +908,17 @@ void CSkipListWnd::Layout() {
     if (CWnd* close = GetDlgItem(IDC_CLOSE))
         close->GetWindowRect(&closeRect);
     const int h = closeRect.Height();
-    const int M = std::max(0, std::min(60, (W - X - 25) / 2));
+    constexpr int kCombosWidth = 170;
+    const int M = std::max(0, std::min(60, (W - X - kCombosWidth - 25) / 2));
     const UINT rows[2][3] = {{IDC_COMPUTE, IDC_TOGGLE, IDC_EXPORT},
                              {IDC_LIST_SETTINGS, IDC_SEND_NUMBERS, IDC_CLOSE}};
-    const int x0 = X + 15, y0 = H - 2 * h - 10;
+    // The buttons stand right of the three labelled combos, which would otherwise cover them.
+    const int x0 = X + kCombosWidth + 15, y0 = H - 2 * h - 10;
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 3; ++c)
             if (CWnd* w = GetDlgItem(rows[r][c]))
                 w->MoveWindow(x0 + c * (M + 5), y0 + r * (h + 5), M, h);
-    const int hintX = X + 3 * M + 35;
+    const int hintX = X + kCombosWidth + 3 * M + 35;
     const bool hintShown = W >= hintX + 250;
     show(GetDlgItem(IDC_HINT_GROUP), hintShown);
     show(GetDlgItem(IDC_HINT), hintShown);

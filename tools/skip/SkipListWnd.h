@@ -185,7 +185,8 @@ public:
     void FilterByName();
     void ApplyFilterByName(const NameFilter& filter);
     void SendNumbers();
-    void SendConditions(UINT command);
+    // target: where the conditions go, the host's condition-picking window when null.
+    void SendConditions(UINT command, class IConPickWnd* target = nullptr);
     // The item numbers of the selection, in selection order.
     std::vector<int> SelectedItems();
     // Builds the ticket set 转缩水 posts: null on failure (nothing posted).
