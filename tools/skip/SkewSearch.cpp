@@ -2,10 +2,13 @@
 #include "interfaces/Lottery.h"
 #include "tools/skip/SkipEngine.h"
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 std::vector<SkipItemId> ExpandSkewEntry(uint16_t id, int c, int maxNumber, int family) {
     std::vector<SkipItemId> kinds;
@@ -138,62 +141,57 @@ std::vector<int> PositionCandidates(int count, const int32_t* bankers) {
     return out;
 }
 
-void CompoundRecord(const DrawBits& hits, int draws, double p, int runLength, ExtremeRecord* out) {
-    // Gaps between the hit draws; at most draws + 1 of them.
-    thread_local std::vector<int> gaps;
-    gaps.clear();
-    int h = 0, previous = -1, run = 0, curStreak = 0, maxStreak = 0;
-    for (size_t w = 0; w < hits.size(); ++w) {
+namespace {
+// The statistics of one draw set; gaps has room for draws + 1 entries.
+void RecordFromBits(const uint64_t* hits, size_t words, int draws, double p, int L, int* gaps,
+                    ExtremeRecord* out) {
+    // One pass over the hit draws: gaps, the longest completed gap, the completed runs of hits
+    // and the largest sum of L consecutive completed gaps.
+    int h = 0, previous = -1, run = 0, maxStreak = 0, maxGap = 0;
+    int64_t sum = 0, runMax = 0;
+    for (size_t w = 0; w < words; ++w) {
         uint64_t bits = hits[w];
+        const int base = int(w * 64);
         while (bits) {
-            const int i = int(w * 64) + std::countr_zero(bits);
+            const int i = base + std::countr_zero(bits);
             bits &= bits - 1;
-            if (i >= draws)
-                break;
-            gaps.push_back(i - previous - 1);
-            if (previous >= 0 && i == previous + 1) {
-                ++run;
-            } else {
-                if (previous >= 0)
-                    maxStreak = std::max(maxStreak, run); // a draw without a hit closed it
-                run = 1;
-            }
+            const int gap = i - previous - 1;
             previous = i;
+            gaps[h] = gap;
+            maxGap = std::max(maxGap, gap);
+            const bool closed = gap != 0; // a draw without a hit ended the run before
+            maxStreak = std::max(maxStreak, closed ? run : 0);
+            run = closed ? 1 : run + 1;
+            sum += gap;
+            if (h >= L)
+                sum -= gaps[h - L];
+            if (h >= L - 1)
+                runMax = std::max(runMax, sum);
             ++h;
         }
     }
+    int M, curStreak = 0;
     if (h == 0) {
-        gaps.assign(1, draws);
+        gaps[0] = draws;
+        M = 1;
     } else {
         if (previous == draws - 1)
             curStreak = run; // a run reaching the newest draw is not a completed one
         else
             maxStreak = std::max(maxStreak, run);
-        gaps.push_back(draws - 1 - previous);
+        gaps[h] = draws - 1 - previous;
+        M = h + 1;
     }
-    const int M = int(gaps.size());
+    if (L <= 0 || L >= M)
+        runMax = 0;
     const double D = draws;
-    const int cur = gaps.back();
-    const int prev = M > 1 ? gaps[size_t(M - 2)] : 0;
-    int maxGap = 0;
-    for (int j = 0; j + 1 < M; ++j)
-        maxGap = std::max(maxGap, gaps[size_t(j)]);
-    const double avg = h ? (D - h - cur) / h : 0.0;
-    const int L = runLength;
-    int64_t runMax = 0, runCur = 0;
-    if (L > 0 && L < M && M >= 2) {
-        int64_t sum = 0;
-        for (int j = 0; j < L; ++j)
-            sum += gaps[size_t(j)];
-        runMax = sum;
-        for (int s = 1; s <= M - 1 - L; ++s) {
-            sum += gaps[size_t(s + L - 1)] - gaps[size_t(s - 1)];
-            runMax = std::max(runMax, sum);
-        }
-    }
+    const int cur = gaps[M - 1];
+    const int prev = M > 1 ? gaps[M - 2] : 0;
+    int64_t runCur = 0;
     if (L > 0 && M >= L)
         for (int j = M - L; j < M; ++j)
-            runCur += gaps[size_t(j)];
+            runCur += gaps[j];
+    const double avg = h ? (D - h - cur) / h : 0.0;
     const double rate = D > 0 ? h / D : 0.0;
     const double cycle = p > 0 ? 1.0 / p : 0.0;
     float* v = out->values;
@@ -215,6 +213,13 @@ void CompoundRecord(const DrawBits& hits, int draws, double p, int runLength, Ex
     v[15] = maxGap ? float(double(cur) / maxGap) : 0.0f;
     v[16] = cycle > 0 ? float(cur / cycle) : 0.0f;
     v[17] = std::abs(avg) < 1e-7 ? 0.0f : float(cur / avg);
+}
+} // namespace
+
+void CompoundRecord(const DrawBits& hits, int draws, double p, int runLength, ExtremeRecord* out) {
+    std::vector<int> gaps(size_t(draws) + 1);
+    RecordFromBits(hits.data(), std::min(hits.size(), (size_t(draws) + 63) / 64), draws, p, runLength,
+                   gaps.data(), out);
 }
 
 bool PassesCompoundFilter(const ExtremeRecord& r, bool reboundOnly, const IndicatorSetting* filter) {
@@ -273,46 +278,124 @@ int64_t RunCompoundSearch(const CompoundSearchInput& in, CSkewExtremes* out,
             sets[pos].push_back(std::move(set));
         }
     }
-    CSkewExtremes scratch;
-    if (!scratch.Init(o.rows))
-        return -1;
     int64_t total = 1;
     for (int pos = 0; pos < positions; ++pos)
         total *= int64_t(candidates[pos].size());
-    const int64_t step = std::max<int64_t>(1, total / 100);
-    const size_t third = positions == 3 ? candidates[2].size() : 1;
-    DrawBits ab(words), abc(words);
-    ExtremeRecord record;
-    int64_t done = 0, found = 0;
-    for (size_t a = 0; a < candidates[0].size(); ++a)
-        for (size_t b = 0; b < candidates[1].size(); ++b) {
-            for (size_t w = 0; w < words; ++w)
-                ab[w] = sets[0][a][w] & sets[1][b][w];
-            for (size_t c = 0; c < third; ++c, ++done) {
-                if (done > 0 && done % step == 0 && progress && !progress(done, total))
-                    return -1;
-                const DrawBits* hits = &ab;
-                if (positions == 3) {
-                    for (size_t w = 0; w < words; ++w)
-                        abc[w] = ab[w] & sets[2][c][w];
-                    hits = &abc;
-                }
-                CompoundRecord(*hits, draws, p, in.runLength, &record);
-                if (!PassesCompoundFilter(record, in.reboundOnly, in.filter))
-                    continue;
-                std::memset(record.text, 0, sizeof record.text);
-                if (positions == 3)
-                    std::snprintf(record.text, sizeof record.text, "%0*d/%0*d/%0*d", o.digitCounts[0],
-                                  candidates[0][a], o.digitCounts[1], candidates[1][b], o.digitCounts[2],
-                                  candidates[2][c]);
-                else
-                    std::snprintf(record.text, sizeof record.text, "%0*d/%0*d", o.digitCounts[0],
-                                  candidates[0][a], o.digitCounts[1], candidates[1][b]);
-                scratch.Add(record);
-                ++found;
-            }
+    // The candidates' texts once, so that a compound's text is three copies.
+    std::vector<std::string> texts[3];
+    for (int pos = 0; pos < positions; ++pos)
+        for (int candidate : candidates[pos]) {
+            char t[16];
+            std::snprintf(t, sizeof t, "%0*d", o.digitCounts[pos], candidate);
+            texts[pos].emplace_back(t);
         }
-    *out = std::move(scratch);
+
+    // The first position's candidates are cut into consecutive blocks searched side by side;
+    // each block keeps its own extremes, which are merged in block order below, so the result
+    // is the one a single pass in finding order gives.
+    const size_t firstCount = candidates[0].size();
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    // Each block's extremes take 19 x 2N records; the blocks together stay within 64 MB.
+    const size_t perBlock = size_t(19) * 2 * size_t(o.rows) * sizeof(ExtremeRecord);
+    const size_t byMemory = std::max<size_t>(1, (size_t(64) << 20) / std::max<size_t>(perBlock, 1));
+    const size_t blocks =
+        std::max<size_t>(1, std::min<size_t>({size_t(cores), size_t(8), firstCount, byMemory}));
+    std::vector<CSkewExtremes> kept(blocks);
+    for (CSkewExtremes& k : kept)
+        if (!k.Init(o.rows))
+            return -1;
+    std::vector<int64_t> foundIn(blocks, 0);
+    std::atomic<int64_t> done{0};
+    std::atomic<bool> cancelled{false};
+    const size_t third = positions == 3 ? candidates[2].size() : 1;
+    auto work = [&](size_t block) {
+        const size_t aBegin = firstCount * block / blocks, aEnd = firstCount * (block + 1) / blocks;
+        DrawBits ab(words), abc(words);
+        std::vector<int> gaps(size_t(draws) + 1);
+        ExtremeRecord record;
+        int64_t local = 0, arrivals = 0;
+        for (size_t a = aBegin; a < aEnd && !cancelled.load(std::memory_order_relaxed); ++a)
+            for (size_t b = 0; b < candidates[1].size(); ++b) {
+                for (size_t w = 0; w < words; ++w)
+                    ab[w] = sets[0][a][w] & sets[1][b][w];
+                for (size_t c = 0; c < third; ++c) {
+                    const DrawBits* hits = &ab;
+                    if (positions == 3) {
+                        for (size_t w = 0; w < words; ++w)
+                            abc[w] = ab[w] & sets[2][c][w];
+                        hits = &abc;
+                    }
+                    RecordFromBits(hits->data(), words, draws, p, in.runLength, gaps.data(), &record);
+                    if (++local == 4096) {
+                        done.fetch_add(local, std::memory_order_relaxed);
+                        local = 0;
+                    }
+                    if (!PassesCompoundFilter(record, in.reboundOnly, in.filter))
+                        continue;
+                    std::memset(record.text, 0, sizeof record.text);
+                    char* t = record.text; // at most 10 + 1 + 10 + 1 + 10 characters and the NUL
+                    for (int pos = 0; pos < positions; ++pos) {
+                        const std::string& part = texts[pos][pos == 0 ? a : pos == 1 ? b : c];
+                        if (pos > 0)
+                            *t++ = '/';
+                        std::memcpy(t, part.data(), part.size());
+                        t += part.size();
+                    }
+                    record.data[9] = uint32_t(arrivals++); // past the text: the finding order for the merge
+                    kept[block].Add(record);
+                }
+            }
+        done.fetch_add(local, std::memory_order_relaxed);
+        foundIn[block] = arrivals;
+    };
+    std::atomic<size_t> finished{0};
+    std::vector<std::thread> threads;
+    for (size_t block = 0; block < blocks; ++block)
+        threads.emplace_back([&, block] {
+            work(block);
+            ++finished;
+        });
+    // Progress on the caller's thread, once per step of compounds.
+    const int64_t step = std::max<int64_t>(1, total / 100);
+    int64_t reported = 0;
+    while (finished.load() < blocks) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const int64_t now = done.load();
+        if (progress && !cancelled && now / step > reported / step) {
+            reported = now;
+            if (!progress(now, total))
+                cancelled = true;
+        }
+    }
+    for (std::thread& t : threads)
+        t.join();
+    if (cancelled)
+        return -1;
+
+    CSkewExtremes merged;
+    if (!merged.Init(o.rows))
+        return -1;
+    int64_t found = 0;
+    for (size_t block = 0; block < blocks; ++block) {
+        std::vector<ExtremeRecord> records;
+        const int valid = std::min(kept[block].count(), 2 * o.rows);
+        for (int array = 0; array < 19; ++array)
+            for (int i = 0; i < valid; ++i)
+                records.push_back(kept[block].GetArray(array)[i]);
+        std::sort(records.begin(), records.end(),
+                  [](const ExtremeRecord& x, const ExtremeRecord& y) { return x.data[9] < y.data[9]; });
+        records.erase(std::unique(records.begin(), records.end(),
+                                  [](const ExtremeRecord& x, const ExtremeRecord& y) {
+                                      return x.data[9] == y.data[9];
+                                  }),
+                      records.end());
+        for (ExtremeRecord& r : records) {
+            r.data[9] = 0;
+            merged.Add(r);
+        }
+        found += foundIn[block];
+    }
+    *out = std::move(merged);
     return found;
 }
 

@@ -158,10 +158,22 @@ TEST(SkewCompoundSearch, BankersCandidatesAndCancel) {
     EXPECT_STREQ(out.GetArray(0)[0].text, "3/5/7");
     EXPECT_EQ(out.GetArray(0)[0].values[0], 2.0f);
 
-    // A cancel keeps the previous results.
-    in.options.bankers[0][3] = in.options.bankers[1][5] = in.options.bankers[2][7] = 0;
-    EXPECT_EQ(RunCompoundSearch(in, &out, [](int64_t done, int64_t) { return done < 50; }), -1);
+    // A cancel keeps the previous results: 16 million compounds outlast the first progress report.
+    CompoundSearchInput big = in;
+    big.values.assign(300, 0);
+    for (size_t i = 0; i < big.values.size(); ++i)
+        big.values[i] = int(i * 37 % 1000);
+    for (int p = 0; p < 3; ++p) {
+        big.options.digitCounts[p] = 5;
+        for (int32_t& b : big.options.bankers[p])
+            b = 0;
+    }
+    int reports = 0;
+    EXPECT_EQ(RunCompoundSearch(big, &out, [&](int64_t, int64_t) { return ++reports > 1 ? false : true; }),
+              -1);
+    EXPECT_GE(reports, 2);
     EXPECT_EQ(out.count(), 1);
+    EXPECT_STREQ(out.GetArray(0)[0].text, "3/5/7");
     in.options.digitCounts[1] = 0;
     EXPECT_EQ(RunCompoundSearch(in, &out, nullptr), -1) << "a position without a digit count";
     in.options.digitCounts[1] = 1;
