@@ -189,11 +189,11 @@ struct DisplayItem {
 };
 } // namespace
 
-void CSkipListGridPage::SetColumns(int runLength) {
+void SetDisplayColumns(IZovGridCtrl* grid, int runLength, bool nameLeft) {
     IConfig* config = SkipApp().config;
-    if (!m_grid || !config)
+    if (!grid || !config)
         return;
-    const int length = config->GetValue(CFG_OMISSION_ITEMS, nullptr, 0);
+    const int length = std::min(config->GetValue(CFG_OMISSION_ITEMS, nullptr, 0), 3700);
     const int count = length > 0 ? length / 37 : 0;
     if (count == 0)
         return;
@@ -218,17 +218,23 @@ void CSkipListGridPage::SetColumns(int runLength) {
         }
         shown.push_back({id, text});
     }
-    m_grid->Reset(0, int(shown.size()));
-    m_grid->SetDefaultColors(0xFFFF, 0xFFFF, 0x9E4800, 0xFFFFFF);
+    grid->Reset(0, int(shown.size()));
+    grid->SetDefaultColors(0xFFFF, 0xFFFF, 0x9E4800, 0xFFFFFF);
     for (size_t c = 0; c < shown.size(); ++c) {
-        m_grid->SetColumnName(int(c), shown[c].caption.c_str());
-        m_grid->SetColumnData(int(c), int(shown[c].id));
+        grid->SetColumnName(int(c), shown[c].caption.c_str());
+        grid->SetColumnData(int(c), int(shown[c].id));
     }
-    m_grid->SetAllColumnsSortable(1, 0);
-    m_grid->SetColumnSortable(0, 0, 1);
-    m_grid->SetColumnSortable(1, 1, 1);
-    m_grid->AutoFitAllColumns(0, 20, 10000);
-    m_grid->Redraw();
+    if (nameLeft)
+        grid->SetColumnAlignment(1, GRIDCTRL_ALIGN_LEFT, 0xFF);
+    grid->SetAllColumnsSortable(1, 0);
+    grid->SetColumnSortable(0, 0, 1);
+    grid->SetColumnSortable(1, 1, 1);
+    grid->AutoFitAllColumns(0, 20, 10000);
+    grid->Redraw();
+}
+
+void CSkipListGridPage::SetColumns(int runLength) {
+    SetDisplayColumns(m_grid, runLength, false);
 }
 
 void CSkipListGridPage::Fill(const std::vector<const SkipRow*>& visible, const SkipViewSetting& view,

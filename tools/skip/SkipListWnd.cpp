@@ -179,12 +179,7 @@ void CSkipListWnd::OnDestroy() {
         if (page && page->GetSafeHwnd())
             page->DestroyWindow();
     m_kindPage.reset();
-    if (m_conditionWnd) {
-        skip::ReleaseComponent(m_conditionWnd);
-        m_conditionWnd = nullptr;
-    }
-    skip::ReleaseComponent(m_dataFilter);
-    m_dataFilter = nullptr;
+    m_dataFilter.Release();
     CSkipFeatureWnd::OnDestroy();
 }
 
@@ -195,49 +190,12 @@ void CSkipListWnd::StoreView() {
         config->SetValue(CFG_SKIP_VIEW_SETTING, int(sizeof m_view), &m_view);
 }
 
-std::string CSkipListWnd::TempConditionFile() const {
-    CSkipApp& app = SkipApp();
-    const char* temp = app.config ? app.config->GetPath(CFG_PATH_TEMP) : nullptr;
-    if (!temp || !app.drawData)
-        return "";
-    char name[512];
-    std::snprintf(name, sizeof name, "%sTMP%X%d%d%dV2.gfc", temp, unsigned(app.drawData->GetLotteryId()),
-                  app.drawData->GetCodeType(), app.drawData->GetMaxNumber(DRAW_VIEW_ANALYSIS),
-                  app.drawData->GetNumberCount(DRAW_VIEW_ANALYSIS));
-    return name;
-}
-
-void CSkipListWnd::OpenDataFilter() {
-    CSkipApp& app = SkipApp();
-    if (!m_dataFilter) {
-        m_dataFilter = static_cast<IZovFilter*>(skip::CreateComponent("ZovFlt.dll", "IZovFilter"));
-        if (m_dataFilter)
-            m_dataFilter->Initialize(app.host, 0);
-    }
-    if (!m_conditionWnd && m_dataFilter) {
-        m_conditionWnd = static_cast<IZovConWnd*>(skip::CreateComponent("ZovFlt.dll", "IZovConWnd"));
-        if (m_conditionWnd) {
-            m_conditionWnd->Initialize(app.host, GetSafeHwnd());
-            m_conditionWnd->SetFilter(m_dataFilter);
-            const std::string path = TempConditionFile();
-            HANDLE file = path.empty() ? INVALID_HANDLE_VALUE
-                                       : CreateFile(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                                    OPEN_EXISTING, 0, nullptr);
-            if (file != INVALID_HANDLE_VALUE && file) {
-                char errorText[128] = {};
-                m_dataFilter->Load(file, errorText, 0, -1, int(sizeof errorText));
-                CloseHandle(file);
-            }
-        }
-    }
-}
-
 void CSkipListWnd::SelectKind(int kind, FunctionId id) {
     m_functionId = id;
     m_kind = SkipItemId(kind);
     if (m_listPage)
         m_listPage->SetKind(m_kind);
-    OpenDataFilter();
+    m_dataFilter.Open(GetSafeHwnd());
     if (m_kindPage && m_kindPage->GetSafeHwnd())
         m_kindPage->DestroyWindow();
     m_kindPage.reset();
@@ -298,7 +256,7 @@ void CSkipListWnd::Recompute(bool askKindPage) {
     m_visible.clear();
     m_series.clear();
     m_gapColumns.clear();
-    if (!m_engine.Compute(m_kind, &m_rows, dataFilterOn ? m_dataFilter : nullptr, &m_kindParam))
+    if (!m_engine.Compute(m_kind, &m_rows, dataFilterOn ? m_dataFilter.Filter() : nullptr, &m_kindParam))
         return;
     if (!m_engine.SelectRows(&m_rows, &m_visible, indicatorOn ? m_indicatorFilter : nullptr, 0))
         return;
@@ -481,27 +439,11 @@ void CSkipListWnd::ShowItemDetails() {
     for (const SkipRow& r : m_rows)
         if (r.itemIndex == item)
             row = &r;
-    auto* chart = static_cast<IKLine*>(skip::CreateComponent("ZovOther.dll", "IKLine"));
-    if (!chart || !row) {
-        skip::ReleaseComponent(chart);
+    if (!row)
         return;
-    }
-    chart->Initialize(SkipApp().host);
     char title[200];
     std::snprintf(title, sizeof title, "%s【%s】遗漏项详细信息", row->kindName, row->text);
-    chart->SetTitle(title);
-    int n = 0;
-    for (size_t d = 0; d < series.size(); ++d) {
-        if (series[d]) {
-            chart->AddPoint(int(d), n);
-            n = 0;
-        } else {
-            ++n;
-        }
-    }
-    chart->SetCurrentOmission(n);
-    chart->DoModal();
-    skip::ReleaseComponent(chart);
+    ShowOmissionChart(title, series);
 }
 
 void CSkipListWnd::FilterByName() {
@@ -723,22 +665,10 @@ void CSkipListWnd::IndicatorSettings() {
 }
 
 void CSkipListWnd::DataFilterSettings() {
-    if (!m_conditionWnd)
-        return;
     CRect rect;
     GetWindowRect(&rect);
-    if (!m_conditionWnd->Create(0x80000004, &rect, nullptr))
+    if (!m_dataFilter.EditSettings(&rect))
         return;
-    const std::string path = TempConditionFile();
-    HANDLE file = path.empty()
-                      ? INVALID_HANDLE_VALUE
-                      : CreateFile(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file != INVALID_HANDLE_VALUE && file) {
-        char errorText[128] = {};
-        if (IZovFilter* filter = m_conditionWnd->GetFilter())
-            filter->Save(file, errorText, -1, int(sizeof errorText));
-        CloseHandle(file);
-    }
     Recompute();
     FillGrids();
 }

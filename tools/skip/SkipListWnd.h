@@ -5,6 +5,7 @@
 #include "toolkit/controls/BaseGroupBox.h"
 #include "toolkit/controls/BaseMenuButton.h"
 #include "tools/skip/KindPages.h"
+#include "tools/skip/SkipDataFilter.h"
 #include "tools/skip/SkipEngine.h"
 #include "tools/skip/SkipListLogic.h"
 #include "tools/skip/SkipWindows.h"
@@ -30,6 +31,10 @@ struct SkipViewSetting {
 };
 #pragma pack(pop)
 static_assert(sizeof(SkipViewSetting) == 12);
+
+// The grid's columns from the display items (configuration 4300): 序号, 项目名称 and the shown
+// indicators, the run columns named with runLength.
+void SetDisplayColumns(IZovGridCtrl* grid, int runLength, bool nameLeft);
 
 // Menu commands of the grid pages, handled by the window.
 enum : UINT {
@@ -220,8 +225,6 @@ private:
     void Layout();
     void RemoveEmptyBoxRows();
     void RefillAll();
-    void OpenDataFilter();
-    std::string TempConditionFile() const;
     void ListSettings();
     void SortSettings();
     void IndicatorSettings();
@@ -239,8 +242,7 @@ private:
     SortKey m_sortKeys[SORT_KEY_COUNT] = {};
     IndicatorFilter m_indicatorFilter;
     std::string m_sortLabel, m_filterLabel;
-    IZovFilter* m_dataFilter = nullptr;
-    IZovConWnd* m_conditionWnd = nullptr;
+    CSkipDataFilter m_dataFilter;
     FunctionId m_functionId = 0;
     SkipItemId m_kind = 0;
     int m_sortCode = 0, m_rowsShown = 0;
