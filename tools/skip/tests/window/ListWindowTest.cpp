@@ -15,6 +15,7 @@
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 #include "testing/TempSuiteFolder.h"
+#include "tools/skip/SkewSearchWnd.h"
 #include "tools/skip/Skip.h"
 #include "tools/skip/SkipApp.h"
 #include "tools/skip/SkipListWnd.h"
@@ -198,6 +199,16 @@ protected:
         Pump();
         return dynamic_cast<CSkipListWnd*>(m_skip->window);
     }
+    CSkewSearchWnd* OpenSkew() {
+        m_skip = std::make_unique<CSkip>();
+        EXPECT_EQ(m_skip->Initialize(Host(), m_view.GetSafeHwnd(), FUNC_SKEW_SEARCH, 0), 1);
+        CRect client;
+        m_view.GetClientRect(&client);
+        ::MoveWindow(m_skip->GetHwnd(), 0, 0, client.Width(), client.Height(), TRUE);
+        m_skip->Show(SW_SHOW);
+        Pump();
+        return dynamic_cast<CSkewSearchWnd*>(m_skip->window);
+    }
     static int Find(IZovGridCtrl* grid, const char* text) {
         for (int r = 0; r < grid->GetRowCount(); ++r) {
             const char* t = grid->GetCellText(r, 1, nullptr);
@@ -367,4 +378,68 @@ TEST_F(SkipListWindow, SendsTicketsAndConditions) {
                                       (w->KindParam().countOnce == 1 ? "重复数字算一个" : "重复数字算多个") +
                                       ")");
     EXPECT_EQ(pick.calls[0].extra, w->KindParam().countOnce);
+}
+
+TEST_F(SkipListWindow, SkewSearchConditionAndCompoundTabs) {
+    CSkewSearchWnd* w = OpenSkew();
+    ASSERT_TRUE(w && w->Grid() && w->ConditionPage());
+    ASSERT_TRUE(w->CompoundPage()) << "the three-digit lottery offers 复式偏态";
+    const std::vector<uint16_t>& ids = w->ConditionPage()->EntryIds();
+    ASSERT_FALSE(ids.empty());
+    EXPECT_NE(std::find(ids.begin(), ids.end(), uint16_t(SKEW_STRAIGHT)), ids.end());
+
+    // Tab 0 with 单选号码 alone: the straight kinds 4097 to 4099.
+    w->ConditionPage()->CheckAll(0);
+    const uint16_t straight[2] = {SKEW_STRAIGHT, 0};
+    w->ConditionPage()->SetChecked(straight);
+    ASSERT_TRUE(w->Search());
+    ASSERT_FALSE(w->ResultRows().empty());
+    for (const SkipRow* r : w->ResultRows())
+        EXPECT_TRUE(r->kindId >= 4097 && r->kindId <= 4099) << r->kindId;
+    EXPECT_EQ(w->Grid()->GetRowCount(), int(w->ResultRows().size()));
+    EXPECT_FALSE(SaveWindowPng(&m_frame, "skew-condition.png").empty());
+
+    // Tab 1: counts 1, 2, 1 with the banker 5 in the middle: 10 x 9 x 10 compounds.
+    w->ShowTab(1);
+    CompoundOptions o{};
+    o.rows = 5;
+    o.digitCounts[0] = 1;
+    o.digitCounts[1] = 2;
+    o.digitCounts[2] = 1;
+    o.bankers[1][5] = 1;
+    w->CompoundPage()->ShowOptions(o);
+    ASSERT_TRUE(w->Search());
+    EXPECT_EQ(w->CompoundCount(), 900);
+    EXPECT_EQ(w->Grid()->GetRowCount(), 13) << "five at each end and the three rows of dots";
+    EXPECT_STREQ(w->Grid()->GetCellText(5, 1, nullptr), "...");
+    EXPECT_STREQ(w->Grid()->GetCellText(0, 1, nullptr), "0/05/0");
+    // The first compound against the published history.
+    int hits = 0;
+    for (int v : s_values)
+        hits += v / 100 == 0 && (v / 10 % 10 == 0 || v / 10 % 10 == 5) && v % 10 == 0;
+    for (int c = 0; c < w->Grid()->GetColumnCount(); ++c) {
+        if (w->Grid()->GetColumnData(c) == 2) {
+            EXPECT_EQ(w->Grid()->GetCellInt(0, c, nullptr), hits);
+        }
+    }
+    EXPECT_FALSE(SaveWindowPng(&m_frame, "skew-compound.png").empty());
+
+    // 转缩水 of one compound row: the numbers it covers.
+    w->Grid()->SelectCell(0, -1);
+    w->SendNumbers();
+    Pump();
+    std::vector<int> got = m_frame.received;
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<int>{0, 50}));
+
+    // A conditions file round trip keeps the pages; another number count is refused.
+    CTempSuiteFolder files;
+    ASSERT_TRUE(w->SaveConditions(files.Join("a.wcf").c_str()));
+    o.digitCounts[0] = 3;
+    w->CompoundPage()->ShowOptions(o);
+    ASSERT_TRUE(w->OpenConditions(files.Join("a.wcf").c_str()));
+    CompoundOptions back{};
+    ASSERT_TRUE(w->CompoundPage()->ReadOptions(&back));
+    EXPECT_EQ(back.digitCounts[0], 1);
+    EXPECT_EQ(back.bankers[1][5], 1);
 }
