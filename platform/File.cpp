@@ -361,6 +361,13 @@ DWORD GetFileAttributes(LPCTSTR path) {
     return AttributesOf(st, PathFileName(path));
 }
 
+BOOL IsSymbolicLink(LPCTSTR path) {
+    if (!path || !*path)
+        return FALSE;
+    struct stat st;
+    return lstat(ToOsPath(path).c_str(), &st) == 0 && S_ISLNK(st.st_mode) ? TRUE : FALSE;
+}
+
 BOOL SetFileAttributes(LPCTSTR path, DWORD attributes) {
     std::string os = ToOsPath(path);
     struct stat st;
@@ -776,6 +783,9 @@ bool FillFindData(const std::string& osFolder, const char* osName, const CString
         return false;
     d = WIN32_FIND_DATA{};
     d.dwFileAttributes = AttributesOf(st, name);
+    struct stat link;
+    if (lstat(full.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+        d.dwFileAttributes |= FILE_ATTRIBUTE_REPARSE_POINT;
     d.ftCreationTime = ToFileTime(st.st_ctim);
     d.ftLastAccessTime = ToFileTime(st.st_atim);
     d.ftLastWriteTime = ToFileTime(st.st_mtim);

@@ -134,8 +134,12 @@ private:
 #define FILE_ATTRIBUTE_DIRECTORY 0x00000010u
 #define FILE_ATTRIBUTE_ARCHIVE 0x00000020u
 #define FILE_ATTRIBUTE_NORMAL 0x00000080u
+// A symbolic link (found through FindFirstFile); its other attributes are its target's.
+#define FILE_ATTRIBUTE_REPARSE_POINT 0x00000400u
 
 PLATFORM_API DWORD GetFileAttributes(LPCTSTR path);
+// Is the path itself a symbolic link (whatever it points to, or a dangling one)?
+PLATFORM_API BOOL IsSymbolicLink(LPCTSTR path);
 // Only READONLY has an effect (the owner's write permission); the other bits are accepted.
 PLATFORM_API BOOL SetFileAttributes(LPCTSTR path, DWORD attributes);
 PLATFORM_API BOOL GetFileLastWriteTime(LPCTSTR path, FILETIME* lastWrite);
@@ -233,6 +237,7 @@ public:
     BOOL IsDirectory() const { return (m_current.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
     BOOL IsReadOnly() const { return (m_current.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0; }
     BOOL IsArchived() const { return (m_current.dwFileAttributes & FILE_ATTRIBUTE_ARCHIVE) != 0; }
+    BOOL IsReparsePoint() const { return (m_current.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0; }
     BOOL IsDots() const;
     BOOL GetLastWriteTime(FILETIME* time) const;
     BOOL GetLastWriteTime(CTime& time) const;

@@ -1,4 +1,5 @@
 #include "apps/filterwnd/TextPages.h"
+#include "apps/filterwnd/SeparatorDlg.h"
 #include "apps/filterwnd/FilterApp.h"
 #include "interfaces/ConfigIds.h"
 #include "interfaces/ICodeData.h"
@@ -10,6 +11,8 @@
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
 #include "toolkit/controls/TextFiles.h"
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -127,6 +130,14 @@ const DialogTemplate& CEditorCodeDlg::Template() {
                                            {IDC_PRINT, "Button", "打印", 96, 224, 30, 14, WS_TABSTOP},
                                            {IDC_COUNT, "Button", "统计", 128, 224, 30, 14, WS_TABSTOP},
                                            {IDC_SEND, "Button", "转出", 160, 224, 30, 14, WS_TABSTOP},
+                                           {IDC_SETTINGS, "Button", "设置", 192, 224, 30, 14, WS_TABSTOP},
+                                           {IDC_COLUMNS_LABEL, "Static", "显示列数：", 0, 208, 40, 9},
+                                           {IDC_ONE_COLUMN, "Button", "1", 40, 207, 20, 10,
+                                            BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
+                                           {IDC_COLUMNS, "Button", "", 60, 207, 12, 10, BS_AUTORADIOBUTTON},
+                                           {IDC_COLUMN_COUNT, "ComboBox", "", 72, 206, 30, 90,
+                                            CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
+                                           {IDC_NO_BREAKS, "Button", "不分列", 106, 207, 36, 10, BS_AUTORADIOBUTTON},
                                        }};
     return tpl;
 }
@@ -144,6 +155,22 @@ BOOL CEditorCodeDlg::OnInitDialog() {
     m_count.SubclassDlgItem(IDC_COUNT, this);
     m_send.SubclassDlgItem(IDC_SEND, this);
     m_send.SetImageFile("Skin/EditFlt.bmp", RGB(255, 0, 255));
+    m_settings.SubclassDlgItem(IDC_SETTINGS, this);
+    m_oneColumn.SubclassDlgItem(IDC_ONE_COLUMN, this);
+    m_columns.SubclassDlgItem(IDC_COLUMNS, this);
+    m_noBreaks.SubclassDlgItem(IDC_NO_BREAKS, this);
+    m_columnCount.SubclassDlgItem(IDC_COLUMN_COUNT, this);
+    for (const char* item : {"1", "2", "3", "4", "5", "10", "15", "20"})
+        m_columnCount.AddString(item);
+    int32_t columns[2] = {0, 10};
+    if (FilterApp().config)
+        FilterApp().config->GetValue(CFG_EDITOR_COLUMNS, columns, sizeof columns);
+    m_oneColumn.SetCheck(columns[0] ? BST_CHECKED : BST_UNCHECKED);
+    m_columns.SetCheck(!columns[0] && columns[1] > 0 ? BST_CHECKED : BST_UNCHECKED);
+    m_noBreaks.SetCheck(!columns[0] && columns[1] <= 0 ? BST_CHECKED : BST_UNCHECKED);
+    char count[12];
+    std::snprintf(count, sizeof count, "%d", columns[1] < 0 ? -columns[1] : columns[1]);
+    m_columnCount.SetWindowText(count);
     IDrawData* data = FilterApp().drawData;
     if (data && data->GetFamily(0) != int(FAMILY_BALL) && data->GetNumberCount(0) > 1) {
         m_count.GetMenu().AppendMenu(MF_STRING, IDC_COUNT_SINGLE, "按单选统计");
@@ -163,9 +190,28 @@ void CEditorCodeDlg::OnSize(UINT type, int cx, int cy) {
     CBaseChildDialog::OnSize(type, cx, cy);
     if (!m_edit.GetSafeHwnd())
         return;
-    m_edit.MoveWindow(0, 0, cx, std::max(0, cy - 30));
-    const UINT ids[] = {IDC_OPEN, IDC_SAVE, IDC_CLEAR, IDC_PRINT, IDC_COUNT, IDC_SEND};
-    LayoutRow(this, ids, 6, cx, cy - 25);
+    m_edit.MoveWindow(0, 0, cx, std::max(0, cy - 60));
+    // The columns row, centred as a whole, above the button row.
+    const UINT row[] = {IDC_COLUMNS_LABEL, IDC_ONE_COLUMN, IDC_COLUMNS, IDC_COLUMN_COUNT, IDC_NO_BREAKS};
+    const int y[] = {cy - 47, cy - 48, cy - 48, cy - 50, cy - 48};
+    const int gap[] = {0, 1, 1, 1, 7};
+    int widths[5], total = 15;
+    for (int i = 0; i < 5; ++i) {
+        CRect r;
+        GetDlgItem(row[i])->GetWindowRect(&r);
+        widths[i] = r.Width();
+        total += widths[i];
+    }
+    int x = std::max(0, (cx - total) / 2);
+    for (int i = 0; i < 5; ++i) {
+        x += gap[i];
+        CRect r;
+        GetDlgItem(row[i])->GetWindowRect(&r);
+        GetDlgItem(row[i])->MoveWindow(x, y[i], widths[i], r.Height());
+        x += widths[i];
+    }
+    const UINT ids[] = {IDC_OPEN, IDC_SAVE, IDC_CLEAR, IDC_PRINT, IDC_SETTINGS, IDC_COUNT, IDC_SEND};
+    LayoutRow(this, ids, 7, cx, cy - 25);
 }
 
 void CEditorCodeDlg::UpdateButtons() {
@@ -195,7 +241,28 @@ BOOL CEditorCodeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
             UpdateButtons();
         return TRUE;
     }
+    if (id == IDC_COLUMN_COUNT) {
+        if (code == CBN_SETFOCUS) {
+            m_oneColumn.SetCheck(BST_UNCHECKED);
+            m_columns.SetCheck(BST_CHECKED);
+            m_noBreaks.SetCheck(BST_UNCHECKED);
+        } else if (code == CBN_KILLFOCUS) {
+            SaveColumns();
+        }
+        return TRUE;
+    }
     switch (id) {
+    case IDC_ONE_COLUMN:
+    case IDC_COLUMNS:
+    case IDC_NO_BREAKS:
+        m_oneColumn.SetCheck(id == IDC_ONE_COLUMN ? BST_CHECKED : BST_UNCHECKED);
+        m_columns.SetCheck(id == IDC_COLUMNS ? BST_CHECKED : BST_UNCHECKED);
+        m_noBreaks.SetCheck(id == IDC_NO_BREAKS ? BST_CHECKED : BST_UNCHECKED);
+        SaveColumns();
+        return TRUE;
+    case IDC_SETTINGS:
+        EditSeparators();
+        return TRUE;
     case IDC_OPEN:
         Import();
         break;
@@ -536,4 +603,28 @@ HWND CEditorSimpWnd::GetHwnd() {
 void CEditorSimpWnd::PutText(const char* text, int replace) {
     if (m_window)
         m_window->PutText(text, replace);
+}
+
+void CEditorCodeDlg::SaveColumns() {
+    CString text;
+    m_columnCount.GetWindowText(text);
+    int count = std::atoi(text);
+    if (count <= 0)
+        count = 10;
+    int32_t record[2] = {m_oneColumn.GetCheck() == BST_CHECKED ? 1 : 0,
+                         m_noBreaks.GetCheck() == BST_CHECKED ? -count : count};
+    if (FilterApp().config)
+        FilterApp().config->SetValue(CFG_EDITOR_COLUMNS, int(sizeof record), record);
+}
+
+void CEditorCodeDlg::EditSeparators() {
+    IConfig* config = FilterApp().config;
+    IDrawData* data = FilterApp().drawData;
+    if (!config || !data)
+        return;
+    CodeFormat format{};
+    config->GetFamilyRecord(data->GetFamily(0), &format, CFG_EDITOR_CODE_FORMAT, 0);
+    CSeparatorDlg dlg(&format, this);
+    if (dlg.DoModal() == IDOK)
+        config->SetFamilyRecord(&format, CFG_EDITOR_CODE_FORMAT);
 }

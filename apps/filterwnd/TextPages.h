@@ -3,7 +3,9 @@
 #include "platform/CString.h"
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseChildDialog.h"
+#include "toolkit/controls/BaseComboBox.h"
 #include "toolkit/controls/BaseMenuButton.h"
+#include "toolkit/controls/BaseRadioButton.h"
 #include "toolkit/controls/BaseScrollEdit.h"
 #include <string>
 #include <vector>
@@ -32,6 +34,12 @@ public:
         IDC_PRINT = 5010,
         IDC_COUNT = 5012,
         IDC_SEND = 5013,
+        IDC_SETTINGS = 5011,
+        IDC_COLUMNS_LABEL = 5032,
+        IDC_ONE_COLUMN = 5033,
+        IDC_COLUMNS = 5034,
+        IDC_NO_BREAKS = 5035,
+        IDC_COLUMN_COUNT = 5036,
         IDC_COUNT_SINGLE = 1200,
         IDC_COUNT_GROUP = 1201,
         IDC_SEND_RESULT_REPLACE = 10,
@@ -53,6 +61,10 @@ public:
     void Import();
     void Save();
     void PrintNumbers();
+    // The separators and the identification note (dialog 2015).
+    void EditSeparators();
+    // Tickets per line from the radios and the combo box into item 4202.
+    void SaveColumns();
 
 protected:
     void OnSize(UINT type, int cx, int cy) override;
@@ -63,6 +75,9 @@ private:
     CBaseScrollEdit m_edit;
     CBaseButton m_open, m_save, m_clear, m_print;
     CBaseMenuButton m_count, m_send;
+    CBaseButton m_settings;
+    CBaseRadioButton m_oneColumn, m_columns, m_noBreaks;
+    CBaseComboBox m_columnCount;
 };
 
 // The simple text page (dialog 5003): temp area (mode 1), number count (2), number area (3).

@@ -1,5 +1,6 @@
 // The three-digit catalogue: conditions of the digit lotteries with three positions.
 #include "components/config/CatalogueBuild.h"
+#include <cstdio>
 
 namespace zovcfg {
 
@@ -31,6 +32,24 @@ Items SkipItems() {
 Items SumTailItems(const char* sumPrefix, const char* last) {
     return Page(0, sumPrefix, {{1, "奇偶"}, {2, "012路"}}) + List({{3, last}}) +
            Page(1, "合值", {{1, "奇偶"}, {2, "大小"}, {3, "质合"}, {4, "012路"}, {5, "大中小"}, {6, "数字"}});
+}
+
+// The remainder lists and the value codes of the remainders by 3 to 7 the tools ask for.
+Items RemainderItems() {
+    Items items = List({{1, "余数"}, {2, "余数排列"}, {3, "其它余数"}});
+    const struct {
+        int first;
+        const char* pattern;
+    } groups[] = {{257, "百位除%d余数"}, {262, "十位除%d余数"}, {267, "个位除%d余数"}, {513, "和值除%d余数"},
+                  {518, "合值除%d余数"}, {523, "跨度除%d余数"}, {769, "除%d余数排列"}, {1025, "除%d余数和"},
+                  {1030, "除%d余数合"}};
+    for (const auto& g : groups)
+        for (int m = 3; m <= 7; ++m) {
+            char name[32];
+            std::snprintf(name, sizeof name, g.pattern, m);
+            items.push_back({uint16_t(g.first + m - 3), name, {}});
+        }
+    return items;
 }
 
 Items AreaItems() {
@@ -123,7 +142,7 @@ std::vector<EntryDef> ThreeDigitEntries() {
                     {258, "百－个"}, {259, "十－个"}, {260, "两位差"}, {513, "百－十(绝对值)"}, {514, "百－个(绝对值)"},
                     {515, "十－个(绝对值)"}, {769, "百－十(绝对值距离)"}, {770, "百－个(绝对值距离)"},
                     {771, "十－个(绝对值距离)"}, {1025, "最大位差"}, {1026, "最小位差"}, {1027, "中间位差"}})),
-        Entry(0x1016, T2, "ICnt3DRemainder", "余数", List({{1, "余数"}, {2, "余数排列"}, {3, "其它余数"}})),
+        Entry(0x1016, T2, "ICnt3DRemainder", "余数", RemainderItems()),
         Entry(0x1017, T2, "ICnt3DEspecial", "特码和",
               List({{1, "奇码和"}, {2, "偶码和"}, {3, "大码和"}, {4, "小码和"}, {5, "质码和"}, {6, "合码和"}})),
         Entry(0x1018, T2, "ICnt3DArrange", "顺序排列",

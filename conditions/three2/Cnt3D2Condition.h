@@ -22,6 +22,13 @@ public:
         m_itemsBuilt = false;
     }
 
+    // How a numeric value table fills the key field: its first character, the whole text (as the
+    // short name), or nothing.
+    enum KeyForm { KEY_FIRST, KEY_TEXT, KEY_NONE };
+    // Rows named "%d" for the values, in order; the count (0 when nothing can be allocated).
+    static int NumberTable(const int* values, int count, KeyForm key, ValueItem** table);
+    static int RangeTable(int first, int last, KeyForm key, ValueItem** table);
+
     // Ticket digits of a number 0-999, hundreds first.
     static void Digits(int number, BYTE out[3]) {
         out[0] = BYTE(number / 100);

@@ -4,20 +4,37 @@
 #include "conditions/three2/Cnt3DArea.h"
 #include "conditions/three2/Cnt3DArrange.h"
 #include "conditions/three2/Cnt3DCCombo.h"
+#include "conditions/three2/Cnt3DEditor.h"
+#include "conditions/three2/Cnt3DEspecial.h"
+#include "conditions/three2/Cnt3DMedia.h"
+#include "conditions/three2/Cnt3DPPSum.h"
+#include "conditions/three2/Cnt3DPlace.h"
+#include "conditions/three2/Cnt3DProduct.h"
+#include "conditions/three2/Cnt3DRemainder.h"
+#include "conditions/three2/Cnt3DSpace.h"
 #include "toolkit/ComponentFactory.h"
 
 namespace {
 
 using toolkit::MakeFactoryEntry;
 
-// The served keys. Not served until their classes are built, and so refused: ICnt3DEditor,
-// ICnt3DEspecial, ICnt3DMedia, ICnt3DPlaceDiff, ICnt3DPlaceSum, ICnt3DPProduct, ICnt3DPPSum,
-// ICnt3DProduct, ICnt3DRemainder, ICnt3DRPPSum and ICnt3DSpace.
+// The sixteen served keys, in table order.
 const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCnt3D1D, ICondition>("ICnt3D1D"),
     MakeFactoryEntry<CCnt3DAc, ICondition>("ICnt3DAc"),
     MakeFactoryEntry<CCnt3DArea, ICondition>("ICnt3DArea"),
     MakeFactoryEntry<CCnt3DArrange, ICondition>("ICnt3DArrange"),
+    MakeFactoryEntry<CCnt3DEditor, ICondition>("ICnt3DEditor"),
+    MakeFactoryEntry<CCnt3DEspecial, ICondition>("ICnt3DEspecial"),
+    MakeFactoryEntry<CCnt3DMedia, ICondition>("ICnt3DMedia"),
+    MakeFactoryEntry<CCnt3DPlaceDiff, ICondition>("ICnt3DPlaceDiff"),
+    MakeFactoryEntry<CCnt3DPlaceSum, ICondition>("ICnt3DPlaceSum"),
+    MakeFactoryEntry<CCnt3DPProduct, ICondition>("ICnt3DPProduct"),
+    MakeFactoryEntry<CCnt3DPPSum, ICondition>("ICnt3DPPSum"),
+    MakeFactoryEntry<CCnt3DProduct, ICondition>("ICnt3DProduct"),
+    MakeFactoryEntry<CCnt3DRemainder, ICondition>("ICnt3DRemainder"),
+    MakeFactoryEntry<CCnt3DRPPSum, ICondition>("ICnt3DRPPSum"),
+    MakeFactoryEntry<CCnt3DSpace, ICondition>("ICnt3DSpace"),
     MakeFactoryEntry<CCnt3DCCombo, ICondition>("ICnt3DCCombo"),
 };
 const toolkit::FactoryTable kTable = {"TriSift2.dll", kEntries, sizeof kEntries / sizeof kEntries[0]};

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -107,6 +108,20 @@ TEST_F(FileTest, ChineseNamesWithTrailByteReachTheDisk) {
               std::vector<std::string>{CString(CString("表") + kTrail5C + ".txt").str()});
     EXPECT_EQ(GetFileAttributes(folder) & FILE_ATTRIBUTE_DIRECTORY, FILE_ATTRIBUTE_DIRECTORY);
     EXPECT_EQ(GetFileAttributes(file) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+}
+
+TEST_F(FileTest, SymbolicLinksAreToldApart) {
+    CString file = P("target.txt");
+    CFile f;
+    ASSERT_TRUE(f.Open(file, CFile::modeCreate | CFile::modeWrite));
+    f.Close();
+    ASSERT_TRUE(QFile::link(m_dir.path() + "/target.txt", m_dir.path() + "/link.txt"));
+    ASSERT_TRUE(QFile::link(m_dir.path() + "/missing.txt", m_dir.path() + "/dangling.txt"));
+    EXPECT_FALSE(IsSymbolicLink(file));
+    EXPECT_TRUE(IsSymbolicLink(P("link.txt")));
+    EXPECT_TRUE(IsSymbolicLink(P("dangling.txt")));
+    EXPECT_FALSE(IsSymbolicLink(P("none.txt")));
+    EXPECT_FALSE(IsSymbolicLink(""));
 }
 
 TEST_F(FileTest, FindMatchesWildcardsWithoutCase) {
@@ -311,4 +326,24 @@ TEST_F(FileTest, AtomicReplaceKeepsTheOldFileOnFailure) {
     EXPECT_EQ(st.st_mode & 0777, 0640u) << "the permissions of the replaced file stay";
     EXPECT_FALSE(WriteFileAtomic(P("none\\x.dat"), "x", 1));
     EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+}
+
+TEST_F(FileTest, SymbolicLinksAreFoundAsReparsePoints) {
+    ASSERT_TRUE(CreateDirectory(P("sub"), nullptr));
+    Put(P("sub\\a.txt"), "1");
+    ASSERT_EQ(symlink(ToOsPath(m_root).c_str(), ToOsPath(P("sub\\up")).c_str()), 0);
+    CFileFind find;
+    BOOL more = find.FindFile(P("sub\\*.*"));
+    std::vector<std::string> links, plain;
+    while (more) {
+        more = find.FindNextFile();
+        if (find.IsDots())
+            continue;
+        (find.IsReparsePoint() ? links : plain).push_back((const char*)find.GetFileName());
+        if (find.GetFileName() == "up") {
+            EXPECT_TRUE(find.IsDirectory()) << "a link keeps its target's attributes";
+        }
+    }
+    EXPECT_EQ(links, std::vector<std::string>{"up"});
+    EXPECT_EQ(plain, std::vector<std::string>{"a.txt"});
 }

@@ -116,12 +116,12 @@ TEST(BigBaseFile, ReadsEveryFormAndAppendsNothingFromDamage) {
     CProjectFile out;
     ASSERT_EQ(LoadBigBaseFile(folder.Join("f.prj").c_str(), &out), 1);
     ASSERT_EQ(out.records.size(), 2u);
-    EXPECT_EQ(out.records[0].selected, 1) << "selected is the low byte of the stored value";
+    EXPECT_EQ(+out.records[0].selected, 1) << "selected is the low byte of the stored value";
     EXPECT_STREQ(out.records[0].name, "first");
-    EXPECT_EQ(out.records[0].numberCount, 3) << "the count comes from the entries";
+    EXPECT_EQ(+out.records[0].numberCount, 3) << "the count comes from the entries";
     EXPECT_EQ(out.records[0].flags[999], 1);
     EXPECT_EQ(std::strlen(out.records[1].name), 259u);
-    EXPECT_EQ(out.records[1].numberCount, 1);
+    EXPECT_EQ(+out.records[1].numberCount, 1);
 
     CProjectFile none;
     EXPECT_EQ(LoadBigBaseFile(folder.Join("missing.prj").c_str(), &none), 0);

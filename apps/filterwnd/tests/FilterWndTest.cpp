@@ -3,10 +3,13 @@
 #include "apps/filterwnd/FilterWnd.h"
 #include "apps/filterwnd/FilterApp.h"
 #include "apps/filterwnd/GridCtrlWnd.h"
+#include "apps/filterwnd/SeparatorDlg.h"
 #include "apps/filterwnd/TextPages.h"
 #include "apps/filterwnd/tests/FilterHost.h"
 #include "interfaces/CodeSetHandle.h"
+#include "interfaces/ConfigIds.h"
 #include "interfaces/HostServices.h"
+#include "interfaces/IConfig.h"
 #include "interfaces/ICodeData.h"
 #include "interfaces/IConHis.h"
 #include "interfaces/ICondition.h"
@@ -378,3 +381,38 @@ TEST(FilterWindow, PagesOfAThousand) {
 }
 
 } // namespace
+
+// The editor's columns row stores item 4202; "设置" opens the separator dialog, which offers a
+// digit lottery the note only.
+TEST(FilterWindow, EditorColumnsAndSettings) {
+    FilterHost host(0x11000130);
+    if (host.Draws() == 0)
+        GTEST_SKIP() << "no published histories";
+    ASSERT_TRUE(host.Ready());
+    CEditorCodeDlg& editor = host.Window()->editor;
+    DialogDriver page(&editor);
+    IConfig* config = FilterApp().config;
+    int32_t record[2] = {};
+    page.SetText(CEditorCodeDlg::IDC_COLUMN_COUNT, "5");
+    page.Click(CEditorCodeDlg::IDC_NO_BREAKS);
+    config->GetValue(CFG_EDITOR_COLUMNS, record, sizeof record);
+    EXPECT_EQ(record[0], 0);
+    EXPECT_EQ(record[1], -5) << "不分列 keeps the count as its negative";
+    EXPECT_EQ(TicketsPerLine(), 0);
+    page.Click(CEditorCodeDlg::IDC_COLUMNS);
+    config->GetValue(CFG_EDITOR_COLUMNS, record, sizeof record);
+    EXPECT_EQ(record[1], 5);
+    EXPECT_EQ(TicketsPerLine(), 5);
+    page.Click(CEditorCodeDlg::IDC_ONE_COLUMN);
+    EXPECT_EQ(TicketsPerLine(), 1);
+
+    bool shown = false;
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        shown = true;
+        EXPECT_TRUE(d->GetDlgItem(CSeparatorDlg::IDC_SOURCE_NOTE)->IsWindowVisible());
+        EXPECT_FALSE(d->GetDlgItem(CSeparatorDlg::IDC_GROUP)->IsWindowVisible());
+        DialogDriver(d).Click(IDCANCEL);
+    });
+    page.Click(CEditorCodeDlg::IDC_SETTINGS);
+    EXPECT_TRUE(shown);
+}

@@ -4,11 +4,20 @@
 #include "apps/filterwnd/FilterApp.h"
 #include "apps/filterwnd/GridCtrlWnd.h"
 #include "apps/filterwnd/TextPages.h"
+#include "apps/filterwnd/SeparatorDlg.h"
 #include "apps/filterwnd/TicketDialogs.h"
+#include "interfaces/ConfigIds.h"
+#include "interfaces/HostServices.h"
 #include "interfaces/ICodeData.h"
 #include "interfaces/Lottery.h"
+#include "testing/DialogDriver.h"
+#include "testing/Doubles/ConfigDouble.h"
+#include "testing/Doubles/DrawDataDouble.h"
+#include "testing/Doubles/HostDouble.h"
+#include "testing/Screenshot.h"
 #include "testing/TempSuiteFolder.h"
 #include "toolkit/controls/TextFiles.h"
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -114,3 +123,65 @@ TEST(FilterParts, EditorImportDropsTheMarkerAndRefusesBadLines) {
 }
 
 } // namespace
+
+// The editor's separator dialog on a ball lottery: separators may hold no digit, OK writes the
+// record and the note; other families get the note only.
+TEST(FilterParts, SeparatorDialogRefusesDigitsAndStoresTheRecord) {
+    struct Config : doubles::ConfigDouble {
+        int GetValue(int id, void*, int) override { return id == CFG_SOURCE_NOTE ? note : 0; }
+        int SetValue(int id, int length, const void*) override {
+            if (id == CFG_SOURCE_NOTE)
+                note = length;
+            return 1;
+        }
+        int note = 0;
+    } config;
+    doubles::DrawDataDouble draws;
+    draws.m_family = int(FAMILY_BALL);
+    draws.m_info.id = 0x12001070;
+    draws.m_info.groups[1].options = 1;
+    doubles::HostDouble host;
+    host.Serve(HOST_SVC_CONFIG, static_cast<IConfig*>(&config));
+    host.Serve(HOST_SVC_DRAWDATA, static_cast<IDrawData*>(&draws));
+    FilterApp().BindHost(&host);
+
+    CodeFormat format{};
+    std::strcpy(format.numberSeparator, " ");
+    std::strcpy(format.recordSeparator, ",");
+    std::strcpy(format.extraSeparator, "+");
+    CSeparatorDlg dlg(&format, nullptr);
+    PromptAnswerer answers;
+    answers.SetFallback(IDOK);
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        DialogDriver driver(d);
+        CString label;
+        d->GetDlgItemText(CSeparatorDlg::IDC_EXTRA_LABEL, label);
+        EXPECT_EQ(label, CString("红蓝分隔符："));
+        EXPECT_TRUE(d->GetDlgItem(CSeparatorDlg::IDC_EXTRA)->IsWindowVisible());
+        SaveWindowPng(d, "filter_separator_dialog.png");
+        driver.SetText(CSeparatorDlg::IDC_RECORD, "a1");
+        driver.Click(IDOK);
+        ASSERT_EQ(answers.Shown().size(), 1u) << "a digit is refused";
+        EXPECT_EQ(answers.Shown()[0].text, CString("投注分隔符中不能包含数字，请重新输入。"));
+        driver.SetText(CSeparatorDlg::IDC_RECORD, "|");
+        driver.Click(CSeparatorDlg::IDC_SOURCE_NOTE);
+        driver.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_STREQ(format.recordSeparator, "|");
+    EXPECT_STREQ(format.numberSeparator, " ");
+    EXPECT_EQ(config.note, 1);
+
+    draws.m_family = 0x4000000;
+    draws.m_info.groups[1].options = 0;
+    FilterApp().BindHost(&host);
+    CSeparatorDlg cards(&format, nullptr);
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        DialogDriver driver(d);
+        EXPECT_FALSE(d->GetDlgItem(CSeparatorDlg::IDC_GROUP)->IsWindowVisible())
+            << "the separators are offered for the ball families only";
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(cards.DoModal(), IDCANCEL);
+    FilterApp().BindHost(nullptr);
+}

@@ -218,7 +218,7 @@ TEST(InputPad, ShippedHelpHoldsTheThreeDigitKeywords) {
         if (std::regex_match(line, m, section))
             keywords.insert(m[1]);
     }
-    EXPECT_EQ(keywords.size(), 101u) << "70 TriSift keywords, 30 TriSift2 keywords and LOCAL_ALLOWERROR";
+    EXPECT_EQ(keywords.size(), 149u) << "70 TriSift keywords, 78 TriSift2 keywords and LOCAL_ALLOWERROR";
     CString path = FromOsPath(file);
     for (const std::string& keyword : keywords) {
         SCOPED_TRACE(keyword);

@@ -25,6 +25,17 @@ TEST(Module, ServesEachBuiltClassByItsCatalogueKey) {
         {"ICnt3DArea", 0x101F, {1, 8, 267, 780, 1025, 1281}},
         {"ICnt3DArrange", 0x1018, {1, 4, 259, 517, 773}},
         {"ICnt3DCCombo", 0x1027, {1}},
+        {"ICnt3DEditor", 0x101B, {1, 2, 3, 4}},
+        {"ICnt3DEspecial", 0x1017, {1, 6}},
+        {"ICnt3DMedia", 0x1019, {1}},
+        {"ICnt3DPlaceDiff", 0x1015, {1, 3, 260, 771, 1027}},
+        {"ICnt3DPlaceSum", 0x1014, {1, 3, 260, 771, 1027}},
+        {"ICnt3DPProduct", 0x1021, {1, 3, 259, 515, 770}},
+        {"ICnt3DPPSum", 0x1022, {1, 3, 257, 262}},
+        {"ICnt3DProduct", 0x1020, {1, 2, 3}},
+        {"ICnt3DRemainder", 0x1016, {1, 2, 3, 257, 271, 527, 773, 1034}},
+        {"ICnt3DRPPSum", 0x1023, {1, 3, 257, 262}},
+        {"ICnt3DSpace", 0x101D, {1, 7, 257, 262}},
     };
     for (const auto& s : served) {
         SCOPED_TRACE(s.interfaceName);
@@ -54,8 +65,8 @@ TEST(Module, ServesEachBuiltClassByItsCatalogueKey) {
 
 TEST(Module, RefusesKeysItDoesNotServe) {
     const std::pair<const char*, const char*> keys[] = {
-        {"TriSift2.dll", "ICnt3DSpace"}, {"TriSift2.dll", "ICnt3DEditor"}, {"TriSift2.dll", "ICnt3DCxt"},
-        {"TriSift.dll", "ICnt3DAc"},     {"TriSift2.dll", "icnt3dac"},
+        {"TriSift2.dll", "ICnt3DSpaces"}, {"TriSift2.dll", "ICnt3DEditorX"}, {"TriSift2.dll", "ICnt3DCxt"},
+        {"TriSift.dll", "ICnt3DAc"},      {"TriSift2.dll", "icnt3dac"},
     };
     for (const auto& [module, iface] : keys) {
         SCOPED_TRACE(iface);

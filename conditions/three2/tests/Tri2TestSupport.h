@@ -26,6 +26,9 @@ struct ParsingSelection : doubles::PubFuncDouble {
     BOOL ParseNumberFlags(CString* t, CUIntArray* o, int a, int b, CString* e) override {
         return real().ParseNumberFlags(t, o, a, b, e);
     }
+    BOOL ParseNumberList(CString* t, CUIntArray* o, UINT a, UINT b, CString* e) override {
+        return real().ParseNumberList(t, o, a, b, e);
+    }
     BOOL ParseArrangementList(int w, CString* a, CString* t, CUIntArray* o, CString* e) override {
         return real().ParseArrangementList(w, a, t, o, e);
     }

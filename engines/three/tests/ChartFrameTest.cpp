@@ -231,3 +231,52 @@ TEST_F(RealChartFrame, TheEngineServesTheThreeDigitCharts) {
     App().mainFrame->SendMessage(WM_COMMAND, ID_CHART_MENU_FIRST, 0);
     EXPECT_TRUE(shown);
 }
+
+// The chart files the suite ships: every chart they list builds all its grids.
+class ShippedChartFiles : public RealChartFrame {
+protected:
+    void SetUp() override {
+        RealChartFrame::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const std::string suite = std::getenv("SUITE_DIR") ? std::getenv("SUITE_DIR") : "";
+        const std::string config = folder.Path() + "/";
+        for (const char* name : {"S3Vezad.ini", "S3Grids.dat"})
+            ASSERT_TRUE(std::filesystem::copy_file(suite + "/Config/" + name, config + name,
+                                                   std::filesystem::copy_options::overwrite_existing))
+                << name;
+        // The lottery is opened again so the frame reads the shipped files.
+        App().model.CloseLottery();
+        App().model.OpenLottery();
+        Pump();
+    }
+};
+
+TEST_F(ShippedChartFiles, EveryListedChartBuildsItsGrids) {
+    std::ifstream in(std::string(std::getenv("SUITE_DIR")) + "/Config/S3Vezad.ini");
+    std::string line;
+    unsigned chart = 0;
+    int checked = 0;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.rfind("[0X", 0) == 0)
+            chart = unsigned(std::stoul(line.substr(3, 8), nullptr, 16));
+        if (line.rfind("Grids=", 0) != 0)
+            continue;
+        int listed = 0;
+        for (char c : line)
+            listed += c == ',';
+        SCOPED_TRACE(chart);
+        ASSERT_TRUE(Select(int(chart)));
+        EXPECT_EQ(App().model.Grids().GridCount(), listed) << "every grid but the code table is built";
+        ++checked;
+    }
+    EXPECT_GE(checked, 50);
+    ASSERT_TRUE(Select(0x201));
+    SaveWindowPng(App().mainFrame, "trichart_shipped_hundreds_chart.png");
+    ASSERT_TRUE(Select(0x1000020));
+    SaveWindowPng(App().mainFrame, "trichart_shipped_pair_distribution.png");
+    ASSERT_TRUE(Select(0x401));
+    SaveWindowPng(App().mainFrame, "trichart_shipped_group_states.png");
+}

@@ -1,0 +1,245 @@
+#include "components/analysis/Parse.h"
+#include "conditions/three2/Cnt3DEditor.h"
+#include "conditions/three2/Cnt3DEspecial.h"
+#include "conditions/three2/Cnt3DMedia.h"
+#include "conditions/three2/Cnt3DPPSum.h"
+#include "conditions/three2/Cnt3DPlace.h"
+#include "conditions/three2/Cnt3DProduct.h"
+#include "conditions/three2/Cnt3DRemainder.h"
+#include "conditions/three2/Cnt3DSpace.h"
+#include "datamgr/DataMan.h"
+#include "datamgr/DrawCodec.h"
+#include "datamgr/Settings.h"
+#include "interfaces/HostServices.h"
+#include "interfaces/IDataMan.h"
+#include "interfaces/IZovMain.h"
+#include "interfaces/LotteryDescription.h"
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+// The whole three-digit set through twenty prepared TriSift2 conditions, the way the filter
+// engine drives them, on the published history in the real data manager.
+namespace {
+
+namespace fs = std::filesystem;
+
+class BenchHost : public IZovMain {
+public:
+    BenchHost() {
+        dir = fs::temp_directory_path() / ("trisift2-bench-" + std::to_string(getpid()));
+        fs::create_directories(dir);
+        datamgr::CDataMan::Options o;
+        o.descriptionFile = SUITE_LOTTERY_INI;
+        o.databaseFile = dir / "ZovDraw.db";
+        o.settings = &settings;
+        dm = std::make_unique<datamgr::CDataMan>(o);
+        dm->Initialize(nullptr);
+        int status = -1;
+        dm->OpenLottery(int(LOTTERY_PL3), &status);
+        // The published history, or a synthetic one when it is not at hand.
+        std::vector<int> draws;
+        std::ifstream in(fs::path(SUITE_REALDATA_DIR) / "pl3.csv");
+        std::string line;
+        std::getline(in, line);
+        int d[3];
+        while (std::getline(in, line)) {
+            size_t b = line.find(',', line.find(',') + 1);
+            if (b != std::string::npos &&
+                std::sscanf(line.c_str() + b + 1, "%d %d %d", &d[0], &d[1], &d[2]) == 3)
+                draws.push_back(d[0] * 100 + d[1] * 10 + d[2]);
+        }
+        for (int i = 0; draws.size() < 500; ++i)
+            draws.push_back(i * 379 % 1000);
+        std::ofstream out(dir / "draws.zov");
+        out << "ZOVDATA 1\n[21000330]\n";
+        int day = datamgr::DayNumber(20040101);
+        for (size_t i = 0; i < draws.size(); ++i) {
+            const int date = datamgr::DateOfDay(day + int(i));
+            out << datamgr::DailyIssue(date) << "," << date << ",2115,0" << draws[i] / 100 << " 0"
+                << draws[i] / 10 % 10 << " 0" << draws[i] % 10 << ",\n";
+        }
+        out.close();
+        int added = 0, refused = 0;
+        dm->ImportDraws((dir / "draws.zov").c_str(), &added, &refused);
+        dm->DrawData().Reload(0);
+        parse.Bind(0x1000000, 3, 0, 9, 0);
+    }
+    ~BenchHost() override {
+        dm.reset();
+        fs::remove_all(dir);
+    }
+    void* GetInterface(int service) override {
+        switch (service) {
+        case HOST_SVC_DRAWDATA:
+            return &dm->DrawData();
+        case HOST_SVC_PARSE_MAIN:
+        case HOST_SVC_PARSE_ALT:
+            return &parse;
+        default:
+            return nullptr;
+        }
+    }
+    HWND GetWindow(int) override { return nullptr; }
+    intptr_t RunCommand(const char*, intptr_t) override { return 0; }
+    int CreateInstance(const ComponentKey*, void** out) override {
+        *out = nullptr;
+        return 0;
+    }
+    int ReleaseInstance(void**) override { return 0; }
+    void BeginLotteryChange() override {}
+    void EndLotteryChange() override {}
+    void NotifyDataChanged() override {}
+    void NotifySettingsChanged() override {}
+    int IsChartRunning() override { return 0; }
+
+    fs::path dir;
+    datamgr::MemorySettings settings;
+    std::unique_ptr<datamgr::CDataMan> dm;
+    CParse parse;
+};
+
+BenchHost& Host() {
+    static BenchHost host;
+    return host;
+}
+
+// Item id with data and, when given, its parsed extra.
+void Add(CBaseCondition* c, int id, std::vector<BYTE> data, std::vector<BYTE> extra = {}) {
+    int keep = 1;
+    SubCondition* item = c->AddSubCondition(id, &keep);
+    item->data = static_cast<BYTE*>(ZovAlloc(data.size()));
+    std::memcpy(item->data, data.data(), data.size());
+    item->dataLength = DWORD(data.size());
+    if (!extra.empty()) {
+        item->extra = static_cast<BYTE*>(ZovAlloc(extra.size()));
+        std::memcpy(item->extra, extra.data(), extra.size());
+        item->extraLength = DWORD(extra.size());
+    }
+}
+
+std::vector<BYTE> Flags(int size, std::initializer_list<int> on) {
+    std::vector<BYTE> f(size_t(size), 0);
+    for (int v : on)
+        f[size_t(v)] = 1;
+    return f;
+}
+
+std::vector<BYTE> Blob(CBaseSubData& item) {
+    BYTE* bytes = nullptr;
+    const int n = item.Store(&bytes);
+    std::vector<BYTE> out(bytes, bytes + n);
+    ZovFree(bytes);
+    return out;
+}
+
+template <class T> T* Made(std::vector<std::unique_ptr<CBaseCondition>>* all) {
+    auto* c = new T;
+    c->Initialize(&Host(), T::FCID);
+    all->emplace_back(c);
+    return c;
+}
+
+std::vector<std::unique_ptr<CBaseCondition>> TwentyConditions() {
+    std::vector<std::unique_ptr<CBaseCondition>> all;
+    const std::vector<BYTE> text = {'1', 0};
+    Add(Made<CCnt3DProduct>(&all), 1, {1, 1, 0});
+    Add(Made<CCnt3DProduct>(&all), 3, {1, 1, 0, 1});
+    Add(Made<CCnt3DPPSum>(&all), 1, {0, 1});
+    Add(Made<CCnt3DPPSum>(&all), 261, {1, 1, 0});
+    Add(Made<CCnt3DRPPSum>(&all), 2, {1, 0, 1});
+    Add(Made<CCnt3DEspecial>(&all), 1, text, Flags(100, {0, 1, 3, 5, 7, 9, 11, 13, 15}));
+    Add(Made<CCnt3DEspecial>(&all), 3, text, Flags(100, {0, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+    Add(Made<CCnt3DSpace>(&all), 1, text, Flags(100, {5, 6, 7, 8, 9, 10, 11, 12}));
+    Add(Made<CCnt3DSpace>(&all), 257, text, Flags(10, {4, 5, 6, 7, 8, 9}));
+    Add(Made<CCnt3DPlaceSum>(&all), 513, text, Flags(10, {0, 1, 2, 3, 4, 5, 6, 7}));
+    Add(Made<CCnt3DPlaceSum>(&all), 769, text, Flags(10, {0, 1, 2, 3, 4, 5, 6}));
+    Add(Made<CCnt3DPlaceDiff>(&all), 515, text, Flags(10, {0, 1, 2, 3, 4, 5, 6, 7}));
+    Add(Made<CCnt3DPlaceDiff>(&all), 1026, text, Flags(10, {0, 1, 2}));
+    Add(Made<CCnt3DPProduct>(&all), 257, text, Flags(10, {0, 2, 4, 6, 8, 1, 3}));
+    Add(Made<CCnt3DPProduct>(&all), 513, text, Flags(10, {0, 1, 2, 3, 4, 5, 6}));
+    CRemainderSubData remainder;
+    remainder.m.enabled = remainder.m.keep = 1;
+    remainder.m.divisor = 3;
+    remainder.m.values[0] = remainder.m.values[1] = 1;
+    Add(Made<CCnt3DRemainder>(&all), 1, Blob(remainder));
+    remainder.m.source = 0;
+    remainder.m.divisor = 5;
+    for (int v = 0; v <= 12; ++v)
+        remainder.m.values[v] = v % 4 != 3;
+    Add(Made<CCnt3DRemainder>(&all), 3, Blob(remainder));
+    CMediaSubData compound;
+    compound.m.enabled = compound.m.keep = 1;
+    for (int p = 0; p < 3; ++p)
+        for (int d = 0; d < 7; ++d)
+            compound.m.allowed[p][(d + 3 * p) % 10] = 1;
+    compound.m.counts[1] = compound.m.counts[2] = compound.m.counts[3] = 1;
+    Add(Made<CCnt3DMedia>(&all), 1, Blob(compound));
+    CEditorSubData list;
+    list.m.enabled = list.m.keep = 1;
+    for (int t = 0; t < 1000; t += 3)
+        list.m.flags[t] = 1;
+    list.m.direct = 0;
+    Add(Made<CCnt3DEditor>(&all), 2, Blob(list));
+    const std::vector<BYTE> counts = {3, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0};
+    Add(Made<CCnt3DEditor>(&all), 4, text, counts);
+    return all;
+}
+
+void BM_TwentyConditions(benchmark::State& state) {
+    auto all = TwentyConditions();
+    for (auto& c : all)
+        c->PrepareFilter();
+    using Clock = std::chrono::steady_clock;
+    double fastest = 1e18;
+    long kept = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        kept = 0;
+        BYTE n[3];
+        for (int t = 0; t < 1000; ++t) {
+            n[0] = BYTE(t / 100), n[1] = BYTE(t / 10 % 10), n[2] = BYTE(t % 10);
+            Host().parse.SetNumber(n);
+            bool pass = true;
+            for (auto& c : all)
+                if (c->TestTicket() != 1) {
+                    pass = false;
+                    break;
+                }
+            kept += pass;
+        }
+        benchmark::DoNotOptimize(kept);
+        const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+        fastest = std::min(fastest, s);
+        state.SetIterationTime(s);
+    }
+    for (auto& c : all)
+        c->EndFilter();
+    state.counters["kept"] = double(kept);
+    state.counters["set_ms"] = fastest * 1e3;
+}
+BENCHMARK(BM_TwentyConditions)->UseManualTime();
+
+// The preparation of the twenty (history counts, reference draws, verdict tables) once.
+void BM_PrepareTwenty(benchmark::State& state) {
+    auto all = TwentyConditions();
+    for (auto _ : state) {
+        for (auto& c : all)
+            c->PrepareFilter();
+        for (auto& c : all)
+            c->EndFilter();
+    }
+}
+BENCHMARK(BM_PrepareTwenty)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

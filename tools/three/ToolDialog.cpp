@@ -1,0 +1,89 @@
+#include "tools/three/ToolDialog.h"
+#include "interfaces/IConfig.h"
+#include "interfaces/Messages.h"
+#include "platform/MessageBox.h"
+#include "tools/three/TriToolApp.h"
+#include <cstring>
+#include <vector>
+
+void CToolDialog::SkinButtons(std::initializer_list<UINT> ids) {
+    for (UINT id : ids) {
+        auto b = std::make_unique<CBaseButton>();
+        if (b->SubclassDlgItem(int(id), this))
+            m_skinned.push_back(std::move(b));
+    }
+}
+
+void CToolDialog::SkinChecks(std::initializer_list<UINT> ids) {
+    for (UINT id : ids) {
+        auto b = std::make_unique<CBaseCheckBox>();
+        if (b->SubclassDlgItem(int(id), this))
+            m_skinned.push_back(std::move(b));
+    }
+}
+
+void CToolDialog::SkinRadios(std::initializer_list<UINT> ids) {
+    for (UINT id : ids) {
+        auto b = std::make_unique<CBaseRadioButton>();
+        if (b->SubclassDlgItem(int(id), this))
+            m_skinned.push_back(std::move(b));
+    }
+}
+
+void CToolDialog::Place(UINT id, int x, int y, int cx, int cy) {
+    CWnd* w = GetDlgItem(int(id));
+    if (!w)
+        return;
+    const CSize size = ItemSize(id);
+    w->MoveWindow(x, y, cx >= 0 ? cx : size.cx, cy >= 0 ? cy : size.cy, FALSE);
+}
+
+CSize CToolDialog::ItemSize(UINT id) const {
+    CWnd* w = GetDlgItem(int(id));
+    if (!w)
+        return CSize(0, 0);
+    CRect r;
+    w->GetWindowRect(&r);
+    return CSize(r.Width(), r.Height());
+}
+
+void CToolDialog::Show(UINT id, bool show) {
+    if (CWnd* w = GetDlgItem(int(id)))
+        w->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+void CToolDialog::Enable(UINT id, bool enable) {
+    if (CWnd* w = GetDlgItem(int(id)))
+        w->EnableWindow(enable);
+}
+
+void CToolDialog::SetChecked(UINT id, bool on) {
+    CheckDlgButton(int(id), on ? 1 : 0);
+}
+
+void CToolDialog::CloseTool(UINT functionId) {
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(WM_FUNCWND_CLOSE, WPARAM(functionId), 0);
+}
+
+void CToolDialog::ReadSettings(int configId, void* record, int size) {
+    IConfig* config = TriToolApp().config;
+    if (!config)
+        return;
+    // Only a stored record of the full size replaces the defaults.
+    std::vector<char> buffer(size_t(size) + 64);
+    const int length = config->GetValue(configId, nullptr, 0);
+    if (length != size)
+        return;
+    if (config->GetValue(configId, buffer.data(), int(buffer.size())) >= size)
+        std::memcpy(record, buffer.data(), size_t(size));
+}
+
+void CToolDialog::WriteSettings(int configId, const void* record, int size) {
+    if (IConfig* config = TriToolApp().config)
+        config->SetValue(configId, size, record);
+}
+
+void CToolDialog::Tell(const char* text) {
+    ::MessageBox(GetSafeHwnd(), text, "提示信息", MB_OK | MB_ICONINFORMATION);
+}
