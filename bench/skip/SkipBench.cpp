@@ -1,3 +1,4 @@
+#include "tools/skip/CoOccurrence.h"
 #include "tools/skip/SkewSearch.h"
 #include "tools/skip/tests/SkipTestSupport.h"
 #include <benchmark/benchmark.h>
@@ -104,6 +105,30 @@ void BM_CompoundSkewSearch555(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CompoundSkewSearch555)->Unit(benchmark::kSecond)->Iterations(1);
+} // namespace
+
+// Co-occurrence of the C(33, 6) groups over 3,500 draws.
+namespace {
+void BM_CoOccurrence336(benchmark::State& state) {
+    auto published = skiptest::Published("ssq.csv");
+    if (published.empty()) {
+        state.SkipWithError("the published history is not at hand");
+        return;
+    }
+    // 3,500 draws, the published history taken again from its start where it is shorter.
+    std::vector<std::vector<int>> draws;
+    for (size_t i = 0; draws.size() < 3500; ++i)
+        draws.push_back(published[i % published.size()]);
+    for (auto& d : draws)
+        d.resize(6);
+    for (auto _ : state) {
+        std::vector<XSXKGroup> groups = MakeGroups(33, 6);
+        TallyGroups(&groups, 6, 33, draws, [](size_t, size_t) { return true; });
+        benchmark::DoNotOptimize(groups.data());
+        state.counters["groups"] = double(groups.size());
+    }
+}
+BENCHMARK(BM_CoOccurrence336)->Unit(benchmark::kSecond)->Iterations(1);
 } // namespace
 
 BENCHMARK_MAIN();
