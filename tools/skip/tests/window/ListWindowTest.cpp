@@ -15,6 +15,7 @@
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 #include "testing/TempSuiteFolder.h"
+#include "tools/skip/CodeXSXK.h"
 #include "tools/skip/SkewSearchWnd.h"
 #include "tools/skip/Skip.h"
 #include "tools/skip/SkipApp.h"
@@ -442,4 +443,66 @@ TEST_F(SkipListWindow, SkewSearchConditionAndCompoundTabs) {
     ASSERT_TRUE(w->CompoundPage()->ReadOptions(&back));
     EXPECT_EQ(back.digitCounts[0], 1);
     EXPECT_EQ(back.bankers[1][5], 1);
+}
+
+TEST_F(SkipListWindow, CoOccurrenceTalliesPagesAndSends) {
+    void* object = nullptr;
+    const ComponentKey key = CodeXsxkComponentKey();
+    ASSERT_EQ(Host()->CreateInstance(&key, &object), 1) << "the picking frame makes ICodeXSXK by key";
+    Host()->ReleaseInstance(&object);
+
+    PromptAnswerer answers;
+    CCodeXSXK xsxk;
+    ASSERT_EQ(xsxk.Initialize(Host(), m_view.GetSafeHwnd(), FUNC_CODE_XSXK, 0), 1);
+    CRect client;
+    m_view.GetClientRect(&client);
+    ::MoveWindow(xsxk.GetHwnd(), 0, 0, client.Width(), client.Height(), TRUE);
+    xsxk.Show(SW_SHOW);
+    Pump();
+    CCodeXSXKDlg* w = xsxk.Window();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->PageCount(), 3) << "one page per number of a draw";
+    w->ShowPage(1);
+    CCodeXSXKPage* page = w->Page(1);
+    ASSERT_TRUE(page);
+    page->SetDlgItemText(CCodeXSXKPage::IDC_TOGETHER_MIN, "0");
+    page->SetDlgItemText(CCodeXSXKPage::IDC_TOGETHER_MAX, "");
+    page->SendMessage(WM_COMMAND, CCodeXSXKPage::kIds[0].tally, 0);
+    const std::vector<XSXKGroup>& entries = page->Entries(0);
+    ASSERT_EQ(entries.size(), 36u) << "the pairs of 1 to 9";
+    // Every pair's count against the published history; the list runs by count, largest first.
+    for (const XSXKGroup& g : entries) {
+        int direct = 0;
+        for (int v : s_values) {
+            const int d[3] = {v / 100, v / 10 % 10, v % 10};
+            const bool a = d[0] == g.numbers[0] || d[1] == g.numbers[0] || d[2] == g.numbers[0];
+            const bool b = d[0] == g.numbers[1] || d[1] == g.numbers[1] || d[2] == g.numbers[1];
+            direct += a && b;
+        }
+        EXPECT_EQ(g.count, direct) << int(g.numbers[0]) << " " << int(g.numbers[1]);
+    }
+    for (size_t i = 1; i < entries.size(); ++i)
+        EXPECT_GE(entries[i - 1].count, entries[i].count);
+    EXPECT_EQ(page->Grid(0)->GetRowCount(), 36);
+    EXPECT_FALSE(SaveWindowPng(&m_frame, "skip-cooccurrence.png").empty());
+
+    // 缩水 of the first row: the tickets holding both numbers.
+    page->Grid(0)->SelectCell(0, -1);
+    page->SendMessage(WM_COMMAND, CCodeXSXKPage::kIds[0].send, 0);
+    Pump();
+    ASSERT_FALSE(m_frame.received.empty());
+    for (int v : m_frame.received) {
+        const int d[3] = {v / 100, v / 10 % 10, v % 10};
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(d[0] == entries[0].numbers[i] || d[1] == entries[0].numbers[i] ||
+                        d[2] == entries[0].numbers[i])
+                << v;
+    }
+
+    // A refused second-list range is reported and tallies nothing.
+    page->SetDlgItemText(CCodeXSXKPage::IDC_RARE_MAX, "");
+    page->SendMessage(WM_COMMAND, CCodeXSXKPage::kIds[1].tally, 0);
+    ASSERT_FALSE(answers.Shown().empty());
+    EXPECT_EQ(answers.Shown().back().text, "相克号码次数范围设置不正确，范围的最大值不能为空\r\n");
+    EXPECT_TRUE(page->Entries(1).empty());
 }
