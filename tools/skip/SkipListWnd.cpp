@@ -18,6 +18,7 @@
 #include "interfaces/Messages.h"
 #include "platform/Clipboard.h"
 #include "platform/Collections.h"
+#include "platform/Dc.h"
 #include "platform/File.h"
 #include "platform/Input.h"
 #include "platform/Message.h"
@@ -776,6 +777,13 @@ LRESULT CSkipListWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 1;
     }
     return CSkipFeatureWnd::WindowProc(message, wParam, lParam);
+}
+
+HBRUSH CSkipListWnd::OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor) {
+    HBRUSH brush = CSkipFeatureWnd::OnCtlColor(dc, control, ctlColor);
+    if (control && control->GetDlgCtrlID() == int(IDC_HINT))
+        dc->SetTextColor(0xFF4E3C); // the hint in blue, RGB(60, 78, 255)
+    return brush;
 }
 
 void CSkipListWnd::OnSize(UINT type, int cx, int cy) {
