@@ -84,6 +84,7 @@ public:
 // Dialog 1008 "偏态搜索".
 class CSkewSearchWnd final : public CSkipFeatureWnd {
 public:
+    bool Busy() const override { return m_searching; }
     enum : UINT {
         IDD = 1008,
         IDC_CLOSE = 1000,

@@ -506,3 +506,40 @@ TEST_F(SkipListWindow, CoOccurrenceTalliesPagesAndSends) {
     EXPECT_EQ(answers.Shown().back().text, "相克号码次数范围设置不正确，范围的最大值不能为空\r\n");
     EXPECT_TRUE(page->Entries(1).empty());
 }
+
+// The frame may release the skew search while its search runs under the progress dialog: the
+// search stops at its next step and the window object outlives it.
+TEST_F(SkipListWindow, ReleasedDuringASearch) {
+    CSkewSearchWnd* w = OpenSkew();
+    ASSERT_TRUE(w && w->CompoundPage());
+    w->ShowTab(1);
+    CompoundOptions o{};
+    o.rows = 5;
+    o.digitCounts[0] = o.digitCounts[1] = o.digitCounts[2] = 5;
+    w->CompoundPage()->ShowOptions(o);
+    // Releases the component when the search's progress dialog pumps the posted message.
+    struct Releaser : CDialog {
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == WM_APP + 7) {
+                owner->reset();
+                released = true;
+                return 0;
+            }
+            return CDialog::WindowProc(message, wParam, lParam);
+        }
+        std::unique_ptr<CSkip>* owner = nullptr;
+        bool released = false;
+    } releaser;
+    DialogTemplate tpl{9102, "", 0, 0, 10, 10, WS_POPUP, 0, nullptr, 0, {}};
+    releaser.owner = &m_skip;
+    releaser.CreateIndirect(&tpl);
+    releaser.PostMessage(WM_APP + 7, 0, 0);
+    w->Search();
+    EXPECT_TRUE(releaser.released) << "the release came while the search ran";
+    EXPECT_FALSE(w->Busy());
+    EXPECT_EQ(m_skip, nullptr);
+    // The next window made and released deletes the one left behind.
+    OpenSkew();
+    m_skip.reset();
+    releaser.DestroyWindow();
+}
