@@ -87,3 +87,11 @@ void CToolDialog::WriteSettings(int configId, const void* record, int size) {
 void CToolDialog::Tell(const char* text) {
     ::MessageBox(GetSafeHwnd(), text, "提示信息", MB_OK | MB_ICONINFORMATION);
 }
+
+void CToolDialog::FillColumnsBox(CComboBox& box, int columns) {
+    for (const char* item : {"0", "1", "5", "10", "15", "20", "25", "30", "35", "40", "45", "50"})
+        box.AddString(item);
+    CString text;
+    text.Format("%d", columns);
+    box.SetWindowText(text);
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Controls.h"
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseCheckBox.h"
 #include "toolkit/controls/BaseChildDialog.h"
@@ -33,6 +34,8 @@ protected:
     void ReadSettings(int configId, void* record, int size);
     void WriteSettings(int configId, const void* record, int size);
     void Tell(const char* text);
+    // The display-columns box: "0", "1", "5" to "50" in fives, and the stored count as its text.
+    static void FillColumnsBox(CComboBox& box, int columns);
 
 private:
     const DialogTemplate* m_tpl;

@@ -5,6 +5,7 @@
 #include "tools/three/ConditionExtractDlg.h"
 #include "tools/three/NumberGroupStatDlg.h"
 #include "tools/three/NumberStatDlg.h"
+#include "tools/three/SetToolDlg.h"
 #include "tools/three/ToolDialog.h"
 #include "tools/three/TriToolApp.h"
 
@@ -17,9 +18,9 @@ struct WindowRow {
     FunctionId id;
     ToolWindowMaker make;
 };
-// The betting guide (80), the set tool (81) and the prize-check container (86) join this table
-// with their windows.
+// The betting guide (80) and the prize-check container (86) join this table with their windows.
 const WindowRow kWindows[] = {
+    {FUNC_TOOL_SET, &Make<CSetToolDlg>},
     {FUNC_TOOL_BASE_STAT, &Make<CBigBaseStatDlg>},
     {FUNC_TOOL_GROUP_STAT, &Make<CNumberGroupStatDlg>},
     {FUNC_TOOL_CODE_STAT, &Make<CNumberStatDlg>},
