@@ -231,16 +231,7 @@ BOOL CBigBaseCheckPage::OnInitDialog() {
     m_toStage.SubclassDlgItem(IDC_TO_STAGE, this);
     m_toStage.SetBitmapFile("Skin\\EditFlt.bmp", RGB(255, 0, 255));
     // 3
-    CTriToolApp& app = TriToolApp();
-    if (app.host) {
-        ComponentKey key = ZovGridCtrlKey();
-        void* object = nullptr;
-        if (app.host->CreateInstance(&key, &object) && object) {
-            m_grid = static_cast<IZovGridCtrl*>(object);
-            CRect empty(0, 0, 0, 0);
-            m_grid->Create(&empty, this, IDC_GRID, 0, 0, 1);
-        }
-    }
+    m_grid = MakeGrid(IDC_GRID);
     // 4
     SetDlgItemText(IDC_FOLDER_TEXT, m_options->baseFolder);
     m_tab.SubclassDlgItem(IDC_TAB, this);
@@ -304,13 +295,7 @@ BOOL CBigBaseCheckPage::OnInitDialog() {
 }
 
 void CBigBaseCheckPage::OnDestroy() {
-    if (m_grid) {
-        m_grid->Destroy();
-        void* object = m_grid;
-        if (TriToolApp().host)
-            TriToolApp().host->ReleaseInstance(&object);
-        m_grid = nullptr;
-    }
+    ReleaseGrid(m_grid);
     if (!m_autoSave.IsEmpty()) {
         std::vector<const BigBaseItem*> all;
         for (const auto& item : m_list.Items())

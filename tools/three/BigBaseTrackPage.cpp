@@ -144,18 +144,8 @@ BOOL CBigBaseTrackPage::OnInitDialog() {
     m_countFrom.LimitText(3);
     m_countTo.LimitText(3);
     Show(IDC_SHOW, false);
-    if (app.host) {
-        for (IZovGridCtrl** grid : {&m_trackGrid, &m_summaryGrid}) {
-            ComponentKey key = ZovGridCtrlKey();
-            void* object = nullptr;
-            if (app.host->CreateInstance(&key, &object) && object) {
-                *grid = static_cast<IZovGridCtrl*>(object);
-                CRect empty(0, 0, 0, 0);
-                (*grid)->Create(&empty, this, grid == &m_trackGrid ? IDC_TRACK_GRID : IDC_SUMMARY_GRID, 0, 0,
-                                1);
-            }
-        }
-    }
+    m_trackGrid = MakeGrid(IDC_TRACK_GRID);
+    m_summaryGrid = MakeGrid(IDC_SUMMARY_GRID);
     BuildColumns(m_trackGrid, CFG_TRACKING_ITEMS, 14);
     BuildColumns(m_summaryGrid, CFG_TRACKING_SUMMARY_ITEMS, 32);
     m_tab.SubclassDlgItem(IDC_TAB, this);
@@ -233,14 +223,8 @@ BOOL CBigBaseTrackPage::OnInitDialog() {
 
 void CBigBaseTrackPage::OnDestroy() {
     CToolDialog::OnDestroy();
-    for (IZovGridCtrl** grid : {&m_trackGrid, &m_summaryGrid})
-        if (*grid) {
-            (*grid)->Destroy();
-            void* object = *grid;
-            if (TriToolApp().host)
-                TriToolApp().host->ReleaseInstance(&object);
-            *grid = nullptr;
-        }
+    ReleaseGrid(m_trackGrid);
+    ReleaseGrid(m_summaryGrid);
     SaveOwn();
 }
 

@@ -1,5 +1,7 @@
 #include "tools/three/ToolDialog.h"
 #include "interfaces/IConfig.h"
+#include "interfaces/IZovGridCtrl.h"
+#include "interfaces/IZovMain.h"
 #include "interfaces/Messages.h"
 #include "platform/MessageBox.h"
 #include "tools/three/TriToolApp.h"
@@ -94,4 +96,26 @@ void CToolDialog::FillColumnsBox(CComboBox& box, int columns) {
     CString text;
     text.Format("%d", columns);
     box.SetWindowText(text);
+}
+
+IZovGridCtrl* CToolDialog::MakeGrid(UINT id) {
+    CTriToolApp& app = TriToolApp();
+    ComponentKey key = ZovGridCtrlKey();
+    void* object = nullptr;
+    if (!app.host || !app.host->CreateInstance(&key, &object) || !object)
+        return nullptr;
+    auto* grid = static_cast<IZovGridCtrl*>(object);
+    CRect empty(0, 0, 0, 0);
+    grid->Create(&empty, this, id, 0, 0, 1);
+    return grid;
+}
+
+void CToolDialog::ReleaseGrid(IZovGridCtrl*& grid) {
+    if (!grid)
+        return;
+    grid->Destroy();
+    void* object = grid;
+    if (TriToolApp().host)
+        TriToolApp().host->ReleaseInstance(&object);
+    grid = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "tools/three/TriTool.h"
 #include "platform/Message.h"
 #include "toolkit/ComponentFactory.h"
+#include "tools/three/BettingGuide.h"
 #include "tools/three/BigBaseCheckPage.h"
 #include "tools/three/BigBaseStatDlg.h"
 #include "tools/three/ConditionExtractDlg.h"
@@ -19,11 +20,14 @@ struct WindowRow {
     FunctionId id;
     ToolWindowMaker make;
 };
-// The betting guide (80) joins this table with its window.
 const WindowRow kWindows[] = {
-    {FUNC_TOOL_BASE_PRIZE, &Make<CBigBaseCheckDlg>}, {FUNC_TOOL_SET, &Make<CSetToolDlg>},
-    {FUNC_TOOL_BASE_STAT, &Make<CBigBaseStatDlg>},   {FUNC_TOOL_GROUP_STAT, &Make<CNumberGroupStatDlg>},
-    {FUNC_TOOL_CODE_STAT, &Make<CNumberStatDlg>},    {FUNC_TOOL_EXTRACT, &Make<CConditionExtractDlg>},
+    {FUNC_TOOL_GUIDE, &Make<CBettingGuideDlg>},
+    {FUNC_TOOL_BASE_PRIZE, &Make<CBigBaseCheckDlg>},
+    {FUNC_TOOL_SET, &Make<CSetToolDlg>},
+    {FUNC_TOOL_BASE_STAT, &Make<CBigBaseStatDlg>},
+    {FUNC_TOOL_GROUP_STAT, &Make<CNumberGroupStatDlg>},
+    {FUNC_TOOL_CODE_STAT, &Make<CNumberStatDlg>},
+    {FUNC_TOOL_EXTRACT, &Make<CConditionExtractDlg>},
 };
 } // namespace
 
