@@ -728,6 +728,11 @@ void CBigBaseTrackPage::HeaderSettings(bool tracking) {
 
 void CBigBaseTrackPage::ResultMenu() {
     const std::vector<int> selected = SelectedResults();
+    m_menuActions.clear();
+    m_menuActions[CMD_UNCATEGORISE] = [this] { OnAssignCategory(-1); };
+    m_menuActions[CMD_NEW_CATEGORY] = [this] { OnNewCategoryForSelection(); };
+    m_menuActions[IDC_DELETE_RESULTS] = [this] { OnDeleteResults(false); };
+    m_menuActions[IDC_CLEAR_RESULTS] = [this] { OnDeleteResults(true); };
     CBaseMenu menu;
     menu.CreatePopupMenu();
     CMenu assign;
@@ -737,8 +742,10 @@ void CBigBaseTrackPage::ResultMenu() {
         assign.CreatePopupMenu();
         assign.AppendMenu(MF_STRING, CMD_NEW_CATEGORY, "新建分类");
         assign.AppendMenu(MF_SEPARATOR);
-        for (size_t i = 0; i < m_lib.categories.size() && i <= CMD_ASSIGN_LAST - CMD_ASSIGN_FIRST; ++i)
+        for (size_t i = 0; i < m_lib.categories.size() && i <= CMD_ASSIGN_LAST - CMD_ASSIGN_FIRST; ++i) {
             assign.AppendMenu(MF_STRING, CMD_ASSIGN_FIRST + UINT(i), m_lib.categories[i].c_str());
+            m_menuActions[CMD_ASSIGN_FIRST + UINT(i)] = [this, i] { OnAssignCategory(int(i)); };
+        }
         menu.AppendMenu(MF_POPUP, UINT_PTR(assign.Detach()), "添加到分类");
         menu.AppendMenu(MF_SEPARATOR);
         menu.AppendMenu(MF_STRING, IDC_DELETE_RESULTS, "删除");
@@ -759,6 +766,12 @@ void CBigBaseTrackPage::CategoryMenu() {
     hit.pt = client;
     const int row = m_categories.SubItemHitTest(&hit);
     const int rows = m_categories.GetItemCount(), selected = int(m_categories.GetSelectedCount());
+    m_menuActions.clear();
+    m_menuActions[IDC_CAT_ADD] = [this] { OnAddCategory(); };
+    m_menuActions[IDC_CAT_DELETE] = [this] { OnDeleteCategories(); };
+    m_menuActions[IDC_CAT_MODIFY] = [this] { OnRenameCategory(); };
+    // At most 511 moves each way, so the two ranges of ids stay apart.
+    constexpr int kMaxMove = int(CMD_MOVE_DOWN - CMD_MOVE_UP) - 1;
     CBaseMenu menu;
     menu.CreatePopupMenu();
     menu.AppendMenu(MF_STRING, IDC_CAT_ADD, "添加");
@@ -772,10 +785,11 @@ void CBigBaseTrackPage::CategoryMenu() {
         menu.AppendMenu(MF_SEPARATOR);
         separated = true;
         up.CreatePopupMenu();
-        for (int k = 1; k <= row; ++k) {
+        for (int k = 1; k <= std::min(row, kMaxMove); ++k) {
             CString text;
             text.Format("%2d行（移动到第%2d行）", k, row + 1 - k);
             up.AppendMenu(MF_STRING, CMD_MOVE_UP + UINT(k), text);
+            m_menuActions[CMD_MOVE_UP + UINT(k)] = [this, row, k] { OnMoveCategory(row, row - k); };
         }
         menu.AppendMenu(MF_POPUP, UINT_PTR(up.Detach()), "上移");
     }
@@ -783,10 +797,11 @@ void CBigBaseTrackPage::CategoryMenu() {
         if (!separated)
             menu.AppendMenu(MF_SEPARATOR);
         down.CreatePopupMenu();
-        for (int k = 1; k <= rows - 1 - row; ++k) {
+        for (int k = 1; k <= std::min(rows - 1 - row, kMaxMove); ++k) {
             CString text;
             text.Format("%2d行（移动到第%2d行）", k, row + 1 + k);
             down.AppendMenu(MF_STRING, CMD_MOVE_DOWN + UINT(k), text);
+            m_menuActions[CMD_MOVE_DOWN + UINT(k)] = [this, row, k] { OnMoveCategory(row, row + k); };
         }
         menu.AppendMenu(MF_POPUP, UINT_PTR(down.Detach()), "下移");
     }
@@ -857,19 +872,11 @@ BOOL CBigBaseTrackPage::OnCommand(WPARAM wParam, LPARAM lParam) {
     }
     if (code != BN_CLICKED && code != 0)
         return CToolDialog::OnCommand(wParam, lParam);
-    // The result menu's and the category menu's commands: each table of its own ids.
-    if (id >= CMD_ASSIGN_FIRST && id <= CMD_ASSIGN_LAST) {
-        OnAssignCategory(int(id - CMD_ASSIGN_FIRST));
-        return TRUE;
-    }
-    if (id > CMD_MOVE_UP && id < CMD_MOVE_UP + 512) {
-        const int row = m_categories.GetSelectionMark();
-        OnMoveCategory(row, row - int(id - CMD_MOVE_UP));
-        return TRUE;
-    }
-    if (id > CMD_MOVE_DOWN && id < CMD_MOVE_DOWN + 512) {
-        const int row = m_categories.GetSelectionMark();
-        OnMoveCategory(row, row + int(id - CMD_MOVE_DOWN));
+    // A command of the popup menu shown last runs that menu's own action.
+    if (auto it = m_menuActions.find(id); it != m_menuActions.end()) {
+        const std::function<void()> action = it->second;
+        m_menuActions.clear();
+        action();
         return TRUE;
     }
     switch (id) {

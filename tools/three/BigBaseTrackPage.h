@@ -8,6 +8,8 @@
 #include "tools/three/ToolDialog.h"
 #include "tools/three/ToolOptions.h"
 #include "tools/three/TrackData.h"
+#include <functional>
+#include <map>
 
 class IZovGridCtrl;
 
@@ -142,6 +144,9 @@ private:
     void FillIssueBox(CBaseComboBox& box);
     bool AskName(const char* caption, CString& name);
 
+    // The commands of the popup menu shown last, each with its action: one table per menu, so the
+    // commands of one menu never run another's action.
+    std::map<UINT, std::function<void()>> m_menuActions;
     ToolOptionBlock* m_options;
     TrackLibrary m_lib;
     std::vector<int> m_shown;

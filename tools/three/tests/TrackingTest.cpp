@@ -227,3 +227,29 @@ TEST(TrackingLibrary, TheOwnFileOfAnUnknownVersionStaysByteIdentical) {
     EXPECT_EQ(ReadAll(own), bytes);
     EXPECT_EQ(ReadAll(own + ".bad"), bytes) << "and keeps a copy aside";
 }
+
+TEST(TrackingPage, MovesCategoriesAndDeletesDisplayedResults) {
+    Host host;
+    ToolHost tool(host, FUNC_TOOL_BASE_PRIZE);
+    auto* track = static_cast<CBigBaseTrackPage*>(tool.Window<CBigBaseCheckDlg>()->TrackPage());
+    ASSERT_TRUE(track);
+    const BigBaseCheckRecord in[] = {Result("a-1", 1, 112, 0, 1), Result("b-2", 1, 112, 0, 1),
+                                     Result("c-3", 1, 112, 0, 1)};
+    track->AddResults(true, in, 3);
+    EXPECT_EQ(track->Library().categories, (std::vector<std::string>{"a", "b", "c"}));
+    track->OnMoveCategory(0, 2);
+    EXPECT_EQ(track->Library().categories, (std::vector<std::string>{"b", "c", "a"}));
+    track->OnMoveCategory(2, 1);
+    EXPECT_EQ(track->Library().categories, (std::vector<std::string>{"b", "a", "c"}));
+    // Without classifying, the recent mode shows all three; clearing them asks first.
+    track->AddResults(false, in, 3);
+    EXPECT_EQ(track->Displayed().size(), 3u);
+    PromptAnswerer prompts;
+    prompts.Queue(IDCANCEL);
+    track->OnDeleteResults(true);
+    EXPECT_EQ(track->Library().results.size(), 3u);
+    prompts.Queue(IDOK);
+    track->OnDeleteResults(true);
+    EXPECT_TRUE(track->Library().results.empty());
+    EXPECT_EQ(std::string((const char*)prompts.Shown().back().text), "是否彻底删除当前显示的全部数据？");
+}
