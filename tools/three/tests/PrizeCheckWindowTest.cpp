@@ -6,6 +6,7 @@
 #include "tools/three/BigBaseTrackPage.h"
 #include "tools/three/TriToolApp.h"
 #include "tools/three/tests/ToolTestSupport.h"
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -154,4 +155,36 @@ TEST(NameFormatDialog, RefusesEmptyAndRestoresDefaults) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_separator1, '-');
     EXPECT_EQ(dlg.m_separator2, '*');
+}
+
+TEST(PrizeCheckWindow, LoadsAFolderWithYesNoAndCancel) {
+    Host host;
+    const std::string dir = host.folder.Join("bases");
+    std::filesystem::create_directories(dir + "/sub");
+    ASSERT_TRUE(host.folder.WriteFile("bases/a.txt", "123 456"));
+    ASSERT_TRUE(host.folder.WriteFile("bases/empty.txt", "xx"));
+    ASSERT_TRUE(host.folder.WriteFile("bases/sub/c.TXT", "789"));
+    ToolHost tool(host, FUNC_TOOL_BASE_PRIZE);
+    CBigBaseCheckPage* page = tool.Window<CBigBaseCheckDlg>()->CheckPage();
+    ASSERT_TRUE(page);
+    PromptAnswerer prompts;
+    page->LoadFolder(dir.c_str(), false);
+    ASSERT_EQ(page->List().Items().size(), 1u) << "a file without numbers is dropped";
+    EXPECT_EQ(std::string((const char*)page->List().Items()[0]->name), "a");
+    prompts.Queue(IDNO);
+    page->LoadFolder(dir.c_str(), false);
+    EXPECT_EQ(page->List().Items().size(), 1u) << "No adds only what is not listed yet";
+    EXPECT_EQ(std::string((const char*)prompts.Shown().back().text), "是否覆盖当前大底列表？");
+    prompts.Queue(IDCANCEL);
+    page->LoadFolder(dir.c_str(), true);
+    EXPECT_EQ(page->List().Items().size(), 1u);
+    prompts.Queue(IDYES);
+    page->LoadFolder(dir.c_str(), true);
+    ASSERT_EQ(page->List().Items().size(), 2u);
+    for (const auto& item : page->List().Items()) {
+        if (item->name == "c")
+            EXPECT_EQ(std::string((const char*)item->folder), "sub");
+        else
+            EXPECT_EQ(std::string((const char*)item->folder), dir);
+    }
 }
