@@ -103,6 +103,15 @@ TEST(PrizeCheckWindow, ChecksSummarisesStagesAndSendsToTracking) {
     EXPECT_EQ(track->Library().results.size(), 2u) << "the same results are not added twice";
     track->ShowTab(0);
     EXPECT_FALSE(SaveWindowPng(dlg, "tritool_tracking.png").empty());
+    // A selected summary row is no record.
+    track->Library().results.clear();
+    grid->ClearSelection();
+    grid->SelectCell(grid->GetRowCount() - 1, 1);
+    page->SendToTracking(true, false);
+    EXPECT_EQ(std::string((const char*)prompts.Shown().back().text), "没有数据可转至大底跟踪");
+    grid->SelectCell(0, 1);
+    page->SendToTracking(true, false);
+    EXPECT_EQ(track->Library().results.size(), 1u);
     // Nothing selected in the grid: nothing to send.
     grid->ClearSelection();
     page->SendToTracking(true, false);
