@@ -15,6 +15,7 @@
 #include "toolkit/controls/BaseMenu.h"
 #include "toolkit/controls/TextFiles.h"
 #include "tools/three/BigBaseNameFormatDlg.h"
+#include "tools/three/SetOperations.h"
 #include "tools/three/TriToolApp.h"
 #include <algorithm>
 #include <cstring>
@@ -132,6 +133,15 @@ bool CBigBaseCheckList::ModifySelected() {
     m_input.SetWindowText("");
     UpdateButtons();
     return true;
+}
+
+std::string CBigBaseCheckList::NumbersText(const BigBaseItem& item, int columns) {
+    // Ten to a line, the blank before each line break taken out.
+    std::vector<int> numbers;
+    for (int n = 0; n < 1000; ++n)
+        if (item.Has(n))
+            numbers.push_back(n);
+    return SetResultText(numbers, columns);
 }
 
 void CBigBaseCheckList::MoreButtons() {

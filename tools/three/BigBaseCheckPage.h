@@ -40,6 +40,7 @@ protected:
     const char* TooFewDigitsText() const override { return "输入区内的数字不能组成号码！"; }
     CString FolderText(const BigBaseItem* item) const override { return item->folder; }
     void MoreButtons() override;
+    std::string NumbersText(const BigBaseItem& item, int columns) override;
 
 private:
     CBigBaseCheckPage* m_page;

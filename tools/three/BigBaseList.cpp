@@ -428,7 +428,7 @@ void CBigBaseList::ShowSelected(int row) {
     if (!item) {
         m_input.SetWindowText("");
     } else {
-        m_input.SetWindowText(BigBaseNumbersText(item->flags, columns).c_str());
+        m_input.SetWindowText(NumbersText(*item, columns).c_str());
     }
     UpdateButtons();
 }

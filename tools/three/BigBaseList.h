@@ -136,6 +136,10 @@ protected:
     virtual const char* ExportMenuText() const { return "大底文本文件(txt)"; }
     virtual const char* SaveMenuText() const { return "大底系统文件(prj)"; }
     virtual void MoreOpenItems(CBaseMenu& menu) { (void)menu; }
+    // The input box text of a selected big base.
+    virtual std::string NumbersText(const BigBaseItem& item, int columns) {
+        return BigBaseNumbersText(item.flags, columns);
+    }
     // The number pad keyword of the number box.
     virtual const char* PadKeyword() const { return "TRITOOL_BIGPROJECT_CODE"; }
     // Whether a double click on a name renames it.
