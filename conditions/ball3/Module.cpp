@@ -5,9 +5,11 @@
 #include "conditions/ball3/CntSS3PTGLGC.h"
 #include "conditions/ball3/CntSS3PTGRWL.h"
 #include "conditions/ball3/CntSS3PTGSPJ.h"
+#include "conditions/ball3/CntSS3PTGSkip.h"
 #include "conditions/ball3/CntSS3PTNexus.h"
 #include "conditions/ball3/CntSS3PTPDiff.h"
 #include "conditions/ball3/CntSS3PTPSum.h"
+#include "conditions/ball3/CntSS3PTSSkip.h"
 #include "toolkit/ComponentFactory.h"
 
 namespace {
@@ -16,6 +18,8 @@ using toolkit::MakeFactoryEntry;
 
 // The served keys, in table order.
 const toolkit::FactoryEntry kEntries[] = {
+    MakeFactoryEntry<CCntSS3PTSSkip, ICondition>("ICntSS3PTSSkip"),
+    MakeFactoryEntry<CCntSS3PTGSkip, ICondition>("ICntSS3PTGSkip"),
     MakeFactoryEntry<CCntSS3PTGSPJ, ICondition>("ICntSS3PTGSPJ"),
     MakeFactoryEntry<CCntSS3PTGLGC, ICondition>("ICntSS3PTGLGC"),
     MakeFactoryEntry<CCntSS3PTGFGZ, ICondition>("ICntSS3PTGFGZ"),

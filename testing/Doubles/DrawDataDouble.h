@@ -106,7 +106,11 @@ public:
     }
     IDrawRecord* GetForecastRow() override { return nullptr; }
     void SetForecastRow(const uint8_t*) override {}
-    int GetDrawAttribute(unsigned, int, int, const uint8_t*) override { return -1; }
+    // The omission requests: m_drawAttribute's answer, -1 without one.
+    int GetDrawAttribute(unsigned code, int param, int index, const uint8_t* numbers) override {
+        return m_drawAttribute ? m_drawAttribute(code, param, index, numbers) : -1;
+    }
+    std::function<int(unsigned, int, int, const uint8_t*)> m_drawAttribute;
     // The state requests of the three-state conditions: m_attributeSkip's answer, -1 without one.
     int GetAttributeSkip(unsigned code, unsigned param, int index, const uint8_t* numbers) override {
         return m_attributeSkip ? m_attributeSkip(code, param, index, numbers) : -1;
