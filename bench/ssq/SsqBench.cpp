@@ -26,6 +26,7 @@
 #include "interfaces/IZovFilter.h"
 #include "interfaces/IZovMain.h"
 #include "testing/Doubles/DrawDataDouble.h"
+#include "testing/RealDraws.h"
 #include "toolkit/ComponentFactory.h"
 #include "toolkit/tests/condition/ConditionFakes.h"
 #include <array>
@@ -64,28 +65,7 @@ using Red = std::array<BYTE, 6>;
 
 // The published red balls, oldest first.
 std::vector<Red> PublishedSsq() {
-    std::string dir = SUITE_REALDATA_DIR;
-    if (const char* env = std::getenv("REALDATA_DIR"))
-        dir = env;
-    std::vector<Red> draws;
-    std::ifstream in(dir + "/ssq.csv");
-    std::string line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-        std::stringstream fields(line);
-        std::string issue, date, numbers;
-        std::getline(fields, issue, ',');
-        std::getline(fields, date, ',');
-        std::getline(fields, numbers, ',');
-        std::stringstream values(numbers);
-        Red t{};
-        size_t k = 0;
-        for (int v; k < 6 && values >> v;)
-            t[k++] = BYTE(v);
-        if (k == 6)
-            draws.push_back(t);
-    }
-    return draws;
+    return realdata::MainNumbers<BYTE, 6>(realdata::Folder(SUITE_REALDATA_DIR) + "/ssq.csv");
 }
 
 class SsqDraws : public doubles::DrawDataDouble {
