@@ -50,8 +50,9 @@ std::string RootText(const char* pattern, const char* name) {
     char text[160];
     std::snprintf(text, sizeof text, pattern, name ? name : "");
     std::string s = text;
-    for (size_t at; (at = s.find("号码")) != std::string::npos;)
-        s.erase(at, 6);
+    const std::string word = "号码";
+    for (size_t at; (at = s.find(word)) != std::string::npos;)
+        s.erase(at, word.size());
     return s;
 }
 
