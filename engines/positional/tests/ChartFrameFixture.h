@@ -65,7 +65,9 @@ public:
 class RealChartFrame : public testing::Test {
 protected:
     // Opens the lottery with the history and starts the chart application on it.
-    void Start(uint32_t lottery, const std::vector<ZovDraw>& history, const char* kind) {
+    // shipped: the chart files the suite ships instead of the test's own.
+    void Start(uint32_t lottery, const std::vector<ZovDraw>& history, const char* kind,
+               bool shipped = false) {
         const std::string zov = folder.Path() + "/draws.zov";
         WriteZov(zov, lottery, history);
         datamgr::CDataMan::Options o;
@@ -102,7 +104,15 @@ protected:
                             GRID_STYLE_STATISTICS | GRID_STYLE_TREND_LINES));
         DisplayOptions options;
         frameConfig.Put(CFG_DISPLAY_OPTIONS, options);
-        WriteChartFiles(config, kind);
+        if (shipped) {
+            const std::string suite = std::getenv("SUITE_DIR") ? std::getenv("SUITE_DIR") : "";
+            for (const std::string& name : {std::string(kind) + "Vezad.ini", std::string(kind) + "Grids.dat"})
+                ASSERT_TRUE(std::filesystem::copy_file(suite + "/Config/" + name, config + name,
+                                                       std::filesystem::copy_options::overwrite_existing))
+                    << name;
+        } else {
+            WriteChartFiles(config, kind);
+        }
 
         app = new CVezad;
         ASSERT_EQ(app->Initialize(&host, HWND(1), 0, 0), 1);

@@ -139,3 +139,34 @@ TEST_F(RealChartFrame, DigChartServesTheSingleNumberCharts) {
     ASSERT_TRUE(Select(0x4010001));
     SaveWindowPng(App().mainFrame, "digchart_statistics_chart.png");
 }
+
+// The chart files the suite ships for 排列五: every chart they list builds all its grids.
+TEST_F(RealChartFrame, ShippedFiveDigitChartsBuildTheirGrids) {
+    const std::vector<ZovDraw> history = FiveDigitHistory();
+    if (history.empty())
+        GTEST_SKIP() << "no published history at " << PublishedPath("pl5.csv");
+    Start(kFiveDigit, history, "P5", true);
+    ASSERT_FALSE(HasFatalFailure());
+    std::ifstream in(std::string(std::getenv("SUITE_DIR")) + "/Config/P5Vezad.ini");
+    std::string line;
+    unsigned chart = 0;
+    int checked = 0;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.rfind("[0X", 0) == 0)
+            chart = unsigned(std::stoul(line.substr(3, 8), nullptr, 16));
+        if (line.rfind("Grids=", 0) != 0)
+            continue;
+        int listed = 0;
+        for (char c : line)
+            listed += c == ',';
+        SCOPED_TRACE(chart);
+        ASSERT_TRUE(Select(int(chart)));
+        EXPECT_EQ(App().model.Grids().GridCount(), listed) << "every grid but the code table is built";
+        ++checked;
+    }
+    EXPECT_GE(checked, 15);
+    ASSERT_TRUE(Select(0x201));
+    SaveWindowPng(App().mainFrame, "fivechart_shipped_first_position.png");
+}
