@@ -6,7 +6,13 @@
 namespace ballchart {
 
 BOOL CStatChart::Init(int chartId, IDrawData* draws, IParse* parse) {
-    if (chartId != 0x4100001 || !draws)
+    if (chartId != 0x4100001)
+        return m_created = false, FALSE;
+    return BuildNumberCounts(draws, parse);
+}
+
+BOOL CStatChart::BuildNumberCounts(IDrawData* draws, IParse* parse) {
+    if (!draws)
         return m_created = false, FALSE;
     const int n = std::clamp(draws->GetNumberCount(DRAW_VIEW_ANALYSIS), 0, 8);
     chartcore::CountSpec spec;

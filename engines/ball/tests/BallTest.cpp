@@ -531,3 +531,86 @@ TEST(BallStatistics, HundredDrawsOfSixNumbers) {
     EXPECT_FALSE(b.engine().CreateStatChart(&chart, 0x4000001));
     EXPECT_EQ(chart, nullptr);
 }
+
+TEST(BallDistribution, CountsListsDistancesAndZones) {
+    const std::vector<Numbers> draws = {{1, 5, 9, 14, 22, 33}, {1, 5, 9, 14, 22, 33}, {2, 6, 10, 15, 23, 30}};
+    Ball b(FAMILY_BALL, 6, 33, draws);
+
+    // Distances: row 0 empty; an equal draw counts all six in column 0 with the fourth glyph.
+    auto dist = b.rig.Distribution(1050070, 33);
+    for (int c = 0; c < 33; ++c)
+        EXPECT_EQ(CellImage(*dist, 0, c), -1);
+    EXPECT_EQ(CellImage(*dist, 1, 0), 3);
+    EXPECT_EQ(dist->Count(1, 0), 6);
+    EXPECT_EQ(CellImage(*dist, 2, 1), 5 + 3) << "five numbers one apart";
+    EXPECT_EQ(dist->Count(2, 1), 5);
+    EXPECT_EQ(CellImage(*dist, 2, 3), 5 * 3) << "33 to 30";
+
+    // Remainder counts of 4: the count as an integer, zero counts on their own background.
+    auto mod4 = b.rig.Distribution(1070004, 4);
+    int counts[4] = {};
+    for (int v : draws[0])
+        ++counts[v % 4];
+    for (int j = 0; j < 4; ++j) {
+        BYTE type = 0;
+        EXPECT_EQ(mod4->GetCellInt(0, j, &type), counts[j]) << j;
+        EXPECT_EQ(type, 32);
+        EXPECT_EQ(mod4->GetCellTextColor(0, j, 0), COLORREF(0xFF0000));
+        EXPECT_EQ(mod4->Body().Cell(0, j).back != 0, counts[j] == 0) << j;
+    }
+
+    // Class lists hold a row more than the draws without a forecast row.
+    auto lists = b.rig.Distribution(1050020, 1);
+    for (int r = 0; r <= 3; ++r) {
+        std::string expected[3];
+        for (int v = 1; v <= 33; ++v) {
+            const int g = Data::Skip(0x1000001, unsigned(v - 1), r);
+            if (g < 0)
+                continue;
+            char n[8];
+            std::snprintf(n, sizeof n, "%02d", v);
+            expected[g] += (expected[g].empty() ? "" : ",") + std::string(n);
+        }
+        BYTE type = 0;
+        EXPECT_EQ(std::string(lists->GetCellText(r, 0, &type)),
+                  expected[0] + " - " + expected[1] + " - " + expected[2])
+            << r;
+    }
+
+    // Zone hits: the six-variant images only for the big lotto in its first code type.
+    const uint32_t zone = b.rig.host.parse.GetNumberZone(5, 2);
+    const int lo = int(zone & 0xFFFF);
+    Ball big(FAMILY_BALL, 5, 35, {{1, 2, lo, 30, 35}});
+    big.rig.host.data.m_lotteryId = 0x22004070;
+    auto six = big.rig.Distribution(1080502, 10);
+    EXPECT_EQ(CellImage(*six, 0, 0), 2);
+    big.rig.host.data.m_codeType = 1;
+    auto plain = big.rig.Distribution(1080502, 10);
+    EXPECT_EQ(CellImage(*plain, 0, 0), 0);
+
+    // Class hits: -1 shows as class 2.
+    auto hits = b.rig.Distribution(1050002, 33);
+    for (int v : draws[0]) {
+        int g = Data::Skip(0x1000001, unsigned(v - 1), 0);
+        g = g < 0 ? 2 : g;
+        EXPECT_EQ(CellImage(*hits, 0, v - 1), 3 * (v - 1) + g) << v;
+    }
+
+    Layout biggest(1050014, 80);
+    big.engine().AdjustGridLayout(&biggest.pointer, 0);
+    EXPECT_STREQ(biggest.columns[0].caption, "18");
+    EXPECT_STREQ(biggest.columns[17].caption, "35");
+    EXPECT_STREQ(biggest.columns[18].caption, "01");
+    EXPECT_STREQ(biggest.columns[34].caption, "17");
+    EXPECT_EQ(biggest.record.head.columnCount, 70);
+}
+
+TEST(BallTrend, NoDrawsAndOutOfGridPoints) {
+    Ball b(FAMILY_BALL, 6, 33);
+    EXPECT_EQ(PointOf(*b.rig.Trend(50106), 0), 0) << "a distance family marks row 0";
+    EXPECT_EQ(PointOf(*b.rig.Trend(50100), 0), -1);
+    // A value beyond the layout's last column is dropped, not written past the grid.
+    Ball s(FAMILY_BALL, 6, 33, {{1, 2, 3, 4, 5, 33}});
+    EXPECT_EQ(PointOf(*s.rig.Trend(50600, 20), 0), -1);
+    EXPECT_EQ(PointOf(*s.rig.Trend(50600, 33), 0), 32);
+}
