@@ -100,7 +100,8 @@ int CBallChartEngine::FillChartTree(CTreeCtrl* tree, int) {
     if (ball)
         basic.Add("大（中）小走势图", 0x100103);
     else
-        basic.Add("大小走势图", 0x100103), basic.Add("大中小走势图", 0x100104), basic.Add("升平降走势图", 0x100108);
+        basic.Add("大小走势图", 0x100103), basic.Add("大中小走势图", 0x100104),
+            basic.Add("升平降走势图", 0x100108);
     basic.Add("012路走势图", 0x100105), basic.Add("质合走势图", 0x100106), basic.Add("振幅走势图", 0x100107);
     HTREEITEM first = folder(root, "基本走势图", 0x100100, basic);
 
@@ -155,9 +156,11 @@ int CBallChartEngine::FillChartTree(CTreeCtrl* tree, int) {
         for (int a = 1; a <= n; ++a)
             for (int b = a + 1; b <= n; ++b) {
                 ++k;
-                std::snprintf(text, sizeof text, "%s＋%s走势图", kPositionNames[a - 1], kPositionNames[b - 1]);
+                std::snprintf(text, sizeof text, "%s＋%s走势图", kPositionNames[a - 1],
+                              kPositionNames[b - 1]);
                 sums.Add(text, 0x100300 + k);
-                std::snprintf(text, sizeof text, "%s－%s走势图", kPositionNames[a - 1], kPositionNames[b - 1]);
+                std::snprintf(text, sizeof text, "%s－%s走势图", kPositionNames[a - 1],
+                              kPositionNames[b - 1]);
                 differences.Add(text, 0x100320 + k);
             }
         folder(root, "位和走势图", 0x100300, sums);
@@ -306,13 +309,15 @@ bool CBallChartEngine::DetailLines(int chartId, std::vector<std::string>* lines)
     }
     if (chartId >= 0x100801 && chartId <= 0x100809) {
         const int z = (chartId & 0xFF) + 2;
-        std::snprintf(text, sizeof text, "号码%d分区是指将所有开奖号码按从小到大大致平均为%d个区域来进行分析", z, z);
+        std::snprintf(text, sizeof text, "号码%d分区是指将所有开奖号码按从小到大大致平均为%d个区域来进行分析",
+                      z, z);
         lines->push_back(text);
         const auto join = [&](int from, int to) {
             std::string line;
             for (int i = from; i <= to; ++i) {
                 const uint32_t zone = m_parse ? m_parse->GetNumberZone(z, i) : 0;
-                std::snprintf(text, sizeof text, "第%d分区（%02d-%02d） ", i, int(zone & 0xFFFF), int(zone >> 16));
+                std::snprintf(text, sizeof text, "第%d分区（%02d-%02d） ", i, int(zone & 0xFFFF),
+                              int(zone >> 16));
                 line += text;
             }
             return line;
@@ -338,7 +343,8 @@ BOOL CBallChartEngine::SetChartDetails(int chartId) {
 uint32_t CBallChartEngine::GetGridLayoutId(unsigned* gridId, int chartId) {
     if (!gridId)
         return 0;
-    return *gridId > 1000000 ? m_distribution.GetLayoutId(gridId, chartId) : m_trend.GetGridLayoutId(gridId, chartId);
+    return *gridId > 1000000 ? m_distribution.GetLayoutId(gridId, chartId)
+                             : m_trend.GetGridLayoutId(gridId, chartId);
 }
 
 int CBallChartEngine::AdjustGridLayout(LayoutRecord** rec, int chartId) {

@@ -15,8 +15,9 @@ namespace ballchart {
 
 namespace {
 
-const char* const kOrderTitles[] = {"先　　偶　　后　　奇　　分　　布　　图", "先　　奇　　后　　偶　　分　　布　　图",
-                                    "先　　小　　后　　大　　分　　布　　图", "先　　大　　后　　小　　分　　布　　图"};
+const char* const kOrderTitles[] = {
+    "先　　偶　　后　　奇　　分　　布　　图", "先　　奇　　后　　偶　　分　　布　　图",
+    "先　　小　　后　　大　　分　　布　　图", "先　　大　　后　　小　　分　　布　　图"};
 const unsigned kClassCodes[] = {0x1000001, 0x1000002, 0x1000004, 0x1000008};
 
 void NumberColumn(LayoutRecord* rec, int col, int v) {

@@ -17,7 +17,8 @@ namespace ballchart {
 
 namespace {
 
-const char* const kPositions[] = {"第一位", "第二位", "第三位", "第四位", "第五位", "第六位", "第七位", "第八位"};
+const char* const kPositions[] = {"第一位", "第二位", "第三位", "第四位",
+                                  "第五位", "第六位", "第七位", "第八位"};
 const char* const kShort[] = {"一", "二", "三", "四", "五", "六", "七", "八"};
 const char* const kSuffixes[] = {"号码走势图", "号码", "号码", "号码", "号码", "号码", "号码振幅"};
 const char* const kRemainderHeads[] = {"第一位", "第二位", "第三位", "第四位", "第五位", "第六位", "第七位",
@@ -274,8 +275,10 @@ CTrendMaker::Family CTrendMaker::FamilyOf(unsigned id, int k, int family) {
                 return s == INT_MIN ? INT_MIN : column(s);
             });
         };
-        static const int kSumClass[] = {0, CLASS_MOD3, 0, CLASS_PARITY, CLASS_SIZE, CLASS_ZONE3, CLASS_MOD3, CLASS_PRIME};
-        static const int kDiffClass[] = {0, 0, CLASS_PARITY, CLASS_SIZE, CLASS_ZONE3, CLASS_MOD3, CLASS_PRIME};
+        static const int kSumClass[] = {0,          CLASS_MOD3,  0,          CLASS_PARITY,
+                                        CLASS_SIZE, CLASS_ZONE3, CLASS_MOD3, CLASS_PRIME};
+        static const int kDiffClass[] = {0,           0,          CLASS_PARITY, CLASS_SIZE,
+                                         CLASS_ZONE3, CLASS_MOD3, CLASS_PRIME};
         if (id < 58000) {
             if (v == 8)
                 return distance([pair](int r) { return pair(r, 2); });
@@ -355,7 +358,10 @@ CTrendMaker::Family CTrendMaker::FamilyOf(unsigned id, int k, int family) {
         unsigned selector = 0xFFFF0000u + unsigned(s);
         int form = 0; // 0 the value, 1 count pattern, 2 single pattern
         if (g % 2 == 0) {
-            selector = s <= 3 ? 0xFFFF0010u + unsigned(s - 1) : s == 4 ? 0xFFFF0100u : s == 5 ? 0xFFFF0200u : 0xFFFF1000u;
+            selector = s <= 3   ? 0xFFFF0010u + unsigned(s - 1)
+                       : s == 4 ? 0xFFFF0100u
+                       : s == 5 ? 0xFFFF0200u
+                                : 0xFFFF1000u;
             form = s == 4 ? 1 : s == 5 ? 2 : 0;
         }
         return plain([this, d, code, selector, form](int r) {
@@ -564,7 +570,8 @@ int CTrendMaker::AdjustGridLayout(LayoutRecord** record, int) {
         if (x < 20) {
             if (x > 12)
                 return 1;
-            std::snprintf(text, sizeof text, m <= 4 ? "%s除%d余" : "%s除%d余数", kRemainderHeads[x], m), title();
+            std::snprintf(text, sizeof text, m <= 4 ? "%s除%d余" : "%s除%d余数", kRemainderHeads[x], m),
+                title();
             SetLayoutColumnCount(rec, m);
         } else if (x == 99) {
             std::snprintf(text, sizeof text, n < 4 ? "除%d未出数" : "除%d未出余数数", m), title();
@@ -588,16 +595,22 @@ int CTrendMaker::AdjustGridLayout(LayoutRecord** record, int) {
         const bool single = id >= 51900;
         if (entry < 8)
             std::snprintf(text, sizeof text, "%s%s", kPositions[entry],
-                          single ? "单遗尾" : ball ? "遗漏值尾" : "组遗尾");
+                          single ? "单遗尾"
+                          : ball ? "遗漏值尾"
+                                 : "组遗尾");
         else
-            std::snprintf(text, sizeof text, "%s", single ? "单选遗漏合值" : ball ? "号码遗漏合值" : "组选遗漏合值");
+            std::snprintf(text, sizeof text, "%s",
+                          single ? "单选遗漏合值"
+                          : ball ? "号码遗漏合值"
+                                 : "组选遗漏合值");
         if (id % 10 == 6)
             std::strncat(text, "距离", sizeof text - std::strlen(text) - 1);
         title();
         return 1;
     }
     if (id >= 53030 && id <= 53049) {
-        std::snprintf(text, sizeof text, cols < 4 ? "前第%d期" : "与前第%d期重复个数", int(id) - 53029), title();
+        std::snprintf(text, sizeof text, cols < 4 ? "前第%d期" : "与前第%d期重复个数", int(id) - 53029),
+            title();
         return 1;
     }
     if (id >= 53050 && id <= 53069) {
@@ -611,7 +624,8 @@ int CTrendMaker::AdjustGridLayout(LayoutRecord** record, int) {
         if (id >= 53170)
             std::snprintf(text, sizeof text, "%d-1邻位间距%s", n, kSpacingSuffixes[e]);
         else
-            std::snprintf(text, sizeof text, "%s邻位间距%s", kSpacingPairs[(id - 53100) / 10], kSpacingSuffixes[e]);
+            std::snprintf(text, sizeof text, "%s邻位间距%s", kSpacingPairs[(id - 53100) / 10],
+                          kSpacingSuffixes[e]);
         title();
         return 1;
     }
@@ -745,7 +759,8 @@ std::vector<unsigned> CTrendMaker::KnownGrids() {
     add({53180, 53190, 53200, 53210, 53220});
     for (unsigned m = 3; m <= 11; ++m) {
         const unsigned b = 53000 + 100 * m;
-        range(b, b + 7), range(b + 10, b + 12), add({b + 20, b + 21}), range(b + 30, b + 40), range(b + 97, b + 99);
+        range(b, b + 7), range(b + 10, b + 12), add({b + 20, b + 21}), range(b + 30, b + 40),
+            range(b + 97, b + 99);
     }
     for (unsigned z = 3; z <= 11; ++z) {
         const unsigned b = 55000 + 100 * z;

@@ -18,8 +18,8 @@ std::vector<ZovDraw> DoubleColourHistory() {
     std::getline(in, line);
     while (std::getline(in, line)) {
         int issue = 0, y = 0, m = 0, d = 0, n[6], blue = 0;
-        if (std::sscanf(line.c_str(), "%d,%d-%d-%d,%d %d %d %d %d %d,%d", &issue, &y, &m, &d, &n[0], &n[1], &n[2],
-                        &n[3], &n[4], &n[5], &blue) != 11)
+        if (std::sscanf(line.c_str(), "%d,%d-%d-%d,%d %d %d %d %d %d,%d", &issue, &y, &m, &d, &n[0], &n[1],
+                        &n[2], &n[3], &n[4], &n[5], &blue) != 11)
             continue;
         out.push_back({issue, (y * 100 + m) * 100 + d, Numbers(n, n + 6), Numbers{blue}});
     }
@@ -73,7 +73,8 @@ TEST_F(BallChartFrame, BallChartServesTheDoubleColourCharts) {
         EXPECT_EQ(first->Point(row), d[0] - 1) << row;
         EXPECT_EQ(ends->Point(row), d[0] + d[5] - 7) << row;
     }
-    EXPECT_EQ(App().mainFrame->DetailsPane().List().GetItemCount(), 7) << "odd and even, three residues, prime and composite";
+    EXPECT_EQ(App().mainFrame->DetailsPane().List().GetItemCount(), 7)
+        << "odd and even, three residues, prime and composite";
     SaveWindowPng(App().mainFrame, "ballchart_trend_chart.png");
 
     ASSERT_TRUE(Select(0x1100001));
