@@ -307,8 +307,8 @@ TEST(BallLayouts, IdsAndTitles) {
     EXPECT_STREQ(diff.columns[22].caption, "-A");
     EXPECT_STREQ(diff.columns[23].caption, "-9");
     EXPECT_STREQ(diff.columns[32].caption, "0");
-    EXPECT_EQ(diff.columns[32].width, 0);
-    EXPECT_EQ(diff.columns[33].width, 20);
+    EXPECT_EQ(int(diff.columns[32].width), 0);
+    EXPECT_EQ(int(diff.columns[33].width), 20);
     EXPECT_STREQ(diff.columns[64].caption, "32");
     EXPECT_STREQ(diff.columns[64].label, "32");
     Layout shortDiff(58120, 40);
@@ -506,7 +506,7 @@ TEST(BallDistribution, OrdersGroupsAndRuns) {
     EXPECT_STREQ(order.columns[16].caption, "01");
     EXPECT_STREQ(order.columns[32].caption, "33");
     EXPECT_STREQ(order.columns[65].caption, "33");
-    EXPECT_EQ(order.columns[32].alignment, 2);
+    EXPECT_EQ(int(order.columns[32].alignment), 2);
     EXPECT_EQ(b.engine().Distribution().OrderColumn(1050011, 33), 32);
     Ball b35(FAMILY_BALL, 5, 35);
     EXPECT_EQ(b35.engine().Distribution().OrderColumn(1050014, 17), 34);
@@ -520,7 +520,7 @@ TEST(BallDistribution, OrdersGroupsAndRuns) {
     EXPECT_STREQ(groups.columns[11].caption, "01");
     EXPECT_STREQ(groups.columns[32].caption, "32");
     for (int c = 0; c < 33; ++c)
-        EXPECT_EQ(groups.columns[size_t(c)].alignment, c == 10 || c == 21 ? 2 : 1) << c;
+        EXPECT_EQ(int(groups.columns[size_t(c)].alignment), c == 10 || c == 21 ? 2 : 1) << c;
 
     auto runs = b.rig.Distribution(1050090, 7);
     EXPECT_EQ(CellImage(*runs, 0, 1), 3);
@@ -598,7 +598,7 @@ TEST(BallDistribution, CountsListsDistancesAndZones) {
             const int g = Data::Skip(0x1000001, unsigned(v - 1), r);
             if (g < 0)
                 continue;
-            char n[8];
+            char n[16];
             std::snprintf(n, sizeof n, "%02d", v);
             expected[g] += (expected[g].empty() ? "" : ",") + std::string(n);
         }
