@@ -645,3 +645,22 @@ TEST(BallTrend, NoDrawsAndOutOfGridPoints) {
     EXPECT_EQ(PointOf(*s.rig.Trend(50600, 20), 0), -1);
     EXPECT_EQ(PointOf(*s.rig.Trend(50600, 33), 0), 32);
 }
+
+TEST(BallTrend, PatternGridsOfAThreeNumberGame) {
+    Ball probe(kFurther, 3, 20);
+    // Numbers of each zone of three, by the analyser's own split.
+    int of[3] = {0, 0, 0};
+    for (int v = 20; v >= 1; --v) {
+        const uint8_t three[8] = {uint8_t(v), uint8_t(v), uint8_t(v)};
+        probe.rig.host.parse.SetNumber(three);
+        of[probe.rig.host.parse.GetZone3Pattern(1) % 10] = v;
+    }
+    ASSERT_TRUE(of[0] && of[1] && of[2]);
+    Ball pt(kFurther, 3, 20, {{of[2], of[0], of[1]}, {of[0], of[0] + 1, of[0] + 2}});
+    auto zones = pt.rig.Trend(52305);
+    EXPECT_EQ(PointOf(*zones, 0), 19) << "zones 2, 0, 1";
+    auto counts = pt.rig.Trend(52304), shape = pt.rig.Trend(52306);
+    EXPECT_EQ(PointOf(*counts, 0), 5) << "one number in each zone";
+    EXPECT_EQ(PointOf(*shape, 0), 3);
+    EXPECT_EQ(PointOf(*shape, 1), 1) << "all three in the small zone";
+}
