@@ -318,6 +318,15 @@ TEST(BallLayouts, IdsAndTitles) {
     Title(e, 58128, 40, &abs);
     EXPECT_EQ(abs.record.head.columnCount, 32);
 
+    // A twelve-column first-position layout of a ball game moves column 10's width to its edge.
+    for (unsigned id : {50100u, 50200u}) {
+        Layout twelve(id, 12);
+        twelve.columns[10].width = 33;
+        Title(e, id, 12, &twelve);
+        EXPECT_EQ(int(twelve.columns[0].width), id == 50100 ? 33 : -1) << id;
+        EXPECT_EQ(int(twelve.columns[11].width), id == 50100 ? -1 : 33) << id;
+    }
+
     Layout states(52538, 5);
     EXPECT_EQ(Title(e, 52538, 5, &states), "第八位");
     EXPECT_STREQ(states.columns[1].caption, "隔");
