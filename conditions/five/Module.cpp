@@ -13,6 +13,7 @@
 #include "conditions/five/CntP5Shape.h"
 #include "conditions/five/CntP5Span.h"
 #include "conditions/five/CntP5Sum.h"
+#include "conditions/five/CntP5ThreeState.h"
 #include "conditions/five/FiveSiftApp.h"
 #include "toolkit/ComponentFactory.h"
 
@@ -21,8 +22,7 @@ namespace {
 using toolkit::MakeFactoryEntry;
 
 // The served keys, in type-id order. Not served until their classes are built, and so refused:
-// ICntP5Gall, ICntP5CodeGroup, ICntP5Spj, ICntP5Lgc, ICntP5Fgz, ICntP5Cxt,
-// ICntP5Rwl, ICntP5SinSkip, ICntP5GroSkip, ICntP5Remainder, ICntP5Especial, ICntP5Media,
+// ICntP5Gall, ICntP5CodeGroup, ICntP5SinSkip, ICntP5GroSkip, ICntP5Remainder, ICntP5Especial, ICntP5Media,
 // ICntP5Editor, ICntP5Nexus and ICntP5Number.
 const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Shape, ICondition>("ICntP5Shape"),
@@ -31,10 +31,15 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5BigSmall, ICondition>("ICntP5BigSmall"),
     MakeFactoryEntry<CCntP5Dzx, ICondition>("ICntP5Dzx"),
     MakeFactoryEntry<CCntP5PrimeHe, ICondition>("ICntP5PrimeHe"),
+    MakeFactoryEntry<CCntP5Spj, ICondition>("ICntP5Spj"),
     MakeFactoryEntry<CCntP5Distance, ICondition>("ICntP5Distance"),
     MakeFactoryEntry<CCntP5Sum, ICondition>("ICntP5Sum"),
     MakeFactoryEntry<CCntP5Span, ICondition>("ICntP5Span"),
     MakeFactoryEntry<CCntP5012, ICondition>("ICntP5012"),
+    MakeFactoryEntry<CCntP5Lgc, ICondition>("ICntP5Lgc"),
+    MakeFactoryEntry<CCntP5Fgz, ICondition>("ICntP5Fgz"),
+    MakeFactoryEntry<CCntP5Cxt, ICondition>("ICntP5Cxt"),
+    MakeFactoryEntry<CCntP5Rwl, ICondition>("ICntP5Rwl"),
     MakeFactoryEntry<CCntP5PlaceSum, ICondition>("ICntP5PlaceSum"),
     MakeFactoryEntry<CCntP5PlaceDiff, ICondition>("ICntP5PlaceDiff"),
     MakeFactoryEntry<CCntP5Arrange, ICondition>("ICntP5Arrange"),

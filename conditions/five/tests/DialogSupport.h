@@ -16,6 +16,17 @@ template <class D> int EditAs(ICondition* c, std::function<void(D*, DialogDriver
     return c->Edit();
 }
 
+// A condition of type fcid made by the host from its catalogue key (the caller releases it).
+inline ICondition* MakeByFcid(WORD fcid) {
+    ConditionDescriptor* entry = Host().config.FindCatalogueEntry(fcid, -1);
+    void* out = nullptr;
+    if (!entry || !Host().CreateInstance(&entry->key, &out))
+        return nullptr;
+    auto* c = static_cast<ICondition*>(out);
+    EXPECT_EQ(c->Initialize(&Host(), fcid), 1);
+    return c;
+}
+
 // The stored item with id, null when there is none.
 inline const SubCondition* StoredItem(ICondition* c, int id) {
     ConditionRecord* r = c->GetHeader();
