@@ -5,7 +5,6 @@
 #include "interfaces/IDrawData.h"
 #include "interfaces/IParse.h"
 #include <cstdio>
-#include <string>
 
 namespace {
 
@@ -118,21 +117,11 @@ const char* CCntP5ThreeState::GetValueNames(ConditionItemCode code) {
 
 int CCntP5ThreeState::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t) {
     const int id = ConditionItemId(code);
-    if (!Served(id) || !values || values->GetSize() == 0)
+    if (!Served(id))
         return 0;
     const int width = id <= 3 ? 0 : id == 4 ? five::NumberCount() : 3;
-    // The pick is parsed before the item is touched: a refused pick leaves a stored item as it was.
-    std::string text;
-    for (int i = 0; i < values->GetSize(); ++i) {
-        char figure[16];
-        std::snprintf(figure, sizeof figure, "%0*u", width, values->GetAt(i));
-        text += (i ? "," : "") + std::string(figure);
-    }
-    BYTE* trial = nullptr;
-    CString error;
-    const int length = ParseSubText(code, text.c_str(), &trial, &error);
-    ZovFree(trial);
-    if (length < 0)
+    // A refused pick leaves a stored item as it was.
+    if (!five::PickParses(this, code, values, width))
         return 0;
     int k = keep ? 1 : 0;
     SubCondition* item = AddSubCondition(id, &k);

@@ -6,6 +6,7 @@
 #include "interfaces/IZovMain.h"
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace five {
 
@@ -53,6 +54,22 @@ int CountTripleRows(int n, ValueItem** table) {
         }
     *table = rows;
     return count;
+}
+
+bool PickParses(CBaseCondition* condition, ConditionItemCode code, CUIntArray* values, int width) {
+    if (!values || values->GetSize() == 0)
+        return false;
+    std::string text;
+    for (int i = 0; i < values->GetSize(); ++i) {
+        char figure[16];
+        std::snprintf(figure, sizeof figure, "%0*u", width, values->GetAt(i));
+        text += (i ? "," : "") + std::string(figure);
+    }
+    BYTE* trial = nullptr;
+    CString error;
+    const int length = condition->ParseSubText(code, text.c_str(), &trial, &error);
+    ZovFree(trial);
+    return length >= 0;
 }
 
 int RangeRows(int first, int last, ValueItem** table) {
