@@ -91,7 +91,9 @@ public:
 class RealChartFrame : public testing::Test {
 protected:
     // Opens the lottery with the history and starts the chart application on it.
-    void Start(uint32_t lottery, const std::vector<ZovDraw>& history, const char* kind) {
+    // shipped: the chart files the suite ships instead of the test's own.
+    void Start(uint32_t lottery, const std::vector<ZovDraw>& history, const char* kind,
+               bool shipped = false) {
         const std::string zov = folder.Path() + "/draws.zov";
         WriteZov(zov, lottery, history);
         datamgr::CDataMan::Options o;
@@ -128,7 +130,15 @@ protected:
                             GRID_STYLE_STATISTICS | GRID_STYLE_TREND_LINES));
         DisplayOptions options;
         frameConfig.Put(CFG_DISPLAY_OPTIONS, options);
-        WriteChartFiles(config, kind);
+        if (shipped) {
+            const std::string suite = std::getenv("SUITE_DIR") ? std::getenv("SUITE_DIR") : "";
+            for (const std::string& name : {std::string(kind) + "Vezad.ini", std::string(kind) + "Grids.dat"})
+                ASSERT_TRUE(std::filesystem::copy_file(suite + "/Config/" + name, config + name,
+                                                       std::filesystem::copy_options::overwrite_existing))
+                    << name;
+        } else {
+            WriteChartFiles(config, kind);
+        }
 
         app = new CVezad;
         ASSERT_EQ(app->Initialize(&host, HWND(1), 0, 0), 1);
@@ -297,4 +307,35 @@ TEST_F(RealChartFrame, DigChartServesTheSingleNumberCharts) {
     EXPECT_EQ(App().mainFrame->DetailsPane().List().GetItemCount(), 2) << "the remainder lines";
     ASSERT_TRUE(Select(0x4010001));
     SaveWindowPng(App().mainFrame, "digchart_statistics_chart.png");
+}
+
+// The chart files the suite ships for 排列五: every chart they list builds all its grids.
+TEST_F(RealChartFrame, ShippedFiveDigitChartsBuildTheirGrids) {
+    const std::vector<ZovDraw> history = FiveDigitHistory();
+    if (history.empty())
+        GTEST_SKIP() << "no published history at " << PublishedPath("pl5.csv");
+    Start(kFiveDigit, history, "P5", true);
+    ASSERT_FALSE(HasFatalFailure());
+    std::ifstream in(std::string(std::getenv("SUITE_DIR")) + "/Config/P5Vezad.ini");
+    std::string line;
+    unsigned chart = 0;
+    int checked = 0;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.rfind("[0X", 0) == 0)
+            chart = unsigned(std::stoul(line.substr(3, 8), nullptr, 16));
+        if (line.rfind("Grids=", 0) != 0)
+            continue;
+        int listed = 0;
+        for (char c : line)
+            listed += c == ',';
+        SCOPED_TRACE(chart);
+        ASSERT_TRUE(Select(int(chart)));
+        EXPECT_EQ(App().model.Grids().GridCount(), listed) << "every grid but the code table is built";
+        ++checked;
+    }
+    EXPECT_GE(checked, 15);
+    ASSERT_TRUE(Select(0x201));
+    SaveWindowPng(App().mainFrame, "fivechart_shipped_first_position.png");
 }
