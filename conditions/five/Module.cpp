@@ -6,6 +6,7 @@
 #include "conditions/five/CntP5Bit.h"
 #include "conditions/five/CntP5Distance.h"
 #include "conditions/five/CntP5Dzx.h"
+#include "conditions/five/CntP5Especial.h"
 #include "conditions/five/CntP5Number.h"
 #include "conditions/five/CntP5OddEven.h"
 #include "conditions/five/CntP5PlaceDiff.h"
@@ -23,7 +24,7 @@ namespace {
 using toolkit::MakeFactoryEntry;
 
 // The served keys, in type-id order. Not served until their classes are built, and so refused:
-// ICntP5Gall, ICntP5CodeGroup, ICntP5SinSkip, ICntP5GroSkip, ICntP5Remainder, ICntP5Especial, ICntP5Media,
+// ICntP5Gall, ICntP5CodeGroup, ICntP5SinSkip, ICntP5GroSkip, ICntP5Remainder, ICntP5Media,
 // ICntP5Editor and ICntP5Nexus.
 const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Shape, ICondition>("ICntP5Shape"),
@@ -43,6 +44,7 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Rwl, ICondition>("ICntP5Rwl"),
     MakeFactoryEntry<CCntP5PlaceSum, ICondition>("ICntP5PlaceSum"),
     MakeFactoryEntry<CCntP5PlaceDiff, ICondition>("ICntP5PlaceDiff"),
+    MakeFactoryEntry<CCntP5Especial, ICondition>("ICntP5Especial"),
     MakeFactoryEntry<CCntP5Arrange, ICondition>("ICntP5Arrange"),
     MakeFactoryEntry<CCntP5Ac, ICondition>("ICntP5Ac"),
     MakeFactoryEntry<CCntP5Number, ICondition>("ICntP5Number"),

@@ -1,6 +1,8 @@
 #pragma once
+#include "conditions/five/FiveSiftApp.h"
 #include "conditions/five/tests/FiveTestSupport.h"
 #include "testing/DialogDriver.h"
+#include "testing/Doubles/InputDouble.h"
 
 namespace fivetest {
 
@@ -26,6 +28,17 @@ inline ICondition* MakeByFcid(WORD fcid) {
     EXPECT_EQ(c->Initialize(&Host(), fcid), 1);
     return c;
 }
+
+// The module's pad replaced by a recording double while alive.
+struct Pad {
+    Pad() : saved(five::App().m_input) {
+        pad.m_showOpens = false;
+        five::App().m_input = &pad;
+    }
+    ~Pad() { five::App().m_input = saved; }
+    doubles::InputDouble pad;
+    IInput* saved;
+};
 
 // The stored item with id, null when there is none.
 inline const SubCondition* StoredItem(ICondition* c, int id) {

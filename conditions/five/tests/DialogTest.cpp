@@ -15,17 +15,6 @@ int EditWith(ICondition* c, std::function<void(CDialog*, DialogDriver&)> script)
 bool Checked(DialogDriver& d, int id) {
     return static_cast<CButton*>(d.Item(id))->GetCheck() != 0;
 }
-// The module's pad replaced by a recording double while alive.
-struct Pad {
-    Pad() : saved(five::App().m_input) {
-        pad.m_showOpens = false;
-        five::App().m_input = &pad;
-    }
-    ~Pad() { five::App().m_input = saved; }
-    doubles::InputDouble pad;
-    IInput* saved;
-};
-
 // One typed row of a dialog: its box, edit, 保留 radio, the text typed and the pad it opens.
 struct TypedRow {
     int item, box, edit, keep, exclude;

@@ -154,10 +154,8 @@ TEST_F(Number, EveryTicketAgainstTheCounts) {
 
 TEST_F(Number, DialogPagesAtFiveAndTwo) {
     PromptAnswerer prompts;
-    doubles::InputDouble pad;
-    pad.m_showOpens = false;
-    IInput* saved = five::App().m_input;
-    five::App().m_input = &pad;
+    Pad input;
+    doubles::InputDouble& pad = input.pad;
     for (int n : {5, 2}) {
         SCOPED_TRACE(n);
         Host().SetN(n);
@@ -210,7 +208,6 @@ TEST_F(Number, DialogPagesAtFiveAndTwo) {
         });
         EXPECT_EQ(result, IDCANCEL);
     }
-    five::App().m_input = saved;
 }
 
 } // namespace
