@@ -361,6 +361,13 @@ DWORD GetFileAttributes(LPCTSTR path) {
     return AttributesOf(st, PathFileName(path));
 }
 
+BOOL IsSymbolicLink(LPCTSTR path) {
+    if (!path || !*path)
+        return FALSE;
+    struct stat st;
+    return lstat(ToOsPath(path).c_str(), &st) == 0 && S_ISLNK(st.st_mode) ? TRUE : FALSE;
+}
+
 BOOL SetFileAttributes(LPCTSTR path, DWORD attributes) {
     std::string os = ToOsPath(path);
     struct stat st;

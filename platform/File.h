@@ -138,6 +138,8 @@ private:
 #define FILE_ATTRIBUTE_REPARSE_POINT 0x00000400u
 
 PLATFORM_API DWORD GetFileAttributes(LPCTSTR path);
+// Is the path itself a symbolic link (whatever it points to, or a dangling one)?
+PLATFORM_API BOOL IsSymbolicLink(LPCTSTR path);
 // Only READONLY has an effect (the owner's write permission); the other bits are accepted.
 PLATFORM_API BOOL SetFileAttributes(LPCTSTR path, DWORD attributes);
 PLATFORM_API BOOL GetFileLastWriteTime(LPCTSTR path, FILETIME* lastWrite);

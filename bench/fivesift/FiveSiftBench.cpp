@@ -6,7 +6,15 @@
 #include "conditions/five/CntP5Dzx.h"
 #include "conditions/five/CntP5OddEven.h"
 #include "conditions/five/CntP5PrimeHe.h"
+#include "conditions/five/CntP5Ac.h"
+#include "conditions/five/CntP5Arrange.h"
+#include "conditions/five/CntP5Bit.h"
+#include "conditions/five/CntP5Distance.h"
+#include "conditions/five/CntP5PlaceDiff.h"
+#include "conditions/five/CntP5PlaceSum.h"
+#include "conditions/five/CntP5Shape.h"
 #include "conditions/five/CntP5Span.h"
+#include "conditions/five/CntP5Sum.h"
 #include "toolkit/tests/condition/ConditionFakes.h"
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -23,22 +31,46 @@ struct Bench {
     CParse parse;
     IZovPubFunc* pubFunc = new zovother::CPubFunc;
     std::vector<std::unique_ptr<CBaseCondition>> conditions;
+    int n;
 
-    Bench() {
-        catalogue.Append(zovcfg::PositionalEntries(5));
+    explicit Bench(int positions) : n(positions) {
+        catalogue.Append(zovcfg::PositionalEntries(n));
         for (int i = 0; i < catalogue.Count(); ++i)
             host.m_config.m_entries.push_back(catalogue.At(i));
-        host.m_drawData.m_numberCount = 5;
-        parse.Bind(0x1000000, 5, 0, 9, 0);
+        host.m_drawData.m_numberCount = n;
+        // Two draws before the tickets: the conditions that compare with the previous one.
+        host.m_drawData.AddNumbers({1, 8, 4, 7, 9, 2, 6});
+        host.m_drawData.AddNumbers({3, 8, 0, 1, 5, 5, 0});
+        parse.Bind(0x1000000, n, 0, 9, 0);
         host.Serve(HOST_SVC_PARSE_MAIN, static_cast<IParse*>(&parse));
         pubFunc->Initialize(&host);
         host.Serve(HOST_SVC_PUBFUNC, pubFunc);
-        Add<CCntP5OddEven>({{1, "1-4"}, {2, "1****,0****,*1*0*"}});
-        Add<CCntP5BigSmall>({{1, "1-4"}, {2, "1*0**,0****"}});
-        Add<CCntP5PrimeHe>({{1, "0-3"}, {2, "1****,0*0**"}});
-        Add<CCntP5Dzx>({{1, "0-3"}, {2, "0-4"}, {4, "0****,1****,2*0**"}, {5, "1**,2**,0**"}});
-        Add<CCntP5012>({{1, "0-4"}, {3, "0-3"}, {4, "0****,1****,2*0**"}, {5, "1**,2**,0**"}});
+    }
+    const char* Pattern(const char* five, const char* seven) const { return n == 7 ? seven : five; }
+    // The ten conditions of the seven-digit run; the five-digit run adds ten more.
+    void AddTen() {
+        Add<CCntP5OddEven>({{1, "1-6"}, {2, Pattern("1****,0****,*1*0*", "1******,0******,*1*0***")}});
+        Add<CCntP5BigSmall>({{1, "1-6"}});
+        Add<CCntP5Dzx>({{1, "0-5"}, {2, "0-6"}, {5, "1**,2**,0**"}});
         Add<CCntP5Span>({{6, "2-9"}});
+        Add<CCntP5Sum>({{11, "5-55"}, {10, "0-30"}, {262, "0-8"}});
+        Add<CCntP5Ac>({{7, "2-10"}, {6, "0-6"}});
+        Add<CCntP5Arrange>({{1, "4-9"}, {2, "1-8"}, {3, "0-5"}});
+        Add<CCntP5Shape>({{3, "2-7"}, {4, "0,2,3,4"}, {9, "0-5"}});
+        Add<CCntP5Bit>({{9, "0-8"}, {0x109, "1-9"}, {0x209, "0-7"}});
+        Add<CCntP5Distance>({{0x101, "2-9"}, {0x303, "5-50"}, {0x201, Pattern("*****", "*******")}});
+    }
+    void AddMore() {
+        Add<CCntP5PrimeHe>({{1, "0-4"}, {2, "1****,0*0**"}});
+        Add<CCntP5012>({{1, "0-4"}, {3, "0-3"}, {4, "0****,1****,2*0**"}, {5, "1**,2**,0**"}});
+        Add<CCntP5OddEven>({{3, ""}});
+        Add<CCntP5Sum>({{262, "1-9"}, {263, "0-7"}});
+        Add<CCntP5Ac>({{7, "3-9"}});
+        Add<CCntP5Shape>({{1, "0,2,3"}, {10, "0-3"}});
+        Add<CCntP5Distance>({{0x102, "0-2"}, {0x406, "0-8"}});
+        Add<CCntP5Arrange>({{6, "3-9"}, {4, "5-16"}});
+        Add<CCntP5Bit>({{0x309, "0-9"}, {0x409, "2-9"}});
+        Add<CCntP5Span>({{6, "1-8"}});
     }
     template <class T> void Add(std::vector<std::pair<int, const char*>> items) {
         auto c = std::make_unique<T>();
@@ -46,36 +78,70 @@ struct Bench {
         for (auto& [id, text] : items) {
             int keep = 1;
             SubCondition* item = c->AddSubCondition(id, &keep);
-            size_t n = std::strlen(text) + 1;
-            item->data = static_cast<BYTE*>(ZovAlloc(n));
-            std::memcpy(item->data, text, n);
-            item->dataLength = DWORD(n);
+            if (!*text) {
+                // 奇偶连: any run state kept.
+                static const BYTE all[4] = {1, 1, 1, 1};
+                item->data = static_cast<BYTE*>(ZovAlloc(4));
+                std::memcpy(item->data, all, 4);
+                item->dataLength = 4;
+                continue;
+            }
+            size_t len = std::strlen(text) + 1;
+            item->data = static_cast<BYTE*>(ZovAlloc(len));
+            std::memcpy(item->data, text, len);
+            item->dataLength = DWORD(len);
             c->ParseSub(item);
         }
         conditions.push_back(std::move(c));
     }
-};
 
-void BM_FiveDigitSetThroughSixConditions(benchmark::State& state) {
-    Bench b;
-    long long kept = 0;
-    for (auto _ : state) {
-        for (auto& c : b.conditions)
+    long long Run() {
+        long long kept = 0;
+        for (auto& c : conditions)
             c->PrepareFilter();
-        for (int t = 0; t < 100000; ++t) {
-            BYTE d[8] = {BYTE(t / 10000), BYTE(t / 1000 % 10), BYTE(t / 100 % 10), BYTE(t / 10 % 10),
-                         BYTE(t % 10)};
-            b.parse.SetNumber(d);
-            for (auto& c : b.conditions)
+        int tickets = 1;
+        for (int i = 0; i < n; ++i)
+            tickets *= 10;
+        BYTE d[8] = {};
+        for (int t = 0; t < tickets; ++t) {
+            for (int p = n - 1, v = t; p >= 0; --p, v /= 10)
+                d[p] = BYTE(v % 10);
+            parse.SetNumber(d);
+            for (auto& c : conditions)
                 kept += c->TestTicket();
         }
-        for (auto& c : b.conditions)
+        for (auto& c : conditions)
             c->EndFilter();
+        return kept;
     }
+};
+
+// The whole five-digit set through 20 conditions of the module (target: under 20 ms).
+void BM_FiveDigitSetThroughTwentyConditions(benchmark::State& state) {
+    Bench b(5);
+    b.AddTen();
+    b.AddMore();
+    long long kept = 0;
+    for (auto _ : state)
+        kept += b.Run();
     benchmark::DoNotOptimize(kept);
+    state.counters["conditions"] = double(b.conditions.size());
     state.counters["tickets"] = 100000;
 }
-BENCHMARK(BM_FiveDigitSetThroughSixConditions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FiveDigitSetThroughTwentyConditions)->Unit(benchmark::kMillisecond);
+
+// The whole seven-digit set (10^7 tickets) through 10 conditions (target: under 2 s).
+void BM_SevenDigitSetThroughTenConditions(benchmark::State& state) {
+    Bench b(7);
+    b.AddTen();
+    long long kept = 0;
+    for (auto _ : state)
+        kept += b.Run();
+    benchmark::DoNotOptimize(kept);
+    state.counters["conditions"] = double(b.conditions.size());
+    state.counters["tickets"] = 10000000;
+}
+BENCHMARK(BM_SevenDigitSetThroughTenConditions)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -1,16 +1,25 @@
 #include "bench/PairTiming.h"
 #include "components/analysis/Parse.h"
 #include "conditions/three/Cnt3D012.h"
+#include "conditions/three/Cnt3DBigSmall.h"
 #include "conditions/three/Cnt3DBit.h"
+#include "conditions/three/Cnt3DCodeGroup.h"
+#include "conditions/three/Cnt3DCombination.h"
 #include "conditions/three/Cnt3DCxt.h"
 #include "conditions/three/Cnt3DDistance.h"
 #include "conditions/three/Cnt3DFgz.h"
+#include "conditions/three/Cnt3DGall.h"
+#include "conditions/three/Cnt3DGenre.h"
 #include "conditions/three/Cnt3DLgc.h"
 #include "conditions/three/Cnt3DOddEven.h"
 #include "conditions/three/Cnt3DRwl.h"
+#include "conditions/three/Cnt3DShape.h"
+#include "conditions/three/Cnt3DSkip.h"
 #include "conditions/three/Cnt3DSpan.h"
 #include "conditions/three/Cnt3DSpj.h"
 #include "conditions/three/Cnt3DSum.h"
+#include "conditions/three/Cnt3DSuperD.h"
+#include "conditions/three/SetRecords.h"
 #include "datamgr/DataMan.h"
 #include "datamgr/DrawCodec.h"
 #include "datamgr/Settings.h"
@@ -438,6 +447,106 @@ void BM_Sum(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Sum)->UseManualTime();
+
+// The whole set through twenty prepared conditions of this module at once, each with items of
+// its own, as the engine's ticket loop asks them; target: under 1 ms a pass.
+void BM_TwentyConditions(benchmark::State& state) {
+    std::vector<std::unique_ptr<CBaseCondition>> conditions;
+    auto make = [&](auto* c, WORD fcid) {
+        c->Initialize(&Host(), fcid);
+        conditions.emplace_back(c);
+        return c;
+    };
+    auto* genre = make(new CCnt3DGenre, CCnt3DGenre::FCID);
+    Add(genre, 1, {1, 1, 1, 1, 1, 0, 1, 1}, {});
+    auto* shape = make(new CCnt3DShape, CCnt3DShape::FCID);
+    Add(shape, 1, {1, 1, 1, 0, 1}, {});
+    Add(shape, 513, {1, 1, 1, 1, 1, 0, 0}, {});
+    for (bool group : {true, false}) {
+        CCnt3DSkip* skip = group ? static_cast<CCnt3DSkip*>(make(new CCnt3DGSkip, CCnt3DGSkip::FCID))
+                                 : make(new CCnt3DSSkip, CCnt3DSSkip::FCID);
+        Add(skip, 0x101, {1, 1}, {});
+        Add(skip, 0x503, {'*', 0},
+            ListOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+    }
+    auto* gall = make(new CCnt3DGall, CCnt3DGall::FCID);
+    Add(gall, 0x401, {1, 1}, {});
+    auto* groups = make(new CCnt3DCodeGroup, CCnt3DCodeGroup::FCID);
+    CCodeGroupSubData g;
+    g.r.digits[1] = g.r.digits[2] = g.r.digits[3] = 1;
+    g.r.counts[0] = g.r.counts[1] = g.r.counts[2] = 1;
+    BYTE* stored = nullptr;
+    int size = g.Store(&stored);
+    Add(groups, 1, std::vector<BYTE>(stored, stored + size), {});
+    ZovFree(stored);
+    auto* superd = make(new CCnt3DSuperD, CCnt3DSuperD::FCID);
+    CSuperDSubData set;
+    for (int n = 0; n < 1000; n += 7) {
+        CSuperDSubData::Entry e{};
+        e.digits[0] = BYTE(n / 100), e.digits[1] = BYTE(n / 10 % 10), e.digits[2] = BYTE(n % 10);
+        set.entries.push_back(e);
+    }
+    CSuperDSubData::Rule rule{};
+    rule.hits = 3;
+    rule.accepted[0] = rule.accepted[1] = 1;
+    set.rules.push_back(rule);
+    size = set.Store(&stored);
+    Add(superd, 1, std::vector<BYTE>(stored, stored + size), {});
+    superd->GetHeader()->items[0].format = 2;
+    ZovFree(stored);
+    auto* group = make(new CCnt3DGroCom, CCnt3DGroCom::FCID);
+    Add(group, 1, {1}, {});
+    group->GetHeader()->items[0].flags = COND_ENABLED; // an excluded item that never matches
+    auto* span = make(new CCnt3DSpan, CCnt3DSpan::FCID);
+    Add(span, 1, {1, 1}, {});
+    auto* odd = make(new CCnt3DOddEven, CCnt3DOddEven::FCID);
+    Add(odd, 1, {'*', 0}, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0});
+    auto* routes = make(new CCnt3D012, CCnt3D012::FCID);
+    Add(routes, 4, {1, 1, 1}, {});
+    auto* position = make(new CCnt3DBit, CCnt3DBit::FCID);
+    Add(position, 1, {1, 1}, {});
+    auto* distance = make(new CCnt3DDistance, CCnt3DDistance::FCID);
+    Add(distance, 1, {'*', 0}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0});
+    auto* sum = make(new CCnt3DSum, CCnt3DSum::FCID);
+    Add(sum, 1, {1, 1}, {});
+    auto* big = make(new CCnt3DBigSmall, CCnt3DBigSmall::FCID);
+    Add(big, 1, {'*', 0}, {1, 1, 1, 1, 0, 0, 0, 0, 0, 0});
+    auto* cxt = make(new CCnt3DCxt, CCnt3DCxt::FCID);
+    Add(cxt, 4, {1, 1, 0}, {});
+    auto* fgz = make(new CCnt3DFgz, CCnt3DFgz::FCID);
+    Add(fgz, 4, {1, 1, 1}, {});
+    auto* lgc = make(new CCnt3DLgc, CCnt3DLgc::FCID);
+    Add(lgc, 4, {1, 1, 1}, {});
+    auto* rwl = make(new CCnt3DRwl, CCnt3DRwl::FCID);
+    Add(rwl, 4, {1, 1, 1}, {});
+    auto* spj = make(new CCnt3DSpj, CCnt3DSpj::FCID);
+    Add(spj, 4, {1, 1, 1}, {});
+    for (auto& c : conditions)
+        c->PrepareFilter();
+    int kept = 0;
+    for (auto _ : state) {
+        kept = 0;
+        BYTE n[3];
+        for (int t = 0; t < 1000; ++t) {
+            n[0] = BYTE(t / 100), n[1] = BYTE(t / 10 % 10), n[2] = BYTE(t % 10);
+            Host().parse.SetNumber(n);
+            bool pass = true;
+            for (auto& c : conditions)
+                if (!c->TestTicket()) {
+                    pass = false;
+                    break;
+                }
+            kept += pass;
+        }
+        benchmark::DoNotOptimize(kept);
+    }
+    for (auto& c : conditions)
+        c->EndFilter();
+    state.counters["conditions"] = double(conditions.size());
+    state.counters["kept"] = kept;
+    state.counters["target_ms"] = 1.0;
+}
+BENCHMARK(BM_TwentyConditions)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

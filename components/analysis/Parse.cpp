@@ -211,6 +211,7 @@ int CParse::Bind(uint32_t family, int count, int lowest, int highest, int tails)
     card_ = !tails_ && family == FAMILY_CARD;
     lo_ = tails_ ? 0 : lowest;
     hi_ = tails_ ? 9 : highest;
+    sumInWord_ = n_ * hi_ <= 255;
     acLessPairs_ = digitRules_ ? n_ == 3 : (family == FAMILY_BALL || family == FAMILY_FURTHER8);
 
     std::memset(numberZones_, 0, sizeof numberZones_);
@@ -288,9 +289,12 @@ void CParse::SetNumber(const BYTE* numbers) {
         held = reduced;
     }
     std::memcpy(num_, &held, sizeof num_);
+    // While every sum fits a byte, one multiply adds all bytes of the word into the top one.
+    if (sumInWord_)
+        sum_ = int((held * 0x0101010101010101ull) >> 56);
     sortedReady_ = false;
     countsReady_ = false;
-    sumReady_ = false;
+    sumReady_ = sumInWord_;
     loaded_ = true;
 }
 

@@ -125,6 +125,7 @@ private:
     int n_ = 3;               // number count
     int lo_ = 0, hi_ = 9;     // number range analysed (0..9 in tails mode)
     bool tails_ = false;      // numbers kept % 10
+    bool sumInWord_ = true;   // n * highest fits a byte: the load adds the numbers at once
     bool digitRules_ = true;  // digit family, or tails mode
     bool acLessPairs_ = true; // the AC value subtracts n - 1
     bool card_ = false;

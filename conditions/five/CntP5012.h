@@ -7,4 +7,5 @@ public:
     enum : WORD { FCID = 0x200C };
     CCntP5012() : CCntP5DigitClass(kMember) {}
     static const Member kMember;
+    int Edit() override;
 };

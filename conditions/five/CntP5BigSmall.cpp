@@ -1,4 +1,5 @@
 #include "conditions/five/CntP5BigSmall.h"
+#include "conditions/five/CntP5ClassDlgs.h"
 #include "interfaces/IDrawData.h"
 #include "toolkit/condition/ConditionModule.h"
 
@@ -23,4 +24,9 @@ int CCntP5BigSmall::SetSubValuesOf(CBaseCondition* condition, ConditionItemCode 
     if (!condition->SetSubList(item, values, width))
         return 0;
     return condition->ParseSub(item);
+}
+
+int CCntP5BigSmall::Edit() {
+    CCntP5BigSmallDlg dlg;
+    return five::RunDialog(dlg, this, &m_record, m_descriptor, m_analyser);
 }

@@ -8,6 +8,7 @@ public:
     enum : WORD { FCID = 0x2005 };
     CCntP5BigSmall() : CCntP5DigitClass(kMember) {}
     static const Member kMember;
+    int Edit() override;
 
     // Item 1 from counts ("%d," list), item 2 from arrangement values ("%0*d," list, width the
     // number count), then parsed by the condition's own ParseSubText. 0 for other ids, when

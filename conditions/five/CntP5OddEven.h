@@ -7,4 +7,5 @@ public:
     enum : WORD { FCID = 0x2004 };
     CCntP5OddEven() : CCntP5DigitClass(kMember) {}
     static const Member kMember;
+    int Edit() override;
 };

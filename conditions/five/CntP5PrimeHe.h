@@ -7,4 +7,5 @@ public:
     enum : WORD { FCID = 0x2007 };
     CCntP5PrimeHe() : CCntP5DigitClass(kMember) {}
     static const Member kMember;
+    int Edit() override;
 };

@@ -1,4 +1,5 @@
 #include "conditions/five/CntP5Span.h"
+#include "conditions/five/CntP5ClassDlgs.h"
 #include "conditions/five/FiveSiftApp.h"
 #include "conditions/three/TriTables.h"
 #include "interfaces/IParse.h"
@@ -249,4 +250,9 @@ int CCntP5Span::TestAllSubs() {
     }
     const int span = high - low;
     return JudgeEach([&](size_t i) { return m_judge.Hit(m_analyser, m_prepared[i].item, span); });
+}
+
+int CCntP5Span::Edit() {
+    CCntP5SpanDlg dlg;
+    return five::RunDialog(dlg, this, &m_record, m_descriptor, m_analyser);
 }

@@ -12,6 +12,7 @@ class CCntP5Span : public CBaseCondition {
 public:
     enum : WORD { FCID = 0x200B };
     CCntP5Span();
+    int Edit() override;
 
     int GetValue(ConditionItemCode code, int period) override;
     const char* GetValueText(ConditionItemCode code, int period, int flag) override;

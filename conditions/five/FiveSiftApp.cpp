@@ -1,7 +1,11 @@
 #include "conditions/five/FiveSiftApp.h"
+#include "conditions/three/TriTables.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/IDrawData.h"
+#include "interfaces/IParse.h"
 #include "interfaces/IZovMain.h"
+#include <cstdio>
+#include <cstring>
 
 namespace five {
 
@@ -18,11 +22,70 @@ int NumberCount() {
     return n > 0 && n <= 8 ? n : 5;
 }
 
+void WriteValueText(char* buffer, int kind, int v) {
+    static const char* const twoClass[4][2] = {{}, {"奇", "偶"}, {"大", "小"}, {"质", "合"}};
+    static const char* const zones[3] = {"小", "中", "大"};
+    const size_t size = 32;
+    if (kind >= 1 && kind <= 3)
+        std::snprintf(buffer, size, "%s", twoClass[kind][v ? 0 : 1]);
+    else if (kind == 5 && v >= 0 && v <= 2)
+        std::snprintf(buffer, size, "%s", zones[v]);
+    else if (kind == 0 && v == COND_NO_VALUE)
+        std::snprintf(buffer, size, "-");
+    else if (kind == 0 || kind == 4)
+        std::snprintf(buffer, size, "%d", v);
+}
+
+int RangeRows(int first, int last, ValueItem** table) {
+    if (last < first)
+        return 0;
+    ValueItem* rows = tri::NewTable(last - first + 1);
+    if (!rows)
+        return 0;
+    for (int v = first; v <= last; ++v) {
+        char name[12];
+        std::snprintf(name, sizeof name, "%d", v);
+        tri::SetRow(&rows[v - first], v, name);
+    }
+    *table = rows;
+    return last - first + 1;
+}
+
+int MaxNumber() {
+    IDrawData* data = ConditionDrawData();
+    const int m = data ? data->GetMaxNumber(DRAW_VIEW_ANALYSIS) : 9;
+    return m > 0 && m <= 49 ? m : 9;
+}
+
 IZovPubFunc* PubFunc() {
     if (App().m_pubFunc)
         return App().m_pubFunc;
     IZovMain* host = ConditionHost();
     return host ? static_cast<IZovPubFunc*>(host->GetInterface(HOST_SVC_PUBFUNC)) : nullptr;
+}
+
+int PreviousOf(int period) {
+    if (period == -1) {
+        IDrawData* data = ConditionDrawData();
+        return data ? data->GetDrawCount(DRAW_VIEW_ANALYSIS) - 1 : -1;
+    }
+    return period > 0 ? period - 1 : -1;
+}
+
+bool LoadSaved(IParse* analyser, int index, BYTE saved[8]) {
+    IDrawData* data = ConditionDrawData();
+    IDrawRecord* draw = analyser && data && index >= 0 ? data->GetDraw(index, DRAW_VIEW_ANALYSIS) : nullptr;
+    const BYTE* now = analyser ? analyser->GetNumbers() : nullptr;
+    if (!draw || !draw->GetNumbers() || !now)
+        return false;
+    std::memset(saved, 0, 8);
+    std::memcpy(saved, now, size_t(NumberCount()));
+    analyser->SetNumber(draw->GetNumbers());
+    return true;
+}
+
+void Restore(IParse* analyser, const BYTE saved[8]) {
+    analyser->SetNumber(saved);
 }
 
 } // namespace five

@@ -1,4 +1,5 @@
 #pragma once
+#include "interfaces/ConditionRecords.h"
 #include "toolkit/condition/ConditionModule.h"
 
 // The module's application object: the first host bound and its services for the module's life;
@@ -16,7 +17,35 @@ CFiveSiftApp& App();
 IZovPubFunc* PubFunc();
 // Positions of the open lottery (view 0), 2 to 7 in practice; 5 while no draw data is bound.
 int NumberCount();
+// The text of value v into a 32-byte value-text buffer: for class kind 1 奇/偶, 2 大/小, 3 质/合
+// (class 1 first), 4 the remainder, 5 小/中/大 (classes 0-2; another class leaves the buffer);
+// kind 0 "%d", or "-" for COND_NO_VALUE.
+void WriteValueText(char* buffer, int kind, int v);
+// Value-table rows for first..last named "%d" (short name the same, key its first figure); the
+// row count, 0 when none could be made.
+int RangeRows(int first, int last, ValueItem** table);
+// The largest number value of the lottery (view 0): 9 for the digit lotteries.
+int MaxNumber();
 // Message of ParseSubText when the host gave no public functions to parse with.
 extern const char* const kNoParserMessage;
+
+// The draw a value query of period compares with: the latest draw for -1 (the number in the
+// analyser follows it), p - 1 for period p, -1 (none) for period 0 or no draw data.
+int PreviousOf(int period);
+// read(analyser) for draw index of the analysis view: the analyser's number is saved first and
+// put back afterwards. COND_NO_VALUE when the draw is not there.
+template <class Read> int ReadDraw(IParse* analyser, int index, Read&& read);
+// The analyser's number (n digits), loaded with draw index (false: none) and put back.
+bool LoadSaved(IParse* analyser, int index, BYTE saved[8]);
+void Restore(IParse* analyser, const BYTE saved[8]);
+
+template <class Read> int ReadDraw(IParse* analyser, int index, Read&& read) {
+    BYTE saved[8];
+    if (!LoadSaved(analyser, index, saved))
+        return COND_NO_VALUE;
+    const int value = read(analyser);
+    Restore(analyser, saved);
+    return value;
+}
 
 } // namespace five

@@ -1,12 +1,46 @@
-// The two exports of FiveSift. A class joins the table once it is complete (its dialog and
-// every operation of its own); until then its key is refused.
+// The two exports of FiveSift and its key table.
+#include "conditions/five/CntP5012.h"
+#include "conditions/five/CntP5Ac.h"
+#include "conditions/five/CntP5Arrange.h"
+#include "conditions/five/CntP5BigSmall.h"
+#include "conditions/five/CntP5Bit.h"
+#include "conditions/five/CntP5Distance.h"
+#include "conditions/five/CntP5Dzx.h"
+#include "conditions/five/CntP5OddEven.h"
+#include "conditions/five/CntP5PlaceDiff.h"
+#include "conditions/five/CntP5PlaceSum.h"
+#include "conditions/five/CntP5PrimeHe.h"
+#include "conditions/five/CntP5Shape.h"
+#include "conditions/five/CntP5Span.h"
+#include "conditions/five/CntP5Sum.h"
 #include "conditions/five/FiveSiftApp.h"
 #include "toolkit/ComponentFactory.h"
 
 namespace {
 
-// No key is served yet.
-const toolkit::FactoryTable kTable = {"FiveSift.dll", nullptr, 0};
+using toolkit::MakeFactoryEntry;
+
+// The served keys, in type-id order. Not served until their classes are built, and so refused:
+// ICntP5Gall, ICntP5CodeGroup, ICntP5Spj, ICntP5Lgc, ICntP5Fgz, ICntP5Cxt,
+// ICntP5Rwl, ICntP5SinSkip, ICntP5GroSkip, ICntP5Remainder, ICntP5Especial, ICntP5Media,
+// ICntP5Editor, ICntP5Nexus and ICntP5Number.
+const toolkit::FactoryEntry kEntries[] = {
+    MakeFactoryEntry<CCntP5Shape, ICondition>("ICntP5Shape"),
+    MakeFactoryEntry<CCntP5Bit, ICondition>("ICntP5Bit"),
+    MakeFactoryEntry<CCntP5OddEven, ICondition>("ICntP5OddEven"),
+    MakeFactoryEntry<CCntP5BigSmall, ICondition>("ICntP5BigSmall"),
+    MakeFactoryEntry<CCntP5Dzx, ICondition>("ICntP5Dzx"),
+    MakeFactoryEntry<CCntP5PrimeHe, ICondition>("ICntP5PrimeHe"),
+    MakeFactoryEntry<CCntP5Distance, ICondition>("ICntP5Distance"),
+    MakeFactoryEntry<CCntP5Sum, ICondition>("ICntP5Sum"),
+    MakeFactoryEntry<CCntP5Span, ICondition>("ICntP5Span"),
+    MakeFactoryEntry<CCntP5012, ICondition>("ICntP5012"),
+    MakeFactoryEntry<CCntP5PlaceSum, ICondition>("ICntP5PlaceSum"),
+    MakeFactoryEntry<CCntP5PlaceDiff, ICondition>("ICntP5PlaceDiff"),
+    MakeFactoryEntry<CCntP5Arrange, ICondition>("ICntP5Arrange"),
+    MakeFactoryEntry<CCntP5Ac, ICondition>("ICntP5Ac"),
+};
+const toolkit::FactoryTable kTable = {"FiveSift.dll", kEntries, sizeof kEntries / sizeof kEntries[0]};
 
 // The module's application object serves the framework from load time on.
 const bool kRegistered = (RegisterConditionLibrary(&five::App()), true);

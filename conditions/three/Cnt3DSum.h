@@ -1,18 +1,9 @@
 #pragma once
 #include "conditions/three/Cnt3DCondition.h"
+#include "conditions/three/SumZonePage.h"
 #include <vector>
 
-// Item data of the sum-zone items (4-9: 3 to 8 zones), 12 bytes, stored as it is in the
-// condition block.
-#pragma pack(push, 1)
-struct SumZoneRecord {
-    BYTE enabled;     // 0: the zone row's check box (1 when built from picked values)
-    BYTE keep;        // 1: keep (1) or exclude (0)
-    BYTE inTolerance; // 2: counts toward the tolerance group
-    BYTE zones[9];    // 3: 1 = zone 1-9 chosen; only zones 1..n of the item's zone count count
-};
-#pragma pack(pop)
-static_assert(sizeof(SumZoneRecord) == 12, "SumZoneRecord is 12 bytes");
+// Sum-zone item data (items 4-9: 3 to 8 zones): SumZoneRecord.
 
 // Sum condition (FCID 0x1007): the sum of the digits (items 1-10) and the sum tail (257-262).
 class CCnt3DSum : public CCnt3DCondition {

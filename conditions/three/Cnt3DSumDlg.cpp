@@ -54,12 +54,8 @@ void CCnt3DSumDlg::ShowSub(int subId, int enabled, int keep, int inTolerance, co
 }
 
 int CCnt3DSumDlg::GetSubState(int subId, int* keep, int* inTolerance) {
-    if (IsZone(subId)) {
-        const SumZoneRecord* r = Values()->Zone(subId);
-        *keep = r->keep;
-        *inTolerance = r->inTolerance;
-        return r->enabled;
-    }
+    if (IsZone(subId))
+        return Values()->ZoneState(subId, keep, inTolerance);
     return CTabbedConditionDlg::GetSubState(subId, keep, inTolerance);
 }
 
@@ -67,17 +63,5 @@ int CCnt3DSumDlg::GetSubData(int subId, BYTE** data, BYTE* format) {
     if (!IsZone(subId))
         return CTabbedConditionDlg::GetSubData(subId, data, format);
     *format = 1;
-    *data = nullptr;
-    // A record is stored once one of its zones is chosen, whether its row is on or not.
-    const SumZoneRecord* r = Values()->Zone(subId);
-    bool chosen = false;
-    for (BYTE z : r->zones)
-        chosen |= z != 0;
-    if (!chosen)
-        return -1;
-    *data = static_cast<BYTE*>(ZovAlloc(sizeof *r));
-    if (!*data)
-        return -1;
-    std::memcpy(*data, r, sizeof *r);
-    return int(sizeof *r);
+    return Values()->ZoneData(subId, data);
 }

@@ -21,7 +21,7 @@ CItemRows::~CItemRows() = default;
 void CItemRows::Attach(CWnd* page) {
     m_page = page;
     auto skin = [&](UINT id, CWnd* made) {
-        std::unique_ptr<CWnd> control(made);  // a row without this control frees it again
+        std::unique_ptr<CWnd> control(made); // a row without this control frees it again
         if (!id || !page->GetDlgItem(int(id)))
             return;
         control->SubclassDlgItem(id, page);
@@ -39,8 +39,8 @@ void CItemRows::Attach(CWnd* page) {
             skin(r.values[2], new CBaseButton);
         } else {
             for (int i = 0; i < ValueCount(r); ++i)
-                skin(r.values[i], r.kind == ItemRow::TWO_CLASS ? static_cast<CWnd*>(new CBaseRadioButton)
-                                                               : new CBaseCheckBox);
+                skin(r.Value(i), r.kind == ItemRow::TWO_CLASS ? static_cast<CWnd*>(new CBaseRadioButton)
+                                                              : new CBaseCheckBox);
         }
         skin(r.keep, new CBaseRadioButton);
         skin(r.exclude, new CBaseRadioButton);
@@ -86,7 +86,7 @@ int CItemRows::ValueCount(const ItemRow& r) const {
     case ItemRow::THREE_VALUES:
         return 3;
     case ItemRow::BOXES:
-        return r.boxCount < 5 ? r.boxCount : 5;
+        return r.boxIds || r.boxCount < 5 ? r.boxCount : 5;
     default:
         return 0;
     }
@@ -126,7 +126,7 @@ void CItemRows::Reset() {
             Check(r.values[0], true);
         } else {
             for (int i = 0; i < ValueCount(r); ++i)
-                Check(r.values[i], false);
+                Check(r.Value(i), false);
         }
         Check(r.exclude, false);
         Check(r.keep, true);
@@ -136,16 +136,20 @@ void CItemRows::Reset() {
 void CItemRows::Update() {
     for (const ItemRow& r : m_rows) {
         BOOL on = Checked(r.check) ? TRUE : FALSE;
-        for (UINT id : {r.values[0], r.values[1], r.values[2], r.values[3], r.values[4], r.keep, r.exclude,
-                        r.tolerance}) {
+        auto enable = [&](UINT id) {
             CWnd* w = id ? m_page->GetDlgItem(int(id)) : nullptr;
             if (!w)
-                continue;
+                return;
             if (auto* edit = dynamic_cast<CBaseEdit*>(w))
                 edit->EnableWindow(on);
             else
                 w->EnableWindow(on);
-        }
+        };
+        for (UINT id : {r.values[0], r.values[1], r.values[2], r.values[3], r.values[4], r.keep, r.exclude,
+                        r.tolerance})
+            enable(id);
+        for (int i = 0; r.boxIds && i < r.boxCount; ++i)
+            enable(r.boxIds[i]);
     }
 }
 
@@ -157,18 +161,18 @@ bool CItemRows::Show(int item, BOOL enabled, BOOL keep, BOOL inTolerance, const 
     Check(r->check, enabled != 0);
     Check(r->tolerance, inTolerance != 0);
     if (r->kind == ItemRow::TWO_CLASS) {
-        // The two radios follow the data; keep is not shown.
-        if (data && dataLength >= 1 && data[0] == 1)
-            Check(r->values[0], true);
-        if (data && dataLength >= 2 && data[1] == 1)
-            Check(r->values[1], true);
+        // The two radios show the stored pair as it is; keep is not shown.
+        if (data && dataLength >= 2) {
+            Check(r->values[0], data[0] == 1);
+            Check(r->values[1], data[1] == 1);
+        }
         return true;
     }
     Check(r->exclude, !keep);
     Check(r->keep, keep != 0);
     if (r->kind != ItemRow::TEXT) {
         for (int i = 0; i < ValueCount(*r); ++i)
-            Check(r->values[i], data && DWORD(i) < dataLength && data[i] == 1);
+            Check(r->Value(i), data && DWORD(i) < dataLength && data[i] == 1);
     } else {
         std::string text;
         if (data)
@@ -209,16 +213,16 @@ int CItemRows::GetData(int item, BYTE** data) const {
         return n;
     }
     int n = ValueCount(*r);
-    BYTE map[5] = {};
+    std::vector<BYTE> map(size_t(n), 0);
     bool any = false;
     for (int i = 0; i < n; ++i)
-        any |= (map[i] = Checked(r->values[i]) ? 1 : 0) != 0;
+        any |= (map[size_t(i)] = Checked(r->Value(i)) ? 1 : 0) != 0;
     if (!any)
         return -1;
     *data = static_cast<BYTE*>(ZovAlloc(size_t(n)));
     if (!*data)
         return -1;
-    std::memcpy(*data, map, size_t(n));
+    std::memcpy(*data, map.data(), size_t(n));
     return n;
 }
 
@@ -278,6 +282,8 @@ bool CItemRows::OpenInputPad(UINT id) const {
             pad->SetAutoSeparator(",", r.separatorWidth);
         } else {
             pad->Create(m_page->GetSafeHwnd(), edit, r.keyword, r.keySet);
+            if (r.keySetSeparator)
+                pad->SetAutoSeparator(nullptr, r.keySetSeparator);
         }
         pad->Show(SW_SHOW);
         return true;
@@ -310,7 +316,7 @@ void CItemRows::AddTemplateRow(std::vector<DialogItem>* items, const ItemRow& ro
             DWORD style = row.kind == ItemRow::TWO_CLASS
                               ? BS_RADIOBUTTON | WS_TABSTOP | (i == 0 ? WS_GROUP : 0)
                               : check;
-            items->push_back({row.values[i], "Button", text(), short(x + i * (valueWidth + 4)), top,
+            items->push_back({row.Value(i), "Button", text(), short(x + i * (valueWidth + 4)), top,
                               valueWidth, 12, style});
         }
     }

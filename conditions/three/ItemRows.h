@@ -40,12 +40,17 @@ struct ItemRow {
     const char* selectionTitle = nullptr;
     int selectionSize = 128;
     static constexpr int kPatternKeys = -1;
+    // Rows with a key set: the pad's own separator after this many figures (0: none).
+    int keySetSeparator = 0;
     // Key set 0 with these keys and the separator "," after separatorWidth figures.
     const PadKey* padKeys = nullptr;
     int padKeyCount = 0;
     int separatorWidth = 3;
-    // BOXES rows: the number of boxes.
+    // BOXES rows: the number of boxes; with more than five, their ids are in boxIds.
     int boxCount = 0;
+    const UINT* boxIds = nullptr;
+    // Value control i (values[i], or boxIds[i]).
+    UINT Value(int i) const { return boxIds ? boxIds[i] : values[i]; }
     // The edit keeps its text when the selection hands back what it was given (cancelled).
     bool selectionOnChangeOnly = false;
     // values[1] or values[2] is an "导入" button (text files appended to the edit).

@@ -2,26 +2,31 @@
 #include "conditions/three/Cnt3D012.h"
 #include "conditions/three/Cnt3DBigSmall.h"
 #include "conditions/three/Cnt3DBit.h"
+#include "conditions/three/Cnt3DCodeGroup.h"
+#include "conditions/three/Cnt3DCombination.h"
 #include "conditions/three/Cnt3DCxt.h"
 #include "conditions/three/Cnt3DDistance.h"
 #include "conditions/three/Cnt3DDzx.h"
 #include "conditions/three/Cnt3DFgz.h"
+#include "conditions/three/Cnt3DGall.h"
+#include "conditions/three/Cnt3DGenre.h"
 #include "conditions/three/Cnt3DLgc.h"
 #include "conditions/three/Cnt3DOddEven.h"
 #include "conditions/three/Cnt3DPrimeHe.h"
 #include "conditions/three/Cnt3DRwl.h"
+#include "conditions/three/Cnt3DShape.h"
+#include "conditions/three/Cnt3DSkip.h"
 #include "conditions/three/Cnt3DSpan.h"
 #include "conditions/three/Cnt3DSpj.h"
 #include "conditions/three/Cnt3DSum.h"
+#include "conditions/three/Cnt3DSuperD.h"
 #include "toolkit/ComponentFactory.h"
 
 namespace {
 
 using toolkit::MakeFactoryEntry;
 
-// The served keys. Not served until their classes are built, and so refused: ICnt3DGenre,
-// ICnt3DGall, ICnt3DCodeGroup, ICnt3DShape, ICnt3DGSkip, ICnt3DSSkip, ICnt3DSinCom, ICnt3DGroCom
-// and ICnt3DSuperD.
+// The 23 served keys, in the module's order.
 const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCnt3DBit, ICondition>("ICnt3DBit"),
     MakeFactoryEntry<CCnt3DOddEven, ICondition>("ICnt3DOddEven"),
@@ -34,9 +39,18 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCnt3DDistance, ICondition>("ICnt3DDistance"),
     MakeFactoryEntry<CCnt3DSpj, ICondition>("ICnt3DSpj"),
     MakeFactoryEntry<CCnt3DLgc, ICondition>("ICnt3DLgc"),
+    MakeFactoryEntry<CCnt3DCodeGroup, ICondition>("ICnt3DCodeGroup"),
+    MakeFactoryEntry<CCnt3DGSkip, ICondition>("ICnt3DGSkip"),
+    MakeFactoryEntry<CCnt3DSSkip, ICondition>("ICnt3DSSkip"),
+    MakeFactoryEntry<CCnt3DGenre, ICondition>("ICnt3DGenre"),
+    MakeFactoryEntry<CCnt3DShape, ICondition>("ICnt3DShape"),
     MakeFactoryEntry<CCnt3DFgz, ICondition>("ICnt3DFgz"),
     MakeFactoryEntry<CCnt3DCxt, ICondition>("ICnt3DCxt"),
     MakeFactoryEntry<CCnt3DRwl, ICondition>("ICnt3DRwl"),
+    MakeFactoryEntry<CCnt3DGall, ICondition>("ICnt3DGall"),
+    MakeFactoryEntry<CCnt3DSinCom, ICondition>("ICnt3DSinCom"),
+    MakeFactoryEntry<CCnt3DGroCom, ICondition>("ICnt3DGroCom"),
+    MakeFactoryEntry<CCnt3DSuperD, ICondition>("ICnt3DSuperD"),
 };
 const toolkit::FactoryTable kTable = {"TriSift.dll", kEntries, sizeof kEntries / sizeof kEntries[0]};
 

@@ -2,17 +2,17 @@
 #include "platform/Controls.h"
 
 CTabbedConditionDlg::CTabbedConditionDlg(const DialogTemplate& tpl, CWnd* parent, UINT levelBox,
-                                         UINT levelEdit)
-    : CBaseConditionDlg(tpl, parent), m_levelBoxId(levelBox), m_levelEditId(levelEdit) {}
+                                         UINT levelEdit, UINT tab)
+    : CBaseConditionDlg(tpl, parent), m_levelBoxId(levelBox), m_levelEditId(levelEdit), m_tabId(tab) {}
 
 CTabbedConditionDlg::~CTabbedConditionDlg() = default;
 
 DialogTemplate CTabbedConditionDlg::FrameTemplate(UINT id, const char* caption, short cx, short cy,
-                                                  UINT levelBox, UINT levelEdit) {
+                                                  UINT levelBox, UINT levelEdit, UINT tab) {
     DialogTemplate t{id, caption, 0, 0, cx, cy, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
                      0,  "宋体",  9, {}};
     const short bottom = short(cy - 20);
-    t.items.push_back({IDC_TAB, "SysTabControl32", "", 4, 4, short(cx - 8), short(bottom - 8), WS_TABSTOP});
+    t.items.push_back({tab, "SysTabControl32", "", 4, 4, short(cx - 8), short(bottom - 8), WS_TABSTOP});
     t.items.push_back(
         {levelBox, "Button", "本级容错", 8, short(bottom + 3), 48, 12, BS_AUTOCHECKBOX | WS_TABSTOP});
     t.items.push_back({levelEdit, "Edit", "", 58, short(bottom + 2), 100, 13, WS_TABSTOP | ES_AUTOHSCROLL,
@@ -35,7 +35,7 @@ void CTabbedConditionDlg::Bind(CBaseCondition* condition, ConditionRecord* recor
 }
 
 BOOL CTabbedConditionDlg::OnInitDialog() {
-    m_tab.SubclassDlgItem(IDC_TAB, this);
+    m_tab.SubclassDlgItem(m_tabId, this);
     m_levelBox.SubclassDlgItem(m_levelBoxId, this);
     m_levelEdit.SubclassDlgItem(m_levelEditId, this);
     m_ok.SubclassDlgItem(IDOK, this);

@@ -11,13 +11,14 @@
 class CBaseCondition;
 
 // The frame the tabbed condition dialogs of the three-digit modules share: tab control 8537
-// carrying the pages, "本级容错" (1092 with its edit 1093, or the ids the dialog names),
+// carrying the pages (or the id the dialog names), "本级容错" (1092 with its edit 1093, or the ids
+// the dialog names),
 // "加入列表" (OK) and "退出" (cancel).
 class CTabbedConditionDlg : public CBaseConditionDlg {
 public:
     enum { IDC_TAB = 8537, IDC_LEVEL_BOX = 1092, IDC_LEVEL_EDIT = 1093 };
     CTabbedConditionDlg(const DialogTemplate& tpl, CWnd* parent = nullptr, UINT levelBox = IDC_LEVEL_BOX,
-                        UINT levelEdit = IDC_LEVEL_EDIT);
+                        UINT levelEdit = IDC_LEVEL_EDIT, UINT tab = IDC_TAB);
     ~CTabbedConditionDlg() override;
 
     // Hands the dialog the condition's record, catalogue entry, analyser and services.
@@ -44,7 +45,8 @@ public:
     // A dialog template of the frame: cx x cy dialog units, the tab filling all but the
     // bottom row of the level tolerance and the buttons.
     static DialogTemplate FrameTemplate(UINT id, const char* caption, short cx, short cy,
-                                        UINT levelBox = IDC_LEVEL_BOX, UINT levelEdit = IDC_LEVEL_EDIT);
+                                        UINT levelBox = IDC_LEVEL_BOX, UINT levelEdit = IDC_LEVEL_EDIT,
+                                        UINT tab = IDC_TAB);
 
 protected:
     // Creates the pages once (as children, each on its tab), then resets every page.
@@ -67,5 +69,5 @@ private:
     CBaseCheckBox m_levelBox;
     CBaseEdit m_levelEdit;
     CBaseButton m_ok, m_cancel;
-    UINT m_levelBoxId, m_levelEditId;
+    UINT m_levelBoxId, m_levelEditId, m_tabId;
 };

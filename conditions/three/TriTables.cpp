@@ -161,6 +161,18 @@ int ParseNumbersExtra(IZovPubFunc* parsers, const char* noParser, const char* te
     return FlagsExtra(flags, extra);
 }
 
+int ParseValueListExtra(IZovPubFunc* parsers, const char* noParser, const char* text, int min, int max,
+                        int size, BYTE** extra, CString* error) {
+    CString message;
+    CString* err = error ? error : &message;
+    CString typed(text ? text : "");
+    CUIntArray values;
+    if (!ParsersOr(parsers, noParser, err) ||
+        !parsers->ParseNumberList(&typed, &values, UINT(min), UINT(max), err))
+        return -1;
+    return ListExtra(values, size, extra);
+}
+
 int ParseListExtra(IZovPubFunc* parsers, const char* noParser, ListKind kind, int width, const char* alphabet,
                    const char* text, int size, BYTE** extra, CString* error) {
     CString message;

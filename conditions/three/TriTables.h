@@ -36,6 +36,9 @@ int ParseFlagsExtra(IZovPubFunc* parsers, const char* noParser, const char* text
                     BYTE** extra, CString* error);
 int ParseNumbersExtra(IZovPubFunc* parsers, const char* noParser, const char* text, int min, int max,
                       BYTE** extra, CString* error);
+// Numbers min..max and ranges in typed order, duplicates dropped, as a ListExtra of size bytes.
+int ParseValueListExtra(IZovPubFunc* parsers, const char* noParser, const char* text, int min, int max,
+                        int size, BYTE** extra, CString* error);
 enum ListKind { ARRANGEMENT = 1, COUNT_ARRANGEMENT = 2 };
 int ParseListExtra(IZovPubFunc* parsers, const char* noParser, ListKind kind, int width, const char* alphabet,
                    const char* text, int size, BYTE** extra, CString* error);

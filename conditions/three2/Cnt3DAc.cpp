@@ -31,7 +31,7 @@ int CCnt3DAc::GetValueTable(ConditionItemCode code, ValueItem** table) {
     if (!rows)
         return 0;
     for (int v = -1; v <= 1; ++v) {
-        char name[8];
+        char name[16];
         std::snprintf(name, sizeof name, "%d", v);
         tri::SetRow(&rows[v + 1], v, name, name, name[0]);
     }

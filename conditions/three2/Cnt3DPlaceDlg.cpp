@@ -249,7 +249,7 @@ BOOL CPlaceOtherPage::OnInitDialog() {
     for (int k = 0; k < 4; ++k) {
         auto* box = new CBaseCheckBox;
         skin(kCountBoxes[k], box);
-        char name[16];
+        char name[24];
         std::snprintf(name, sizeof name, "Num%d.bmp", k);
         if (skin::LoadSkinBitmap(m_countPictures[k], name))
             box->SetBitmap(&m_countPictures[k]);

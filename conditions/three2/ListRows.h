@@ -1,20 +1,11 @@
 #pragma once
-#include "platform/CString.h"
+#include "conditions/three/ListColumns.h"
 
-class CBaseListCtrl;
-
-// What the list windows of TriSift2's dialogs share.
+// The list windows of TriSift2's dialogs use the list columns shared in TriShared.
 namespace tri2 {
 
-// A column of a list window: heading, width in pixels, sort kind (0: none set).
-struct ListColumn {
-    const char* heading;
-    int width;
-    int sort;
-};
-void SetUpColumns(CBaseListCtrl* list, const ListColumn* columns, int count);
-// The name column of row: kept when set, else prefix and the smallest number from row + 1
-// upward that no row of the list carries as its name.
-void NameRow(CBaseListCtrl* list, int row, int column, const char* prefix);
+using tri::ListColumn;
+using tri::NameRow;
+using tri::SetUpColumns;
 
 } // namespace tri2

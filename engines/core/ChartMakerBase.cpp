@@ -1,8 +1,19 @@
 #include "engines/core/ChartMakerBase.h"
 #include "interfaces/IConfig.h"
+#include "interfaces/IDrawData.h"
+#include "interfaces/IParse.h"
 #include <cstring>
 
 namespace chartcore {
+
+const uint8_t* CChartMakerBase::LoadRow(int row) {
+    IDrawRecord* draw = m_draws ? m_draws->GetDraw(row, DRAW_VIEW_CHART) : nullptr;
+    if (!draw || !m_parse)
+        return nullptr;
+    const uint8_t* numbers = draw->GetNumbers();
+    m_parse->SetNumber(numbers);
+    return numbers;
+}
 
 int CChartMakerBase::ReadValue(int id, void* out, int size) const {
     std::memset(out, 0, size_t(size));

@@ -20,6 +20,8 @@ public:
     IConfig* Config() const { return m_config; }
 
 protected:
+    // Loads charted draw row into the analyser; its numbers, null when there is no such row.
+    const uint8_t* LoadRow(int row);
     // Reads a configuration value into a zero-filled buffer; the bytes read.
     int ReadValue(int id, void* out, int size) const;
 

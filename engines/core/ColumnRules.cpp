@@ -1,6 +1,24 @@
 #include "engines/core/ColumnRules.h"
+#include "interfaces/IParse.h"
 
 namespace chartcore {
+
+int ClassColumn(IParse* p, int cls, AttributeCode arg) {
+    switch (cls) {
+    case CLASS_PARITY:
+        return p->GetParity(arg) != 0 ? 1 : 3;
+    case CLASS_SIZE:
+        return p->GetBigSmall(arg) == 1 ? 1 : 3;
+    case CLASS_ZONE3:
+        return 3 - p->GetZone3(arg);
+    case CLASS_MOD3:
+        return p->GetMod3(arg) + 1;
+    case CLASS_PRIME:
+        return p->GetPrime(arg) != 0 ? 1 : 3;
+    default:
+        return p->GetAttribute(arg);
+    }
+}
 
 int RatioIndex(int value) {
     const int h = value / 100, t = (value / 10) % 10;

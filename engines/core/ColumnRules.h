@@ -1,4 +1,7 @@
 #pragma once
+#include "interfaces/ParseCodes.h"
+
+class IParse;
 
 namespace chartcore {
 
@@ -18,5 +21,11 @@ inline int Zone2(int zone) {
 inline int Zone3(int zone) {
     return 3 - zone;
 }
+
+// The value classes of the trend grids: 1 odd / 3 even, 1 big / 3 small, 1-3 big to small zone,
+// residue 3 plus 1, 1 prime / 3 composite. arg is an attribute code or the value itself.
+enum ValueClass { CLASS_VALUE, CLASS_PARITY, CLASS_SIZE, CLASS_ZONE3, CLASS_MOD3, CLASS_PRIME };
+// The column of a class of arg; CLASS_VALUE gives the attribute itself.
+int ClassColumn(IParse* parse, int cls, AttributeCode arg);
 
 } // namespace chartcore

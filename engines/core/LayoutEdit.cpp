@@ -30,4 +30,19 @@ void SetLayoutColumnWidth(LayoutRecord* record, int col, int width) {
         record->columns[col].width = int16_t(width);
 }
 
+void SetColumnTexts(LayoutRecord* record, int col, const char* caption, const char* label) {
+    if (col < 0 || col >= ColumnCapacity(record))
+        return;
+    GridColumnRecord& c = record->columns[col];
+    if (caption)
+        std::snprintf(c.caption, sizeof c.caption, "%s", caption);
+    if (label)
+        std::snprintf(c.label, sizeof c.label, "%s", label);
+}
+
+void SetColumnLine(LayoutRecord* record, int col, int width) {
+    if (col >= 0 && col < ColumnCapacity(record))
+        record->columns[col].alignment = uint8_t(width);
+}
+
 } // namespace chartcore

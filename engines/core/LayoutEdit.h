@@ -12,6 +12,10 @@ int SetLayoutColumnCount(LayoutRecord* record, int count);
 // First characters of a column's caption and label; a NUL empties the text.
 void SetColumnFirstChars(LayoutRecord* record, int col, char caption, char label);
 void SetLayoutColumnWidth(LayoutRecord* record, int col, int width);
+// Whole caption and label texts of a column, cut to their fields.
+void SetColumnTexts(LayoutRecord* record, int col, const char* caption, const char* label);
+// Width of the vertical line after a column: 1 normal, 2 thick.
+void SetColumnLine(LayoutRecord* record, int col, int width);
 // The column records behind the record: columnCapacity, or the column count of a record that
 // does not say.
 inline int ColumnCapacity(const LayoutRecord* record) {

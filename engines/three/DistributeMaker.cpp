@@ -1,4 +1,5 @@
 #include "engines/three/DistributeMaker.h"
+#include "engines/core/DigitGroups.h"
 #include "engines/core/LayoutEdit.h"
 #include "interfaces/ConfigIds.h"
 #include "interfaces/IDrawData.h"
@@ -191,20 +192,7 @@ void CDistributeMaker::FillSkipStates(const DistributeTarget& grid, unsigned id,
 }
 
 void CDistributeMaker::FillSkipText(const DistributeTarget& grid, unsigned id) {
-    const unsigned cls = unsigned(OwnClass(id));
-    const int rows = SkipRows();
-    for (int row = 0; row < rows; ++row) {
-        std::string parts[3];
-        for (int d = 0; d < 10; ++d) {
-            const int k = m_draws->GetAttributeSkip(cls, unsigned(d), row, nullptr);
-            if (k >= 0 && k <= 2)
-                parts[k] += char('0' + d);
-        }
-        char text[64];
-        std::snprintf(text, sizeof text, "%s - %s - %s", parts[0].c_str(), parts[1].c_str(),
-                      parts[2].c_str());
-        grid.Text(row, 0, text);
-    }
+    FillDigitGroupRows(m_draws, grid, unsigned(OwnClass(id)));
 }
 
 void CDistributeMaker::FillSkipWanted(const DistributeTarget& grid, unsigned id) {

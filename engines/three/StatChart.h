@@ -1,6 +1,5 @@
 #pragma once
-#include "engines/core/StatBarChart.h"
-#include "interfaces/IChartEngine.h"
+#include "engines/core/CountStatChart.h"
 
 class IDrawData;
 class IParse;
@@ -8,19 +7,9 @@ class IParse;
 namespace trichart {
 
 // The statistics charts of the three-digit tree: how often each digit, sum or sum tail was drawn.
-class CStatChart : public IStatChart {
+class CStatChart : public chartcore::CCountStatChart {
 public:
-    RECT* GetRect(RECT* out) override;
-    void Draw(CDC* dc) override;
-    ~CStatChart() override = default;
-
     BOOL Init(int chartId, IDrawData* draws, IParse* parse);
-    const chartcore::CStatBarChart& Bars() const { return m_bars; }
-
-private:
-    chartcore::CStatBarChart m_bars;
-    bool m_created = false;
-    CRect m_rect;
 };
 
 } // namespace trichart

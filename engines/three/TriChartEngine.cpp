@@ -1,6 +1,7 @@
 #include "engines/three/TriChartEngine.h"
 #include "engines/core/ChartDetails.h"
 #include "engines/core/ChartTree.h"
+#include "engines/core/EngineCommon.h"
 #include "engines/three/ChartDialogs.h"
 #include "engines/three/StatChart.h"
 #include "interfaces/ConfigIds.h"
@@ -443,35 +444,15 @@ BOOL CTriChartEngine::CreatePeriodGrids(CPtrArray* grids, int chartId) {
 }
 
 void CTriChartEngine::ReleasePeriodGrids(CPtrArray* grids) {
-    if (!grids)
-        return;
-    for (int i = int(grids->GetSize()) - 1; i >= 0; --i) {
-        void* object = grids->GetAt(i);
-        if (object && m_host)
-            m_host->ReleaseInstance(&object);
-    }
-    grids->RemoveAll();
+    chartcore::ReleasePeriodGrids(m_host, grids);
 }
 
 BOOL CTriChartEngine::CreateStatChart(IStatChart** out, int chartId) {
-    if (!out)
-        return FALSE;
-    auto* chart = new (std::nothrow) CStatChart;
-    if (!chart)
-        return FALSE;
-    if (!chart->Init(chartId, m_draws, m_parse)) {
-        delete chart;
-        return FALSE;
-    }
-    *out = chart;
-    return TRUE;
+    return chartcore::MakeStatChart<CStatChart>(out, chartId, m_draws, m_parse);
 }
 
 void CTriChartEngine::ReleaseStatChart(IStatChart** chart) {
-    if (chart && *chart) {
-        delete *chart;
-        *chart = nullptr;
-    }
+    chartcore::ReleaseStatChart(chart);
 }
 
 namespace {

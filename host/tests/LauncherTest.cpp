@@ -266,8 +266,12 @@ TEST(Launcher, PickingButtonOpensThePickingFrame) {
             return frame && ::IsWindowVisible(frame);
         }));
         ASSERT_TRUE(frame);
+        // The title follows the first show, which may still be under way on a slow machine.
         char title[128] = {};
-        ::GetWindowText(frame, title, sizeof title);
+        launcher.RunUntil([&] {
+            ::GetWindowText(frame, title, sizeof title);
+            return std::string(title) == "彩票分析软件 V1.0";
+        });
         EXPECT_EQ(std::string(title), "彩票分析软件 V1.0") << "install name and version after the first show";
         // The function tree of the open lottery is there once the first show is done.
         HWND navigator = nullptr;

@@ -110,6 +110,20 @@ TEST_F(FileTest, ChineseNamesWithTrailByteReachTheDisk) {
     EXPECT_EQ(GetFileAttributes(file) & FILE_ATTRIBUTE_DIRECTORY, 0u);
 }
 
+TEST_F(FileTest, SymbolicLinksAreToldApart) {
+    CString file = P("target.txt");
+    CFile f;
+    ASSERT_TRUE(f.Open(file, CFile::modeCreate | CFile::modeWrite));
+    f.Close();
+    ASSERT_TRUE(QFile::link(m_dir.path() + "/target.txt", m_dir.path() + "/link.txt"));
+    ASSERT_TRUE(QFile::link(m_dir.path() + "/missing.txt", m_dir.path() + "/dangling.txt"));
+    EXPECT_FALSE(IsSymbolicLink(file));
+    EXPECT_TRUE(IsSymbolicLink(P("link.txt")));
+    EXPECT_TRUE(IsSymbolicLink(P("dangling.txt")));
+    EXPECT_FALSE(IsSymbolicLink(P("none.txt")));
+    EXPECT_FALSE(IsSymbolicLink(""));
+}
+
 TEST_F(FileTest, FindMatchesWildcardsWithoutCase) {
     struct Match {
         const char* pattern;

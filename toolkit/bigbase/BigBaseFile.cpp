@@ -116,7 +116,7 @@ template <typename Flag> int ParseInto(const char* text, Flag* flags) {
 template <typename Flag> bool WriteText(LPCTSTR path, const Flag* flags) {
     std::string text;
     int written = 0;
-    char number[8];
+    char number[16];
     for (int n = 0; n < 1000; ++n) {
         if (!flags[n])
             continue;

@@ -5,9 +5,7 @@
 #include "platform/Wnd.h"
 #include <vector>
 
-namespace {
-
-bool ReadWhole(const CString& path, CString* out) {
+bool ReadWholeTextFile(const CString& path, CString* out) {
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone))
         return false;
@@ -26,8 +24,6 @@ bool ReadWhole(const CString& path, CString* out) {
     return true;
 }
 
-} // namespace
-
 int ImportTextFiles(CWnd* edit) {
     if (!edit || !edit->GetSafeHwnd())
         return 0;
@@ -45,7 +41,7 @@ int ImportTextFiles(CWnd* edit) {
     for (void* pos = dlg.GetStartPosition(); pos;) {
         CString path = dlg.GetNextPathName(pos);
         CString content;
-        if (!ReadWhole(path, &content)) {
+        if (!ReadWholeTextFile(path, &content)) {
             CString message;
             message.Format("无法读取文件“%s”，导入已停止。", (const char*)path);
             MessageBox(edit->GetParent() ? edit->GetParent()->GetSafeHwnd() : nullptr, message, "提示信息",

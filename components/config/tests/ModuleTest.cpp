@@ -60,19 +60,11 @@ TEST(ModuleTest, ServesIConfigByItsKey) {
 // refused until the class is built. A served key left on this list fails, so the list shrinks
 // as the classes land.
 const std::set<std::string> kPendingClasses = {
-    "TriSift.dll ICnt3DCodeGroup", "TriSift.dll ICnt3DGSkip",    "TriSift.dll ICnt3DGall",
-    "TriSift.dll ICnt3DGenre",    "TriSift.dll ICnt3DGroCom",    "TriSift.dll ICnt3DSSkip",
-    "TriSift.dll ICnt3DShape",    "TriSift.dll ICnt3DSinCom",    "TriSift.dll ICnt3DSuperD",
-    "FiveSift.dll ICntP5012",     "FiveSift.dll ICntP5Ac",       "FiveSift.dll ICntP5Arrange",
-    "FiveSift.dll ICntP5BigSmall", "FiveSift.dll ICntP5Bit",     "FiveSift.dll ICntP5CodeGroup",
-    "FiveSift.dll ICntP5Cxt",     "FiveSift.dll ICntP5Distance", "FiveSift.dll ICntP5Dzx",
-    "FiveSift.dll ICntP5Editor",  "FiveSift.dll ICntP5Especial", "FiveSift.dll ICntP5Fgz",
-    "FiveSift.dll ICntP5Gall",    "FiveSift.dll ICntP5GroSkip",  "FiveSift.dll ICntP5Lgc",
-    "FiveSift.dll ICntP5Media",   "FiveSift.dll ICntP5Nexus",    "FiveSift.dll ICntP5Number",
-    "FiveSift.dll ICntP5OddEven", "FiveSift.dll ICntP5PlaceDiff", "FiveSift.dll ICntP5PlaceSum",
-    "FiveSift.dll ICntP5PrimeHe", "FiveSift.dll ICntP5Remainder", "FiveSift.dll ICntP5Rwl",
-    "FiveSift.dll ICntP5Shape",   "FiveSift.dll ICntP5SinSkip",  "FiveSift.dll ICntP5Span",
-    "FiveSift.dll ICntP5Spj",     "FiveSift.dll ICntP5Sum",
+    "FiveSift.dll ICntP5CodeGroup", "FiveSift.dll ICntP5Cxt",     "FiveSift.dll ICntP5Editor",
+    "FiveSift.dll ICntP5Especial",  "FiveSift.dll ICntP5Fgz",     "FiveSift.dll ICntP5Gall",
+    "FiveSift.dll ICntP5GroSkip",   "FiveSift.dll ICntP5Lgc",     "FiveSift.dll ICntP5Media",
+    "FiveSift.dll ICntP5Nexus",     "FiveSift.dll ICntP5Number",  "FiveSift.dll ICntP5Remainder",
+    "FiveSift.dll ICntP5Rwl",       "FiveSift.dll ICntP5SinSkip", "FiveSift.dll ICntP5Spj",
 };
 
 // Each catalogue key must name an interface its module's key table serves. Only modules that
@@ -120,20 +112,22 @@ TEST(ModuleTest, BuiltSystemStoreHoldsEveryId) {
     ASSERT_TRUE(zovcfg::ReadWholeFile(SuiteDir() + "Config/ZovSys.cfg", bytes, error)) << error;
     zovcfg::Items items;
     ASSERT_TRUE(zovcfg::ParseItems(bytes, zovcfg::kStoreMagic, items, error)) << error;
-    const int ids[] = {100, 210, 222, 230, 231, 232, 233, 240, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1010, 1011,
-                       1012, 1101, 1102, 1103, 1104, 4000, 4001, 4002, 4003, 4004, 4005, 4014, 4015, 4016, 4100, 4104,
-                       4120, 4122, 4200, 4202, 4203, 4206, 4210, 4212, 4300, 4306, 4310, 4313, 4314, 4315, 4400, 4500,
-                       4501, 4502, 4503, 4504, 4505, 4506, 4507};
+    const int ids[] = {100,  210,  222,  230,  231,  232,  233,  240,  1001, 1002, 1003, 1004, 1005, 1006,
+                       1007, 1010, 1011, 1012, 1101, 1102, 1103, 1104, 4000, 4001, 4002, 4003, 4004, 4005,
+                       4014, 4015, 4016, 4100, 4104, 4120, 4122, 4200, 4202, 4203, 4206, 4210, 4212, 4300,
+                       4306, 4310, 4313, 4314, 4315, 4400, 4500, 4501, 4502, 4503, 4504, 4505, 4506, 4507};
     for (int id : ids)
         EXPECT_TRUE(items.count(zovcfg::ValueKey(uint32_t(id)))) << "no default for id " << id;
     for (uint32_t family : {0x1000000u, 0x2000000u, 0x3000000u, 0x4000000u, 0x8000000u})
         for (uint32_t id : {220u, 221u})
-            EXPECT_TRUE(items.count({zovcfg::Space::Families, family + id})) << std::hex << family << " " << id;
+            EXPECT_TRUE(items.count({zovcfg::Space::Families, family + id}))
+                << std::hex << family << " " << id;
     // Sizes callers rely on.
-    const std::pair<int, size_t> sizes[] = {{210, 52}, {232, 21}, {233, 127}, {240, 13}, {1006, 8}, {4000, 12},
-                                            {4005, 84}, {4210, 1072}, {4300, 20 * 37}, {4400, 352}};
+    const std::pair<int, size_t> sizes[] = {{210, 52},       {232, 21},  {233, 127}, {240, 13},
+                                            {1006, 8},       {4000, 12}, {4005, 84}, {4210, 1072},
+                                            {4300, 20 * 37}, {4400, 352}};
     for (auto [id, size] : sizes)
         EXPECT_EQ(items[zovcfg::ValueKey(uint32_t(id))].value->data.size(), size) << id;
 }
 
-}  // namespace
+} // namespace

@@ -23,24 +23,21 @@
 #include <string>
 #include <vector>
 
+// The module's own exports (Module.cpp is built into the tests).
+SUITE_EXPORT int DllCreateInstance(const ComponentKey* key, void** out);
+SUITE_EXPORT int DllReleaseInstance(void** object, void*, const char*, const char*);
+
 // One host for the whole program, as in a real process: the real analyser and public
 // functions over a draw-data double whose number count N a test sets.
 namespace fivetest {
 
-// The classes under test, made by key as the component manager would.
-inline const toolkit::FactoryTable& Classes() {
-    using toolkit::MakeFactoryEntry;
-    static const toolkit::FactoryEntry entries[] = {
-        MakeFactoryEntry<CCntP5OddEven, ICondition>("ICntP5OddEven"),
-        MakeFactoryEntry<CCntP5BigSmall, ICondition>("ICntP5BigSmall"),
-        MakeFactoryEntry<CCntP5Dzx, ICondition>("ICntP5Dzx"),
-        MakeFactoryEntry<CCntP5PrimeHe, ICondition>("ICntP5PrimeHe"),
-        MakeFactoryEntry<CCntP5Span, ICondition>("ICntP5Span"),
-        MakeFactoryEntry<CCntP5012, ICondition>("ICntP5012"),
-    };
-    static const toolkit::FactoryTable table = {"FiveSift.dll", entries, sizeof entries / sizeof entries[0]};
-    return table;
-}
+// The draw-data double with history classes a test defines (none: -1, as the plain double).
+struct FiveDraws : condfake::FakeDrawData {
+    std::function<int(unsigned kind, unsigned code, int index, const uint8_t* numbers)> skip;
+    int GetAttributeSkip(unsigned kind, unsigned code, int index, const uint8_t* numbers) override {
+        return skip ? skip(kind, code, index, numbers) : -1;
+    }
+};
 
 class FiveHost : public IZovMain {
 public:
@@ -74,10 +71,10 @@ public:
     intptr_t RunCommand(const char*, intptr_t) override { return 0; }
     int CreateInstance(const ComponentKey* key, void** out) override {
         *out = nullptr;
-        return toolkit::CreateFromTable(Classes(), key, out) || FilterCreateInstance(key, out);
+        return DllCreateInstance(key, out) || FilterCreateInstance(key, out);
     }
     int ReleaseInstance(void** object) override {
-        return toolkit::ReleaseFromTable(Classes(), object) || FilterReleaseInstance(object);
+        return DllReleaseInstance(object, nullptr, nullptr, nullptr) || FilterReleaseInstance(object);
     }
     void BeginLotteryChange() override {}
     void EndLotteryChange() override {}
@@ -87,7 +84,7 @@ public:
 
     zovcfg::Catalogue catalogue;
     condfake::FakeConfig config;
-    condfake::FakeDrawData draws;
+    FiveDraws draws;
     CParse parse;
     IZovPubFunc* pubFunc = new zovother::CPubFunc;
 };
@@ -224,6 +221,72 @@ inline std::vector<std::array<BYTE, 8>> PublishedPl5() {
         }
     }
     return draws;
+}
+
+// Appends an item of id with a fixed record as the dialogs store list rows: one item each,
+// where AddSubCondition would reuse the first of its id.
+inline void AddRecordItem(CBaseCondition* c, int id, const void* record, size_t size, bool keep = true) {
+    ConditionRecord* r = c->GetHeader();
+    const int n = r->header.subCount;
+    auto* items = static_cast<SubCondition*>(ZovAlloc(sizeof(SubCondition) * size_t(n + 1)));
+    if (n)
+        std::memcpy(items, r->items, sizeof(SubCondition) * size_t(n));
+    items[n] = SubCondition{};
+    items[n].id = WORD(id);
+    items[n].flags = BYTE(COND_ENABLED | (keep ? COND_KEEP : 0));
+    items[n].format = 1;
+    items[n].data = static_cast<BYTE*>(ZovAlloc(size));
+    std::memcpy(items[n].data, record, size);
+    items[n].dataLength = DWORD(size);
+    ZovFree(r->items);
+    r->items = items;
+    r->header.subCount = BYTE(n + 1);
+}
+
+// The draw history of the double: each draw's first n digits.
+inline void UseDraws(const std::vector<std::array<BYTE, 8>>& draws, int n) {
+    Host().draws.m_records.clear();
+    for (const auto& d : draws) {
+        std::array<uint8_t, 16> numbers{};
+        std::memcpy(numbers.data(), d.data(), size_t(n));
+        Host().draws.AddNumbers(numbers);
+    }
+}
+inline std::vector<std::array<BYTE, 8>> DrawsOf(std::initializer_list<int> tickets, int n) {
+    std::vector<std::array<BYTE, 8>> draws;
+    for (int t : tickets)
+        draws.push_back(Digits(t, n));
+    return draws;
+}
+
+// Compares the tickets a condition passes (alone and through the filter engine) with the
+// expectation over every ticket of n digits; setup gives the condition its items.
+inline void ExpectPasses(WORD fcid, int n, const std::function<void(CBaseCondition*)>& setup,
+                         const std::function<bool(const std::array<BYTE, 8>&)>& expected) {
+    std::vector<bool> want(size_t(Power10(n)));
+    int kept = 0;
+    for (int t = 0; t < Power10(n); ++t)
+        kept += (want[size_t(t)] = expected(Digits(t, n)));
+    EXPECT_GT(kept, 0) << "the fixture keeps some tickets";
+    EXPECT_LT(kept, Power10(n)) << "and drops some";
+    ConditionDescriptor* entry = Host().config.FindCatalogueEntry(fcid, -1);
+    void* object = nullptr;
+    ASSERT_TRUE(entry && Host().CreateInstance(&entry->key, &object));
+    auto* c = static_cast<CBaseCondition*>(static_cast<ICondition*>(object));
+    ASSERT_EQ(c->Initialize(&Host(), fcid), 1);
+    setup(c);
+    std::vector<bool> alone = Passed(c, n);
+    Host().ReleaseInstance(&object);
+    std::vector<bool> engine = EnginePassed(fcid, n, setup);
+    int wrong = 0, wrongEngine = 0, first = -1;
+    for (int t = 0; t < Power10(n); ++t) {
+        wrong += alone[size_t(t)] != want[size_t(t)];
+        wrongEngine += engine[size_t(t)] != want[size_t(t)];
+        if (first < 0 && (alone[size_t(t)] != want[size_t(t)] || engine[size_t(t)] != want[size_t(t)]))
+            first = t;
+    }
+    EXPECT_EQ(wrong, 0) << "first wrong ticket " << first;
+    EXPECT_EQ(wrongEngine, 0) << "first wrong ticket " << first;
 }
 
 } // namespace fivetest

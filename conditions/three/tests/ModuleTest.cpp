@@ -21,7 +21,10 @@ const Served kServed[] = {
     {"ICnt3DSpan", 0x1008, 6},    {"ICnt3DPrimeHe", 0x1009, 2},  {"ICnt3D012", 0x100A, 6},
     {"ICnt3DSpj", 0x100F, 6},     {"ICnt3DLgc", 0x1010, 6},      {"ICnt3DFgz", 0x1011, 6},
     {"ICnt3DCxt", 0x1012, 6},     {"ICnt3DRwl", 0x1013, 6},      {"ICnt3DBit", 0x1003, 11},
-    {"ICnt3DSum", 0x1007, 10},    {"ICnt3DDistance", 0x100B, 6},
+    {"ICnt3DSum", 0x1007, 10},    {"ICnt3DDistance", 0x100B, 6}, {"ICnt3DCodeGroup", 0x1002, 1},
+    {"ICnt3DGSkip", 0x100D, 5},   {"ICnt3DSSkip", 0x100E, 5},    {"ICnt3DGenre", 0x1000, 3},
+    {"ICnt3DShape", 0x100C, 3},   {"ICnt3DGall", 0x1001, 1},     {"ICnt3DSinCom", 0x1024, 4},
+    {"ICnt3DGroCom", 0x1025, 4},  {"ICnt3DSuperD", 0x1026, 1},
 };
 
 ICondition* Create(const char* module, const char* iface) {
@@ -59,8 +62,10 @@ TEST(Module, ServesEachClassByItsCatalogueKey) {
 
 TEST(Module, RefusesKeysItDoesNotServe) {
     const std::pair<const char*, const char*> keys[] = {
-        {"TriSift.dll", "ICnt3DGenre"}, {"TriSift.dll", "ICnt3DSuperD"}, {"TriSift.dll", "ICnt3DPlaceSum"},
-        {"TriSift2.dll", "ICnt3DCxt"},  {"TriSift.dll", "icnt3dcxt"},
+        {"TriSift.dll", "ICnt3DPlaceSum"},
+        {"TriSift.dll", "ICnt3DAc"},
+        {"TriSift2.dll", "ICnt3DCxt"},
+        {"TriSift.dll", "icnt3dcxt"},
     };
     for (const auto& [module, iface] : keys) {
         SCOPED_TRACE(iface);

@@ -58,14 +58,71 @@ void Add(uint32_t id, const std::string& title, std::vector<Column> columns) {
 }
 
 // The seven views of a series: value, odd/even, big/small, zone, residue, prime, change.
-void Series7(uint32_t first, const std::string& name, bool zone3) {
+void Series7(uint32_t first, const std::string& name, bool zone3, int views = 7) {
     Add(first, name, Numbers(0, 9));
     Add(first + 1, name + "奇偶", TwoClasses("奇", "偶"));
     Add(first + 2, name + "大小", TwoClasses("大", "小"));
     Add(first + 3, name + "大中小", Zones(zone3));
     Add(first + 4, name + "012路", Residues(zone3));
     Add(first + 5, name + "质合", TwoClasses("质", "合"));
-    Add(first + 6, name + "振幅", Numbers(0, 9));
+    if (views > 6)
+        Add(first + 6, name + "振幅", Numbers(0, 9));
+}
+
+std::vector<Column> Named(std::initializer_list<const char*> names, int16_t width = 28) {
+    std::vector<Column> c;
+    for (const char* n : names)
+        c.push_back({n, std::string(n).substr(0, 2), width});
+    return c;
+}
+
+void DerivedLayouts() {
+    Add(5000, "形态", Named({"同", "升", "降", "凸", "凹"}));
+    Add(5001, "细分形态", Numbers(0, 12));
+    Add(5002, "细分形态分类", Numbers(0, 12));
+    Add(5100, "AC值", Numbers(0, 4, 24, -1));
+    Add(5200, "号码类型", Named({"豹子", "对子", "顺子", "半顺", "杂六"}, 34));
+    Add(5210, "类型细分", Numbers(0, 7));
+    Add(5300, "等差",
+        {{"非", "非", 28}, {"0", "0", 24}, {"1", "1", 24}, {"2", "2", 24}, {"3", "3", 24}, {"4", "4", 24}});
+    Add(5400, "单选间距", Numbers(0, 15, 20, 3));
+    Add(5401, "单选间距百位", Numbers(0, 9));
+    Add(5402, "单选间距个位", Numbers(0, 9));
+    Add(5403, "单选间距百个", Numbers(0, 18, 20, -9));
+    Add(5404, "单选间距百十", Numbers(0, 9));
+    Add(5405, "单选间距个十", Numbers(0, 9));
+    Add(5409, "单选间距尾", Numbers(0, 9));
+    Add(5410, "组选间距", Numbers(0, 6, 24, 3));
+    Add(5411, "组选间距最小", Numbers(0, 9));
+    Add(5412, "组选间距最大", Numbers(0, 9));
+    Add(5413, "组选间距小大", Numbers(0, 9));
+    Add(5414, "组选间距小中", Numbers(0, 9));
+    Add(5415, "组选间距大中", Numbers(0, 9));
+    Series7(5420, "特码和一", false);
+    Series7(5430, "特码和二", false);
+    Series7(5440, "特码差一", false);
+    Series7(5450, "特码差二", false);
+    Series7(5520, "特码合差一", true);
+    Series7(5530, "特码合差二", true);
+    Series7(5540, "特码差和尾", true);
+    Series7(5550, "跨度尾", true);
+    Add(5460, "斜连值", Numbers(0, 6));
+    Add(5461, "左斜连", Numbers(0, 3));
+    Add(5462, "右斜连", Numbers(0, 3));
+    Add(5463, "斜连组合", Numbers(0, 15));
+    Add(5470, "位置积和", Numbers(0, 46, 14, 4));
+    Add(5471, "位置积和012路", Residues(true));
+    Series7(5473, "位置积合", false, 6);
+    Add(5480, "反位置积和", Numbers(0, 46, 14, 4));
+    Add(5481, "反位置积和012路", Residues(true));
+    Series7(5483, "反位置积合", true, 6);
+    Add(5500, "距离", Numbers(0, 17, 20, 2));
+    const std::vector<Column> yesNo = {{"", "", 6}, {"是", "是", 28}, {"", "", 6}, {"否", "否", 28}};
+    Add(5560, "合值为胆", yesNo);
+    Add(5561, "跨度为胆", yesNo);
+    Add(5562, "跨度等于合值", yesNo);
+    Add(5563, "胆合跨", Numbers(0, 3));
+    Add(5564, "胆合跨关系", Numbers(0, 5));
 }
 
 void TrendLayouts() {
@@ -210,6 +267,25 @@ void RelationLayouts() {
     }
 }
 
+// The grids that set each draw against its test number.
+void TestNumberLayouts() {
+    const std::vector<Column> same = {{"", "", 6}, {"同", "同", 28}, {"", "", 6}, {"异", "异", 28}};
+    Add(3000, "试机重复", Numbers(0, 3, 28));
+    const char* ratios[5] = {"试机奇偶比", "试机大小比", "试机大中小比", "试机012路比", "试机质合比"};
+    for (int k = 0; k < 5; ++k)
+        Add(uint32_t(3001 + k), ratios[k], same);
+    const char* distances[5] = {"试机百位距离", "试机十位距离", "试机个位距离", "试机合值距离",
+                                "试机跨度距离"};
+    for (int k = 0; k < 5; ++k)
+        Add(uint32_t(3010 + k), distances[k], Numbers(0, 9));
+    Add(3015, "试机和值距离", Numbers(0, 19));
+    for (int k = 0; k < 6; ++k)
+        Add(uint32_t(3020 + k), "对照", same); // titled by the engine for each chart
+    for (int z = 3; z <= 8; ++z)
+        Add(uint32_t(3027 + z), "试机和值" + std::to_string(z) + "分区", same);
+    Add(3040, "试机重号", Numbers(0, 4, 28));
+}
+
 void Distribution(uint32_t id, const std::string& title, std::vector<Column> columns) {
     g_layouts.push_back({id, title, std::move(columns), 3});
 }
@@ -230,6 +306,58 @@ void DistributionLayouts() {
             pairs.push_back({text, text, 22});
         }
     Distribution(1000020, "二码分布", pairs);
+    // The ten digits twice over, in the block order of each grid.
+    const struct {
+        uint32_t id;
+        const char* title;
+        const char* order;
+    } blocks[] = {{1000011, "偶奇分布", "0246813579"},
+                  {1000012, "奇偶分布", "1357902468"},
+                  {1000013, "整体分布", "0123456789"},
+                  {1000014, "大小分布", "5678901234"}};
+    for (const auto& b : blocks) {
+        std::vector<Column> c;
+        for (int k = 0; k < 20; ++k) {
+            const std::string d(1, b.order[k % 10]);
+            c.push_back({d, d, 20});
+        }
+        Distribution(b.id, b.title, c);
+    }
+    Distribution(1000006, "竖连分布", Numbers(0, 9, 24));
+    Distribution(1000007, "斜连分布", Numbers(0, 9, 24));
+    std::vector<Column> pairType = Numbers(0, 9, 22);
+    for (const char* t : {"个", "十", "百", "对"})
+        pairType.push_back({t, t, 22});
+    Distribution(1000030, "对子分布", pairType);
+    std::vector<Column> straights;
+    for (int k = 0; k < 10; ++k) {
+        const int first = k; // 012 ... 789, then 890 and 901
+        const std::string text =
+            std::to_string(first) + std::to_string((first + 1) % 10) + std::to_string((first + 2) % 10);
+        straights.push_back({text, text.substr(1), 26});
+    }
+    for (int o = 1; o <= 6; ++o)
+        straights.push_back({std::to_string(o), std::to_string(o), 20});
+    straights.push_back({"顺", "顺", 22});
+    Distribution(1000040, "顺子分布", straights);
+    std::vector<Column> halfStraights;
+    for (int j = 0; j < 10; ++j) {
+        const std::string text = std::to_string(j) + std::to_string((j + 1) % 10);
+        halfStraights.push_back({text, text, 22});
+    }
+    std::vector<Column> runs = halfStraights;
+    for (const char* t : {"个", "十", "百", "半"})
+        halfStraights.push_back({t, t, 22});
+    Distribution(1000045, "半顺分布", halfStraights);
+    for (const char* t : {"连", "无"})
+        runs.push_back({t, t, 22});
+    Distribution(1000050, "连码分布", runs);
+    std::vector<Column> apart;
+    for (const char* p : {"02", "24", "46", "68", "80", "13", "35", "57", "79", "91"})
+        apart.push_back({p, p, 22});
+    for (const char* t : {"偶", "奇", "隔", "无"})
+        apart.push_back({t, t, 22});
+    Distribution(1000055, "隔码分布", apart);
     // The same pairs by the tail of their sum, and by their difference.
     for (uint32_t id : {1000021u, 1000022u}) {
         std::vector<Column> ordered;
@@ -281,7 +409,12 @@ std::vector<Chart> Charts() {
         {0x801, "自定义排列走势图", {1, 1500, 1501, 1502, 1503, 1504}},
         {0x810, "自定义组合走势图", {1, 1540, 1541, 1542, 1543}},
         {0x1000001, "0-9分布图", {1, 1000001}},
+        {0x1000010, "整体分布图", {1, 1000013}},
         {0x1000020, "二码常规分布图", {1, 1000020}},
+        {0x1000030, "类型形态分布图", {1, 1000030, 1000040, 1000045}},
+        {0x1000031, "连码分布图", {1, 1000050, 1000055, 1000006, 1000007}},
+        {0x1000040, "奇偶分布图", {1, 1000011, 1000012}},
+        {0x1000041, "大小分布图", {1, 1000014}},
         {0x1000021, "二码合分布图", {1, 1000021, 1000075, 1000076}},
         {0x1000022, "二码差分布图", {1, 1000022, 1000078, 1000079}},
     };
@@ -344,6 +477,22 @@ std::vector<Chart> Charts() {
         charts.push_back({r.group, r.groupTitle, {1, b + 1, b + 2, b + 3, b + 4, b + 9}});
     }
     charts.push_back({0x108, "升平降走势图", {1, 2905, 2906, 2907, 2901, 2902, 2903}});
+    charts.push_back({0x40C, "形态走势图", {1, 5000, 5001, 5002, 5200, 5210, 5100, 5300}});
+    charts.push_back({0x409, "单选间距走势图", {1, 5400, 5401, 5402, 5403, 5404, 5405, 5409}});
+    charts.push_back({0x40A, "组选间距走势图", {1, 5410, 5411, 5412, 5413, 5414, 5415}});
+    charts.push_back({0x40B, "斜连值走势图", {1, 5460, 5461, 5462, 5463, 5500}});
+    charts.push_back({0x40F, "胆合跨关系走势图", {1, 5560, 5561, 5562, 5563, 5564}});
+    charts.push_back({0x404, "特码和走势图", {1, 5420, 5430, 5440, 5450, 5520, 5530, 5540, 5550}});
+    charts.push_back({0x20D, "位置积和走势图", {1, 5470, 5471}});
+    charts.push_back({0x20E, "位置积合走势图", {1, 5473, 5474, 5475, 5476, 5477, 5478}});
+    charts.push_back({0x20F, "反位置积和走势图", {1, 5480, 5481}});
+    charts.push_back({0x210, "反位置积合走势图", {1, 5483, 5484, 5485, 5486, 5487, 5488}});
+    charts.push_back({0x10000001, "整体走势图", {1, 3000, 3006, 3001, 3002, 3003, 3004, 3005, 3040, 3030}});
+    charts.push_back({0x10000002, "距离走势图", {1, 3010, 3011, 3012, 3013, 3014, 3015}});
+    const char* comparisons[6] = {"百位对照走势图", "十位对照走势图", "个位对照走势图",
+                                  "和值对照走势图", "合值对照走势图", "跨度对照走势图"};
+    for (uint32_t k = 0; k < 6; ++k)
+        charts.push_back({0x10000003 + k, comparisons[k], {1, 3020, 3021, 3022, 3023, 3024, 3025}});
     const char* partitions[4] = {"自定义二分区走势图", "自定义三分区走势图", "自定义四分区走势图",
                                  "自定义五分区走势图"};
     for (int k = 2; k <= 5; ++k)
@@ -416,16 +565,18 @@ int main(int argc, char** argv) {
     TrendLayouts();
     OmissionLayouts();
     RelationLayouts();
+    DerivedLayouts();
+    TestNumberLayouts();
     DistributionLayouts();
     const std::vector<Chart> charts = Charts();
-    // Every grid a chart lists has its layout (the code table and the combination placeholders
-    // aside: the engine maps 1540-1542 to the digit grids).
+    // Every grid a chart lists has its layout (the code table and the placeholders aside: the
+    // engine maps 1540-1542 to the digit grids and 3006 to the layout of 3000).
     std::map<uint32_t, bool> known;
     for (const Layout& l : g_layouts)
         known[l.id] = true;
     for (const Chart& c : charts)
         for (uint32_t g : c.grids)
-            if (g != 1 && (g < 1540 || g > 1542) && !known.count(g)) {
+            if (g != 1 && (g < 1540 || g > 1542) && g != 3006 && !known.count(g)) {
                 std::fprintf(stderr, "chart 0x%X lists grid %u without a layout\n", unsigned(c.id),
                              unsigned(g));
                 return 1;

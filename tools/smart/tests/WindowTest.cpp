@@ -125,11 +125,21 @@ protected:
             GTEST_SKIP() << "the published history or the suite folder is not at hand";
         m_frameTpl = {9100, "选号软件", 0, 0, 700, 460, WS_POPUP | WS_CAPTION, 0, nullptr, 0, {}};
         m_viewTpl = {9101, "", 0, 0, 700, 460, WS_CHILD | DS_CONTROL, 0, nullptr, 0, {}};
+        m_prompts.SetFallback(IDOK); // a stray message never blocks the run
         m_frame.host = Host();
         m_frame.CreateIndirect(&m_frameTpl);
         m_view.CreateIndirect(&m_viewTpl, &m_frame);
         m_frame.ShowWindow(SW_SHOW);
         m_view.ShowWindow(SW_SHOW);
+        // The history pass of each opening covers the last 100 draws, not the whole history.
+        SmartSettings settings{};
+        settings.hitPeriods = 100;
+        settings.pyramidPeriods = 30;
+        settings.followPeriodsSingle = settings.followPeriodsGroup = 100;
+        settings.magicPeriods = 7;
+        settings.positionPeriods = 10;
+        static_cast<IConfig*>(Host()->GetInterface(HOST_SVC_CONFIG))
+            ->SetValue(kSmartSettingsId, int(sizeof settings), &settings);
     }
     void TearDown() override {
         m_smart.reset();
@@ -161,6 +171,7 @@ protected:
     static inline CHostCore* s_core = nullptr;
     static inline bool s_ready = false;
     static inline std::vector<int> s_values;
+    PromptAnswerer m_prompts;
     DialogTemplate m_frameTpl, m_viewTpl;
     Frame m_frame;
     CDialog m_view;
@@ -184,6 +195,7 @@ TEST_F(SmartWindow, EveryMethodOpensFromItsFunctionIdAndSelects) {
         ASSERT_TRUE(w && w->Method() && w->Page());
         // A setting that selects something for every method.
         SmartSettings& s = w->Settings();
+        s.hitPeriods = 100;
         for (int32_t* counts : {s.neighbourCounts, s.repeatCounts, s.hotCounts})
             for (int i = 0; i < 12; ++i)
                 counts[i] = 1;

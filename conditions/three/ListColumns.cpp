@@ -1,8 +1,8 @@
-#include "conditions/three2/ListRows.h"
+#include "conditions/three/ListColumns.h"
 #include "toolkit/controls/BaseListCtrl.h"
 #include <cstdio>
 
-namespace tri2 {
+namespace tri {
 
 void SetUpColumns(CBaseListCtrl* list, const ListColumn* columns, int count) {
     for (int i = 0; i < count; ++i) {
@@ -28,4 +28,4 @@ void NameRow(CBaseListCtrl* list, int row, int column, const char* prefix) {
     }
 }
 
-} // namespace tri2
+} // namespace tri

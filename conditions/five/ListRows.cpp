@@ -1,0 +1,39 @@
+#include "conditions/five/ListRows.h"
+#include <cstdio>
+#include <set>
+#include <string>
+
+namespace five {
+
+void ListColumns(CBaseListCtrl* list, const char* const titles[7], const int widths[7]) {
+    static const BYTE sorts[7] = {CBaseListCtrl::SORT_NONE, CBaseListCtrl::SORT_CHECK,
+                                  CBaseListCtrl::SORT_TEXT, CBaseListCtrl::SORT_TEXT,
+                                  CBaseListCtrl::SORT_TEXT, CBaseListCtrl::SORT_CHECK,
+                                  CBaseListCtrl::SORT_CHECK};
+    for (int c = 0; c < 7; ++c) {
+        list->InsertColumn(c, titles[c], LVCFMT_LEFT, widths[c]);
+        list->SetSortType(c, sorts[c]);
+    }
+}
+
+void FillRowHead(CBaseListCtrl* list, int row, bool enabled, const char* namePattern) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%d", row + 1);
+    list->SetItemText(row, 0, text);
+    list->SetCheck(row, 1, enabled ? TRUE : FALSE);
+    // A modified row keeps its name.
+    if (!list->GetItemText(row, 2).IsEmpty())
+        return;
+    std::set<std::string> taken;
+    for (int i = 0; i < list->GetItemCount(); ++i)
+        if (i != row)
+            taken.insert(std::string(list->GetItemText(i, 2)));
+    for (int k = row + 1;; ++k) {
+        std::snprintf(text, sizeof text, namePattern, k);
+        if (!taken.count(text))
+            break;
+    }
+    list->SetItemText(row, 2, text);
+}
+
+} // namespace five

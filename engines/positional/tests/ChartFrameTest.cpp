@@ -1,0 +1,341 @@
+// The chart application with the real engines, loaded from the suite's modules by the host's
+// component manager: the published five-digit history with FiveChart and a single-number history
+// with DigChart; trees, grids built from the chart files and filled by the engines, screenshots.
+#include "apps/charts/ChartPanes.h"
+#include "apps/charts/ChartView.h"
+#include "apps/charts/MainFrame.h"
+#include "apps/charts/Resources.h"
+#include "apps/charts/VezadApp.h"
+#include "datamgr/DataMan.h"
+#include "datamgr/Settings.h"
+#include "engines/positional/tests/PositionalTestSupport.h"
+#include "interfaces/ConfigIds.h"
+#include "interfaces/IZovCmd.h"
+#include "interfaces/Lottery.h"
+#include "platform/Profile.h"
+#include "platform/TreeCtrl.h"
+#include "testing/DialogDriver.h"
+#include "testing/Doubles/PubFuncDouble.h"
+#include "testing/Screenshot.h"
+#include "testing/TempSuiteFolder.h"
+#include "toolkit/controls/Skin.h"
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace vezad;
+using namespace postest;
+
+namespace {
+
+constexpr uint32_t kFiveDigit = 0x21000250;
+constexpr uint32_t kSingle = 0x12003010;
+
+// The draws as the user's draw-data file: issue, date, time and numbers two digits each.
+struct ZovDraw {
+    int issue, date;
+    Numbers numbers;
+};
+void WriteZov(const std::string& path, uint32_t lottery, const std::vector<ZovDraw>& draws) {
+    std::ofstream out(path);
+    char head[32];
+    std::snprintf(head, sizeof head, "[%08X]", lottery);
+    out << "ZOVDATA 1\n" << head << "\n";
+    for (const ZovDraw& d : draws) {
+        out << d.issue << "," << d.date << ",2030,";
+        for (size_t k = 0; k < d.numbers.size(); ++k) {
+            char n[8];
+            std::snprintf(n, sizeof n, "%s%02d", k ? " " : "", d.numbers[k]);
+            out << n;
+        }
+        out << ",\n";
+    }
+}
+
+// The published five-digit history; its issues take the year of their date.
+std::vector<ZovDraw> FiveDigitHistory() {
+    std::vector<ZovDraw> out;
+    std::ifstream in(PublishedPath("pl5.csv"));
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        int issue = 0, y = 0, m = 0, d = 0, n[5];
+        if (std::sscanf(line.c_str(), "%d,%d-%d-%d,%d %d %d %d %d", &issue, &y, &m, &d, &n[0], &n[1], &n[2],
+                        &n[3], &n[4]) != 9)
+            continue;
+        out.push_back({y * 1000 + issue % 1000, (y * 100 + m) * 100 + d, Numbers(n, n + 5)});
+    }
+    return out;
+}
+
+// A year of daily single-number draws of 01 to 36.
+std::vector<ZovDraw> SingleHistory() {
+    static const int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    std::vector<ZovDraw> out;
+    int i = 0;
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= kDays[m - 1]; ++d, ++i)
+            out.push_back({2020001 + i, (2020 * 100 + m) * 100 + d,
+                           Numbers{int((unsigned(i) * 2654435761u) >> 9) % 36 + 1}});
+    return out;
+}
+
+class PubFunc : public doubles::PubFuncDouble {
+public:
+    void FormatDrawInfo(char* out, char* next) override {
+        std::snprintf(out, 256, "%s", "开奖号码");
+        std::snprintf(next, 64, "%s", "");
+    }
+};
+
+class RealChartFrame : public testing::Test {
+protected:
+    // Opens the lottery with the history and starts the chart application on it.
+    // shipped: the chart files the suite ships instead of the test's own.
+    void Start(uint32_t lottery, const std::vector<ZovDraw>& history, const char* kind,
+               bool shipped = false) {
+        const std::string zov = folder.Path() + "/draws.zov";
+        WriteZov(zov, lottery, history);
+        datamgr::CDataMan::Options o;
+        o.descriptionFile = SUITE_LOTTERY_INI;
+        o.databaseFile = folder.Path() + "/ZovDraw.db";
+        o.settings = &settings;
+        dm = std::make_unique<datamgr::CDataMan>(o);
+        ASSERT_EQ(dm->Initialize(nullptr), 1);
+        int status = -1;
+        ASSERT_EQ(dm->OpenLottery(int(lottery), &status), 1);
+        int added = 0, refused = 0;
+        ASSERT_EQ(dm->ImportDraws(zov.c_str(), &added, &refused), 1);
+        ASSERT_EQ(added, int(history.size()));
+        dm->DrawData().Reload(0);
+        draws = &dm->DrawData();
+
+        if (const char* suite = std::getenv("SUITE_DIR"))
+            skin::SetSkinFolder((std::string(suite) + "/Skin").c_str());
+        const std::string config = folder.Path() + "/";
+        host.config.m_paths[CFG_PATH_CONFIG] = config;
+        host.config.m_paths[CFG_PATH_IMAGE] = config;
+        host.Serve(HOST_SVC_CONFIG, &frameConfig);
+        frameConfig.m_paths = host.config.m_paths;
+        host.Serve(HOST_SVC_DRAWDATA, draws);
+        host.Serve(HOST_SVC_COMMAND, &commands);
+        host.Serve(HOST_SVC_PUBFUNC, &pub);
+        const int n = draws->GetNumberCount(0);
+        host.parse.Bind(uint32_t(draws->GetFamily(0)), n, draws->GetMinNumber(0), draws->GetMaxNumber(0), 0);
+        host.tails.Bind(uint32_t(draws->GetFamily(0)), n, draws->GetMinNumber(0), draws->GetMaxNumber(0), 1);
+        modules = std::make_unique<CComponentManager>(std::getenv("SUITE_DIR"), nullptr);
+        host.modules = modules.get();
+        frameConfig.Put(CFG_GRID_STYLE,
+                        int(GRID_STYLE_TOP_CAPTIONS | GRID_STYLE_TOP_TITLE | GRID_STYLE_FOOT_CAPTIONS |
+                            GRID_STYLE_STATISTICS | GRID_STYLE_TREND_LINES));
+        DisplayOptions options;
+        frameConfig.Put(CFG_DISPLAY_OPTIONS, options);
+        if (shipped) {
+            const std::string suite = std::getenv("SUITE_DIR") ? std::getenv("SUITE_DIR") : "";
+            for (const std::string& name : {std::string(kind) + "Vezad.ini", std::string(kind) + "Grids.dat"})
+                ASSERT_TRUE(std::filesystem::copy_file(suite + "/Config/" + name, config + name,
+                                                       std::filesystem::copy_options::overwrite_existing))
+                    << name;
+        } else {
+            WriteChartFiles(config, kind);
+        }
+
+        app = new CVezad;
+        ASSERT_EQ(app->Initialize(&host, HWND(1), 0, 0), 1);
+        DialogDriver(nullptr).RunUntil([] { return App().mainFrame && App().mainFrame->IsReady(); });
+        ASSERT_TRUE(App().mainFrame && App().mainFrame->IsReady());
+        app->Show(SW_SHOWNORMAL);
+        App().mainFrame->MoveWindow(0, 0, 1300, 760);
+        Pump();
+    }
+    void TearDown() override {
+        if (app) {
+            if (HWND frame = app->GetHwnd())
+                ::SendMessage(frame, WM_CLOSE, 0, 0);
+            Pump();
+            delete app;
+            MSG msg;
+            while (PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+            }
+            EXPECT_EQ(host.live, 0) << "grids and the engine released when the frame closes";
+        }
+    }
+    // The chart settings and grid layouts of the charts the test shows.
+    static void WriteChartFiles(const std::string& config, const std::string& kind) {
+        std::vector<charttest::LayoutSpec> layouts;
+        const std::string ini = config + kind + "Vezad.ini";
+        if (kind == "P5") {
+            layouts.push_back({100, std::vector<int16_t>(10, 20)});
+            layouts.push_back({1200, std::vector<int16_t>(46, 22)});
+            layouts.push_back({1000001, std::vector<int16_t>(10, 20), -1, 5});
+            WritePrivateProfileString("0X00000101", "Title", "常规走势图", ini.c_str());
+            WritePrivateProfileString("0X00000101", "Grids", "1,100,200,300,400,500", ini.c_str());
+            WritePrivateProfileString("0X00000211", "Title", "和值走势图", ini.c_str());
+            WritePrivateProfileString("0X00000211", "Grids", "1,1200", ini.c_str());
+            WritePrivateProfileString("0X01000001", "Title", "0-9分布图", ini.c_str());
+            WritePrivateProfileString("0X01000001", "Grids", "1,1000001", ini.c_str());
+            WritePrivateProfileString("0X04000002", "Title", "和值统计图", ini.c_str());
+        } else {
+            layouts.push_back({20000, std::vector<int16_t>(40, 22)});
+            layouts.push_back({20010, std::vector<int16_t>(10, 20)});
+            layouts.push_back({1020001, std::vector<int16_t>(10, 20), -1, 5});
+            WritePrivateProfileString("0X00010101", "Title", "常规走势图", ini.c_str());
+            WritePrivateProfileString("0X00010101", "Grids", "1,20000", ini.c_str());
+            WritePrivateProfileString("0X00010102", "Title", "尾数走势图", ini.c_str());
+            WritePrivateProfileString("0X00010102", "Grids", "1,20010,1020001", ini.c_str());
+            WritePrivateProfileString("0X04010001", "Title", "整体统计图", ini.c_str());
+        }
+        charttest::WriteFile(config + kind + "Grids.dat", charttest::LayoutFileBytes(layouts));
+    }
+    static void Pump(unsigned ms = 80) {
+        const DWORD until = GetTickCount() + ms;
+        DialogDriver(nullptr).RunUntil([until] { return GetTickCount() >= until; }, ms + 100);
+    }
+    bool Select(int chart) {
+        const bool ok = SelectChartItem(App().mainFrame->TreePane().Tree(), &chart);
+        Pump();
+        return ok;
+    }
+
+    CTempSuiteFolder folder;
+    datamgr::MemorySettings settings;
+    std::unique_ptr<datamgr::CDataMan> dm;
+    IDrawData* draws = nullptr;
+    Host host;
+    charttest::StoringConfig frameConfig;
+    charttest::Commands commands;
+    PubFunc pub;
+    CVezad* app = nullptr;
+    std::unique_ptr<CComponentManager> modules;
+};
+
+} // namespace
+
+TEST_F(RealChartFrame, FiveChartServesTheFiveDigitCharts) {
+    const std::vector<ZovDraw> history = FiveDigitHistory();
+    if (history.empty())
+        GTEST_SKIP() << "no published history at " << PublishedPath("pl5.csv");
+    Start(kFiveDigit, history, "P5");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(App().model.Choice().main == FiveChartKey());
+    ASSERT_NE(App().model.MainEngine(), nullptr);
+    EXPECT_EQ(modules->InstanceCount(), 1u) << "the engine of FiveChart.so";
+    CTreeCtrl& tree = App().mainFrame->TreePane().Tree();
+    HTREEITEM root = tree.GetRootItem();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(std::string(tree.GetItemText(root)), "排列五图表");
+
+    // Each position's grid has the draw's digit as its point, under its own title.
+    ASSERT_TRUE(Select(0x101));
+    CChartGridSet& grids = App().model.Grids();
+    ASSERT_EQ(grids.GridCount(), 5);
+    const int n = draws->GetDrawCount(2);
+    ASSERT_GT(n, 7000);
+    for (int g = 0; g < 5; ++g) {
+        auto* trend = dynamic_cast<CTrendGrid*>(grids.Grid(g));
+        ASSERT_NE(trend, nullptr);
+        for (int row : {0, n / 2, n - 1})
+            EXPECT_EQ(trend->Point(row), draws->GetDraw(row, 2)->GetNumbers()[g]) << g << " " << row;
+    }
+    SaveWindowPng(App().mainFrame, "fivechart_trend_chart.png");
+
+    // The sum chart: 46 columns, the sum as the point, and the sum zones as notes.
+    ASSERT_TRUE(Select(0x211));
+    ASSERT_EQ(grids.GridCount(), 1);
+    auto* sum = dynamic_cast<CTrendGrid*>(grids.Grid(0));
+    ASSERT_NE(sum, nullptr);
+    const uint8_t* last = draws->GetDraw(n - 1, 2)->GetNumbers();
+    EXPECT_EQ(sum->Point(n - 1), last[0] + last[1] + last[2] + last[3] + last[4]);
+    EXPECT_EQ(App().mainFrame->DetailsPane().List().GetItemCount(), 7);
+
+    ASSERT_TRUE(Select(0x1000001));
+    ASSERT_EQ(grids.GridCount(), 1);
+    auto* dist = dynamic_cast<CDistributeGrid*>(grids.Grid(0));
+    ASSERT_NE(dist, nullptr);
+    for (int row : {0, n - 1}) {
+        const uint8_t* d = draws->GetDraw(row, 2)->GetNumbers();
+        for (int digit = 0; digit < 10; ++digit)
+            EXPECT_EQ(dist->Count(row, digit), int(std::count(d, d + 5, digit)));
+    }
+    SaveWindowPng(App().mainFrame, "fivechart_distribution_chart.png");
+
+    // The sum statistics: 46 bars over the analysis view.
+    ASSERT_TRUE(Select(0x4000002));
+    SaveWindowPng(App().mainFrame, "fivechart_statistics_chart.png");
+}
+
+TEST_F(RealChartFrame, DigChartServesTheSingleNumberCharts) {
+    const std::vector<ZovDraw> history = SingleHistory();
+    Start(kSingle, history, "SZ");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(App().model.Choice().main == DigChartKey());
+    EXPECT_EQ(modules->InstanceCount(), 1u) << "the engine of DigChart.so";
+    CTreeCtrl& tree = App().mainFrame->TreePane().Tree();
+    EXPECT_EQ(std::string(tree.GetItemText(tree.GetRootItem())), "好彩1图表");
+
+    // The number trend has a column per number of the game, the number less one as its point.
+    ASSERT_TRUE(Select(0x10101));
+    CChartGridSet& grids = App().model.Grids();
+    ASSERT_EQ(grids.GridCount(), 1);
+    auto* numbers = dynamic_cast<CTrendGrid*>(grids.Grid(0));
+    ASSERT_NE(numbers, nullptr);
+    EXPECT_EQ(numbers->GetColumnCount(), 36);
+    BYTE line = 0;
+    numbers->GetColumnWidth(17, &line);
+    EXPECT_EQ(line, 2) << "a thick line after the 18th column";
+    const int n = draws->GetDrawCount(2);
+    for (int row : {0, n / 2, n - 1})
+        EXPECT_EQ(numbers->Point(row), draws->GetDraw(row, 2)->GetNumbers()[0] - 1) << row;
+    EXPECT_EQ(App().mainFrame->DetailsPane().List().GetItemCount(), 5) << "the class lines";
+    SaveWindowPng(App().mainFrame, "digchart_trend_chart.png");
+
+    // The tail trend beside the distribution of the number's digit.
+    ASSERT_TRUE(Select(0x10102));
+    ASSERT_EQ(grids.GridCount(), 2);
+    auto* tails = dynamic_cast<CTrendGrid*>(grids.Grid(0));
+    auto* dist = dynamic_cast<CDistributeGrid*>(grids.Grid(1));
+    ASSERT_TRUE(tails && dist);
+    for (int row : {0, n - 1}) {
+        const int v = draws->GetDraw(row, 2)->GetNumbers()[0];
+        EXPECT_EQ(tails->Point(row), v % 10);
+        for (int digit = 0; digit < 10; ++digit)
+            EXPECT_EQ(dist->Count(row, digit), v == digit ? 1 : 0);
+    }
+    SaveWindowPng(App().mainFrame, "digchart_distribution_chart.png");
+
+    ASSERT_TRUE(Select(0x10601));
+    EXPECT_EQ(App().mainFrame->DetailsPane().List().GetItemCount(), 2) << "the remainder lines";
+    ASSERT_TRUE(Select(0x4010001));
+    SaveWindowPng(App().mainFrame, "digchart_statistics_chart.png");
+}
+
+// The chart files the suite ships for 排列五: every chart they list builds all its grids.
+TEST_F(RealChartFrame, ShippedFiveDigitChartsBuildTheirGrids) {
+    const std::vector<ZovDraw> history = FiveDigitHistory();
+    if (history.empty())
+        GTEST_SKIP() << "no published history at " << PublishedPath("pl5.csv");
+    Start(kFiveDigit, history, "P5", true);
+    ASSERT_FALSE(HasFatalFailure());
+    std::ifstream in(std::string(std::getenv("SUITE_DIR")) + "/Config/P5Vezad.ini");
+    std::string line;
+    unsigned chart = 0;
+    int checked = 0;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.rfind("[0X", 0) == 0)
+            chart = unsigned(std::stoul(line.substr(3, 8), nullptr, 16));
+        if (line.rfind("Grids=", 0) != 0)
+            continue;
+        int listed = 0;
+        for (char c : line)
+            listed += c == ',';
+        SCOPED_TRACE(chart);
+        ASSERT_TRUE(Select(int(chart)));
+        EXPECT_EQ(App().model.Grids().GridCount(), listed) << "every grid but the code table is built";
+        ++checked;
+    }
+    EXPECT_GE(checked, 15);
+    ASSERT_TRUE(Select(0x201));
+    SaveWindowPng(App().mainFrame, "fivechart_shipped_first_position.png");
+}
