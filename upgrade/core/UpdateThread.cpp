@@ -82,10 +82,12 @@ int CUpdateThread::Setup(StepSink step, CUpgradeLog* log, RowSink rows, bool res
 }
 
 void CUpdateThread::Start(std::function<bool()> dialogVisible) {
+    m_running = true;
     m_thread = std::thread([this, dialogVisible] {
         while (dialogVisible && !dialogVisible() && !m_stop)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         InitInstance();
+        m_running = false;
     });
 }
 

@@ -34,6 +34,7 @@ public:
     // Runs on a new thread; Join waits for it.
     void Start(std::function<bool()> dialogVisible = nullptr);
     void Join();
+    bool Running() const { return m_running; }
     // The thread body, callable directly.
     void InitInstance();
     void Stop();
@@ -98,6 +99,7 @@ private:
     StepSink m_step;
     RowSink m_rowSink;
     std::thread m_thread;
+    std::atomic<bool> m_running{false};
 
     std::string m_strUpdatePath, m_strInstallPath, m_strRXUserIni, m_strRXSystemIni;
     std::string m_strOldVersion, m_strNewVersion;
