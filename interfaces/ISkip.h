@@ -9,6 +9,12 @@ protected:
     ~ISkip() override = default;
 };
 
+// The number co-occurrence window (FUNC_CODE_XSXK). Key {"Skip.dll","ICodeXSXK"}.
+class ICodeXSXK : public IFunctionWnd {
+protected:
+    ~ICodeXSXK() override = default;
+};
+
 inline ComponentKey SkipComponentKey() {
     return ComponentKey::Make("Skip.dll", "ISkip");
 }

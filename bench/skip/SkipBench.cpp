@@ -1,3 +1,5 @@
+#include "tools/skip/CoOccurrence.h"
+#include "tools/skip/SkewSearch.h"
 #include "tools/skip/tests/SkipTestSupport.h"
 #include <benchmark/benchmark.h>
 
@@ -76,6 +78,57 @@ void BM_BallUniverse(benchmark::State& state) {
 }
 BENCHMARK(BM_BallUniverse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+} // namespace
+
+// The compound skew search for counts 5, 5, 5 (252^3 = 16,003,008 compounds) over 1,000 draws.
+namespace {
+void BM_CompoundSkewSearch555(benchmark::State& state) {
+    auto draws = skiptest::Published("fc3d.csv");
+    if (draws.size() < 1000) {
+        state.SkipWithError("the published history is not at hand");
+        return;
+    }
+    draws.erase(draws.begin(), draws.end() - 1000);
+    CompoundSearchInput in;
+    for (const auto& d : draws)
+        in.values.push_back(d[0] * 100 + d[1] * 10 + d[2]);
+    in.options.rows = 10;
+    for (int p = 0; p < 3; ++p)
+        in.options.digitCounts[p] = 5;
+    in.runLength = 3;
+    int64_t steps = 0;
+    for (auto _ : state) {
+        CSkewExtremes out;
+        const int64_t found = RunCompoundSearch(in, &out, [&](int64_t, int64_t) { return ++steps > 0; });
+        benchmark::DoNotOptimize(found);
+        state.counters["compounds"] = double(found);
+    }
+}
+BENCHMARK(BM_CompoundSkewSearch555)->Unit(benchmark::kSecond)->Iterations(1);
+} // namespace
+
+// Co-occurrence of the C(33, 6) groups over 3,500 draws.
+namespace {
+void BM_CoOccurrence336(benchmark::State& state) {
+    auto published = skiptest::Published("ssq.csv");
+    if (published.empty()) {
+        state.SkipWithError("the published history is not at hand");
+        return;
+    }
+    // 3,500 draws, the published history taken again from its start where it is shorter.
+    std::vector<std::vector<int>> draws;
+    for (size_t i = 0; draws.size() < 3500; ++i)
+        draws.push_back(published[i % published.size()]);
+    for (auto& d : draws)
+        d.resize(6);
+    for (auto _ : state) {
+        std::vector<XSXKGroup> groups = MakeGroups(33, 6);
+        TallyGroups(&groups, 6, 33, draws, [](size_t, size_t) { return true; });
+        benchmark::DoNotOptimize(groups.data());
+        state.counters["groups"] = double(groups.size());
+    }
+}
+BENCHMARK(BM_CoOccurrence336)->Unit(benchmark::kSecond)->Iterations(1);
 } // namespace
 
 BENCHMARK_MAIN();

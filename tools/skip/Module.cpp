@@ -1,10 +1,12 @@
-// Entry points of Skip.so: the skip key, then the co-occurrence key once that window is built.
+// Entry points of Skip.so: the skip and the co-occurrence keys.
 #include "toolkit/ComponentFactory.h"
+#include "tools/skip/CodeXSXK.h"
 #include "tools/skip/Skip.h"
 
 namespace {
 const toolkit::FactoryEntry kEntries[] = {
     toolkit::MakeFactoryEntry<CSkip, ISkip>("ISkip"),
+    toolkit::MakeFactoryEntry<CCodeXSXK, ICodeXSXK>("ICodeXSXK"),
 };
 const toolkit::FactoryTable kTable = {"Skip.dll", kEntries, sizeof kEntries / sizeof kEntries[0]};
 } // namespace

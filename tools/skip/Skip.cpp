@@ -3,14 +3,41 @@
 #include "platform/Wnd.h"
 #include "tools/skip/SkipApp.h"
 #include "tools/skip/SkipWindows.h"
+#include <vector>
+
+namespace {
+// Windows released while their search was running; deleted once it has returned.
+std::vector<CSkipFeatureWnd*>& Orphans() {
+    static std::vector<CSkipFeatureWnd*> orphans;
+    return orphans;
+}
+void ReapOrphans() {
+    auto& orphans = Orphans();
+    for (auto it = orphans.begin(); it != orphans.end();)
+        if (!(*it)->Busy()) {
+            delete *it;
+            it = orphans.erase(it);
+        } else {
+            ++it;
+        }
+}
+} // namespace
+
+void DisposeFeatureWnd(CSkipFeatureWnd* window) {
+    ReapOrphans();
+    if (!window)
+        return;
+    if (window->GetSafeHwnd() && ::IsWindow(window->GetSafeHwnd()))
+        window->DestroyWindow();
+    if (window->Busy())
+        Orphans().push_back(window);
+    else
+        delete window;
+}
 
 CSkip::~CSkip() {
-    if (window) {
-        if (window->GetSafeHwnd() && ::IsWindow(window->GetSafeHwnd()))
-            window->DestroyWindow();
-        delete window;
-        window = nullptr;
-    }
+    DisposeFeatureWnd(window);
+    window = nullptr;
 }
 
 int CSkip::QueryInterface(void** out) {

@@ -42,6 +42,8 @@ bool AttributePasses(IParse* parse, unsigned attribute, int position) {
     }
 }
 
+} // namespace
+
 bool CombinationPasses(IParse* parse, uint32_t code) {
     const unsigned attributes[3] = {(code >> 8) & 0xF, (code >> 4) & 0xF, code & 0xF};
     for (int p = 0; p < 3; ++p)
@@ -49,6 +51,8 @@ bool CombinationPasses(IParse* parse, uint32_t code) {
             return false;
     return true;
 }
+
+namespace {
 
 bool CompoundPasses(const uint8_t* compound, const uint8_t* numbers, int positions) {
     for (int p = 0; p < positions; ++p)

@@ -8,6 +8,10 @@ class IZovFilter;
 class IZovGridCtrl;
 class ICodeData;
 class IDrawData;
+class IParse;
+
+// Whether the number in the analyser passes the three position tests of a CombinationCode.
+bool CombinationPasses(IParse* parse, uint32_t code);
 
 // The omission statistics of one item kind over the draws of the open lottery's analysis
 // view: items with their hit series, theoretical counts over the universe of tickets, and the

@@ -1,10 +1,6 @@
 #include "tools/skip/SkipWindows.h"
 
-// The skew search and skip list windows join the module here.
+// The skew search window joins the module here; the skip list window is made in SkipListWnd.cpp.
 CSkipFeatureWnd* NewSkewSearchWnd() {
-    return nullptr;
-}
-
-CSkipFeatureWnd* NewSkipListWnd() {
     return nullptr;
 }

@@ -15,7 +15,13 @@ public:
     virtual void SelectKind(int, FunctionId) {}
     // After the draw data changed: the skew search empties its results, the skip list recomputes.
     virtual void RefreshData() {}
+    // A search runs under its progress dialog (the window's code is on the stack).
+    virtual bool Busy() const { return false; }
 };
+
+// Deletes the window object, or, while a search of it runs, destroys its window (which stops the
+// search at its next step) and deletes the object once the search has returned.
+void DisposeFeatureWnd(CSkipFeatureWnd* window);
 
 // The window objects, not yet created; null while the module has no such window.
 CSkipFeatureWnd* NewSkewSearchWnd();

@@ -369,3 +369,48 @@ std::string KeepRefusedFile(const CString& path) {
         return std::string();
     return std::string("自动保存的大底文件无法读取，已保留为：") + (const char*)aside;
 }
+
+namespace {
+constexpr int kMaxFolderDepth = 16;
+
+void CollectTextFiles(const CString& folder, std::vector<CString>& files, int depth) {
+    if (depth > kMaxFolderDepth)
+        return;
+    CString base = folder;
+    if (!base.IsEmpty() && base[base.GetLength() - 1] != '\\')
+        base += "\\";
+    CFileFind find;
+    BOOL more = find.FindFile(base + "*.*");
+    while (more) {
+        more = find.FindNextFile();
+        if (find.IsDots())
+            continue;
+        if (find.IsDirectory()) {
+            // A linked folder may lead back up: only real subfolders are walked.
+            if (!find.IsReparsePoint())
+                CollectTextFiles(find.GetFilePath(), files, depth + 1);
+            continue;
+        }
+        const CString name = find.GetFileName();
+        if (name.GetLength() >= 4 && MatchWildcard("*.txt", name))
+            files.push_back(find.GetFilePath());
+    }
+}
+} // namespace
+
+void ListTextFiles(const CString& folder, bool subfolders, std::vector<CString>& files) {
+    if (subfolders) {
+        CollectTextFiles(folder, files, 0);
+        return;
+    }
+    CString base = folder;
+    if (!base.IsEmpty() && base[base.GetLength() - 1] != '\\')
+        base += "\\";
+    CFileFind find;
+    BOOL more = find.FindFile(base + "*.txt");
+    while (more) {
+        more = find.FindNextFile();
+        if (!find.IsDirectory())
+            files.push_back(find.GetFilePath());
+    }
+}

@@ -13,6 +13,7 @@ struct BigBaseItem {
     CString name;        // shown in the list
     int numberCount = 0; // shown in the 注数 column
     std::vector<unsigned> flags = std::vector<unsigned>(1000, 0u); // entry n = 1: number n is in it
+    CString folder; // where the prize check page loaded it from, shown in its 目录 column
 
     bool Has(int n) const { return n >= 0 && n < int(flags.size()) && flags[size_t(n)] != 0; }
     int CountFlags() const;
@@ -70,6 +71,9 @@ bool SaveCurrentForm(const CString& path, const std::vector<const BigBaseItem*>&
 // A name from a file, a loaded big base or typing as a plain file name: path separators, drive
 // colons and leading dots are taken out, so "folder + name + .txt" stays inside the folder.
 CString PlainFileName(const CString& name);
+
+// The text files (".txt", any case) of a folder, with subfolders walked (linked folders not).
+void ListTextFiles(const CString& folder, bool subfolders, std::vector<CString>& files);
 
 // A window's automatically kept big-base file that could not be read is moved aside to
 // "<file>.bad" (replacing an older one), so the window's next save does not overwrite it; the

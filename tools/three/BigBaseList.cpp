@@ -77,9 +77,10 @@ void CBigBaseList::Bind(CDialog* owner, ToolOptionBlock* options, const BigBaseL
     open.AppendMenu(MF_SEPARATOR);
     open.AppendMenu(MF_STRING, CMD_ADD_TEXT, "添加文本文件(txt)");
     open.AppendMenu(MF_STRING, CMD_ADD_PRJ, "添加大底文件(prj)");
+    MoreOpenItems(open);
     m_open.SetDefaultCommand(CMD_OPEN_PRJ);
-    m_save.GetMenu().AppendMenu(MF_STRING, CMD_EXPORT_TEXT, "大底文本文件(txt)");
-    m_save.GetMenu().AppendMenu(MF_STRING, CMD_SAVE_PRJ, "大底系统文件(prj)");
+    m_save.GetMenu().AppendMenu(MF_STRING, CMD_EXPORT_TEXT, ExportMenuText());
+    m_save.GetMenu().AppendMenu(MF_STRING, CMD_SAVE_PRJ, SaveMenuText());
     m_save.SetDefaultCommand(CMD_SAVE_PRJ);
     m_find.GetMenu().AppendMenu(MF_STRING, CMD_BASE_FIND_MISSING, "查不存在");
     m_find.GetMenu().AppendMenu(MF_STRING, CMD_BASE_FIND, "查找");
@@ -205,6 +206,7 @@ void CBigBaseList::UpdateButtons() {
     if (selected >= 2 && !input.IsEmpty())
         m_input.SetWindowText("");
     m_input.EnableWindow(selected < 2);
+    MoreButtons();
 }
 
 void CBigBaseList::Message(const char* text) const {
@@ -221,12 +223,16 @@ CString CBigBaseList::NewName(const CString& firstLine, int count) {
     CString name = firstLine;
     if (name.IsEmpty())
         name.Format("大底%d", int(m_items.size()) + 1);
+    return name + IssueSuffix(count);
+}
+
+CString CBigBaseList::IssueSuffix(int count) const {
     IDrawData* data = TriToolApp().drawData;
     const int width = data ? int(data->GetIssueFormat() >> 16) : 0;
     const int next = data ? data->GetNextIssue(1) : 0;
     CString suffix;
     suffix.Format("-%0*d期-%d注", width, next, count);
-    return name + suffix;
+    return suffix;
 }
 
 CString CBigBaseList::SaveDefaultName() {
@@ -357,29 +363,35 @@ void CBigBaseList::OpenBigBaseFiles(bool clearFirst) {
         return;
     if (clearFirst)
         Clear();
-    for (const CString& path : files) {
-        const size_t before = m_items.size();
-        LoadBigBaseItems(path, m_items, true);
-        for (size_t i = before; i < m_items.size(); ++i) {
-            m_items[i]->id = m_nextId++;
-            SetRow(m_list.GetItemCount(), m_items[i].get());
-        }
-    }
+    for (const CString& path : files)
+        LoadPrj(path);
     UpdateButtons();
     AfterChange();
 }
 
+void CBigBaseList::LoadPrj(const CString& path) {
+    const size_t before = m_items.size();
+    LoadBigBaseItems(path, m_items, true);
+    for (size_t i = before; i < m_items.size(); ++i) {
+        m_items[i]->id = m_nextId++;
+        SetRow(m_list.GetItemCount(), m_items[i].get());
+    }
+}
+
 void CBigBaseList::ExportTexts() {
     IZovPubFunc* pub = TriToolApp().pubFunc;
-    if (!pub || !m_options)
+    if (!pub)
         return;
-    const char* chosen =
-        pub->BrowseFolder("请选择大底保存的目录", m_owner, m_options->exportFolder, nullptr, 0);
+    // Without an option block (the set tool) the dialog starts without a folder and keeps none.
+    const char* chosen = pub->BrowseFolder("请选择大底保存的目录", m_owner,
+                                           m_options ? m_options->exportFolder : nullptr, nullptr, 0);
     if (!chosen)
         return;
     CString folder = chosen;
-    SetFolderField(m_options->exportFolder, folder);
-    WriteToolOptions(ToolOptionFilePath(), *m_options);
+    if (m_options) {
+        SetFolderField(m_options->exportFolder, folder);
+        WriteToolOptions(ToolOptionFilePath(), *m_options);
+    }
     if (!folder.IsEmpty() && folder[folder.GetLength() - 1] != '\\')
         folder += "\\";
     for (BigBaseItem* item : Rows()) {
@@ -416,7 +428,7 @@ void CBigBaseList::ShowSelected(int row) {
     if (!item) {
         m_input.SetWindowText("");
     } else {
-        m_input.SetWindowText(BigBaseNumbersText(item->flags, columns).c_str());
+        m_input.SetWindowText(NumbersText(*item, columns).c_str());
     }
     UpdateButtons();
 }
@@ -498,7 +510,7 @@ bool CBigBaseList::OnInputHelper(UINT controlId) {
     IInput* pad = TriToolApp().input;
     if (!pad || pad->IsWindow())
         return true;
-    pad->Create(m_owner->GetSafeHwnd(), &m_numberBox, "TRITOOL_BIGPROJECT_CODE", 0);
+    pad->Create(m_owner->GetSafeHwnd(), &m_numberBox, PadKeyword(), 0);
     for (char d = '0'; d <= '9'; ++d) {
         const char key[2] = {d, 0};
         pad->AddKey(key, key);
@@ -589,7 +601,7 @@ bool CBigBaseList::OnNotify(NMHDR* header) {
         }
         return true;
     case NM_DBLCLK:
-        if (nm->iSubItem == m_cols.Name() && m_list.GetSelectedCount() > 0)
+        if (RenameOnDoubleClick() && nm->iSubItem == m_cols.Name() && m_list.GetSelectedCount() > 0)
             Rename(nm->iItem >= 0 ? nm->iItem : m_list.GetSelectionMark());
         return true;
     case NM_RCLICK:

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CDialog;
+class CBaseMenu;
 
 // Commands of the big-base list's menus.
 enum : UINT {
@@ -131,6 +132,22 @@ protected:
     }
     // A chosen text file that holds no number (skipped without a message here).
     virtual void FileWithoutNumbers(const CString& path) { (void)path; }
+    // The texts of the save menu's two items, and items after the open menu's own.
+    virtual const char* ExportMenuText() const { return "大底文本文件(txt)"; }
+    virtual const char* SaveMenuText() const { return "大底系统文件(prj)"; }
+    virtual void MoreOpenItems(CBaseMenu& menu) { (void)menu; }
+    // The input box text of a selected big base.
+    virtual std::string NumbersText(const BigBaseItem& item, int columns) {
+        return BigBaseNumbersText(item.flags, columns);
+    }
+    // The number pad keyword of the number box.
+    virtual const char* PadKeyword() const { return "TRITOOL_BIGPROJECT_CODE"; }
+    // Whether a double click on a name renames it.
+    virtual bool RenameOnDoubleClick() const { return true; }
+    // Appends the big bases of one chosen big-base file.
+    virtual void LoadPrj(const CString& path);
+    // The enable state of the window's own controls, after the list's.
+    virtual void MoreButtons() {}
     // The folder text of a row (the prize check page's 目录 column).
     virtual CString FolderText(const BigBaseItem* item) const {
         (void)item;
@@ -156,4 +173,6 @@ protected:
     void ContextMenu();
     void Renumber();
     CString IssueLabel() const;
+    // "-<next issue>期-<count>注", the end of a new big base's name.
+    CString IssueSuffix(int count) const;
 };

@@ -91,11 +91,7 @@ BOOL CBigBaseStatDlg::OnInitDialog() {
     CheckDlgButton(IDC_FIRST_LINE_NAME, m_settings.firstLineIsName != 0);
     CheckDlgButton(IDC_SHOW_NAMES, m_settings.showNames != 0);
     m_columns.SubclassDlgItem(IDC_COLUMNS, this);
-    for (const char* item : {"0", "1", "5", "10", "15", "20", "25", "30", "35", "40", "45", "50"})
-        m_columns.AddString(item);
-    CString text;
-    text.Format("%d", m_settings.displayColumns);
-    m_columns.SetWindowText(text);
+    FillColumnsBox(m_columns, m_settings.displayColumns);
     Show(IDC_CLOSE, false);
 
     m_autoSave = ToolFilePath("%sTJ%d%d%d%d.prj");

@@ -32,7 +32,6 @@ const char kTextFilter[] = "文本文件(*.txt)|*.txt||";
 const char kDataFilter[] = "数据文件(*.prj)|*.prj||";
 enum Column { COL_NUMBER = 0, COL_TICK = 1, COL_NAME = 2, COL_FIX = 3, COL_SINGLE = 4 };
 // Folders nested deeper than this are not walked (a link back up would otherwise never end).
-constexpr int kMaxFolderDepth = 16;
 
 std::vector<CString> ChooseFiles(CWnd* owner, const char* defExt, const char* filter) {
     CFileDialog dlg(TRUE, defExt, nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST,
@@ -843,30 +842,6 @@ void CConditionExtractDlg::OnChooseFolder() {
     RebuildList();
 }
 
-void CConditionExtractDlg::CollectTextFiles(const CString& folder, std::vector<CString>& files, int depth) {
-    if (depth > kMaxFolderDepth)
-        return;
-    CString base = folder;
-    if (!base.IsEmpty() && base[base.GetLength() - 1] != '\\')
-        base += "\\";
-    CFileFind find;
-    BOOL more = find.FindFile(base + "*.*");
-    while (more) {
-        more = find.FindNextFile();
-        if (find.IsDots())
-            continue;
-        if (find.IsDirectory()) {
-            // A linked folder may lead back up: only real subfolders are walked.
-            if (!find.IsReparsePoint())
-                CollectTextFiles(find.GetFilePath(), files, depth + 1);
-            continue;
-        }
-        const CString name = find.GetFileName();
-        if (name.GetLength() >= 4 && MatchWildcard("*.txt", name))
-            files.push_back(find.GetFilePath());
-    }
-}
-
 void CConditionExtractDlg::LoadFolder(const CString& folder, bool withSubfolders) {
     if (!m_bases.empty()) {
         const int answer = ::MessageBox(GetSafeHwnd(), "是否覆盖当前数据列表？", kCaption,
@@ -878,21 +853,9 @@ void CConditionExtractDlg::LoadFolder(const CString& folder, bool withSubfolders
     }
     CWaitCursor wait;
     std::vector<CString> files;
-    if (withSubfolders) {
-        CollectTextFiles(folder, files, 0);
+    ListTextFiles(folder, withSubfolders, files);
+    if (withSubfolders)
         SetDlgItemText(IDC_PATH, folder);
-    } else {
-        CString base = folder;
-        if (!base.IsEmpty() && base[base.GetLength() - 1] != '\\')
-            base += "\\";
-        CFileFind find;
-        BOOL more = find.FindFile(base + "*.txt");
-        while (more) {
-            more = find.FindNextFile();
-            if (!find.IsDirectory())
-                files.push_back(find.GetFilePath());
-        }
-    }
     for (const CString& path : files) {
         std::string bytes;
         if (!textfiles::ReadAll(path, bytes))

@@ -133,7 +133,6 @@ private:
     void OnRename();
     void OnReplaceNames(bool selectedOnly);
     void OnOpenTemporary();
-    void CollectTextFiles(const CString& folder, std::vector<CString>& files, int depth);
     void NewRecordFlags(ExtractBigBase& record) const;
     int SelectedCount() const { return int(m_list.GetSelectedCount()); }
     int LastIssue() const;

@@ -1,5 +1,7 @@
 #include "tools/three/ToolDialog.h"
 #include "interfaces/IConfig.h"
+#include "interfaces/IZovGridCtrl.h"
+#include "interfaces/IZovMain.h"
 #include "interfaces/Messages.h"
 #include "platform/MessageBox.h"
 #include "tools/three/TriToolApp.h"
@@ -86,4 +88,34 @@ void CToolDialog::WriteSettings(int configId, const void* record, int size) {
 
 void CToolDialog::Tell(const char* text) {
     ::MessageBox(GetSafeHwnd(), text, "提示信息", MB_OK | MB_ICONINFORMATION);
+}
+
+void CToolDialog::FillColumnsBox(CComboBox& box, int columns) {
+    for (const char* item : {"0", "1", "5", "10", "15", "20", "25", "30", "35", "40", "45", "50"})
+        box.AddString(item);
+    CString text;
+    text.Format("%d", columns);
+    box.SetWindowText(text);
+}
+
+IZovGridCtrl* CToolDialog::MakeGrid(UINT id) {
+    CTriToolApp& app = TriToolApp();
+    ComponentKey key = ZovGridCtrlKey();
+    void* object = nullptr;
+    if (!app.host || !app.host->CreateInstance(&key, &object) || !object)
+        return nullptr;
+    auto* grid = static_cast<IZovGridCtrl*>(object);
+    CRect empty(0, 0, 0, 0);
+    grid->Create(&empty, this, id, 0, 0, 1);
+    return grid;
+}
+
+void CToolDialog::ReleaseGrid(IZovGridCtrl*& grid) {
+    if (!grid)
+        return;
+    grid->Destroy();
+    void* object = grid;
+    if (TriToolApp().host)
+        TriToolApp().host->ReleaseInstance(&object);
+    grid = nullptr;
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include "platform/Controls.h"
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseCheckBox.h"
 #include "toolkit/controls/BaseChildDialog.h"
 #include "toolkit/controls/BaseRadioButton.h"
+class IZovGridCtrl;
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -33,6 +35,12 @@ protected:
     void ReadSettings(int configId, void* record, int size);
     void WriteSettings(int configId, const void* record, int size);
     void Tell(const char* text);
+    // A grid component of the host as a child with the control id (null without a host or grid),
+    // and its destruction and release.
+    IZovGridCtrl* MakeGrid(UINT id);
+    static void ReleaseGrid(IZovGridCtrl*& grid);
+    // The display-columns box: "0", "1", "5" to "50" in fives, and the stored count as its text.
+    static void FillColumnsBox(CComboBox& box, int columns);
 
 private:
     const DialogTemplate* m_tpl;

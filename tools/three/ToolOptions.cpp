@@ -16,11 +16,11 @@ ToolOptionBlock DefaultToolOptions() {
     return b;
 }
 
-CString ToolFilePath(const char* format) {
+CString ToolFilePath(const char* format, int folderId) {
     CTriToolApp& app = TriToolApp();
     if (!app.config || !app.drawData)
         return CString();
-    const char* temp = app.config->GetPath(6);
+    const char* temp = app.config->GetPath(folderId);
     int play = 0, mode = 0;
     app.drawData->GetPlayType(&play, nullptr);
     app.drawData->GetAnalysisMode(&mode, nullptr);

@@ -29,8 +29,9 @@ ToolOptionBlock DefaultToolOptions();
 
 // A per-lottery file of the tool windows: format holds "%s" (the Temp folder) and four "%d"
 // (lottery id, code type, play-type number, analysis-mode number), e.g. "%sTool%d%d%d%d.zov107".
-// Empty when the module has no configuration or draw data.
-CString ToolFilePath(const char* format);
+// folderId: the IConfig::GetPath folder (6 Temp). Empty when the module has no configuration or
+// draw data.
+CString ToolFilePath(const char* format, int folderId = 6);
 inline CString ToolOptionFilePath() {
     return ToolFilePath("%sTool%d%d%d%d.zov107");
 }

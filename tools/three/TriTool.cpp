@@ -1,10 +1,13 @@
 #include "tools/three/TriTool.h"
 #include "platform/Message.h"
 #include "toolkit/ComponentFactory.h"
+#include "tools/three/BettingGuide.h"
+#include "tools/three/BigBaseCheckPage.h"
 #include "tools/three/BigBaseStatDlg.h"
 #include "tools/three/ConditionExtractDlg.h"
 #include "tools/three/NumberGroupStatDlg.h"
 #include "tools/three/NumberStatDlg.h"
+#include "tools/three/SetToolDlg.h"
 #include "tools/three/ToolDialog.h"
 #include "tools/three/TriToolApp.h"
 
@@ -17,9 +20,10 @@ struct WindowRow {
     FunctionId id;
     ToolWindowMaker make;
 };
-// The betting guide (80), the set tool (81) and the prize-check container (86) join this table
-// with their windows.
 const WindowRow kWindows[] = {
+    {FUNC_TOOL_GUIDE, &Make<CBettingGuideDlg>},
+    {FUNC_TOOL_BASE_PRIZE, &Make<CBigBaseCheckDlg>},
+    {FUNC_TOOL_SET, &Make<CSetToolDlg>},
     {FUNC_TOOL_BASE_STAT, &Make<CBigBaseStatDlg>},
     {FUNC_TOOL_GROUP_STAT, &Make<CNumberGroupStatDlg>},
     {FUNC_TOOL_CODE_STAT, &Make<CNumberStatDlg>},

@@ -39,7 +39,11 @@ TEST(SkipModule, InitializeKeepsTheHostAndTheKind) {
     SkipHost& host = Host();
     host.m_asked.clear();
     EXPECT_EQ(skip.Initialize(&host, nullptr, FUNC_SKIP_LIST, SKIP_BOX_PAIR), 1);
-    EXPECT_EQ(host.m_asked, (std::vector<int>{2, 1, 7, 50, 51, 3})) << "services 2, 1, 7, 50, 51 and 3";
+    // The window made afterwards asks for its own services.
+    ASSERT_GE(host.m_asked.size(), 6u);
+    EXPECT_EQ(std::vector<int>(host.m_asked.begin(), host.m_asked.begin() + 6),
+              (std::vector<int>{2, 1, 7, 50, 51, 3}))
+        << "services 2, 1, 7, 50, 51 and 3 first";
     EXPECT_EQ(skip.Initialize(&Host(), nullptr, FUNC_SKIP_LIST, SKIP_CUSTOM_NUMBERS), 1);
     EXPECT_EQ(skip.subId, int(SKIP_CUSTOM_NUMBERS));
     EXPECT_EQ(skip.functionId, FUNC_SKIP_LIST);

@@ -1,6 +1,7 @@
 // The statistics windows over the published three-digit history, against counts made here
 // straight from the published file.
 #include "testing/DialogDriver.h"
+#include "tools/three/BigBaseCheckPage.h"
 #include "tools/three/NumberGroupStatDlg.h"
 #include "tools/three/NumberStatDlg.h"
 #include "tools/three/tests/ToolTestSupport.h"
@@ -26,7 +27,7 @@ std::string RealDataDir() {
     return {};
 }
 
-std::vector<std::array<int, 3>> PublishedDraws() {
+std::vector<std::array<int, 3>> PublishedDraws(std::vector<int>* issues = nullptr) {
     std::vector<std::array<int, 3>> draws;
     std::ifstream in(RealDataDir() + "/fc3d.csv");
     std::string line;
@@ -38,8 +39,11 @@ std::vector<std::array<int, 3>> PublishedDraws() {
         std::getline(row, date, ',');
         std::getline(row, numbers, ',');
         std::array<int, 3> d{};
-        if (std::sscanf(numbers.c_str(), "%d %d %d", &d[0], &d[1], &d[2]) == 3)
+        if (std::sscanf(numbers.c_str(), "%d %d %d", &d[0], &d[1], &d[2]) == 3) {
             draws.push_back(d);
+            if (issues)
+                issues->push_back(std::atoi(issue.c_str()));
+        }
     }
     return draws;
 }
@@ -95,5 +99,51 @@ TEST(RealHistory, NumberGroupStatisticsCountTheBoxTriplesOfThePublishedDraws) {
     for (int r = 0; r < triples.GetItemCount(); ++r) {
         const int code = std::atoi(triples.GetItemText(r, 1));
         EXPECT_EQ(std::atoi(triples.GetItemText(r, 2)), expected[code]) << code;
+    }
+}
+
+// Big bases named after published issues are checked against those draws, by the counts of the
+// definitions worked out here.
+TEST(RealHistory, PrizeCheckByTheIssueInTheName) {
+    std::vector<int> issues;
+    const auto draws = PublishedDraws(&issues);
+    if (draws.size() < 100)
+        GTEST_SKIP() << "no published history";
+    Host host;
+    host.data.SetDraws(draws);
+    for (size_t i = 0; i < issues.size(); ++i)
+        host.data.m_records[i].m_issue = issues[i];
+    ToolHost tool(host, FUNC_TOOL_BASE_PRIZE);
+    CBigBaseCheckPage* page = tool.Window<CBigBaseCheckDlg>()->CheckPage();
+    ASSERT_TRUE(page);
+    page->Options()->byNameIssue = 1;
+    page->Options()->straight = 0;
+    std::vector<size_t> picked;
+    for (size_t i = 0; i < draws.size(); i += draws.size() / 25)
+        picked.push_back(i);
+    std::vector<const BigBaseItem*> bases;
+    for (size_t i : picked) {
+        auto item = std::make_unique<BigBaseItem>();
+        item->name = ("大底-" + std::to_string(issues[i]) + "期-1000注").c_str();
+        for (int n = 0; n < 1000; ++n)
+            item->flags[size_t(n)] = 1;
+        bases.push_back(page->List().Append(std::move(item)));
+    }
+    page->CheckBigBases(bases);
+    ASSERT_EQ(page->Results().size(), picked.size());
+    for (size_t k = 0; k < picked.size(); ++k) {
+        const auto& d = draws[picked[k]];
+        const BigBaseCheckRecord& r = page->Results()[k];
+        ASSERT_EQ(r.issue, issues[picked[k]]);
+        ASSERT_EQ(r.drawValue, d[0] * 100 + d[1] * 10 + d[2]);
+        // All 1000 tickets: the group hits are the permutations of the draw.
+        std::array<int, 3> s = d;
+        std::sort(s.begin(), s.end());
+        const int perms = s[0] == s[2] ? 1 : (s[0] == s[1] || s[1] == s[2]) ? 3 : 6;
+        EXPECT_EQ(r.groupHits, perms) << r.issue;
+        EXPECT_EQ(r.straightHits, -1);
+        EXPECT_EQ(r.tickets, 1000);
+        EXPECT_EQ(r.groupCombinations, 220);
+        EXPECT_EQ(r.closure, 1000);
     }
 }

@@ -12,6 +12,7 @@ namespace tooltest {
 
 Host::Host() {
     config.m_paths[6] = Temp();
+    config.m_paths[8] = Temp() + "Lib/";
     Serve(HOST_SVC_CONFIG, &config);
     Serve(HOST_SVC_DRAWDATA, &data);
     Serve(HOST_SVC_PUBFUNC, &pub);

@@ -66,7 +66,8 @@ TEST(TriToolModule, DispatchMakesTheWindowOfTheFunctionId) {
     EXPECT_FALSE(::IsWindow(first)) << "a second Initialize destroys the first window";
     ASSERT_NE(tool.Tool()->GetHwnd(), nullptr);
     EXPECT_FALSE(tool.Window<CNumberStatDlg>()->IsWindowVisible()) << "made hidden until Show";
-    for (FunctionId id : {FUNC_TOOL_BASE_STAT, FUNC_TOOL_GROUP_STAT, FUNC_TOOL_CODE_STAT, FUNC_TOOL_EXTRACT})
+    for (FunctionId id : {FUNC_TOOL_GUIDE, FUNC_TOOL_SET, FUNC_TOOL_BASE_STAT, FUNC_TOOL_GROUP_STAT,
+                          FUNC_TOOL_CODE_STAT, FUNC_TOOL_BASE_PRIZE, FUNC_TOOL_EXTRACT})
         EXPECT_NE(FindToolWindow(id), nullptr) << id;
     EXPECT_EQ(FindToolWindow(85), nullptr);
 }
