@@ -1,5 +1,6 @@
 #include "upgrade/core/UpdateThread.h"
 #include "components/services/download/Downloader.h"
+#include "components/services/download/NetSettings.h"
 #include "interfaces/IDownload.h"
 #include "interfaces/Messages.h"
 #include "platform/Path.h"
@@ -165,6 +166,7 @@ void CUpdateThread::RunUpgrade() {
     Step(202, 0);
     m_start = std::time(nullptr);
     Step(202, 1);
+    NetSettings::Load(m_strRXUserIni, Sys(m_strInstallPath)).Apply(m_engine);
     if (Stopped())
         return;
     if (!m_resume) {

@@ -379,3 +379,19 @@ TEST(UpgradeTexts, AnswersAndDurations) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Upgrade, RunGoesThroughTheProxyOfTheNetworkSettings) {
+    // The loopback server answers proxy requests too: their request line holds the whole address.
+    std::ofstream(install + "RXUser.ini", std::ios::app)
+        << "[NETSETTINGS2007]\r\nConnectType=2\r\nIP=127.0.0.1\r\nPort=" << server.Port() << "\r\nNeedVerify=0\r\n";
+    server.Log(true);
+    const Steps steps = Run(false);
+    ASSERT_TRUE(steps.Has(10)) << Read(root.Join("Upgrader.log"));
+    const std::string log = server.Log(true);
+    EXPECT_NE(log.find("HEAD http://127.0.0.1:"), std::string::npos) << log;
+    EXPECT_NE(log.find("GET http://127.0.0.1:"), std::string::npos) << log;
+}
+
+} // namespace
