@@ -71,7 +71,7 @@ CUpdateThread::CUpdateThread(const std::string& updateFolder) {
 CUpdateThread::~CUpdateThread() {
     Stop();
     Join();
-    m_engine->Destroy(0);
+    m_engine->Destroy(1); // 1: the engine deletes itself
 }
 
 int CUpdateThread::Setup(StepSink step, CUpgradeLog* log, RowSink rows, bool resume) {
