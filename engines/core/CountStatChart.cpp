@@ -51,7 +51,7 @@ BOOL CCountStatChart::Build(const CountSpec& spec, IDrawData* draws, IParse* par
     }
     for (int i = 0; i < spec.items; ++i) {
         char label[16];
-        std::snprintf(label, sizeof label, "%d", i + spec.first);
+        std::snprintf(label, sizeof label, spec.label, i + spec.first);
         m_bars.SetItem(i, counts[size_t(i)], 0, label);
     }
     m_created = true;

@@ -10,13 +10,14 @@ class IParse;
 namespace chartcore {
 
 // How one statistics chart counts: its rectangle's right edge, bars, gap, the value of the first
-// bar and the values a loaded draw adds (one call of add per value; values outside the bars are
-// not counted).
+// bar, the form of the labels and the values a loaded draw adds (one call of add per value; values outside
+// the bars are not counted).
 struct CountSpec {
     int right = 600;
     int items = 10;
     int gap = 20;
     int first = 0;
+    const char* label = "%d"; // printf form of a bar's value
     std::function<void(IParse* parse, const std::function<void(int)>& add)> values;
 };
 

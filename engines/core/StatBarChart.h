@@ -34,6 +34,7 @@ public:
     double Scale() const;
     int ItemCount() const { return int(m_items.size()); }
     int Value(int index) const { return m_items[size_t(index)].value; }
+    const std::string& Label(int index) const { return m_items[size_t(index)].label; }
     const std::string& Title() const { return m_title; }
 
 private:

@@ -1,5 +1,6 @@
 #include "tools/skip/SkewSearch.h"
 #include "interfaces/Lottery.h"
+#include "tools/skip/SkipApp.h"
 #include "tools/skip/SkipEngine.h"
 #include <algorithm>
 #include <atomic>
@@ -67,11 +68,8 @@ const char* SkewEntryProgressText(uint16_t id) {
 }
 
 bool ReadSkewRecord(const char* path, int family, int numberCount, SkewSearchRecord* record) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() != sizeof(SkewSearchRecord))
+    std::vector<char> bytes;
+    if (!skip::ReadWholeFile(path, &bytes) || bytes.size() != sizeof(SkewSearchRecord))
         return false;
     SkewSearchRecord r;
     std::memcpy(&r, bytes.data(), sizeof r);
@@ -91,11 +89,7 @@ bool ReadSkewRecord(const char* path, int family, int numberCount, SkewSearchRec
 }
 
 bool WriteSkewRecord(const char* path, const SkewSearchRecord& record) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    out.write(reinterpret_cast<const char*>(&record), sizeof record);
-    return bool(out);
+    return skip::WriteWholeFile(path, &record, sizeof record);
 }
 
 std::vector<int> DigitCombinations(int k) {

@@ -233,12 +233,9 @@ BOOL CSkewSearchWnd::OnInitDialog() {
     }
     m_runLength.SetCurSel(selected);
     if (const char* temp = Config() ? Config()->GetPath(CFG_PATH_TEMP) : nullptr) {
-        std::ifstream sort(std::string(temp) + "DefSort.st", std::ios::binary);
-        if (sort)
-            sort.read(reinterpret_cast<char*>(m_sortKeys), sizeof m_sortKeys);
-        std::ifstream para(std::string(temp) + "DefPara.pt", std::ios::binary);
-        if (para)
-            para.read(reinterpret_cast<char*>(m_indicatorFilter), std::streamsize(kIndicatorFilterBytes));
+        skip::ReadFilePrefix((std::string(temp) + "DefSort.st").c_str(), m_sortKeys, sizeof m_sortKeys);
+        skip::ReadFilePrefix((std::string(temp) + "DefPara.pt").c_str(), m_indicatorFilter,
+                             kIndicatorFilterBytes);
     }
     SetCheck(IDC_THEORY_AFTER_FILTER,
              Config() && Config()->GetValue(CFG_THEORY_WITH_FILTER, nullptr, 0) == 1);
@@ -367,7 +364,7 @@ bool CSkewSearchWnd::SaveConditions(const char* path) {
 }
 
 bool CSkewSearchWnd::OpenConditions(const char* path) {
-    if (std::ifstream probe(path, std::ios::binary); !probe) {
+    if (std::vector<char> probe; !skip::ReadWholeFile(path, &probe)) {
         skip::Inform(this, "打开偏态搜索条件文件出错");
         return false;
     }

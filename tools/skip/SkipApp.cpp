@@ -4,6 +4,7 @@
 #include "interfaces/IParse.h"
 #include "interfaces/IZovMain.h"
 #include "interfaces/IZovPubFunc.h"
+#include "platform/File.h"
 #include "platform/MessageBox.h"
 #include "platform/Wnd.h"
 #include "toolkit/ModuleState.h"
@@ -57,6 +58,28 @@ void Inform(CWnd* owner, const char* text) {
 const char* IssueLabel() {
     const char* label = SkipApp().pubFunc ? SkipApp().pubFunc->GetIssueLabel(1) : nullptr;
     return label ? label : "";
+}
+
+bool ReadWholeFile(const char* path, std::vector<char>* bytes) {
+    CFile file;
+    if (!path || !bytes || !file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
+        return false;
+    bytes->clear();
+    char chunk[65536];
+    for (UINT got; (got = file.Read(chunk, sizeof chunk)) > 0;)
+        bytes->insert(bytes->end(), chunk, chunk + got);
+    return true;
+}
+
+long ReadFilePrefix(const char* path, void* data, size_t size) {
+    CFile file;
+    if (!path || !file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
+        return -1;
+    return long(file.Read(data, UINT(size)));
+}
+
+bool WriteWholeFile(const char* path, const void* data, size_t size) {
+    return path && WriteFileAtomic(path, data, size, false) != FALSE;
 }
 
 } // namespace skip

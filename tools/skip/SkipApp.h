@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/Types.h"
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class IZovMain;
 class IConfig;
@@ -38,4 +40,10 @@ void SetAnalysers(const uint8_t* numbers);
 void Inform(CWnd* owner, const char* text);
 // The issue label that starts default file names ("" without the service).
 const char* IssueLabel();
+// Files by the suite's paths (GBK, '\\' separators, mapped by the layer): the whole file, false
+// when it cannot be read; up to size bytes from its start, the count read or -1; the bytes written
+// over the file atomically, false on failure.
+bool ReadWholeFile(const char* path, std::vector<char>* bytes);
+long ReadFilePrefix(const char* path, void* data, size_t size);
+bool WriteWholeFile(const char* path, const void* data, size_t size);
 } // namespace skip

@@ -609,11 +609,8 @@ void RemoveSortKey(SortKey* keys, int index) {
 }
 
 bool ReadSortFile(const char* path, SortKey* keys) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() != sizeof(SortKey) * SORT_KEY_COUNT)
+    std::vector<char> bytes;
+    if (!skip::ReadWholeFile(path, &bytes) || bytes.size() != sizeof(SortKey) * SORT_KEY_COUNT)
         return false;
     SortKey block[SORT_KEY_COUNT];
     std::memcpy(block, bytes.data(), bytes.size());
@@ -628,11 +625,7 @@ bool ReadSortFile(const char* path, SortKey* keys) {
 }
 
 bool WriteSortFile(const char* path, const SortKey* keys) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    out.write(reinterpret_cast<const char*>(keys), std::streamsize(sizeof(SortKey) * SORT_KEY_COUNT));
-    return bool(out);
+    return skip::WriteWholeFile(path, keys, sizeof(SortKey) * SORT_KEY_COUNT);
 }
 
 // ---------------------------------------------------------------------------------------------

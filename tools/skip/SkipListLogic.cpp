@@ -1,5 +1,6 @@
 #include "tools/skip/SkipListLogic.h"
 #include "interfaces/Lottery.h"
+#include "tools/skip/SkipApp.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -176,11 +177,8 @@ void ResetIndicatorFilter(IndicatorSetting* filter) {
 }
 
 bool ReadIndicatorFile(const char* path, IndicatorSetting* filter) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() != kIndicatorFilterBytes)
+    std::vector<char> bytes;
+    if (!skip::ReadWholeFile(path, &bytes) || bytes.size() != kIndicatorFilterBytes)
         return false;
     IndicatorFilter block;
     std::memcpy(block, bytes.data(), kIndicatorFilterBytes);
@@ -197,11 +195,7 @@ bool ReadIndicatorFile(const char* path, IndicatorSetting* filter) {
 }
 
 bool WriteIndicatorFile(const char* path, const IndicatorSetting* filter) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    out.write(reinterpret_cast<const char*>(filter), std::streamsize(kIndicatorFilterBytes));
-    return bool(out);
+    return skip::WriteWholeFile(path, filter, kIndicatorFilterBytes);
 }
 
 int ItemCharValue(char c, int family) {

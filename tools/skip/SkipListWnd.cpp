@@ -56,9 +56,7 @@ bool IsNumberKind(SkipItemId k) {
 }
 
 void ReadBlock(const std::string& path, void* block, size_t size) {
-    std::ifstream in(path, std::ios::binary);
-    if (in)
-        in.read(static_cast<char*>(block), std::streamsize(size)); // a shorter file leaves the rest
+    skip::ReadFilePrefix(path.c_str(), block, size); // a shorter file leaves the rest
 }
 } // namespace
 

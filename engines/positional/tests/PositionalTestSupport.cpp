@@ -70,7 +70,8 @@ void Host::Lottery(uint32_t family, int count, int lowest, int highest) {
 
 int Host::CreateInstance(const ComponentKey* key, void** out) {
     const bool five = *key == FiveChartKey(), dig = *key == DigChartKey();
-    if ((five || dig) && modules) {
+    // With the suite's modules every chart engine comes from its module, the ball engine too.
+    if ((five || dig || *key == BallChartKey()) && modules) {
         if (modules->Create(key, out) != 0)
             return 0;
         ++live;
@@ -92,7 +93,7 @@ int Host::ReleaseInstance(void** object) {
     auto* component = static_cast<IComponent*>(*object);
     ComponentKey key;
     component->GetKey(&key);
-    if ((key == FiveChartKey() || key == DigChartKey()) && modules) {
+    if ((key == FiveChartKey() || key == DigChartKey() || key == BallChartKey()) && modules) {
         --live;
         return modules->Release(object) == 0 ? 1 : 0;
     }

@@ -398,6 +398,8 @@ TEST_F(SkipListWindow, SkewSearchConditionAndCompoundTabs) {
     for (const SkipRow* r : w->ResultRows())
         EXPECT_TRUE(r->kindId >= 4097 && r->kindId <= 4099) << r->kindId;
     EXPECT_EQ(w->Grid()->GetRowCount(), int(w->ResultRows().size()));
+    EXPECT_TRUE(std::filesystem::exists(s_folder->Join("Temp/DefSZ0903.wd")))
+        << "the defaults land in the suite's Temp folder, whatever the form of its path";
     EXPECT_FALSE(SaveWindowPng(&m_frame, "skew-condition.png").empty());
 
     // Tab 1: counts 1, 2, 1 with the banker 5 in the middle: 10 x 9 x 10 compounds.
