@@ -23,18 +23,6 @@ const char* const kCaption = "提示信息";
 const char* const kNoComponent = "下载开奖数据需要下载组件，当前版本尚不可用。";
 const char* const kFailed = "下载数据失败，请检查网络设置！";
 
-std::string Text(const char* section, const char* key, const std::string& file) {
-    char buffer[256] = {};
-    GetPrivateProfileString(section, key, "", buffer, sizeof buffer, file.c_str());
-    return buffer;
-}
-
-// A file only its owner can read: the one place a stored password may come from.
-bool OwnerOnly(const std::string& systemPath) {
-    struct stat st {};
-    return ::stat(ToOsPath(systemPath.c_str()).c_str(), &st) == 0 && (st.st_mode & 077) == 0;
-}
-
 const DialogTemplate kDownloadTemplate = {
     103,
     "下载开奖数据",
@@ -63,40 +51,6 @@ int Download(IDownload* engine, const std::string& url, const std::string& file,
 
 } // namespace
 
-NetSettings NetSettings::Load(const HostSettings& settings) {
-    NetSettings n;
-    const std::string& file = settings.userFile;
-    n.connectType = int(GetPrivateProfileInt("NETSETTINGS2007", "ConnectType", 1, file.c_str()));
-    n.ip = Text("NETSETTINGS2007", "IP", file);
-    n.port = int(GetPrivateProfileInt("NETSETTINGS2007", "Port", 0, file.c_str()));
-    n.needVerify = GetPrivateProfileInt("NETSETTINGS2007", "NeedVerify", 0, file.c_str()) != 0;
-    n.user = Text("NETSETTINGS2007", "Username", file);
-    const std::string secret = settings.folder + "RXSecret.ini";
-    if (n.needVerify && OwnerOnly(secret))
-        n.password = Text("NETSETTINGS2007", "Password", secret);
-    if (n.connectType == 0) {
-        // The system's proxy: http_proxy, as "http://host:port/" or "host:port".
-        const char* env = std::getenv("http_proxy");
-        std::string proxy = env ? env : "";
-        const size_t scheme = proxy.find("://");
-        if (scheme != std::string::npos)
-            proxy.erase(0, scheme + 3);
-        const size_t at = proxy.rfind('@');
-        if (at != std::string::npos)
-            proxy.erase(0, at + 1);
-        const size_t slash = proxy.find('/');
-        if (slash != std::string::npos)
-            proxy.erase(slash);
-        const size_t colon = proxy.rfind(':');
-        n.ip = colon == std::string::npos ? proxy : proxy.substr(0, colon);
-        n.port = colon == std::string::npos ? 80 : std::atoi(proxy.c_str() + colon + 1);
-        n.needVerify = false;
-        n.user.clear();
-        n.password.clear();
-    }
-    return n;
-}
-
 IDownload* CreateHostDownloader(CZovHost& host, const NetSettings& net) {
     ComponentKey key = DownloadComponentKey();
     void* object = nullptr;
@@ -105,10 +59,7 @@ IDownload* CreateHostDownloader(CZovHost& host, const NetSettings& net) {
     auto* engine = static_cast<IDownload*>(object);
     engine->SetThreadCount(1);
     engine->SetRetry(2000, 1);
-    engine->SetProxy(nullptr, 0, FALSE, FALSE, nullptr, nullptr);
-    if ((net.connectType == 0 || net.connectType == 2) && !net.ip.empty())
-        engine->SetProxy(net.ip.c_str(), net.port, TRUE, net.needVerify, net.user.c_str(),
-                         net.password.c_str());
+    net.Apply(engine);
     return engine;
 }
 
@@ -201,7 +152,8 @@ intptr_t RunDataDownload(CHostCore& core, CWnd* parent) {
         MessageBox(owner, "开奖数据管理组件不可用。", kCaption, MB_OK | MB_ICONINFORMATION);
         return 0;
     }
-    IDownload* engine = CreateHostDownloader(core.Host(), NetSettings::Load(settings));
+    IDownload* engine =
+        CreateHostDownloader(core.Host(), NetSettings::Load(settings.userFile, settings.folder));
     if (!engine) {
         MessageBox(owner, kNoComponent, kCaption, MB_OK | MB_ICONINFORMATION);
         return 0;
@@ -244,7 +196,8 @@ bool RunMessageDownload(CHostCore& core, CWnd* parent) {
                    MB_OK | MB_ICONINFORMATION);
         return false;
     }
-    IDownload* engine = CreateHostDownloader(core.Host(), NetSettings::Load(settings));
+    IDownload* engine =
+        CreateHostDownloader(core.Host(), NetSettings::Load(settings.userFile, settings.folder));
     if (!engine) {
         MessageBox(owner, "消息下载需要下载组件，当前版本尚不可用。", kCaption, MB_OK | MB_ICONINFORMATION);
         return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "components/services/download/NetSettings.h"
 #include "host/HostSettings.h"
 #include "platform/Dialog.h"
 #include <atomic>
@@ -9,19 +10,6 @@
 class CHostCore;
 class CZovHost;
 class IDownload;
-
-// The network settings of RXUser.ini ([NETSETTINGS2007]). The proxy password is not kept
-// there: it comes from RXSecret.ini beside it, and only while that file is readable by its owner
-// alone.
-struct NetSettings {
-    int connectType = 1; // 0 the system's proxy (http_proxy), 1 direct, 2 the proxy below
-    std::string ip;
-    int port = 0;
-    bool needVerify = false;
-    std::string user;
-    std::string password;
-    static NetSettings Load(const HostSettings& settings);
-};
 
 // The host's engine: one connection, 2000 ms between one attempt, the network settings.
 // Null when the download component is not installed; release it through the host.

@@ -127,6 +127,17 @@ bool SingleInstance::IsPrimary() const {
     return d->primary;
 }
 
+bool SingleInstance::HeldElsewhere() const {
+    if (d->primary || d->lockPath.empty())
+        return false;
+    const int fd = ::open(d->lockPath.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd); // closing drops a lock taken here
+    return held;
+}
+
 void SingleInstance::SetShowHandler(std::function<void()> handler) {
     d->handler = std::move(handler);
 }

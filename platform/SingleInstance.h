@@ -21,6 +21,9 @@ public:
     // folder), the process runs unguarded and this is true.
     bool Acquire();
     bool IsPrimary() const;
+    // True while another copy holds the lock; takes nothing and makes no socket, so any thread
+    // may ask (the upgrade program waits with it for the host to end).
+    bool HeldElsewhere() const;
     // Called on the running copy for every show request.
     void SetShowHandler(std::function<void()> handler);
     // Called on the running copy for every close request; without one, close requests are refused.

@@ -86,6 +86,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if data is None and name.startswith("gen") and name.endswith(".bin") and name[3:-4].isdigit():
                 size = int(name[3:-4])
                 data = files[name] = (bytes(range(256)) * (size // 256 + 1))[:size]
+        # "<name>.302" put by a test: <name> answers with a redirect to its content.
+        if data is None and name + ".302" in files:
+            target = files[name + ".302"].decode()
+            return self.reply(302, [("Location", target), ("Content-Length", "0")])
         if data is None:
             return self.reply(404, [("Content-Length", "0")])
         headers = [("Last-Modified", lastmod)]

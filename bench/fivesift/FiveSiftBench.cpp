@@ -2,19 +2,21 @@
 #include "components/config/Catalogue.h"
 #include "components/services/pubfunc/PubFunc.h"
 #include "conditions/five/CntP5012.h"
-#include "conditions/five/CntP5BigSmall.h"
-#include "conditions/five/CntP5Dzx.h"
-#include "conditions/five/CntP5OddEven.h"
-#include "conditions/five/CntP5PrimeHe.h"
 #include "conditions/five/CntP5Ac.h"
 #include "conditions/five/CntP5Arrange.h"
+#include "conditions/five/CntP5BigSmall.h"
 #include "conditions/five/CntP5Bit.h"
 #include "conditions/five/CntP5Distance.h"
+#include "conditions/five/CntP5Dzx.h"
+#include "conditions/five/CntP5Number.h"
+#include "conditions/five/CntP5OddEven.h"
 #include "conditions/five/CntP5PlaceDiff.h"
 #include "conditions/five/CntP5PlaceSum.h"
+#include "conditions/five/CntP5PrimeHe.h"
 #include "conditions/five/CntP5Shape.h"
 #include "conditions/five/CntP5Span.h"
 #include "conditions/five/CntP5Sum.h"
+#include "conditions/five/CntP5ThreeState.h"
 #include "toolkit/tests/condition/ConditionFakes.h"
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -71,6 +73,29 @@ struct Bench {
         Add<CCntP5Arrange>({{6, "3-9"}, {4, "5-16"}});
         Add<CCntP5Bit>({{0x309, "0-9"}, {0x409, "2-9"}});
         Add<CCntP5Span>({{6, "1-8"}});
+    }
+    // Twenty conditions of the three-state classes and the digits condition.
+    void AddStatesAndDigits() {
+        for (int round = 0; round < 3; ++round) {
+            AddStates<CCntP5Spj>(round);
+            AddStates<CCntP5Cxt>(round);
+            AddStates<CCntP5Fgz>(round);
+            AddStates<CCntP5Lgc>(round);
+            AddStates<CCntP5Rwl>(round);
+        }
+        Add<CCntP5Number>({{1, "0-2"}, {257, "1-3"}, {258, "2,11"}});
+        Add<CCntP5Number>({{2, "0-1"}, {259, "0-1"}});
+        Add<CCntP5Number>({{10, "0-2"}, {260, "0"}});
+        Add<CCntP5Number>({{258, "3,21,111"}});
+        Add<CCntP5Number>({{5, "0-1"}, {6, "0-1"}, {257, "1-2"}});
+    }
+    template <class T> void AddStates(int round) {
+        if (round == 0)
+            Add<T>({{1, "0-4"}, {2, "0-3"}, {4, "0****,1****,2****"}});
+        else if (round == 1)
+            Add<T>({{3, "1-5"}, {5, "500,410,401,320,311,302,230,221"}});
+        else
+            Add<T>({{2, "0-5"}, {4, "*0*1*"}});
     }
     template <class T> void Add(std::vector<std::pair<int, const char*>> items) {
         auto c = std::make_unique<T>();
@@ -129,6 +154,19 @@ void BM_FiveDigitSetThroughTwentyConditions(benchmark::State& state) {
     state.counters["tickets"] = 100000;
 }
 BENCHMARK(BM_FiveDigitSetThroughTwentyConditions)->Unit(benchmark::kMillisecond);
+
+// The whole five-digit set through 20 three-state and digits conditions (target: under 20 ms).
+void BM_FiveDigitSetThroughTwentyStateAndDigitConditions(benchmark::State& state) {
+    Bench b(5);
+    b.AddStatesAndDigits();
+    long long kept = 0;
+    for (auto _ : state)
+        kept += b.Run();
+    benchmark::DoNotOptimize(kept);
+    state.counters["conditions"] = double(b.conditions.size());
+    state.counters["tickets"] = 100000;
+}
+BENCHMARK(BM_FiveDigitSetThroughTwentyStateAndDigitConditions)->Unit(benchmark::kMillisecond);
 
 // The whole seven-digit set (10^7 tickets) through 10 conditions (target: under 2 s).
 void BM_SevenDigitSetThroughTenConditions(benchmark::State& state) {

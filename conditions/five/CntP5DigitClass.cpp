@@ -194,24 +194,8 @@ int CCntP5DigitClass::GetValueTable(ConditionItemCode code, ValueItem** table) {
         *table = rows;
         return count;
     }
-    if (ThreeWay() && id == 5) {
-        const int count = (n + 1) * (n + 2) / 2;
-        ValueItem* rows = tri::NewTable(count);
-        if (!rows)
-            return 0;
-        int r = 0;
-        for (int a = n; a >= 0; --a)
-            for (int b = n - a; b >= 0; --b) {
-                const int c = n - a - b;
-                char name[40];
-                std::snprintf(name, sizeof name, "%d%d%d", a, b, c);
-                char key[2] = {KeyOf(48, r), 0};
-                tri::SetRow(&rows[r], a * 100 + b * 10 + c, name, key, key[0]);
-                ++r;
-            }
-        *table = rows;
-        return count;
-    }
+    if (ThreeWay() && id == 5)
+        return five::CountTripleRows(n, table);
     return tri::NumberRows(n, table);
 }
 

@@ -1,4 +1,5 @@
 #include "conditions/five/CntP5PlaceDlg.h"
+#include "conditions/five/FiveRowsDlg.h"
 #include "conditions/five/FiveSiftApp.h"
 #include "conditions/five/ListRows.h"
 #include "interfaces/IInput.h"
@@ -37,15 +38,7 @@ DialogTemplate CPlaceItemDlg::MakeTemplate(UINT id, const char* caption, const c
             y = short(y + 4);
         }
     }
-    const short bottom = short(cy - 20);
-    t.items.push_back(
-        {IDC_LEVEL_BOX, "Button", "本级容错", 10, short(bottom + 3), 48, 10, BS_AUTOCHECKBOX | WS_TABSTOP});
-    t.items.push_back(
-        {IDC_LEVEL_EDIT, "Edit", "", 60, bottom, 90, 14, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP});
-    t.items.push_back(
-        {IDOK, "Button", "加入列表", short(cx - 120), bottom, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP});
-    t.items.push_back(
-        {IDCANCEL, "Button", "退出", short(cx - 60), bottom, 50, 14, BS_PUSHBUTTON | WS_TABSTOP});
+    five::AddButtonLine(&t, IDC_LEVEL_BOX, IDC_LEVEL_EDIT);
     return t;
 }
 

@@ -255,6 +255,17 @@ CFiveRowsDlg::Layout ArrangeRow(int item, UINT check, UINT edit, UINT import, UI
     return l;
 }
 
+void AddButtonLine(DialogTemplate* t, UINT levelBox, UINT levelEdit) {
+    const short bottom = short(t->cy - 20);
+    t->items.push_back(
+        {levelBox, "Button", "本级容错", 10, short(bottom + 3), 48, 10, BS_AUTOCHECKBOX | WS_TABSTOP});
+    t->items.push_back({levelEdit, "Edit", "", 60, bottom, 90, 14, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP});
+    t->items.push_back(
+        {IDOK, "Button", "加入列表", short(t->cx - 120), bottom, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP});
+    t->items.push_back(
+        {IDCANCEL, "Button", "退出", short(t->cx - 60), bottom, 50, 14, BS_PUSHBUTTON | WS_TABSTOP});
+}
+
 int RunDialog(CBaseConditionDlg& dlg, CBaseCondition* condition, ConditionRecord* record,
               ConditionDescriptor* descriptor, IParse* analyser) {
     return tri::RunConditionDialog(dlg, condition, record, descriptor, analyser, PubFunc(), App().m_input);

@@ -85,6 +85,9 @@ CFiveRowsDlg::Layout ArrangeRow(int item, UINT check, UINT edit, UINT import, UI
                                 UINT tolerance, const char* caption, const char* keyword, const PadKey* keys,
                                 int keyCount, int width);
 
+// The bottom line of the list dialogs: 本级容错 with its edit, 加入列表 and 退出.
+void AddButtonLine(DialogTemplate* t, UINT levelBox, UINT levelEdit);
+
 // Runs a settings dialog of the module on the condition's record.
 int RunDialog(CBaseConditionDlg& dlg, CBaseCondition* condition, ConditionRecord* record,
               ConditionDescriptor* descriptor, IParse* analyser);

@@ -6,6 +6,7 @@
 #include "interfaces/IZovMain.h"
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace five {
 
@@ -34,6 +35,41 @@ void WriteValueText(char* buffer, int kind, int v) {
         std::snprintf(buffer, size, "-");
     else if (kind == 0 || kind == 4)
         std::snprintf(buffer, size, "%d", v);
+}
+
+int CountTripleRows(int n, ValueItem** table) {
+    const int count = (n + 1) * (n + 2) / 2;
+    ValueItem* rows = tri::NewTable(count);
+    if (!rows)
+        return 0;
+    int r = 0;
+    for (int a = n; a >= 0; --a)
+        for (int b = n - a; b >= 0; --b) {
+            const int c = n - a - b;
+            char name[40];
+            std::snprintf(name, sizeof name, "%d%d%d", a, b, c);
+            char key[2] = {char(BYTE(48 + r)), 0};
+            tri::SetRow(&rows[r], a * 100 + b * 10 + c, name, key, key[0]);
+            ++r;
+        }
+    *table = rows;
+    return count;
+}
+
+bool PickParses(CBaseCondition* condition, ConditionItemCode code, CUIntArray* values, int width) {
+    if (!values || values->GetSize() == 0)
+        return false;
+    std::string text;
+    for (int i = 0; i < values->GetSize(); ++i) {
+        char figure[16];
+        std::snprintf(figure, sizeof figure, "%0*u", width, values->GetAt(i));
+        text += (i ? "," : "") + std::string(figure);
+    }
+    BYTE* trial = nullptr;
+    CString error;
+    const int length = condition->ParseSubText(code, text.c_str(), &trial, &error);
+    ZovFree(trial);
+    return length >= 0;
 }
 
 int RangeRows(int first, int last, ValueItem** table) {

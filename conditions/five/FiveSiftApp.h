@@ -1,5 +1,6 @@
 #pragma once
 #include "interfaces/ConditionRecords.h"
+#include "toolkit/condition/BaseCondition.h"
 #include "toolkit/condition/ConditionModule.h"
 
 // The module's application object: the first host bound and its services for the module's life;
@@ -24,6 +25,12 @@ void WriteValueText(char* buffer, int kind, int v);
 // Value-table rows for first..last named "%d" (short name the same, key its first figure); the
 // row count, 0 when none could be made.
 int RangeRows(int first, int last, ValueItem** table);
+// Rows of every split of n positions into three class counts a, b, c (a, then b from n down):
+// named and valued "%d%d%d", keyed '0' + the row's index. The row count, 0 when none were made.
+int CountTripleRows(int n, ValueItem** table);
+// Would the picked values, written as SetSubList writes them (width 0: "%d"), parse as the
+// text of item code? Checked before a stored item is replaced, so a refused pick leaves it.
+bool PickParses(CBaseCondition* condition, ConditionItemCode code, CUIntArray* values, int width);
 // The largest number value of the lottery (view 0): 9 for the digit lotteries.
 int MaxNumber();
 // Message of ParseSubText when the host gave no public functions to parse with.

@@ -5,14 +5,12 @@
 
 namespace five {
 
-void ListColumns(CBaseListCtrl* list, const char* const titles[7], const int widths[7]) {
-    static const BYTE sorts[7] = {CBaseListCtrl::SORT_NONE, CBaseListCtrl::SORT_CHECK,
-                                  CBaseListCtrl::SORT_TEXT, CBaseListCtrl::SORT_TEXT,
-                                  CBaseListCtrl::SORT_TEXT, CBaseListCtrl::SORT_CHECK,
-                                  CBaseListCtrl::SORT_CHECK};
-    for (int c = 0; c < 7; ++c) {
+void ListColumns(CBaseListCtrl* list, const char* const titles[], const int widths[], int count) {
+    for (int c = 0; c < count; ++c) {
         list->InsertColumn(c, titles[c], LVCFMT_LEFT, widths[c]);
-        list->SetSortType(c, sorts[c]);
+        list->SetSortType(c, c == 0                     ? CBaseListCtrl::SORT_NONE
+                             : c == 1 || c >= count - 2 ? CBaseListCtrl::SORT_CHECK
+                                                        : CBaseListCtrl::SORT_TEXT);
     }
 }
 

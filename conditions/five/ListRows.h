@@ -5,9 +5,9 @@
 // enabled check, 名称, two texts, 保留, 容错) and the first part of every row.
 namespace five {
 
-// The columns with their titles and widths; sorted by check state, as text, as text, as text,
-// by check state, by check state (序号 not at all).
-void ListColumns(CBaseListCtrl* list, const char* const titles[7], const int widths[7]);
+// The count columns with their titles and widths: 序号 (not sorted), the enabled check, texts,
+// and 保留 and 容错 last (sorted by check state).
+void ListColumns(CBaseListCtrl* list, const char* const titles[], const int widths[], int count = 7);
 // Row number, enabled check and, for a row without a name yet, the first pattern name ("%d")
 // from the row's own number upwards that no other row carries.
 void FillRowHead(CBaseListCtrl* list, int row, bool enabled, const char* namePattern);

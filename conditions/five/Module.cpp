@@ -6,6 +6,9 @@
 #include "conditions/five/CntP5Bit.h"
 #include "conditions/five/CntP5Distance.h"
 #include "conditions/five/CntP5Dzx.h"
+#include "conditions/five/CntP5Especial.h"
+#include "conditions/five/CntP5Nexus.h"
+#include "conditions/five/CntP5Number.h"
 #include "conditions/five/CntP5OddEven.h"
 #include "conditions/five/CntP5PlaceDiff.h"
 #include "conditions/five/CntP5PlaceSum.h"
@@ -13,6 +16,7 @@
 #include "conditions/five/CntP5Shape.h"
 #include "conditions/five/CntP5Span.h"
 #include "conditions/five/CntP5Sum.h"
+#include "conditions/five/CntP5ThreeState.h"
 #include "conditions/five/FiveSiftApp.h"
 #include "toolkit/ComponentFactory.h"
 
@@ -21,9 +25,8 @@ namespace {
 using toolkit::MakeFactoryEntry;
 
 // The served keys, in type-id order. Not served until their classes are built, and so refused:
-// ICntP5Gall, ICntP5CodeGroup, ICntP5Spj, ICntP5Lgc, ICntP5Fgz, ICntP5Cxt,
-// ICntP5Rwl, ICntP5SinSkip, ICntP5GroSkip, ICntP5Remainder, ICntP5Especial, ICntP5Media,
-// ICntP5Editor, ICntP5Nexus and ICntP5Number.
+// ICntP5Gall, ICntP5CodeGroup, ICntP5SinSkip, ICntP5GroSkip, ICntP5Remainder, ICntP5Media and
+// ICntP5Editor.
 const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Shape, ICondition>("ICntP5Shape"),
     MakeFactoryEntry<CCntP5Bit, ICondition>("ICntP5Bit"),
@@ -31,14 +34,22 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5BigSmall, ICondition>("ICntP5BigSmall"),
     MakeFactoryEntry<CCntP5Dzx, ICondition>("ICntP5Dzx"),
     MakeFactoryEntry<CCntP5PrimeHe, ICondition>("ICntP5PrimeHe"),
+    MakeFactoryEntry<CCntP5Spj, ICondition>("ICntP5Spj"),
     MakeFactoryEntry<CCntP5Distance, ICondition>("ICntP5Distance"),
     MakeFactoryEntry<CCntP5Sum, ICondition>("ICntP5Sum"),
     MakeFactoryEntry<CCntP5Span, ICondition>("ICntP5Span"),
     MakeFactoryEntry<CCntP5012, ICondition>("ICntP5012"),
+    MakeFactoryEntry<CCntP5Lgc, ICondition>("ICntP5Lgc"),
+    MakeFactoryEntry<CCntP5Fgz, ICondition>("ICntP5Fgz"),
+    MakeFactoryEntry<CCntP5Cxt, ICondition>("ICntP5Cxt"),
+    MakeFactoryEntry<CCntP5Rwl, ICondition>("ICntP5Rwl"),
     MakeFactoryEntry<CCntP5PlaceSum, ICondition>("ICntP5PlaceSum"),
     MakeFactoryEntry<CCntP5PlaceDiff, ICondition>("ICntP5PlaceDiff"),
+    MakeFactoryEntry<CCntP5Especial, ICondition>("ICntP5Especial"),
     MakeFactoryEntry<CCntP5Arrange, ICondition>("ICntP5Arrange"),
     MakeFactoryEntry<CCntP5Ac, ICondition>("ICntP5Ac"),
+    MakeFactoryEntry<CCntP5Nexus, ICondition>("ICntP5Nexus"),
+    MakeFactoryEntry<CCntP5Number, ICondition>("ICntP5Number"),
 };
 const toolkit::FactoryTable kTable = {"FiveSift.dll", kEntries, sizeof kEntries / sizeof kEntries[0]};
 

@@ -64,12 +64,12 @@ TEST(DataDownload, ProxyPasswordOnlyFromAnOwnerOnlyFile) {
     suite.Write("RXSecret.ini", "[NETSETTINGS2007]\r\nPassword=hidden\r\n");
     HostSettings settings = HostSettings::Load(FromOsPath(suite.Path("")).GetString());
     chmod(suite.Path("RXSecret.ini").c_str(), 0644);
-    NetSettings open = NetSettings::Load(settings);
+    NetSettings open = NetSettings::Load(settings.userFile, settings.folder);
     EXPECT_EQ(open.ip, "10.0.0.1");
     EXPECT_EQ(open.port, 3128);
     EXPECT_EQ(open.password, "") << "a password others can read is not used, nor one in RXUser.ini";
     chmod(suite.Path("RXSecret.ini").c_str(), 0600);
-    EXPECT_EQ(NetSettings::Load(settings).password, "hidden");
+    EXPECT_EQ(NetSettings::Load(settings.userFile, settings.folder).password, "hidden");
 }
 
 TEST(DataDownload, DownloadsAndImportsFromTheServer) {

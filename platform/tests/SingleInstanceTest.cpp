@@ -66,10 +66,16 @@ TEST(SingleInstance, SecondCopyAsksTheFirstToShow) {
 TEST(SingleInstance, LockGoesWithItsHolder) {
     QTemporaryDir dir;
     std::string folder = dir.path().toStdString();
+    SingleInstance watcher("Update", folder);
+    EXPECT_FALSE(watcher.HeldElsewhere()) << "no lock file yet";
     {
         SingleInstance first("Update", folder);
         ASSERT_TRUE(first.Acquire());
+        EXPECT_TRUE(watcher.HeldElsewhere());
+        EXPECT_TRUE(watcher.HeldElsewhere()) << "asking takes nothing";
+        EXPECT_FALSE(first.HeldElsewhere());
     }
+    EXPECT_FALSE(watcher.HeldElsewhere());
     SingleInstance next("Update", folder);
     EXPECT_TRUE(next.Acquire()) << "a copy that ended leaves no lock behind";
     SingleInstance nobody("Other", folder);

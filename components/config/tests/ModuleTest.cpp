@@ -60,11 +60,9 @@ TEST(ModuleTest, ServesIConfigByItsKey) {
 // refused until the class is built. A served key left on this list fails, so the list shrinks
 // as the classes land.
 const std::set<std::string> kPendingClasses = {
-    "FiveSift.dll ICntP5CodeGroup", "FiveSift.dll ICntP5Cxt",     "FiveSift.dll ICntP5Editor",
-    "FiveSift.dll ICntP5Especial",  "FiveSift.dll ICntP5Fgz",     "FiveSift.dll ICntP5Gall",
-    "FiveSift.dll ICntP5GroSkip",   "FiveSift.dll ICntP5Lgc",     "FiveSift.dll ICntP5Media",
-    "FiveSift.dll ICntP5Nexus",     "FiveSift.dll ICntP5Number",  "FiveSift.dll ICntP5Remainder",
-    "FiveSift.dll ICntP5Rwl",       "FiveSift.dll ICntP5SinSkip", "FiveSift.dll ICntP5Spj",
+    "FiveSift.dll ICntP5CodeGroup", "FiveSift.dll ICntP5Editor", "FiveSift.dll ICntP5Gall",
+    "FiveSift.dll ICntP5GroSkip",   "FiveSift.dll ICntP5Media",  "FiveSift.dll ICntP5Remainder",
+    "FiveSift.dll ICntP5SinSkip",
 };
 
 // Each catalogue key must name an interface its module's key table serves. Only modules that

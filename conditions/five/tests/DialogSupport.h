@@ -1,6 +1,8 @@
 #pragma once
+#include "conditions/five/FiveSiftApp.h"
 #include "conditions/five/tests/FiveTestSupport.h"
 #include "testing/DialogDriver.h"
+#include "testing/Doubles/InputDouble.h"
 
 namespace fivetest {
 
@@ -15,6 +17,28 @@ template <class D> int EditAs(ICondition* c, std::function<void(D*, DialogDriver
     });
     return c->Edit();
 }
+
+// A condition of type fcid made by the host from its catalogue key (the caller releases it).
+inline ICondition* MakeByFcid(WORD fcid) {
+    ConditionDescriptor* entry = Host().config.FindCatalogueEntry(fcid, -1);
+    void* out = nullptr;
+    if (!entry || !Host().CreateInstance(&entry->key, &out))
+        return nullptr;
+    auto* c = static_cast<ICondition*>(out);
+    EXPECT_EQ(c->Initialize(&Host(), fcid), 1);
+    return c;
+}
+
+// The module's pad replaced by a recording double while alive.
+struct Pad {
+    Pad() : saved(five::App().m_input) {
+        pad.m_showOpens = false;
+        five::App().m_input = &pad;
+    }
+    ~Pad() { five::App().m_input = saved; }
+    doubles::InputDouble pad;
+    IInput* saved;
+};
 
 // The stored item with id, null when there is none.
 inline const SubCondition* StoredItem(ICondition* c, int id) {

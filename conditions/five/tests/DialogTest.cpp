@@ -15,17 +15,6 @@ int EditWith(ICondition* c, std::function<void(CDialog*, DialogDriver&)> script)
 bool Checked(DialogDriver& d, int id) {
     return static_cast<CButton*>(d.Item(id))->GetCheck() != 0;
 }
-// The module's pad replaced by a recording double while alive.
-struct Pad {
-    Pad() : saved(five::App().m_input) {
-        pad.m_showOpens = false;
-        five::App().m_input = &pad;
-    }
-    ~Pad() { five::App().m_input = saved; }
-    doubles::InputDouble pad;
-    IInput* saved;
-};
-
 // One typed row of a dialog: its box, edit, 保留 radio, the text typed and the pad it opens.
 struct TypedRow {
     int item, box, edit, keep, exclude;
@@ -41,16 +30,6 @@ struct DialogCase {
     const char* caption;
     std::vector<TypedRow> rows;
 };
-
-ICondition* MakeByFcid(WORD fcid) {
-    ConditionDescriptor* entry = Host().config.FindCatalogueEntry(fcid, -1);
-    void* out = nullptr;
-    if (!entry || !Host().CreateInstance(&entry->key, &out))
-        return nullptr;
-    auto* c = static_cast<ICondition*>(out);
-    EXPECT_EQ(c->Initialize(&Host(), fcid), 1);
-    return c;
-}
 
 std::vector<DialogCase> Cases(int n) {
     std::vector<TypedRow> shape = {
@@ -112,6 +91,56 @@ std::vector<DialogCase> Cases(int n) {
          "顺序排列条件设置",
          {{1, 4214, 4215, 4216, 4217, "5-9", "FIVESIFT_ARRANGE_MAX", 9 << 8, "", 0},
           {3, 4219, 4220, 4221, 4222, "0-3", "FIVESIFT_ARRANGE_MIN", 9 << 8, "", 0}}},
+        {0x2009,
+         "CntP5SpjDlg",
+         "升平降条件设置",
+         {{1, 5551, 4371, 5552, 5553, "1-2", "FIVESIFT_SPJ_SNUM", -1, "", 0},
+          {2, 4033, 4372, 4034, 4035, "0", "FIVESIFT_SPJ_PNUM", -1, "", 0},
+          {3, 5567, 4373, 5568, 5569, "1", "FIVESIFT_SPJ_JNUM", -1, "", 0},
+          {4, 5131, 5134, 5132, 5135, n == 2 ? "0*" : "0*1*2", "FIVESIFT_SPJ_SIN_ARRANGE", 0,
+           "升=0 平=1 降=2 *=* ", -1},
+          {5, 5142, 5145, 5143, 5146, n == 2 ? "11*" : "3*1", "FIVESIFT_SPJ_GRO_ARRANGE", 0,
+           n == 2 ? "0=0 1=1 2=2 *=* " : "0=0 1=1 2=2 3=3 4=4 5=5 *=* ", 3}}},
+        {0x200F,
+         "CntP5CxtDlg",
+         "重斜跳条件设置",
+         {{1, 4382, 4379, 4389, 4390, "1", "FIVESIFT_CXT_CNUM", -1, "", 0},
+          {2, 5368, 5372, 5369, 5370, "0-1", "FIVESIFT_CXT_XNUM", -1, "", 0},
+          {3, 5532, 4407, 5534, 5535, "2", "FIVESIFT_CXT_TNUM", -1, "", 0},
+          {4, 4392, 4396, 4393, 4394, n == 2 ? "2*" : "2*01*", "FIVESIFT_CXT_SIN_ARRANGE", 0,
+           "重=0 斜=1 跳=2 *=* ", -1},
+          {5, 4397, 4401, 4398, 4399, n == 2 ? "2**" : "5**", "FIVESIFT_CXT_GRO_ARRANGE", 0,
+           n == 2 ? "0=0 1=1 2=2 *=* " : "0=0 1=1 2=2 3=3 4=4 5=5 *=* ", 3}}},
+        {0x200E,
+         "CntP5FgzDlg",
+         "复隔中条件设置",
+         {{1, 4045, 4402, 4046, 4047, "1", "FIVESIFT_FGZ_FNUM", -1, "", 0},
+          {2, 4381, 4377, 4386, 4387, "0-1", "FIVESIFT_FGZ_GNUM", -1, "", 0},
+          {3, 5362, 5366, 5363, 5364, "2", "FIVESIFT_FGZ_ZNUM", -1, "", 0},
+          {4, 4392, 4396, 4393, 4394, n == 2 ? "1*" : "1***0", "FIVESIFT_FGZ_SIN_ARRANGE", 0,
+           "复=0 隔=1 中=2 *=* ", -1},
+          {5, 4397, 4401, 4398, 4399, n == 2 ? "*2*" : "*2*", "FIVESIFT_FGZ_GRO_ARRANGE", 0,
+           n == 2 ? "0=0 1=1 2=2 *=* " : "0=0 1=1 2=2 3=3 4=4 5=5 *=* ", 3}}},
+        {0x200D,
+         "CntP5LgcDlg",
+         "邻孤传条件设置",
+         {{1, 4380, 4374, 4383, 4384, "2", "FIVESIFT_LGC_LNUM", -1, "", 0},
+          {2, 4381, 4377, 4386, 4387, "1", "FIVESIFT_LGC_GNUM", -1, "", 0},
+          {3, 4382, 4379, 4389, 4390, "0-2", "FIVESIFT_LGC_CNUM", -1, "", 0},
+          {4, 4392, 4396, 4393, 4394, n == 2 ? "*0" : "*0*0*", "FIVESIFT_LGC_SIN_ARRANGE", 0,
+           "邻=0 孤=1 传=2 *=* ", -1},
+          {5, 4397, 4401, 4398, 4399, n == 2 ? "020" : "230", "FIVESIFT_LGC_GRO_ARRANGE", 0,
+           n == 2 ? "0=0 1=1 2=2 *=* " : "0=0 1=1 2=2 3=3 4=4 5=5 *=* ", 3}}},
+        {0x2010,
+         "CntP5RwlDlg",
+         "热温冷条件设置",
+         {{1, 4051, 4409, 4052, 4053, "1-2", "FIVESIFT_RWL_RNUM", -1, "", 0},
+          {2, 5640, 4410, 5648, 5650, "1", "FIVESIFT_RWL_WNUM", -1, "", 0},
+          {3, 4380, 4374, 4383, 4384, "0", "FIVESIFT_RWL_LNUM", -1, "", 0},
+          {4, 4392, 4396, 4393, 4394, n == 2 ? "01" : "012**", "FIVESIFT_RWL_SIN_ARRANGE", 0,
+           "热=0 温=1 冷=2 *=* ", -1},
+          {5, 4397, 4401, 4398, 4399, n == 2 ? "110" : "311", "FIVESIFT_RWL_GRO_ARRANGE", 0,
+           n == 2 ? "0=0 1=1 2=2 *=* " : "0=0 1=1 2=2 3=3 4=4 5=5 *=* ", 3}}},
         {0x200B,
          "CntP5SpanDlg",
          "跨度条件设置",
@@ -123,6 +152,10 @@ std::vector<DialogCase> Cases(int n) {
 // its pad opened with the keyword and the keys of N; a screenshot of each dialog.
 TEST(Dialogs, TypedRowsStoreParseShowAndOpenTheirPads) {
     PromptAnswerer prompts;
+    // The three-state dialogs show each digit's class for the coming draw: d % 3 here.
+    Host().draws.skip = [](unsigned, unsigned code, int, const uint8_t* numbers) {
+        return numbers || code > 9 ? -1 : int(code % 3);
+    };
     for (int n : {5, 2}) {
         Host().SetN(n);
         for (const DialogCase& dc : Cases(n)) {
@@ -185,6 +218,7 @@ TEST(Dialogs, TypedRowsStoreParseShowAndOpenTheirPads) {
             Host().ReleaseInstance(reinterpret_cast<void**>(&c));
         }
     }
+    Host().draws.skip = nullptr;
     Host().SetN(5);
 }
 

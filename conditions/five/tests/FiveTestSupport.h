@@ -46,11 +46,13 @@ public:
         for (int i = 0; i < catalogue.Count(); ++i)
             config.m_entries.push_back(catalogue.At(i));
         SetN(5);
-        pubFunc->Initialize(this);
     }
+    // The public functions' services are process-wide: a test with a host of its own leaves
+    // them bound to it, so each change of N binds them back here.
     void SetN(int n) {
         draws.m_numberCount = n;
         parse.Bind(0x1000000, n, 0, 9, 0);
+        pubFunc->Initialize(this);
     }
     void* GetInterface(int service) override {
         switch (service) {

@@ -3,6 +3,7 @@
 // and the statistics chart, with screenshots.
 #include "engines/positional/tests/ChartFrameFixture.h"
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace postest;
@@ -92,4 +93,35 @@ TEST_F(BallChartFrame, BallChartServesTheDoubleColourCharts) {
 
     ASSERT_TRUE(Select(0x4100001));
     SaveWindowPng(App().mainFrame, "ballchart_statistics_chart.png");
+}
+
+// The chart files the suite ships for the double-colour ball: every chart they list builds its grids.
+TEST_F(BallChartFrame, ShippedChartsBuildTheirGrids) {
+    const std::vector<ZovDraw> history = DoubleColourHistory();
+    if (history.empty())
+        GTEST_SKIP() << "no published history at " << PublishedPath("ssq.csv");
+    Start(kDoubleColour, history, "SS", true);
+    ASSERT_FALSE(HasFatalFailure());
+    std::ifstream in(std::string(std::getenv("SUITE_DIR")) + "/Config/SSVezad.ini");
+    std::string line;
+    unsigned chart = 0;
+    int checked = 0;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.rfind("[0X", 0) == 0)
+            chart = unsigned(std::stoul(line.substr(3, 8), nullptr, 16));
+        if (line.rfind("Grids=", 0) != 0)
+            continue;
+        int listed = 0;
+        for (char c : line)
+            listed += c == ',';
+        SCOPED_TRACE(chart);
+        ASSERT_TRUE(Select(int(chart)));
+        EXPECT_EQ(App().model.Grids().GridCount(), listed) << "every grid but the code table is built";
+        ++checked;
+    }
+    EXPECT_GE(checked, 15);
+    ASSERT_TRUE(Select(0x100101));
+    SaveWindowPng(App().mainFrame, "ballchart_shipped_regular_chart.png");
 }

@@ -1,42 +1,17 @@
 // Writes the shipped chart settings and grid layout files of the digit lotteries the positional
 // engine charts (kind codes S2, P5, S6, 7X: 2, 5, 6 and 7 positions of 0-9): which grids each chart
 // of the tree shows and the columns of the layouts the grids share. The engine writes the titles.
-#include "interfaces/IChartEngine.h"
+#include "engines/core/ChartFileWriter.h"
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Column {
-    std::string caption;
-    int16_t width;
-};
-struct Layout {
-    uint32_t id;
-    std::string title;
-    std::vector<Column> columns;
-    int styles = 0;
-};
-
-std::vector<Column> Numbers(int from, int to, int16_t width = 20, int shown = 0) {
-    std::vector<Column> c;
-    for (int v = from; v <= to; ++v)
-        c.push_back({std::to_string(v + shown), width});
-    return c;
-}
-// The class columns of the value classes: 1 and 3 for two classes, 1-3 for three.
-std::vector<Column> Classes(std::initializer_list<const char*> names) {
-    std::vector<Column> c = {{"", 6}};
-    bool two = names.size() == 2;
-    for (const char* n : names) {
-        c.push_back({n, 28});
-        if (two && c.size() == 2)
-            c.push_back({"", 6});
-    }
-    return c;
-}
+using chartfiles::Chart;
+using chartfiles::Classes;
+using chartfiles::Layout;
+using chartfiles::Numbers;
 
 std::vector<Layout> Layouts(int n) {
     std::vector<Layout> l;
@@ -68,12 +43,6 @@ std::vector<Layout> Layouts(int n) {
     l.push_back({1000001, "0-9分布", Numbers(0, 9, 24), n});
     return l;
 }
-
-struct Chart {
-    uint32_t id;
-    std::string title;
-    std::vector<uint32_t> grids;
-};
 
 std::vector<Chart> Charts(int n) {
     static const char* const kPositions[8] = {"第一位", "第二位", "第三位", "第四位",
@@ -116,60 +85,6 @@ std::vector<Chart> Charts(int n) {
     return charts;
 }
 
-bool WriteAll(const char* path, const std::string& bytes) {
-    FILE* f = std::fopen(path, "wb");
-    if (!f)
-        return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
-}
-
-std::string LayoutBytes(const std::vector<Layout>& layouts) {
-    std::string bytes("\0ZOVGF\0\0", 8);
-    const uint32_t version = 0x01000001;
-    const uint16_t count = uint16_t(layouts.size());
-    bytes.append(reinterpret_cast<const char*>(&version), 4);
-    bytes.append(reinterpret_cast<const char*>(&count), 2);
-    for (const Layout& l : layouts) {
-        LayoutRecordHead head{};
-        head.id = l.id;
-        std::snprintf(head.title, sizeof head.title, "%s", l.title.c_str());
-        head.columnCount = uint8_t(l.columns.size());
-        head.rowCount = -1;
-        head.background = 0xFFFFFF;
-        head.styleCount = uint8_t(l.styles);
-        bytes.append(reinterpret_cast<const char*>(&head), sizeof head);
-        for (const Column& c : l.columns) {
-            GridColumnRecord r{};
-            std::snprintf(r.caption, sizeof r.caption, "%s", c.caption.c_str());
-            std::snprintf(r.label, sizeof r.label, "%.2s", c.caption.c_str());
-            r.width = c.width;
-            r.alignment = 1;
-            bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
-        }
-        const uint32_t fills[4] = {0xFF0000, 0x0080FF, 0x0000FF, 0x800080};
-        for (int k = 0; k < l.styles; ++k) {
-            GlyphStyleRecord s{};
-            s.fill = fills[k < 3 ? k : 3], s.text = 0xFFFFFF, s.outline = 0x404040;
-            bytes.append(reinterpret_cast<const char*>(&s), sizeof s);
-        }
-    }
-    return bytes;
-}
-
-std::string SettingsText(const std::vector<Chart>& charts) {
-    std::string text;
-    char line[160];
-    for (const Chart& c : charts) {
-        std::snprintf(line, sizeof line, "[0X%08X]\r\nTitle=%s\r\nGrids=", unsigned(c.id), c.title.c_str());
-        text += line;
-        for (size_t i = 0; i < c.grids.size(); ++i)
-            text += (i ? "," : "") + std::to_string(c.grids[i]);
-        text += "\r\n\r\n";
-    }
-    return text;
-}
-
 } // namespace
 
 // Arguments: the configuration folder (ending in '/').
@@ -184,8 +99,10 @@ int main(int argc, char** argv) {
     } kinds[] = {{"S2", 2}, {"P5", 5}, {"S6", 6}, {"7X", 7}};
     for (const auto& k : kinds) {
         const std::string folder = argv[1];
-        if (!WriteAll((folder + k.kind + "Vezad.ini").c_str(), SettingsText(Charts(k.positions))) ||
-            !WriteAll((folder + k.kind + "Grids.dat").c_str(), LayoutBytes(Layouts(k.positions)))) {
+        if (!chartfiles::WriteAll(folder + k.kind + "Vezad.ini",
+                                  chartfiles::SettingsText(Charts(k.positions))) ||
+            !chartfiles::WriteAll(folder + k.kind + "Grids.dat",
+                                  chartfiles::LayoutBytes(Layouts(k.positions)))) {
             std::fprintf(stderr, "cannot write the chart files of %s\n", k.kind);
             return 1;
         }

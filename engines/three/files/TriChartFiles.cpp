@@ -1,7 +1,7 @@
 // Writes the shipped chart settings and grid layout files of the three-digit charts
 // (Config/S3Vezad.ini, Config/S3Grids.dat): which grids each chart of the tree shows, and the
 // title and columns of every grid. The chart application only reads them.
-#include "interfaces/IChartEngine.h"
+#include "engines/core/ChartFileWriter.h"
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -500,59 +500,23 @@ std::vector<Chart> Charts() {
     return charts;
 }
 
-bool WriteLayouts(const char* path) {
-    std::string bytes("\0ZOVGF\0\0", 8);
-    const uint32_t version = 0x01000001;
-    const uint16_t count = uint16_t(g_layouts.size());
-    bytes.append(reinterpret_cast<const char*>(&version), 4);
-    bytes.append(reinterpret_cast<const char*>(&count), 2);
+// The layouts and charts in the shared file writer's terms.
+std::string LayoutFile() {
+    std::vector<chartfiles::Layout> layouts;
     for (const Layout& l : g_layouts) {
-        LayoutRecordHead head{};
-        head.id = l.id;
-        std::snprintf(head.title, sizeof head.title, "%s", l.title.c_str());
-        head.columnCount = uint8_t(l.columns.size());
-        head.rowCount = -1;
-        head.background = 0xFFFFFF;
-        head.styleCount = uint8_t(l.styles);
-        bytes.append(reinterpret_cast<const char*>(&head), sizeof head);
-        for (const Column& c : l.columns) {
-            GridColumnRecord r{};
-            std::snprintf(r.caption, sizeof r.caption, "%s", c.caption.c_str());
-            std::snprintf(r.label, sizeof r.label, "%s", c.label.c_str());
-            r.width = c.width;
-            r.alignment = 1;
-            bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
-        }
-        // One, two and three hits in a cell: blue, orange and red.
-        const uint32_t fills[3] = {0xFF0000, 0x0080FF, 0x0000FF};
-        for (int k = 0; k < l.styles; ++k) {
-            GlyphStyleRecord s{};
-            s.fill = fills[k % 3], s.text = 0xFFFFFF, s.outline = 0x404040;
-            bytes.append(reinterpret_cast<const char*>(&s), sizeof s);
-        }
+        chartfiles::Layout out{l.id, l.title, {}, l.styles};
+        for (const Column& c : l.columns)
+            out.columns.push_back({c.caption, c.width, c.label});
+        layouts.push_back(out);
     }
-    FILE* f = std::fopen(path, "wb");
-    if (!f)
-        return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
+    return chartfiles::LayoutBytes(layouts);
 }
 
-bool WriteSettings(const char* path, const std::vector<Chart>& charts) {
-    std::string text;
-    char line[160];
-    for (const Chart& c : charts) {
-        std::snprintf(line, sizeof line, "[0X%08X]\r\nTitle=%s\r\nGrids=", unsigned(c.id), c.title);
-        text += line;
-        for (size_t i = 0; i < c.grids.size(); ++i)
-            text += (i ? "," : "") + std::to_string(c.grids[i]);
-        text += "\r\n\r\n";
-    }
-    FILE* f = std::fopen(path, "wb");
-    if (!f)
-        return false;
-    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    return std::fclose(f) == 0 && ok;
+std::string SettingsFile(const std::vector<Chart>& charts) {
+    std::vector<chartfiles::Chart> out;
+    for (const Chart& c : charts)
+        out.push_back({c.id, c.title, c.grids});
+    return chartfiles::SettingsText(out);
 }
 
 } // namespace
@@ -581,7 +545,8 @@ int main(int argc, char** argv) {
                              unsigned(g));
                 return 1;
             }
-    if (!WriteSettings(argv[1], charts) || !WriteLayouts(argv[2])) {
+    if (!chartfiles::WriteAll(argv[1], SettingsFile(charts)) ||
+        !chartfiles::WriteAll(argv[2], LayoutFile())) {
         std::fprintf(stderr, "cannot write the chart files\n");
         return 1;
     }

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+class IDownload;
+
+// The network settings of RXUser.ini ([NETSETTINGS2007]), read by the host and the upgrade
+// programs. The proxy password is not kept there: it comes from RXSecret.ini in the same folder,
+// and only while that file is readable by its owner alone.
+struct NetSettings {
+    int connectType = 1; // 0 the system's proxy (http_proxy), 1 direct, 2 the proxy below
+    std::string ip;
+    int port = 0;
+    bool needVerify = false;
+    std::string user;
+    std::string password;
+    // userFile: RXUser.ini; folder: the folder of RXSecret.ini, ending in '\' (system paths).
+    static NetSettings Load(const std::string& userFile, const std::string& folder);
+    // Hands the choice to the engine: the proxy for kinds 0 and 2 with an address, else direct.
+    void Apply(IDownload* engine) const;
+};

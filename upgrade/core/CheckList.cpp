@@ -1,0 +1,268 @@
+#include "upgrade/core/CheckList.h"
+#include "upgrade/core/Signature.h"
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <strings.h>
+
+namespace {
+
+class Reader {
+public:
+    explicit Reader(const std::string& bytes) : m_bytes(bytes) {}
+    bool U32(uint32_t* v) {
+        if (m_bytes.size() - m_pos < 4)
+            return false;
+        const auto* p = reinterpret_cast<const unsigned char*>(m_bytes.data() + m_pos);
+        *v = p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+        m_pos += 4;
+        return true;
+    }
+    bool U16(uint32_t* v) {
+        if (m_bytes.size() - m_pos < 2)
+            return false;
+        const auto* p = reinterpret_cast<const unsigned char*>(m_bytes.data() + m_pos);
+        *v = p[0] | p[1] << 8;
+        m_pos += 2;
+        return true;
+    }
+    bool String(std::string* s) {
+        if (m_pos >= m_bytes.size())
+            return false;
+        uint32_t n = static_cast<unsigned char>(m_bytes[m_pos++]);
+        if (n == 0xFF) {
+            if (!U16(&n))
+                return false;
+            if (n == 0xFFFF && !U32(&n))
+                return false;
+        }
+        if (n > m_bytes.size() - m_pos)
+            return false;
+        s->assign(m_bytes, m_pos, n);
+        m_pos += n;
+        return true;
+    }
+    size_t Left() const { return m_bytes.size() - m_pos; }
+
+private:
+    const std::string& m_bytes;
+    size_t m_pos = 0;
+};
+
+void PutU32(std::string* out, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        out->push_back(static_cast<char>(v >> (8 * i) & 0xFF));
+}
+
+void PutString(std::string* out, const std::string& s) {
+    const size_t n = s.size();
+    if (n < 255) {
+        out->push_back(static_cast<char>(n));
+    } else {
+        out->push_back(static_cast<char>(0xFF));
+        if (n < 0xFFFE) {
+            out->push_back(static_cast<char>(n & 0xFF));
+            out->push_back(static_cast<char>(n >> 8));
+        } else {
+            out->push_back(static_cast<char>(0xFF));
+            out->push_back(static_cast<char>(0xFF));
+            PutU32(out, static_cast<uint32_t>(n));
+        }
+    }
+    out->append(s);
+}
+
+bool SameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
+}
+
+// Server folders use '\'; the OS path uses '/'.
+std::string OsRelative(const std::string& text) {
+    std::string out = text;
+    for (char& c : out)
+        if (c == '\\')
+            c = '/';
+    return out;
+}
+
+} // namespace
+
+void CCheckItem::Copy(const CCheckItem& o) {
+    m_strFileName = o.m_strFileName;
+    m_strPackageName = o.m_strPackageName;
+    m_strGroup = o.m_strGroup;
+    m_strLocation = o.m_strLocation;
+    m_strSubFolder = o.m_strSubFolder;
+    m_strDescription = o.m_strDescription;
+    m_strDigest = o.m_strDigest;
+    m_dwSize = o.m_dwSize;
+    m_strPackageDigest = o.m_strPackageDigest;
+}
+
+bool CCheckItem::IsLibrary() const {
+    return SameText(m_strGroup, "libdir\\");
+}
+
+CCheckItem* CCheckList::GetItem(int index) {
+    return index >= 0 && index < GetCount() ? m_items[index].get() : nullptr;
+}
+
+const CCheckItem* CCheckList::GetItem(int index) const {
+    return index >= 0 && index < GetCount() ? m_items[index].get() : nullptr;
+}
+
+int CCheckList::Load(const char* path) {
+    if (!path)
+        return 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return 0;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return LoadBytes(bytes) ? 1 : 0;
+}
+
+bool CCheckList::LoadBytes(const std::string& bytes) {
+    Reader r(bytes);
+    std::string mark;
+    uint32_t version = 0, count = 0;
+    if (!r.String(&mark) || mark != "FIRST" || !r.U32(&version) ||
+        (version != kPlainVersion && version != kSignedVersion) || !r.U32(&count))
+        return false;
+    // A record takes at least 7 length bytes and its size.
+    const size_t least = version == kSignedVersion ? 12 : 11;
+    if (count > r.Left() / least)
+        return false;
+    std::vector<std::unique_ptr<CCheckItem>> items;
+    items.reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        auto item = std::make_unique<CCheckItem>();
+        if (!r.String(&item->m_strFileName) || !r.String(&item->m_strPackageName) ||
+            !r.String(&item->m_strGroup) || !r.String(&item->m_strLocation) ||
+            !r.String(&item->m_strSubFolder) || !r.String(&item->m_strDescription) ||
+            !r.String(&item->m_strDigest) || !r.U32(&item->m_dwSize))
+            return false;
+        if (version == kSignedVersion && !r.String(&item->m_strPackageDigest))
+            return false;
+        items.push_back(std::move(item));
+    }
+    if (!r.String(&mark) || mark != "LAST")
+        return false;
+    for (auto& item : items)
+        m_items.push_back(std::move(item));
+    m_version = version;
+    return true;
+}
+
+std::string CCheckList::Store(uint32_t version) const {
+    std::string out;
+    PutString(&out, "FIRST");
+    PutU32(&out, version);
+    PutU32(&out, static_cast<uint32_t>(m_items.size()));
+    for (const auto& item : m_items) {
+        for (const std::string* s :
+             {&item->m_strFileName, &item->m_strPackageName, &item->m_strGroup, &item->m_strLocation,
+              &item->m_strSubFolder, &item->m_strDescription, &item->m_strDigest})
+            PutString(&out, *s);
+        PutU32(&out, item->m_dwSize);
+        if (version == kSignedVersion)
+            PutString(&out, item->m_strPackageDigest);
+    }
+    PutString(&out, "LAST");
+    return out;
+}
+
+bool CCheckList::Save(const char* path, uint32_t version) const {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    const std::string bytes = Store(version);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out.flush());
+}
+
+void CCheckList::Compare(CCheckList& installed) {
+    const size_t newCount = m_items.size();
+    for (size_t i = 0; i < newCount; ++i) {
+        CCheckItem& item = *m_items[i];
+        item.m_nState = CCheckItem::kAdd;
+        for (auto& old : installed.m_items) {
+            if (old->m_nState == CCheckItem::kMatched || !SameText(old->m_strFileName, item.m_strFileName) ||
+                !SameText(old->m_strLocation, item.m_strLocation) ||
+                !SameText(old->m_strSubFolder, item.m_strSubFolder))
+                continue;
+            old->m_nState = CCheckItem::kMatched;
+            item.m_nState =
+                old->m_strDigest == item.m_strDigest ? CCheckItem::kUnchanged : CCheckItem::kUpdate;
+            break;
+        }
+    }
+    for (auto& old : installed.m_items) {
+        if (old->m_nState == CCheckItem::kMatched)
+            continue;
+        auto removed = std::make_unique<CCheckItem>();
+        removed->Copy(*old);
+        removed->m_nState = CCheckItem::kRemove;
+        m_items.push_back(std::move(removed));
+    }
+}
+
+bool CCheckList::ResolvePaths(const std::string& installFolder, const std::string& workBase,
+                              const std::string& packageBase) {
+    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
+        CCheckItem& item = **it;
+        if (item.m_strLocation != "%INSTALL%\\" || !IsConfinedName(item.m_strSubFolder, true))
+            return false;
+        const std::string sub = OsRelative(item.m_strSubFolder);
+        item.m_strTargetFolder = installFolder + sub;
+        item.m_strWorkFolder = workBase + sub;
+        item.m_strFolderURL = packageBase + sub;
+    }
+    return true;
+}
+
+bool IsConfinedName(const std::string& name, bool folder) {
+    if (name.empty())
+        return folder;
+    if (name[0] == '\\' || name[0] == '/' || (name.size() >= 2 && name[1] == ':'))
+        return false;
+    std::string text = name;
+    if (folder) {
+        if (text.back() != '\\')
+            return false;
+        text.pop_back();
+    }
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find_first_of("\\/", start);
+        const std::string part =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        for (unsigned char c : part)
+            if (c < 0x20 || c == ':')
+                return false;
+        if (end == std::string::npos)
+            return true;
+        start = end + 1;
+    }
+}
+
+bool CCheckList::IsSafe(std::string* why) const {
+    for (const auto& item : m_items) {
+        const char* fault = nullptr;
+        if (item->m_strLocation != "%INSTALL%\\")
+            fault = "location";
+        else if (!IsConfinedName(item->m_strSubFolder, true))
+            fault = "folder";
+        else if (!IsConfinedName(item->m_strFileName, false))
+            fault = "file name";
+        else if (!IsConfinedName(item->m_strPackageName, false))
+            fault = "package name";
+        else if (!IsSha256Text(item->m_strDigest.c_str()) || !IsSha256Text(item->m_strPackageDigest.c_str()))
+            fault = "digest";
+        if (fault) {
+            if (why)
+                *why = std::string(fault) + ": " + item->m_strSubFolder + item->m_strFileName;
+            return false;
+        }
+    }
+    return true;
+}

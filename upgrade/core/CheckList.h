@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One file of a check list. Paths of the run-time folders are OS paths ending in '/'.
+class CCheckItem {
+public:
+    // Stored fields, in file order (GBK text, '\' separators as the server writes them).
+    std::string m_strFileName;
+    std::string m_strPackageName;
+    std::string m_strGroup;
+    std::string m_strLocation;
+    std::string m_strSubFolder;
+    std::string m_strDescription;
+    std::string m_strDigest; // SHA-256 of the installed file, 64 lowercase hex characters
+    uint32_t m_dwSize = 0;
+    // Only in signed (version 2) lists: SHA-256 of the download.
+    std::string m_strPackageDigest;
+
+    // Run time.
+    std::string m_strTargetFolder;
+    std::string m_strWorkFolder;
+    std::string m_strFolderURL;
+    int m_nState = 0;
+    uint32_t m_dwFlags = 0;
+
+    enum State { kAdd = 1, kUpdate = 2, kRemove = 4, kUnchanged = 8, kMatched = 100 };
+    enum Flags : uint32_t { kNeedDownload = 0x1, kUnpacked = 0x10, kFailed = 0x80000000u };
+
+    void Copy(const CCheckItem& other);
+    bool IsLibrary() const;
+};
+
+// The check list of a version: FileChk.dat, RXCheck.dat. Version 1 is the list an older install
+// keeps; version 2 adds the download's digest to every record and is what the server must send.
+class CCheckList {
+public:
+    static constexpr uint32_t kPlainVersion = 1;
+    static constexpr uint32_t kSignedVersion = 2;
+
+    // 1/0. Counts and string lengths are bounded by the file's size; a cut file loads nothing.
+    int Load(const char* path);
+    bool LoadBytes(const std::string& bytes);
+    std::string Store(uint32_t version = kSignedVersion) const;
+    bool Save(const char* path, uint32_t version = kSignedVersion) const;
+
+    int GetCount() const { return static_cast<int>(m_items.size()); }
+    CCheckItem* GetItem(int index);
+    const CCheckItem* GetItem(int index) const;
+    void Add(std::unique_ptr<CCheckItem> item) { m_items.push_back(std::move(item)); }
+    void RemoveAll() { m_items.clear(); }
+    uint32_t Version() const { return m_version; }
+
+    // Marks this (new) list against the installed one and appends the removal entries.
+    void Compare(CCheckList& installed);
+    // Fills the run-time folders; every location must be "%INSTALL%\" (the only folder an upgrade
+    // may write). installFolder and workBase are OS folders ending in '/'.
+    bool ResolvePaths(const std::string& installFolder, const std::string& workBase,
+                      const std::string& packageBase);
+
+    // Every record's names stay inside their folders and every digest is a SHA-256 text. On
+    // failure, why names the first record refused.
+    bool IsSafe(std::string* why = nullptr) const;
+
+private:
+    std::vector<std::unique_ptr<CCheckItem>> m_items;
+    uint32_t m_version = 0;
+};
+
+// A relative name from the server that stays below its folder: no absolute path, no drive
+// letter, no "." or ".." component, no empty component, no control character.
+bool IsConfinedName(const std::string& name, bool folder);

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+// File work of the upgrade programs. Paths are OS paths; folders end in '/'.
+class CFileUtil {
+public:
+    // 1 when the file's SHA-256 equals digest; a digest that is not exactly 64 lowercase hex
+    // characters never matches, nor does a file that cannot be read.
+    static int CheckFileDigest(const char* path, const char* digest);
+    // Writes the first entry of a zip file to output (a new file); 1/0. Stops at maxBytes.
+    static int UnzipFirstEntry(const char* zipPath, const char* outputPath,
+                               unsigned long long maxBytes = 1ull << 31);
+    static int SameContent(const char* a, const char* b);
+    // Creates the folder and its parents; an existing folder counts.
+    static int CreateFolderPath(const char* path);
+    // Copies source over target through a file beside the target renamed into place, so the
+    // target is whole or unchanged even when a running program holds it open.
+    static int ReplaceFile(const char* source, const char* target, int* error);
+    // path lies inside folder (both made absolute and normal; no link may lead out).
+    static bool IsInside(const std::string& path, const std::string& folder);
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include "upgrade/core/CheckList.h"
+#include <string>
+
+// Makes what the server publishes for a version: every file of a folder packed alone as
+// "<name>.zip" below the output folder, the signed check list "FileChk<type>.zip" and its
+// detached signature "FileChk<type>.sig".
+namespace publisher {
+
+// Packs one file as the only entry of a new zip.
+bool ZipOne(const std::string& file, const std::string& entryName, const std::string& zipPath);
+// The check list of every regular file below folder (links are not followed).
+bool ListFolder(const std::string& folder, const std::string& outFolder, CCheckList* list,
+                std::string* error);
+// Writes FileChk<type>.zip and FileChk<type>.sig for list into outFolder.
+bool WriteSignedList(const CCheckList& list, const std::string& outFolder, int installType,
+                     const std::string& privateSeed, std::string* error);
+
+} // namespace publisher

@@ -1,0 +1,127 @@
+#pragma once
+#include "upgrade/core/CheckList.h"
+#include "upgrade/core/UpgradeLog.h"
+#include <atomic>
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+class IDownload;
+
+// The whole upgrade run on one worker thread: ask the server, fetch and verify the signed check
+// list, compare, download, verify, close the host, replace, clean up, start the host again. It
+// reports through step codes (the dialog's WM_UPGRADE_STEP) and the file-list rows.
+class CUpdateThread {
+public:
+    enum { WM_UPGRADE_STEP = 2309 };
+    // Receives step code and value (a number or a GBK text pointer), synchronously.
+    using StepSink = std::function<void(int code, intptr_t value)>;
+    using RowSink = std::function<void(int row)>;
+
+    // updateFolder: the OS folder of the running program (ending in '/'); the install folder is
+    // its parent.
+    explicit CUpdateThread(const std::string& updateFolder);
+    ~CUpdateThread();
+    CUpdateThread(const CUpdateThread&) = delete;
+    CUpdateThread& operator=(const CUpdateThread&) = delete;
+
+    int Setup(StepSink step, CUpgradeLog* log, RowSink rows, bool resume);
+    // Runs on a new thread; Join waits for it.
+    void Start(std::function<bool()> dialogVisible = nullptr);
+    void Join();
+    bool Running() const { return m_running; }
+    // The thread body, callable directly.
+    void InitInstance();
+    void Stop();
+    void OnDownloadNotify(int code, intptr_t value);
+
+    // Trusted key of the check list (raw 32 bytes); the built-in one unless set.
+    void SetPublicKey(const std::string& key) { m_publicKey = key; }
+    // Folder of the host's instance lock (empty: the user's runtime folder); for tests.
+    void SetInstanceFolder(const std::string& folder) { m_instanceFolder = folder; }
+    void SetCloseWaits(int pollMs, int settleMs) {
+        m_pollMs = pollMs;
+        m_settleMs = settleMs;
+    }
+    IDownload* Engine() { return m_engine; }
+
+    struct Row {
+        std::string columns[5];
+    };
+    std::vector<Row> Rows() const;
+    const CCheckList& List() const { return m_list; }
+    int Counter(int index) const { return m_counts[index]; }
+    std::string SummaryText() const;
+
+    const std::string& InstallFolder() const { return m_strInstallPath; }
+    const std::string& UpdateFolder() const { return m_strUpdatePath; }
+
+    // Texts of the answer keys; 0 when "RESPONSE_TYPE=" is missing.
+    static int ParseAnswer(const std::string& text, std::string* type, std::string* value,
+                           std::string* prompt);
+    // Whole seconds as the summary shows them: "%d 分 %d 秒", hours in front when there are any.
+    static std::string DurationText(long seconds);
+
+private:
+    bool Stopped();
+    void Step(int code, intptr_t value = 0);
+    void StepText(int code, const std::string& text);
+    void Fail(const std::string& text);
+    void RunUpgrade();
+    bool RequestPackageAddress();
+    bool DownloadCheckList();
+    int BuildFileList();
+    void CheckLocalFiles();
+    void FillRows();
+    bool DownloadFiles();
+    void ReportFinish();
+    int UnpackAndVerify();
+    void CloseHost();
+    int ReplaceFiles();
+    void CleanUp();
+    void StartHost();
+    void SetCell(int row, int column, const std::string& text);
+    void AddRow(const Row& row);
+    bool HostRunning(const std::string& name);
+    std::string SystemIni(const char* key, int size);
+    std::string UserIni(const char* key, int size);
+    void WriteUserIni(const char* key, const std::string& value);
+    int Download(const std::string& url, const std::string& file);
+
+    IDownload* m_engine = nullptr;
+    CUpgradeLog* m_log = nullptr;
+    CUpgradeLog m_nullLog;
+    StepSink m_step;
+    RowSink m_rowSink;
+    std::thread m_thread;
+    std::atomic<bool> m_running{false};
+
+    std::string m_strUpdatePath, m_strInstallPath, m_strRXUserIni, m_strRXSystemIni;
+    std::string m_strOldVersion, m_strNewVersion;
+    int m_nSoftwareType = -1, m_nInstallType = -1;
+    std::string m_strUpdateURL, m_strPackageURL;
+    CCheckList m_list;
+    int m_counts[4] = {0, 0, 0, 0}; // add, update, remove, unchanged
+    std::atomic<bool> m_stop{false};
+    bool m_resume = false;
+    std::time_t m_start = 0, m_end = 0;
+    long m_downloadSeconds = 0;
+    unsigned long long m_totalBytes = 0;
+    std::string m_publicKey;
+    std::string m_instanceFolder;
+    int m_pollMs = 1000, m_settleMs = 2000;
+
+    mutable std::mutex m_rowsMutex;
+    std::vector<Row> m_rows;
+    int m_currentRow = -1;
+    long long m_currentSize = 0;
+    std::set<std::string> m_created; // files this run wrote in the upgrade folder
+};
+
+// An address the programs may open or download from: http or https.
+bool IsWebAddress(const std::string& url);

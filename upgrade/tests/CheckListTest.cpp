@@ -1,0 +1,212 @@
+#include "upgrade/core/CheckList.h"
+#include "testing/TempSuiteFolder.h"
+#include "upgrade/core/FileUtil.h"
+#include "upgrade/core/Publisher.h"
+#include "upgrade/core/Signature.h"
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::unique_ptr<CCheckItem> Item(const std::string& name, const std::string& sub, const std::string& digest,
+                                 const std::string& location = "%INSTALL%\\") {
+    auto item = std::make_unique<CCheckItem>();
+    item->m_strFileName = name;
+    item->m_strPackageName = name + ".zip";
+    item->m_strLocation = location;
+    item->m_strSubFolder = sub;
+    item->m_strDigest = digest;
+    item->m_strPackageDigest = std::string(64, 'b');
+    item->m_dwSize = 300;
+    return item;
+}
+
+const std::string kA(64, 'a'), kC(64, 'c');
+
+} // namespace
+
+TEST(CheckList, RoundTripOfBothVersionsAndLongStrings) {
+    CCheckList list;
+    list.Add(Item("ZovMain", "", kA));
+    list.Add(Item("说明.txt", "Data\\", kC));
+    list.GetItem(1)->m_strDescription = std::string(300, 'd'); // 0xFF + 16-bit length
+    list.GetItem(1)->m_strGroup = std::string(70000, 'g');     // 0xFF 0xFFFF + 32-bit length
+    for (uint32_t version : {CCheckList::kPlainVersion, CCheckList::kSignedVersion}) {
+        CCheckList back;
+        ASSERT_TRUE(back.LoadBytes(list.Store(version)));
+        ASSERT_EQ(back.GetCount(), 2);
+        EXPECT_EQ(back.Version(), version);
+        EXPECT_EQ(back.GetItem(1)->m_strFileName, "说明.txt");
+        EXPECT_EQ(back.GetItem(1)->m_strDescription.size(), 300u);
+        EXPECT_EQ(back.GetItem(1)->m_strGroup.size(), 70000u);
+        EXPECT_EQ(back.GetItem(0)->m_dwSize, 300u);
+        EXPECT_EQ(back.GetItem(0)->m_strPackageDigest, version == 2 ? std::string(64, 'b') : "");
+        EXPECT_EQ(back.GetItem(2), nullptr);
+    }
+    // The byte layout: "FIRST", version 1, count, records, "LAST".
+    CCheckList empty;
+    EXPECT_EQ(empty.Store(1), std::string("\x05"
+                                          "FIRST"
+                                          "\x01\0\0\0"
+                                          "\0\0\0\0"
+                                          "\x04"
+                                          "LAST",
+                                          19));
+    CCheckList back;
+    EXPECT_TRUE(back.LoadBytes(empty.Store(1)));
+    EXPECT_EQ(back.GetCount(), 0);
+}
+
+TEST(CheckList, DamagedFilesLoadNothing) {
+    CCheckList list;
+    list.Add(Item("a", "", kA));
+    const std::string good = list.Store();
+    std::string badVersion = good;
+    badVersion[6] = 3;
+    std::string hugeCount = good;
+    hugeCount[10] = '\x7f';
+    std::string noLast = good.substr(0, good.size() - 5) + "\x04"
+                                                           "LOST";
+    for (const std::string& bytes : {good.substr(0, good.size() - 3), badVersion, hugeCount, noLast,
+                                     std::string("\x05"
+                                                 "FIRSX")}) {
+        CCheckList back;
+        EXPECT_FALSE(back.LoadBytes(bytes));
+        EXPECT_EQ(back.GetCount(), 0);
+    }
+}
+
+TEST(CheckList, CompareTable) {
+    CCheckList installed, fresh;
+    installed.Add(Item("Same.dat", "", kA));
+    installed.Add(Item("CHANGED.DAT", "data\\", kA));
+    installed.Add(Item("Dup.dat", "", kA));
+    installed.Add(Item("Dup.dat", "", kA));
+    installed.Add(Item("Gone.dat", "", kA));
+    fresh.Add(Item("Same.dat", "", kA));
+    fresh.Add(Item("changed.dat", "Data\\", kC));
+    fresh.Add(Item("Dup.dat", "", kA));
+    fresh.Add(Item("New.dat", "", kA));
+    fresh.Compare(installed);
+    const struct {
+        const char* name;
+        int state;
+    } expected[] = {{"Same.dat", 8}, {"changed.dat", 2}, {"Dup.dat", 8},
+                    {"New.dat", 1},  {"Dup.dat", 4},     {"Gone.dat", 4}};
+    ASSERT_EQ(fresh.GetCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(fresh.GetItem(i)->m_strFileName, expected[i].name) << i;
+        EXPECT_EQ(fresh.GetItem(i)->m_nState, expected[i].state) << i;
+    }
+}
+
+TEST(CheckList, ServerNamesAreConfined) {
+    const struct {
+        const char* name;
+        bool folder;
+        bool ok;
+    } cases[] = {
+        {"ZovMain", false, true},
+        {"Data\\a.txt", false, true},
+        {"", true, true},
+        {"Skin\\", true, true},
+        {"..\\a", false, false},
+        {"a\\..\\..\\b", false, false},
+        {"../a", false, false},
+        {"\\etc\\passwd", false, false},
+        {"/etc/passwd", false, false},
+        {"C:\\Windows\\a", false, false},
+        {"c:a", false, false},
+        {"Skin", true, false},
+        {"a\\\\b", false, false},
+        {".", false, false},
+        {"a\x01"
+         "b",
+         false, false},
+        {"", false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsConfinedName(c.name, c.folder), c.ok) << c.name;
+
+    const struct {
+        std::unique_ptr<CCheckItem> item;
+        const char* fault;
+    } lists[] = {
+        {Item("a", "..\\", kA), "folder"},
+        {Item("a", "", kA, "%SYSTEM%\\"), "location"},
+        {Item("a", "", kA, "%TEMP%\\"), "location"},
+        {Item("C:\\a", "", kA), "file name"},
+        {Item("a", "", std::string(63, 'a')), "digest"},
+        {Item("a", "", std::string(64, 'A')), "digest"},
+    };
+    for (const auto& l : lists) {
+        CCheckList list;
+        list.Add(Item("fine", "", kA));
+        auto copy = std::make_unique<CCheckItem>();
+        copy->Copy(*l.item);
+        list.Add(std::move(copy));
+        std::string why;
+        EXPECT_FALSE(list.IsSafe(&why));
+        EXPECT_EQ(why.rfind(l.fault, 0), 0u) << why;
+    }
+    CCheckList fine;
+    fine.Add(Item("fine", "Data\\", kA));
+    EXPECT_TRUE(fine.IsSafe());
+    EXPECT_TRUE(fine.ResolvePaths("/i/", "/i/Update/", "http://h/p/"));
+    EXPECT_EQ(fine.GetItem(0)->m_strTargetFolder, "/i/Data/");
+    EXPECT_EQ(fine.GetItem(0)->m_strWorkFolder, "/i/Update/Data/");
+    EXPECT_EQ(fine.GetItem(0)->m_strFolderURL, "http://h/p/Data/");
+}
+
+TEST(Signature, DetachedEd25519AndDigests) {
+    const std::string seed = NewPrivateSeed(), other = NewPrivateSeed();
+    const std::string key = PublicKeyOf(seed);
+    const std::string data = "FileChk contents";
+    const std::string sig = SignData(data, seed);
+    ASSERT_EQ(sig.size(), 64u);
+    EXPECT_TRUE(VerifySignature(data, sig, key));
+    std::string flipped = sig;
+    flipped[10] ^= 1;
+    EXPECT_FALSE(VerifySignature(data, flipped, key));
+    EXPECT_FALSE(VerifySignature(data + "x", sig, key));
+    EXPECT_FALSE(VerifySignature(data, sig, PublicKeyOf(other)));
+    EXPECT_FALSE(VerifySignature(data, "", key));
+    EXPECT_EQ(BuiltInPublicKey().size(), 32u);
+
+    CTempSuiteFolder folder;
+    ASSERT_TRUE(folder.WriteFile("abc", "abc"));
+    const std::string digest = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+    EXPECT_EQ(CFileUtil::CheckFileDigest(folder.Join("abc").c_str(), digest.c_str()), 1);
+    std::string upper = digest;
+    for (char& c : upper)
+        c = static_cast<char>(toupper(c));
+    EXPECT_EQ(CFileUtil::CheckFileDigest(folder.Join("abc").c_str(), upper.c_str()), 0);
+    EXPECT_EQ(CFileUtil::CheckFileDigest(folder.Join("abc").c_str(), (digest + "0").c_str()), 0);
+    EXPECT_EQ(CFileUtil::CheckFileDigest(folder.Join("abc").c_str(), digest.substr(0, 32).c_str()), 0);
+    EXPECT_EQ(CFileUtil::CheckFileDigest(folder.Join("missing").c_str(), digest.c_str()), 0);
+}
+
+TEST(FileUtil, UnzipFirstEntryOfARealPackage) {
+    CTempSuiteFolder folder;
+    std::string content;
+    for (int i = 0; i < 20000; ++i)
+        content += static_cast<char>(i * 7 % 251);
+    ASSERT_TRUE(folder.WriteFile("src.bin", content));
+    ASSERT_TRUE(publisher::ZipOne(folder.Join("src.bin"), "whatever/../name", folder.Join("p.zip")));
+    EXPECT_EQ(CFileUtil::UnzipFirstEntry(folder.Join("p.zip").c_str(), folder.Join("out.bin").c_str()), 1);
+    EXPECT_TRUE(CFileUtil::SameContent(folder.Join("src.bin").c_str(), folder.Join("out.bin").c_str()));
+    // The entry's own name is ignored: nothing lands outside the output path.
+    EXPECT_FALSE(std::filesystem::exists(folder.Join("name")));
+    // A size cap, a non-zip and a missing zip leave no output.
+    EXPECT_EQ(CFileUtil::UnzipFirstEntry(folder.Join("p.zip").c_str(), folder.Join("cap.bin").c_str(), 1000),
+              0);
+    EXPECT_FALSE(std::filesystem::exists(folder.Join("cap.bin")));
+    EXPECT_EQ(CFileUtil::UnzipFirstEntry(folder.Join("src.bin").c_str(), folder.Join("x.bin").c_str()), 0);
+    EXPECT_EQ(CFileUtil::UnzipFirstEntry(folder.Join("none.zip").c_str(), folder.Join("x.bin").c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder.Join("x.bin")));
+
+    EXPECT_TRUE(CFileUtil::IsInside(folder.Join("a/b"), folder.Path() + "/"));
+    EXPECT_FALSE(CFileUtil::IsInside(folder.Join("a/../../b"), folder.Path() + "/"));
+    std::filesystem::create_symlink("/tmp", folder.Join("link"));
+    EXPECT_FALSE(CFileUtil::IsInside(folder.Join("link/x"), folder.Path() + "/"));
+}

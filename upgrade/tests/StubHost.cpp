@@ -1,0 +1,25 @@
+// Stands in for the host in the upgrade tests: holds the host's instance lock, appends its pid
+// to "<lock folder>/stub-runs" and quits on the close request.
+#include "platform/SingleInstance.h"
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const char* folder = std::getenv("UPGRADE_STUB_LOCKS");
+    const char* name = std::getenv("UPGRADE_STUB_NAME");
+    if (!folder || !name)
+        return 2;
+    SingleInstance instance(name, folder);
+    instance.SetCloseHandler([] { QCoreApplication::quit(); });
+    if (!instance.Acquire())
+        return 1;
+    if (FILE* f = std::fopen((std::string(folder) + "/stub-runs").c_str(), "a")) {
+        std::fprintf(f, "%d\n", static_cast<int>(getpid()));
+        std::fclose(f);
+    }
+    return app.exec();
+}

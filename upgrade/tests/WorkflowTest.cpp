@@ -1,0 +1,397 @@
+// Whole upgrade runs against the loopback server: a signed version B replaces version A in a
+// temporary suite folder, the stand-in host is closed and started again; every tampered case
+// ends on the failure page with the install unchanged.
+#include "interfaces/IDownload.h"
+#include "platform/Profile.h"
+#include "testing/LocalHttpServer.h"
+#include "testing/TempSuiteFolder.h"
+#include "upgrade/core/Publisher.h"
+#include "upgrade/core/Signature.h"
+#include "upgrade/core/UpdateThread.h"
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <map>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Every file below folder with its content.
+std::map<std::string, std::string> Snapshot(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file())
+            files[fs::relative(e.path(), folder).string()] = Read(e.path().string());
+    return files;
+}
+
+int RunTool(const std::string& command) {
+    return std::system(command.c_str());
+}
+
+struct Steps {
+    std::vector<std::pair<int, std::string>> seen;
+    bool Has(int code) const {
+        for (auto& s : seen)
+            if (s.first == code)
+                return true;
+        return false;
+    }
+    std::string Text(int code) const {
+        for (auto& s : seen)
+            if (s.first == code)
+                return s.second;
+        return {};
+    }
+};
+
+class Upgrade : public ::testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(server.Running());
+        install = root.Join("suite") + "/";
+        update = install + "Update/";
+        locks = root.Join("locks");
+        fs::create_directories(update);
+        fs::create_directories(locks);
+        setenv("UPGRADE_STUB_LOCKS", locks.c_str(), 1);
+        setenv("UPGRADE_STUB_NAME", "UpgradeTestHost", 1);
+
+        // Version A, installed with its (older, unsigned) list.
+        version("a", {{"ZovMain.dat", "host A"}, {"Same.txt", "same"}, {"Data/Draws.txt", "draws A"}});
+        // Version B: one file changed, one new, one unchanged.
+        version("b", {{"ZovMain.dat", "host B"},
+                      {"Same.txt", "same"},
+                      {"Data/Draws.txt", "draws B"},
+                      {"Data/New.txt", "new file"}});
+        fs::copy(root.Join("a"), install, fs::copy_options::recursive);
+        // The host the run starts again: a script in the install folder that runs the stand-in.
+        std::ofstream(install + "StubHost") << "#!/bin/sh\nexec '" << UPGRADE_STUB_HOST << "'\n";
+        fs::permissions(install + "StubHost", fs::perms::owner_all);
+        CCheckList installedList;
+        std::string error;
+        ASSERT_TRUE(publisher::ListFolder(root.Join("a"), root.Join("a-out"), &installedList, &error));
+        installedList.Save((install + "FileChk.dat").c_str(), CCheckList::kPlainVersion);
+
+        std::ofstream(install + "RXSystem.ini")
+            << "[MAIN]\r\nInstallName=UpgradeTestHost\r\nZovMainName=StubHost\r\nSoftwareType="
+               "1\r\nInstallType=0\r\n"
+            << "RequestASP=" << server.Url("/up/LiveUpdate.asp") << "\r\n";
+        std::ofstream(install + "RXUser.ini")
+            << "[UPDATE]\r\nOldVersion=1.0\r\nNewVersion=2.0\r\nRequestASP=http://evil.invalid/\r\n";
+
+        ASSERT_EQ(RunTool(std::string(UPGRADE_SIGN_TOOL) + " keygen " + root.Join("key") + " > " +
+                          root.Join("pub")),
+                  0);
+        key = FromHex(Read(root.Join("pub")).substr(0, 64));
+        seed = FromHex(Read(root.Join("key")).substr(0, 64));
+        ASSERT_EQ(key.size(), 32u);
+        ASSERT_EQ(RunTool(std::string(UPGRADE_SIGN_TOOL) + " sign " + root.Join("key") + " " +
+                          root.Join("b") + " " + root.Join("pkg") + " 0 > /dev/null"),
+                  0);
+        publish();
+        server.Put("LiveUpdate.asp.302", server.Url("/answer?RESPONSE_TYPE=success&RESPONSE_VALUE=") +
+                                             server.Url("/up/page.asp") +
+                                             "&PROMPT_VALUE=" + server.Url("/pkg/"));
+        server.Put("UpdateFinish.asp.302", server.Url("/done?RESPONSE_TYPE=Success"));
+    }
+
+    void TearDown() override {
+        // Ends whatever stand-in host still runs.
+        SingleInstanceClose();
+        for (pid_t pid : started)
+            waitpid(pid, nullptr, 0);
+    }
+
+    void SingleInstanceClose() {
+        for (int i = 0; i < 50; ++i) {
+            const std::string runs = Read(locks + "/stub-runs");
+            bool alive = false;
+            size_t at = 0;
+            while (at < runs.size()) {
+                const size_t end = runs.find('\n', at);
+                const int pid = std::atoi(runs.substr(at, end - at).c_str());
+                if (pid > 0 && kill(pid, 0) == 0) {
+                    kill(pid, SIGTERM);
+                    alive = true;
+                }
+                at = end == std::string::npos ? runs.size() : end + 1;
+            }
+            if (!alive)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
+    void version(const std::string& name, const std::vector<std::pair<std::string, std::string>>& files) {
+        for (auto& f : files)
+            ASSERT_TRUE(root.WriteFile(name + "/" + f.first, f.second));
+    }
+
+    // Serves every file below pkg under its own name (the server keys files by name).
+    void publish() {
+        for (auto& e : fs::recursive_directory_iterator(root.Join("pkg")))
+            if (e.is_regular_file())
+                server.Put(e.path().filename().string(), Read(e.path().string()));
+    }
+
+    void StartHost() {
+        pid_t pid;
+        char* argv[] = {const_cast<char*>(UPGRADE_STUB_HOST), nullptr};
+        ASSERT_EQ(posix_spawn(&pid, UPGRADE_STUB_HOST, nullptr, nullptr, argv, environ), 0);
+        started.push_back(pid);
+        for (int i = 0; i < 200 && Read(locks + "/stub-runs").empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_FALSE(Read(locks + "/stub-runs").empty());
+    }
+
+    bool HostExited() {
+        int status = 0;
+        for (int i = 0; i < 200; ++i) {
+            if (waitpid(started.front(), &status, WNOHANG) == started.front()) {
+                started.erase(started.begin());
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    Steps Run(bool resume, std::function<void(CUpdateThread&, int, intptr_t)> hook = nullptr) {
+        Steps steps;
+        CUpdateThread thread(update);
+        thread.SetPublicKey(key);
+        thread.SetInstanceFolder(locks);
+        thread.SetCloseWaits(100, 0);
+        thread.Engine()->SetRetry(10, 1);
+        CUpgradeLog log;
+        log.SetFileName(root.Join("Upgrader.log").c_str(), false);
+        log.Enable(true);
+        thread.Setup(
+            [&](int code, intptr_t value) {
+                const bool text = code == 10 || code == 11 || code == 12 || code == 103 || code == 1000;
+                steps.seen.emplace_back(code, text ? std::string(reinterpret_cast<const char*>(value))
+                                                   : std::to_string(value));
+                if (hook)
+                    hook(thread, code, value);
+            },
+            &log, nullptr, resume);
+        const auto runs = [this] {
+            const std::string text = Read(locks + "/stub-runs");
+            return std::count(text.begin(), text.end(), '\n');
+        };
+        const auto before = runs();
+        thread.Start();
+        thread.Join();
+        // A host the run started again must be known to the tear-down before it ends.
+        for (int i = 0; i < 250 && steps.Has(8) && runs() == before; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        rows = thread.Rows();
+        counters = {thread.Counter(0), thread.Counter(1), thread.Counter(2), thread.Counter(3)};
+        return steps;
+    }
+
+    // The install after a refused run: exactly as before, host still running.
+    void ExpectRefused(const Steps& steps, const std::map<std::string, std::string>& before) {
+        EXPECT_TRUE(steps.Has(12));
+        EXPECT_FALSE(steps.Has(5)) << "the host must not be closed";
+        auto strip = [](std::map<std::string, std::string> files) {
+            for (auto it = files.begin(); it != files.end();)
+                it = it->first == "RXUser.ini" || it->first.rfind("Update/", 0) == 0 ? files.erase(it)
+                                                                                     : std::next(it);
+            return files;
+        };
+        const auto after = strip(Snapshot(install)), expected = strip(before);
+        for (auto& [name, bytes] : expected)
+            EXPECT_TRUE(after.count(name) && after.at(name) == bytes) << name << " changed";
+        for (auto& entry : after)
+            EXPECT_TRUE(expected.count(entry.first)) << entry.first << " appeared";
+    }
+
+    LocalHttpServer server;
+    CTempSuiteFolder root;
+    std::string install, update, locks, key, seed;
+    std::vector<pid_t> started;
+    std::vector<CUpdateThread::Row> rows;
+    std::vector<int> counters;
+};
+
+TEST_F(Upgrade, SignedVersionReplacesFilesAndRestartsTheHost) {
+    StartHost();
+    const auto updateBefore = Snapshot(update);
+    const Steps steps = Run(false);
+    ASSERT_TRUE(steps.Has(10)) << Read(root.Join("Upgrader.log"));
+    EXPECT_FALSE(steps.Has(12));
+    EXPECT_TRUE(HostExited()) << "the host took the close request";
+
+    EXPECT_EQ(Read(install + "ZovMain.dat"), "host B");
+    EXPECT_EQ(Read(install + "Data/Draws.txt"), "draws B");
+    EXPECT_EQ(Read(install + "Data/New.txt"), "new file");
+    EXPECT_EQ(Read(install + "Same.txt"), "same");
+    CCheckList kept;
+    ASSERT_TRUE(kept.Load((install + "FileChk.dat").c_str()));
+    EXPECT_EQ(kept.Version(), CCheckList::kSignedVersion);
+    EXPECT_EQ(kept.GetCount(), 4);
+    // Clean-up leaves nothing extra behind.
+    EXPECT_EQ(Snapshot(update), updateBefore);
+    EXPECT_EQ(std::distance(fs::directory_iterator(update), fs::directory_iterator()), 0);
+
+    // add, update, remove, unchanged
+    EXPECT_EQ(counters, (std::vector<int>{1, 2, 0, 1}));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].columns[0], "001");
+    for (auto& row : rows)
+        EXPECT_EQ(row.columns[3], "更新成功");
+    const std::string summary = steps.Text(10);
+    EXPECT_NE(summary.find("需增加的文件总数：  1 个"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("未变化的文件总数：  1 个"), std::string::npos);
+    EXPECT_EQ(steps.Text(1000), "本智能更新程序正在自动将本地安装的软件从旧版本（1.0）升级到新版本（2.0）");
+
+    // The user file's request page was not used; the server's answer went to RXUser.ini.
+    char value[300] = {0};
+    GetPrivateProfileString("UPDATE", "UpdatePackageURL", "", value, sizeof value,
+                            (install + "RXUser.ini").c_str());
+    EXPECT_EQ(std::string(value), server.Url("/pkg/"));
+    GetPrivateProfileString("UPDATE", "UpdateURL", "", value, sizeof value, (install + "RXUser.ini").c_str());
+    EXPECT_EQ(std::string(value), server.Url("/up/"));
+    EXPECT_EQ(GetPrivateProfileInt("UPDATE", "UpdateFlag", 0, (install + "RXUser.ini").c_str()), 1u);
+
+    // The host was started again.
+    for (int i = 0;
+         i < 200 && Read(locks + "/stub-runs").find('\n') == Read(locks + "/stub-runs").rfind('\n'); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const std::string runs = Read(locks + "/stub-runs");
+    EXPECT_EQ(std::count(runs.begin(), runs.end(), '\n'), 2) << runs;
+    const std::string log = Read(root.Join("Upgrader.log"));
+    EXPECT_EQ(log.find("［错误信息］\r\n" + std::string(80, '-') + "\r\n下载新版本文件返回的结果"),
+              std::string::npos);
+}
+
+TEST_F(Upgrade, TamperedCasesChangeNothing) {
+    const struct {
+        const char* name;
+        std::function<void(Upgrade&)> tamper;
+    } cases[] = {
+        {"tampered file",
+         [](Upgrade& t) {
+             std::string bytes = Read(t.root.Join("pkg/ZovMain.dat.zip"));
+             bytes[bytes.size() / 2] ^= 0x55;
+             t.server.Put("ZovMain.dat.zip", bytes);
+         }},
+        {"bad signature",
+         [](Upgrade& t) {
+             std::string sig = Read(t.root.Join("pkg/FileChk0.sig"));
+             sig[3] ^= 1;
+             t.server.Put("FileChk0.sig", sig);
+         }},
+        {"unsigned list", [](Upgrade& t) { t.server.Put("FileChk0.sig", ""); }},
+        {"signed by another key",
+         [](Upgrade& t) {
+             t.server.Put("FileChk0.sig", SignData(Read(t.root.Join("pkg/FileChk0.zip")), NewPrivateSeed()));
+         }},
+        {"list with ../",
+         [](Upgrade& t) {
+             CCheckList list;
+             ASSERT_TRUE(list.Load((t.install + "FileChk.dat").c_str()));
+             CCheckList evil;
+             std::string error;
+             ASSERT_TRUE(publisher::ListFolder(t.root.Join("b"), t.root.Join("evil"), &evil, &error));
+             evil.GetItem(0)->m_strSubFolder = "..\\..\\";
+             ASSERT_TRUE(publisher::WriteSignedList(evil, t.root.Join("evil"), 0, t.seed, &error));
+             t.server.Put("FileChk0.zip", Read(t.root.Join("evil/FileChk0.zip")));
+             t.server.Put("FileChk0.sig", Read(t.root.Join("evil/FileChk0.sig")));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        publish();
+        c.tamper(*this);
+        const auto before = Snapshot(install);
+        ExpectRefused(Run(false), before);
+    }
+}
+
+TEST_F(Upgrade, StoppedRunResumesWithoutTheNetwork) {
+    const auto before = Snapshot(install);
+    // Stop once everything is downloaded, before anything is unpacked.
+    const Steps first = Run(false, [](CUpdateThread& t, int code, intptr_t value) {
+        if (code == 202 && value == 6)
+            t.Stop();
+    });
+    EXPECT_FALSE(first.Has(12));
+    EXPECT_FALSE(first.Has(10));
+    ExpectRefused(Steps{{{12, ""}}}, before);
+    EXPECT_NE(Read(root.Join("Upgrader.log")).find("用户停止！"), std::string::npos);
+
+    server.Log(true);
+    const Steps second = Run(true);
+    ASSERT_TRUE(second.Has(10)) << Read(root.Join("Upgrader.log"));
+    EXPECT_TRUE(second.Has(9));
+    EXPECT_EQ(server.Log(true), "") << "a resumed run asks the server nothing";
+    EXPECT_EQ(Read(install + "ZovMain.dat"), "host B");
+    EXPECT_EQ(Read(install + "Data/New.txt"), "new file");
+    EXPECT_NE(second.Text(10).find("耗时：0 分 0 秒，平均下载速度"), std::string::npos) << second.Text(10);
+    EXPECT_EQ(std::distance(fs::directory_iterator(update), fs::directory_iterator()), 0);
+}
+
+TEST_F(Upgrade, ResumeRechecksTheSignedList) {
+    Run(false, [](CUpdateThread& t, int code, intptr_t value) {
+        if (code == 202 && value == 6)
+            t.Stop();
+    });
+    // A list swapped in the upgrade folder after the stop is refused by the resumed run.
+    std::string zip = Read(update + "FileChk0.zip");
+    zip[zip.size() / 2] ^= 1;
+    std::ofstream(update + "FileChk0.zip", std::ios::binary | std::ios::trunc) << zip;
+    const auto before = Snapshot(install);
+    ExpectRefused(Run(true), before);
+}
+
+TEST(UpgradeTexts, AnswersAndDurations) {
+    std::string type, value, prompt;
+    EXPECT_EQ(CUpdateThread::ParseAnswer("x?RESPONSE_VALUE=a", &type, &value, &prompt), 0);
+    EXPECT_EQ(CUpdateThread::ParseAnswer(
+                  "x?RESPONSE_TYPE=Success&PROMPT_VALUE=http://p/&RESPONSE_VALUE=http://u/a.asp", &type,
+                  &value, &prompt),
+              1);
+    EXPECT_EQ(type, "Success");
+    EXPECT_EQ(value, "http://u/a.asp");
+    EXPECT_EQ(prompt, "http://p/");
+    EXPECT_EQ(CUpdateThread::DurationText(65), "1 分 5 秒");
+    EXPECT_EQ(CUpdateThread::DurationText(3605), "1 小时 0 分 5 秒");
+    EXPECT_TRUE(IsWebAddress("HTTPS://a/"));
+    EXPECT_FALSE(IsWebAddress("file:///etc/passwd"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Upgrade, RunGoesThroughTheProxyOfTheNetworkSettings) {
+    // The loopback server answers proxy requests too: their request line holds the whole address.
+    std::ofstream(install + "RXUser.ini", std::ios::app)
+        << "[NETSETTINGS2007]\r\nConnectType=2\r\nIP=127.0.0.1\r\nPort=" << server.Port() << "\r\nNeedVerify=0\r\n";
+    server.Log(true);
+    const Steps steps = Run(false);
+    ASSERT_TRUE(steps.Has(10)) << Read(root.Join("Upgrader.log"));
+    const std::string log = server.Log(true);
+    EXPECT_NE(log.find("HEAD http://127.0.0.1:"), std::string::npos) << log;
+    EXPECT_NE(log.find("GET http://127.0.0.1:"), std::string::npos) << log;
+}
+
+} // namespace
