@@ -103,8 +103,7 @@ std::vector<EntryDef> BallEntries(int numbers) {
         Entry(0x301D, B3, "ICntSS3PTGFGZ", "复隔中", StateItems("复码个数", "隔码个数", "中码个数")),
         Entry(0x301E, B3, "ICntSS3PTGCXT", "重斜跳", StateItems("重码个数", "斜码个数", "跳码个数")),
         Entry(0x301F, B3, "ICntSS3PTGRWL", "热温冷", StateItems("热码个数", "温码个数", "冷码个数")),
-        Entry(0x3020, B3, "ICntSS3PTSSkip", "单选遗漏", SkipItems(std::min(positions, 3)),
-              SkipGroupNames(std::min(positions, 3))),
+        Entry(0x3020, B3, "ICntSS3PTSSkip", "单选遗漏", SkipItems(positions), SkipGroupNames(positions)),
     };
 }
 

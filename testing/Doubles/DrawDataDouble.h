@@ -1,11 +1,12 @@
 #pragma once
-#include <algorithm>
-#include <array>
-#include <string>
-#include <vector>
 #include "interfaces/IDrawData.h"
 #include "interfaces/Lottery.h"
 #include "platform/Time.h"
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace doubles {
 
@@ -100,11 +101,21 @@ public:
     void SetAnalysisMode(const void*) override {}
     void Reload(unsigned) override {}
     // Kind 2 is the test-only draw.
-    IDrawRecord* GetSpecialDraw(int kind) override { return kind == 2 && m_hasTestDraw ? &m_testDraw : nullptr; }
+    IDrawRecord* GetSpecialDraw(int kind) override {
+        return kind == 2 && m_hasTestDraw ? &m_testDraw : nullptr;
+    }
     IDrawRecord* GetForecastRow() override { return nullptr; }
     void SetForecastRow(const uint8_t*) override {}
-    int GetDrawAttribute(unsigned, int, int, const uint8_t*) override { return -1; }
-    int GetAttributeSkip(unsigned, unsigned, int, const uint8_t*) override { return -1; }
+    // The omission requests: m_drawAttribute's answer, -1 without one.
+    int GetDrawAttribute(unsigned code, int param, int index, const uint8_t* numbers) override {
+        return m_drawAttribute ? m_drawAttribute(code, param, index, numbers) : -1;
+    }
+    std::function<int(unsigned, int, int, const uint8_t*)> m_drawAttribute;
+    // The state requests of the three-state conditions: m_attributeSkip's answer, -1 without one.
+    int GetAttributeSkip(unsigned code, unsigned param, int index, const uint8_t* numbers) override {
+        return m_attributeSkip ? m_attributeSkip(code, param, index, numbers) : -1;
+    }
+    std::function<int(unsigned, unsigned, int, const uint8_t*)> m_attributeSkip;
 
     std::vector<DrawDouble> m_records;
     DrawDouble m_testDraw;
@@ -126,4 +137,4 @@ public:
     int m_nextIssue = 0;
 };
 
-}  // namespace doubles
+} // namespace doubles

@@ -171,3 +171,18 @@ TEST_F(CatalogueTest, RecordsFitTheirFields) {
 }
 
 }  // namespace
+
+// The single-selection omission condition offers the pages of every position the lottery has,
+// as the group-selection one does.
+TEST(BallCatalogue, SingleOmissionCoversEveryPosition) {
+    auto ids = [](uint16_t fcid) {
+        std::set<uint16_t> out;
+        for (const zovcfg::EntryDef& e : zovcfg::BallEntries(6))
+            if (e.fcid == fcid)
+                for (const zovcfg::ItemDef& item : e.items)
+                    out.insert(item.id);
+        return out;
+    };
+    EXPECT_FALSE(ids(0x3020).empty());
+    EXPECT_EQ(ids(0x3020), ids(0x3010));
+}

@@ -7,6 +7,7 @@
 #include "components/services/pubfunc/PubFunc.h"
 #include "interfaces/IZovFilter.h"
 #include "testing/Doubles/DrawDataDouble.h"
+#include "testing/RealDraws.h"
 #include "toolkit/condition/BaseCondition.h"
 #include "toolkit/tests/condition/ConditionFakes.h"
 #include "toolkit/tests/condition/ServiceFakes.h"
@@ -151,28 +152,7 @@ inline void ForEachCombination(const std::function<void(const Ticket&)>& visit) 
 
 // The published red balls, oldest first; empty when the history is not at hand.
 inline std::vector<Ticket> PublishedSsq() {
-    std::string dir = SUITE_REALDATA_DIR;
-    if (const char* env = std::getenv("REALDATA_DIR"))
-        dir = env;
-    std::vector<Ticket> draws;
-    std::ifstream in(dir + "/ssq.csv");
-    std::string line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-        std::stringstream fields(line);
-        std::string issue, date, numbers;
-        std::getline(fields, issue, ',');
-        std::getline(fields, date, ',');
-        std::getline(fields, numbers, ',');
-        std::stringstream values(numbers);
-        Ticket t{};
-        size_t k = 0;
-        for (int v; k < 6 && values >> v;)
-            t[k++] = v;
-        if (k == 6)
-            draws.push_back(t);
-    }
-    return draws;
+    return realdata::MainNumbers<int, 6>(realdata::Folder(SUITE_REALDATA_DIR) + "/ssq.csv");
 }
 
 // Plain computations from the definitions.
