@@ -104,8 +104,8 @@ TEST_F(ThreeState, TablesOfFiveAndTwoPositions) {
         EXPECT_EQ(TableText(c, 1), "0=0 1=1 2=2 3=3 4=4 5=5");
         ValueItem* table = nullptr;
         ASSERT_EQ(c->GetValueTable(4, &table), 243);
-        EXPECT_EQ(table[5].value, 12);
-        EXPECT_EQ(table[242].value, 22222);
+        EXPECT_EQ(+table[5].value, 12);
+        EXPECT_EQ(+table[242].value, 22222);
         EXPECT_EQ(table[26].key[0], '#');
         EXPECT_EQ(table[27].key[0], char(92));
         EXPECT_EQ(table[0].key[0], 'A');
@@ -125,7 +125,7 @@ TEST_F(ThreeState, TablesOfFiveAndTwoPositions) {
     ValueItem* rows = nullptr;
     ASSERT_EQ(spj->GetValueTable(4, &rows), 243);
     EXPECT_STREQ(rows[5].name, "升升升平降");
-    EXPECT_EQ(rows[5].value, 12);
+    EXPECT_EQ(+rows[5].value, 12);
     spj->FreeValueTable(&rows);
     Host().SetN(2);
     auto rwl = Make<CCntP5Rwl>();
