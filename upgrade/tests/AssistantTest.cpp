@@ -1,6 +1,7 @@
 // The upgrade assistant against the loopback server: each kind of answer, the signed
 // RXCheck.dat, the upgrade program checked before it is started; and the network settings dialog.
 #include "interfaces/IDownload.h"
+#include "platform/Mutex.h"
 #include "platform/Profile.h"
 #include "testing/DialogDriver.h"
 #include "testing/LocalHttpServer.h"
@@ -11,6 +12,7 @@
 #include "upgrade/programs/AssistantDlg.h"
 #include "upgrade/programs/NetSettingsDlg.h"
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -350,4 +352,15 @@ TEST(NetSettingsDialog, EnabledFieldsFollowTheChoice) {
     EXPECT_TRUE(checked);
     EXPECT_EQ(prompts.Shown().size(), 2u);
     EXPECT_EQ(Ini(ini, "NETSETTINGS2007", "Port"), "8080") << "Cancel writes nothing";
+}
+
+TEST(AssistantProgram, SecondStartEndsAtOnce) {
+    // The mutex the upgrade programs share is held here, as by a running upgrade.
+    HANDLE mutex = CreateMutex(nullptr, FALSE, "MUTEX_UPDATE_NAME_2006_10_25");
+    ASSERT_NE(mutex, nullptr);
+    const auto begin = std::chrono::steady_clock::now();
+    const int status = std::system((std::string("timeout 20 '") + UPDATE_PROGRAM + "' -autoupdate").c_str());
+    EXPECT_EQ(status, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(10));
+    CloseHandle(mutex);
 }
