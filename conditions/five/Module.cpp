@@ -13,6 +13,7 @@
 #include "conditions/five/CntP5PlaceDiff.h"
 #include "conditions/five/CntP5PlaceSum.h"
 #include "conditions/five/CntP5PrimeHe.h"
+#include "conditions/five/CntP5Remainder.h"
 #include "conditions/five/CntP5Shape.h"
 #include "conditions/five/CntP5Span.h"
 #include "conditions/five/CntP5Sum.h"
@@ -25,8 +26,7 @@ namespace {
 using toolkit::MakeFactoryEntry;
 
 // The served keys, in type-id order. Not served until their classes are built, and so refused:
-// ICntP5Gall, ICntP5CodeGroup, ICntP5SinSkip, ICntP5GroSkip, ICntP5Remainder, ICntP5Media and
-// ICntP5Editor.
+// ICntP5Gall, ICntP5CodeGroup, ICntP5SinSkip, ICntP5GroSkip, ICntP5Media and ICntP5Editor.
 const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Shape, ICondition>("ICntP5Shape"),
     MakeFactoryEntry<CCntP5Bit, ICondition>("ICntP5Bit"),
@@ -45,6 +45,7 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Rwl, ICondition>("ICntP5Rwl"),
     MakeFactoryEntry<CCntP5PlaceSum, ICondition>("ICntP5PlaceSum"),
     MakeFactoryEntry<CCntP5PlaceDiff, ICondition>("ICntP5PlaceDiff"),
+    MakeFactoryEntry<CCntP5Remainder, ICondition>("ICntP5Remainder"),
     MakeFactoryEntry<CCntP5Especial, ICondition>("ICntP5Especial"),
     MakeFactoryEntry<CCntP5Arrange, ICondition>("ICntP5Arrange"),
     MakeFactoryEntry<CCntP5Ac, ICondition>("ICntP5Ac"),
