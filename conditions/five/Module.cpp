@@ -15,6 +15,7 @@
 #include "conditions/five/CntP5PrimeHe.h"
 #include "conditions/five/CntP5Remainder.h"
 #include "conditions/five/CntP5Shape.h"
+#include "conditions/five/CntP5SinSkip.h"
 #include "conditions/five/CntP5Span.h"
 #include "conditions/five/CntP5Sum.h"
 #include "conditions/five/CntP5ThreeState.h"
@@ -26,7 +27,7 @@ namespace {
 using toolkit::MakeFactoryEntry;
 
 // The served keys, in type-id order. Not served until their classes are built, and so refused:
-// ICntP5Gall, ICntP5CodeGroup, ICntP5SinSkip, ICntP5GroSkip, ICntP5Media and ICntP5Editor.
+// ICntP5Gall, ICntP5CodeGroup, ICntP5GroSkip, ICntP5Media and ICntP5Editor.
 const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Shape, ICondition>("ICntP5Shape"),
     MakeFactoryEntry<CCntP5Bit, ICondition>("ICntP5Bit"),
@@ -43,6 +44,7 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Fgz, ICondition>("ICntP5Fgz"),
     MakeFactoryEntry<CCntP5Cxt, ICondition>("ICntP5Cxt"),
     MakeFactoryEntry<CCntP5Rwl, ICondition>("ICntP5Rwl"),
+    MakeFactoryEntry<CCntP5SinSkip, ICondition>("ICntP5SinSkip"),
     MakeFactoryEntry<CCntP5PlaceSum, ICondition>("ICntP5PlaceSum"),
     MakeFactoryEntry<CCntP5PlaceDiff, ICondition>("ICntP5PlaceDiff"),
     MakeFactoryEntry<CCntP5Remainder, ICondition>("ICntP5Remainder"),

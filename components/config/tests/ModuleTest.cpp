@@ -61,8 +61,8 @@ TEST(ModuleTest, ServesIConfigByItsKey) {
 // as the classes land.
 const std::set<std::string> kPendingClasses = {
     "FiveSift.dll ICntP5CodeGroup", "FiveSift.dll ICntP5Editor", "FiveSift.dll ICntP5Gall",
-    "FiveSift.dll ICntP5GroSkip",   "FiveSift.dll ICntP5Media", 
-    "FiveSift.dll ICntP5SinSkip",
+    "FiveSift.dll ICntP5GroSkip",   "FiveSift.dll ICntP5Media",
+
 };
 
 // Each catalogue key must name an interface its module's key table serves. Only modules that
