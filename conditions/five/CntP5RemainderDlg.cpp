@@ -173,7 +173,6 @@ protected:
         const UINT id = LOWORD(wParam);
         if (HIWORD(wParam) == BN_CLICKED &&
             std::find(std::begin(kBoxes), std::end(kBoxes), id) != std::end(kBoxes)) {
-            CheckDlgButton(int(id), IsDlgButtonChecked(int(id)) ? BST_UNCHECKED : BST_CHECKED);
             InputChanged();
             return TRUE;
         }

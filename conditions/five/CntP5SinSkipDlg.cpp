@@ -301,7 +301,7 @@ BOOL CCntP5SinSkipArrPage::OnCommand(WPARAM wParam, LPARAM lParam) {
         if (a == IDC_ONCE)
             if (IConfig* config = ConditionConfig()) {
                 const int value = first ? 1 : 2;
-                config->SetValue(1103, sizeof value, &value);
+                config->SetValue(1103, value, nullptr);
             }
         return TRUE;
     }

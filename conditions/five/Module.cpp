@@ -4,6 +4,7 @@
 #include "conditions/five/CntP5Arrange.h"
 #include "conditions/five/CntP5BigSmall.h"
 #include "conditions/five/CntP5Bit.h"
+#include "conditions/five/CntP5CodeGroup.h"
 #include "conditions/five/CntP5Distance.h"
 #include "conditions/five/CntP5Dzx.h"
 #include "conditions/five/CntP5Especial.h"
@@ -27,9 +28,10 @@ namespace {
 using toolkit::MakeFactoryEntry;
 
 // The served keys, in type-id order. Not served until their classes are built, and so refused:
-// ICntP5Gall, ICntP5CodeGroup, ICntP5GroSkip, ICntP5Media and ICntP5Editor.
+// ICntP5Gall, ICntP5GroSkip, ICntP5Media and ICntP5Editor.
 const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Shape, ICondition>("ICntP5Shape"),
+    MakeFactoryEntry<CCntP5CodeGroup, ICondition>("ICntP5CodeGroup"),
     MakeFactoryEntry<CCntP5Bit, ICondition>("ICntP5Bit"),
     MakeFactoryEntry<CCntP5OddEven, ICondition>("ICntP5OddEven"),
     MakeFactoryEntry<CCntP5BigSmall, ICondition>("ICntP5BigSmall"),

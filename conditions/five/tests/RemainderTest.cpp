@@ -300,7 +300,7 @@ TEST_F(Remainder, DialogPagesBuildTheirRows) {
             EXPECT_STREQ(entry, "跨度余数");
             EXPECT_TRUE(value->IsDlgButtonChecked(6000) && value->IsDlgButtonChecked(4413));
             EXPECT_FALSE(value->GetDlgItem(4663)->IsWindowVisible()) << "divisor 3 at first";
-            value->SendMessage(WM_COMMAND, MAKEWPARAM(4666, BN_CLICKED), 0);
+            DialogDriver(value).Click(4666);
             value->SendMessage(WM_COMMAND, MAKEWPARAM(4642, BN_CLICKED), 0);
             EXPECT_TRUE(value->GetDlgItem(4663)->IsWindowVisible());
             EXPECT_FALSE(value->GetDlgItem(4664)->IsWindowVisible());
@@ -308,15 +308,15 @@ TEST_F(Remainder, DialogPagesBuildTheirRows) {
             value->List().OnAdd();
             EXPECT_EQ(value->List().GetItemCount(), 0) << "no remainder chosen";
             kind->SetCurSel(n);
-            value->SendMessage(WM_COMMAND, MAKEWPARAM(4661, BN_CLICKED), 0);
-            value->SendMessage(WM_COMMAND, MAKEWPARAM(4663, BN_CLICKED), 0);
+            DialogDriver(value).Click(4661);
+            DialogDriver(value).Click(4663);
             value->List().OnAdd();
             ASSERT_EQ(value->List().GetItemCount(), 1);
             CBaseListCtrl* list = value->List().GetListCtrl();
             EXPECT_EQ(std::string(list->GetItemText(0, 2)), "余数1");
             EXPECT_EQ(std::string(list->GetItemText(0, 3)), "[和值余数]除4余数: 13");
             value->SendMessage(WM_COMMAND, MAKEWPARAM(4645, BN_CLICKED), 0);
-            value->SendMessage(WM_COMMAND, MAKEWPARAM(4666, BN_CLICKED), 0);
+            DialogDriver(value).Click(4666);
             value->List().OnAdd();
             ASSERT_EQ(value->List().GetItemCount(), 2);
             EXPECT_EQ(std::string(list->GetItemText(1, 2)), "余数2");
