@@ -213,19 +213,30 @@ int CCntP5SinSkip::TestSub(const SubCondition* item) {
     if (!m_runPrepared) {
         ValuesOf(-1, &v);
     } else if (m_filterMode) {
-        v = m_fixed;
-        const BYTE* numbers = m_numbers ? m_numbers : m_analyser->GetNumbers();
-        v.sum = 0;
-        for (int p = 0; p < POSITIONS; ++p) {
-            // Position 8 is not tested: no lottery served has it.
-            v.o[p] = p < m_n && p < 7 && numbers && numbers[p] <= 9 ? m_byDigit[p][numbers[p]] : 0;
-            v.sum += p < m_n ? v.o[p] : 0;
-        }
+        TicketValues(m_numbers ? m_numbers : m_analyser->GetNumbers(), &v);
     } else {
         v = m_fixed;
         v.o[POSITIONS - 1] = 0;
     }
     return Hit(item, v);
+}
+
+void CCntP5SinSkip::TicketValues(const BYTE* numbers, Values* v) const {
+    *v = m_fixed;
+    v->sum = 0;
+    for (int p = 0; p < POSITIONS; ++p) {
+        // Position 8 is not tested: no lottery served has it.
+        v->o[p] = p < m_n && p < 7 && numbers && numbers[p] <= 9 ? m_byDigit[p][numbers[p]] : 0;
+        v->sum += p < m_n ? v->o[p] : 0;
+    }
+}
+
+int CCntP5SinSkip::TestAllSubs() {
+    if (!m_numbers || !m_filterMode)
+        return -1;
+    Values v;
+    TicketValues(m_numbers, &v);
+    return JudgeEach([&](size_t i) { return Hit(m_prepared[i].item, v); });
 }
 
 int CCntP5SinSkip::GetValue(ConditionItemCode code, int period) {

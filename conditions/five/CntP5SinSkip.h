@@ -43,6 +43,8 @@ public:
 
 protected:
     void PrepareRun() override;
+    // The ticket's omissions once, then every item.
+    int TestAllSubs() override;
 
 private:
     // Positions 1-8 and the sum; the previous draw's values the same way (0 without one).
@@ -59,6 +61,8 @@ private:
     int ClassOf(int kind, int t) const;
     int ValueOf(int id, const Values& v) const;
     int Hit(const SubCondition* item, const Values& v) const;
+    // The ticket's values from the run's tables.
+    void TicketValues(const BYTE* numbers, Values* v) const;
 
     int m_n = 5;
     // Run-fixed: each position's omission by digit (tickets), the checked draw's values (checks)
