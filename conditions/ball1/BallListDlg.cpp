@@ -108,12 +108,13 @@ int CBallListRows::Data(int row, BYTE** data) {
 }
 
 CBallListDlg::CBallListDlg(const DialogTemplate& tpl, std::vector<tri2::ListColumn> columns,
-                           const char* namePattern)
-    : CBaseConditionDlg(tpl), m_rows(this, std::move(columns), namePattern) {}
+                           const char* namePattern, UINT levelBox, UINT levelEdit)
+    : CBaseConditionDlg(tpl), m_rows(this, std::move(columns), namePattern), m_levelBoxId(levelBox),
+      m_levelEditId(levelEdit) {}
 
 BOOL CBallListDlg::OnInitDialog() {
-    m_levelBox.SubclassDlgItem(IDC_LEVEL_BOX, this);
-    m_levelEdit.SubclassDlgItem(IDC_LEVEL_EDIT, this);
+    m_levelBox.SubclassDlgItem(m_levelBoxId, this);
+    m_levelEdit.SubclassDlgItem(m_levelEditId, this);
     m_ok.SubclassDlgItem(IDOK, this);
     m_cancel.SubclassDlgItem(IDCANCEL, this);
     AttachControls();

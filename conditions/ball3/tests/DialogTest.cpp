@@ -1,0 +1,182 @@
+#include "conditions/ball1/BallSiftApp.h"
+#include "conditions/ball3/CntSS3PTPDiff.h"
+#include "conditions/ball3/CntSS3PTPSum.h"
+#include "conditions/ball3/PairDlg.h"
+#include "conditions/ball3/tests/Ball3TestSupport.h"
+#include "conditions/three/tests/DialogSupport.h"
+#include "interfaces/Messages.h"
+#include "testing/Doubles/InputDouble.h"
+#include "testing/Screenshot.h"
+
+using namespace ball2test;
+using ball3test::AddRule;
+using tritest::Checked;
+using tritest::EditWith;
+using tritest::Enabled;
+
+namespace {
+
+struct Dialogs : ::testing::Test {
+    void SetUp() override {
+        Host().draws.Set({});
+        prompts.SetFallback(IDOK);
+    }
+    bool Told(const char* part) const {
+        for (const UiPrompt& p : prompts.Shown())
+            if (p.text.Find(part) != -1)
+                return true;
+        return false;
+    }
+    PromptAnswerer prompts;
+    Pad pad;
+};
+
+template <class Record> Record RecordOf(ICondition* c, int instance) {
+    Record r{};
+    const ConditionRecord* h = c->GetHeader();
+    for (int i = 0; i < h->header.subCount; ++i)
+        if (h->items[i].id == 1 && instance-- == 0) {
+            EXPECT_EQ(h->items[i].dataLength, sizeof r);
+            EXPECT_EQ(h->items[i].format, 1);
+            std::memcpy(&r, h->items[i].data, std::min<size_t>(sizeof r, h->items[i].dataLength));
+        }
+    return r;
+}
+
+TEST_F(Dialogs, PairSumRulesFromTheDialog) {
+    auto c = Make<CCntSS3PTPSum>();
+    PairSumItem stored{};
+    stored.pair = 2, stored.kind = 6, stored.enabled = 1, stored.keep = 0, stored.tolerance = 0;
+    stored.flags[0] = stored.flags[2] = 1;
+    AddRule(c.get(), stored);
+    int result = EditWith<CCntSS3PTPSumDlg>(c.get(), [&](CCntSS3PTPSumDlg* dlg, DialogDriver& d) {
+        EXPECT_EQ(Caption(dlg), "位和条件设置");
+        // The defaults.
+        EXPECT_TRUE(Checked(d, 2045) && !Checked(d, 2046));
+        EXPECT_TRUE(Checked(d, 5897) && !Checked(d, 5896) && Checked(d, 5898));
+        EXPECT_TRUE(Checked(d, 9104) && !Checked(d, 9105) && Checked(d, 9118) && Checked(d, 9127));
+        EXPECT_FALSE(Checked(d, 4567) || Enabled(d, 4561) || Enabled(d, 9108));
+        // The stored rule.
+        ASSERT_EQ(dlg->List().GetItemCount(), 1);
+        EXPECT_EQ(Cell(dlg->List(), 0, 2), "位和1");
+        EXPECT_EQ(Cell(dlg->List(), 0, 3), "[第2位+第3位]位合012路：0路 2路 ");
+        dlg->SendMessage(WM_LISTFLT_NOTIFY, LISTFLT_SHOWITEM, LPARAM(dlg->List().GetItem(0)));
+        EXPECT_TRUE(Checked(d, 2047) && !Checked(d, 2045));
+        EXPECT_TRUE(Checked(d, 9107) && Checked(d, 9108) && !Checked(d, 9109) && Checked(d, 9110));
+        EXPECT_TRUE(Checked(d, 2039) && !Checked(d, 2038) && !Checked(d, 9113));
+        EXPECT_TRUE(Enabled(d, 9108));
+        // A route row without a route is refused.
+        dlg->SendMessage(WM_LISTFLT_NOTIFY, LISTFLT_RESET, 0);
+        d.Click(9107);
+        dlg->List().OnAdd();
+        EXPECT_TRUE(Told("条件输入不正确！"));
+        EXPECT_EQ(dlg->List().GetItemCount(), 1);
+        d.Click(9107);
+        // Two rules of positions 1 and 3: sums 10-12 and an even tail.
+        pad.Ask(dlg, 4561);
+        EXPECT_EQ(pad.Last().keyword, "BALLSIFT_POSADD_ADD");
+        EXPECT_EQ(pad.Last().keySet, (65 << 8) + 3);
+        d.Click(2046);
+        EXPECT_FALSE(Checked(d, 2045));
+        d.Click(4567);
+        d.SetText(4561, "10,11,12");
+        d.Click(9103);
+        d.Click(9105);
+        d.Click(9106);
+        dlg->List().OnAdd();
+        ASSERT_EQ(dlg->List().GetItemCount(), 3);
+        EXPECT_EQ(Cell(dlg->List(), 1, 3), "[第1位+第3位]位和：10,11,12");
+        EXPECT_EQ(Cell(dlg->List(), 2, 3), "[第1位+第3位]位合奇偶：偶数");
+        EXPECT_EQ(Cell(dlg->List(), 2, 2), "位和3");
+        // The parity rule's class is its own: the list shows no 保留 cell to change it.
+        dlg->SendMessage(WM_LISTFLT_NOTIFY, LISTFLT_SHOWITEM, LPARAM(dlg->List().GetItem(2)));
+        EXPECT_TRUE(Checked(d, 9105) && !Checked(d, 9104) && !Checked(d, 9106));
+        dlg->SendMessage(WM_LISTFLT_NOTIFY, LISTFLT_SHOWITEM, LPARAM(dlg->List().GetItem(1)));
+        EXPECT_EQ(d.Text(4561), "10,11,12");
+        SaveWindowPng(dlg, "CCntSS3PTPSumDlg.png");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(result, 1);
+    ASSERT_EQ(c->GetHeader()->header.subCount, 3);
+    const PairSumItem route = RecordOf<PairSumItem>(c.get(), 0);
+    EXPECT_EQ(std::memcmp(&route, &stored, sizeof stored), 0);
+    const PairSumItem sum = RecordOf<PairSumItem>(c.get(), 1);
+    EXPECT_EQ(sum.pair, 1);
+    EXPECT_EQ(sum.kind, 0);
+    EXPECT_EQ(sum.keep, 1);
+    EXPECT_EQ(sum.tolerance, 1);
+    for (int v = 0; v < 100; ++v)
+        EXPECT_EQ(sum.map[v], v >= 10 && v <= 12 ? 1 : 0) << v;
+    const PairSumItem parity = RecordOf<PairSumItem>(c.get(), 2);
+    EXPECT_EQ(parity.kind, 3);
+    EXPECT_EQ(parity.keep, 0) << "even";
+    EXPECT_EQ(parity.tolerance, 0);
+    CString text;
+    c->FormatSubText(&text, &c->GetHeader()->items[1]);
+    EXPECT_EQ(std::string(text.GetString()), "[第1位+第3位]位和：10,11,12");
+}
+
+TEST_F(Dialogs, PairDifferenceRulesFromTheDialog) {
+    auto c = Make<CCntSS3PTPDiff>();
+    int result = EditWith<CCntSS3PTPDiffDlg>(c.get(), [&](CCntSS3PTPDiffDlg* dlg, DialogDriver& d) {
+        EXPECT_EQ(Caption(dlg), "位差条件设置");
+        EXPECT_TRUE(Checked(d, 2049) && Checked(d, 2042) && Checked(d, 2044) && Checked(d, 2046));
+        pad.Ask(dlg, 2041);
+        EXPECT_EQ(pad.Last().keyword, "BALLSIFT_POSDIFF");
+        EXPECT_EQ(pad.Last().keySet, 0);
+        EXPECT_EQ(pad.pad.m_keys.rfind("-32=-32, -31=-31, ", 0), 0u) << pad.pad.m_keys;
+        pad.Ask(dlg, 2045);
+        EXPECT_EQ(pad.Last().keyword, "BALLSIFT_POSDIFFABS");
+        EXPECT_EQ(pad.Last().keySet, (32 << 8) + 1);
+        // A range whose first value is not below its second adds nothing.
+        d.Click(2040);
+        d.SetText(2041, "5-3");
+        dlg->List().OnAdd();
+        EXPECT_TRUE(Told("条件输入不正确！"));
+        EXPECT_EQ(dlg->List().GetItemCount(), 0);
+        d.SetText(2041, "-3-2");
+        d.Click(2043);
+        dlg->List().OnAdd();
+        ASSERT_EQ(dlg->List().GetItemCount(), 1);
+        EXPECT_EQ(Cell(dlg->List(), 0, 3), "[第1位-第2位]位差：-3,-2,-1,0,1,2");
+        EXPECT_EQ(Cell(dlg->List(), 0, 2), "位差1");
+        dlg->SendMessage(WM_LISTFLT_NOTIFY, LISTFLT_RESET, 0);
+        d.Click(2050);
+        d.Click(4501);
+        d.SetText(2045, "4,15,22");
+        dlg->List().OnAdd();
+        ASSERT_EQ(dlg->List().GetItemCount(), 2);
+        EXPECT_EQ(Cell(dlg->List(), 1, 3), "[第1位-第3位]绝对值：4,15,22");
+        dlg->SendMessage(WM_LISTFLT_NOTIFY, LISTFLT_SHOWITEM, LPARAM(dlg->List().GetItem(0)));
+        EXPECT_EQ(d.Text(2041), "-3,-2,-1,0,1,2");
+        EXPECT_TRUE(Checked(d, 2043) && !Checked(d, 2042) && Checked(d, 2049));
+        SaveWindowPng(dlg, "CCntSS3PTPDiffDlg.png");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(result, 1);
+    ASSERT_EQ(c->GetHeader()->header.subCount, 2);
+    const PairDiffItem signedRule = RecordOf<PairDiffItem>(c.get(), 0);
+    EXPECT_EQ(signedRule.keep, 0);
+    for (int v = -100; v < 100; ++v)
+        EXPECT_EQ(signedRule.map[v + 100], v >= -3 && v <= 2 ? 1 : 0) << v;
+    const PairDiffItem abs = RecordOf<PairDiffItem>(c.get(), 1);
+    EXPECT_EQ(abs.pair, 1);
+    EXPECT_EQ(abs.kind, 1);
+    EXPECT_TRUE(abs.map[4] && abs.map[15] && abs.map[22] && !abs.map[5]);
+    // Shown again, the stored rules make the same records.
+    auto bytes = [&] {
+        std::vector<BYTE> all;
+        const ConditionRecord* h = c->GetHeader();
+        for (int i = 0; i < h->header.subCount; ++i)
+            all.insert(all.end(), h->items[i].data, h->items[i].data + h->items[i].dataLength);
+        return all;
+    };
+    const std::vector<BYTE> before = bytes();
+    EditWith<CCntSS3PTPDiffDlg>(c.get(), [&](CCntSS3PTPDiffDlg* dlg, DialogDriver& d) {
+        EXPECT_EQ(dlg->List().GetItemCount(), 2);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(bytes(), before);
+}
+
+} // namespace
