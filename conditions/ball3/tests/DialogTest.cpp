@@ -1,4 +1,5 @@
 #include "conditions/ball1/BallSiftApp.h"
+#include "conditions/ball3/CntSS3PTESumDlg.h"
 #include "conditions/ball3/CntSS3PTPDiff.h"
 #include "conditions/ball3/CntSS3PTPSum.h"
 #include "conditions/ball3/PairDlg.h"
@@ -177,6 +178,60 @@ TEST_F(Dialogs, PairDifferenceRulesFromTheDialog) {
         d.Click(IDOK);
     });
     EXPECT_EQ(bytes(), before);
+}
+
+TEST_F(Dialogs, SpecialSumRulesFromTheDialog) {
+    auto c = Make<CCntSS3PTESum>();
+    SpecialSumItem stored{};
+    stored.enabled = 1, stored.keep = 0, stored.tolerance = 0, stored.kind = 7;
+    stored.allowed[5] = stored.allowed[31] = 1;
+    AddRule(c.get(), stored);
+    int result = EditWith<CCntSS3PTESumDlg>(c.get(), [&](CCntSS3PTESumDlg* dlg, DialogDriver& d) {
+        EXPECT_EQ(Caption(dlg), "特码和条件设置");
+        auto* kind = static_cast<CComboBox*>(d.Item(4543));
+        ASSERT_EQ(kind->GetCount(), 12);
+        EXPECT_EQ(kind->GetCurSel(), 0);
+        EXPECT_TRUE(Checked(d, 4544) && !Checked(d, 4545) && Checked(d, 4299));
+        EXPECT_EQ(d.Text(4546), "");
+        ASSERT_EQ(dlg->List().GetItemCount(), 1);
+        EXPECT_EQ(Cell(dlg->List(), 0, 2), "特码和1");
+        EXPECT_EQ(Cell(dlg->List(), 0, 3), "1路和:05 31");
+        dlg->SendMessage(WM_LISTFLT_NOTIFY, LISTFLT_SHOWITEM, LPARAM(dlg->List().GetItem(0)));
+        EXPECT_EQ(kind->GetCurSel(), 7);
+        EXPECT_EQ(d.Text(4546), "05 31");
+        EXPECT_TRUE(Checked(d, 4545) && !Checked(d, 4544) && !Checked(d, 4299));
+        pad.Ask(dlg, 4546);
+        EXPECT_EQ(pad.Last().keyword, "BALLSIFT3_ESPECIAL_SUM");
+        EXPECT_EQ(pad.Last().keySet, 0x6400);
+        const size_t opened = pad.pad.m_opened.size();
+        pad.Ask(dlg, 2000);
+        EXPECT_EQ(pad.pad.m_opened.size(), opened) << "no pad for the level tolerance";
+        // A sum the record cannot hold is refused with the reason.
+        dlg->SendMessage(WM_LISTFLT_NOTIFY, LISTFLT_RESET, 0);
+        d.SetText(4546, "120");
+        dlg->List().OnAdd();
+        EXPECT_TRUE(Told("条件输入不正确！"));
+        EXPECT_TRUE(Told("0到99")) << "the stored range";
+        EXPECT_EQ(dlg->List().GetItemCount(), 1);
+        kind->SetCurSel(0);
+        d.SetText(4546, "5-8,12");
+        d.Click(4299);
+        dlg->List().OnAdd();
+        ASSERT_EQ(dlg->List().GetItemCount(), 2);
+        EXPECT_EQ(Cell(dlg->List(), 1, 3), "奇码和:05 06 07 08 12");
+        SaveWindowPng(dlg, "CCntSS3PTESumDlg.png");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(result, 1);
+    ASSERT_EQ(c->GetHeader()->header.subCount, 2);
+    const SpecialSumItem back = RecordOf<SpecialSumItem>(c.get(), 0);
+    EXPECT_EQ(std::memcmp(&back, &stored, sizeof stored), 0);
+    const SpecialSumItem odd = RecordOf<SpecialSumItem>(c.get(), 1);
+    EXPECT_EQ(odd.kind, 0);
+    EXPECT_EQ(odd.keep, 1);
+    EXPECT_EQ(odd.tolerance, 0);
+    for (int s = 0; s < 100; ++s)
+        EXPECT_EQ(odd.allowed[s], (s >= 5 && s <= 8) || s == 12 ? 1 : 0) << s;
 }
 
 } // namespace
