@@ -97,6 +97,8 @@ protected:
                         UINT tolerance, UINT firstBox, int boxCount);
 
     CBallListRows m_rows;
+    // The sub-condition id whose instances are the list's rows.
+    int m_listId = 1;
     CBaseCheckBox m_levelBox;
     CBaseEdit m_levelEdit;
     CBaseButton m_ok, m_cancel;

@@ -1,5 +1,6 @@
 #include "conditions/ball1/BallSiftApp.h"
 #include "conditions/ball3/CntSS3PTESumDlg.h"
+#include "conditions/ball3/CntSS3PTNexusDlg.h"
 #include "conditions/ball3/CntSS3PTPDiff.h"
 #include "conditions/ball3/CntSS3PTPSum.h"
 #include "conditions/ball3/PairDlg.h"
@@ -32,11 +33,11 @@ struct Dialogs : ::testing::Test {
     Pad pad;
 };
 
-template <class Record> Record RecordOf(ICondition* c, int instance) {
+template <class Record> Record RecordOf(ICondition* c, int instance, int id = 1) {
     Record r{};
     const ConditionRecord* h = c->GetHeader();
     for (int i = 0; i < h->header.subCount; ++i)
-        if (h->items[i].id == 1 && instance-- == 0) {
+        if (h->items[i].id == id && instance-- == 0) {
             EXPECT_EQ(h->items[i].dataLength, sizeof r);
             EXPECT_EQ(h->items[i].format, 1);
             std::memcpy(&r, h->items[i].data, std::min<size_t>(sizeof r, h->items[i].dataLength));
@@ -232,6 +233,82 @@ TEST_F(Dialogs, SpecialSumRulesFromTheDialog) {
     EXPECT_EQ(odd.tolerance, 0);
     for (int s = 0; s < 100; ++s)
         EXPECT_EQ(odd.allowed[s], (s >= 5 && s <= 8) || s == 12 ? 1 : 0) << s;
+}
+
+const SubCondition* ItemOf(ICondition* c, int id) {
+    const ConditionRecord* h = c->GetHeader();
+    for (int i = 0; i < h->header.subCount; ++i)
+        if (h->items[i].id == id)
+            return &h->items[i];
+    return nullptr;
+}
+
+TEST_F(Dialogs, RelationRulesAndPositionsFromTheDialog) {
+    auto c = Make<CCntSS3PTNexus>();
+    const RelationItem stored{1, 0, 0, 2, 4, 2};
+    ball3test::AddRule(c.get(), stored);
+    c->GetHeader()->items[0].id = 3;
+    int result = EditWith<CCntSS3PTNexusDlg>(c.get(), [&](CCntSS3PTNexusDlg* dlg, DialogDriver& d) {
+        EXPECT_EQ(Caption(dlg), "关系条件设置");
+        auto* first = static_cast<CComboBox*>(d.Item(4288));
+        auto* relation = static_cast<CComboBox*>(d.Item(4289));
+        auto* second = static_cast<CComboBox*>(d.Item(4460));
+        ASSERT_EQ(first->GetCount(), 6);
+        EXPECT_EQ(relation->GetCount(), 3);
+        EXPECT_TRUE(first->GetCurSel() == 0 && second->GetCurSel() == 1 && relation->GetCurSel() == 0);
+        EXPECT_TRUE(Checked(d, 4290) && !Checked(d, 4291) && Checked(d, 4292));
+        EXPECT_TRUE(Checked(d, 4280) && Checked(d, 4284));
+        EXPECT_FALSE(Checked(d, 4279) || Enabled(d, 4287) || Enabled(d, 4282));
+        ASSERT_EQ(dlg->List().GetItemCount(), 1);
+        EXPECT_EQ(Cell(dlg->List(), 0, 2), "关系1");
+        EXPECT_EQ(Cell(dlg->List(), 0, 3), "第3位 相连 第5位");
+        dlg->SendMessage(WM_LISTFLT_NOTIFY, LISTFLT_SHOWITEM, LPARAM(dlg->List().GetItem(0)));
+        EXPECT_TRUE(first->GetCurSel() == 2 && second->GetCurSel() == 4 && relation->GetCurSel() == 2);
+        EXPECT_TRUE(Checked(d, 4291) && !Checked(d, 4290) && !Checked(d, 4292));
+        // A position against itself is refused.
+        dlg->SendMessage(WM_LISTFLT_NOTIFY, LISTFLT_RESET, 0);
+        second->SetCurSel(0);
+        dlg->List().OnAdd();
+        EXPECT_TRUE(Told("条件输入不正确！"));
+        EXPECT_EQ(dlg->List().GetItemCount(), 1);
+        second->SetCurSel(2);
+        relation->SetCurSel(1);
+        dlg->List().OnAdd();
+        ASSERT_EQ(dlg->List().GetItemCount(), 2);
+        EXPECT_EQ(Cell(dlg->List(), 1, 3), "第1位 小于 第3位");
+        // The largest ball's positions.
+        d.Click(4279);
+        EXPECT_TRUE(Enabled(d, 4287) && Enabled(d, 4282));
+        pad.Ask(dlg, 4287);
+        EXPECT_EQ(pad.Last().keyword, "BALLSIFT3_NEXUS_MAXPOS");
+        EXPECT_EQ(pad.Last().keySet, (6 << 8) | 1);
+        d.SetText(4287, "56");
+        d.Click(4281);
+        EXPECT_FALSE(Checked(d, 4280));
+        SaveWindowPng(dlg, "CCntSS3PTNexusDlg.png");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(result, 1);
+    const SubCondition* max = ItemOf(c.get(), 1);
+    ASSERT_NE(max, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(max->data)), "56");
+    EXPECT_EQ(max->dataLength, 3u);
+    EXPECT_EQ(max->extraLength, 10u);
+    EXPECT_TRUE(max->extra[5] && max->extra[6] && !max->extra[1]);
+    EXPECT_EQ(ItemOf(c.get(), 2), nullptr) << "an unchecked row is not kept";
+    const RelationItem back = RecordOf<RelationItem>(c.get(), 0, 3);
+    EXPECT_EQ(std::memcmp(&back, &stored, sizeof stored), 0);
+    const RelationItem less = RecordOf<RelationItem>(c.get(), 1, 3);
+    EXPECT_TRUE(less.first == 0 && less.second == 2 && less.relation == 1 && less.keep == 1);
+    // A stored position row is shown again; a text that does not parse keeps the dialog open.
+    EditWith<CCntSS3PTNexusDlg>(c.get(), [&](CCntSS3PTNexusDlg*, DialogDriver& d) {
+        EXPECT_TRUE(Checked(d, 4279) && Checked(d, 4281) && !Checked(d, 4280));
+        EXPECT_EQ(d.Text(4287), "56");
+        d.SetText(4287, "9");
+        d.Click(IDOK);
+        EXPECT_TRUE(Told("输入错误"));
+        d.Click(IDCANCEL);
+    });
 }
 
 } // namespace
