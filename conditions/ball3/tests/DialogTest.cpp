@@ -1,8 +1,11 @@
 #include "conditions/ball1/BallSiftApp.h"
 #include "conditions/ball3/CntSS3PTESumDlg.h"
+#include "conditions/ball3/CntSS3PTGSkip.h"
 #include "conditions/ball3/CntSS3PTNexusDlg.h"
 #include "conditions/ball3/CntSS3PTPDiff.h"
 #include "conditions/ball3/CntSS3PTPSum.h"
+#include "conditions/ball3/CntSS3PTSSkip.h"
+#include "conditions/ball3/CntSS3PTSkipDlg.h"
 #include "conditions/ball3/PairDlg.h"
 #include "conditions/ball3/tests/Ball3TestSupport.h"
 #include "conditions/three/tests/DialogSupport.h"
@@ -307,6 +310,77 @@ TEST_F(Dialogs, RelationRulesAndPositionsFromTheDialog) {
         d.SetText(4287, "9");
         d.Click(IDOK);
         EXPECT_TRUE(Told("输入错误"));
+        d.Click(IDCANCEL);
+    });
+}
+
+TEST_F(Dialogs, OmissionPagesShowAndWriteTheirRows) {
+    auto c = Make<CCntSS3PTGSkip>();
+    AddMap(c.get(), 0x101 + 2, {0, 1}); // position 2, row 3: composite
+    ASSERT_EQ(AddTyped(c.get(), 0x907, "5", false), 1);
+    int result = EditWith<CCntSS3PTSkipDlg>(c.get(), [&](CCntSS3PTSkipDlg* dlg, DialogDriver&) {
+        EXPECT_EQ(Caption(dlg), "遗漏条件设置");
+        ASSERT_EQ(dlg->Tabs().GetItemCount(), 8);
+        EXPECT_EQ(tritest::TabText(dlg->Tabs(), 0), "第1位");
+        EXPECT_EQ(tritest::TabText(dlg->Tabs(), 5), "第6位");
+        EXPECT_EQ(tritest::TabText(dlg->Tabs(), 6), "和值");
+        EXPECT_EQ(tritest::TabText(dlg->Tabs(), 7), "合值");
+        DialogDriver first(dlg->Page(0)), second(dlg->Page(1)), sum(dlg->Page(6)), tail(dlg->Page(7));
+        // Defaults of an empty page.
+        EXPECT_TRUE(Checked(first, 9104) && Checked(first, 9115) && Checked(first, 9118));
+        EXPECT_TRUE(Checked(first, 9111) && Checked(first, 9130) && Checked(first, 4496));
+        EXPECT_FALSE(Checked(first, 9117) || Enabled(first, 9118) || Checked(first, 9120));
+        EXPECT_TRUE(Checked(sum, 9104) && Checked(sum, 9111) && Checked(sum, 9079));
+        // The stored rows.
+        EXPECT_TRUE(Checked(second, 9117) && Enabled(second, 9178));
+        EXPECT_TRUE(Checked(second, 9178) && !Checked(second, 9118));
+        EXPECT_FALSE(Enabled(second, 9104)) << "the other rows stay off";
+        EXPECT_TRUE(Checked(tail, 9033) && Checked(tail, 9080) && !Checked(tail, 9079));
+        EXPECT_EQ(tail.Text(9081), "5");
+        // The pads; on 合值 the 数字 edit gets HEDIS and 距离 HENUM.
+        pad.Ask(dlg->Page(7), 9081);
+        EXPECT_EQ(pad.Last().keyword, "BALLSIFT2_SKIP_HEDIS");
+        EXPECT_EQ(pad.Last().keySet, 9 << 8);
+        pad.Ask(dlg->Page(7), 9129);
+        EXPECT_EQ(pad.Last().keyword, "BALLSIFT2_SKIP_HENUM");
+        pad.Ask(dlg->Page(0), 4499);
+        EXPECT_EQ(pad.Last().keyword, "BALLSIFT2_SKIP_BIT");
+        EXPECT_EQ(pad.Last().keySet, 100 << 8);
+        pad.Ask(dlg->Page(6), 9081);
+        EXPECT_EQ(pad.Last().keyword, "BALLSIFT2_SKIP_SUMNUM");
+        // An enabled row without data is refused.
+        first.Click(4495);
+        dlg->SendMessage(WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(Told("没有输入或选择有效数据"));
+        first.SetText(4499, "3-5");
+        first.Click(9107);
+        first.Click(9110);
+        dlg->Tabs().SetCurSel(1);
+        SaveWindowPng(dlg, "CCntSS3PTSkipDlg.png");
+        dlg->SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    ASSERT_EQ(result, 1);
+    const SubCondition* value = ItemOf(c.get(), 8);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(value->data)), "3-5");
+    EXPECT_TRUE(value->flags & COND_KEEP);
+    const SubCondition* route = ItemOf(c.get(), 4);
+    ASSERT_NE(route, nullptr);
+    ASSERT_EQ(route->dataLength, 3u);
+    EXPECT_TRUE(!route->data[0] && !route->data[1] && route->data[2]);
+    const SubCondition* prime = ItemOf(c.get(), 0x103);
+    ASSERT_NE(prime, nullptr);
+    ASSERT_EQ(prime->dataLength, 2u);
+    EXPECT_TRUE(!prime->data[0] && prime->data[1]);
+    ASSERT_NE(ItemOf(c.get(), 0x907), nullptr);
+    EXPECT_FALSE(ItemOf(c.get(), 0x907)->flags & COND_KEEP);
+}
+
+TEST_F(Dialogs, OmissionTitleByFamily) {
+    auto single = Make<CCntSS3PTSSkip>();
+    EditWith<CCntSS3PTSkipDlg>(single.get(), [&](CCntSS3PTSkipDlg* dlg, DialogDriver& d) {
+        EXPECT_EQ(Caption(dlg), "遗漏条件设置");
+        EXPECT_EQ(dlg->Tabs().GetItemCount(), 8) << "six position pages for the single selection too";
         d.Click(IDCANCEL);
     });
 }
