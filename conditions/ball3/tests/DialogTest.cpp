@@ -1,9 +1,12 @@
 #include "conditions/ball1/BallSiftApp.h"
 #include "conditions/ball3/CntSS3PTESumDlg.h"
+#include "conditions/ball3/CntSS3PTGCXT.h"
+#include "conditions/ball3/CntSS3PTGSPJ.h"
 #include "conditions/ball3/CntSS3PTGSkip.h"
 #include "conditions/ball3/CntSS3PTNexusDlg.h"
 #include "conditions/ball3/CntSS3PTPDiff.h"
 #include "conditions/ball3/CntSS3PTPSum.h"
+#include "conditions/ball3/CntSS3PTPatternDlg.h"
 #include "conditions/ball3/CntSS3PTSSkip.h"
 #include "conditions/ball3/CntSS3PTSkipDlg.h"
 #include "conditions/ball3/PairDlg.h"
@@ -381,6 +384,76 @@ TEST_F(Dialogs, OmissionTitleByFamily) {
     EditWith<CCntSS3PTSkipDlg>(single.get(), [&](CCntSS3PTSkipDlg* dlg, DialogDriver& d) {
         EXPECT_EQ(Caption(dlg), "遗漏条件设置");
         EXPECT_EQ(dlg->Tabs().GetItemCount(), 8) << "six position pages for the single selection too";
+        d.Click(IDCANCEL);
+    });
+}
+
+TEST_F(Dialogs, PatternRowsStateLineAndPads) {
+    Host().draws.Set({{1, 2, 3, 4, 5, 6}, {2, 9, 14, 20, 25, 33}});
+    // Number j of the range is in state j % 3 for the coming draw.
+    Host().draws.m_attributeSkip = [](unsigned code, unsigned param, int index, const uint8_t*) {
+        return code == 0x01000008u && index == 2 && param < 33 ? int(param % 3) : -1;
+    };
+    auto c = Make<CCntSS3PTGCXT>();
+    ASSERT_EQ(AddTyped(c.get(), 1, "1-2", false), 1);
+    c->GetHeader()->items[0].flags |= COND_IN_TOLERANCE;
+    int result = EditWith<CCntSS3PTPatternDlg>(c.get(), [&](CCntSS3PTPatternDlg* dlg, DialogDriver& d) {
+        EXPECT_EQ(Caption(dlg), "重斜跳条件设置");
+        EXPECT_EQ(d.Text(2007), "重码个数");
+        EXPECT_EQ(d.Text(2012), "斜码个数");
+        EXPECT_EQ(d.Text(2017), "跳码个数");
+        const std::string line = d.Text(2005).GetString();
+        EXPECT_EQ(line.rfind("重码：01 04 07 10 13 16 19 22 25 28 31      斜码：02 05 ", 0), 0u) << line;
+        EXPECT_NE(line.find("跳码：03 06 09 12 15 18 21 24 27 30 33 "), std::string::npos) << line;
+        EXPECT_TRUE(d.Item(2005)->IsWindowVisible());
+        EXPECT_FALSE(d.Item(2022)->IsWindowVisible() || d.Item(2025)->IsWindowVisible())
+            << "no group pattern with six balls";
+        // The stored row; the others off with 保留 on.
+        EXPECT_TRUE(Checked(d, 2007) && Checked(d, 2010) && !Checked(d, 2009) && Checked(d, 2011));
+        EXPECT_EQ(d.Text(2008), "1-2");
+        EXPECT_TRUE(Enabled(d, 2008));
+        EXPECT_TRUE(Checked(d, 2014) && Checked(d, 2035) && !Checked(d, 2012));
+        EXPECT_FALSE(Enabled(d, 2013) || Enabled(d, 2038));
+        pad.Ask(dlg, 2008);
+        EXPECT_EQ(pad.Last().keyword, "BALLSIFT3_CXT_ANUM");
+        EXPECT_EQ(pad.Last().keySet, 6 << 8);
+        pad.Ask(dlg, 2033);
+        EXPECT_EQ(pad.Last().keyword, "BALLSIFT3_CXT_SIN_ARRANGE");
+        EXPECT_EQ(pad.pad.m_keys, "重=0 斜=1 跳=2 *=* ");
+        pad.Ask(dlg, 2038);
+        EXPECT_EQ(pad.Last().keyword, "BALLSIFT3_CXT_GRO_ARRANGE");
+        EXPECT_EQ(pad.pad.m_keys, "0=0 1=1 2=2 3=3 *=* ");
+        // A checked row without text is refused.
+        d.Click(2029);
+        EXPECT_TRUE(Enabled(d, 2033));
+        dlg->SendMessage(WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(Told("没有输入或选择有效数据"));
+        d.SetText(2033, "0120**");
+        SaveWindowPng(dlg, "CCntSS3PTPatternDlg.png");
+        d.Click(IDOK);
+    });
+    Host().draws.m_attributeSkip = nullptr;
+    ASSERT_EQ(result, 1);
+    const SubCondition* counts = ItemOf(c.get(), 1);
+    ASSERT_NE(counts, nullptr);
+    EXPECT_FALSE(counts->flags & COND_KEEP);
+    EXPECT_TRUE(counts->flags & COND_IN_TOLERANCE);
+    const SubCondition* single = ItemOf(c.get(), 5);
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(single->data)), "0120**");
+    EXPECT_TRUE(single->flags & COND_KEEP);
+    ASSERT_GE(single->extraLength, 4u);
+    EXPECT_EQ(single->extra[0], 9) << "0120** gives nine arrangements";
+}
+
+TEST_F(Dialogs, RiseLevelFallHasNoStateLine) {
+    auto c = Make<CCntSS3PTGSPJ>();
+    EditWith<CCntSS3PTPatternDlg>(c.get(), [&](CCntSS3PTPatternDlg* dlg, DialogDriver& d) {
+        EXPECT_EQ(Caption(dlg), "升平降条件设置");
+        EXPECT_EQ(d.Text(2017), "降码个数");
+        EXPECT_FALSE(d.Item(2005)->IsWindowVisible());
+        pad.Ask(dlg, 2038);
+        EXPECT_EQ(pad.Last().keyword, "BALLSIFT3_SPJ_GRO_ARRANGE");
         d.Click(IDCANCEL);
     });
 }
