@@ -381,11 +381,22 @@ TEST_F(Dialogs, OmissionPagesShowAndWriteTheirRows) {
 
 TEST_F(Dialogs, OmissionTitleByFamily) {
     auto single = Make<CCntSS3PTSSkip>();
+    auto group = Make<CCntSS3PTGSkip>();
     EditWith<CCntSS3PTSkipDlg>(single.get(), [&](CCntSS3PTSkipDlg* dlg, DialogDriver& d) {
         EXPECT_EQ(Caption(dlg), "遗漏条件设置");
         EXPECT_EQ(dlg->Tabs().GetItemCount(), 8) << "six position pages for the single selection too";
         d.Click(IDCANCEL);
     });
+    const int family = Host().draws.m_family;
+    Host().draws.m_family = 0x8000000;
+    const std::pair<CBaseCondition*, const char*> cases[] = {{single.get(), "单选遗漏条件设置"},
+                                                             {group.get(), "组选遗漏条件设置"}};
+    for (const auto& [c, title] : cases)
+        EditWith<CCntSS3PTSkipDlg>(c, [&](CCntSS3PTSkipDlg* dlg, DialogDriver& d) {
+            EXPECT_EQ(Caption(dlg), title);
+            d.Click(IDCANCEL);
+        });
+    Host().draws.m_family = family;
 }
 
 TEST_F(Dialogs, PatternRowsStateLineAndPads) {
