@@ -173,14 +173,17 @@ void CPairDlg::PlaceList(int width, int height) {
     m_rows.List().MoveWindow(10, m_spec.listTop, width - 20, height - m_spec.listMargin);
 }
 
-void CPairDlg::ResetInput() {
+void CPairDlg::ResetDefaults() {
     m_inputs.Reset();
     for (const ItemRow& r : m_inputs.All())
         CheckDlgButton(int(r.tolerance), BST_CHECKED);
-    // The first reset (and code 7) also selects the first pair; a rule shown sets its own.
+    m_inputs.Update();
+}
+
+void CPairDlg::ResetInput() {
     for (int k = 0; k < 3; ++k)
         CheckDlgButton(int(m_spec.pairRadios[k]), k == 0 ? BST_CHECKED : BST_UNCHECKED);
-    m_inputs.Update();
+    ResetDefaults();
 }
 
 CBaseSubData* CPairDlg::NewItem() {
@@ -278,7 +281,8 @@ int CPairDlg::BuildItems(CPtrArray* items, bool modify) {
 }
 
 void CPairDlg::ShowItem(CBaseSubData* item) {
-    ResetInput();
+    // The pair stays unless a rule is shown.
+    ResetDefaults();
     const std::vector<BYTE> b = Bytes(item);
     if (b.empty() || b[0] > 2 || b[1] >= m_inputs.All().size())
         return;

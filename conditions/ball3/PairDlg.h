@@ -42,6 +42,8 @@ protected:
     virtual bool OpenPad(UINT /*edit*/) { return false; }
 
 private:
+    // Every row back to its defaults; the pair radios stay.
+    void ResetDefaults();
     // The record bytes of a row item (empty for none).
     std::vector<BYTE> Bytes(const CBaseSubData* item) const;
     // The record of kind's row, or false when the row makes none.
