@@ -6,6 +6,7 @@
 #include "interfaces/IZovPubFunc.h"
 #include "interfaces/Messages.h"
 #include "platform/Controls.h"
+#include "platform/MessageBox.h"
 #include "toolkit/controls/BaseComboBox.h"
 #include "toolkit/controls/BaseRadioButton.h"
 #include "toolkit/controls/BaseScrollEdit.h"
@@ -325,9 +326,14 @@ protected:
         CUIntArray values;
         if (!parsers->ParseArrangementList(five::NumberCount(), &alphabet, &text, &values, &error))
             return nullptr;
+        // The row holds 99 arrangements: a longer list is refused, never cut silently.
+        if (values.GetSize() > 99) {
+            MessageBox("余数排列不能超过99个，请重新输入！", "提示信息", MB_ICONINFORMATION);
+            m_told = true;
+            return nullptr;
+        }
         CRemainderItemData* row = NewRow();
-        // The row holds 99 arrangements; the rest of a larger list is dropped.
-        const INT_PTR count = std::min<INT_PTR>(values.GetSize(), 99);
+        const INT_PTR count = values.GetSize();
         row->m_record.flags[0] = uint32_t(count);
         for (INT_PTR i = 0; i < count; ++i)
             row->m_record.flags[1 + i] = values.GetAt(i);
@@ -345,7 +351,7 @@ protected:
         if (IInput* pad = OpenPadOn(this, IDC_ARRANGE, keywords[d - 3])) {
             AddNumberKeys(pad, 0, d - 1);
             pad->AddKey("*", "*");
-            pad->SetAutoSeparator(",", 5);
+            pad->SetAutoSeparator(",", five::NumberCount()); // one arrangement per N keys
             pad->Show(SW_SHOW);
         }
     }
@@ -592,9 +598,11 @@ LRESULT CRemainderPageBase::OnListNotify(int code, LPARAM lParam) {
     case LISTFLT_BUILDMODIFY: {
         auto* items = reinterpret_cast<CPtrArray*>(lParam);
         items->RemoveAll();
+        m_told = false;
         if (CRemainderItemData* row = Divisor() ? Build() : nullptr)
             items->Add(row);
-        return items->GetSize();
+        // -1: the page has told the user why, the list window adds no message of its own.
+        return items->GetSize() == 0 && m_told ? -1 : items->GetSize();
     }
     case LISTFLT_CHECKCHANGED: {
         auto* r = reinterpret_cast<ListFltRow*>(lParam);

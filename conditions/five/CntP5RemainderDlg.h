@@ -60,6 +60,7 @@ protected:
 
     CListFltWnd m_list;
     int m_itemId;
+    bool m_told = false; // Build refused the input with a message of its own
     const DialogTemplate& m_tpl;
     std::vector<std::unique_ptr<CWnd>> m_controls;
     CBitmap m_pictures[10];

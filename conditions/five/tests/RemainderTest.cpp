@@ -344,13 +344,22 @@ TEST_F(Remainder, DialogPagesBuildTheirRows) {
             ASSERT_FALSE(pad.m_opened.empty());
             EXPECT_EQ(pad.m_opened.back().keyword, "FIVESIFT_REM_DIVREM_COUNT");
 
-            // 余数排列: 162 arrangements by 3 keep the first 99 (N = 2: six of them).
-            arrange->SetDlgItemText(4298, n == 5 ? "**0**,**1**" : "*0,*1");
+            // 余数排列: more than 99 arrangements are refused with a message, never cut (162 by 3
+            // at N = 5); 81 fit (N = 2: six).
+            if (n == 5) {
+                const size_t shown = prompts.Shown().size();
+                arrange->SetDlgItemText(4298, "**0**,**1**");
+                arrange->List().OnAdd();
+                EXPECT_EQ(arrange->List().GetItemCount(), 0);
+                ASSERT_EQ(prompts.Shown().size(), shown + 1) << "one message, the page's own";
+                EXPECT_EQ(prompts.Shown().back().text, CString("余数排列不能超过99个，请重新输入！"));
+            }
+            arrange->SetDlgItemText(4298, n == 5 ? "**0**" : "*0,*1");
             arrange->List().OnAdd();
             ASSERT_EQ(arrange->List().GetItemCount(), 1);
             auto* row = dynamic_cast<CRemainderItemData*>(arrange->List().GetItem(0));
             ASSERT_NE(row, nullptr);
-            EXPECT_EQ(row->m_record.flags[0], n == 5 ? 99u : 6u);
+            EXPECT_EQ(row->m_record.flags[0], n == 5 ? 81u : 6u);
             arrange->SetDlgItemText(4298, n == 5 ? "01201,22222\r\n10000 2101" : "01,22\r\n10 211");
             arrange->List().OnAdd();
             EXPECT_EQ(arrange->List().GetItemCount(), 1) << "a group of the wrong length";
