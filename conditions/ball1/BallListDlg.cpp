@@ -108,12 +108,13 @@ int CBallListRows::Data(int row, BYTE** data) {
 }
 
 CBallListDlg::CBallListDlg(const DialogTemplate& tpl, std::vector<tri2::ListColumn> columns,
-                           const char* namePattern)
-    : CBaseConditionDlg(tpl), m_rows(this, std::move(columns), namePattern) {}
+                           const char* namePattern, UINT levelBox, UINT levelEdit)
+    : CBaseConditionDlg(tpl), m_rows(this, std::move(columns), namePattern), m_levelBoxId(levelBox),
+      m_levelEditId(levelEdit) {}
 
 BOOL CBallListDlg::OnInitDialog() {
-    m_levelBox.SubclassDlgItem(IDC_LEVEL_BOX, this);
-    m_levelEdit.SubclassDlgItem(IDC_LEVEL_EDIT, this);
+    m_levelBox.SubclassDlgItem(m_levelBoxId, this);
+    m_levelEdit.SubclassDlgItem(m_levelEditId, this);
     m_ok.SubclassDlgItem(IDOK, this);
     m_cancel.SubclassDlgItem(IDCANCEL, this);
     AttachControls();
@@ -135,7 +136,7 @@ void CBallListDlg::ResetControls() {
 }
 
 int CBallListDlg::GetSubInstanceCount(int subId, int* count) {
-    if (subId != 1)
+    if (subId != m_listId)
         return CBaseConditionDlg::GetSubInstanceCount(subId, count);
     *count = m_rows.Rows();
     m_nCurInstance = 0;
@@ -145,24 +146,24 @@ int CBallListDlg::GetSubInstanceCount(int subId, int* count) {
 DWORD CBallListDlg::StoredLength(int instance) const {
     int seen = 0;
     for (int i = 0; m_pRecord && m_pRecord->items && i < m_pRecord->header.subCount; ++i)
-        if (m_pRecord->items[i].id == 1 && seen++ == instance)
+        if (m_pRecord->items[i].id == m_listId && seen++ == instance)
             return m_pRecord->items[i].dataLength;
     return 0;
 }
 
 void CBallListDlg::ShowSub(int subId, int, int, int, const BYTE* data, BYTE format) {
-    if (subId == 1)
+    if (subId == m_listId)
         m_rows.AddStored(data, format, StoredLength(m_shown++));
 }
 
 int CBallListDlg::GetSubState(int subId, int* keep, int* inTolerance) {
-    return subId == 1 ? m_rows.State(m_nCurInstance, keep, inTolerance) : 0;
+    return subId == m_listId ? m_rows.State(m_nCurInstance, keep, inTolerance) : 0;
 }
 
 int CBallListDlg::GetSubData(int subId, BYTE** data, BYTE* format) {
     *format = RowFormat();
     *data = nullptr;
-    return subId == 1 ? m_rows.Data(m_nCurInstance, data) : -1;
+    return subId == m_listId ? m_rows.Data(m_nCurInstance, data) : -1;
 }
 
 bool CBallListDlg::OnInputCommand(UINT id, UINT note, const std::vector<UINT>& edits, CButton& keep,

@@ -66,7 +66,9 @@ private:
 class CBallListDlg : public CBaseConditionDlg, protected CBallListRows::Client {
 public:
     enum { IDC_LEVEL_BOX = 3034, IDC_LEVEL_EDIT = 3035, IDC_LIST = 61441 };
-    CBallListDlg(const DialogTemplate& tpl, std::vector<tri2::ListColumn> columns, const char* namePattern);
+    // levelBox and levelEdit: the dialog's 本级容错 box and edit when they are not 3034 and 3035.
+    CBallListDlg(const DialogTemplate& tpl, std::vector<tri2::ListColumn> columns, const char* namePattern,
+                 UINT levelBox = IDC_LEVEL_BOX, UINT levelEdit = IDC_LEVEL_EDIT);
 
     BOOL OnInitDialog() override;
     void ResetControls() override;
@@ -95,10 +97,13 @@ protected:
                         UINT tolerance, UINT firstBox, int boxCount);
 
     CBallListRows m_rows;
+    // The sub-condition id whose instances are the list's rows.
+    int m_listId = 1;
     CBaseCheckBox m_levelBox;
     CBaseEdit m_levelEdit;
     CBaseButton m_ok, m_cancel;
 
 private:
     int m_shown = 0;
+    UINT m_levelBoxId, m_levelEditId;
 };

@@ -18,6 +18,7 @@ public:
         const char* valueNames; // the three words joined by ","
     };
 
+    int Edit() override;
     const char* GetValueText(ConditionItemCode code, int period, int flag) override;
     int GetValue(ConditionItemCode code, int period) override;
     int GetValueTable(ConditionItemCode code, ValueItem** table) override;

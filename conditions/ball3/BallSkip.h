@@ -14,6 +14,7 @@ public:
         unsigned attributeClass; // 16 group selection, 1 single selection
     };
 
+    int Edit() override;
     const char* GetValueText(ConditionItemCode code, int period, int flag) override;
     int GetValue(ConditionItemCode code, int period) override;
     int GetValueTable(ConditionItemCode code, ValueItem** table) override;

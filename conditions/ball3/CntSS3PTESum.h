@@ -26,6 +26,7 @@ public:
     enum : WORD { FCID = 0x3019 };
     enum { KINDS = 12 };
     CCntSS3PTESum();
+    int Edit() override;
 
     const char* GetValueText(ConditionItemCode code, int period, int flag) override;
     int TestSub(const SubCondition* item) override;

@@ -26,6 +26,7 @@ class CCntSS3PTNexus : public CBallListCondition {
 public:
     enum : WORD { FCID = 0x301A };
     CCntSS3PTNexus();
+    int Edit() override;
 
     const char* GetValueText(ConditionItemCode code, int period, int flag) override;
     int TestSub(const SubCondition* item) override;

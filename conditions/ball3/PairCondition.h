@@ -63,6 +63,7 @@ public:
 // pair value code (pair byte * 256 + value kind).
 class CPairCondition : public CBallListCondition {
 public:
+    int Edit() override;
     int GetValue(ConditionItemCode code, int period) override;
     const char* GetValueText(ConditionItemCode code, int period, int flag) override;
     int GetValueTable(ConditionItemCode code, ValueItem** table) override;
@@ -93,6 +94,11 @@ protected:
 public:
     // The rule's text: the pair label, the kind's prefix and the accepted values or classes.
     CString RuleText(const Rule& rule) const;
+    // The rule text of a record's bytes (8 + the map size).
+    CString RecordText(const BYTE* record) const { return RuleText(RuleOfBytes(record)); }
+    int MapSize() const { return m_mapSize; }
+    PairTest KindTest(int kind) const { return kind >= 0 && kind < m_kinds ? m_tests[kind] : PAIR_VALUE; }
+    int Kinds() const { return m_kinds; }
 
 protected:
     // Does the rule hit the numbers, the previous draw's numbers given (null: none)?

@@ -177,20 +177,10 @@ int CCntP5Distance::Hit(const SubCondition* item, const Measure& m, const CDista
         return r.countFlags[c] != 0 ? 1 : 0;
     }
     if (id == 0x201) {
-        if (!item->extra || item->extraLength < 4 || m.n < 1)
-            return 0;
-        uint32_t size = 0;
-        std::memcpy(&size, item->extra, 4);
-        size = std::min<uint32_t>(size, item->extraLength - 4);
-        const BYTE* codes = item->extra + 4;
-        for (uint32_t at = 0; at + uint32_t(m.n) <= size; at += uint32_t(m.n)) {
-            bool all = true;
-            for (int i = 0; i < m.n && all; ++i)
-                all = codes[at + uint32_t(i)] == 255 || codes[at + uint32_t(i)] == m.d[i];
-            if (all)
-                return 1;
-        }
-        return 0;
+        BYTE d[8];
+        for (int i = 0; i < 8; ++i)
+            d[i] = BYTE(m.d[i]);
+        return m.n >= 1 && five::GroupListHas(item->extra, item->extraLength, d, std::min(m.n, 8)) ? 1 : 0;
     }
     const int v = ValueOf(id, m);
     if (IsTyped(id))
@@ -448,30 +438,7 @@ int CCntP5Distance::ParseSubText(ConditionItemCode code, const char* text, BYTE*
                                       extra, error);
     if (id != 0x201)
         return tri::ParseFlagsExtra(parsers, five::kNoParserMessage, text, 0, 9, extra, error);
-    if (!parsers) {
-        *error = five::kNoParserMessage;
-        return -1;
-    }
-    static const BYTE allowed[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    char message[PARSER_ERROR_SIZE] = {};
-    BYTE* codes = nullptr;
-    int size = 0;
-    if (!parsers->ParseCodeList(five::NumberCount(), allowed, text ? text : "", message, &codes, &size)) {
-        ZovFree(codes);
-        *error = message;
-        return -1;
-    }
-    *extra = static_cast<BYTE*>(ZovAlloc(size_t(size) + 4));
-    if (!*extra) {
-        ZovFree(codes);
-        return -1;
-    }
-    const uint32_t count = uint32_t(size);
-    std::memcpy(*extra, &count, 4);
-    if (size > 0)
-        std::memcpy(*extra + 4, codes, size_t(size));
-    ZovFree(codes);
-    return size + 4;
+    return five::ParseGroupsExtra(false, text, extra, error);
 }
 
 CString* CCntP5Distance::FormatSubText(CString* out, const SubCondition* item) {

@@ -4,6 +4,8 @@
 #include "interfaces/IDrawData.h"
 #include "interfaces/IParse.h"
 #include "interfaces/IZovMain.h"
+#include "interfaces/IZovPubFunc.h"
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -122,6 +124,59 @@ bool LoadSaved(IParse* analyser, int index, BYTE saved[8]) {
 
 void Restore(IParse* analyser, const BYTE saved[8]) {
     analyser->SetNumber(saved);
+}
+
+} // namespace five
+
+namespace five {
+
+int ParseGroupsExtra(bool sorted, const char* text, BYTE** extra, CString* error) {
+    *extra = nullptr;
+    IZovPubFunc* parsers = PubFunc();
+    if (!parsers) {
+        *error = kNoParserMessage;
+        return -1;
+    }
+    static const BYTE allowed[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    char message[PARSER_ERROR_SIZE] = {};
+    BYTE* codes = nullptr;
+    int size = 0;
+    const BOOL ok =
+        sorted ? parsers->ParseSortedGroups(NumberCount(), allowed, text ? text : "", message, &codes, &size)
+               : parsers->ParseCodeList(NumberCount(), allowed, text ? text : "", message, &codes, &size);
+    if (!ok || size < 0) {
+        ZovFree(codes);
+        *error = message;
+        return -1;
+    }
+    *extra = static_cast<BYTE*>(ZovAlloc(size_t(size) + 4));
+    if (!*extra) {
+        ZovFree(codes);
+        return -1;
+    }
+    const uint32_t count = uint32_t(size);
+    std::memcpy(*extra, &count, 4);
+    if (size > 0)
+        std::memcpy(*extra + 4, codes, size_t(size));
+    ZovFree(codes);
+    return size + 4;
+}
+
+bool GroupListHas(const BYTE* extra, DWORD length, const BYTE* digits, int n) {
+    if (!extra || length < 4 || n < 1)
+        return false;
+    uint32_t size = 0;
+    std::memcpy(&size, extra, 4);
+    size = std::min<uint32_t>(size, length - 4);
+    const BYTE* codes = extra + 4;
+    for (uint32_t at = 0; at + uint32_t(n) <= size; at += uint32_t(n)) {
+        bool all = true;
+        for (int i = 0; i < n && all; ++i)
+            all = codes[at + uint32_t(i)] == 255 || codes[at + uint32_t(i)] == digits[i];
+        if (all)
+            return true;
+    }
+    return false;
 }
 
 } // namespace five

@@ -33,6 +33,12 @@ int CountTripleRows(int n, ValueItem** table);
 bool PickParses(CBaseCondition* condition, ConditionItemCode code, CUIntArray* values, int width);
 // The largest number value of the lottery (view 0): 9 for the digit lotteries.
 int MaxNumber();
+// A group list extra (u32 size, then groups of n digit bytes, 255 for any digit) of the n digits
+// of the ticket's parsed code list (sorted: sorted groups, no "*"): its length, -1 with the
+// parser's message in error.
+int ParseGroupsExtra(bool sorted, const char* text, BYTE** extra, CString* error);
+// Does some group of the list match digits (255 matches any digit)? Reads no further than length.
+bool GroupListHas(const BYTE* extra, DWORD length, const BYTE* digits, int n);
 // Message of ParseSubText when the host gave no public functions to parse with.
 extern const char* const kNoParserMessage;
 

@@ -4,6 +4,7 @@
 #include "conditions/five/CntP5Arrange.h"
 #include "conditions/five/CntP5BigSmall.h"
 #include "conditions/five/CntP5Bit.h"
+#include "conditions/five/CntP5CodeGroup.h"
 #include "conditions/five/CntP5Distance.h"
 #include "conditions/five/CntP5Dzx.h"
 #include "conditions/five/CntP5Especial.h"
@@ -13,7 +14,9 @@
 #include "conditions/five/CntP5PlaceDiff.h"
 #include "conditions/five/CntP5PlaceSum.h"
 #include "conditions/five/CntP5PrimeHe.h"
+#include "conditions/five/CntP5Remainder.h"
 #include "conditions/five/CntP5Shape.h"
+#include "conditions/five/CntP5SinSkip.h"
 #include "conditions/five/CntP5Span.h"
 #include "conditions/five/CntP5Sum.h"
 #include "conditions/five/CntP5ThreeState.h"
@@ -25,10 +28,10 @@ namespace {
 using toolkit::MakeFactoryEntry;
 
 // The served keys, in type-id order. Not served until their classes are built, and so refused:
-// ICntP5Gall, ICntP5CodeGroup, ICntP5SinSkip, ICntP5GroSkip, ICntP5Remainder, ICntP5Media and
-// ICntP5Editor.
+// ICntP5Gall, ICntP5GroSkip, ICntP5Media and ICntP5Editor.
 const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Shape, ICondition>("ICntP5Shape"),
+    MakeFactoryEntry<CCntP5CodeGroup, ICondition>("ICntP5CodeGroup"),
     MakeFactoryEntry<CCntP5Bit, ICondition>("ICntP5Bit"),
     MakeFactoryEntry<CCntP5OddEven, ICondition>("ICntP5OddEven"),
     MakeFactoryEntry<CCntP5BigSmall, ICondition>("ICntP5BigSmall"),
@@ -43,8 +46,10 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Fgz, ICondition>("ICntP5Fgz"),
     MakeFactoryEntry<CCntP5Cxt, ICondition>("ICntP5Cxt"),
     MakeFactoryEntry<CCntP5Rwl, ICondition>("ICntP5Rwl"),
+    MakeFactoryEntry<CCntP5SinSkip, ICondition>("ICntP5SinSkip"),
     MakeFactoryEntry<CCntP5PlaceSum, ICondition>("ICntP5PlaceSum"),
     MakeFactoryEntry<CCntP5PlaceDiff, ICondition>("ICntP5PlaceDiff"),
+    MakeFactoryEntry<CCntP5Remainder, ICondition>("ICntP5Remainder"),
     MakeFactoryEntry<CCntP5Especial, ICondition>("ICntP5Especial"),
     MakeFactoryEntry<CCntP5Arrange, ICondition>("ICntP5Arrange"),
     MakeFactoryEntry<CCntP5Ac, ICondition>("ICntP5Ac"),

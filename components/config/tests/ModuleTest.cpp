@@ -60,9 +60,9 @@ TEST(ModuleTest, ServesIConfigByItsKey) {
 // refused until the class is built. A served key left on this list fails, so the list shrinks
 // as the classes land.
 const std::set<std::string> kPendingClasses = {
-    "FiveSift.dll ICntP5CodeGroup", "FiveSift.dll ICntP5Editor", "FiveSift.dll ICntP5Gall",
-    "FiveSift.dll ICntP5GroSkip",   "FiveSift.dll ICntP5Media",  "FiveSift.dll ICntP5Remainder",
-    "FiveSift.dll ICntP5SinSkip",
+     "FiveSift.dll ICntP5Editor", "FiveSift.dll ICntP5Gall",
+    "FiveSift.dll ICntP5GroSkip",   "FiveSift.dll ICntP5Media",
+
 };
 
 // Each catalogue key must name an interface its module's key table serves. Only modules that

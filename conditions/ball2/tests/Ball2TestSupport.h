@@ -5,10 +5,15 @@
 #include "components/config/Catalogue.h"
 #include "components/filter/FilterModule.h"
 #include "components/services/pubfunc/PubFunc.h"
+#include "conditions/ball1/BallSiftApp.h"
 #include "interfaces/IZovFilter.h"
+#include "interfaces/Messages.h"
+#include "platform/Wnd.h"
 #include "testing/Doubles/DrawDataDouble.h"
+#include "testing/Doubles/InputDouble.h"
 #include "testing/RealDraws.h"
 #include "toolkit/condition/BaseCondition.h"
+#include "toolkit/condition/ListFltWnd.h"
 #include "toolkit/tests/condition/ConditionFakes.h"
 #include "toolkit/tests/condition/ServiceFakes.h"
 #include <algorithm>
@@ -192,6 +197,37 @@ inline int PlainSpan(const Ticket& t) {
 }
 inline int PlainFirstLast(const Ticket& t) {
     return t[0] + t[5];
+}
+
+// The pad double in the module while alive.
+struct Pad {
+    Pad() {
+        // The module binds its first host for good: bind it before the double goes in.
+        BallApp().BindHost(&Host());
+        saved = BallApp().m_input;
+        pad.m_showOpens = true;
+        BallApp().m_input = &pad;
+    }
+    ~Pad() { BallApp().m_input = saved; }
+    const doubles::InputDouble::Opened& Last() const { return pad.m_opened.back(); }
+    // The pad was asked on the edit; it is shut again for the next request.
+    void Ask(CWnd* owner, int edit) {
+        pad.m_open = FALSE;
+        pad.m_keys.clear();
+        owner->SendMessage(WM_INPUTHELPER, WPARAM(edit), 0);
+    }
+    doubles::InputDouble pad;
+    IInput* saved = nullptr;
+};
+
+// A list cell's text and a window's caption.
+inline std::string Cell(CListFltWnd& list, int row, int column) {
+    return std::string(static_cast<const char*>(list.GetListCtrl()->GetItemText(row, column)));
+}
+inline std::string Caption(CWnd* w) {
+    CString text;
+    w->GetWindowText(text);
+    return std::string(static_cast<const char*>(text));
 }
 
 } // namespace ball2test

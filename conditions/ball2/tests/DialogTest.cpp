@@ -30,27 +30,6 @@ using tritest::EditWith;
 using tritest::Enabled;
 using tritest::TabText;
 
-// The pad double in the module while alive.
-struct Pad {
-    Pad() {
-        // The module binds its first host for good: bind it before the double goes in.
-        BallSift2App().BindHost(&Host());
-        saved = BallSift2App().m_input;
-        pad.m_showOpens = true;
-        BallSift2App().m_input = &pad;
-    }
-    ~Pad() { BallSift2App().m_input = saved; }
-    const doubles::InputDouble::Opened& Last() const { return pad.m_opened.back(); }
-    // The pad was asked on the edit; it is shut again for the next request.
-    void Ask(CWnd* owner, int edit) {
-        pad.m_open = FALSE;
-        pad.m_keys.clear();
-        owner->SendMessage(WM_INPUTHELPER, WPARAM(edit), 0);
-    }
-    doubles::InputDouble pad;
-    IInput* saved = nullptr;
-};
-
 struct Dialogs : ::testing::Test {
     void SetUp() override {
         Host().draws.Set({});
@@ -91,14 +70,6 @@ std::vector<int> Ids(ICondition* c) {
     for (int i = 0; i < r->header.subCount; ++i)
         ids.push_back(r->items[i].id);
     return ids;
-}
-std::string Cell(CListFltWnd& list, int row, int column) {
-    return std::string(static_cast<const char*>(list.GetListCtrl()->GetItemText(row, column)));
-}
-std::string Caption(CWnd* w) {
-    CString text;
-    w->GetWindowText(text);
-    return std::string(static_cast<const char*>(text));
 }
 
 // Appends a row of id with a record (the framework finds an item by id: add under a free id).

@@ -94,8 +94,8 @@ TEST_F(Pairs, ValueTables) {
         const int n = k.c->GetValueTable(ConditionItemCode(k.code), &rows);
         ASSERT_EQ(n, k.rows);
         if (n) {
-            EXPECT_EQ(rows[0].value, k.first);
-            EXPECT_EQ(rows[n - 1].value, k.last);
+            EXPECT_EQ(+rows[0].value, k.first);
+            EXPECT_EQ(+rows[n - 1].value, k.last);
             k.c->FreeValueTable(&rows);
         }
     }
