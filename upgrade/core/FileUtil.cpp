@@ -1,10 +1,14 @@
 #include "upgrade/core/FileUtil.h"
+#include "platform/Path.h"
 #include "upgrade/core/Signature.h"
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <minizip/unzip.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,4 +113,22 @@ bool CFileUtil::IsInside(const std::string& path, const std::string& folder) {
             return false;
     }
     return true;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string FormatText(const char* format, ...) {
+    char buffer[4096];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    return buffer;
+}
+
+std::string SystemPathOf(const std::string& osPath) {
+    return std::string(FromOsPath(osPath).GetString());
 }

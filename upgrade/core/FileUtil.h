@@ -19,3 +19,10 @@ public:
     // path lies inside folder (both made absolute and normal; no link may lead out).
     static bool IsInside(const std::string& path, const std::string& folder);
 };
+
+// The whole file; empty when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
+// printf into a string (texts of messages and keys; at most 4095 bytes).
+std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// An OS path in the system form the layer's files and engine take.
+std::string SystemPathOf(const std::string& osPath);

@@ -23,25 +23,6 @@ namespace {
 const char kAgent[] =
     "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.2; .NET CLR 1.1.4322; .NET CLR 1.0.3705)";
 
-std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Printf(const char* format, ...) {
-    char buffer[4096];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    return buffer;
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::string Sys(const std::string& osPath) {
-    return std::string(FromOsPath(osPath).GetString());
-}
-
 // A server name (GBK, '\') as an OS path below its folder.
 std::string OsName(const std::string& name) {
     return ToOsPath(name.c_str());
@@ -147,16 +128,16 @@ void CUpdateThread::InitInstance() {
     }
     m_log->Debug("开始执行更新任务工作线程 . . .");
     m_log->Debug("获取的安装路径为：%s，update路径为：%s", m_strInstallPath.c_str(), m_strUpdatePath.c_str());
-    m_strRXUserIni = Sys(m_strInstallPath + "RXUser.ini");
-    m_strRXSystemIni = Sys(m_strInstallPath + "RXSystem.ini");
+    m_strRXUserIni = SystemPathOf(m_strInstallPath + "RXUser.ini");
+    m_strRXSystemIni = SystemPathOf(m_strInstallPath + "RXSystem.ini");
     m_strOldVersion = UserIni("OldVersion", 16);
     m_strNewVersion = UserIni("NewVersion", 16);
     if (m_strOldVersion.empty() || m_strNewVersion.empty()) {
         Fail("获取升级必要的初始化信息失败！");
         return;
     }
-    StepText(1000, Printf("本智能更新程序正在自动将本地安装的软件从旧版本（%s）升级到新版本（%s）",
-                          m_strOldVersion.c_str(), m_strNewVersion.c_str()));
+    StepText(1000, FormatText("本智能更新程序正在自动将本地安装的软件从旧版本（%s）升级到新版本（%s）",
+                              m_strOldVersion.c_str(), m_strNewVersion.c_str()));
     RunUpgrade();
     m_log->Debug("更新任务工作线程执行完毕。");
 }
@@ -166,7 +147,7 @@ void CUpdateThread::RunUpgrade() {
     Step(202, 0);
     m_start = std::time(nullptr);
     Step(202, 1);
-    NetSettings::Load(m_strRXUserIni, Sys(m_strInstallPath)).Apply(m_engine);
+    NetSettings::Load(m_strRXUserIni, SystemPathOf(m_strInstallPath)).Apply(m_engine);
     if (Stopped())
         return;
     if (!m_resume) {
@@ -259,8 +240,8 @@ void CUpdateThread::RunUpgrade() {
     if (replaced) {
         Step(8);
         StartHost();
-        StepText(1000, Printf("本智能更新程序已经将本地安装的软件从旧版本（%s）升级到新版本（%s）",
-                              m_strOldVersion.c_str(), m_strNewVersion.c_str()));
+        StepText(1000, FormatText("本智能更新程序已经将本地安装的软件从旧版本（%s）升级到新版本（%s）",
+                                  m_strOldVersion.c_str(), m_strNewVersion.c_str()));
         Step(102, 0);
         m_end = std::time(nullptr);
         StepText(10, SummaryText());
@@ -305,8 +286,8 @@ bool CUpdateThread::RequestPackageAddress() {
         m_log->Error("获取第一次重定向信息失败！");
         return false;
     }
-    const std::string request = Printf("%s?Program=LiveUpdate&SoftwareType=%d&InstallType=%d", page.c_str(),
-                                       m_nSoftwareType, m_nInstallType);
+    const std::string request = FormatText("%s?Program=LiveUpdate&SoftwareType=%d&InstallType=%d",
+                                           page.c_str(), m_nSoftwareType, m_nInstallType);
     m_log->Debug("向服务器发送的第一次请求为：%s", request.c_str());
     std::vector<char> answer(10240, 0);
     if (!m_engine->GetRedirect(request.c_str(), answer.data())) {
@@ -343,18 +324,18 @@ int CUpdateThread::Download(const std::string& url, const std::string& file) {
         fs::remove(file + ".dfr", ec);
     }
     m_created.insert(file);
-    int result = m_engine->Download(url.c_str(), Sys(file).c_str(), FALSE);
+    int result = m_engine->Download(url.c_str(), SystemPathOf(file).c_str(), FALSE);
     auto* engine = static_cast<zovother::CDownloader*>(m_engine);
     if ((result & 0xFFFF) && engine->ThreadCount() > 1 && !m_stop) {
         m_engine->SetThreadCount(1);
-        result = m_engine->Download(url.c_str(), Sys(file).c_str(), FALSE);
+        result = m_engine->Download(url.c_str(), SystemPathOf(file).c_str(), FALSE);
     }
     return result;
 }
 
 bool CUpdateThread::DownloadCheckList() {
-    const std::string name = Printf("FileChk%d.zip", m_nInstallType);
-    const std::string sigName = Printf("FileChk%d.sig", m_nInstallType);
+    const std::string name = FormatText("FileChk%d.zip", m_nInstallType);
+    const std::string sigName = FormatText("FileChk%d.sig", m_nInstallType);
     const std::string url = m_strPackageURL + name, file = m_strUpdatePath + name;
     int result = Download(url, file);
     m_log->Debug("下载校验信息文件返回的结果为：0x%x", result);
@@ -381,10 +362,10 @@ int CUpdateThread::BuildFileList() {
     if (m_nSoftwareType == -1)
         m_nSoftwareType =
             static_cast<int>(GetPrivateProfileInt("MAIN", "SoftwareType", -1, m_strRXSystemIni.c_str()));
-    const std::string zip = m_strUpdatePath + Printf("FileChk%d.zip", m_nInstallType);
-    const std::string sig = m_strUpdatePath + Printf("FileChk%d.sig", m_nInstallType);
-    const std::string zipBytes = ReadAll(zip);
-    if (zipBytes.empty() || !VerifySignature(zipBytes, ReadAll(sig), m_publicKey)) {
+    const std::string zip = m_strUpdatePath + FormatText("FileChk%d.zip", m_nInstallType);
+    const std::string sig = m_strUpdatePath + FormatText("FileChk%d.sig", m_nInstallType);
+    const std::string zipBytes = ReadFileBytes(zip);
+    if (zipBytes.empty() || !VerifySignature(zipBytes, ReadFileBytes(sig), m_publicKey)) {
         m_log->Error("校验信息文件 %s 的签名无效！", zip.c_str());
         return 0;
     }
@@ -496,9 +477,9 @@ void CUpdateThread::FillRows() {
         if (item.m_dwFlags != CCheckItem::kNeedDownload)
             continue;
         Row row;
-        row.columns[0] = Printf("%03d", ++number);
+        row.columns[0] = FormatText("%03d", ++number);
         row.columns[1] = item.m_strPackageName;
-        row.columns[2] = Printf("%dK", static_cast<int>(item.m_dwSize >> 10));
+        row.columns[2] = FormatText("%dK", static_cast<int>(item.m_dwSize >> 10));
         row.columns[3] = "未处理";
         row.columns[4] = item.m_strDescription;
         AddRow(row);
@@ -558,8 +539,8 @@ void CUpdateThread::OnDownloadNotify(int code, intptr_t value) {
     case DOWNLOAD_NOTIFY_PROGRESS:
     case DOWNLOAD_NOTIFY_DONE:
     case DOWNLOAD_NOTIFY_FAILED:
-        StepText(103,
-                 Printf("%dK / %dK", static_cast<int>(value / 1024), static_cast<int>(m_currentSize / 1024)));
+        StepText(103, FormatText("%dK / %dK", static_cast<int>(value / 1024),
+                                 static_cast<int>(m_currentSize / 1024)));
         Step(102, static_cast<intptr_t>(value / 1024));
         break;
     case DOWNLOAD_NOTIFY_JOB_START:
@@ -579,8 +560,8 @@ void CUpdateThread::OnDownloadNotify(int code, intptr_t value) {
 
 void CUpdateThread::ReportFinish() {
     const std::string url =
-        Printf("%sUpdateFinish.asp?SoftwareType=%d&InstallType=%d&Version=%s", m_strUpdateURL.c_str(),
-               m_nSoftwareType, m_nInstallType, m_strNewVersion.c_str());
+        FormatText("%sUpdateFinish.asp?SoftwareType=%d&InstallType=%d&Version=%s", m_strUpdateURL.c_str(),
+                   m_nSoftwareType, m_nInstallType, m_strNewVersion.c_str());
     m_log->Debug("向服务器发送的升级完成信息为：%s", url.c_str());
     std::vector<char> answer(10240, 0);
     if (!m_engine->GetRedirect(url.c_str(), answer.data())) {
@@ -695,7 +676,7 @@ int CUpdateThread::ReplaceFiles() {
     const int modules =
         static_cast<int>(GetPrivateProfileInt("UPDATE", "ModuleCount", 0, m_strRXUserIni.c_str()));
     for (int k = 1; k <= modules && k < 1000; ++k) {
-        const std::string name = UserIni(Printf("Module%d", k).c_str(), 260);
+        const std::string name = UserIni(FormatText("Module%d", k).c_str(), 260);
         if (name.empty())
             continue;
         const std::string from = m_strUpdatePath + OsName(name), to = m_strInstallPath + OsName(name);
@@ -722,8 +703,8 @@ void CUpdateThread::CleanUp() {
         }
         Step(102, i);
     }
-    for (const std::string& name : {Printf("FileChk%d.zip", m_nInstallType),
-                                    Printf("FileChk%d.sig", m_nInstallType), std::string("FileChk.dat")})
+    for (const std::string& name : {FormatText("FileChk%d.zip", m_nInstallType),
+                                    FormatText("FileChk%d.sig", m_nInstallType), std::string("FileChk.dat")})
         m_created.insert(m_strUpdatePath + name);
     for (const std::string& path : m_created) {
         if (CFileUtil::IsInside(path, m_strUpdatePath)) {
@@ -747,13 +728,14 @@ void CUpdateThread::StartHost() {
     if (name.empty() || !IsConfinedName(name, false))
         return;
     const std::string path = m_strInstallPath + OsName(name);
-    ShellExecute(nullptr, "open", Sys(path).c_str(), nullptr, Sys(m_strInstallPath).c_str(), 1);
+    ShellExecute(nullptr, "open", SystemPathOf(path).c_str(), nullptr, SystemPathOf(m_strInstallPath).c_str(),
+                 1);
 }
 
 std::string CUpdateThread::DurationText(long seconds) {
     if (seconds >= 3600)
-        return Printf("%ld 小时 %ld 分 %ld 秒", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    return Printf("%ld 分 %ld 秒", seconds / 60 % 60, seconds % 60);
+        return FormatText("%ld 小时 %ld 分 %ld 秒", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return FormatText("%ld 分 %ld 秒", seconds / 60 % 60, seconds % 60);
 }
 
 std::string CUpdateThread::SummaryText() const {
@@ -762,7 +744,7 @@ std::string CUpdateThread::SummaryText() const {
     localtime_r(&m_end, &e);
     const long d = static_cast<long>(m_end - m_start), t = m_downloadSeconds;
     const int kib = static_cast<int>(m_totalBytes >> 10);
-    return Printf(
+    return FormatText(
         "本程序已经成功的将本地安装的旧版本软件升级到最新版本！。\r\n\r\n\r\n本次升级相关信息如下：\r\n\r\n"
         "1、升级开始时间：%02d:%02d:%02d，升级结束时间：%02d:%02d:%02d，总耗时：%s\r\n\r\n"
         "2、更新时的总下载量为：%dK 字节，耗时：%s，平均下载速度：%dK 字节/秒\r\n\r\n"

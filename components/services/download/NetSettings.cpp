@@ -2,8 +2,12 @@
 #include "interfaces/IDownload.h"
 #include "platform/Path.h"
 #include "platform/Profile.h"
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,4 +62,35 @@ void NetSettings::Apply(IDownload* engine) const {
     engine->SetProxy(nullptr, 0, FALSE, FALSE, nullptr, nullptr);
     if ((connectType == 0 || connectType == 2) && !ip.empty())
         engine->SetProxy(ip.c_str(), port, TRUE, needVerify, user.c_str(), password.c_str());
+}
+
+bool NetSettings::Save(const std::string& file, const std::string& folder) const {
+    const char* s = "NETSETTINGS2007";
+    const std::string kind = std::to_string(connectType), portText = std::to_string(port);
+    bool ok = WritePrivateProfileString(s, "ConnectType", kind.c_str(), file.c_str()) &&
+              WritePrivateProfileString(s, "IP", ip.c_str(), file.c_str()) &&
+              WritePrivateProfileString(s, "Port", portText.c_str(), file.c_str()) &&
+              WritePrivateProfileString(s, "NeedVerify", needVerify ? "1" : "0", file.c_str()) &&
+              WritePrivateProfileString(s, "Username", user.c_str(), file.c_str()) &&
+              WritePrivateProfileString(s, "Password", "", file.c_str());
+    const std::string secret = ToOsPath((folder + "RXSecret.ini").c_str());
+    if (password.empty())
+        return ::unlink(secret.c_str()) == 0 || errno == ENOENT ? ok : false;
+    if (password.find_first_of("\r\n") != std::string::npos)
+        return false;
+    // Written beside the file with owner-only rights from the start, then renamed over it.
+    const std::string temp = secret + ".new";
+    ::unlink(temp.c_str());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false;
+    const std::string text = "[NETSETTINGS2007]\r\nPassword=" + password + "\r\n";
+    const bool written =
+        ::fchmod(fd, 0600) == 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::close(fd);
+    if (!written || ::rename(temp.c_str(), secret.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return ok;
 }

@@ -15,6 +15,10 @@ struct NetSettings {
     std::string password;
     // userFile: RXUser.ini; folder: the folder of RXSecret.ini, ending in '\' (system paths).
     static NetSettings Load(const std::string& userFile, const std::string& folder);
+    // Writes the six keys to RXUser.ini ("Password" always empty there) and the password alone
+    // to RXSecret.ini in folder, made readable by its owner only (removed for an empty password).
+    // 1/0.
+    bool Save(const std::string& userFile, const std::string& folder) const;
     // Hands the choice to the engine: the proxy for kinds 0 and 2 with an address, else direct.
     void Apply(IDownload* engine) const;
 };

@@ -1,0 +1,87 @@
+#pragma once
+#include "platform/Dialog.h"
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class IDownload;
+
+// The upgrade assistant's main dialog: asks the server's version page whether a newer version
+// exists, gathers the upgrade program's files in the upgrade folder (every file checked against
+// the signed RXCheck.dat) and starts the upgrade program there.
+class CAssistantDlg : public CDialog {
+public:
+    enum : UINT { IDC_PROGRESS = 1000, IDC_STOP = 1002, IDC_STATUS = 1004, IDC_NETSET = 1005 };
+    enum : UINT { kRunOnUi = 0x0400 + 78 };
+
+    // installFolder: the OS folder of the running program, ending in '/'.
+    CAssistantDlg(const std::string& installFolder, bool autoMode);
+    ~CAssistantDlg() override;
+
+    BOOL OnInitDialog() override;
+    void OnCancel() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    struct Answer {
+        std::string type, value, prompt;
+        bool allow = true;
+    };
+    // false when the text has no "RESPONSE_TYPE=".
+    static bool ParseAnswer(const std::string& text, Answer* answer);
+
+    // Trusted key of RXCheck.dat (raw 32 bytes); the built-in one unless set.
+    void SetPublicKey(const std::string& key) { m_publicKey = key; }
+    IDownload* Engine() { return m_engine; }
+    // Set before DoModal by tests: no worker is started.
+    bool startWorker = true;
+    bool WorkerRunning() const { return m_running; }
+    // The upgrade program this run started (its absolute path), empty when none.
+    const std::string& Started() const { return m_started; }
+
+    static const char kUpgraderName[];
+
+private:
+    void StartWorker();
+    void JoinWorker(int rounds);
+    void CheckThreadProc();
+    void RunCheck();
+    bool HandleAnswer(const Answer& answer);
+    bool FetchUpgradeFiles(const std::string& base);
+    bool LaunchUpgrader();
+    void OnStop();
+    void OnNetSettings();
+    void OnDownloadNotify(int code, long long value);
+    // The worker's view of the dialog: everything runs on the user-interface thread.
+    void OnUi(const std::function<void()>& work);
+    int Ask(const std::string& text, const char* caption, UINT type);
+    void Status(const char* text);
+    std::string ButtonText(UINT id);
+    bool Cancelled();
+    std::string System(const char* key, const char* def, int size);
+    void WriteUpdate(const char* key, const std::string& value);
+
+    std::string m_installFolder, m_updateFolder, m_userIni, m_systemIni, m_installName;
+    std::string m_publicKey;
+    bool m_autoMode;
+    std::atomic<bool> m_cancel{false};
+    // While the stop question is open the worker waits at its next step.
+    std::mutex m_pauseMutex;
+    std::condition_variable m_pauseWake;
+    bool m_paused = false;
+    std::thread m_worker;
+    std::atomic<bool> m_running{false};
+    IDownload* m_engine = nullptr;
+    bool m_multiFile = false;
+    long long m_total = 0, m_current = 0, m_finished = 0;
+    int m_tick = 0;
+    std::string m_started;
+};
+
+// The assistant's start mode (the whole command line, case ignored): 2 "-netset", 1
+// "-autoupdate", 0 anything else.
+int AssistantStartMode(int argc, char** argv);

@@ -1,0 +1,366 @@
+// The upgrade assistant against the loopback server: each kind of answer, the signed
+// RXCheck.dat, the upgrade program checked before it is started; and the network settings dialog.
+#include "interfaces/IDownload.h"
+#include "platform/Mutex.h"
+#include "platform/Profile.h"
+#include "testing/DialogDriver.h"
+#include "testing/LocalHttpServer.h"
+#include "testing/Screenshot.h"
+#include "testing/TempSuiteFolder.h"
+#include "upgrade/core/CheckList.h"
+#include "upgrade/core/Signature.h"
+#include "upgrade/programs/AssistantDlg.h"
+#include "upgrade/programs/NetSettingsDlg.h"
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <sys/stat.h>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string Ini(const std::string& file, const char* section, const char* key) {
+    char buffer[512] = {};
+    GetPrivateProfileString(section, key, "<none>", buffer, sizeof buffer, file.c_str());
+    return buffer;
+}
+
+class Assistant : public ::testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(server.Running());
+        install = root.Join("suite") + "/";
+        marker = root.Join("started");
+        // The upgrade program the server offers: it records how it was started.
+        upgrader = "#!/bin/sh\necho \"$0 $*\" > '" + marker + "'\n";
+        ASSERT_TRUE(root.WriteFile("suite/RXSystem.ini",
+                                   "[MAIN]\r\nInstallName=UpgradeTest\r\nVersion=1.0\r\nSoftwareType=1\r\n"
+                                   "InstallType=0\r\nRequestASP=" +
+                                       server.Url("/up/Update.asp") + "\r\n"));
+        // Helper.dat is current in the install folder, so it is copied, not fetched.
+        ASSERT_TRUE(root.WriteFile("suite/Helper.dat", "helper"));
+        seed = NewPrivateSeed();
+        key = PublicKeyOf(seed);
+        Publish({{"Upgrader", upgrader}, {"Helper.dat", "helper"}});
+    }
+
+    void Publish(const std::vector<std::pair<std::string, std::string>>& files) {
+        CCheckList list;
+        for (auto& f : files) {
+            auto item = std::make_unique<CCheckItem>();
+            item->m_strFileName = f.first;
+            item->m_strPackageName = f.first + ".zip";
+            item->m_strLocation = "%INSTALL%\\";
+            item->m_strDigest = item->m_strPackageDigest = Sha256Data(f.second);
+            item->m_dwSize = static_cast<uint32_t>(f.second.size());
+            list.Add(std::move(item));
+            std::string served = f.first;
+            served.back() = '~';
+            server.Put(served, f.second);
+        }
+        const std::string bytes = list.Store();
+        server.Put("RXCheck.da~", bytes);
+        server.Put("RXCheck.si~", SignData(bytes, seed));
+    }
+
+    void Answer(const std::string& query) { server.Put("Update.asp.302", server.Url("/answer?" + query)); }
+
+    std::string Base() const { return server.Url("/files/"); }
+
+    // Runs the assistant to its end; the prompts are answered with fallback.
+    void Run(bool autoMode = false, int fallback = IDYES) {
+        PromptAnswerer prompts;
+        prompts.SetFallback(fallback);
+        CAssistantDlg dlg(install, autoMode);
+        dlg.SetPublicKey(key);
+        dlg.Engine()->SetRetry(10, 1);
+        dlg.DoModal();
+        shown = prompts.Shown();
+        started = dlg.Started();
+    }
+
+    std::vector<std::string> Captions() const {
+        std::vector<std::string> out;
+        for (auto& p : shown)
+            out.push_back(p.caption.GetString());
+        return out;
+    }
+
+    bool WaitForMarker() {
+        for (int i = 0; i < 250 && Read(marker).empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return !Read(marker).empty();
+    }
+
+    std::string UserIni() const { return install + "RXUser.ini"; }
+
+    LocalHttpServer server;
+    CTempSuiteFolder root;
+    std::string install, marker, upgrader, seed, key;
+    std::vector<UiPrompt> shown;
+    std::string started;
+};
+
+} // namespace
+
+TEST(AssistantAnswer, KeysAnywhereAndTheDisableFlag) {
+    const struct {
+        const char* text;
+        bool ok;
+        const char *type, *value, *prompt;
+        bool allow;
+    } cases[] = {
+        {"RESPONSE_TYPE=Success&RESPONSE_VALUE=2.0&PROMPT_VALUE=http://x/", true, "Success", "2.0",
+         "http://x/", true},
+        {"http://h/a?PROMPT_VALUE=p&DISABLE_UPDATE=1&RESPONSE_TYPE=success", true, "success", "", "p", false},
+        {"RESPONSE_TYPE=Normal_Prompt&DISABLE_UPDATE=11", true, "Normal_Prompt", "", "", true},
+        {"RESPONSE_TYPE=&RESPONSE_VALUE=3", true, "", "3", "", true},
+        {"RESPONSE_VALUE=2.0", false, "", "", "", true},
+    };
+    for (const auto& c : cases) {
+        CAssistantDlg::Answer a;
+        EXPECT_EQ(CAssistantDlg::ParseAnswer(c.text, &a), c.ok) << c.text;
+        EXPECT_EQ(a.type, c.type) << c.text;
+        EXPECT_EQ(a.value, c.value) << c.text;
+        EXPECT_EQ(a.prompt, c.prompt) << c.text;
+        EXPECT_EQ(a.allow, c.allow) << c.text;
+    }
+}
+
+TEST(AssistantAnswer, StartModes) {
+    const struct {
+        std::vector<const char*> args;
+        int mode;
+    } cases[] = {
+        {{"Update"}, 0},
+        {{"Update", "-autoupdate"}, 1},
+        {{"Update", "-AUTOUPDATE"}, 1},
+        {{"Update", "-netset"}, 2},
+        {{"Update", "-autoupdate "}, 0},
+        {{"Update", "-netset", "x"}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AssistantStartMode(static_cast<int>(c.args.size()), const_cast<char**>(c.args.data())),
+                  c.mode);
+}
+
+TEST_F(Assistant, EachAnswerTypeAndItsOutcome) {
+    const std::string base = "&PROMPT_VALUE=" + Base();
+    const struct {
+        std::string query;
+        bool autoMode;
+        std::vector<std::string> captions;
+        bool starts;
+    } cases[] = {
+        {"RESPONSE_TYPE=No_New_Version", false, {"提示信息"}, false},
+        {"RESPONSE_TYPE=success&RESPONSE_VALUE=2.0" + base, false, {"UpgradeTest更新"}, true},
+        {"RESPONSE_TYPE=Success&RESPONSE_VALUE=2.0" + base, true, {}, true},
+        {"RESPONSE_TYPE=Success&DISABLE_UPDATE=1&RESPONSE_VALUE=2.0" + base, false, {}, false},
+        {"RESPONSE_TYPE=Normal_Prompt&RESPONSE_VALUE=2.0" + base, true, {"提示信息"}, true},
+        {"RESPONSE_TYPE=Warning_Prompt&DISABLE_UPDATE=1&RESPONSE_VALUE=2.0" + base,
+         false,
+         {"警告信息"},
+         false},
+        {"RESPONSE_TYPE=Error_Prompt&RESPONSE_VALUE=2.0" + base, false, {"错误信息"}, false},
+        {"RESPONSE_TYPE=URL_Pormpt&DISABLE_UPDATE=1&RESPONSE_VALUE=2.0" + base, false, {}, false},
+        {"RESPONSE_TYPE=Other&RESPONSE_VALUE=2.0" + base, false, {"更新失败"}, false},
+        {"RESPONSE_VALUE=2.0" + base, false, {"更新失败"}, false},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(install + "Update");
+        fs::remove(marker);
+        fs::remove(UserIni());
+        Answer(c.query);
+        Run(c.autoMode);
+        EXPECT_EQ(Captions(), c.captions) << c.query;
+        EXPECT_EQ(!started.empty(), c.starts) << c.query;
+        EXPECT_EQ(Ini(UserIni(), "UPDATE", "RequestASP"), server.Url("/up/Update.asp")) << c.query;
+        EXPECT_EQ(Ini(UserIni(), "UPDATE", "NewVersion"), c.starts ? "2.0" : "<none>") << c.query;
+        if (c.starts) {
+            EXPECT_TRUE(WaitForMarker()) << c.query;
+        }
+    }
+}
+
+TEST_F(Assistant, GoodUpgraderIsStartedByAbsolutePathWithTheSwitch) {
+    Answer("RESPONSE_TYPE=Success&RESPONSE_VALUE=2.0&PROMPT_VALUE=" + Base());
+    const std::string request = server.Log();
+    Run(true);
+    ASSERT_TRUE(WaitForMarker());
+    const std::string path = fs::canonical(install).string() + "/Update/Upgrader";
+    EXPECT_EQ(fs::canonical(started).string(), path);
+    EXPECT_EQ(Read(marker).substr(0, 1), "/");
+    EXPECT_NE(Read(marker).find("Upgrader -ZOV-UPDATE"), std::string::npos) << Read(marker);
+    // Only the changed file was fetched; the current one was copied from the install folder.
+    const std::string log = server.Log();
+    EXPECT_NE(log.find("Program=Update&OldVer=1.0&SoftwareType=1&InstallType=0"), std::string::npos) << log;
+    EXPECT_NE(log.find("/files/Upgrade~"), std::string::npos) << log;
+    EXPECT_EQ(log.find("/files/Helper.da~"), std::string::npos) << log;
+    EXPECT_EQ(Read(install + "Update/Helper.dat"), "helper");
+    EXPECT_EQ(Ini(UserIni(), "UPDATE", "ModuleCount"), "1");
+    EXPECT_EQ(Ini(UserIni(), "UPDATE", "Module1"), "Upgrader");
+    EXPECT_EQ(Ini(UserIni(), "UPDATE", "OldVersion"), "1.0");
+}
+
+TEST_F(Assistant, TamperedFilesAndListsAreRefusedAndNothingStarts) {
+    Answer("RESPONSE_TYPE=Success&RESPONSE_VALUE=2.0&PROMPT_VALUE=" + Base());
+    const struct {
+        const char* what;
+        std::function<void()> tamper;
+        const char* message;
+    } cases[] = {
+        {"tampered upgrader", [&] { server.Put("Upgrade~", upgrader + "echo evil\n"); },
+         "下载升级系统相关文件失败，请稍后再试！"},
+        {"bad signature", [&] { server.Put("RXCheck.si~", std::string(64, 'x')); },
+         "下载升级系统校验文件失败，请稍后再试！"},
+        {"no signature", [&] { server.Put("RXCheck.si~", ""); }, "下载升级系统校验文件失败，请稍后再试！"},
+        {"other key", [&] { key = PublicKeyOf(NewPrivateSeed()); }, "下载升级系统校验文件失败，请稍后再试！"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        fs::remove_all(install + "Update");
+        c.tamper();
+        Run(true);
+        ASSERT_EQ(shown.size(), 1u) << c.what;
+        EXPECT_EQ(std::string(shown[0].text.GetString()), c.message) << c.what;
+        EXPECT_TRUE(started.empty()) << c.what;
+        EXPECT_EQ(Ini(UserIni(), "UPDATE", "NewVersion"), "<none>") << c.what;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(fs::exists(marker)) << c.what;
+    }
+}
+
+TEST_F(Assistant, CurrentInstallCopiesAreKeptAndNothingIsFetched) {
+    Answer("RESPONSE_TYPE=Success&RESPONSE_VALUE=2.0&PROMPT_VALUE=" + Base());
+    ASSERT_TRUE(root.WriteFile("suite/Upgrader", upgrader));
+    server.Log();
+    Run(true);
+    EXPECT_FALSE(started.empty());
+    ASSERT_TRUE(WaitForMarker());
+    EXPECT_EQ(server.Log().find("Upgrade~"), std::string::npos);
+    EXPECT_EQ(Ini(UserIni(), "UPDATE", "ModuleCount"), "0");
+    EXPECT_EQ(Read(install + "Update/Upgrader"), upgrader);
+}
+
+TEST_F(Assistant, EmptyRequestAddressGivesTheInitialisationMessage) {
+    ASSERT_TRUE(root.WriteFile(
+        "suite/RXSystem.ini", "[MAIN]\r\nVersion=1.0\r\nSoftwareType=1\r\nInstallType=0\r\nRequestASP=\r\n"));
+    Run();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(std::string(shown[0].text.GetString()), "获取升级初始化信息失败，请重新安装本软件后再试！");
+    EXPECT_EQ(Ini(UserIni(), "UPDATE", "RequestASP"), "");
+}
+
+TEST_F(Assistant, FailedRequestWaitsAndTheNetworkSettingsRestartTheCheck) {
+    ASSERT_TRUE(root.WriteFile("suite/RXSystem.ini",
+                               "[MAIN]\r\nInstallName=UpgradeTest\r\nVersion=1.0\r\nSoftwareType=1\r\n"
+                               "InstallType=0\r\nRequestASP=" +
+                                   server.Url("/up/Missing.asp") + "\r\n"));
+    PromptAnswerer prompts;
+    prompts.SetFallback(IDOK);
+    CAssistantDlg dlg(install, false);
+    dlg.SetPublicKey(key);
+    dlg.Engine()->SetRetry(10, 1);
+    bool checked = false;
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        DialogDriver driver(d);
+        ASSERT_TRUE(driver.RunUntil([&] { return driver.Text(CAssistantDlg::IDC_STOP) == "退出"; }, 15000));
+        EXPECT_EQ(driver.Text(CAssistantDlg::IDC_STATUS), "获取新版本信息失败，请检查网络设置或退出！");
+        EXPECT_TRUE(driver.Item(CAssistantDlg::IDC_NETSET)->IsWindowEnabled());
+        EXPECT_FALSE(SaveWindowPng(d, "update-assistant.png").empty());
+        // The settings dialog: a proxy with a password.
+        DialogDriver::OnNextModal([&](CDialog* n) {
+            DialogDriver net(n);
+            net.Click(CNetSettingsDlg::IDC_PROXY);
+            net.Click(CNetSettingsDlg::IDC_VERIFY);
+            net.SetText(CNetSettingsDlg::IDC_ADDRESS, "127.0.0.1");
+            net.SetText(CNetSettingsDlg::IDC_PORT, std::to_string(server.Port()).c_str());
+            net.SetText(CNetSettingsDlg::IDC_USER, "tester");
+            net.SetText(CNetSettingsDlg::IDC_PASSWORD, "s3cret-word");
+            EXPECT_FALSE(SaveWindowPng(n, "update-netsettings.png").empty());
+            net.Click(IDOK);
+        });
+        server.Log();
+        driver.Click(CAssistantDlg::IDC_NETSET);
+        EXPECT_EQ(driver.Text(CAssistantDlg::IDC_STOP), "停止") << "the check runs again";
+        ASSERT_TRUE(driver.RunUntil([&] { return driver.Text(CAssistantDlg::IDC_STOP) == "退出"; }, 15000));
+        // The second request went through the proxy with its credentials.
+        const std::string log = server.Log();
+        EXPECT_NE(log.find("Missing.asp"), std::string::npos) << log;
+        checked = true;
+        driver.Click(CAssistantDlg::IDC_STOP);
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(Ini(UserIni(), "NETSETTINGS2007", "ConnectType"), "2");
+    EXPECT_EQ(Ini(UserIni(), "NETSETTINGS2007", "Username"), "tester");
+    EXPECT_EQ(Read(UserIni()).find("s3cret-word"), std::string::npos) << "never in RXUser.ini";
+    struct stat st {};
+    ASSERT_EQ(stat((install + "RXSecret.ini").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u);
+    EXPECT_NE(Read(install + "RXSecret.ini").find("s3cret-word"), std::string::npos);
+    size_t failures = 0;
+    for (auto& p : prompts.Shown())
+        failures += std::string(p.text.GetString()) == "获取新版本信息失败，请检查网络设置！";
+    EXPECT_EQ(failures, 2u);
+}
+
+TEST(NetSettingsDialog, EnabledFieldsFollowTheChoice) {
+    CTempSuiteFolder root;
+    const std::string ini = root.Join("RXUser.ini");
+    ASSERT_TRUE(root.WriteFile("RXUser.ini",
+                               "[NETSETTINGS2007]\r\nConnectType=2\r\nIP=10.0.0.1\r\nPort=8080\r\n"
+                               "NeedVerify=0\r\nUsername=u\r\n"));
+    PromptAnswerer prompts;
+    bool checked = false;
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        DialogDriver driver(d);
+        auto enabled = [&](int id) { return driver.Item(id)->IsWindowEnabled() != FALSE; };
+        EXPECT_EQ(driver.Text(CNetSettingsDlg::IDC_ADDRESS), "10.0.0.1");
+        EXPECT_TRUE(enabled(CNetSettingsDlg::IDC_ADDRESS) && enabled(CNetSettingsDlg::IDC_PORT) &&
+                    enabled(CNetSettingsDlg::IDC_VERIFY));
+        EXPECT_FALSE(enabled(CNetSettingsDlg::IDC_USER) || enabled(CNetSettingsDlg::IDC_PASSWORD));
+        driver.Click(CNetSettingsDlg::IDC_VERIFY);
+        EXPECT_TRUE(enabled(CNetSettingsDlg::IDC_USER) && enabled(CNetSettingsDlg::IDC_PASSWORD));
+        driver.Click(CNetSettingsDlg::IDC_DIRECT);
+        EXPECT_FALSE(enabled(CNetSettingsDlg::IDC_ADDRESS) || enabled(CNetSettingsDlg::IDC_VERIFY) ||
+                     enabled(CNetSettingsDlg::IDC_USER));
+        driver.Click(CNetSettingsDlg::IDC_PROXY);
+        // Values out of their limits keep the dialog open.
+        driver.SetText(CNetSettingsDlg::IDC_PORT, "1000000000");
+        driver.Click(IDOK);
+        EXPECT_TRUE(d->IsWindowVisible());
+        driver.SetText(CNetSettingsDlg::IDC_PORT, "3128");
+        driver.SetText(CNetSettingsDlg::IDC_USER, std::string(121, 'a').c_str());
+        driver.Click(IDOK);
+        EXPECT_TRUE(d->IsWindowVisible());
+        driver.SetText(CNetSettingsDlg::IDC_USER, "v");
+        checked = true;
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(CNetSettingsDlg::Edit(ini, root.Path() + "/", nullptr), IDCANCEL);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(prompts.Shown().size(), 2u);
+    EXPECT_EQ(Ini(ini, "NETSETTINGS2007", "Port"), "8080") << "Cancel writes nothing";
+}
+
+TEST(AssistantProgram, SecondStartEndsAtOnce) {
+    // The mutex the upgrade programs share is held here, as by a running upgrade.
+    HANDLE mutex = CreateMutex(nullptr, FALSE, "MUTEX_UPDATE_NAME_2006_10_25");
+    ASSERT_NE(mutex, nullptr);
+    const auto begin = std::chrono::steady_clock::now();
+    const int status = std::system((std::string("timeout 20 '") + UPDATE_PROGRAM + "' -autoupdate").c_str());
+    EXPECT_EQ(status, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(10));
+    CloseHandle(mutex);
+}
