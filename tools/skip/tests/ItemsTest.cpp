@@ -19,7 +19,7 @@ protected:
         Host().filter.parse = &Host().parseMain;
         TriSum::tableSize = BallSum::tableSize = 28;
         for (const auto& entry : std::filesystem::directory_iterator(Host().TempFolder()))
-            std::filesystem::remove(entry.path());
+            std::filesystem::remove_all(entry.path()); // a folder of an earlier process with this pid too
         engine.Reset();
     }
     int Find(const char* text) const {
