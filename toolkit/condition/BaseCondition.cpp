@@ -347,7 +347,7 @@ bool CBaseCondition::TicketHit(const Prepared& p, bool history) {
 }
 
 int CBaseCondition::TicketIndex() const {
-    return HeldDigitsIndex(m_numbers ? m_numbers : m_analyser->GetNumbers(), m_tableDigits);
+    return HeldDigitsIndexByShift(m_numbers ? m_numbers : m_analyser->GetNumbers(), m_tableShift);
 }
 
 void CBaseCondition::BuildTicketTable(bool history) {
@@ -374,6 +374,7 @@ void CBaseCondition::BuildTicketTable(bool history) {
     }
     m_analyser->SetNumber(saved);
     m_tableDigits = digits;
+    m_tableShift = HeldDigitsShift(digits);
     m_tableHistory = history;
 }
 

@@ -201,6 +201,7 @@ private:
     // of which path).
     std::vector<BYTE> m_ticketVerdicts;
     int m_tableDigits = 0;
+    int m_tableShift = 0; // HeldDigitsShift(m_tableDigits), worked out with the table
     bool m_tableHistory = false;
     enum : BYTE { kWantHit = 1, kTolerated = 2 };
     // false when item i's answer fails the ticket (a wrong answer beyond the tolerance).
