@@ -95,7 +95,8 @@ struct Bench {
             }
             }
         };
-        host.m_drawData.m_drawAttribute = [this](unsigned code, int param, int index, const uint8_t* numbers) {
+        host.m_drawData.m_drawAttribute = [this](unsigned code, int param, int index,
+                                                 const uint8_t* numbers) {
             if ((code & 0x7FFFFFFFu) != 1)
                 return -1;
             const bool ticket = (code & 0x80000000u) != 0;
@@ -169,7 +170,8 @@ struct Bench {
         Add<CCntP5Number>({{10, "0-1"}, {260, "0"}, {259, "0-1"}, {5, "0-2"}});
         Add<CCntP5Number>({{258, "3,31,4", false}, {8, "0-2"}});
         auto* especial = Add<CCntP5Especial>({});
-        AddRow(especial, 1, RemainderRow(0, 0, 0, {5, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}));
+        AddRow(especial, 1,
+               RemainderRow(0, 0, 0, {5, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}));
         AddRow(especial, 1, RemainderRow(6, 0, 0, {0, 3, 6, 9, 12}));
         AddRow(especial, 1, RemainderRow(9, 0, 0, {0}), false);
         auto* especial2 = Add<CCntP5Especial>({});
@@ -190,7 +192,8 @@ struct Bench {
         auto* remainder2 = Add<CCntP5Remainder>({});
         RemainderItemRecord arrange = RemainderRow(0, 3, 0, {});
         for (unsigned v : {1201u, 22222u, 10210u, 12012u, 21021u, 11220u, 20112u, 1122u, 12210u, 21102u})
-            for (unsigned rotate = 0; rotate < 5 && arrange.flags[0] < 99; ++rotate, v = v % 10000 * 10 + v / 10000)
+            for (unsigned rotate = 0; rotate < 5 && arrange.flags[0] < 99;
+                 ++rotate, v = v % 10000 * 10 + v / 10000)
                 arrange.flags[1 + arrange.flags[0]++] = v;
         AddRow(remainder2, CRemainderItemData::ARRANGE, arrange, false);
         AddRow(remainder2, CRemainderItemData::SUM, RemainderRow(0, 3, 0, {2, 3, 4, 5, 6, 7}));
@@ -199,8 +202,12 @@ struct Bench {
         AddRow(remainder3, CRemainderItemData::VALUE, RemainderRow(4, 2, 0, {1}));
         AddRow(remainder3, CRemainderItemData::VALUE, RemainderRow(9, 5, 0, {0, 1, 2, 4}));
         AddRow(remainder3, CRemainderItemData::COUNT, RemainderRow(0, 4, 1, {0, 3, 4, 5}), false);
-        auto* skip = Add<CCntP5SinSkip>({{0x006, "0-6"}, {0x107, "0-6"}, {0x308, "0-25"}, {0x803, "5-80"},
-                                         {0x907, "0-8"}, {0xA01, "*****,1****,*2***,**3**"}});
+        auto* skip = Add<CCntP5SinSkip>({{0x006, "0-6"},
+                                         {0x107, "0-6"},
+                                         {0x308, "0-25"},
+                                         {0x803, "5-80"},
+                                         {0x907, "0-8"},
+                                         {0xA01, "*****,1****,*2***,**3**"}});
         AddMap(skip, 0x001, {1, 1});
         AddMap(skip, 0x204, {1, 1, 0});
         AddMap(skip, 0x405, {0, 1, 1}, false);
@@ -225,7 +232,8 @@ struct Bench {
         AddRow(group2, 1, CodeGroupRow({1, 4, 7}, {1, 2, 3}, true));
         AddRow(group2, 1, CodeGroupRow({0}, {2, 3, 4, 5}, false), false);
     }
-    static RemainderItemRecord RemainderRow(int kind, int divisor, int remainder, std::initializer_list<int> values) {
+    static RemainderItemRecord RemainderRow(int kind, int divisor, int remainder,
+                                            std::initializer_list<int> values) {
         RemainderItemRecord r{};
         r.enabled = r.keep = 1;
         r.kind = uint8_t(kind);
@@ -243,7 +251,8 @@ struct Bench {
         r.relation = uint8_t(relation);
         return r;
     }
-    static CodeGroupRecord CodeGroupRow(std::initializer_list<int> digits, std::initializer_list<int> counts, bool once) {
+    static CodeGroupRecord CodeGroupRow(std::initializer_list<int> digits, std::initializer_list<int> counts,
+                                        bool once) {
         CodeGroupRecord r{};
         r.enabled = r.keep = 1;
         r.once = once ? 1 : 0;

@@ -2,6 +2,7 @@
 #include "conditions/five/CntP5NexusDlg.h"
 #include "conditions/five/FiveRowsDlg.h"
 #include "conditions/five/FiveSiftApp.h"
+#include "conditions/five/TicketTables.h"
 #include "conditions/three/TriTables.h"
 #include "interfaces/IParse.h"
 #include <cstdio>
@@ -123,6 +124,7 @@ int CCntP5Nexus::TestSub(const SubCondition* item) {
 }
 
 void CCntP5Nexus::PrepareRun() {
+    BuildRunRows();
     m_n = five::NumberCount();
     if (m_n > 8)
         m_n = 8;
@@ -134,12 +136,23 @@ int CCntP5Nexus::TestAllSubs() {
     for (int p = 0; p < m_n; ++p)
         if (m_numbers[p] > 9)
             return -1;
+    return Judge(m_numbers);
+}
+
+bool CCntP5Nexus::JudgeEveryNumber(int digits, BYTE* verdicts) {
+    if (digits != m_n)
+        return false;
+    five::ForEveryNumber(m_n, [&](int v, const BYTE* d) { verdicts[v] = BYTE(Judge(d)); });
+    return true;
+}
+
+int CCntP5Nexus::Judge(const BYTE* digits) const {
     return JudgeEach([&](size_t i) {
         const Prepared& p = m_prepared[i];
         const CNexusItemData* row = nullptr;
         if (p.item->id == 3 && p.instance >= 0 && size_t(p.instance) < m_items.size())
             row = static_cast<const CNexusItemData*>(m_items[size_t(p.instance)]);
-        return HitOf(p.item, row, m_numbers);
+        return HitOf(p.item, row, digits);
     });
 }
 

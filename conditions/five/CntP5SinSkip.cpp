@@ -3,6 +3,7 @@
 #include "conditions/five/CntP5Span.h"
 #include "conditions/five/FiveRowsDlg.h"
 #include "conditions/five/FiveSiftApp.h"
+#include "conditions/five/TicketTables.h"
 #include "conditions/three/TriTables.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IParse.h"
@@ -102,6 +103,131 @@ void CCntP5SinSkip::PrepareRun() {
     }
     if (m_drawCount >= 1 && !DrawForm(m_drawCount - 1, m_fixed.previous, &m_fixed.previousSum))
         std::fill(m_fixed.previous, m_fixed.previous + POSITIONS, 0), m_fixed.previousSum = 0;
+    MakePlans();
+}
+
+void CCntP5SinSkip::MakePlans() {
+    m_plans.clear();
+    m_planHits.clear();
+    m_plansReady = false;
+    m_needsValues = false;
+    m_needsTails = m_needsSorted = false;
+    if (!m_filterMode)
+        return;
+    // The positions a ticket's values read (TicketValues) and the sums they reach.
+    const int read = std::min(m_n, int(POSITIONS) - 1);
+    m_sumLow = m_sumHigh = 0;
+    for (int p = 0; p < read; ++p) {
+        m_sumLow += *std::min_element(m_byDigit[p], m_byDigit[p] + 10);
+        m_sumHigh += *std::max_element(m_byDigit[p], m_byDigit[p] + 10);
+    }
+    const bool sumTable = m_sumHigh - m_sumLow < 65536;
+    for (int p = 0; p < POSITIONS; ++p)
+        for (int d = 0; d < 10; ++d)
+            m_tail[p][d] = BYTE(p < read ? Tail(m_byDigit[p][d]) : 0);
+    // Hit reads the run-fixed values; a plan varies only what its item depends on.
+    Values v = m_fixed;
+    for (const Prepared& prepared : m_prepared) {
+        const SubCondition* item = prepared.item;
+        const int group = item->id >> 8;
+        Plan plan{BY_VALUES, 0, 0, 0, 0, m_planHits.size()};
+        if (IsItem(item->id) && group < POSITIONS) {
+            // A position the tickets do not have reads omission 0 whatever the digit.
+            plan.by = BY_DIGIT;
+            plan.position = uint8_t(group < read ? group : 0);
+            for (int d = 0; d < 10; ++d) {
+                v.o[group] = group < read ? m_byDigit[group][d] : 0;
+                m_planHits.push_back(BYTE(Hit(item, v)));
+            }
+            v.o[group] = m_fixed.o[group];
+        } else if (IsItem(item->id) && (group == 8 || group == 9) && sumTable) {
+            plan.by = BY_SUM;
+            plan.low = m_sumLow;
+            for (int s = m_sumLow; s <= m_sumHigh; ++s) {
+                v.sum = s;
+                m_planHits.push_back(BYTE(Hit(item, v)));
+            }
+            v.sum = m_fixed.sum;
+        } else if (item->id == 0xA01 || item->id == 0xA02) {
+            plan.by = item->id == 0xA01 ? BY_TAILS : BY_SORTED_TAILS;
+            m_needsTails = true;
+            m_needsSorted |= item->id == 0xA02;
+        } else if (item->id == 0xA03) {
+            plan.by = BY_ANY_TAIL;
+            m_needsTails = true;
+            AnyTailRecord r{};
+            const bool stored = item->data && item->dataLength >= sizeof r;
+            if (stored)
+                std::memcpy(&r, item->data, sizeof r);
+            for (int t = 0; t < 10; ++t)
+                plan.tails = uint16_t(plan.tails | (r.digits[t] ? 1u << t : 0u));
+            plan.once = r.once ? 1 : 0;
+            // A count beyond the record's eight accepts nothing; a record too short, no count.
+            for (int c = 0; c <= POSITIONS; ++c)
+                m_planHits.push_back(BYTE(stored && c < 8 && r.counts[c] == 1));
+        } else {
+            m_needsValues = true;
+        }
+        m_plans.push_back(plan);
+    }
+    m_plansReady = true;
+}
+
+void CCntP5SinSkip::PartsOf(const BYTE* digits, Parts* parts) const {
+    if (m_needsValues) {
+        TicketValues(digits, &parts->v);
+        parts->sum = parts->v.sum;
+    } else {
+        for (int p = 0; p < m_n && p < POSITIONS - 1; ++p)
+            parts->sum += m_byDigit[p][digits[p]];
+    }
+    const int n = std::clamp(m_n, 1, int(POSITIONS));
+    if (m_needsTails)
+        for (int p = 0; p < n; ++p) {
+            parts->tails[p] = m_tail[p][digits[p]];
+            parts->seen |= 1u << parts->tails[p];
+        }
+    if (m_needsSorted) {
+        std::memcpy(parts->sorted, parts->tails, sizeof parts->sorted);
+        for (int i = 1; i < n; ++i)
+            for (int j = i; j > 0 && parts->sorted[j - 1] > parts->sorted[j]; --j)
+                std::swap(parts->sorted[j - 1], parts->sorted[j]);
+    }
+}
+
+int CCntP5SinSkip::PlanHit(size_t i, const BYTE* digits, const Parts& parts) const {
+    const Plan& plan = m_plans[i];
+    const SubCondition* item = m_prepared[i].item;
+    const int n = std::clamp(m_n, 1, int(POSITIONS));
+    switch (plan.by) {
+    case BY_DIGIT:
+        return m_planHits[plan.at + digits[plan.position]];
+    case BY_SUM:
+        return m_planHits[plan.at + size_t(parts.sum - plan.low)];
+    case BY_TAILS:
+    case BY_SORTED_TAILS:
+        return five::GroupListHas(item->extra, item->extraLength,
+                                  plan.by == BY_TAILS ? parts.tails : parts.sorted, n)
+                   ? 1
+                   : 0;
+    case BY_ANY_TAIL: {
+        int count = 0;
+        if (plan.once)
+            count = __builtin_popcount(parts.seen & plan.tails);
+        else
+            for (int p = 0; p < n; ++p)
+                count += (plan.tails >> parts.tails[p]) & 1;
+        return m_planHits[plan.at + size_t(count)];
+    }
+    default:
+        return Hit(item, parts.v);
+    }
+}
+
+int CCntP5SinSkip::Judge(const BYTE* digits) const {
+    Parts parts;
+    PartsOf(digits, &parts);
+    return JudgeEach([&](size_t i) { return PlanHit(i, digits, parts); });
 }
 
 int CCntP5SinSkip::ClassOf(int kind, int t) const {
@@ -231,9 +357,62 @@ void CCntP5SinSkip::TicketValues(const BYTE* numbers, Values* v) const {
     }
 }
 
+bool CCntP5SinSkip::JudgeEveryNumber(int digits, BYTE* verdicts) {
+    if (!m_filterMode || digits != m_n)
+        return false;
+    if (!m_plansReady || m_plans.size() != m_prepared.size())
+        return false;
+    if (m_maxErrors > 0) {
+        five::ForEveryNumber(m_n, [&](int number, const BYTE* d) { verdicts[number] = BYTE(Judge(d)); });
+        return true;
+    }
+    // Without a tolerance every item answers as wanted: the digit and sum plans are checked
+    // over rows of numbers, the tail plans per number that passes them.
+    five::AllWanted all(m_n);
+    std::vector<size_t> rest;
+    const int read = std::min(m_n, int(POSITIONS) - 1);
+    for (size_t i = 0; i < m_plans.size(); ++i) {
+        const Plan& plan = m_plans[i];
+        const BYTE keep = (m_prepared[i].item->flags & COND_KEEP) ? 1 : 0;
+        if (plan.by == BY_DIGIT) {
+            BYTE right[10];
+            for (int d = 0; d < 10; ++d)
+                right[d] = m_planHits[plan.at + size_t(d)] == keep;
+            all.AtPosition(plan.position, right);
+        } else if (plan.by == BY_SUM) {
+            int weight[8][10] = {};
+            for (int p = 0; p < read; ++p) {
+                const int least = *std::min_element(m_byDigit[p], m_byDigit[p] + 10);
+                for (int d = 0; d < 10; ++d)
+                    weight[p][d] = m_byDigit[p][d] - least;
+            }
+            std::vector<BYTE> right(size_t(m_sumHigh - m_sumLow + 1));
+            for (size_t k = 0; k < right.size(); ++k)
+                right[k] = m_planHits[plan.at + k] == keep;
+            all.ByWeights(weight, std::move(right));
+        } else {
+            rest.push_back(i);
+        }
+    }
+    all.Fill(verdicts, !rest.empty(), [&](const BYTE* d) {
+        Parts parts;
+        PartsOf(d, &parts);
+        for (size_t i : rest)
+            if (PlanHit(i, d, parts) != ((m_prepared[i].item->flags & COND_KEEP) ? 1 : 0))
+                return 0;
+        return 1;
+    });
+    return true;
+}
+
 int CCntP5SinSkip::TestAllSubs() {
     if (!m_numbers || !m_filterMode)
         return -1;
+    bool digits = m_plansReady && m_plans.size() == m_prepared.size();
+    for (int p = 0; p < m_n && digits; ++p)
+        digits = m_numbers[p] <= 9;
+    if (digits)
+        return Judge(m_numbers);
     Values v;
     TicketValues(m_numbers, &v);
     return JudgeEach([&](size_t i) { return Hit(m_prepared[i].item, v); });

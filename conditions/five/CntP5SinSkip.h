@@ -1,6 +1,7 @@
 #pragma once
 #include "toolkit/condition/BaseCondition.h"
 #include <cstdint>
+#include <vector>
 
 // Item 0xA03 of the single-omission condition: the tail digits, the accepted counts and the
 // row's choices (the dialog's copy), 68 bytes.
@@ -45,6 +46,11 @@ protected:
     void PrepareRun() override;
     // The ticket's omissions once, then every item.
     int TestAllSubs() override;
+    // Up to five positions: a verdict table, every number judged once.
+    int TicketDigits() const override {
+        return m_runPrepared && m_filterMode && m_n >= 1 && m_n <= 5 ? m_n : 0;
+    }
+    bool JudgeEveryNumber(int digits, BYTE* verdicts) override;
 
 private:
     // Positions 1-8 and the sum; the previous draw's values the same way (0 without one).
@@ -63,6 +69,20 @@ private:
     int Hit(const SubCondition* item, const Values& v) const;
     // The ticket's values from the run's tables.
     void TicketValues(const BYTE* numbers, Values* v) const;
+    // Each prepared item's hit by the digit of its position or by the omission sum, asked of
+    // Hit once per run; the tail items are asked per ticket.
+    void MakePlans();
+    // What the plans read of a number of m_n digits (0-9).
+    struct Parts {
+        int sum = 0;
+        BYTE tails[POSITIONS] = {}, sorted[POSITIONS] = {};
+        unsigned seen = 0; // bit t: some position's tail is t
+        Values v;          // only when m_needsValues
+    };
+    void PartsOf(const BYTE* digits, Parts* parts) const;
+    int PlanHit(size_t i, const BYTE* digits, const Parts& parts) const;
+    // The verdict of a number of m_n digits (0-9) from the plans.
+    int Judge(const BYTE* digits) const;
 
     int m_n = 5;
     // Run-fixed: each position's omission by digit (tickets), the checked draw's values (checks)
@@ -70,4 +90,22 @@ private:
     int m_byDigit[POSITIONS][10] = {};
     Values m_fixed;
     int8_t m_class[6][10] = {};
+    // BY_TAILS: the tails in a tail arrangement list (sorted: BY_SORTED_TAILS); BY_ANY_TAIL:
+    // the count of the record's tails, m_planHits holding the accepted counts.
+    enum : uint8_t { BY_DIGIT, BY_SUM, BY_TAILS, BY_SORTED_TAILS, BY_ANY_TAIL, BY_VALUES };
+    struct Plan {
+        uint8_t by;
+        uint8_t position; // BY_DIGIT
+        uint8_t once;     // BY_ANY_TAIL: a tail at several positions counts once
+        uint16_t tails;   // BY_ANY_TAIL: the record's tails, bit t for tail t
+        int low;          // BY_SUM: the smallest sum
+        size_t at;        // the item's hits in m_planHits
+    };
+    BYTE m_tail[POSITIONS][10] = {}; // the omission's tail by position and digit
+    std::vector<Plan> m_plans;
+    std::vector<BYTE> m_planHits;
+    bool m_plansReady = false;
+    bool m_needsValues = false; // some item reads the ticket's whole values
+    bool m_needsTails = false, m_needsSorted = false;
+    int m_sumLow = 0, m_sumHigh = 0;
 };

@@ -359,6 +359,12 @@ void CBaseCondition::BuildTicketTable(bool history) {
         size *= 10;
     const size_t items = m_prepared.size();
     m_ticketVerdicts.assign(size_t(size), 0);
+    if (!history && JudgeEveryNumber(digits, m_ticketVerdicts.data())) {
+        m_tableDigits = digits;
+        m_tableShift = HeldDigitsShift(digits);
+        m_tableHistory = false;
+        return;
+    }
     std::vector<BYTE> hits(items);
     // The analyser is the caller's: it holds its number again afterwards.
     BYTE saved[8] = {};
