@@ -1,5 +1,6 @@
 #include "components/analysis/Parse.h"
 #include "components/config/Catalogue.h"
+#include "components/filter/FilterModule.h"
 #include "components/services/pubfunc/PubFunc.h"
 #include "conditions/five/CntP5012.h"
 #include "conditions/five/CntP5Ac.h"
@@ -22,6 +23,7 @@
 #include "conditions/five/CntP5Span.h"
 #include "conditions/five/CntP5Sum.h"
 #include "conditions/five/CntP5ThreeState.h"
+#include "interfaces/IZovFilter.h"
 #include "toolkit/tests/condition/ConditionFakes.h"
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -30,16 +32,33 @@
 #include <memory>
 #include <vector>
 
+// The module's exports (Module.cpp is built into the benchmark).
+SUITE_EXPORT int DllCreateInstance(const ComponentKey* key, void** out);
+SUITE_EXPORT int DllReleaseInstance(void** object, void*, const char*, const char*);
+
 // The whole five-digit set (100,000 tickets) through the module's conditions, each with items
 // of every kind, the way the filter engine drives them (PrepareFilter, a ticket loaded, TestTicket).
 namespace {
 
+// A host that makes the module's conditions and the filter engine.
+struct Host : condfake::FakeHost {
+    int CreateInstance(const ComponentKey* key, void** out) override {
+        *out = nullptr;
+        return DllCreateInstance(key, out) || FilterCreateInstance(key, out);
+    }
+    int ReleaseInstance(void** object) override {
+        return DllReleaseInstance(object, nullptr, nullptr, nullptr) || FilterReleaseInstance(object);
+    }
+};
+
 struct Bench {
-    condfake::FakeHost host;
+    Host host;
     zovcfg::Catalogue catalogue;
     CParse parse;
     IZovPubFunc* pubFunc = new zovother::CPubFunc;
     std::vector<std::unique_ptr<CBaseCondition>> conditions;
+    // With an engine the conditions are its own, in its one group (FILTER_MODE_FIXED).
+    IZovFilter* engine = nullptr;
     std::vector<std::vector<uint8_t>> history;
     int n;
 
@@ -161,9 +180,9 @@ struct Bench {
     // Twenty conditions of the module's second half, each with items of every kind it has.
     void AddSecondHalf() {
         UseHistory();
-        Add<CCntP5Spj>({{1, "0-3"}, {4, "0****,1****,*2***,**0*1"}, {5, "221,311,212,131,122"}});
-        Add<CCntP5Cxt>({{2, "1-4"}, {3, "0-3"}});
-        Add<CCntP5Fgz>({{1, "0-2"}, {5, "500,410,401,320,311,302,230,221,212,203,122,113,023,014,005"}});
+        Add<CCntP5Spj>({{1, "0-4"}, {4, "22***,*22**,**0*1", false}, {5, "500,050,005", false}});
+        Add<CCntP5Cxt>({{2, "0-4"}, {3, "0-4"}});
+        Add<CCntP5Fgz>({{1, "0-3"}, {5, "500,410,401,320,311,302,230,221,212,203,122,113,023,014,005,032,041,131"}});
         Add<CCntP5Lgc>({{3, "0-3"}, {4, "*0*1*,**2**", false}});
         Add<CCntP5Rwl>({{1, "0-3"}, {2, "0-4"}, {3, "0-4"}});
         Add<CCntP5Number>({{1, "0-2"}, {257, "1-3"}, {258, "2,11"}});
@@ -171,24 +190,24 @@ struct Bench {
         Add<CCntP5Number>({{258, "3,31,4", false}, {8, "0-2"}});
         auto* especial = Add<CCntP5Especial>({});
         AddRow(especial, 1,
-               RemainderRow(0, 0, 0, {5, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}));
-        AddRow(especial, 1, RemainderRow(6, 0, 0, {0, 3, 6, 9, 12}));
+               RemainderRow(0, 0, 0, {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}));
+        AddRow(especial, 1, RemainderRow(6, 0, 0, {0, 3, 6, 9, 12, 15, 18}));
         AddRow(especial, 1, RemainderRow(9, 0, 0, {0}), false);
         auto* especial2 = Add<CCntP5Especial>({});
         AddRow(especial2, 1, RemainderRow(2, 0, 0, {0, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18}));
         AddRow(especial2, 1, RemainderRow(11, 0, 0, {0, 1, 2, 3, 4, 5}));
-        auto* nexus = Add<CCntP5Nexus>({{1, "1,2,3"}, {2, "3,4,5"}});
-        AddRow(nexus, 3, NexusRow(0, 1, 0), false);
+        auto* nexus = Add<CCntP5Nexus>({{1, "1,2,3,4"}, {2, "2,3,4,5"}});
+        AddRow(nexus, 3, NexusRow(0, 1, 1), false);
         AddRow(nexus, 3, NexusRow(2, 3, 3), false);
         auto* nexus2 = Add<CCntP5Nexus>({});
-        AddRow(nexus2, 3, NexusRow(0, 4, 2));
+        AddRow(nexus2, 3, NexusRow(0, 4, 1), false);
         AddRow(nexus2, 3, NexusRow(1, 2, 1), false);
-        AddRow(nexus2, 3, NexusRow(3, 4, 0), false);
+        AddRow(nexus2, 3, NexusRow(3, 4, 3), false);
         auto* remainder = Add<CCntP5Remainder>({});
-        AddRow(remainder, CRemainderItemData::VALUE, RemainderRow(0, 3, 0, {0, 1}));
-        AddRow(remainder, CRemainderItemData::VALUE, RemainderRow(8, 4, 0, {0, 1, 2}));
-        AddRow(remainder, CRemainderItemData::VALUE, RemainderRow(10, 3, 0, {0, 2}));
-        AddRow(remainder, CRemainderItemData::COUNT, RemainderRow(0, 3, 0, {1, 2, 3}));
+        AddRow(remainder, CRemainderItemData::VALUE, RemainderRow(0, 4, 0, {0, 1, 2}));
+        AddRow(remainder, CRemainderItemData::VALUE, RemainderRow(8, 5, 0, {0, 1, 2, 3}));
+        AddRow(remainder, CRemainderItemData::VALUE, RemainderRow(10, 5, 0, {0, 1, 2, 3}));
+        AddRow(remainder, CRemainderItemData::COUNT, RemainderRow(0, 3, 0, {0, 1, 2, 3}));
         auto* remainder2 = Add<CCntP5Remainder>({});
         RemainderItemRecord arrange = RemainderRow(0, 3, 0, {});
         for (unsigned v : {1201u, 22222u, 10210u, 12012u, 21021u, 11220u, 20112u, 1122u, 12210u, 21102u})
@@ -196,39 +215,39 @@ struct Bench {
                  ++rotate, v = v % 10000 * 10 + v / 10000)
                 arrange.flags[1 + arrange.flags[0]++] = v;
         AddRow(remainder2, CRemainderItemData::ARRANGE, arrange, false);
-        AddRow(remainder2, CRemainderItemData::SUM, RemainderRow(0, 3, 0, {2, 3, 4, 5, 6, 7}));
+        AddRow(remainder2, CRemainderItemData::SUM, RemainderRow(0, 3, 0, {1, 2, 3, 4, 5, 6, 7, 8}));
         AddRow(remainder2, CRemainderItemData::SUM, RemainderRow(1, 5, 0, {0, 1, 2, 3, 4, 5, 6}));
         auto* remainder3 = Add<CCntP5Remainder>({});
-        AddRow(remainder3, CRemainderItemData::VALUE, RemainderRow(4, 2, 0, {1}));
-        AddRow(remainder3, CRemainderItemData::VALUE, RemainderRow(9, 5, 0, {0, 1, 2, 4}));
-        AddRow(remainder3, CRemainderItemData::COUNT, RemainderRow(0, 4, 1, {0, 3, 4, 5}), false);
-        auto* skip = Add<CCntP5SinSkip>({{0x006, "0-6"},
-                                         {0x107, "0-6"},
-                                         {0x308, "0-25"},
-                                         {0x803, "5-80"},
+        AddRow(remainder3, CRemainderItemData::VALUE, RemainderRow(4, 3, 0, {0, 1}));
+        AddRow(remainder3, CRemainderItemData::VALUE, RemainderRow(9, 5, 0, {0, 1, 2, 3}));
+        AddRow(remainder3, CRemainderItemData::COUNT, RemainderRow(0, 4, 1, {4, 5}), false);
+        auto* skip = Add<CCntP5SinSkip>({{0x006, "0-8"},
+                                         {0x107, "0-8"},
+                                         {0x308, "0-29"},
+                                         {0x803, "0-120"},
                                          {0x907, "0-8"},
-                                         {0xA01, "*****,1****,*2***,**3**"}});
+                                         {0xA01, "9****,*9***,**99*", false}});
         AddMap(skip, 0x001, {1, 1});
         AddMap(skip, 0x204, {1, 1, 0});
-        AddMap(skip, 0x405, {0, 1, 1}, false);
-        auto* skip2 = Add<CCntP5SinSkip>({{0x206, "0-5"}, {0x408, "0-20"}, {0xA02, "00000,11111", false}});
+        AddMap(skip, 0x405, {1, 0, 0}, false);
+        auto* skip2 = Add<CCntP5SinSkip>({{0x206, "0-8"}, {0x408, "0-29"}, {0xA02, "00000,11111", false}});
         AddMap(skip2, 0x801, {1, 1});
         AddMap(skip2, 0x802, {1, 1, 1});
         AddMap(skip2, 0x103, {0, 1});
         AnyTailRecord any{};
         any.digits[0] = any.digits[1] = any.digits[3] = 1;
-        any.counts[0] = any.counts[1] = any.counts[2] = 1;
+        any.counts[0] = any.counts[1] = any.counts[2] = any.counts[3] = 1;
         any.once = 1;
         any.enabled = any.keep = 1;
-        auto* skip3 = Add<CCntP5SinSkip>({{0x906, "0-6"}, {0x008, "0-30"}});
+        auto* skip3 = Add<CCntP5SinSkip>({{0x906, "0-8"}, {0x008, "0-20"}});
         AddMap(skip3, 0x901, {1, 1});
         AddRow(skip3, 0xA03, any);
-        AddMap(skip3, 0x302, {1, 0});
+        AddMap(skip3, 0x302, {1, 1});
         auto* group = Add<CCntP5CodeGroup>({});
-        AddRow(group, 1, CodeGroupRow({0, 1, 2}, {1, 2}, false));
+        AddRow(group, 1, CodeGroupRow({0, 1, 2}, {0, 1, 2, 3}, false));
         AddRow(group, 1, CodeGroupRow({5, 6, 7, 8, 9}, {1, 2, 3}, true));
         auto* group2 = Add<CCntP5CodeGroup>({});
-        AddRow(group2, 1, CodeGroupRow({3, 6, 9}, {0, 1, 2}, false));
+        AddRow(group2, 1, CodeGroupRow({3, 6, 9}, {0, 1, 2, 3}, false));
         AddRow(group2, 1, CodeGroupRow({1, 4, 7}, {1, 2, 3}, true));
         AddRow(group2, 1, CodeGroupRow({0}, {2, 3, 4, 5}, false), false);
     }
@@ -301,9 +320,33 @@ struct Bench {
         const char* text;
         bool keep = true;
     };
+    ~Bench() {
+        if (engine) {
+            void* object = engine;
+            host.ReleaseInstance(&object);
+        }
+    }
+    void UseEngine() {
+        void* object = nullptr;
+        ComponentKey key = ZovFilterComponentKey();
+        if (host.CreateInstance(&key, &object)) {
+            engine = static_cast<IZovFilter*>(object);
+            engine->Initialize(&host, FILTER_MODE_FIXED);
+        }
+    }
+    int Count() const { return engine ? engine->GetConditionCount(0) : int(conditions.size()); }
     template <class T> T* Add(std::vector<Typed> items) {
-        auto c = std::make_unique<T>();
-        c->Initialize(&host, T::FCID);
+        std::unique_ptr<T> owned;
+        T* c = nullptr;
+        if (engine) {
+            c = dynamic_cast<T*>(static_cast<CBaseCondition*>(engine->GetOrCreateCondition(T::FCID, 0, 0)));
+            if (!c)
+                return nullptr;
+        } else {
+            owned = std::make_unique<T>();
+            c = owned.get();
+            c->Initialize(&host, T::FCID);
+        }
         for (auto& [id, text, kept] : items) {
             int keep = kept ? 1 : 0;
             SubCondition* item = c->AddSubCondition(id, &keep);
@@ -321,12 +364,14 @@ struct Bench {
             item->dataLength = DWORD(len);
             c->ParseSub(item);
         }
-        T* made = c.get();
-        conditions.push_back(std::move(c));
-        return made;
+        if (owned)
+            conditions.push_back(std::move(owned));
+        return c;
     }
 
     long long Run() {
+        if (engine)
+            return RunEngine();
         long long kept = 0;
         for (auto& c : conditions)
             c->PrepareFilter();
@@ -343,6 +388,22 @@ struct Bench {
         }
         for (auto& c : conditions)
             c->EndFilter();
+        return kept;
+    }
+    // The tickets the engine keeps.
+    long long RunEngine() {
+        char error[256] = {};
+        if (!engine->Validate(error) || !engine->PrepareFilter())
+            return -1;
+        long long kept = 0;
+        BYTE d[8] = {};
+        for (int t = 0; t < 100000; ++t) {
+            for (int p = n - 1, v = t; p >= 0; --p, v /= 10)
+                d[p] = BYTE(v % 10);
+            parse.SetNumber(d);
+            kept += engine->TestTicket() != 0;
+        }
+        engine->EndFilter();
         return kept;
     }
 };
@@ -389,6 +450,27 @@ void BM_FiveDigitSetThroughTwentySecondHalfConditions(benchmark::State& state) {
     state.counters["passes"] = double(kept);
 }
 BENCHMARK(BM_FiveDigitSetThroughTwentySecondHalfConditions)->Unit(benchmark::kMillisecond);
+
+// The same conditions as one group of the filter engine, the set run as the filter window runs
+// it (the engine's PrepareFilter, a ticket loaded, its TestTicket; target: under 20 ms).
+void BM_FiveDigitSetThroughTwentySecondHalfConditionsInTheEngine(benchmark::State& state) {
+    Bench b(5);
+    b.UseEngine();
+    if (!b.engine) {
+        state.SkipWithError("no filter engine");
+        return;
+    }
+    b.AddSecondHalf();
+    long long kept = 0;
+    for (auto _ : state)
+        kept = b.Run();
+    if (kept < 0)
+        state.SkipWithError("the engine refused the conditions");
+    state.counters["conditions"] = double(b.Count());
+    state.counters["tickets"] = 100000;
+    state.counters["kept"] = double(kept);
+}
+BENCHMARK(BM_FiveDigitSetThroughTwentySecondHalfConditionsInTheEngine)->Unit(benchmark::kMillisecond);
 
 // The whole seven-digit set (10^7 tickets) through 10 conditions (target: under 2 s).
 void BM_SevenDigitSetThroughTenConditions(benchmark::State& state) {

@@ -142,18 +142,62 @@ int CCntP5Nexus::TestAllSubs() {
 bool CCntP5Nexus::JudgeEveryNumber(int digits, BYTE* verdicts) {
     if (digits != m_n)
         return false;
-    five::ForEveryNumber(m_n, [&](int v, const BYTE* d) { verdicts[v] = BYTE(Judge(d)); });
+    if (m_maxErrors > 0) {
+        five::ForEveryNumber(m_n, [&](int v, const BYTE* d) { verdicts[v] = BYTE(Judge(d)); });
+        return true;
+    }
+    // Without a tolerance every item answers as wanted: a relation row is a check on the key
+    // 10 a + b of its two digits, checked over rows of numbers; the largest and smallest digit
+    // items are asked per number that passes the rows.
+    five::AllWanted all(m_n);
+    std::vector<size_t> rest;
+    for (size_t i = 0; i < m_prepared.size(); ++i) {
+        const SubCondition* item = m_prepared[i].item;
+        const BYTE keep = (item->flags & COND_KEEP) ? 1 : 0;
+        if (item->id == 1 || item->id == 2) {
+            rest.push_back(i);
+            continue;
+        }
+        const CNexusItemData* row = RowOf(m_prepared[i]);
+        const NexusItemRecord* r = item->id == 3 && row && row->m_loaded ? &row->m_record : nullptr;
+        if (!r || r->first >= m_n || r->second >= m_n) {
+            // Tests nothing: wrong for every number when a hit is wanted.
+            static const BYTE kNone[10] = {};
+            if (keep)
+                all.AtPosition(0, kNone);
+            continue;
+        }
+        int weight[8][10] = {};
+        for (int d = 0; d < 10; ++d) {
+            weight[r->first][d] += 10 * d;
+            weight[r->second][d] += d;
+        }
+        std::vector<BYTE> right(100);
+        for (int k = 0; k < 100; ++k) {
+            BYTE pair[8] = {};
+            pair[r->first] = BYTE(k / 10);
+            pair[r->second] = BYTE(k % 10);
+            right[size_t(k)] = HitOf(item, row, pair) == keep;
+        }
+        all.ByWeights(weight, std::move(right));
+    }
+    all.Fill(verdicts, !rest.empty(), [&](const BYTE* d) {
+        for (size_t i : rest)
+            if (HitOf(m_prepared[i].item, nullptr, d) != ((m_prepared[i].item->flags & COND_KEEP) ? 1 : 0))
+                return 0;
+        return 1;
+    });
     return true;
 }
 
+const CNexusItemData* CCntP5Nexus::RowOf(const Prepared& p) const {
+    if (p.item->id == 3 && p.instance >= 0 && size_t(p.instance) < m_items.size())
+        return static_cast<const CNexusItemData*>(m_items[size_t(p.instance)]);
+    return nullptr;
+}
+
 int CCntP5Nexus::Judge(const BYTE* digits) const {
-    return JudgeEach([&](size_t i) {
-        const Prepared& p = m_prepared[i];
-        const CNexusItemData* row = nullptr;
-        if (p.item->id == 3 && p.instance >= 0 && size_t(p.instance) < m_items.size())
-            row = static_cast<const CNexusItemData*>(m_items[size_t(p.instance)]);
-        return HitOf(p.item, row, digits);
-    });
+    return JudgeEach([&](size_t i) { return HitOf(m_prepared[i].item, RowOf(m_prepared[i]), digits); });
 }
 
 CString* CCntP5Nexus::FormatSubText(CString* out, const SubCondition* item) {

@@ -60,5 +60,6 @@ private:
     int HitOf(const SubCondition* item, const CNexusItemData* row, const BYTE* digits) const;
     // The verdict of a number of m_n digits (0-9).
     int Judge(const BYTE* digits) const;
+    const CNexusItemData* RowOf(const Prepared& p) const;
     int m_n = 5;
 };

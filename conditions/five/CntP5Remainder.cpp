@@ -222,7 +222,7 @@ void CCntP5Remainder::MakePlans() {
         return;
     for (size_t i = 0; i < m_prepared.size(); ++i) {
         const CRemainderItemData* row = m_byPrepared[i];
-        Plan plan{NEVER, 0, m_planHits.size(), 0};
+        Plan plan{NEVER, 0, m_planHits.size(), 0, 0};
         const int id = m_prepared[i].item->id;
         if (!row || !row->m_loaded || row->m_record.divisor < 1) {
             m_plans.push_back(plan);
@@ -278,6 +278,7 @@ void CCntP5Remainder::MakePlans() {
         } else if (id == CRemainderItemData::ARRANGE) {
             plan.by = BY_ROW;
         }
+        plan.keys = m_planHits.size() - plan.at;
         m_plans.push_back(plan);
     }
     m_plansReady = true;
@@ -348,7 +349,61 @@ int CCntP5Remainder::Judge(const BYTE* digits) const {
 bool CCntP5Remainder::JudgeEveryNumber(int digits, BYTE* verdicts) {
     if (!m_plansReady || digits != m_n || m_byPrepared.size() != m_prepared.size())
         return false;
-    five::ForEveryNumber(m_n, [&](int v, const BYTE* d) { verdicts[v] = BYTE(Judge(d)); });
+    if (m_maxErrors > 0) {
+        five::ForEveryNumber(m_n, [&](int v, const BYTE* d) { verdicts[v] = BYTE(Judge(d)); });
+        return true;
+    }
+    // Without a tolerance every row answers as wanted: the digit, digit-sum and weighted plans
+    // are checked over rows of numbers, the span and long arrangement rows per number.
+    five::AllWanted all(m_n);
+    std::vector<size_t> rest;
+    int byDigit[8][10] = {};
+    for (int p = 0; p < 8; ++p)
+        for (int d = 0; d < 10; ++d)
+            byDigit[p][d] = d;
+    for (size_t i = 0; i < m_plans.size(); ++i) {
+        const Plan& plan = m_plans[i];
+        const BYTE keep = (m_prepared[i].item->flags & COND_KEEP) ? 1 : 0;
+        std::vector<BYTE> right(plan.keys);
+        for (size_t k = 0; k < plan.keys; ++k)
+            right[k] = m_planHits[plan.at + k] == keep;
+        switch (plan.by) {
+        case NEVER: {
+            const BYTE wrong[10] = {};
+            if (keep)
+                all.AtPosition(0, wrong);
+            break;
+        }
+        case BY_POSITION:
+            all.AtPosition(plan.position, right.data());
+            break;
+        case BY_SUM:
+            all.ByWeights(byDigit, std::move(right));
+            break;
+        case BY_WEIGHTS:
+            all.ByWeights(reinterpret_cast<const int(*)[10]>(m_weights.data() + plan.weights), std::move(right));
+            break;
+        default:
+            rest.push_back(i);
+        }
+    }
+    all.Fill(verdicts, !rest.empty(), [&](const BYTE* d) {
+        for (size_t i : rest) {
+            const int hit = m_plans[i].by == BY_SPAN ? [&] {
+                int low = 9, high = 0;
+                for (int p = 0; p < m_n; ++p) {
+                    low = std::min(low, int(d[p]));
+                    high = std::max(high, int(d[p]));
+                }
+                return int(m_planHits[m_plans[i].at + size_t(high - low)]);
+            }()
+                                                     : m_byPrepared[i]->Hit(m_prepared[i].item->id, d, m_n) ? 1
+                                                                                                           : 0;
+            if (hit != ((m_prepared[i].item->flags & COND_KEEP) ? 1 : 0))
+                return 0;
+        }
+        return 1;
+    });
     return true;
 }
 

@@ -77,6 +77,7 @@ private:
         uint8_t position; // BY_POSITION
         size_t at;        // the hits in m_planHits
         size_t weights;   // BY_WEIGHTS: [position][digit] in m_weights
+        size_t keys;      // the hits in m_planHits
     };
     std::vector<Plan> m_plans;
     std::vector<BYTE> m_planHits;

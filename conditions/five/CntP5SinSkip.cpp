@@ -173,11 +173,11 @@ void CCntP5SinSkip::MakePlans() {
     m_plansReady = true;
 }
 
-void CCntP5SinSkip::PartsOf(const BYTE* digits, Parts* parts) const {
+void CCntP5SinSkip::PartsOf(const BYTE* digits, Parts* parts, bool withSum) const {
     if (m_needsValues) {
         TicketValues(digits, &parts->v);
         parts->sum = parts->v.sum;
-    } else {
+    } else if (withSum) {
         for (int p = 0; p < m_n && p < POSITIONS - 1; ++p)
             parts->sum += m_byDigit[p][digits[p]];
     }
@@ -193,6 +193,70 @@ void CCntP5SinSkip::PartsOf(const BYTE* digits, Parts* parts) const {
             for (int j = i; j > 0 && parts->sorted[j - 1] > parts->sorted[j]; --j)
                 std::swap(parts->sorted[j - 1], parts->sorted[j]);
     }
+}
+
+bool CCntP5SinSkip::TailRows(five::AllWanted& all, size_t i, BYTE keep) const {
+    const Plan& plan = m_plans[i];
+    const SubCondition* item = m_prepared[i].item;
+    const int n = m_n;
+    int weight[8][10] = {};
+    if (plan.by == BY_ANY_TAIL && !plan.once) {
+        // The count of positions whose tail is the record's.
+        for (int p = 0; p < n; ++p)
+            for (int d = 0; d < 10; ++d)
+                weight[p][d] = (plan.tails >> m_tail[p][d]) & 1;
+        std::vector<BYTE> right(size_t(n) + 1);
+        for (int c = 0; c <= n; ++c)
+            right[size_t(c)] = m_planHits[plan.at + size_t(c)] == keep;
+        all.ByWeights(weight, std::move(right));
+        return true;
+    }
+    if (plan.by != BY_TAILS || !item->extra || item->extraLength < 4)
+        return false;
+    // The tails read as a number of n digits; each listed arrangement marks the numbers it
+    // matches (a 255 matches any tail), unless the list would mark too many.
+    uint32_t size = 0;
+    std::memcpy(&size, item->extra, 4);
+    size = std::min<uint32_t>(size, item->extraLength - 4);
+    const BYTE* codes = item->extra + 4;
+    size_t marks = 0;
+    for (uint32_t at = 0; at + uint32_t(n) <= size; at += uint32_t(n)) {
+        size_t one = 1;
+        for (int k = 0; k < n; ++k)
+            one *= codes[at + uint32_t(k)] == 255 ? 10 : 1;
+        marks += one;
+    }
+    if (marks > 400000)
+        return false;
+    std::vector<BYTE> listed(size_t(five::Power10(n)), 0);
+    for (uint32_t at = 0; at + uint32_t(n) <= size; at += uint32_t(n)) {
+        const BYTE* entry = codes + at;
+        if (std::any_of(entry, entry + n, [](BYTE c) { return c > 9 && c != 255; }))
+            continue;
+        // The wildcard positions run through 0-9 like an odometer.
+        BYTE tails[POSITIONS] = {};
+        for (;;) {
+            int key = 0;
+            for (int k = 0; k < n; ++k)
+                key = key * 10 + (entry[k] == 255 ? tails[k] : entry[k]);
+            listed[size_t(key)] = 1;
+            int k = n - 1;
+            for (; k >= 0; --k)
+                if (entry[k] == 255 && ++tails[k] < 10)
+                    break;
+                else if (entry[k] == 255)
+                    tails[k] = 0;
+            if (k < 0)
+                break;
+        }
+    }
+    for (int p = 0; p < n; ++p)
+        for (int d = 0; d < 10; ++d)
+            weight[p][d] = m_tail[p][d] * five::Power10(n - 1 - p);
+    for (BYTE& r : listed)
+        r = r == keep;
+    all.ByWeights(weight, std::move(listed));
+    return true;
 }
 
 int CCntP5SinSkip::PlanHit(size_t i, const BYTE* digits, const Parts& parts) const {
@@ -213,7 +277,8 @@ int CCntP5SinSkip::PlanHit(size_t i, const BYTE* digits, const Parts& parts) con
     case BY_ANY_TAIL: {
         int count = 0;
         if (plan.once)
-            count = __builtin_popcount(parts.seen & plan.tails);
+            for (unsigned bits = parts.seen & plan.tails; bits; bits &= bits - 1)
+                ++count;
         else
             for (int p = 0; p < n; ++p)
                 count += (plan.tails >> parts.tails[p]) & 1;
@@ -226,7 +291,7 @@ int CCntP5SinSkip::PlanHit(size_t i, const BYTE* digits, const Parts& parts) con
 
 int CCntP5SinSkip::Judge(const BYTE* digits) const {
     Parts parts;
-    PartsOf(digits, &parts);
+    PartsOf(digits, &parts, true);
     return JudgeEach([&](size_t i) { return PlanHit(i, digits, parts); });
 }
 
@@ -390,13 +455,13 @@ bool CCntP5SinSkip::JudgeEveryNumber(int digits, BYTE* verdicts) {
             for (size_t k = 0; k < right.size(); ++k)
                 right[k] = m_planHits[plan.at + k] == keep;
             all.ByWeights(weight, std::move(right));
-        } else {
+        } else if (!TailRows(all, i, keep)) {
             rest.push_back(i);
         }
     }
     all.Fill(verdicts, !rest.empty(), [&](const BYTE* d) {
         Parts parts;
-        PartsOf(d, &parts);
+        PartsOf(d, &parts, false);
         for (size_t i : rest)
             if (PlanHit(i, d, parts) != ((m_prepared[i].item->flags & COND_KEEP) ? 1 : 0))
                 return 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include "conditions/five/TicketTables.h"
 #include "toolkit/condition/BaseCondition.h"
 #include <cstdint>
 #include <vector>
@@ -79,7 +80,10 @@ private:
         unsigned seen = 0; // bit t: some position's tail is t
         Values v;          // only when m_needsValues
     };
-    void PartsOf(const BYTE* digits, Parts* parts) const;
+    void PartsOf(const BYTE* digits, Parts* parts, bool withSum) const;
+    // For the verdict rows without tolerance: a tail plan as a check on a key summed from
+    // per-digit weights (count of the record's tails, the tails as a number); false: per number.
+    bool TailRows(five::AllWanted& all, size_t i, BYTE keep) const;
     int PlanHit(size_t i, const BYTE* digits, const Parts& parts) const;
     // The verdict of a number of m_n digits (0-9) from the plans.
     int Judge(const BYTE* digits) const;

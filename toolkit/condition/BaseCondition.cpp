@@ -324,6 +324,11 @@ int CBaseCondition::PrepareHistoryCheck(int useTolerance, int enabledOnly) {
     return 1;
 }
 
+// Out of line it costs a call per ticket and condition.
+inline int CBaseCondition::TicketIndex() const {
+    return HeldDigitsIndexByShift(m_numbers ? m_numbers : m_analyser->GetNumbers(), m_tableShift);
+}
+
 int CBaseCondition::TestTicket() {
     if (m_tableDigits > 0 && !m_tableHistory) {
         const int index = TicketIndex();
@@ -344,10 +349,6 @@ bool CBaseCondition::TicketHit(const Prepared& p, bool history) {
         return TestSub(p.item) != 0;
     const int value = GetValue(ItemCode(p.item->id), -1);
     return std::find(p.history.begin(), p.history.end(), value) != p.history.end();
-}
-
-int CBaseCondition::TicketIndex() const {
-    return HeldDigitsIndexByShift(m_numbers ? m_numbers : m_analyser->GetNumbers(), m_tableShift);
 }
 
 void CBaseCondition::BuildTicketTable(bool history) {
