@@ -182,15 +182,16 @@ struct Bench {
         UseHistory();
         Add<CCntP5Spj>({{1, "0-4"}, {4, "22***,*22**,**0*1", false}, {5, "500,050,005", false}});
         Add<CCntP5Cxt>({{2, "0-4"}, {3, "0-4"}});
-        Add<CCntP5Fgz>({{1, "0-3"}, {5, "500,410,401,320,311,302,230,221,212,203,122,113,023,014,005,032,041,131"}});
+        Add<CCntP5Fgz>(
+            {{1, "0-3"}, {5, "500,410,401,320,311,302,230,221,212,203,122,113,023,014,005,032,041,131"}});
         Add<CCntP5Lgc>({{3, "0-3"}, {4, "*0*1*,**2**", false}});
         Add<CCntP5Rwl>({{1, "0-3"}, {2, "0-4"}, {3, "0-4"}});
         Add<CCntP5Number>({{1, "0-2"}, {257, "1-3"}, {258, "2,11"}});
         Add<CCntP5Number>({{10, "0-1"}, {260, "0"}, {259, "0-1"}, {5, "0-2"}});
         Add<CCntP5Number>({{258, "3,31,4", false}, {8, "0-2"}});
         auto* especial = Add<CCntP5Especial>({});
-        AddRow(especial, 1,
-               RemainderRow(0, 0, 0, {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}));
+        AddRow(especial, 1, RemainderRow(0, 0, 0, {1,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                                   13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}));
         AddRow(especial, 1, RemainderRow(6, 0, 0, {0, 3, 6, 9, 12, 15, 18}));
         AddRow(especial, 1, RemainderRow(9, 0, 0, {0}), false);
         auto* especial2 = Add<CCntP5Especial>({});

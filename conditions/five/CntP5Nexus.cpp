@@ -5,6 +5,7 @@
 #include "conditions/five/TicketTables.h"
 #include "conditions/three/TriTables.h"
 #include "interfaces/IParse.h"
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -155,7 +156,7 @@ bool CCntP5Nexus::JudgeEveryNumber(int digits, BYTE* verdicts) {
         const SubCondition* item = m_prepared[i].item;
         const BYTE keep = (item->flags & COND_KEEP) ? 1 : 0;
         if (item->id == 1 || item->id == 2) {
-            rest.push_back(i);
+            ExtremeRows(all, item, keep);
             continue;
         }
         const CNexusItemData* row = RowOf(m_prepared[i]);
@@ -188,6 +189,40 @@ bool CCntP5Nexus::JudgeEveryNumber(int digits, BYTE* verdicts) {
         return 1;
     });
     return true;
+}
+
+void CCntP5Nexus::ExtremeRows(five::AllWanted& all, const SubCondition* item, BYTE keep) const {
+    // Each part of a number keeps the best digit (largest for item 1, smallest for 2) of the
+    // positions the item lists and of the others (10: none); the item hits when the listed
+    // positions' best is the number's best.
+    const bool largest = item->id == 1;
+    auto better = [&](int a, int b) {
+        return a == 10 ? b : b == 10 ? a : largest ? std::max(a, b) : std::min(a, b);
+    };
+    auto partKeys = [&](int first, int digits) {
+        std::vector<int> keys(size_t(five::Power10(digits)));
+        for (int v = 0; v < int(keys.size()); ++v) {
+            int listed = 10, other = 10;
+            for (int k = digits - 1, r = v; k >= 0; --k, r /= 10) {
+                const bool flagged = tri::ByteSet(item->extra, item->extraLength, first + k + 1);
+                int& best = flagged ? listed : other;
+                best = better(best, r % 10);
+            }
+            keys[size_t(v)] = listed * 11 + other;
+        }
+        return keys;
+    };
+    std::vector<int> hiKey = partKeys(0, all.HiDigits()), loKey = partKeys(all.HiDigits(), all.LoDigits());
+    for (int& k : hiKey)
+        k *= 121;
+    std::vector<BYTE> right(121 * 121);
+    for (int k = 0; k < 121 * 121; ++k) {
+        const int hi = k / 121, lo = k % 121;
+        const int listed = better(hi / 11, lo / 11), other = better(hi % 11, lo % 11);
+        const bool hit = listed != 10 && (other == 10 || better(listed, other) == listed);
+        right[size_t(k)] = BYTE(hit) == keep;
+    }
+    all.ByParts(std::move(hiKey), std::move(loKey), std::move(right));
 }
 
 const CNexusItemData* CCntP5Nexus::RowOf(const Prepared& p) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include "conditions/five/FiveListCondition.h"
+#include "conditions/five/TicketTables.h"
 #include "toolkit/condition/BaseSubData.h"
 #include <cstdint>
 
@@ -61,5 +62,7 @@ private:
     // The verdict of a number of m_n digits (0-9).
     int Judge(const BYTE* digits) const;
     const CNexusItemData* RowOf(const Prepared& p) const;
+    // For the verdict rows without tolerance: item 1 or 2 as a check on each part's best digits.
+    void ExtremeRows(five::AllWanted& all, const SubCondition* item, BYTE keep) const;
     int m_n = 5;
 };

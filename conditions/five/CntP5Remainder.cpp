@@ -381,7 +381,8 @@ bool CCntP5Remainder::JudgeEveryNumber(int digits, BYTE* verdicts) {
             all.ByWeights(byDigit, std::move(right));
             break;
         case BY_WEIGHTS:
-            all.ByWeights(reinterpret_cast<const int(*)[10]>(m_weights.data() + plan.weights), std::move(right));
+            all.ByWeights(reinterpret_cast<const int(*)[10]>(m_weights.data() + plan.weights),
+                          std::move(right));
             break;
         default:
             rest.push_back(i);

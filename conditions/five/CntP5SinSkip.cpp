@@ -211,7 +211,7 @@ bool CCntP5SinSkip::TailRows(five::AllWanted& all, size_t i, BYTE keep) const {
         all.ByWeights(weight, std::move(right));
         return true;
     }
-    if (plan.by != BY_TAILS || !item->extra || item->extraLength < 4)
+    if ((plan.by != BY_TAILS && plan.by != BY_SORTED_TAILS) || !item->extra || item->extraLength < 4)
         return false;
     // The tails read as a number of n digits; each listed arrangement marks the numbers it
     // matches (a 255 matches any tail), unless the list would mark too many.
@@ -229,7 +229,39 @@ bool CCntP5SinSkip::TailRows(five::AllWanted& all, size_t i, BYTE keep) const {
     if (marks > 400000)
         return false;
     std::vector<BYTE> listed(size_t(five::Power10(n)), 0);
-    for (uint32_t at = 0; at + uint32_t(n) <= size; at += uint32_t(n)) {
+    if (plan.by == BY_SORTED_TAILS) {
+        // The sorted tails match a listed arrangement: every order of each sorted tail set that
+        // matches one is marked.
+        BYTE sorted[POSITIONS] = {};
+        for (;;) {
+            bool matched = false;
+            for (uint32_t at = 0; at + uint32_t(n) <= size && !matched; at += uint32_t(n)) {
+                matched = true;
+                for (int k = 0; k < n && matched; ++k)
+                    matched = codes[at + uint32_t(k)] == 255 || codes[at + uint32_t(k)] == sorted[k];
+            }
+            if (matched) {
+                BYTE order[POSITIONS];
+                std::memcpy(order, sorted, sizeof order);
+                do {
+                    int key = 0;
+                    for (int k = 0; k < n; ++k)
+                        key = key * 10 + order[k];
+                    listed[size_t(key)] = 1;
+                } while (std::next_permutation(order, order + n));
+            }
+            // The next nondecreasing tail set.
+            int k = n - 1;
+            while (k >= 0 && sorted[k] == 9)
+                --k;
+            if (k < 0)
+                break;
+            ++sorted[k];
+            for (int j = k + 1; j < n; ++j)
+                sorted[j] = sorted[k];
+        }
+    }
+    for (uint32_t at = 0; at + uint32_t(n) <= size && plan.by == BY_TAILS; at += uint32_t(n)) {
         const BYTE* entry = codes + at;
         if (std::any_of(entry, entry + n, [](BYTE c) { return c > 9 && c != 255; }))
             continue;

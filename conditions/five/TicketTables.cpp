@@ -29,28 +29,74 @@ void VerdictsBySum(int n, const int weight[][10], const BYTE* byKey, BYTE* verdi
     }
 }
 
-void DigitSets(int n, std::vector<int>* keyOf, std::vector<BYTE>* sets) {
+namespace {
+
+// The sorted digits of v (n digits) as a number.
+int SortedCode(int v, int n, BYTE* sorted) {
+    for (int k = n - 1; k >= 0; --k, v /= 10)
+        sorted[k] = BYTE(v % 10);
+    for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && sorted[j - 1] > sorted[j]; --j)
+            std::swap(sorted[j - 1], sorted[j]);
+    int code = 0;
+    for (int k = 0; k < n; ++k)
+        code = code * 10 + sorted[k];
+    return code;
+}
+
+// keyOf[number] numbers the distinct digit sets of the numbers of n digits; sets their digits.
+void PartSets(int n, std::vector<int>* keyOf, std::vector<std::vector<BYTE>>* sets) {
     const int size = Power10(n);
     keyOf->assign(size_t(size), 0);
-    sets->clear();
-    std::vector<int> keyOfSorted(size_t(size), -1);
+    std::vector<int> keyOfCode(size_t(size), -1);
     for (int v = 0; v < size; ++v) {
-        BYTE d[3] = {};
-        for (int k = n - 1, rest = v; k >= 0; --k, rest /= 10)
-            d[k] = BYTE(rest % 10);
-        for (int i = 1; i < n; ++i)
-            for (int j = i; j > 0 && d[j - 1] > d[j]; --j)
-                std::swap(d[j - 1], d[j]);
-        int sorted = 0;
-        for (int k = 0; k < n; ++k)
-            sorted = sorted * 10 + d[k];
-        int& key = keyOfSorted[size_t(sorted)];
+        BYTE d[8] = {};
+        int& key = keyOfCode[size_t(SortedCode(v, n, d))];
         if (key < 0) {
-            key = int(sets->size() / 3);
-            sets->insert(sets->end(), d, d + 3);
+            key = int(sets->size());
+            sets->emplace_back(d, d + n);
         }
         (*keyOf)[size_t(v)] = key;
     }
+}
+
+DigitSetPairs MakePairs(int n) {
+    DigitSetPairs t;
+    t.lo = n < 2 ? n : 2;
+    t.hi = n - t.lo;
+    std::vector<std::vector<BYTE>> hiSets, loSets;
+    PartSets(t.hi, &t.hiKey, &hiSets);
+    PartSets(t.lo, &t.loKey, &loSets);
+    t.loSets = int(loSets.size());
+    std::vector<int> wholeOfCode(size_t(Power10(n)), -1);
+    for (const auto& a : hiSets)
+        for (const auto& b : loSets) {
+            int v = 0;
+            for (BYTE d : a)
+                v = v * 10 + d;
+            for (BYTE d : b)
+                v = v * 10 + d;
+            BYTE d[8] = {};
+            int& whole = wholeOfCode[size_t(SortedCode(v, n, d))];
+            if (whole < 0) {
+                whole = t.wholeSets++;
+                t.digits.insert(t.digits.end(), d, d + n);
+            }
+            t.whole.push_back(whole);
+        }
+    return t;
+}
+
+} // namespace
+
+const DigitSetPairs& DigitSetPairsOf(int n) {
+    static const std::vector<DigitSetPairs> all = [] {
+        std::vector<DigitSetPairs> made;
+        for (int k = 0; k <= 5; ++k)
+            made.push_back(MakePairs(k));
+        return made;
+    }();
+    return all[size_t(n < 0 ? 0 : n > 5 ? 5 : n)];
 }
 
 AllWanted::AllWanted(int n)
@@ -69,17 +115,18 @@ void AllWanted::AtPosition(int p, const BYTE right[10]) {
 }
 
 void AllWanted::ByWeights(const int weight[][10], std::vector<BYTE> right) {
-    Weighted w;
-    w.hiKey.assign(size_t(m_hiSize), 0);
-    w.loKey.assign(size_t(m_loSize), 0);
+    std::vector<int> hiKey(size_t(m_hiSize), 0), loKey(size_t(m_loSize), 0);
     for (int h = 0; h < m_hiSize; ++h)
         for (int k = m_hi - 1, r = h; k >= 0; --k, r /= 10)
-            w.hiKey[size_t(h)] += weight[k][r % 10];
+            hiKey[size_t(h)] += weight[k][r % 10];
     for (int l = 0; l < m_loSize; ++l)
         for (int k = m_lo - 1, r = l; k >= 0; --k, r /= 10)
-            w.loKey[size_t(l)] += weight[m_hi + k][r % 10];
-    w.right = std::move(right);
-    m_weighted.push_back(std::move(w));
+            loKey[size_t(l)] += weight[m_hi + k][r % 10];
+    ByParts(std::move(hiKey), std::move(loKey), std::move(right));
+}
+
+void AllWanted::ByParts(std::vector<int> hiKey, std::vector<int> loKey, std::vector<BYTE> right) {
+    m_weighted.push_back(Weighted{std::move(hiKey), std::move(loKey), std::move(right)});
 }
 
 void AllWanted::Row(int h, BYTE* out) const {

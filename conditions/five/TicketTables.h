@@ -22,35 +22,35 @@ template <class Visit> void ForEveryNumber(int n, Visit&& visit) {
 // verdicts[number] = byKey[sum of weight[p][digit at p]]; byKey covers every sum the weights reach.
 void VerdictsBySum(int n, const int weight[][10], const BYTE* byKey, BYTE* verdicts);
 
-// The digit sets (sorted digits) of all numbers of n digits (0-3): keyOf[number] numbers the
-// distinct sets, sets[key * 3 ..] holds each set's digits.
-void DigitSets(int n, std::vector<int>* keyOf, std::vector<BYTE>* sets);
+// The digit sets of the numbers of n digits (0-5), worked out once: each number of the first
+// n - 2 and of the last 2 digits numbered by its set of digits (sorted digits), each pair of
+// those by the set of all n digits, and the sets' digits (n a set, sorted).
+struct DigitSetPairs {
+    int hi = 0, lo = 0;
+    std::vector<int> hiKey, loKey; // number -> its set among the part's sets
+    int loSets = 1;
+    std::vector<int> whole;   // hiKey * loSets + loKey -> the set of all n digits
+    std::vector<BYTE> digits; // n digits per set of all n digits
+    int wholeSets = 0;
+};
+const DigitSetPairs& DigitSetPairsOf(int n);
 
 // For verdicts that depend on which digits a number holds, not on their order: judge(digits)
-// is asked once per pair of digit sets of the first n - 2 and the last 2 positions.
+// is asked once per set of n digits.
 template <class Judge> void VerdictsByDigitSets(int n, Judge&& judge, BYTE* verdicts) {
-    const int lo = n < 2 ? n : 2, hi = n - lo;
-    std::vector<int> hiKey, loKey;
-    std::vector<BYTE> hiSets, loSets;
-    DigitSets(hi, &hiKey, &hiSets);
-    DigitSets(lo, &loKey, &loSets);
-    const size_t his = hiSets.size() / 3, los = loSets.size() / 3;
-    std::vector<BYTE> byPair(his * los);
-    BYTE digits[8] = {};
-    for (size_t a = 0; a < his; ++a)
-        for (size_t b = 0; b < los; ++b) {
-            for (int k = 0; k < hi; ++k)
-                digits[k] = hiSets[a * 3 + size_t(k)];
-            for (int k = 0; k < lo; ++k)
-                digits[hi + k] = loSets[b * 3 + size_t(k)];
-            byPair[a * los + b] = BYTE(judge(static_cast<const BYTE*>(digits)));
-        }
-    const int loSize = Power10(lo), hiSize = Power10(hi);
+    const DigitSetPairs& t = DigitSetPairsOf(n);
+    std::vector<BYTE> bySet(size_t(t.wholeSets));
+    for (int s = 0; s < t.wholeSets; ++s)
+        bySet[size_t(s)] = BYTE(judge(static_cast<const BYTE*>(t.digits.data() + size_t(s) * size_t(n))));
+    std::vector<BYTE> byPair(t.whole.size());
+    for (size_t i = 0; i < byPair.size(); ++i)
+        byPair[i] = bySet[size_t(t.whole[i])];
+    const int loSize = Power10(t.lo), hiSize = Power10(t.hi);
     for (int h = 0; h < hiSize; ++h) {
-        const BYTE* row = byPair.data() + size_t(hiKey[size_t(h)]) * los;
+        const BYTE* row = byPair.data() + size_t(t.hiKey[size_t(h)]) * size_t(t.loSets);
         BYTE* out = verdicts + size_t(h) * size_t(loSize);
         for (int l = 0; l < loSize; ++l)
-            out[l] = row[loKey[size_t(l)]];
+            out[l] = row[t.loKey[size_t(l)]];
     }
 }
 
@@ -66,6 +66,10 @@ public:
     // The answer is right when right[key], key the sum of weight[p][digit at p] (0 or more, with
     // weight[p] for p < n); right covers every key.
     void ByWeights(const int weight[][10], std::vector<BYTE> right);
+    // The answer is right when right[hiKey[the first n - 2 digits] + loKey[the last 2]].
+    void ByParts(std::vector<int> hiKey, std::vector<int> loKey, std::vector<BYTE> right);
+    int HiDigits() const { return m_hi; }
+    int LoDigits() const { return m_lo; }
     // Every number's verdict; with withRest, rest(digits) (0/1) is asked of the numbers the
     // checks pass.
     template <class Rest> void Fill(BYTE* verdicts, bool withRest, Rest&& rest) const {
