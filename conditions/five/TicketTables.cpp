@@ -1,4 +1,5 @@
 #include "conditions/five/TicketTables.h"
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -126,6 +127,15 @@ void AllWanted::ByWeights(const int weight[][10], std::vector<BYTE> right) {
 }
 
 void AllWanted::ByParts(std::vector<int> hiKey, std::vector<int> loKey, std::vector<BYTE> right) {
+    // Checks on the same key share one pass: their right answers joined.
+    for (Weighted& w : m_weighted)
+        if (w.hiKey == hiKey && w.loKey == loKey) {
+            const size_t keys = std::min(w.right.size(), right.size());
+            w.right.resize(keys);
+            for (size_t k = 0; k < keys; ++k)
+                w.right[k] &= right[k];
+            return;
+        }
     m_weighted.push_back(Weighted{std::move(hiKey), std::move(loKey), std::move(right)});
 }
 
