@@ -8,6 +8,7 @@
 #include "conditions/five/CntP5Distance.h"
 #include "conditions/five/CntP5Dzx.h"
 #include "conditions/five/CntP5Especial.h"
+#include "conditions/five/CntP5GroSkip.h"
 #include "conditions/five/CntP5Nexus.h"
 #include "conditions/five/CntP5Number.h"
 #include "conditions/five/CntP5OddEven.h"
@@ -28,7 +29,7 @@ namespace {
 using toolkit::MakeFactoryEntry;
 
 // The served keys, in type-id order. Not served until their classes are built, and so refused:
-// ICntP5Gall, ICntP5GroSkip, ICntP5Media and ICntP5Editor.
+// ICntP5Gall, ICntP5Media and ICntP5Editor.
 const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Shape, ICondition>("ICntP5Shape"),
     MakeFactoryEntry<CCntP5CodeGroup, ICondition>("ICntP5CodeGroup"),
@@ -47,6 +48,7 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Cxt, ICondition>("ICntP5Cxt"),
     MakeFactoryEntry<CCntP5Rwl, ICondition>("ICntP5Rwl"),
     MakeFactoryEntry<CCntP5SinSkip, ICondition>("ICntP5SinSkip"),
+    MakeFactoryEntry<CCntP5GroSkip, ICondition>("ICntP5GroSkip"),
     MakeFactoryEntry<CCntP5PlaceSum, ICondition>("ICntP5PlaceSum"),
     MakeFactoryEntry<CCntP5PlaceDiff, ICondition>("ICntP5PlaceDiff"),
     MakeFactoryEntry<CCntP5Remainder, ICondition>("ICntP5Remainder"),
