@@ -582,7 +582,14 @@ TEST_F(GroSkip, PublishedHistoryBruteForce) {
 TEST_F(GroSkip, DialogPagesByThePositions) {
     PromptAnswerer prompts;
     prompts.SetFallback(IDOK);
+    // The module's first attach takes the host's pad (none): it comes before the test's pad.
+    Make<CCntP5GroSkip>();
     Pad input;
+    auto opened = [&]() -> const doubles::InputDouble::Opened& {
+        static const doubles::InputDouble::Opened none{};
+        EXPECT_FALSE(input.pad.m_opened.empty());
+        return input.pad.m_opened.empty() ? none : input.pad.m_opened.back();
+    };
     for (int n : {5, 2}) {
         SCOPED_TRACE(n);
         given.n = n;
@@ -631,13 +638,13 @@ TEST_F(GroSkip, DialogPagesByThePositions) {
             p.Click(4495);
             p.SetText(4499, "3-5");
             second->SendMessage(WM_INPUTHELPER, 4499, 0);
-            EXPECT_EQ(input.pad.m_opened.back().keyword, "FIVESIFT_SKIP_VALUE");
-            EXPECT_EQ(input.pad.m_opened.back().keySet, 100 << 8);
+            EXPECT_EQ(opened().keyword, "FIVESIFT_SKIP_VALUE");
+            EXPECT_EQ(opened().keySet, 100 << 8);
             EXPECT_EQ(input.pad.m_separator.substr(input.pad.m_separator.size() - 2), "/2");
             p.Click(4531);
             second->SendMessage(WM_INPUTHELPER, 4535, 0);
-            EXPECT_EQ(input.pad.m_opened.back().keyword, "FIVESIFT_SKIP_DIS");
-            EXPECT_EQ(input.pad.m_opened.back().keySet, 9 << 8);
+            EXPECT_EQ(opened().keyword, "FIVESIFT_SKIP_DIS");
+            EXPECT_EQ(opened().keySet, 9 << 8);
             p.Click(4531);
 
             CConditionPage* sum = dlg->Page(n + 1);
@@ -645,14 +652,14 @@ TEST_F(GroSkip, DialogPagesByThePositions) {
             input.pad.m_separator.clear();
             DialogDriver(sum).Click(4543);
             sum->SendMessage(WM_INPUTHELPER, 4367, 0);
-            EXPECT_EQ(input.pad.m_opened.back().keyword, "FIVESIFT_SKIP_SUM");
-            EXPECT_EQ(input.pad.m_opened.back().keySet, 100 << 8);
+            EXPECT_EQ(opened().keyword, "FIVESIFT_SKIP_SUM");
+            EXPECT_EQ(opened().keySet, 100 << 8);
             EXPECT_EQ(input.pad.m_separator, "") << "no separator";
             DialogDriver(sum).Click(4543);
             DialogDriver(tail).Click(4543);
             tail->SendMessage(WM_INPUTHELPER, 4367, 0);
-            EXPECT_EQ(input.pad.m_opened.back().keyword, "FIVESIFT_SKIP_HE");
-            EXPECT_EQ(input.pad.m_opened.back().keySet, 100 << 8);
+            EXPECT_EQ(opened().keyword, "FIVESIFT_SKIP_HE");
+            EXPECT_EQ(opened().keySet, 100 << 8);
             DialogDriver(tail).Click(4543);
             EXPECT_TRUE(tail->IsDlgButtonChecked(4418) && tail->IsDlgButtonChecked(4420) &&
                         tail->IsDlgButtonChecked(4539));
@@ -661,7 +668,7 @@ TEST_F(GroSkip, DialogPagesByThePositions) {
             a.Click(1126);
             a.SetText(1127, n == 5 ? "01235" : "05");
             arr->SendMessage(WM_INPUTHELPER, 1127, 0);
-            EXPECT_EQ(input.pad.m_opened.back().keyword, "FIVESIFT_SINSKIP_GROTAILARRANGE");
+            EXPECT_EQ(opened().keyword, "FIVESIFT_SINSKIP_GROTAILARRANGE");
             EXPECT_EQ(input.pad.m_separator, ",/" + std::to_string(n));
             a.Click(CCntP5SkipArrPage::IDC_ANY);
             a.SetText(CCntP5SkipArrPage::IDC_ANY_DIGITS, "1,3,5");
@@ -715,6 +722,17 @@ TEST_F(GroSkip, DialogPagesByThePositions) {
                   std::string::npos)
             << prompts.Shown().back().text.GetString();
     }
+    // The family 0x2000000 names the dialog 整体遗漏.
+    const int family = Host().draws.m_family;
+    Host().draws.m_family = 0x2000000;
+    auto c = Make<CCntP5GroSkip>();
+    EditAs<CCntP5GroSkipDlg>(c.get(), [&](CCntP5GroSkipDlg* dlg, DialogDriver& d) {
+        CString caption;
+        dlg->GetWindowText(caption);
+        EXPECT_STREQ(caption, "整体遗漏条件设置");
+        d.Click(IDCANCEL);
+    });
+    Host().draws.m_family = family;
 }
 
 } // namespace
