@@ -8,12 +8,14 @@
 #include "conditions/five/CntP5Bit.h"
 #include "conditions/five/CntP5Distance.h"
 #include "conditions/five/CntP5Dzx.h"
+#include "conditions/five/CntP5GroSkip.h"
 #include "conditions/five/CntP5Number.h"
 #include "conditions/five/CntP5OddEven.h"
 #include "conditions/five/CntP5PlaceDiff.h"
 #include "conditions/five/CntP5PlaceSum.h"
 #include "conditions/five/CntP5PrimeHe.h"
 #include "conditions/five/CntP5Shape.h"
+#include "conditions/five/CntP5SinSkip.h"
 #include "conditions/five/CntP5Span.h"
 #include "conditions/five/CntP5Sum.h"
 #include "conditions/five/CntP5ThreeState.h"
@@ -97,6 +99,21 @@ struct Bench {
         else
             Add<T>({{2, "0-5"}, {4, "*0*1*"}});
     }
+    // Twenty omission conditions (single and group), the draw data answering every omission
+    // from the digit.
+    void AddOmissions() {
+        host.m_drawData.m_drawAttribute = [](unsigned, int param, int index, const uint8_t* numbers) {
+            const int o = numbers ? numbers[0] * 3 + param : index + param;
+            return param == 9 ? 40 : param == 10 ? 0 : o;
+        };
+        for (int round = 0; round < 5; ++round) {
+            const int p = round << 8;
+            Add<CCntP5SinSkip>({{p | 6, "0-6"}, {p | 7, "1-8"}, {0x803, "5-60"}});
+            Add<CCntP5GroSkip>({{p | 8, "0-30"}, {0x907, "0-7"}, {0xA01, "1****,*2***,**3**"}});
+            Add<CCntP5SinSkip>({{0xA02, "00000,01234,55555"}, {p | 7, "0-9"}});
+            Add<CCntP5GroSkip>({{0x906, "0-8"}, {p | 6, "1-9"}});
+        }
+    }
     template <class T> void Add(std::vector<std::pair<int, const char*>> items) {
         auto c = std::make_unique<T>();
         c->Initialize(&host, T::FCID);
@@ -141,17 +158,22 @@ struct Bench {
     }
 };
 
-// The whole five-digit set through 20 conditions of the module (target: under 20 ms).
-void BM_FiveDigitSetThroughTwentyConditions(benchmark::State& state) {
-    Bench b(5);
-    b.AddTen();
-    b.AddMore();
+// Runs the set for the benchmark's iterations with its counters.
+void Measure(benchmark::State& state, Bench& b, double tickets) {
     long long kept = 0;
     for (auto _ : state)
         kept += b.Run();
     benchmark::DoNotOptimize(kept);
     state.counters["conditions"] = double(b.conditions.size());
-    state.counters["tickets"] = 100000;
+    state.counters["tickets"] = tickets;
+}
+
+// The whole five-digit set through 20 conditions of the module (target: under 20 ms).
+void BM_FiveDigitSetThroughTwentyConditions(benchmark::State& state) {
+    Bench b(5);
+    b.AddTen();
+    b.AddMore();
+    Measure(state, b, 100000);
 }
 BENCHMARK(BM_FiveDigitSetThroughTwentyConditions)->Unit(benchmark::kMillisecond);
 
@@ -159,25 +181,23 @@ BENCHMARK(BM_FiveDigitSetThroughTwentyConditions)->Unit(benchmark::kMillisecond)
 void BM_FiveDigitSetThroughTwentyStateAndDigitConditions(benchmark::State& state) {
     Bench b(5);
     b.AddStatesAndDigits();
-    long long kept = 0;
-    for (auto _ : state)
-        kept += b.Run();
-    benchmark::DoNotOptimize(kept);
-    state.counters["conditions"] = double(b.conditions.size());
-    state.counters["tickets"] = 100000;
+    Measure(state, b, 100000);
 }
 BENCHMARK(BM_FiveDigitSetThroughTwentyStateAndDigitConditions)->Unit(benchmark::kMillisecond);
+
+// The whole five-digit set through 20 omission conditions (target: under 20 ms).
+void BM_FiveDigitSetThroughTwentyOmissionConditions(benchmark::State& state) {
+    Bench b(5);
+    b.AddOmissions();
+    Measure(state, b, 100000);
+}
+BENCHMARK(BM_FiveDigitSetThroughTwentyOmissionConditions)->Unit(benchmark::kMillisecond);
 
 // The whole seven-digit set (10^7 tickets) through 10 conditions (target: under 2 s).
 void BM_SevenDigitSetThroughTenConditions(benchmark::State& state) {
     Bench b(7);
     b.AddTen();
-    long long kept = 0;
-    for (auto _ : state)
-        kept += b.Run();
-    benchmark::DoNotOptimize(kept);
-    state.counters["conditions"] = double(b.conditions.size());
-    state.counters["tickets"] = 10000000;
+    Measure(state, b, 10000000);
 }
 BENCHMARK(BM_SevenDigitSetThroughTenConditions)->Unit(benchmark::kMillisecond)->Iterations(1);
 

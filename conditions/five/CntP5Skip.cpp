@@ -6,6 +6,7 @@
 #include "interfaces/IParse.h"
 #include "toolkit/condition/ConditionModule.h"
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,13 @@ const int kSumParam = 9;
 
 int Tail(int v) {
     return v < 0 ? 0 : v % 10;
+}
+
+int Power10(int k) {
+    int p = 1;
+    while (k-- > 0)
+        p *= 10;
+    return p;
 }
 
 } // namespace
@@ -98,6 +106,106 @@ void CCntP5Skip::PrepareRun() {
     }
     if (m_drawCount >= 1 && !DrawForm(m_drawCount - 1, m_fixed.previous, &m_fixed.previousSum))
         std::fill(m_fixed.previous, m_fixed.previous + POSITIONS, 0), m_fixed.previousSum = 0;
+    TabulateTicketItems();
+}
+
+void CCntP5Skip::TabulateTicketItems() {
+    m_tabulated.assign(m_filterMode ? m_prepared.size() : 0, Tabulated{});
+    m_hits.clear();
+    m_codes.clear();
+    m_anyBits.clear();
+    m_sums = 0;
+    if (!m_filterMode)
+        return;
+    // Every value a run can meet is judged once: a position item's value follows from the digit
+    // there, a sum item's from the sum, the tails from the digits. Sums past the list parser's
+    // range stay judged.
+    const int n = std::clamp(m_n, 1, 7);
+    int largest = 0;
+    for (int p = 0; p < n; ++p)
+        largest += std::max(0, *std::max_element(m_byDigit[p], m_byDigit[p] + 10));
+    m_sums = largest < 65536 ? largest + 1 : 0;
+    for (int p = 0, weight = Power10(n - 1); p < n; ++p, weight /= 10)
+        for (int d = 0; d < 10; ++d) {
+            m_tailOf[p][d] = int8_t(Tail(m_byDigit[p][d]));
+            m_codeOf[p][d] = m_tailOf[p][d] * weight;
+        }
+    for (size_t i = 0; i < m_prepared.size(); ++i) {
+        const SubCondition* item = m_prepared[i].item;
+        if (!item || !IsItem(item->id))
+            continue;
+        const int group = item->id >> 8;
+        Tabulated& t = m_tabulated[i];
+        Values v = m_fixed;
+        if (group < POSITIONS) {
+            if (group >= n)
+                continue;
+            t = {BY_DIGIT, uint8_t(group), m_hits.size()};
+            for (int d = 0; d < 10; ++d) {
+                v.o[group] = m_byDigit[group][d];
+                m_hits.push_back(BYTE(Hit(item, v)));
+            }
+        } else if (group < 10) {
+            if (!m_sums)
+                continue;
+            t = {BY_SUM, 0, m_hits.size()};
+            for (v.sum = 0; v.sum < m_sums; ++v.sum)
+                m_hits.push_back(BYTE(Hit(item, v)));
+        } else if (item->id == 0xA03) {
+            if (!item->data || item->dataLength < sizeof(AnyTailRecord))
+                continue;
+            AnyTailRecord r;
+            std::memcpy(&r, item->data, sizeof r);
+            t = {BY_ANY, 0, m_anyBits.size()};
+            for (int p = 0; p < n; ++p)
+                for (int d = 0; d < 10; ++d)
+                    m_anyBits.push_back(r.digits[m_tailOf[p][d]] ? uint16_t(1u << m_tailOf[p][d]) : 0);
+        } else {
+            const size_t offset = m_codes.size();
+            m_codes.resize(offset + (size_t(Power10(n)) + 63) / 64, 0);
+            if (ListCodes(item, n, offset))
+                t = {item->id == 0xA02 ? BY_SORTED : BY_ORDER, 0, offset};
+            else
+                m_codes.resize(offset);
+        }
+    }
+}
+
+bool CCntP5Skip::ListCodes(const SubCondition* item, int n, size_t offset) {
+    if (!item->extra || item->extraLength < 4)
+        return true;
+    uint32_t size = 0;
+    std::memcpy(&size, item->extra, 4);
+    size = std::min<uint32_t>(size, item->extraLength - 4);
+    const BYTE* rows = item->extra + 4;
+    // A row with k "*" accepts 10^k codes: past a few times the whole set they stay judged.
+    const long long limit = 4LL * Power10(n);
+    long long spent = 0;
+    for (uint32_t at = 0; at + uint32_t(n) <= size; at += uint32_t(n)) {
+        const BYTE* row = rows + at;
+        int stars = 0;
+        bool digits = true;
+        for (int p = 0; p < n; ++p)
+            stars += row[p] == 255, digits &= row[p] == 255 || row[p] <= 9;
+        if (!digits)
+            continue;
+        if ((spent += Power10(stars)) > limit)
+            return false;
+        // Every code the row accepts: its "*" positions counted through 0-9.
+        int figure[7] = {};
+        for (;;) {
+            int code = 0;
+            for (int p = 0, s = 0; p < n; ++p)
+                code = code * 10 + (row[p] == 255 ? figure[s++] : row[p]);
+            m_codes[offset + size_t(code) / 64] |= uint64_t(1) << (code % 64);
+            int s = 0;
+            while (s < stars && ++figure[s] == 10)
+                figure[s++] = 0;
+            if (s == stars)
+                break;
+        }
+    }
+    return true;
 }
 
 int CCntP5Skip::ClassOf(int kind, int t) const {
@@ -228,11 +336,72 @@ void CCntP5Skip::TicketValues(const BYTE* numbers, Values* v) const {
 }
 
 int CCntP5Skip::TestAllSubs() {
-    if (!m_numbers || !m_filterMode)
+    const BYTE* digits = m_numbers;
+    if (!digits || !m_filterMode || m_tabulated.size() != m_prepared.size())
         return -1;
+    const int n = std::clamp(m_n, 1, 7);
+    bool plain = true;
+    for (int p = 0; p < n; ++p)
+        plain &= digits[p] <= 9;
+    // What the items ask for, made once per ticket when first asked.
+    int sum = -1, ordered = -1, sorted = -1;
     Values v;
-    TicketValues(m_numbers, &v);
-    return JudgeEach([&](size_t i) { return Hit(m_prepared[i].item, v); });
+    bool valued = false;
+    return JudgeEach([&](size_t i) {
+        const Tabulated& t = m_tabulated[i];
+        if (plain) {
+            switch (t.form) {
+            case BY_DIGIT:
+                return int(m_hits[t.offset + digits[t.position]]);
+            case BY_SUM:
+                if (sum < 0) {
+                    sum = 0;
+                    for (int p = 0; p < n; ++p)
+                        sum += m_byDigit[p][digits[p]];
+                }
+                if (sum >= 0 && sum < m_sums)
+                    return int(m_hits[t.offset + size_t(sum)]);
+                break;
+            case BY_ORDER:
+            case BY_SORTED: {
+                int& code = t.form == BY_ORDER ? ordered : sorted;
+                if (code < 0 && t.form == BY_ORDER) {
+                    code = 0;
+                    for (int p = 0; p < n; ++p)
+                        code += m_codeOf[p][digits[p]];
+                } else if (code < 0) {
+                    int8_t tails[7];
+                    for (int p = 0; p < n; ++p)
+                        tails[p] = m_tailOf[p][digits[p]];
+                    std::sort(tails, tails + n);
+                    code = 0;
+                    for (int p = 0; p < n; ++p)
+                        code = code * 10 + tails[p];
+                }
+                return int(m_codes[t.offset + size_t(code) / 64] >> (code % 64) & 1);
+            }
+            case BY_ANY: {
+                const uint16_t* bits = &m_anyBits[t.offset];
+                const SubCondition* item = m_prepared[i].item;
+                int32_t once = 0;
+                std::memcpy(&once, item->data + offsetof(AnyTailRecord, once), sizeof once);
+                unsigned seen = 0;
+                int count = 0;
+                for (int p = 0; p < n; ++p) {
+                    const unsigned bit = bits[10 * p + digits[p]];
+                    count += bit && !(once && (seen & bit));
+                    seen |= bit;
+                }
+                return item->data[offsetof(AnyTailRecord, counts) + size_t(count)] == 1 ? 1 : 0;
+            }
+            default:
+                break;
+            }
+        }
+        if (!valued)
+            TicketValues(digits, &v), valued = true;
+        return Hit(m_prepared[i].item, v);
+    });
 }
 
 int CCntP5Skip::GetValue(ConditionItemCode code, int period) {

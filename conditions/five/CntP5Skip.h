@@ -1,6 +1,7 @@
 #pragma once
 #include "toolkit/condition/BaseCondition.h"
 #include <cstdint>
+#include <vector>
 
 // Item 0xA03 of the omission conditions: the tail digits, the accepted counts and the
 // row's choices (the dialog's copy), 68 bytes.
@@ -62,6 +63,8 @@ private:
     int Hit(const SubCondition* item, const Values& v) const;
     // The ticket's values from the run's tables.
     void TicketValues(const BYTE* numbers, Values* v) const;
+    // The filter run's verdict tables of the prepared items (after the omissions by digit).
+    void TabulateTicketItems();
 
     const unsigned m_attribute;
     int m_n = 5;
@@ -70,4 +73,26 @@ private:
     int m_byDigit[POSITIONS][10] = {};
     Values m_fixed;
     int8_t m_class[6][10] = {};
+    // Per prepared item of a filter run, how a ticket is judged: by the digit at its position
+    // (BY_DIGIT, m_hits[offset + digit]), by the omission sum (BY_SUM, m_hits[offset + sum] for
+    // sums below m_sums), by the code of the ordered or sorted tails (BY_ORDER, BY_SORTED: bit
+    // code of m_codes from word offset), by the tail bits of each position's digit (BY_ANY,
+    // m_anyBits[offset + 10 * position + digit]), or from the values (JUDGED).
+    enum : uint8_t { JUDGED, BY_DIGIT, BY_SUM, BY_ORDER, BY_SORTED, BY_ANY };
+    struct Tabulated {
+        uint8_t form = JUDGED;
+        uint8_t position = 0;
+        size_t offset = 0;
+    };
+    // The set bits of every tail code (n digits, position 1 first) some row accepts; false when
+    // the rows accept too many codes to list.
+    bool ListCodes(const SubCondition* item, int n, size_t offset);
+    std::vector<Tabulated> m_tabulated;
+    std::vector<BYTE> m_hits;
+    std::vector<uint64_t> m_codes;
+    std::vector<uint16_t> m_anyBits;
+    int m_sums = 0;
+    // Each position's tail by digit, and its share of the ordered code.
+    int8_t m_tailOf[POSITIONS][10] = {};
+    int m_codeOf[POSITIONS][10] = {};
 };

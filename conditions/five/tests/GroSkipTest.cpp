@@ -522,6 +522,8 @@ TEST_F(GroSkip, PublishedHistoryBruteForce) {
          {2562, "00000,00012,01234", {}, false},
          {2563, "", {}, true, &many}},
         {{2563, "", {}, true, &once}, {2561, "0****,1****,2****,3****"}},
+        // Rows accepting more codes than a run lists: judged from the tails.
+        {{2561, "*****,*****,*****,*****,*0***"}, {2562, "01234,00112,00000", {}, false}},
     };
     for (size_t s = 0; s < setups.size(); ++s) {
         SCOPED_TRACE("setup " + std::to_string(s));
