@@ -118,10 +118,17 @@ TEST_F(Media, ModifyDuplicatesAndTheRowTexts) {
         d.SetText(Dlg::IDC_LINES, "5/6/7/8/9");
         dlg->List().OnAdd();
         EXPECT_EQ(dlg->List().GetItemCount(), 3) << "out of the tolerance group it is another row";
+        // Check cells clicked: enabled, keep and tolerance follow columns 1, 5 and 6.
+        list->SetCheck(0, 5, FALSE);
+        list->SetCheck(0, 6, FALSE);
+        ListFltRow row{0, dlg->List().GetItem(0), list};
+        dlg->SendMessage(WM_LISTFLT_NOTIFY, LISTFLT_CHECKCHANGED, LPARAM(&row));
         d.Click(IDOK);
     });
     ASSERT_EQ(c->GetHeader()->header.subCount, 3);
     EXPECT_FALSE(c->GetHeader()->items[1].flags & COND_ENABLED);
+    EXPECT_EQ(c->GetHeader()->items[0].flags & (COND_ENABLED | COND_KEEP | COND_IN_TOLERANCE), COND_ENABLED);
+    EXPECT_TRUE(c->GetHeader()->items[2].flags & COND_KEEP);
     CString text;
     EXPECT_STREQ(*c->FormatSubText(&text, &c->GetHeader()->items[0]), "1/1/1/1/1 = 5");
     const MediaItem row = Row({"012", "345", "6789", "0", "9"}, {4, 5});
@@ -205,6 +212,29 @@ TEST_F(Media, EveryTicketAgainstRowsOfThePublishedDraws) {
                        rows[2].counts[Correct(rows[2], t, n)];
             });
     }
+    // The published draws checked against the same rows.
+    Host().SetN(5);
+    auto c = Make<CCntP5Media>();
+    MediaItem hot{};
+    hot.enabled = hot.keep = 1;
+    for (int p = 0; p < 5; ++p)
+        for (int v = 0; v < 10; v += 2)
+            hot.maps[p][v] = 1;
+    hot.counts[2] = hot.counts[3] = 1;
+    AddRecordItem(c.get(), 1, &hot, sizeof hot);
+    ASSERT_NE(c->PrepareCheck(0, 1), 0);
+    int wrong = 0, passed = 0;
+    for (size_t p = 0; p < draws.size(); ++p) {
+        Host().parse.SetNumber(draws[p].data());
+        FilterResult result{};
+        const bool pass = c->CheckDraw(int(p), &result, TRUE) == 1;
+        wrong += pass != (hot.counts[Correct(hot, draws[p], 5)] != 0);
+        passed += pass;
+    }
+    c->EndCheck();
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(passed, 0);
+    EXPECT_LT(passed, int(draws.size()));
     Host().draws.m_records.clear();
 }
 
