@@ -35,7 +35,7 @@ DialogTemplate MakeTemplate() {
     static const char* const ordinals[8] = {
         "第一位:", "第二位:", "第三位:", "第四位:", "第五位:", "第六位:", "第七位:", "第八位:"};
     for (int j = 0; j < 8; ++j) {
-        const short y = short(20 + 12 * j);
+        const short y = short(23 + 12 * j);
         t.items.push_back({Dlg::kPositionLabels[j], "Static", ordinals[j], 10, short(y + 1), 32, 10, 0});
         t.items.push_back({Dlg::kPositionEdits[j], "Edit", "", 44, y, 130, 11, ES_AUTOHSCROLL | WS_TABSTOP,
                            WS_EX_CLIENTEDGE});
