@@ -61,7 +61,6 @@ TEST(ModuleTest, ServesIConfigByItsKey) {
 // as the classes land.
 const std::set<std::string> kPendingClasses = {
      "FiveSift.dll ICntP5Editor", "FiveSift.dll ICntP5Gall",
-    "FiveSift.dll ICntP5Media",
 
 };
 

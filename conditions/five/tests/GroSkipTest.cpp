@@ -584,8 +584,6 @@ TEST_F(GroSkip, PublishedHistoryBruteForce) {
 TEST_F(GroSkip, DialogPagesByThePositions) {
     PromptAnswerer prompts;
     prompts.SetFallback(IDOK);
-    // The module's first attach takes the host's pad (none): it comes before the test's pad.
-    Make<CCntP5GroSkip>();
     Pad input;
     auto opened = [&]() -> const doubles::InputDouble::Opened& {
         static const doubles::InputDouble::Opened none{};
