@@ -370,13 +370,14 @@ int CCntP5Skip::TestAllSubs() {
                     for (int p = 0; p < n; ++p)
                         code += m_codeOf[p][digits[p]];
                 } else if (code < 0) {
-                    int8_t tails[7];
+                    // The tails counted by digit read out in ascending order.
+                    int count[10] = {};
                     for (int p = 0; p < n; ++p)
-                        tails[p] = m_tailOf[p][digits[p]];
-                    std::sort(tails, tails + n);
+                        ++count[m_tailOf[p][digits[p]]];
                     code = 0;
-                    for (int p = 0; p < n; ++p)
-                        code = code * 10 + tails[p];
+                    for (int d = 0; d < 10; ++d)
+                        for (int k = count[d]; k > 0; --k)
+                            code = code * 10 + d;
                 }
                 return int(m_codes[t.offset + size_t(code) / 64] >> (code % 64) & 1);
             }
