@@ -7,6 +7,7 @@
 #include "conditions/five/CntP5CodeGroup.h"
 #include "conditions/five/CntP5Distance.h"
 #include "conditions/five/CntP5Dzx.h"
+#include "conditions/five/CntP5Editor.h"
 #include "conditions/five/CntP5Especial.h"
 #include "conditions/five/CntP5Nexus.h"
 #include "conditions/five/CntP5Number.h"
@@ -28,7 +29,7 @@ namespace {
 using toolkit::MakeFactoryEntry;
 
 // The served keys, in type-id order. Not served until their classes are built, and so refused:
-// ICntP5Gall, ICntP5GroSkip, ICntP5Media and ICntP5Editor.
+// ICntP5Gall, ICntP5GroSkip and ICntP5Media.
 const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Shape, ICondition>("ICntP5Shape"),
     MakeFactoryEntry<CCntP5CodeGroup, ICondition>("ICntP5CodeGroup"),
@@ -53,6 +54,7 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Especial, ICondition>("ICntP5Especial"),
     MakeFactoryEntry<CCntP5Arrange, ICondition>("ICntP5Arrange"),
     MakeFactoryEntry<CCntP5Ac, ICondition>("ICntP5Ac"),
+    MakeFactoryEntry<CCntP5Editor, ICondition>("ICntP5Editor"),
     MakeFactoryEntry<CCntP5Nexus, ICondition>("ICntP5Nexus"),
     MakeFactoryEntry<CCntP5Number, ICondition>("ICntP5Number"),
 };
