@@ -11,19 +11,33 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-bool HasKey(const std::vector<uint32_t>& keys, uint32_t key) {
-    return std::binary_search(keys.begin(), keys.end(), key);
+void CNumberKeySet::Build(std::vector<uint64_t> keys, int bitDigits) {
+    Clear();
+    if (bitDigits >= 1 && bitDigits <= 5) {
+        m_limit = uint64_t(CCntP5Editor::Power10(bitDigits));
+        m_bits.assign(size_t((m_limit + 63) / 64), 0);
+        for (uint64_t key : keys)
+            if (key < m_limit)
+                m_bits[size_t(key >> 6)] |= uint64_t(1) << (key & 63);
+        return;
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    m_keys = std::move(keys);
 }
 
-} // namespace
+void CNumberKeySet::Clear() {
+    m_bits.clear();
+    m_bits.shrink_to_fit();
+    m_keys.clear();
+    m_keys.shrink_to_fit();
+    m_limit = 0;
+}
 
 void CEditorItemData::Destroy(BOOL free) {
     m_digits.clear();
     m_digits.shrink_to_fit();
-    m_keys.clear();
-    m_keys.shrink_to_fit();
+    m_keys.Clear();
     if (free)
         delete this;
 }
@@ -44,7 +58,7 @@ int CEditorItemData::Load(const BYTE* data, int, DWORD size) {
     m_inTolerance = h.inTolerance;
     m_group = h.group;
     m_digits.assign(digits, digits + h.digitCount);
-    m_keys.clear();
+    m_keys.Clear();
     m_loaded = true;
     return int(total);
 }
@@ -106,24 +120,23 @@ CString CEditorItemData::NumberText(const BYTE* digits, size_t count, int n, int
 }
 
 void CEditorItemData::PrepareKeys(int n) {
-    m_keys.clear();
-    if (n <= 0)
-        return;
-    const size_t numbers = m_digits.size() / size_t(n);
-    m_keys.reserve(numbers);
+    std::vector<uint64_t> keys;
+    const size_t numbers = n > 0 ? m_digits.size() / size_t(n) : 0;
+    keys.reserve(numbers);
     for (size_t k = 0; k < numbers; ++k) {
-        uint32_t key = 0, groupKey = 0;
+        uint32_t key = 0;
+        uint64_t groupKey = 0;
         if (CCntP5Editor::Keys(&m_digits[k * size_t(n)], n, &key, &groupKey))
-            m_keys.push_back(m_group == 1 ? groupKey : key);
+            keys.push_back(m_group == 1 ? groupKey : key);
     }
-    std::sort(m_keys.begin(), m_keys.end());
-    m_keys.erase(std::unique(m_keys.begin(), m_keys.end()), m_keys.end());
+    // A direct list of up to five digits is a bit per number.
+    m_keys.Build(std::move(keys), m_group == 1 ? 0 : n);
 }
 
-bool CEditorItemData::Hit(uint32_t key, uint32_t groupKey) const {
+bool CEditorItemData::Hit(uint32_t key, uint64_t groupKey) const {
     if (m_group == 0)
-        return HasKey(m_keys, key);
-    return m_group == 1 && HasKey(m_keys, groupKey);
+        return m_keys.Has(key);
+    return m_group == 1 && m_keys.Has(groupKey);
 }
 
 CCntP5Editor::CCntP5Editor() {
@@ -138,19 +151,23 @@ CCntP5Editor::~CCntP5Editor() {
     CCntP5Editor::FreeItems();
 }
 
-bool CCntP5Editor::Keys(const BYTE* digits, int n, uint32_t* key, uint32_t* groupKey) {
-    BYTE counts[10] = {};
+int CCntP5Editor::Power10(int n) {
+    int p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+bool CCntP5Editor::Keys(const BYTE* digits, int n, uint32_t* key, uint64_t* groupKey) {
     uint32_t k = 0;
+    uint64_t g = 0;
     for (int p = 0; p < n; ++p) {
-        if (digits[p] > 9)
+        const BYTE d = digits[p];
+        if (d > 9)
             return false;
-        k = k * 10 + digits[p];
-        ++counts[digits[p]];
+        k = k * 10 + d;
+        g += uint64_t(1) << (4 * d);
     }
-    uint32_t g = 0;
-    for (int d = 0; d < 10; ++d)
-        for (int c = 0; c < counts[d]; ++c)
-            g = g * 10 + uint32_t(d);
     *key = k;
     *groupKey = g;
     return true;
@@ -160,20 +177,21 @@ bool CCntP5Editor::LoadEditorSet() {
     m_editorSet = LoadEditorNumbers(ConditionHost());
     if (!m_editorSet)
         return false;
-    // The set is read once; a ticket is then a binary search in the keys. Records of another
-    // width than the tickets' cannot equal one.
+    // The set is read once; a ticket is then a look-up of its key. Records of another width
+    // than the tickets' cannot equal one.
     if (m_editorSet->GetMainCount() != m_n)
         return true;
     const int count = m_editorSet->GetCount();
-    m_editorKeys.reserve(size_t(std::max(count, 0)));
+    std::vector<uint64_t> keys;
+    keys.reserve(size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
-        uint32_t k = 0, g = 0;
+        uint32_t k = 0;
+        uint64_t g = 0;
         const uint8_t* record = m_editorSet->GetRecord(i, nullptr);
         if (record && Keys(record, m_n, &k, &g))
-            m_editorKeys.push_back(k);
+            keys.push_back(k);
     }
-    std::sort(m_editorKeys.begin(), m_editorKeys.end());
-    m_editorKeys.erase(std::unique(m_editorKeys.begin(), m_editorKeys.end()), m_editorKeys.end());
+    m_editorKeys.Build(std::move(keys), m_n);
     return true;
 }
 
@@ -206,16 +224,15 @@ void CCntP5Editor::FreeItems() {
             host->ReleaseInstance(&object);
         m_editorSet = nullptr;
     }
-    m_editorKeys.clear();
-    m_editorKeys.shrink_to_fit();
+    m_editorKeys.Clear();
     m_listOf.clear();
     CBaseListCondition::FreeItems();
 }
 
-int CCntP5Editor::HitOf(size_t prepared, uint32_t key, uint32_t groupKey) const {
+int CCntP5Editor::HitOf(size_t prepared, uint32_t key, uint64_t groupKey) const {
     switch (m_prepared[prepared].item->id) {
     case ITEM_EDITOR:
-        return HasKey(m_editorKeys, key) ? 1 : 0;
+        return m_editorKeys.Has(key) ? 1 : 0;
     case ITEM_LIST: {
         const CEditorItemData* data = prepared < m_listOf.size() ? m_listOf[prepared] : nullptr;
         return data && data->Hit(key, groupKey) ? 1 : 0;
@@ -226,7 +243,8 @@ int CCntP5Editor::HitOf(size_t prepared, uint32_t key, uint32_t groupKey) const 
 }
 
 int CCntP5Editor::TestAllSubs() {
-    uint32_t key = 0, groupKey = 0;
+    uint32_t key = 0;
+    uint64_t groupKey = 0;
     if (!m_numbers || m_listOf.size() != m_prepared.size())
         return -1;
     if (!Keys(m_numbers, m_n, &key, &groupKey))
@@ -238,7 +256,8 @@ int CCntP5Editor::TestSub(const SubCondition* item) {
     if (!item || !m_analyser)
         return 0;
     const int n = m_runPrepared ? m_n : five::NumberCount();
-    uint32_t key = 0, groupKey = 0;
+    uint32_t key = 0;
+    uint64_t groupKey = 0;
     if (!Keys(m_analyser->GetNumbers(), n, &key, &groupKey))
         return 0;
     for (size_t i = 0; i < m_prepared.size() && i < m_listOf.size(); ++i)

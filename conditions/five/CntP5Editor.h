@@ -2,6 +2,7 @@
 #include "platform/CString.h"
 #include "toolkit/condition/BaseListCondition.h"
 #include "toolkit/condition/BaseSubData.h"
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +22,24 @@ struct EditorItemHeader {
 #pragma pack(pop)
 static_assert(sizeof(EditorItemHeader) == 15, "the number-list head is 15 bytes");
 
+// The keys of a run's numbers: with bitDigits 1-5 a bit per key below 10^bitDigits, else the
+// keys sorted and each once for a binary search.
+class CNumberKeySet {
+public:
+    void Build(std::vector<uint64_t> keys, int bitDigits);
+    void Clear();
+    bool Has(uint64_t key) const {
+        if (!m_bits.empty())
+            return key < m_limit && (m_bits[size_t(key >> 6)] >> (key & 63) & 1) != 0;
+        return std::binary_search(m_keys.begin(), m_keys.end(), key);
+    }
+
+private:
+    std::vector<uint64_t> m_bits;
+    uint64_t m_limit = 0;
+    std::vector<uint64_t> m_keys;
+};
+
 // One number list (item 2).
 class CEditorItemData : public CBaseSubData {
 public:
@@ -39,11 +58,11 @@ public:
     // The numbers of n digits, a blank between them and "\r\n" after every tenth blank. With
     // maxChars > 0 the text stops once it is longer than that.
     static CString NumberText(const BYTE* digits, size_t count, int n, int maxChars = 0);
-    // The numbers of n digits as look-up keys for a run, sorted and each once: the number itself
-    // (direct form) or its digits ascending (group form).
+    // The numbers of n digits as look-up keys for a run: the number itself (direct form) or its
+    // digit counts (group form).
     void PrepareKeys(int n);
     // Does the ticket (its key and its group key) hit the list? After PrepareKeys.
-    bool Hit(uint32_t key, uint32_t groupKey) const;
+    bool Hit(uint32_t key, uint64_t groupKey) const;
 
     BYTE m_enabled = 1;
     BYTE m_keep = 1;
@@ -53,7 +72,7 @@ public:
     bool m_loaded = false;
 
 private:
-    std::vector<uint32_t> m_keys;
+    CNumberKeySet m_keys;
 };
 
 // Number-list condition (号码): 1 the filter window's editor numbers (data: keep radio, exclude
@@ -74,9 +93,11 @@ public:
     void BuildItems() override;
     void FreeItems() override;
 
-    // The key of n digits (the number read as decimal) and the group key (digits ascending);
-    // false when a digit is above 9.
-    static bool Keys(const BYTE* digits, int n, uint32_t* key, uint32_t* groupKey);
+    // The key of n digits (the number read as decimal) and the group key (how often each digit d
+    // occurs, in bits 4d to 4d + 3: equal for every order of the digits); false when a digit is
+    // above 9.
+    static bool Keys(const BYTE* digits, int n, uint32_t* key, uint64_t* groupKey);
+    static int Power10(int n);
 
 protected:
     int TestAllSubs() override;
@@ -84,11 +105,11 @@ protected:
 private:
     // Reads the filter window's editor into the number set; false when it is not there.
     bool LoadEditorSet();
-    int HitOf(size_t prepared, uint32_t key, uint32_t groupKey) const;
+    int HitOf(size_t prepared, uint32_t key, uint64_t groupKey) const;
 
     ICodeData* m_editorSet = nullptr;
-    // The editor numbers' keys, sorted and each once (from the set, once per run).
-    std::vector<uint32_t> m_editorKeys;
+    // The editor numbers' keys (from the set, once per run).
+    CNumberKeySet m_editorKeys;
     // The list of each prepared item (null for item 1 and other ids), in prepared order.
     std::vector<const CEditorItemData*> m_listOf;
     int m_n = 5;
