@@ -48,7 +48,7 @@ int CEditorItemData::Load(const BYTE* data, int, DWORD size) {
         return 0;
     std::memcpy(&h, data, sizeof h);
     const uint64_t total = h.totalLength;
-    if (total != sizeof h + uint64_t(h.digitCount) || total > size)
+    if (total != sizeof h + uint64_t(h.digitCount) || total > size || total > 0x7FFFFFFF)
         return 0;
     const BYTE* digits = data + sizeof h;
     if (std::any_of(digits, digits + h.digitCount, [](BYTE d) { return d > 9; }))
