@@ -9,6 +9,7 @@
 #include "conditions/five/CntP5Distance.h"
 #include "conditions/five/CntP5Dzx.h"
 #include "conditions/five/CntP5Editor.h"
+#include "conditions/five/CntP5Media.h"
 #include "conditions/five/CntP5Number.h"
 #include "conditions/five/CntP5OddEven.h"
 #include "conditions/five/CntP5PlaceDiff.h"
@@ -99,6 +100,29 @@ struct Bench {
         else
             Add<T>({{2, "0-5"}, {4, "*0*1*"}});
     }
+    // Positional-multiple conditions of four rows each: per position a few digits, and which
+    // numbers of correct positions pass.
+    void AddPositionalMultiples(int count) {
+        for (int i = 0; i < count; ++i) {
+            auto c = std::make_unique<CCntP5Media>();
+            c->Initialize(&host, CCntP5Media::FCID);
+            for (int r = 0; r < 4; ++r) {
+                CMediaItemData row;
+                MediaItem& m = row.m_item;
+                m.enabled = m.keep = m.tolerance = 1;
+                for (int p = 0; p < n; ++p)
+                    for (int v = (p + r + i) % 3; v < 10; v += 2 + r % 2)
+                        m.maps[p][v] = 1;
+                for (int k = r % 2; k <= n; k += 2)
+                    m.counts[k] = 1;
+                int keep = r < 3 ? 1 : 0;
+                SubCondition* item = c->AddSubCondition(0xFFFF, &keep);
+                item->id = 1;
+                item->dataLength = DWORD(row.Store(&item->data));
+            }
+            conditions.push_back(std::move(c));
+        }
+    }
     template <class T> void Add(std::vector<std::pair<int, const char*>> items) {
         auto c = std::make_unique<T>();
         c->Initialize(&host, T::FCID);
@@ -169,6 +193,32 @@ void BM_FiveDigitSetThroughTwentyStateAndDigitConditions(benchmark::State& state
     state.counters["tickets"] = 100000;
 }
 BENCHMARK(BM_FiveDigitSetThroughTwentyStateAndDigitConditions)->Unit(benchmark::kMillisecond);
+
+// The whole five-digit set through 20 positional-multiple conditions of four rows each (a table
+// look-up per ticket), and the seven-digit set through 10 of them (judged per ticket).
+void BM_FiveDigitSetThroughTwentyPositionalMultiples(benchmark::State& state) {
+    Bench b(5);
+    b.AddPositionalMultiples(20);
+    long long kept = 0;
+    for (auto _ : state)
+        kept += b.Run();
+    benchmark::DoNotOptimize(kept);
+    state.counters["conditions"] = double(b.conditions.size());
+    state.counters["tickets"] = 100000;
+}
+BENCHMARK(BM_FiveDigitSetThroughTwentyPositionalMultiples)->Unit(benchmark::kMillisecond);
+
+void BM_SevenDigitSetThroughTenPositionalMultiples(benchmark::State& state) {
+    Bench b(7);
+    b.AddPositionalMultiples(10);
+    long long kept = 0;
+    for (auto _ : state)
+        kept += b.Run();
+    benchmark::DoNotOptimize(kept);
+    state.counters["conditions"] = double(b.conditions.size());
+    state.counters["tickets"] = 10000000;
+}
+BENCHMARK(BM_SevenDigitSetThroughTenPositionalMultiples)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The whole seven-digit set (10^7 tickets) through 10 conditions (target: under 2 s).
 void BM_SevenDigitSetThroughTenConditions(benchmark::State& state) {

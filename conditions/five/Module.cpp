@@ -9,6 +9,7 @@
 #include "conditions/five/CntP5Dzx.h"
 #include "conditions/five/CntP5Editor.h"
 #include "conditions/five/CntP5Especial.h"
+#include "conditions/five/CntP5Media.h"
 #include "conditions/five/CntP5Nexus.h"
 #include "conditions/five/CntP5Number.h"
 #include "conditions/five/CntP5OddEven.h"
@@ -29,7 +30,7 @@ namespace {
 using toolkit::MakeFactoryEntry;
 
 // The served keys, in type-id order. Not served until their classes are built, and so refused:
-// ICntP5Gall, ICntP5GroSkip and ICntP5Media.
+// ICntP5Gall and ICntP5GroSkip.
 const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Shape, ICondition>("ICntP5Shape"),
     MakeFactoryEntry<CCntP5CodeGroup, ICondition>("ICntP5CodeGroup"),
@@ -53,6 +54,7 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Remainder, ICondition>("ICntP5Remainder"),
     MakeFactoryEntry<CCntP5Especial, ICondition>("ICntP5Especial"),
     MakeFactoryEntry<CCntP5Arrange, ICondition>("ICntP5Arrange"),
+    MakeFactoryEntry<CCntP5Media, ICondition>("ICntP5Media"),
     MakeFactoryEntry<CCntP5Ac, ICondition>("ICntP5Ac"),
     MakeFactoryEntry<CCntP5Editor, ICondition>("ICntP5Editor"),
     MakeFactoryEntry<CCntP5Nexus, ICondition>("ICntP5Nexus"),

@@ -61,7 +61,7 @@ TEST(ModuleTest, ServesIConfigByItsKey) {
 // as the classes land.
 const std::set<std::string> kPendingClasses = {
      "FiveSift.dll ICntP5Gall",
-    "FiveSift.dll ICntP5GroSkip",   "FiveSift.dll ICntP5Media",
+    "FiveSift.dll ICntP5GroSkip",
 
 };
 
