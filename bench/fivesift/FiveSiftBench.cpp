@@ -8,6 +8,7 @@
 #include "conditions/five/CntP5Bit.h"
 #include "conditions/five/CntP5Distance.h"
 #include "conditions/five/CntP5Dzx.h"
+#include "conditions/five/CntP5Editor.h"
 #include "conditions/five/CntP5GroSkip.h"
 #include "conditions/five/CntP5Media.h"
 #include "conditions/five/CntP5Number.h"
@@ -24,6 +25,7 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 // The whole five-digit set (100,000 tickets) through the module's conditions, each with items
@@ -240,6 +242,37 @@ void BM_SevenDigitSetThroughTenConditions(benchmark::State& state) {
     Measure(state, b, 10000000);
 }
 BENCHMARK(BM_SevenDigitSetThroughTenConditions)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The whole five-digit set through one number-list condition holding three imported-size lists
+// of 20,000 numbers each (direct kept, direct excluded, group kept): a ticket is a binary search
+// per list, not a scan of 60,000 numbers.
+void BM_FiveDigitSetThroughLongNumberLists(benchmark::State& state) {
+    Bench b(5);
+    auto c = std::make_unique<CCntP5Editor>();
+    c->Initialize(&b.host, CCntP5Editor::FCID);
+    const ConditionItemCode list = MakeConditionItemCode(CCntP5Editor::FCID, CCntP5Editor::ITEM_LIST);
+    for (int kind = 0; kind < 3; ++kind) {
+        std::string text;
+        for (int k = 0; k < 20000; ++k)
+            text += std::to_string(10000 + (k * 7 + kind * 13) % 90000) + " ";
+        c->SetSubValues(list, nullptr, kind != 1, intptr_t(text.c_str()));
+    }
+    // The third list in group form.
+    SubCondition& item = c->GetHeader()->items[2];
+    CEditorItemData group;
+    group.Load(item.data, item.format, item.dataLength);
+    group.m_group = 1;
+    ZovFree(item.data);
+    item.dataLength = DWORD(group.Store(&item.data));
+    b.conditions.push_back(std::move(c));
+    long long kept = 0;
+    for (auto _ : state)
+        kept += b.Run();
+    benchmark::DoNotOptimize(kept);
+    state.counters["listed"] = 60000;
+    state.counters["tickets"] = 100000;
+}
+BENCHMARK(BM_FiveDigitSetThroughLongNumberLists)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

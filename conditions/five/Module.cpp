@@ -7,6 +7,7 @@
 #include "conditions/five/CntP5CodeGroup.h"
 #include "conditions/five/CntP5Distance.h"
 #include "conditions/five/CntP5Dzx.h"
+#include "conditions/five/CntP5Editor.h"
 #include "conditions/five/CntP5Especial.h"
 #include "conditions/five/CntP5GroSkip.h"
 #include "conditions/five/CntP5Media.h"
@@ -30,7 +31,7 @@ namespace {
 using toolkit::MakeFactoryEntry;
 
 // The served keys, in type-id order. Not served until their classes are built, and so refused:
-// ICntP5Gall and ICntP5Editor.
+// ICntP5Gall.
 const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Shape, ICondition>("ICntP5Shape"),
     MakeFactoryEntry<CCntP5CodeGroup, ICondition>("ICntP5CodeGroup"),
@@ -57,6 +58,7 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Arrange, ICondition>("ICntP5Arrange"),
     MakeFactoryEntry<CCntP5Media, ICondition>("ICntP5Media"),
     MakeFactoryEntry<CCntP5Ac, ICondition>("ICntP5Ac"),
+    MakeFactoryEntry<CCntP5Editor, ICondition>("ICntP5Editor"),
     MakeFactoryEntry<CCntP5Nexus, ICondition>("ICntP5Nexus"),
     MakeFactoryEntry<CCntP5Number, ICondition>("ICntP5Number"),
 };
