@@ -313,37 +313,44 @@ int CCntP5Remainder::TestAllSubs() {
 }
 
 int CCntP5Remainder::Judge(const BYTE* digits) const {
-    const int n = m_n;
-    int sum = 0, low = 9, high = 0;
+    Spread spread;
     if (m_needsSum || m_needsSpan)
-        for (int p = 0; p < n; ++p) {
-            sum += digits[p];
-            low = std::min(low, int(digits[p]));
-            high = std::max(high, int(digits[p]));
-        }
-    return JudgeEach([&](size_t i) {
-        const Plan& plan = m_plans[i];
-        const BYTE* hits = m_planHits.data() + plan.at;
-        switch (plan.by) {
-        case BY_POSITION:
-            return int(hits[digits[plan.position]]);
-        case BY_SUM:
-            return int(hits[sum]);
-        case BY_SPAN:
-            return int(hits[high - low]);
-        case BY_WEIGHTS: {
-            const int* weight = m_weights.data() + plan.weights;
-            int key = 0;
-            for (int p = 0; p < n; ++p)
-                key += weight[p * 10 + digits[p]];
-            return int(hits[key]);
-        }
-        case BY_ROW:
-            return m_byPrepared[i]->Hit(m_prepared[i].item->id, digits, n) ? 1 : 0;
-        default:
-            return 0;
-        }
-    });
+        spread = SpreadOf(digits);
+    return JudgeEach([&](size_t i) { return PlanHit(i, digits, spread); });
+}
+
+CCntP5Remainder::Spread CCntP5Remainder::SpreadOf(const BYTE* digits) const {
+    Spread spread;
+    for (int p = 0; p < m_n; ++p) {
+        spread.sum += digits[p];
+        spread.low = std::min(spread.low, int(digits[p]));
+        spread.high = std::max(spread.high, int(digits[p]));
+    }
+    return spread;
+}
+
+int CCntP5Remainder::PlanHit(size_t i, const BYTE* digits, const Spread& spread) const {
+    const Plan& plan = m_plans[i];
+    const BYTE* hits = m_planHits.data() + plan.at;
+    switch (plan.by) {
+    case BY_POSITION:
+        return int(hits[digits[plan.position]]);
+    case BY_SUM:
+        return int(hits[spread.sum]);
+    case BY_SPAN:
+        return int(hits[spread.high - spread.low]);
+    case BY_WEIGHTS: {
+        const int* weight = m_weights.data() + plan.weights;
+        int key = 0;
+        for (int p = 0; p < m_n; ++p)
+            key += weight[p * 10 + digits[p]];
+        return int(hits[key]);
+    }
+    case BY_ROW:
+        return m_byPrepared[i]->Hit(m_prepared[i].item->id, digits, m_n) ? 1 : 0;
+    default:
+        return 0;
+    }
 }
 
 bool CCntP5Remainder::JudgeEveryNumber(int digits, BYTE* verdicts) {
@@ -380,29 +387,21 @@ bool CCntP5Remainder::JudgeEveryNumber(int digits, BYTE* verdicts) {
         case BY_SUM:
             all.ByWeights(byDigit, std::move(right));
             break;
-        case BY_WEIGHTS:
-            all.ByWeights(reinterpret_cast<const int(*)[10]>(m_weights.data() + plan.weights),
-                          std::move(right));
+        case BY_WEIGHTS: {
+            int weight[8][10];
+            std::memcpy(weight, m_weights.data() + plan.weights, sizeof weight);
+            all.ByWeights(weight, std::move(right));
             break;
+        }
         default:
             rest.push_back(i);
         }
     }
     all.Fill(verdicts, !rest.empty(), [&](const BYTE* d) {
-        for (size_t i : rest) {
-            const int hit = m_plans[i].by == BY_SPAN ? [&] {
-                int low = 9, high = 0;
-                for (int p = 0; p < m_n; ++p) {
-                    low = std::min(low, int(d[p]));
-                    high = std::max(high, int(d[p]));
-                }
-                return int(m_planHits[m_plans[i].at + size_t(high - low)]);
-            }()
-                                                     : m_byPrepared[i]->Hit(m_prepared[i].item->id, d, m_n) ? 1
-                                                                                                           : 0;
-            if (hit != ((m_prepared[i].item->flags & COND_KEEP) ? 1 : 0))
+        const Spread spread = SpreadOf(d);
+        for (size_t i : rest)
+            if (PlanHit(i, d, spread) != ((m_prepared[i].item->flags & COND_KEEP) ? 1 : 0))
                 return 0;
-        }
         return 1;
     });
     return true;

@@ -63,6 +63,12 @@ protected:
 private:
     // The verdict of a number of m_n digits (0-9), from the plans.
     int Judge(const BYTE* digits) const;
+    // A number's digit sum, smallest and largest digit.
+    struct Spread {
+        int sum = 0, low = 9, high = 0;
+    };
+    Spread SpreadOf(const BYTE* digits) const;
+    int PlanHit(size_t i, const BYTE* digits, const Spread& spread) const;
     // Each row's hits by the quantity it judges (a digit, the digit sum, the span, or a sum of
     // per-digit weights: remainder count, remainder sum, remainder arrangement), for a run.
     void MakePlans();
