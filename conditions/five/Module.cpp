@@ -8,6 +8,7 @@
 #include "conditions/five/CntP5Distance.h"
 #include "conditions/five/CntP5Dzx.h"
 #include "conditions/five/CntP5Especial.h"
+#include "conditions/five/CntP5Gall.h"
 #include "conditions/five/CntP5Nexus.h"
 #include "conditions/five/CntP5Number.h"
 #include "conditions/five/CntP5OddEven.h"
@@ -28,9 +29,10 @@ namespace {
 using toolkit::MakeFactoryEntry;
 
 // The served keys, in type-id order. Not served until their classes are built, and so refused:
-// ICntP5Gall, ICntP5GroSkip, ICntP5Media and ICntP5Editor.
+// ICntP5GroSkip, ICntP5Media and ICntP5Editor.
 const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Shape, ICondition>("ICntP5Shape"),
+    MakeFactoryEntry<CCntP5Gall, ICondition>("ICntP5Gall"),
     MakeFactoryEntry<CCntP5CodeGroup, ICondition>("ICntP5CodeGroup"),
     MakeFactoryEntry<CCntP5Bit, ICondition>("ICntP5Bit"),
     MakeFactoryEntry<CCntP5OddEven, ICondition>("ICntP5OddEven"),
