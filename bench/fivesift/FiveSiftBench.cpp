@@ -8,6 +8,7 @@
 #include "conditions/five/CntP5Bit.h"
 #include "conditions/five/CntP5Distance.h"
 #include "conditions/five/CntP5Dzx.h"
+#include "conditions/five/CntP5Gall.h"
 #include "conditions/five/CntP5Number.h"
 #include "conditions/five/CntP5OddEven.h"
 #include "conditions/five/CntP5PlaceDiff.h"
@@ -89,6 +90,29 @@ struct Bench {
         Add<CCntP5Number>({{258, "3,21,111"}});
         Add<CCntP5Number>({{5, "0-1"}, {6, "0-1"}, {257, "1-2"}});
     }
+    // Banker conditions: three pattern sets each, as the picking window hands them over, and
+    // two of the sum/span items.
+    void AddBankers() {
+        static const char* const sets[5][3] = {{"1,3,5=1,2", "11,22=2;7*7", "0,9,8=0;33"},
+                                               {"2,4,6,8=1,2,3", "1*3;4**9", "55"},
+                                               {"0,1,2,3,4=2,3", "12,34,56=0,1", "9*9*9"},
+                                               {"7,8=0;6", "123,456=1", "**0"},
+                                               {"3,6,9=1-3", "00;11;22;33=1", "5,6,7,8,9=2-4"}};
+        for (int k = 0; k < 5; ++k) {
+            auto c = std::make_unique<CCntP5Gall>();
+            c->Initialize(&host, CCntP5Gall::FCID);
+            auto code = [](int id) { return MakeConditionItemCode(CCntP5Gall::FCID, WORD(id)); };
+            for (const char* text : sets[k])
+                c->SetSubValues(code(1), nullptr, k % 2 ? FALSE : TRUE, intptr_t(text));
+            CUIntArray same, classes;
+            same.Add(1);
+            for (UINT v : {0u, 1u, 2u, 5u})
+                classes.Add(v);
+            c->SetSubValues(code(257 + k % 3), &same, TRUE, 0);
+            c->SetSubValues(code(261), &classes, TRUE, 0);
+            conditions.push_back(std::move(c));
+        }
+    }
     template <class T> void AddStates(int round) {
         if (round == 0)
             Add<T>({{1, "0-4"}, {2, "0-3"}, {4, "0****,1****,2****"}});
@@ -141,17 +165,22 @@ struct Bench {
     }
 };
 
-// The whole five-digit set through 20 conditions of the module (target: under 20 ms).
-void BM_FiveDigitSetThroughTwentyConditions(benchmark::State& state) {
-    Bench b(5);
-    b.AddTen();
-    b.AddMore();
+// Runs the whole set as often as the state asks.
+void Measure(benchmark::State& state, Bench& b, double tickets) {
     long long kept = 0;
     for (auto _ : state)
         kept += b.Run();
     benchmark::DoNotOptimize(kept);
     state.counters["conditions"] = double(b.conditions.size());
-    state.counters["tickets"] = 100000;
+    state.counters["tickets"] = tickets;
+}
+
+// The whole five-digit set through 20 conditions of the module (target: under 20 ms).
+void BM_FiveDigitSetThroughTwentyConditions(benchmark::State& state) {
+    Bench b(5);
+    b.AddTen();
+    b.AddMore();
+    Measure(state, b, 100000);
 }
 BENCHMARK(BM_FiveDigitSetThroughTwentyConditions)->Unit(benchmark::kMillisecond);
 
@@ -159,25 +188,23 @@ BENCHMARK(BM_FiveDigitSetThroughTwentyConditions)->Unit(benchmark::kMillisecond)
 void BM_FiveDigitSetThroughTwentyStateAndDigitConditions(benchmark::State& state) {
     Bench b(5);
     b.AddStatesAndDigits();
-    long long kept = 0;
-    for (auto _ : state)
-        kept += b.Run();
-    benchmark::DoNotOptimize(kept);
-    state.counters["conditions"] = double(b.conditions.size());
-    state.counters["tickets"] = 100000;
+    Measure(state, b, 100000);
 }
 BENCHMARK(BM_FiveDigitSetThroughTwentyStateAndDigitConditions)->Unit(benchmark::kMillisecond);
+
+// The whole five-digit set through 5 banker conditions of 5 items each.
+void BM_FiveDigitSetThroughBankerConditions(benchmark::State& state) {
+    Bench b(5);
+    b.AddBankers();
+    Measure(state, b, 100000);
+}
+BENCHMARK(BM_FiveDigitSetThroughBankerConditions)->Unit(benchmark::kMillisecond);
 
 // The whole seven-digit set (10^7 tickets) through 10 conditions (target: under 2 s).
 void BM_SevenDigitSetThroughTenConditions(benchmark::State& state) {
     Bench b(7);
     b.AddTen();
-    long long kept = 0;
-    for (auto _ : state)
-        kept += b.Run();
-    benchmark::DoNotOptimize(kept);
-    state.counters["conditions"] = double(b.conditions.size());
-    state.counters["tickets"] = 10000000;
+    Measure(state, b, 10000000);
 }
 BENCHMARK(BM_SevenDigitSetThroughTenConditions)->Unit(benchmark::kMillisecond)->Iterations(1);
 

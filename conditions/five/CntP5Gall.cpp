@@ -6,7 +6,6 @@
 #include "interfaces/IParse.h"
 #include "interfaces/IZovPubFunc.h"
 #include "interfaces/ParseCodes.h"
-#include "toolkit/condition/GbkText.h"
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -73,17 +72,21 @@ CCompiledPatternSet::CCompiledPatternSet(const CPatternSet& set) : m_countOnce(s
     }
 }
 
-bool CCompiledPatternSet::Hit(const BYTE* digits, int n) const {
-    if (!digits || n < 1)
-        return false;
-    n = std::min(n, 8);
-    BYTE h[10] = {};
-    uint16_t held = 0;
-    for (int p = 0; p < n; ++p)
+CCompiledPatternSet::Ticket CCompiledPatternSet::Read(const BYTE* digits, int n) {
+    Ticket t;
+    t.digits = digits;
+    t.n = digits ? std::clamp(n, 0, 8) : 0;
+    for (int p = 0; p < t.n; ++p)
         if (digits[p] <= 9) {
-            ++h[digits[p]];
-            held = uint16_t(held | (1u << digits[p]));
+            ++t.times[digits[p]];
+            t.held = uint16_t(t.held | (1u << digits[p]));
         }
+    return t;
+}
+
+bool CCompiledPatternSet::Hit(const Ticket& t) const {
+    const BYTE* digits = t.digits;
+    const int n = t.n;
     for (const Row& row : m_rows) {
         int found = 0;
         for (const Group& g : row.groups) {
@@ -95,14 +98,16 @@ bool CCompiledPatternSet::Hit(const BYTE* digits, int n) const {
                     for (int m = 0; m < length && hit; ++m)
                         hit = g.members[size_t(m)] == kAny || g.members[size_t(m)] == digits[s + m];
                 }
-            } else if (!g.never && (g.mask & ~held) == 0) {
+            } else if (!g.never && (g.mask & ~t.held) == 0) {
                 hit = true;
                 // Counted once, each member takes one occurrence away.
                 if (m_countOnce)
                     for (uint16_t m : g.multiples)
-                        hit = hit && h[m >> 8] >= (m & 0xFF);
+                        hit = hit && t.times[m >> 8] >= (m & 0xFF);
             }
             found += hit ? 1 : 0;
+            if (found && row.anyCount)
+                return true;
         }
         if (row.anyCount ? found > 0 : found <= 9 && (row.counts >> found) & 1)
             return true;
@@ -201,10 +206,10 @@ void CCntP5Gall::PrepareRun() {
     TabulateItems(&m_classHits, 6, [](const SubCondition* item, int k) { return MapHit(item, k); });
 }
 
-int CCntP5Gall::Hit(size_t prepared, const BYTE* digits, int n, int tripleClass) const {
+int CCntP5Gall::Hit(size_t prepared, const CCompiledPatternSet::Ticket& t, int tripleClass) const {
     if (m_prepared[prepared].item->id == ITEM_SETS) {
         const CCompiledPatternSet* set = prepared < m_setOf.size() ? m_setOf[prepared] : nullptr;
-        return set && set->Hit(digits, n) ? 1 : 0;
+        return set && set->Hit(t) ? 1 : 0;
     }
     return m_classHits[prepared * 6 + size_t(tripleClass)];
 }
@@ -217,21 +222,22 @@ int CCntP5Gall::TestSub(const SubCondition* item) {
     if (m_runPrepared && m_setOf.size() == m_prepared.size() && m_classHits.size() == m_prepared.size() * 6)
         for (size_t i = 0; i < m_prepared.size(); ++i)
             if (m_prepared[i].item == item)
-                return Hit(i, digits, n, TripleClass(digits, n));
+                return Hit(i, CCompiledPatternSet::Read(digits, n), TripleClass(digits, n));
     // Outside a run the item is read from its own data.
     if (IsMapItem(item->id))
         return MapHit(item, TripleClass(digits, n)) ? 1 : 0;
     CPatternSet set;
     if (item->id != ITEM_SETS || !item->data || !set.Load(item->data, item->format, item->dataLength))
         return 0;
-    return CCompiledPatternSet(set).Hit(digits, n) ? 1 : 0;
+    return CCompiledPatternSet(set).Hit(CCompiledPatternSet::Read(digits, n)) ? 1 : 0;
 }
 
 int CCntP5Gall::TestAllSubs() {
     if (!m_numbers || m_setOf.size() != m_prepared.size() || m_classHits.size() != m_prepared.size() * 6)
         return -1;
     const int k = TripleClass(m_numbers, m_n);
-    return JudgeEach([&](size_t i) { return Hit(i, m_numbers, m_n, k); });
+    const CCompiledPatternSet::Ticket t = CCompiledPatternSet::Read(m_numbers, m_n);
+    return JudgeEach([&](size_t i) { return Hit(i, t, k); });
 }
 
 int CCntP5Gall::GetValue(ConditionItemCode code, int period) {
@@ -301,28 +307,10 @@ int CCntP5Gall::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL ke
     const std::string typed = std::string(reinterpret_cast<const char*>(text)) + ";";
     if (!set.FromText(typed.c_str(), five::NumberCount(), CountsParser()))
         return 0;
+    // A new row of its own, so the sets already there stay as they are.
     BYTE* data = nullptr;
     const int length = set.Store(&data);
-    if (length <= 0)
-        return 0;
-    // A new row of its own, so the sets already there stay as they are.
-    const int before = m_record.header.subCount;
-    SubCondition* item = AddSubCondition(0xFFFF, &k);
-    if (!item) {
-        ZovFree(data);
-        return 0;
-    }
-    item->id = ITEM_SETS;
-    ConditionItemDescriptor* desc = FindItemDescriptor(ITEM_SETS);
-    gbk::CopyField(item->name, sizeof item->name, desc ? desc->name : "");
-    item->format = CPatternSet::FORMAT;
-    item->data = data;
-    item->dataLength = DWORD(length);
-    if (ParseSub(item))
-        return 1;
-    if (m_record.header.subCount > before)
-        RemoveSubCondition(int(item - m_record.items));
-    return 0;
+    return AppendSubCondition(ITEM_SETS, &k, data, length, CPatternSet::FORMAT);
 }
 
 int CCntP5Gall::ParseSubText(ConditionItemCode code, const char*, BYTE** extra, CString*) {

@@ -9,8 +9,16 @@
 class CCompiledPatternSet {
 public:
     explicit CCompiledPatternSet(const CPatternSet& set);
-    // The ticket's n digits: does some row match?
-    bool Hit(const BYTE* digits, int n) const;
+    // What every set asks of a ticket, read once: its digits, how often each occurs, which do.
+    struct Ticket {
+        const BYTE* digits = nullptr;
+        int n = 0;
+        BYTE times[10] = {};
+        uint16_t held = 0;
+    };
+    static Ticket Read(const BYTE* digits, int n);
+    // Does some row match the ticket?
+    bool Hit(const Ticket& t) const;
 
 private:
     struct Group {
@@ -66,7 +74,7 @@ protected:
     int TestAllSubs() override;
 
 private:
-    int Hit(size_t prepared, const BYTE* digits, int n, int tripleClass) const;
+    int Hit(size_t prepared, const CCompiledPatternSet::Ticket& t, int tripleClass) const;
     // The compiled set of each prepared item (null for other ids), in prepared order.
     std::vector<const CCompiledPatternSet*> m_setOf;
     std::vector<CCompiledPatternSet> m_compiled;

@@ -449,6 +449,16 @@ TEST_F(Gall, DialogBuildsSetsOnItsTwoPages) {
         EXPECT_EQ(result, IDCANCEL);
         SetConditionHost(&Host());
     }
+    // An empty list stores no set.
+    auto c = Make<CCntP5Gall>();
+    ASSERT_EQ(EditAs<CCntP5GallDlg>(c.get(),
+                                    [](CCntP5GallDlg* dlg, DialogDriver& d) {
+                                        DialogDriver(dlg->Page(1)).Click(5784);
+                                        d.Click(IDOK);
+                                    }),
+              IDOK);
+    ASSERT_NE(StoredItem(c.get(), 258), nullptr);
+    EXPECT_EQ(StoredItem(c.get(), 1), nullptr);
 }
 
 } // namespace
