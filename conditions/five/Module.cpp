@@ -7,8 +7,10 @@
 #include "conditions/five/CntP5CodeGroup.h"
 #include "conditions/five/CntP5Distance.h"
 #include "conditions/five/CntP5Dzx.h"
+#include "conditions/five/CntP5Editor.h"
 #include "conditions/five/CntP5Especial.h"
 #include "conditions/five/CntP5Gall.h"
+#include "conditions/five/CntP5Media.h"
 #include "conditions/five/CntP5Nexus.h"
 #include "conditions/five/CntP5Number.h"
 #include "conditions/five/CntP5OddEven.h"
@@ -29,7 +31,7 @@ namespace {
 using toolkit::MakeFactoryEntry;
 
 // The served keys, in type-id order. Not served until their classes are built, and so refused:
-// ICntP5GroSkip, ICntP5Media and ICntP5Editor.
+// ICntP5GroSkip.
 const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Shape, ICondition>("ICntP5Shape"),
     MakeFactoryEntry<CCntP5Gall, ICondition>("ICntP5Gall"),
@@ -54,7 +56,9 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Remainder, ICondition>("ICntP5Remainder"),
     MakeFactoryEntry<CCntP5Especial, ICondition>("ICntP5Especial"),
     MakeFactoryEntry<CCntP5Arrange, ICondition>("ICntP5Arrange"),
+    MakeFactoryEntry<CCntP5Media, ICondition>("ICntP5Media"),
     MakeFactoryEntry<CCntP5Ac, ICondition>("ICntP5Ac"),
+    MakeFactoryEntry<CCntP5Editor, ICondition>("ICntP5Editor"),
     MakeFactoryEntry<CCntP5Nexus, ICondition>("ICntP5Nexus"),
     MakeFactoryEntry<CCntP5Number, ICondition>("ICntP5Number"),
 };
