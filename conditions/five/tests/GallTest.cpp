@@ -235,22 +235,32 @@ TEST_F(Gall, EveryTicketOnThePublishedHistory) {
     UseDraws(draws, 5);
     const CPatternSet a = SetOf("1,3,5=1,2", true), b = SetOf("11,22=2;7*7", true),
                       c = SetOf("0,9,8=0;33", false);
-    ExpectPasses(
-        CCntP5Gall::FCID, 5,
-        [&](CBaseCondition* cond) {
-            ASSERT_EQ(cond->SetSubValues(Code(1), nullptr, TRUE, intptr_t("1,3,5=1,2")), 1);
-            AddSet(cond, b, false);
-            AddSet(cond, c);
-            AddMap(cond, 257, {1, 0});
-            AddMap(cond, 261, {1, 1, 1, 0, 1, 1});
-        },
-        [&](const std::array<BYTE, 8>& t) {
-            const Bankers k = BankersOf(t, 5);
-            return RuleHit(a, t, 5) && !RuleHit(b, t, 5) && RuleHit(c, t, 5) && k.tail &&
-                   TripleClassOf(k) != 3;
-        });
+    auto setup = [&](CBaseCondition* cond) {
+        ASSERT_EQ(cond->SetSubValues(Code(1), nullptr, TRUE, intptr_t("1,3,5=1,2")), 1);
+        AddSet(cond, b, false);
+        AddSet(cond, c);
+        AddMap(cond, 257, {1, 0});
+        AddMap(cond, 261, {1, 1, 1, 0, 1, 1});
+    };
+    auto expected = [&](const std::array<BYTE, 8>& t) {
+        const Bankers k = BankersOf(t, 5);
+        return RuleHit(a, t, 5) && !RuleHit(b, t, 5) && RuleHit(c, t, 5) && k.tail && TripleClassOf(k) != 3;
+    };
+    ExpectPasses(CCntP5Gall::FCID, 5, setup, expected);
+    // The draws checked against the same items, and their banker values.
     auto cond = Make<CCntP5Gall>();
-    int wrong = 0;
+    setup(cond.get());
+    ASSERT_NE(cond->PrepareCheck(0, 1), 0);
+    int wrong = 0, passed = 0;
+    for (int p = 0; p < int(draws.size()); ++p) {
+        Host().parse.SetNumber(draws[size_t(p)].data());
+        FilterResult result{};
+        const bool pass = cond->CheckDraw(p, &result, TRUE) == 1;
+        wrong += pass != expected(draws[size_t(p)]);
+        passed += pass;
+    }
+    cond->EndCheck();
+    EXPECT_GT(passed, 0);
     for (int p = 0; p < int(draws.size()); ++p) {
         const Bankers k = BankersOf(draws[size_t(p)], 5);
         wrong += cond->GetValue(Code(257), p) != int(k.tail);
