@@ -55,7 +55,7 @@ CCompiledPatternSet::CCompiledPatternSet(const CPatternSet& set) : m_countOnce(s
                 if (g.positional) {
                     g.members.push_back(d == CPatternSet::kAnyDigit ? kAny
                                         : d >= 0 && d <= 9          ? BYTE(d)
-                                                                    : BYTE(kAny - 1));
+                                                                    : kNoDigit);
                 } else if (d < 0 || d > 9) {
                     g.never = true;
                 } else {
@@ -181,29 +181,35 @@ CPatternSet::CountsParser CCntP5Gall::CountsParser() {
     };
 }
 
-void CCntP5Gall::BuildItems() {
-    CBaseListCondition::BuildItems();
-    // Compiled once for the run; the prepared items point at theirs.
-    m_compiled.clear();
-    m_compiled.reserve(m_items.size());
-    for (CBaseSubData* item : m_items)
-        m_compiled.emplace_back(*static_cast<CPatternSet*>(item));
-    m_setOf.assign(m_prepared.size(), nullptr);
-    size_t next = 0;
-    for (size_t i = 0; i < m_prepared.size() && next < m_compiled.size(); ++i)
-        if (m_prepared[i].item->id == ITEM_SETS)
-            m_setOf[i] = &m_compiled[next++];
-}
-
-void CCntP5Gall::FreeItems() {
+void CCntP5Gall::EndFilter() {
     m_setOf.clear();
     m_compiled.clear();
-    CBaseListCondition::FreeItems();
+    CBaseListCondition::EndFilter();
+}
+
+void CCntP5Gall::EndCheck() {
+    m_setOf.clear();
+    m_compiled.clear();
+    CBaseListCondition::EndCheck();
 }
 
 void CCntP5Gall::PrepareRun() {
     m_n = five::NumberCount();
     TabulateItems(&m_classHits, 6, [](const SubCondition* item, int k) { return MapHit(item, k); });
+    // Each set compiled once for the run; a set that does not load stays empty and hits nothing.
+    m_compiled.clear();
+    m_compiled.reserve(m_prepared.size());
+    m_setOf.assign(m_prepared.size(), nullptr);
+    for (size_t i = 0; i < m_prepared.size(); ++i) {
+        const SubCondition* item = m_prepared[i].item;
+        if (item->id != ITEM_SETS)
+            continue;
+        CPatternSet set;
+        if (!item->data || !set.Load(item->data, item->format, item->dataLength))
+            set.m_rows.clear();
+        m_compiled.emplace_back(set);
+        m_setOf[i] = &m_compiled.back();
+    }
 }
 
 int CCntP5Gall::Hit(size_t prepared, const CCompiledPatternSet::Ticket& t, int tripleClass) const {

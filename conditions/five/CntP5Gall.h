@@ -33,7 +33,7 @@ private:
         uint16_t counts = 0;  // bit c: c found groups match
         std::vector<Group> groups;
     };
-    static constexpr BYTE kAny = 255;
+    static constexpr BYTE kAny = 255, kNoDigit = 254;
     bool m_countOnce = true;
     std::vector<Row> m_rows;
 };
@@ -55,8 +55,8 @@ public:
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
     CString* FormatSubText(CString* out, const SubCondition* item) override;
     CBaseSubData* CreateSubData() override { return new CPatternSet; }
-    void BuildItems() override;
-    void FreeItems() override;
+    void EndFilter() override;
+    void EndCheck() override;
 
     static bool IsMapItem(int id) { return id >= ITEM_SUM && id <= ITEM_TRIPLE; }
     // Class 0-5 of item 261 for n digits (the analyser's 0xFFFF1504): from it follow the other
