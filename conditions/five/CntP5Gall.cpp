@@ -297,10 +297,14 @@ int CCntP5Gall::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL ke
     const int id = ConditionItemId(code);
     int k = keep ? 1 : 0;
     if (IsMapItem(id)) {
-        if (!values)
+        const int size = id <= ITEM_SUM_SPAN ? 2 : id == ITEM_PAIR ? 4 : 6;
+        // A pick with no value of the item would store a map that rejects every ticket.
+        bool any = false;
+        for (INT_PTR i = 0; values && i < values->GetSize(); ++i)
+            any = any || (int(values->GetAt(i)) >= 0 && int(values->GetAt(i)) < size);
+        if (!any)
             return 0;
         SubCondition* item = AddSubCondition(id, &k);
-        const int size = id <= ITEM_SUM_SPAN ? 2 : id == ITEM_PAIR ? 4 : 6;
         return item && SetSubMap(item, values, size, 0, id <= ITEM_SUM_SPAN ? TRUE : FALSE) && ParseSub(item)
                    ? 1
                    : 0;

@@ -158,6 +158,11 @@ TEST_F(Gall, SumAndSpanBankersOf12345) {
     CUIntArray b = Values({0}), classes = Values({1, 3});
     ASSERT_EQ(c->SetSubValues(Code(257), &b, TRUE, 0), 1);
     ASSERT_EQ(c->SetSubValues(Code(260), &classes, FALSE, 0), 1);
+    CUIntArray none, outside = Values({4, 9});
+    EXPECT_EQ(c->SetSubValues(Code(258), &none, TRUE, 0), 0);
+    EXPECT_EQ(c->SetSubValues(Code(260), &outside, TRUE, 0), 0);
+    EXPECT_EQ(c->SetSubValues(Code(259), nullptr, TRUE, 0), 0);
+    EXPECT_EQ(c->GetHeader()->header.subCount, 2) << "refused picks store nothing";
     const SubCondition* tail = StoredItem(c.get(), 257);
     ASSERT_TRUE(tail && tail->dataLength == 2);
     EXPECT_EQ(tail->data[0], 0);
