@@ -47,15 +47,19 @@ CCompiledPatternSet::CCompiledPatternSet(const CPatternSet& set) : m_countOnce(s
         for (int c : r.counts)
             if (c >= 0 && c <= 9)
                 row.counts = uint16_t(row.counts | (1u << c));
+        row.first = uint32_t(m_groups.size());
         for (const std::vector<int>& members : r.groups) {
             Group g;
             g.positional = std::find(members.begin(), members.end(), CPatternSet::kAnyDigit) != members.end();
+            // No ticket has more than eight digits to hold a longer group.
+            g.never = members.size() > 8 && (g.positional || m_countOnce);
             int times[10] = {};
-            for (int d : members) {
+            for (size_t m = 0; m < members.size() && !g.never; ++m) {
+                const int d = members[m];
                 if (g.positional) {
-                    g.members.push_back(d == CPatternSet::kAnyDigit ? kAny
-                                        : d >= 0 && d <= 9          ? BYTE(d)
-                                                                    : kNoDigit);
+                    g.members[g.length++] = d == CPatternSet::kAnyDigit ? kAny
+                                            : d >= 0 && d <= 9          ? BYTE(d)
+                                                                        : kNoDigit;
                 } else if (d < 0 || d > 9) {
                     g.never = true;
                 } else {
@@ -64,11 +68,14 @@ CCompiledPatternSet::CCompiledPatternSet(const CPatternSet& set) : m_countOnce(s
                 }
             }
             for (int d = 0; d < 10; ++d)
-                if (times[d] > 1)
-                    g.multiples.push_back(uint16_t(d << 8 | std::min(times[d], 255)));
-            row.groups.push_back(std::move(g));
+                if (times[d] > 1 && g.repeats < 4) {
+                    g.repeated[g.repeats] = BYTE(d);
+                    g.times[g.repeats++] = BYTE(times[d]);
+                }
+            m_groups.push_back(g);
         }
-        m_rows.push_back(std::move(row));
+        row.end = uint32_t(m_groups.size());
+        m_rows.push_back(row);
     }
 }
 
@@ -80,6 +87,9 @@ CCompiledPatternSet::Ticket CCompiledPatternSet::Read(const BYTE* digits, int n)
         if (digits[p] <= 9) {
             ++t.times[digits[p]];
             t.held = uint16_t(t.held | (1u << digits[p]));
+            t.sum += digits[p];
+            t.lowest = std::min(t.lowest, int(digits[p]));
+            t.highest = std::max(t.highest, int(digits[p]));
         }
     return t;
 }
@@ -89,27 +99,27 @@ bool CCompiledPatternSet::Hit(const Ticket& t) const {
     const int n = t.n;
     for (const Row& row : m_rows) {
         int found = 0;
-        for (const Group& g : row.groups) {
+        for (uint32_t i = row.first; i < row.end; ++i) {
+            const Group& g = m_groups[i];
             bool hit = false;
-            if (g.positional) {
-                const int length = int(g.members.size());
-                for (int s = 0; s + length <= n && !hit; ++s) {
+            if (g.never) {
+            } else if (g.positional) {
+                for (int s = 0; s + g.length <= n && !hit; ++s) {
                     hit = true;
-                    for (int m = 0; m < length && hit; ++m)
-                        hit = g.members[size_t(m)] == kAny || g.members[size_t(m)] == digits[s + m];
+                    for (int m = 0; m < g.length && hit; ++m)
+                        hit = g.members[m] == kAny || g.members[m] == digits[s + m];
                 }
-            } else if (!g.never && (g.mask & ~t.held) == 0) {
+            } else if ((g.mask & ~t.held) == 0) {
                 hit = true;
                 // Counted once, each member takes one occurrence away.
-                if (m_countOnce)
-                    for (uint16_t m : g.multiples)
-                        hit = hit && t.times[m >> 8] >= (m & 0xFF);
+                for (int r = 0; m_countOnce && r < g.repeats && hit; ++r)
+                    hit = t.times[g.repeated[r]] >= g.times[r];
             }
             found += hit ? 1 : 0;
             if (found && row.anyCount)
                 return true;
         }
-        if (row.anyCount ? found > 0 : found <= 9 && (row.counts >> found) & 1)
+        if (!row.anyCount && found <= 9 && (row.counts >> found) & 1)
             return true;
     }
     return false;
@@ -122,17 +132,10 @@ CCntP5Gall::CCntP5Gall() {
     m_key = ComponentKey::Make("FiveSift.dll", "ICntP5Gall");
 }
 
-int CCntP5Gall::TripleClass(const BYTE* digits, int n) {
-    int sum = 0, lo = 9, hi = 0;
-    uint16_t held = 0;
-    for (int p = 0; p < n; ++p) {
-        const int d = digits[p] <= 9 ? digits[p] : 9;
-        sum += d;
-        lo = std::min(lo, d);
-        hi = std::max(hi, d);
-        held = uint16_t(held | (1u << d));
-    }
-    const int tail = sum % 10, span = n > 0 ? hi - lo : 0;
+int CCntP5Gall::TripleClass(const CCompiledPatternSet::Ticket& t) {
+    const int sum = t.sum, hi = t.highest, lo = t.lowest;
+    const uint16_t held = t.held;
+    const int tail = sum % 10, span = t.n > 0 ? hi - lo : 0;
     const bool tailIn = (held >> tail) & 1, spanIn = (held >> span) & 1, same = tail == span;
     if (tailIn)
         return spanIn ? (same ? 0 : 1) : 2;
@@ -225,24 +228,25 @@ int CCntP5Gall::TestSub(const SubCondition* item) {
         return 0;
     const BYTE* digits = m_analyser->GetNumbers();
     const int n = m_runPrepared ? m_n : five::NumberCount();
+    const CCompiledPatternSet::Ticket t = CCompiledPatternSet::Read(digits, n);
     if (m_runPrepared && m_setOf.size() == m_prepared.size() && m_classHits.size() == m_prepared.size() * 6)
         for (size_t i = 0; i < m_prepared.size(); ++i)
             if (m_prepared[i].item == item)
-                return Hit(i, CCompiledPatternSet::Read(digits, n), TripleClass(digits, n));
+                return Hit(i, t, TripleClass(t));
     // Outside a run the item is read from its own data.
     if (IsMapItem(item->id))
-        return MapHit(item, TripleClass(digits, n)) ? 1 : 0;
+        return MapHit(item, TripleClass(t)) ? 1 : 0;
     CPatternSet set;
     if (item->id != ITEM_SETS || !item->data || !set.Load(item->data, item->format, item->dataLength))
         return 0;
-    return CCompiledPatternSet(set).Hit(CCompiledPatternSet::Read(digits, n)) ? 1 : 0;
+    return CCompiledPatternSet(set).Hit(t) ? 1 : 0;
 }
 
 int CCntP5Gall::TestAllSubs() {
     if (!m_numbers || m_setOf.size() != m_prepared.size() || m_classHits.size() != m_prepared.size() * 6)
         return -1;
-    const int k = TripleClass(m_numbers, m_n);
     const CCompiledPatternSet::Ticket t = CCompiledPatternSet::Read(m_numbers, m_n);
+    const int k = TripleClass(t);
     return JudgeEach([&](size_t i) { return Hit(i, t, k); });
 }
 

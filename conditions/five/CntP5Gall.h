@@ -15,27 +15,33 @@ public:
         int n = 0;
         BYTE times[10] = {};
         uint16_t held = 0;
+        int sum = 0, lowest = 9, highest = 0;
     };
     static Ticket Read(const BYTE* digits, int n);
     // Does some row match the ticket?
     bool Hit(const Ticket& t) const;
 
 private:
+    // Groups of all rows side by side, fixed in size, so a ticket walks one array.
     struct Group {
         bool positional = false;
-        bool never = false;              // a member no digit can be
-        uint16_t mask = 0;               // the digits it needs
-        std::vector<BYTE> members;       // positional: digits, kAny for "*"
-        std::vector<uint16_t> multiples; // digit << 8 | how often, for digits needed twice or more
+        bool never = false;    // no ticket can hold it
+        BYTE length = 0;       // positional: members used
+        BYTE repeats = 0;      // digits needed twice or more (counted once)
+        uint16_t mask = 0;     // the digits it needs
+        BYTE members[8] = {};  // positional: digits, kAny for "*"
+        BYTE repeated[4] = {}; // those digits
+        BYTE times[4] = {};    // and how often each is needed
     };
     struct Row {
-        bool anyCount = true; // no allowed counts: one found group is enough
-        uint16_t counts = 0;  // bit c: c found groups match
-        std::vector<Group> groups;
+        bool anyCount = true;        // no allowed counts: one found group is enough
+        uint16_t counts = 0;         // bit c: c found groups match
+        uint32_t first = 0, end = 0; // its groups in m_groups
     };
     static constexpr BYTE kAny = 255, kNoDigit = 254;
     bool m_countOnce = true;
     std::vector<Row> m_rows;
+    std::vector<Group> m_groups;
 };
 
 // Banker-digit condition (胆码): pattern sets of item 1 (one per instance) and the sum's last
@@ -59,9 +65,9 @@ public:
     void EndCheck() override;
 
     static bool IsMapItem(int id) { return id >= ITEM_SUM && id <= ITEM_TRIPLE; }
-    // Class 0-5 of item 261 for n digits (the analyser's 0xFFFF1504): from it follow the other
+    // Class 0-5 of item 261 of a ticket (the analyser's 0xFFFF1504): from it follow the other
     // four items' values.
-    static int TripleClass(const BYTE* digits, int n);
+    static int TripleClass(const CCompiledPatternSet::Ticket& t);
     // Name of class v of item 260 or 261, "" for others.
     static const char* ClassName(int id, int v);
     // Does an item 257-261 with its map accept a ticket of triple class k?
