@@ -474,6 +474,16 @@ TEST_F(Gall, DialogBuildsSetsOnItsTwoPages) {
               IDOK);
     ASSERT_NE(StoredItem(c.get(), 258), nullptr);
     EXPECT_EQ(StoredItem(c.get(), 1), nullptr);
+    // A stored set of a format below 4 is not shown.
+    AddSet(c.get(), SetOf("1", true));
+    AddSet(c.get(), SetOf("2", true));
+    c->GetHeader()->items[c->GetHeader()->header.subCount - 1].format = 3;
+    EXPECT_EQ(EditAs<CCntP5GallDlg>(c.get(),
+                                    [](CCntP5GallDlg* dlg, DialogDriver& d) {
+                                        EXPECT_EQ(dlg->ListPage()->List().GetItemCount(), 1);
+                                        d.Click(IDCANCEL);
+                                    }),
+              IDCANCEL);
 }
 
 } // namespace
