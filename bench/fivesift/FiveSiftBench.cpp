@@ -10,6 +10,7 @@
 #include "conditions/five/CntP5Dzx.h"
 #include "conditions/five/CntP5Editor.h"
 #include "conditions/five/CntP5Gall.h"
+#include "conditions/five/CntP5GroSkip.h"
 #include "conditions/five/CntP5Media.h"
 #include "conditions/five/CntP5Number.h"
 #include "conditions/five/CntP5OddEven.h"
@@ -17,6 +18,7 @@
 #include "conditions/five/CntP5PlaceSum.h"
 #include "conditions/five/CntP5PrimeHe.h"
 #include "conditions/five/CntP5Shape.h"
+#include "conditions/five/CntP5SinSkip.h"
 #include "conditions/five/CntP5Span.h"
 #include "conditions/five/CntP5Sum.h"
 #include "conditions/five/CntP5ThreeState.h"
@@ -124,6 +126,21 @@ struct Bench {
         else
             Add<T>({{2, "0-5"}, {4, "*0*1*"}});
     }
+    // Twenty omission conditions (single and group), the draw data answering every omission
+    // from the digit.
+    void AddOmissions() {
+        host.m_drawData.m_drawAttribute = [](unsigned, int param, int index, const uint8_t* numbers) {
+            const int o = numbers ? numbers[0] * 3 + param : index + param;
+            return param == 9 ? 40 : param == 10 ? 0 : o;
+        };
+        for (int round = 0; round < 5; ++round) {
+            const int p = round << 8;
+            Add<CCntP5SinSkip>({{p | 6, "0-6"}, {p | 7, "1-8"}, {0x803, "5-60"}});
+            Add<CCntP5GroSkip>({{p | 8, "0-30"}, {0x907, "0-7"}, {0xA01, "1****,*2***,**3**"}});
+            Add<CCntP5SinSkip>({{0xA02, "00000,01234,55555"}, {p | 7, "0-9"}});
+            Add<CCntP5GroSkip>({{0x906, "0-8"}, {p | 6, "1-9"}});
+        }
+    }
     // Positional-multiple conditions of four rows each: per position a few digits, and which
     // numbers of correct positions pass.
     void AddPositionalMultiples(int count) {
@@ -191,7 +208,7 @@ struct Bench {
     }
 };
 
-// Runs the whole set as often as the state asks.
+// Runs the set for the benchmark's iterations with its counters.
 void Measure(benchmark::State& state, Bench& b, double tickets) {
     long long kept = 0;
     for (auto _ : state)
@@ -225,6 +242,14 @@ void BM_FiveDigitSetThroughBankerConditions(benchmark::State& state) {
     Measure(state, b, 100000);
 }
 BENCHMARK(BM_FiveDigitSetThroughBankerConditions)->Unit(benchmark::kMillisecond);
+
+// The whole five-digit set through 20 omission conditions (target: under 20 ms).
+void BM_FiveDigitSetThroughTwentyOmissionConditions(benchmark::State& state) {
+    Bench b(5);
+    b.AddOmissions();
+    Measure(state, b, 100000);
+}
+BENCHMARK(BM_FiveDigitSetThroughTwentyOmissionConditions)->Unit(benchmark::kMillisecond);
 
 // The whole five-digit set through 20 positional-multiple conditions of four rows each (a table
 // look-up per ticket), and the seven-digit set through 10 of them (judged per ticket).

@@ -10,6 +10,7 @@
 #include "conditions/five/CntP5Editor.h"
 #include "conditions/five/CntP5Especial.h"
 #include "conditions/five/CntP5Gall.h"
+#include "conditions/five/CntP5GroSkip.h"
 #include "conditions/five/CntP5Media.h"
 #include "conditions/five/CntP5Nexus.h"
 #include "conditions/five/CntP5Number.h"
@@ -30,8 +31,7 @@ namespace {
 
 using toolkit::MakeFactoryEntry;
 
-// The served keys, in type-id order. Not served until their classes are built, and so refused:
-// ICntP5GroSkip.
+// The served keys, in type-id order: every key of the catalogue.
 const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Shape, ICondition>("ICntP5Shape"),
     MakeFactoryEntry<CCntP5Gall, ICondition>("ICntP5Gall"),
@@ -51,6 +51,7 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Cxt, ICondition>("ICntP5Cxt"),
     MakeFactoryEntry<CCntP5Rwl, ICondition>("ICntP5Rwl"),
     MakeFactoryEntry<CCntP5SinSkip, ICondition>("ICntP5SinSkip"),
+    MakeFactoryEntry<CCntP5GroSkip, ICondition>("ICntP5GroSkip"),
     MakeFactoryEntry<CCntP5PlaceSum, ICondition>("ICntP5PlaceSum"),
     MakeFactoryEntry<CCntP5PlaceDiff, ICondition>("ICntP5PlaceDiff"),
     MakeFactoryEntry<CCntP5Remainder, ICondition>("ICntP5Remainder"),
