@@ -387,6 +387,27 @@ bool CCntP5Remainder::JudgeEveryNumber(int digits, BYTE* verdicts) {
         case BY_SUM:
             all.ByWeights(byDigit, std::move(right));
             break;
+        case BY_SPAN: {
+            // Each part's smallest and largest digit (9 and 0 for a part without digits).
+            auto parts = [](int digits, int scale) {
+                std::vector<int> keys(size_t(five::Power10(digits)));
+                for (int v = 0; v < int(keys.size()); ++v) {
+                    int low = 9, high = 0;
+                    for (int k = 0, r = v; k < digits; ++k, r /= 10)
+                        low = std::min(low, r % 10), high = std::max(high, r % 10);
+                    keys[size_t(v)] = (low * 10 + high) * scale;
+                }
+                return keys;
+            };
+            std::vector<BYTE> spans(100 * 100);
+            for (int k = 0; k < 100 * 100; ++k) {
+                const int hi = k / 100, lo = k % 100;
+                const int span = std::max(hi % 10, lo % 10) - std::min(hi / 10, lo / 10);
+                spans[size_t(k)] = span >= 0 ? right[size_t(span)] : BYTE(1);
+            }
+            all.ByParts(parts(all.HiDigits(), 100), parts(all.LoDigits(), 1), std::move(spans));
+            break;
+        }
         case BY_WEIGHTS: {
             int weight[8][10];
             std::memcpy(weight, m_weights.data() + plan.weights, sizeof weight);

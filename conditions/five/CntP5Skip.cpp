@@ -407,6 +407,12 @@ int CCntP5Skip::TabulatedHit(size_t i, const BYTE* digits, bool plain, TicketPar
     return Hit(m_prepared[i].item, parts.v);
 }
 
+bool CCntP5Skip::AnyTailOnce(const SubCondition* item) {
+    int32_t once = 0;
+    std::memcpy(&once, item->data + offsetof(AnyTailRecord, once), sizeof once);
+    return once != 0;
+}
+
 bool CCntP5Skip::JudgeEveryNumber(int digits, BYTE* verdicts) {
     if (!m_filterMode || digits != m_n || m_tabulated.size() != m_prepared.size())
         return false;
@@ -447,6 +453,48 @@ bool CCntP5Skip::JudgeEveryNumber(int digits, BYTE* verdicts) {
             std::vector<BYTE> right(size_t(Power10(n)));
             for (size_t code = 0; code < right.size(); ++code)
                 right[code] = BYTE(m_codes[t.offset + code / 64] >> (code % 64) & 1) == keep;
+            all.ByWeights(weight, std::move(right));
+        } else if (t.form == BY_ANY && !AnyTailOnce(m_prepared[i].item)) {
+            // Counted at every position: the count is the sum of each position's tail bit.
+            const SubCondition* item = m_prepared[i].item;
+            for (int p = 0; p < n; ++p)
+                for (int d = 0; d < 10; ++d)
+                    weight[p][d] = m_anyBits[t.offset + size_t(10 * p + d)] ? 1 : 0;
+            std::vector<BYTE> right(size_t(n) + 1);
+            for (int c = 0; c <= n; ++c)
+                right[size_t(c)] = BYTE(item->data[offsetof(AnyTailRecord, counts) + size_t(c)] == 1) == keep;
+            all.ByWeights(weight, std::move(right));
+        } else if (t.form == BY_SORTED) {
+            // Every order of each listed set of sorted tails, as the ordered code.
+            for (int p = 0; p < n; ++p)
+                std::copy(m_codeOf[p], m_codeOf[p] + 10, weight[p]);
+            std::vector<BYTE> right(size_t(Power10(n)), 0);
+            BYTE sorted[POSITIONS] = {};
+            for (;;) {
+                int code = 0;
+                for (int k = 0; k < n; ++k)
+                    code = code * 10 + sorted[k];
+                if (m_codes[t.offset + size_t(code) / 64] >> (code % 64) & 1) {
+                    BYTE order[POSITIONS];
+                    std::copy(sorted, sorted + POSITIONS, order);
+                    do {
+                        int ordered = 0;
+                        for (int k = 0; k < n; ++k)
+                            ordered = ordered * 10 + order[k];
+                        right[size_t(ordered)] = 1;
+                    } while (std::next_permutation(order, order + n));
+                }
+                int k = n - 1;
+                while (k >= 0 && sorted[k] == 9)
+                    --k;
+                if (k < 0)
+                    break;
+                ++sorted[k];
+                for (int j = k + 1; j < n; ++j)
+                    sorted[j] = sorted[k];
+            }
+            for (BYTE& r : right)
+                r = r == keep;
             all.ByWeights(weight, std::move(right));
         } else {
             rest.push_back(i);

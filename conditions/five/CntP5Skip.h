@@ -78,6 +78,8 @@ private:
     };
     // Item i's answer for the digits (plain: all 0-9) from the run's tables.
     int TabulatedHit(size_t i, const BYTE* digits, bool plain, TicketParts& parts) const;
+    // An any-tail item (BY_ANY: its record is there) counts a tail at several positions once.
+    static bool AnyTailOnce(const SubCondition* item);
 
     const unsigned m_attribute;
     int m_n = 5;
