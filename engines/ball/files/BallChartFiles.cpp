@@ -194,6 +194,14 @@ std::vector<Layout> Layouts(const Kind& k) {
         add(1050092, "三连号位置", Numbers(1, n, 24), 1);
         add(1050093, "四连号位置", Numbers(1, n, 24), 1);
     }
+    // Distances to the draw before; the omission figures by position with their sum and its tail,
+    // and the figures' tails.
+    add(1050070, "振幅分布", Numbers(0, h - 1, 20), 5);
+    std::vector<Column> figures;
+    for (int p = 0; p < n; ++p)
+        figures.push_back({kPositions[p], 34, ""});
+    add(1050080, "遗漏值", figures + Texts({"和值", "合值"}, 34));
+    add(1050081, "遗漏值尾分布", Numbers(0, 9, 22), 5);
     add(1070000, "余数个数", Numbers(0, 10, 24));
     add(1080000, "分区分布", Balls(h, 20), k.zoneStyles);
     add(1090000, "分区个数", Numbers(1, 11, 24));
@@ -238,7 +246,7 @@ std::vector<Chart> Charts(const Kind& k) {
     add(0x100105, "012路走势图",
         byPosition({4}) + Range(52401, 52403) + (two ? std::vector<uint32_t>{52404, 52406} : none));
     add(0x100106, "质合走势图", byPosition({5}) + std::vector<uint32_t>{52200});
-    add(0x100107, "振幅走势图", byPosition({6}));
+    add(0x100107, "振幅走势图", byPosition({6}) + std::vector<uint32_t>{1050070});
 
     if (two)
         add(0x100406, "形态走势图", {53025, 52001, 52101, 52201, 52305, 52405});
@@ -276,8 +284,8 @@ std::vector<Chart> Charts(const Kind& k) {
         }
     }
 
-    add(0x100509, "遗漏值和值走势图", {51890, 51891, 51894, 51897});
-    add(0x10050A, "遗漏值合值走势图", Range(51880, 51886));
+    add(0x100509, "遗漏值和值走势图", {51890, 51891, 51894, 51897, 1050080});
+    add(0x10050A, "遗漏值合值走势图", Range(51880, 51886) + std::vector<uint32_t>{1050081});
     for (int p = 1; p <= n; ++p) {
         const uint32_t base = uint32_t(51800 + 10 * (p - 1));
         add(0x100500 + uint32_t(p), std::string(kPositions[p - 1]) + "遗漏值走势图", Range(base, base + 6));

@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, ShippedBallCharts,
     testing::Values(
         ShippedKind{"SS", kDoubleColour, "ssq.csv", 0, 0x100101, "ballchart_shipped_regular_chart.png"},
-        ShippedKind{"DL", 0x22004070, "dlt.csv", 0, 0x100604, "ballchart_shipped_dl_remainders.png"},
+        ShippedKind{"DL", 0x22004070, "dlt.csv", 0, 0x100509, "ballchart_shipped_dl_omission_sums.png"},
         ShippedKind{"DL2", 0x22004070, "dlt.csv", 1, 0x100406, "ballchart_shipped_dl2_shapes.png"},
         ShippedKind{"LT7", 0x12002080, "qlc.csv", 0, 0x100710, "ballchart_shipped_lt7_spacings.png"}),
     [](const testing::TestParamInfo<ShippedKind>& info) { return std::string(info.param.kind); });
