@@ -99,7 +99,7 @@ std::vector<Layout> Layouts(const Kind& k) {
     // Span less n - 1 (DL2: span - 1, the same columns); its tail.
     series(51000, "首尾边距", Numbers(0, h - n, 20, n - 1), {}, "04");
     series(51010, "边距尾", Numbers(0, 9), Numbers(0, 9), "0123456");
-    if (n == 2) // the sums n..: the other kinds leave grid 51100 empty
+    if (n == 2) // the sums from 1 + 2 on: the other kinds leave grid 51100 empty
         add(51100, "和值", Numbers(0, n * h - n * n, 20, n * (n + 1) / 2));
     add(51104, "和值012路", ClassView(4));
     add(51107, "和值12分区", Numbers(0, 11, 24, 1));
