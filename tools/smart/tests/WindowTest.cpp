@@ -13,6 +13,7 @@
 #include "testing/DialogDriver.h"
 #include "testing/RealDraws.h"
 #include "testing/Screenshot.h"
+#include "testing/SuiteHost.h"
 #include "testing/TempSuiteFolder.h"
 #include "tools/smart/DigitClassMethod.h"
 #include "tools/smart/SmartMainDlg.h"
@@ -35,7 +36,6 @@ void Pump(unsigned ms = 20) {
     while (timer.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
-
 
 // The picking frame's part: it takes over the sets the window posts.
 class Frame : public CDialog {
@@ -61,14 +61,12 @@ public:
 class SmartWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const std::string source = std::getenv("SUITE_DIR") ? std::getenv("SUITE_DIR") : "";
         s_folder = new CTempSuiteFolder;
-        for (const char* file :
-             {"ZovCfg.so", "ZovOdbc.so", "Parse.so", "ZovCode.so", "ZovOther.so", "ZovGrid.so", "TriSmart.so",
-              "RXSystem.ini", "Config/ZovSys.cfg", "Data/Lottery.ini"})
-            s_folder->CopyIn(source + "/" + file, file);
-        std::error_code ec;
-        fs::copy(source + "/Skin", s_folder->Join("Skin"), fs::copy_options::recursive, ec);
+        suitehost::CopyFromSuite(*s_folder,
+                                 {"ZovCfg.so", "ZovOdbc.so", "Parse.so", "ZovCode.so", "ZovOther.so",
+                                  "ZovGrid.so", "TriSmart.so", "RXSystem.ini", "Config/ZovSys.cfg",
+                                  "Data/Lottery.ini"},
+                                 {"Skin"});
         const std::string zov = realdata::Fc3dZovText(s_values);
         if (zov.empty())
             return;
@@ -76,16 +74,7 @@ protected:
         s_core = new CHostCore(FromOsPath(s_folder->Join("ZovMain")).GetString());
         if (!s_core->Start())
             return;
-        IZovMain* host = &s_core->Host();
-        auto* config = static_cast<IConfig*>(host->GetInterface(HOST_SVC_CONFIG));
-        for (int i = 0; i < 64 && config; ++i)
-            if (config->GetLotteryId(i) == kFc3d) {
-                if (config->GetCurrentLottery() != i) {
-                    config->SetCurrentLottery(i);
-                    s_core->Host().OpenCurrentLottery();
-                }
-                break;
-            }
+        suitehost::SelectLottery(*s_core, kFc3d);
         s_ready = s_core->ImportDraws(s_folder->Join("published.zov").c_str()).ok;
     }
     static void TearDownTestSuite() {

@@ -16,6 +16,7 @@
 #include "testing/DialogDriver.h"
 #include "testing/RealDraws.h"
 #include "testing/Screenshot.h"
+#include "testing/SuiteHost.h"
 #include "testing/TempSuiteFolder.h"
 #include <filesystem>
 #include <fstream>
@@ -49,15 +50,12 @@ std::vector<TreeItem> Items(CTreeCtrl& tree) {
 class ChartOnHost : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const std::string source = std::getenv("SUITE_DIR") ? std::getenv("SUITE_DIR") : "";
         s_folder = new CTempSuiteFolder;
-        for (const char* file :
-             {"ZovCfg.so", "ZovOdbc.so", "Parse.so", "ZovCode.so", "ZovOther.so", "ZovGrid.so", "ZovCmd.so",
-              "TriChart.so", "RXSystem.ini", "Data/Lottery.ini"})
-            s_folder->CopyIn(source + "/" + file, file);
-        std::error_code ec;
-        for (const char* folder : {"Skin", "Config", "Image"})
-            fs::copy(source + "/" + folder, s_folder->Join(folder), fs::copy_options::recursive, ec);
+        suitehost::CopyFromSuite(*s_folder,
+                                 {"ZovCfg.so", "ZovOdbc.so", "Parse.so", "ZovCode.so", "ZovOther.so",
+                                  "ZovGrid.so", "ZovCmd.so", "TriChart.so", "RXSystem.ini",
+                                  "Data/Lottery.ini"},
+                                 {"Skin", "Config", "Image"});
         std::vector<int> values;
         const std::string zov = realdata::Fc3dZovText(values);
         if (zov.empty())
@@ -76,18 +74,7 @@ protected:
         s_core = nullptr;
         s_folder = nullptr;
     }
-    static bool SelectLottery(unsigned id) {
-        auto* config = static_cast<IConfig*>(Host()->GetInterface(HOST_SVC_CONFIG));
-        for (int i = 0; i < 64 && config; ++i)
-            if (unsigned(config->GetLotteryId(i)) == id) {
-                if (config->GetCurrentLottery() != i) {
-                    config->SetCurrentLottery(i);
-                    s_core->Host().OpenCurrentLottery();
-                }
-                return true;
-            }
-        return false;
-    }
+    static bool SelectLottery(unsigned id) { return suitehost::SelectLottery(*s_core, id); }
     static IZovMain* Host() { return &s_core->Host(); }
     static IDrawData* Data() { return static_cast<IDrawData*>(Host()->GetInterface(HOST_SVC_DRAWDATA)); }
     static IConfig* Config() { return static_cast<IConfig*>(Host()->GetInterface(HOST_SVC_CONFIG)); }

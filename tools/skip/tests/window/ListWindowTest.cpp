@@ -16,6 +16,7 @@
 #include "testing/Doubles/InputDouble.h"
 #include "testing/RealDraws.h"
 #include "testing/Screenshot.h"
+#include "testing/SuiteHost.h"
 #include "testing/TempSuiteFolder.h"
 #include "tools/skip/CodeXSXK.h"
 #include "tools/skip/SkewSearchWnd.h"
@@ -40,7 +41,6 @@ void Pump(unsigned ms = 20) {
     while (timer.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
-
 
 // The picking frame's part: it takes over the sets the window posts.
 class Frame : public CDialog {
@@ -112,14 +112,12 @@ bool Matches(const char* text, int v) {
 class SkipListWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const std::string source = std::getenv("SUITE_DIR") ? std::getenv("SUITE_DIR") : "";
         s_folder = new CTempSuiteFolder;
-        for (const char* file :
-             {"ZovCfg.so", "ZovOdbc.so", "Parse.so", "ZovCode.so", "ZovOther.so", "ZovGrid.so", "ZovFlt.so",
-              "Skip.so", "RXSystem.ini", "Config/ZovSys.cfg", "Data/Lottery.ini"})
-            s_folder->CopyIn(source + "/" + file, file);
-        std::error_code ec;
-        fs::copy(source + "/Skin", s_folder->Join("Skin"), fs::copy_options::recursive, ec);
+        suitehost::CopyFromSuite(*s_folder,
+                                 {"ZovCfg.so", "ZovOdbc.so", "Parse.so", "ZovCode.so", "ZovOther.so",
+                                  "ZovGrid.so", "ZovFlt.so", "Skip.so", "RXSystem.ini", "Config/ZovSys.cfg",
+                                  "Data/Lottery.ini"},
+                                 {"Skin"});
         const std::string zov = realdata::Fc3dZovText(s_values);
         if (zov.empty())
             return;
@@ -127,16 +125,7 @@ protected:
         s_core = new CHostCore(FromOsPath(s_folder->Join("ZovMain")).GetString());
         if (!s_core->Start())
             return;
-        IZovMain* host = &s_core->Host();
-        auto* config = static_cast<IConfig*>(host->GetInterface(HOST_SVC_CONFIG));
-        for (int i = 0; i < 64 && config; ++i)
-            if (config->GetLotteryId(i) == kFc3d) {
-                if (config->GetCurrentLottery() != i) {
-                    config->SetCurrentLottery(i);
-                    s_core->Host().OpenCurrentLottery();
-                }
-                break;
-            }
+        suitehost::SelectLottery(*s_core, kFc3d);
         s_ready = s_core->ImportDraws(s_folder->Join("published.zov").c_str()).ok;
     }
     static void TearDownTestSuite() {
