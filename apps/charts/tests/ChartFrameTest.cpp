@@ -228,6 +228,19 @@ TEST_F(ChartFrame, CommandsRunTheirHostCommands) {
     host.ran.clear();
     Frame()->SendMessage(WM_COMMAND, ID_CHART_MENU_FIRST, 0);
     EXPECT_EQ(host.ran, std::vector<std::string>{"SetProduct"});
+    // Named commands inside the engine items' id range stay theirs while a chart is shown.
+    engine.menuCommand.clear();
+    host.ran.clear();
+    Frame()->SendMessage(WM_COMMAND, ID_PICKING, 0);
+    Frame()->SendMessage(WM_COMMAND, ID_SELECT_LOTTERY, 0);
+    EXPECT_EQ(host.ran, (std::vector<std::string>{"Zaruze", "SelectLottery"}));
+    // Without the arrangement component the code-table command says so.
+    PromptAnswerer prompts;
+    prompts.SetFallback(IDOK);
+    Frame()->SendMessage(WM_COMMAND, ID_CODE_TABLE_SETTINGS, 0);
+    ASSERT_EQ(prompts.Shown().size(), 1u);
+    EXPECT_STREQ(prompts.Shown()[0].text, "号码表设置组件未安装，无法设置号码表。");
+    EXPECT_EQ(host.created.back(), "ZovOther.dll/IArrange");
     // Settings menu: the code-type item reads as the lottery wants.
     CMenu* settings = Frame()->MenuBar().GetMenu().GetSubMenu(1);
     ASSERT_NE(settings, nullptr);
