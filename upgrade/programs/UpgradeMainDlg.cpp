@@ -105,12 +105,15 @@ BOOL CUpgradeMainDlg::OnInitDialog() {
 }
 
 LRESULT CUpgradeMainDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Once the dialog goes, the worker's last steps are only answered.
     if (message == CUpdateThread::WM_UPGRADE_STEP) {
-        OnStep(static_cast<int>(wParam), lParam);
+        if (!m_finished)
+            OnStep(static_cast<int>(wParam), lParam);
         return 1;
     }
     if (message == kRowChanged) {
-        OnRow(static_cast<int>(wParam));
+        if (!m_finished)
+            OnRow(static_cast<int>(wParam));
         return 1;
     }
     return CDialog::WindowProc(message, wParam, lParam);
@@ -241,8 +244,10 @@ void CUpgradeMainDlg::OnDestroy() {
     m_finished = true;
     m_thread->Stop();
     // The worker may be sending a step: keep answering until it has ended (it stops cooperatively).
+    // Its sends arrive as events, which the message queue alone does not deliver.
     int waits = 0;
     while (true) {
+        PumpPendingMessages();
         MSG msg;
         while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&msg);

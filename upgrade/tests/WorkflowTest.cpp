@@ -3,11 +3,13 @@
 // ends on the failure page with the install unchanged.
 #include "interfaces/IDownload.h"
 #include "platform/Profile.h"
+#include "testing/DialogDriver.h"
 #include "testing/LocalHttpServer.h"
 #include "testing/TempSuiteFolder.h"
 #include "upgrade/core/Publisher.h"
 #include "upgrade/core/Signature.h"
 #include "upgrade/core/UpdateThread.h"
+#include "upgrade/programs/UpgradeMainDlg.h"
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
+#include <random>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -349,6 +352,64 @@ TEST_F(Upgrade, StoppedRunResumesWithoutTheNetwork) {
     EXPECT_EQ(std::distance(fs::directory_iterator(update), fs::directory_iterator()), 0);
 }
 
+TEST_F(Upgrade, StopMidDownloadChangesNothingAndTheResumeRefusesThePart) {
+    // A package big enough to be under way when the stop comes.
+    std::string big(256 * 1024, '\0');
+    std::mt19937 random(47);
+    for (char& c : big)
+        c = char(random());
+    ASSERT_TRUE(root.WriteFile("b/Data/Big.bin", big));
+    ASSERT_EQ(RunTool(std::string(UPGRADE_SIGN_TOOL) + " sign " + root.Join("key") + " " + root.Join("b") +
+                      " " + root.Join("pkg") + " 0 > /dev/null"),
+              0);
+    publish();
+    const auto before = Snapshot(install);
+    const auto partial = [this] {
+        std::error_code ec;
+        return fs::file_size(update + "Data/Big.bin.zip", ec) > 0 && !ec;
+    };
+
+    // The stop button of the program's dialog, answered yes, while the big package arrives.
+    PromptAnswerer prompts;
+    prompts.SetFallback(IDYES);
+    CUpgradeMainDlg dlg(0, update);
+    dlg.Log().SetFileName(root.Join("Upgrader.log").c_str(), false);
+    dlg.Log().Enable(true);
+    dlg.startWorker = false;
+    bool stopped = false;
+    const auto began = std::chrono::steady_clock::now();
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        DialogDriver driver(d);
+        CUpdateThread& worker = *dlg.Worker();
+        worker.SetPublicKey(key);
+        worker.SetInstanceFolder(locks);
+        worker.SetCloseWaits(100, 0);
+        ASSERT_TRUE(server.Control("mode=slow&k=1024"));
+        worker.Start();
+        ASSERT_TRUE(driver.RunUntil(partial, 20000)) << Read(root.Join("Upgrader.log"));
+        EXPECT_EQ(driver.Text(IDCANCEL), "停止");
+        driver.Click(IDCANCEL);
+        stopped = true;
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    server.Control("mode=normal");
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(dlg.Worker(), nullptr) << "the worker ended with the dialog";
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(4))
+        << "the stop ends the download";
+    const std::string log = Read(root.Join("Upgrader.log"));
+    EXPECT_NE(log.find("用户停止！"), std::string::npos) << log;
+    EXPECT_EQ(log.find("正在解压缩"), std::string::npos);
+    ExpectRefused(Steps{{{12, ""}}}, before);
+
+    // The resume downloads nothing, so the part it finds is refused and the install stays.
+    server.Log(true);
+    const Steps second = Run(true);
+    EXPECT_EQ(server.Log(true), "") << "a resumed run asks the server nothing";
+    EXPECT_EQ(second.Text(12), "解压缩所有下载的文件并进行文件校验时失败！");
+    ExpectRefused(second, before);
+}
+
 TEST_F(Upgrade, ResumeRechecksTheSignedList) {
     Run(false, [](CUpdateThread& t, int code, intptr_t value) {
         if (code == 202 && value == 6)
@@ -385,7 +446,8 @@ namespace {
 TEST_F(Upgrade, RunGoesThroughTheProxyOfTheNetworkSettings) {
     // The loopback server answers proxy requests too: their request line holds the whole address.
     std::ofstream(install + "RXUser.ini", std::ios::app)
-        << "[NETSETTINGS2007]\r\nConnectType=2\r\nIP=127.0.0.1\r\nPort=" << server.Port() << "\r\nNeedVerify=0\r\n";
+        << "[NETSETTINGS2007]\r\nConnectType=2\r\nIP=127.0.0.1\r\nPort=" << server.Port()
+        << "\r\nNeedVerify=0\r\n";
     server.Log(true);
     const Steps steps = Run(false);
     ASSERT_TRUE(steps.Has(10)) << Read(root.Join("Upgrader.log"));
