@@ -11,6 +11,7 @@
 #include "upgrade/core/Signature.h"
 #include "upgrade/programs/AssistantDlg.h"
 #include "upgrade/programs/NetSettingsDlg.h"
+#include "upgrade/tests/TestAuthority.h"
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -35,9 +36,14 @@ std::string Ini(const std::string& file, const char* section, const char* key) {
     return buffer;
 }
 
+// Over https to the loopback server, unless a test needs plain http.
 class Assistant : public ::testing::Test {
 public:
+    explicit Assistant(bool https = true)
+        : server(false, 0, https ? authority.tls : LocalHttpServer::Tls()) {}
+
     void SetUp() override {
+        ASSERT_TRUE(authority.made) << "the openssl tool made no test certificates";
         ASSERT_TRUE(server.Running());
         install = root.Join("suite") + "/";
         marker = root.Join("started");
@@ -84,6 +90,7 @@ public:
         CAssistantDlg dlg(install, autoMode);
         dlg.SetPublicKey(key);
         dlg.Engine()->SetRetry(10, 1);
+        authority.Trust(dlg.Engine());
         dlg.DoModal();
         shown = prompts.Shown();
         started = dlg.Started();
@@ -104,6 +111,7 @@ public:
 
     std::string UserIni() const { return install + "RXUser.ini"; }
 
+    TestAuthority authority;
     LocalHttpServer server;
     CTempSuiteFolder root;
     std::string install, marker, upgrader, seed, key;
@@ -261,7 +269,13 @@ TEST_F(Assistant, EmptyRequestAddressGivesTheInitialisationMessage) {
     EXPECT_EQ(Ini(UserIni(), "UPDATE", "RequestASP"), "");
 }
 
-TEST_F(Assistant, FailedRequestWaitsAndTheNetworkSettingsRestartTheCheck) {
+// The loopback server is no https proxy (no CONNECT), so this check goes over plain http.
+class PlainAssistant : public Assistant {
+public:
+    PlainAssistant() : Assistant(false) {}
+};
+
+TEST_F(PlainAssistant, FailedRequestWaitsAndTheNetworkSettingsRestartTheCheck) {
     ASSERT_TRUE(root.WriteFile("suite/RXSystem.ini",
                                "[MAIN]\r\nInstallName=UpgradeTest\r\nVersion=1.0\r\nSoftwareType=1\r\n"
                                "InstallType=0\r\nRequestASP=" +

@@ -10,6 +10,7 @@
 #include "upgrade/core/Signature.h"
 #include "upgrade/core/UpdateThread.h"
 #include "upgrade/programs/UpgradeMainDlg.h"
+#include "upgrade/tests/TestAuthority.h"
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -63,9 +64,13 @@ struct Steps {
     }
 };
 
+// Every run goes over https to the loopback server, unless a test needs plain http.
 class Upgrade : public ::testing::Test {
 public:
+    explicit Upgrade(bool https = true) : server(false, 0, https ? authority.tls : LocalHttpServer::Tls()) {}
+
     void SetUp() override {
+        ASSERT_TRUE(authority.made) << "the openssl tool made no test certificates";
         ASSERT_TRUE(server.Running());
         install = root.Join("suite") + "/";
         update = install + "Update/";
@@ -182,6 +187,8 @@ public:
         thread.SetInstanceFolder(locks);
         thread.SetCloseWaits(100, 0);
         thread.Engine()->SetRetry(10, 1);
+        if (trustServer)
+            Trust(thread);
         CUpgradeLog log;
         log.SetFileName(root.Join("Upgrader.log").c_str(), false);
         log.Enable(true);
@@ -226,6 +233,10 @@ public:
             EXPECT_TRUE(expected.count(entry.first)) << entry.first << " appeared";
     }
 
+    void Trust(CUpdateThread& thread) { authority.Trust(thread.Engine()); }
+
+    bool trustServer = true;
+    TestAuthority authority;
     LocalHttpServer server;
     CTempSuiteFolder root;
     std::string install, update, locks, key, seed;
@@ -283,6 +294,15 @@ TEST_F(Upgrade, SignedVersionReplacesFilesAndRestartsTheHost) {
     const std::string log = Read(root.Join("Upgrader.log"));
     EXPECT_EQ(log.find("［错误信息］\r\n" + std::string(80, '-') + "\r\n下载新版本文件返回的结果"),
               std::string::npos);
+}
+
+TEST_F(Upgrade, ServerWithoutATrustedCertificateIsRefused) {
+    ASSERT_EQ(server.Url("/").rfind("https://", 0), 0u);
+    trustServer = false;
+    const auto before = Snapshot(install);
+    const Steps steps = Run(false);
+    EXPECT_EQ(steps.Text(12), "向服务器请求新版本信息失败！");
+    ExpectRefused(steps, before);
 }
 
 TEST_F(Upgrade, TamperedCasesChangeNothing) {
@@ -384,6 +404,7 @@ TEST_F(Upgrade, StopMidDownloadChangesNothingAndTheResumeRefusesThePart) {
         worker.SetPublicKey(key);
         worker.SetInstanceFolder(locks);
         worker.SetCloseWaits(100, 0);
+        Trust(worker);
         ASSERT_TRUE(server.Control("mode=slow&k=1024"));
         worker.Start();
         ASSERT_TRUE(driver.RunUntil(partial, 20000)) << Read(root.Join("Upgrader.log"));
@@ -443,7 +464,13 @@ TEST(UpgradeTexts, AnswersAndDurations) {
 
 namespace {
 
-TEST_F(Upgrade, RunGoesThroughTheProxyOfTheNetworkSettings) {
+// The loopback server is no https proxy (no CONNECT), so this run goes over plain http.
+class PlainUpgrade : public Upgrade {
+public:
+    PlainUpgrade() : Upgrade(false) {}
+};
+
+TEST_F(PlainUpgrade, RunGoesThroughTheProxyOfTheNetworkSettings) {
     // The loopback server answers proxy requests too: their request line holds the whole address.
     std::ofstream(install + "RXUser.ini", std::ios::app)
         << "[NETSETTINGS2007]\r\nConnectType=2\r\nIP=127.0.0.1\r\nPort=" << server.Port()
