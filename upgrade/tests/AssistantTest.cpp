@@ -378,3 +378,45 @@ TEST(AssistantProgram, SecondStartEndsAtOnce) {
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(10));
     CloseHandle(mutex);
 }
+
+namespace {
+
+TEST_F(Assistant, SigningToolPublishesTheUpgradeProgramsFiles) {
+    const auto tool = [](const std::string& arguments) {
+        return std::system((std::string(UPGRADE_SIGN_TOOL) + " " + arguments + " > /dev/null 2>&1").c_str());
+    };
+    ASSERT_TRUE(root.WriteFile("program/Upgrader", upgrader));
+    ASSERT_TRUE(root.WriteFile("program/Helper.dat", "helper"));
+    ASSERT_TRUE(root.WriteFile("program/Skin/Frame.bmp", "frame picture"));
+    ASSERT_EQ(std::system(
+                  (std::string(UPGRADE_SIGN_TOOL) + " keygen " + root.Join("key") + " > " + root.Join("pub"))
+                      .c_str()),
+              0);
+    ASSERT_EQ(tool("assistant " + root.Join("key") + " " + root.Join("program") + " " + root.Join("out")), 0);
+    key = FromHex(Read(root.Join("pub")).substr(0, 64));
+
+    for (const char* name : {"RXCheck.da~", "RXCheck.si~", "Upgrade~", "Helper.da~", "Skin/Frame.bm~"})
+        EXPECT_TRUE(fs::is_regular_file(root.Join("out/") + name)) << name;
+    CCheckList list;
+    ASSERT_TRUE(list.LoadBytes(Read(root.Join("out/RXCheck.da~"))));
+    EXPECT_EQ(list.Version(), CCheckList::kSignedVersion);
+    EXPECT_EQ(list.GetCount(), 3);
+    EXPECT_TRUE(list.IsSafe());
+    EXPECT_TRUE(VerifySignature(Read(root.Join("out/RXCheck.da~")), Read(root.Join("out/RXCheck.si~")), key));
+
+    // What it wrote is what the assistant takes: it fetches, checks and starts the program.
+    for (auto& e : fs::recursive_directory_iterator(root.Join("out")))
+        if (e.is_regular_file())
+            server.Put(e.path().filename().string(), Read(e.path().string()));
+    Answer("RESPONSE_TYPE=Success&RESPONSE_VALUE=2.0&PROMPT_VALUE=" + Base());
+    Run(true);
+    ASSERT_TRUE(WaitForMarker());
+    EXPECT_EQ(Read(install + "Update/Skin/Frame.bmp"), "frame picture");
+
+    // Two names served as one are refused.
+    ASSERT_TRUE(root.WriteFile("program/Helper.daX", "other"));
+    EXPECT_NE(tool("assistant " + root.Join("key") + " " + root.Join("program") + " " + root.Join("out2")),
+              0);
+}
+
+} // namespace
