@@ -83,6 +83,7 @@ private:
     int UnpackAndVerify();
     void CloseHost();
     int ReplaceFiles();
+    void CopyModules();
     void CleanUp();
     void StartHost();
     void SetCell(int row, int column, const std::string& text);

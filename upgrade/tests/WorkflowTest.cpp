@@ -305,6 +305,56 @@ TEST_F(Upgrade, ServerWithoutATrustedCertificateIsRefused) {
     ExpectRefused(steps, before);
 }
 
+TEST_F(Upgrade, ModulesAreCopiedOnlyAsTheSignedListNamesThem) {
+    // The assistant's signed list of the upgrade program's files, and what it fetched.
+    const auto signedList = [this](const std::string& name, const std::string& bytes) {
+        CCheckList list;
+        auto item = std::make_unique<CCheckItem>();
+        item->m_strFileName = name;
+        item->m_strPackageName = name;
+        item->m_strLocation = "%INSTALL%\\";
+        item->m_strDigest = item->m_strPackageDigest = Sha256Data(bytes);
+        list.Add(std::move(item));
+        return list.Store();
+    };
+    const struct {
+        const char* name;
+        const char* module; // what the upgrade folder holds as Helper.dat
+        const char* extra;  // a second module RXUser.ini names, or null
+        bool badSignature;
+        bool copied;
+    } cases[] = {
+        {"signed module", "helper v2", nullptr, false, true},
+        {"module changed after the check", "helper evil", nullptr, false, false},
+        {"a module the list does not name", "helper v2", "Evil.dat", false, false},
+        {"list with a bad signature", "helper v2", nullptr, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(root.WriteFile("suite/Helper.dat", "helper v1"));
+        const std::string list = signedList("Helper.dat", "helper v2");
+        std::string signature = SignData(list, seed);
+        if (c.badSignature)
+            signature[0] ^= 1;
+        ASSERT_TRUE(root.WriteFile("suite/Update/RXCheck.dat", list));
+        ASSERT_TRUE(root.WriteFile("suite/Update/RXCheck.sig", signature));
+        ASSERT_TRUE(root.WriteFile("suite/Update/Helper.dat", c.module));
+        std::ofstream(install + "RXUser.ini", std::ios::trunc)
+            << "[UPDATE]\r\nOldVersion=1.0\r\nNewVersion=2.0\r\nModuleCount=" << (c.extra ? 2 : 1)
+            << "\r\nModule1=Helper.dat\r\n"
+            << (c.extra ? std::string("Module2=") + c.extra + "\r\n" : std::string());
+        if (c.extra) {
+            ASSERT_TRUE(root.WriteFile(std::string("suite/Update/") + c.extra, "evil"));
+        }
+        const Steps steps = Run(false);
+        ASSERT_TRUE(steps.Has(10)) << Read(root.Join("Upgrader.log"));
+        EXPECT_EQ(Read(install + "Helper.dat"), c.copied ? "helper v2" : "helper v1");
+        if (c.extra) {
+            EXPECT_FALSE(fs::exists(install + c.extra));
+        }
+    }
+}
+
 TEST_F(Upgrade, TamperedCasesChangeNothing) {
     const struct {
         const char* name;
