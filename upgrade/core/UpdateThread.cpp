@@ -199,6 +199,8 @@ void CUpdateThread::RunUpgrade() {
     Step(202, 5);
     if (!m_resume) {
         Step(3);
+        if (m_notifyWindow)
+            m_engine->SetNotifyWindow(m_notifyWindow, WM_DOWNLOAD_NOTIFY, TRUE);
         if (!DownloadFiles()) {
             if (Stopped())
                 return;

@@ -5,6 +5,7 @@
 #include "platform/Profile.h"
 #include "testing/DialogDriver.h"
 #include "testing/LocalHttpServer.h"
+#include "testing/Screenshot.h"
 #include "testing/TempSuiteFolder.h"
 #include "upgrade/core/Publisher.h"
 #include "upgrade/core/Signature.h"
@@ -459,6 +460,10 @@ TEST_F(Upgrade, StopMidDownloadChangesNothingAndTheResumeRefusesThePart) {
         worker.Start();
         ASSERT_TRUE(driver.RunUntil(partial, 20000)) << Read(root.Join("Upgrader.log"));
         EXPECT_EQ(driver.Text(IDCANCEL), "停止");
+        // The bar of the current file shows how much of it arrived.
+        EXPECT_TRUE(driver.RunUntil([&] { return dlg.CurrentBar().GetText().Find("K / 256K") > 0; }))
+            << dlg.CurrentBar().GetText().GetString();
+        EXPECT_FALSE(SaveWindowPng(d, "upgrader-downloading.png").empty());
         driver.Click(IDCANCEL);
         stopped = true;
     });
