@@ -366,7 +366,11 @@ void CMainFrame::ToggleFullScreen() {
     if (m_fullScreen) {
         m_wasMaximized = IsZoomed();
         ShowWindow(SW_SHOWMAXIMIZED);
+        if (!m_fullScreenBar.GetSafeHwnd() && m_fullScreenBar.CreateBar(this))
+            FloatControlBar(&m_fullScreenBar, CPoint(10, 10));
     } else {
+        if (m_fullScreenBar.GetSafeHwnd())
+            m_fullScreenBar.DestroyWindow();
         ShowWindow(m_wasMaximized ? SW_SHOWMAXIMIZED : SW_RESTORE);
     }
     RecalcLayout();

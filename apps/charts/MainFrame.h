@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/charts/ChartPanes.h"
+#include "apps/charts/FullScreenBar.h"
 #include "platform/ImageList.h"
 #include "toolkit/controls/BaseFlexBar.h"
 #include "toolkit/controls/BaseFrameWnd.h"
@@ -36,6 +37,8 @@ public:
     CBaseMenuBar& MenuBar() { return m_menuBar; }
     CBaseToolBar& ToolBar() { return m_toolBar; }
     CBaseStatusBar& StatusBar() { return m_statusBar; }
+    // Floating while the frame is full-screen, without a window otherwise.
+    CFullScreenBar& FullScreenBar() { return m_fullScreenBar; }
     int LeftWidth() const { return m_treePane.navWidth; }
     // Client width w: the left pane keeps 100 pixels and the splitter for the view.
     static int FitLeftWidth(int clientWidth, int leftWidth);
@@ -82,6 +85,7 @@ private:
     CBaseFlexBar m_sideSplitter;
     CDetailsPane m_detailsPane;
     CBaseFlexBar m_bottomSplitter;
+    CFullScreenBar m_fullScreenBar;
     CImageList m_toolNormal, m_toolHot, m_toolPressed, m_toolDisabled, m_menuImages;
     CVezadView* m_view = nullptr;
     CRect m_clientRect;

@@ -302,3 +302,46 @@ TEST_F(ChartFrame, TransferredSetsArriveOnlyAsLiveHandles) {
     CloseObjectHandle(handle);
     EXPECT_EQ(Frame()->SendMessage(WM_CHART_TRANSFER, 101, handle), 0);
 }
+
+TEST_F(ChartFrame, FullScreenFloatsItsBarWhoseButtonLeavesTheMode) {
+    int chart = -1;
+    ASSERT_TRUE(SelectChartItem(Frame()->TreePane().Tree(), &chart));
+    Pump();
+    EXPECT_EQ(Frame()->FullScreenBar().GetSafeHwnd(), nullptr);
+    Frame()->SendMessage(WM_COMMAND, ID_FULL_SCREEN, 0);
+    ASSERT_TRUE(Frame()->IsFullScreen());
+    EXPECT_FALSE(Frame()->StatusBar().IsWindowVisible());
+    EXPECT_FALSE(Frame()->TreePane().IsWindowVisible());
+    CFullScreenBar& bar = Frame()->FullScreenBar();
+    ASSERT_NE(bar.GetSafeHwnd(), nullptr);
+    ASSERT_TRUE(bar.IsFloating());
+    EXPECT_EQ(bar.GetCount(), 1);
+    EXPECT_EQ(bar.GetItemID(0), UINT(ID_FULL_SCREEN));
+    CWnd* small = bar.GetParent();
+    CString title;
+    small->GetWindowText(title);
+    EXPECT_EQ(std::string(title), "全屏显示");
+    CRect place;
+    small->GetWindowRect(&place);
+    EXPECT_EQ(place.TopLeft(), CPoint(10, 10));
+    EXPECT_TRUE(small->IsWindowVisible());
+    EXPECT_TRUE(bar.SystemMenuRemoved());
+    EXPECT_FALSE(small->GetStyle() & WS_SYSMENU) << "the small frame has no system menu";
+    SaveWindowPng(small, "chart_full_screen_bar.png");
+
+    CRect button;
+    bar.GetItemRect(0, &button);
+    DialogDriver(small).ClickAt(int(bar.GetDlgCtrlID()), button.CenterPoint().x, button.CenterPoint().y);
+    Pump();
+    EXPECT_FALSE(Frame()->IsFullScreen());
+    EXPECT_EQ(bar.GetSafeHwnd(), nullptr) << "the floating bar goes with the mode";
+    EXPECT_TRUE(Frame()->StatusBar().IsWindowVisible());
+    EXPECT_TRUE(Frame()->TreePane().IsWindowVisible());
+    EXPECT_TRUE(Frame()->DetailsPane().IsWindowVisible());
+
+    // Again: a new bar, left this time by the frame's own command.
+    Frame()->SendMessage(WM_COMMAND, ID_FULL_SCREEN, 0);
+    ASSERT_TRUE(Frame()->FullScreenBar().IsFloating());
+    Frame()->SendMessage(WM_COMMAND, ID_FULL_SCREEN, 0);
+    EXPECT_EQ(Frame()->FullScreenBar().GetSafeHwnd(), nullptr);
+}
