@@ -388,6 +388,7 @@ TEST(Menus, SystemMenuOpensOnARightClickAndSendsItsCommand) {
     EXPECT_TRUE(offered.empty()) << "reverted, the window shows none again";
     SetMenuTrackHook(old);
     wnd.DestroyWindow();
+}
 
 TEST(ToolBar, FloatingBarLivesInASmallFrameOfItsOwn) {
     static const ToolBarResource one{6010, 16, 15, {777}};
