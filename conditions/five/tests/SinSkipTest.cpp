@@ -130,7 +130,7 @@ TEST_F(SinSkip, ValuesOfTheDrawsAndTheirTexts) {
     ValueItem* table = nullptr;
     EXPECT_EQ(c->GetValueTable(MakeConditionItemCode(CCntP5SinSkip::FCID, WORD(Id(3, 5))), &table), 3);
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table[0].value, 2);
+    EXPECT_EQ(+table[0].value, 2);
     c->FreeValueTable(&table);
     EXPECT_EQ(c->GetValueTable(MakeConditionItemCode(CCntP5SinSkip::FCID, 0x906), &table), 10);
     c->FreeValueTable(&table);

@@ -348,7 +348,7 @@ TEST(Values, TablesNamesAndPicks) {
     auto code = Make<CCntSZCode>();
     ValueItem* table = nullptr;
     ASSERT_EQ(code->GetValueTable(ConditionItemCode(7), &table), 16);
-    EXPECT_EQ(table[0].value, 1);
+    EXPECT_EQ(+table[0].value, 1);
     EXPECT_STREQ(table[0].name, "01");
     EXPECT_STREQ(table[15].name, "16");
     code->FreeValueTable(&table);

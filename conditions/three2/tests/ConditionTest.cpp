@@ -144,7 +144,7 @@ TEST(AcValue, EdgeTicketsAndEveryMapOverAllTickets) {
         ASSERT_EQ(c->GetValueTable(1, &table), 3);
         const char* const texts[3] = {"-1", "0", "1"};
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(table[i].value, i - 1);
+            EXPECT_EQ(+table[i].value, i - 1);
             EXPECT_STREQ(table[i].name, texts[i]);
             EXPECT_EQ(std::string(table[i].shortName, strnlen(table[i].shortName, 3)), texts[i]);
             EXPECT_EQ(std::string(table[i].key, strnlen(table[i].key, 3)), texts[i]);
@@ -284,7 +284,7 @@ TEST(Arrange, ValuesOfTheEdgeTickets) {
     ValueItem* table = nullptr;
     ASSERT_EQ(c->GetValueTable(4, &table), 13);
     EXPECT_STREQ(table[1].name, "大中小");
-    EXPECT_EQ(table[12].value, 2);
+    EXPECT_EQ(+table[12].value, 2);
     c->FreeValueTable(&table);
 }
 

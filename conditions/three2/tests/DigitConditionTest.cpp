@@ -228,7 +228,7 @@ TEST(Space, EdgeTicketsTablesAndEveryItemOverAllTickets) {
     EXPECT_EQ(c->GetValueTable(260, &table), 10);
     c->FreeValueTable(&table);
     EXPECT_EQ(c->GetValueTable(1, &table), 16);
-    EXPECT_EQ(table[0].value, 3);
+    EXPECT_EQ(+table[0].value, 3);
     c->FreeValueTable(&table);
     EXPECT_EQ(c->GetValueTable(257, &table), 7);
     c->FreeValueTable(&table);

@@ -172,8 +172,8 @@ TEST_F(ChartOnHost, CodeTableArrangementHidesWhatTheLotteryLacksAndRedisplaysThe
     DisplayItemRecord stored[DISPLAY_ITEM_MAX_STORED] = {};
     const int length = Config()->GetValue(CFG_CODE_TABLE_ITEMS, stored, int(sizeof stored));
     ASSERT_EQ(length, 14 * int(sizeof(DisplayItemRecord)));
-    EXPECT_EQ(stored[2].id, 2u);
-    EXPECT_EQ(stored[11].id, 11u);
+    EXPECT_EQ(+stored[2].id, 2u);
+    EXPECT_EQ(+stored[11].id, 11u);
     EXPECT_EQ(+stored[12].state, DISPLAY_ITEM_HIDDEN);
     EXPECT_EQ(+stored[10].state, DISPLAY_ITEM_SHOWN);
 
