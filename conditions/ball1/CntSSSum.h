@@ -35,5 +35,6 @@ private:
 
     std::vector<BYTE> m_table;
     int m_values = 0;
+    int m_n = 0; // numbers per ticket, fixed for a run
     int m_previousTail = -1;
 };

@@ -14,8 +14,14 @@ int CZoneItemData::IsEqual(const CBaseSubData* other) {
 
 CCntSSArea::CCntSSArea() : CBall2ListCondition(FCID, "ICntSSArea", 3) {}
 
-int CCntSSArea::TestSub(const SubCondition* item) {
-    const auto* data = static_cast<const CZoneItemData*>(ItemFor(item));
+int CCntSSArea::TestSub(const SubCondition* item) { return Judge(item, ItemFor(item)); }
+
+int CCntSSArea::TestAllSubs() {
+    return JudgeRows([this](const SubCondition* item, const CBaseSubData* row) { return Judge(item, row); });
+}
+
+int CCntSSArea::Judge(const SubCondition* item, const CBaseSubData* row) const {
+    const auto* data = static_cast<const CZoneItemData*>(row);
     if (!data || !m_analyser)
         return 0;
     const ZoneItem& z = data->m_item;

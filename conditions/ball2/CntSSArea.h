@@ -26,8 +26,13 @@ public:
     CCntSSArea();
     int Edit() override;
     int TestSub(const SubCondition* item) override;
+    int TestAllSubs() override;
     CString* FormatSubText(CString* out, const SubCondition* item) override;
 
 protected:
     CBaseSubData* NewItem() override { return new CZoneItemData; }
+
+private:
+    // Does the ticket in the analyser hit the row (its object, null for none)?
+    int Judge(const SubCondition* item, const CBaseSubData* row) const;
 };

@@ -16,8 +16,14 @@ int CRemainderItemData::IsEqual(const CBaseSubData* other) {
 
 CCntSSRemainder::CCntSSRemainder() : CBall2ListCondition(FCID, "ICntSSRemainder", 5) {}
 
-int CCntSSRemainder::TestSub(const SubCondition* item) {
-    const auto* data = static_cast<const CRemainderItemData*>(ItemFor(item));
+int CCntSSRemainder::TestSub(const SubCondition* item) { return Judge(item, ItemFor(item)); }
+
+int CCntSSRemainder::TestAllSubs() {
+    return JudgeRows([this](const SubCondition* item, const CBaseSubData* row) { return Judge(item, row); });
+}
+
+int CCntSSRemainder::Judge(const SubCondition* item, const CBaseSubData* row) const {
+    const auto* data = static_cast<const CRemainderItemData*>(row);
     if (!data || !m_analyser)
         return 0;
     const RemainderItem& r = data->m_item;
@@ -25,10 +31,10 @@ int CCntSSRemainder::TestSub(const SubCondition* item) {
     // Divisor 0 is never written; the analyser's remainder statistics go up to 32.
     if (d < 1 || d > 32)
         return 0;
-    const int n = NumberCount();
     int v = 0;
     switch (item->id) {
     case 1: {
+        const int n = NumberCount();
         int value = 0;
         if (r.type < n)
             value = m_analyser->GetAttribute(PARSE_POS1 + r.type);
