@@ -34,6 +34,16 @@ inline int BitCount(uint64_t x) {
     return int((x * 0x0101010101010101ull) >> 56);
 }
 
+// Set bits of every byte value.
+struct ByteBits {
+    BYTE of[256] = {};
+    constexpr ByteBits() {
+        for (int v = 1; v < 256; ++v)
+            of[v] = BYTE(of[v >> 1] + (v & 1));
+    }
+};
+constexpr ByteBits kBitsOfByte;
+
 // First counter nibble of each class in CParse::classCounts_ (parity, size, prime, zone, residue).
 constexpr int kCountNibble[5] = {0, 2, 4, 6, 9};
 
@@ -422,15 +432,16 @@ bool CParse::Holds(int value) const {
 int CParse::AcValue() const {
     const BYTE* held = num_;
     int distinct = 0;
-    BYTE bits = 0; // below 64 only when every number is
-    for (int i = 0; i < n_; ++i)
-        bits |= held[i];
-    if (bits < 64) { // the same in one word, for most lotteries
-        uint64_t set = 0, differences = 0;
-        for (int i = 0; i < n_; ++i)
-            set |= 1ull << held[i];
-        if (BitCount(set) != n_)
-            differences = 1;
+    uint64_t word; // the bytes past the count are 0
+    std::memcpy(&word, num_, sizeof word);
+    if (!(word & 0xC0C0C0C0C0C0C0C0ull)) { // all below 64: one word, for most lotteries
+        uint64_t set = 0, repeated = 0;
+        for (int i = 0; i < n_; ++i) {
+            const uint64_t bit = 1ull << held[i];
+            repeated |= set & bit;
+            set |= bit;
+        }
+        uint64_t differences = repeated ? 1 : 0;
         for (int i = 0; i < n_; ++i)
             differences |= (set >> held[i]) & ~1ull;
         distinct = BitCount(differences & acRange_[0]);
@@ -480,8 +491,9 @@ int CParse::StepsAndRuns(int step, int parity, bool runsOnly) const {
         const bool hit = num_[i] == num_[i - 1] + step && (parity < 0 || (num_[i] & 1) == parity);
         hits |= uint32_t(hit) << i;
     }
-    const int runs = BitCount(hits & ~(hits << 1));
-    return runsOnly ? runs : BitCount(hits) + runs;
+    // At most eight numbers: hits fits a byte.
+    const int runs = kBitsOfByte.of[hits & ~(hits << 1) & 0xFF];
+    return runsOnly ? runs : kBitsOfByte.of[hits & 0xFF] + runs;
 }
 
 int CParse::Substitute(int kind, int d) const {
@@ -755,6 +767,8 @@ int CParse::GetAttribute(AttributeCode code) {
     case PARSE_SUM: return Sum();
     case PARSE_SUMTAIL: return Sum() % 10;
     case PARSE_SPAN: return Highest() - Lowest();
+    case PARSE_AC: return loaded_ ? AcValue() : 0;
+    case PARSE_RISING: return loaded_ ? StepsAndRuns(1, -1, false) : 0;
     default: return Value(code);
     }
 }
@@ -997,9 +1011,13 @@ int CParse::CountInZone(int index, int zones) {
     if (index >= 1) {
         if (index > zones)
             return 0;
+        const int lower = bounds[index - 1][0], upper = bounds[index - 1][1];
+        if (lower > upper) // an empty zone
+            return 0;
+        const unsigned width = unsigned(upper - lower);
         int count = 0;
         for (int i = 0; i < n_; ++i)
-            count += num_[i] >= bounds[index - 1][0] && num_[i] <= bounds[index - 1][1];
+            count += unsigned(num_[i] - lower) <= width;
         return count;
     }
     uint32_t occupied = 0;

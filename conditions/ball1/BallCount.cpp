@@ -276,12 +276,16 @@ void CBallCount::PrepareRun() {
     m_values = Domain();
     m_n = NumberCount();
     m_needIndex = m_needShape = false;
+    m_countsOnly = true;
     m_preparedItems.clear();
+    m_countShift.clear();
     for (const Prepared& p : m_prepared) {
         const Item* item = Find(p.item->id);
         m_preparedItems.push_back(item);
         m_needIndex |= item && item->form == ARRANGE;
         m_needShape |= item && item->form == SHAPE;
+        m_countsOnly &= item && item->form == COUNT;
+        m_countShift.push_back(BYTE(item ? 8 * item->cls : 0));
     }
     TabulateItems(&m_table, m_values, [&](const SubCondition* sub, int q) {
         const Item* item = Find(sub->id);
@@ -292,6 +296,15 @@ void CBallCount::PrepareRun() {
 int CBallCount::TestAllSubs() {
     if (!m_numbers || m_preparedItems.size() != m_prepared.size())
         return -1;
+    if (m_countsOnly) {
+        // Every item judges one class count: the counts' byte sum is all the reading.
+        uint32_t packed = 0;
+        for (int i = 0; i < m_n; ++i)
+            packed += m_countStep[m_numbers[i]];
+        return JudgeEach([&](size_t i) {
+            return m_table[i * size_t(m_values) + ((packed >> m_countShift[i]) & 0xFF)];
+        });
+    }
     const Reading r = Read(m_numbers, m_n, m_needIndex, m_needShape);
     return JudgeEach([&](size_t i) -> int {
         const Item* item = m_preparedItems[i];

@@ -70,6 +70,9 @@ private:
     // Fixed for a run: the number count, what the prepared items read.
     int m_n = 0;
     bool m_needIndex = true, m_needShape = true;
+    // Every prepared item is a class count (of the class at its bit shift in the counts).
+    bool m_countsOnly = false;
+    std::vector<BYTE> m_countShift;
     // Per number 0..255: 1 << (8 * class), so the sum over a ticket holds the three counts.
     uint32_t m_countStep[256] = {};
 };

@@ -48,11 +48,11 @@ protected:
     virtual CBaseSubData* NewItem() = 0;
     // The object of a prepared row, null when there is none.
     CBaseSubData* ItemFor(const SubCondition* item) const;
-    // Every prepared row judged by judge(item, object) in prepared order, for TestAllSubs.
+    // Every prepared row judged by judge(index, item, object) in prepared order, for TestAllSubs.
     template <class Judge> int JudgeRows(Judge&& judge) const {
         if (m_rows.size() != m_prepared.size())
             return -1;
-        return JudgeEach([&](size_t i) { return judge(m_prepared[i].item, m_rows[i]); });
+        return JudgeEach([&](size_t i) { return judge(i, m_prepared[i].item, m_rows[i]); });
     }
 
 private:

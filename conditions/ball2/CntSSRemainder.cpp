@@ -19,7 +19,7 @@ CCntSSRemainder::CCntSSRemainder() : CBall2ListCondition(FCID, "ICntSSRemainder"
 int CCntSSRemainder::TestSub(const SubCondition* item) { return Judge(item, ItemFor(item)); }
 
 int CCntSSRemainder::TestAllSubs() {
-    return JudgeRows([this](const SubCondition* item, const CBaseSubData* row) { return Judge(item, row); });
+    return JudgeRows([this](size_t, const SubCondition* item, const CBaseSubData* row) { return Judge(item, row); });
 }
 
 int CCntSSRemainder::Judge(const SubCondition* item, const CBaseSubData* row) const {
