@@ -217,7 +217,9 @@ struct Reciprocals {
 };
 constexpr Reciprocals kReciprocals;
 
-inline int SmallMod(BYTE v, int m) { return int(v - uint32_t(m) * ((v * kReciprocals.of[m]) >> 16)); }
+inline int SmallMod(BYTE v, int m) {
+    return int(v - uint32_t(m) * ((v * kReciprocals.of[m]) >> 16));
+}
 
 bool ValidZone(int zones, int index) {
     return zones >= CParse::kMinZones && zones <= CParse::kMaxZones && index >= 1 && index <= zones;

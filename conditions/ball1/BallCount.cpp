@@ -301,9 +301,8 @@ int CBallCount::TestAllSubs() {
         uint32_t packed = 0;
         for (int i = 0; i < m_n; ++i)
             packed += m_countStep[m_numbers[i]];
-        return JudgeEach([&](size_t i) {
-            return m_table[i * size_t(m_values) + ((packed >> m_countShift[i]) & 0xFF)];
-        });
+        return JudgeAll(
+            [&](size_t i) { return m_table[i * size_t(m_values) + ((packed >> m_countShift[i]) & 0xFF)]; });
     }
     const Reading r = Read(m_numbers, m_n, m_needIndex, m_needShape);
     return JudgeEach([&](size_t i) -> int {

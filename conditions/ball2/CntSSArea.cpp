@@ -15,7 +15,9 @@ int CZoneItemData::IsEqual(const CBaseSubData* other) {
 
 CCntSSArea::CCntSSArea() : CBall2ListCondition(FCID, "ICntSSArea", 3) {}
 
-int CCntSSArea::TestSub(const SubCondition* item) { return Judge(item, ItemFor(item)); }
+int CCntSSArea::TestSub(const SubCondition* item) {
+    return Judge(item, ItemFor(item));
+}
 
 void CCntSSArea::BuildItems() {
     CBall2ListCondition::BuildItems();

@@ -16,10 +16,13 @@ int CRemainderItemData::IsEqual(const CBaseSubData* other) {
 
 CCntSSRemainder::CCntSSRemainder() : CBall2ListCondition(FCID, "ICntSSRemainder", 5) {}
 
-int CCntSSRemainder::TestSub(const SubCondition* item) { return Judge(item, ItemFor(item)); }
+int CCntSSRemainder::TestSub(const SubCondition* item) {
+    return Judge(item, ItemFor(item));
+}
 
 int CCntSSRemainder::TestAllSubs() {
-    return JudgeRows([this](size_t, const SubCondition* item, const CBaseSubData* row) { return Judge(item, row); });
+    return JudgeRows(
+        [this](size_t, const SubCondition* item, const CBaseSubData* row) { return Judge(item, row); });
 }
 
 int CCntSSRemainder::Judge(const SubCondition* item, const CBaseSubData* row) const {

@@ -126,6 +126,16 @@ protected:
                 return 0;
         return Verdict(errors);
     }
+    // The same with every hitOf(i) (0/1) asked: no branch on an item's answer while no tolerance
+    // is set, for classes whose items are cheap to judge all.
+    template <class HitOf> int JudgeAll(HitOf&& hitOf) const {
+        if (m_maxErrors > 0)
+            return JudgeEach(hitOf);
+        unsigned wrong = 0;
+        for (size_t i = 0; i < m_wants.size(); ++i)
+            wrong |= unsigned(BYTE(hitOf(i)) ^ (m_wants[i] & kWantHit));
+        return wrong == 0 ? 1 : 0;
+    }
     int JudgeHits(const BYTE* hits) const {
         int errors = 0;
         for (size_t i = 0; i < m_wants.size(); ++i)
