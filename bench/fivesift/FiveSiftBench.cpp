@@ -8,12 +8,16 @@
 #include "conditions/five/CntP5Bit.h"
 #include "conditions/five/CntP5Distance.h"
 #include "conditions/five/CntP5Dzx.h"
+#include "conditions/five/CntP5Editor.h"
+#include "conditions/five/CntP5GroSkip.h"
+#include "conditions/five/CntP5Media.h"
 #include "conditions/five/CntP5Number.h"
 #include "conditions/five/CntP5OddEven.h"
 #include "conditions/five/CntP5PlaceDiff.h"
 #include "conditions/five/CntP5PlaceSum.h"
 #include "conditions/five/CntP5PrimeHe.h"
 #include "conditions/five/CntP5Shape.h"
+#include "conditions/five/CntP5SinSkip.h"
 #include "conditions/five/CntP5Span.h"
 #include "conditions/five/CntP5Sum.h"
 #include "conditions/five/CntP5ThreeState.h"
@@ -21,6 +25,7 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 // The whole five-digit set (100,000 tickets) through the module's conditions, each with items
@@ -97,6 +102,44 @@ struct Bench {
         else
             Add<T>({{2, "0-5"}, {4, "*0*1*"}});
     }
+    // Twenty omission conditions (single and group), the draw data answering every omission
+    // from the digit.
+    void AddOmissions() {
+        host.m_drawData.m_drawAttribute = [](unsigned, int param, int index, const uint8_t* numbers) {
+            const int o = numbers ? numbers[0] * 3 + param : index + param;
+            return param == 9 ? 40 : param == 10 ? 0 : o;
+        };
+        for (int round = 0; round < 5; ++round) {
+            const int p = round << 8;
+            Add<CCntP5SinSkip>({{p | 6, "0-6"}, {p | 7, "1-8"}, {0x803, "5-60"}});
+            Add<CCntP5GroSkip>({{p | 8, "0-30"}, {0x907, "0-7"}, {0xA01, "1****,*2***,**3**"}});
+            Add<CCntP5SinSkip>({{0xA02, "00000,01234,55555"}, {p | 7, "0-9"}});
+            Add<CCntP5GroSkip>({{0x906, "0-8"}, {p | 6, "1-9"}});
+        }
+    }
+    // Positional-multiple conditions of four rows each: per position a few digits, and which
+    // numbers of correct positions pass.
+    void AddPositionalMultiples(int count) {
+        for (int i = 0; i < count; ++i) {
+            auto c = std::make_unique<CCntP5Media>();
+            c->Initialize(&host, CCntP5Media::FCID);
+            for (int r = 0; r < 4; ++r) {
+                CMediaItemData row;
+                MediaItem& m = row.m_item;
+                m.enabled = m.keep = m.tolerance = 1;
+                for (int p = 0; p < n; ++p)
+                    for (int v = (p + r + i) % 3; v < 10; v += 2 + r % 2)
+                        m.maps[p][v] = 1;
+                for (int k = r % 2; k <= n; k += 2)
+                    m.counts[k] = 1;
+                int keep = r < 3 ? 1 : 0;
+                SubCondition* item = c->AddSubCondition(0xFFFF, &keep);
+                item->id = 1;
+                item->dataLength = DWORD(row.Store(&item->data));
+            }
+            conditions.push_back(std::move(c));
+        }
+    }
     template <class T> void Add(std::vector<std::pair<int, const char*>> items) {
         auto c = std::make_unique<T>();
         c->Initialize(&host, T::FCID);
@@ -141,17 +184,22 @@ struct Bench {
     }
 };
 
-// The whole five-digit set through 20 conditions of the module (target: under 20 ms).
-void BM_FiveDigitSetThroughTwentyConditions(benchmark::State& state) {
-    Bench b(5);
-    b.AddTen();
-    b.AddMore();
+// Runs the set for the benchmark's iterations with its counters.
+void Measure(benchmark::State& state, Bench& b, double tickets) {
     long long kept = 0;
     for (auto _ : state)
         kept += b.Run();
     benchmark::DoNotOptimize(kept);
     state.counters["conditions"] = double(b.conditions.size());
-    state.counters["tickets"] = 100000;
+    state.counters["tickets"] = tickets;
+}
+
+// The whole five-digit set through 20 conditions of the module (target: under 20 ms).
+void BM_FiveDigitSetThroughTwentyConditions(benchmark::State& state) {
+    Bench b(5);
+    b.AddTen();
+    b.AddMore();
+    Measure(state, b, 100000);
 }
 BENCHMARK(BM_FiveDigitSetThroughTwentyConditions)->Unit(benchmark::kMillisecond);
 
@@ -159,27 +207,72 @@ BENCHMARK(BM_FiveDigitSetThroughTwentyConditions)->Unit(benchmark::kMillisecond)
 void BM_FiveDigitSetThroughTwentyStateAndDigitConditions(benchmark::State& state) {
     Bench b(5);
     b.AddStatesAndDigits();
-    long long kept = 0;
-    for (auto _ : state)
-        kept += b.Run();
-    benchmark::DoNotOptimize(kept);
-    state.counters["conditions"] = double(b.conditions.size());
-    state.counters["tickets"] = 100000;
+    Measure(state, b, 100000);
 }
 BENCHMARK(BM_FiveDigitSetThroughTwentyStateAndDigitConditions)->Unit(benchmark::kMillisecond);
+
+// The whole five-digit set through 20 omission conditions (target: under 20 ms).
+void BM_FiveDigitSetThroughTwentyOmissionConditions(benchmark::State& state) {
+    Bench b(5);
+    b.AddOmissions();
+    Measure(state, b, 100000);
+}
+BENCHMARK(BM_FiveDigitSetThroughTwentyOmissionConditions)->Unit(benchmark::kMillisecond);
+
+// The whole five-digit set through 20 positional-multiple conditions of four rows each (a table
+// look-up per ticket), and the seven-digit set through 10 of them (judged per ticket).
+void BM_FiveDigitSetThroughTwentyPositionalMultiples(benchmark::State& state) {
+    Bench b(5);
+    b.AddPositionalMultiples(20);
+    Measure(state, b, 100000);
+}
+BENCHMARK(BM_FiveDigitSetThroughTwentyPositionalMultiples)->Unit(benchmark::kMillisecond);
+
+void BM_SevenDigitSetThroughTenPositionalMultiples(benchmark::State& state) {
+    Bench b(7);
+    b.AddPositionalMultiples(10);
+    Measure(state, b, 10000000);
+}
+BENCHMARK(BM_SevenDigitSetThroughTenPositionalMultiples)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The whole seven-digit set (10^7 tickets) through 10 conditions (target: under 2 s).
 void BM_SevenDigitSetThroughTenConditions(benchmark::State& state) {
     Bench b(7);
     b.AddTen();
+    Measure(state, b, 10000000);
+}
+BENCHMARK(BM_SevenDigitSetThroughTenConditions)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The whole five-digit set through one number-list condition holding three imported-size lists
+// of 20,000 numbers each (direct kept, direct excluded, group kept): a ticket is a binary search
+// per list, not a scan of 60,000 numbers.
+void BM_FiveDigitSetThroughLongNumberLists(benchmark::State& state) {
+    Bench b(5);
+    auto c = std::make_unique<CCntP5Editor>();
+    c->Initialize(&b.host, CCntP5Editor::FCID);
+    const ConditionItemCode list = MakeConditionItemCode(CCntP5Editor::FCID, CCntP5Editor::ITEM_LIST);
+    for (int kind = 0; kind < 3; ++kind) {
+        std::string text;
+        for (int k = 0; k < 20000; ++k)
+            text += std::to_string(10000 + (k * 7 + kind * 13) % 90000) + " ";
+        c->SetSubValues(list, nullptr, kind != 1, intptr_t(text.c_str()));
+    }
+    // The third list in group form.
+    SubCondition& item = c->GetHeader()->items[2];
+    CEditorItemData group;
+    group.Load(item.data, item.format, item.dataLength);
+    group.m_group = 1;
+    ZovFree(item.data);
+    item.dataLength = DWORD(group.Store(&item.data));
+    b.conditions.push_back(std::move(c));
     long long kept = 0;
     for (auto _ : state)
         kept += b.Run();
     benchmark::DoNotOptimize(kept);
-    state.counters["conditions"] = double(b.conditions.size());
-    state.counters["tickets"] = 10000000;
+    state.counters["listed"] = 60000;
+    state.counters["tickets"] = 100000;
 }
-BENCHMARK(BM_SevenDigitSetThroughTenConditions)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FiveDigitSetThroughLongNumberLists)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

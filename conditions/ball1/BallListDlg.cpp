@@ -65,15 +65,14 @@ LRESULT CBallListRows::Notify(int code, LPARAM lParam) {
     }
     case LISTFLT_CHECKCHANGED: {
         auto* r = reinterpret_cast<ListFltRow*>(lParam);
-        auto* item = dynamic_cast<CBallListItem*>(r->item);
-        if (!item)
-            return 0;
+        // Through the client: rows of other modules' item classes keep their words themselves.
         int enabled = 0, keep = 0, tolerance = 0;
-        item->GetFlags(&enabled, &keep, &tolerance);
-        if (m_client->HasKeepCell(item))
+        if (!m_client->GetRowFlags(r->item, &enabled, &keep, &tolerance))
+            return 0;
+        if (m_client->HasKeepCell(r->item))
             keep = r->list->GetCheck(r->row, keepColumn) ? 1 : 0;
-        item->SetFlags(r->list->GetCheck(r->row, 1) ? 1 : 0, keep,
-                       r->list->GetCheck(r->row, toleranceColumn) ? 1 : 0);
+        m_client->SetRowFlags(r->item, r->list->GetCheck(r->row, 1) ? 1 : 0, keep,
+                              r->list->GetCheck(r->row, toleranceColumn) ? 1 : 0);
         return 1;
     }
     case LISTFLT_SHOWITEM:

@@ -158,228 +158,82 @@ const UINT CCntSSFuShiDlg::kPositionLabels[8] = {3020, 3021, 3099, 3101, 3103, 3
 
 CCntSSFuShiDlg::CCntSSFuShiDlg() : CBallListDlg(FuShiTemplate(), FuShiColumns(), "复式") {}
 
-void CCntSSFuShiDlg::AttachControls() {
-    m_tab.SubclassDlgItem(IDC_TAB, this);
-    m_lines.SubclassDlgItem(IDC_LINES, this);
-    for (int j = 0; j < 8; ++j)
-        m_positions[j].SubclassDlgItem(kPositionEdits[j], this);
-    for (UINT k = 0; k < 9; ++k)
-        m_countBoxes[k].SubclassDlgItem(IDC_COUNT0 + k, this);
-    m_keep.SubclassDlgItem(IDC_KEEP, this);
-    m_exclude.SubclassDlgItem(IDC_EXCLUDE, this);
-    m_tolerance.SubclassDlgItem(IDC_TOLERANCE, this);
+CCntSSFuShiDlg::Input::Input()
+    : CMediaInput([] {
+          MediaControls ids{IDC_TAB, IDC_LINES, {}, {}, {}, IDC_KEEP, IDC_EXCLUDE, IDC_TOLERANCE};
+          std::copy(std::begin(kPositionEdits), std::end(kPositionEdits), ids.positionEdits);
+          std::copy(std::begin(kPositionLabels), std::end(kPositionLabels), ids.positionLabels);
+          for (UINT k = 0; k < 9; ++k)
+              ids.countBoxes[k] = IDC_COUNT0 + k;
+          return ids;
+      }()) {}
+
+int CCntSSFuShiDlg::Input::Positions() const {
+    return std::min(CBallCondition::NumberCount(), 8);
 }
 
-void CCntSSFuShiDlg::ResetInput() {
-    const int n = std::min(CBallCondition::NumberCount(), 8);
-    for (int k = 0; k < 9; ++k)
-        m_countBoxes[k].SetCheck(k == n ? 1 : 0);
-    for (CBaseEdit& e : m_positions)
-        e.SetWindowText("");
-    m_lines.SetWindowText("");
-    m_keep.SetCheck(1);
-    m_exclude.SetCheck(0);
-    m_tolerance.SetCheck(1);
+bool CCntSSFuShiDlg::Input::ParsePart(IZovPubFunc* parsers, const std::string& part, uint8_t map[64]) const {
+    CString text(part.c_str()), error;
+    CUIntArray flags;
+    if (!parsers->ParseNumberFlags(&text, &flags, 1, CBallCondition::MaxNumber(), &error))
+        return false;
+    for (INT_PTR v = 0; v < flags.GetSize() && v < 64; ++v)
+        map[v] = flags[v] ? 1 : 0;
+    return true;
+}
+
+void CCntSSFuShiDlg::Input::AllowAll(uint8_t map[64]) const {
+    for (int v = std::max(CBallCondition::MinNumber(), 0); v <= CBallCondition::MaxNumber() && v < 64; ++v)
+        map[v] = 1;
+}
+
+void CCntSSFuShiDlg::Input::CreatePad(IInput* pad, HWND owner, CWnd* edit, bool lines) const {
+    const int max = CBallCondition::MaxNumber();
+    pad->Create(owner, edit, lines ? "BALLSIFT_COMPLEX_COMBO" : "BALLSIFT_COMPLEX_POS", 0);
+    char caption[32], typed[32];
+    for (int v = 1; v <= max; ++v) {
+        std::snprintf(caption, sizeof caption, "%02d", v);
+        std::snprintf(typed, sizeof typed, ",%02d", v);
+        pad->AddKey(caption, typed);
+    }
+    pad->AddKey("*", ",*");
+    pad->AddKey("-", "-");
+    if (lines) {
+        pad->AddKey("/", "/");
+        pad->AddKey("行", "\r\n");
+    }
+    pad->SetKeyLayout(0, (max + 3) / 10);
+}
+
+void CCntSSFuShiDlg::AttachControls() {
+    m_input.Attach(this);
 }
 
 void CCntSSFuShiDlg::PlaceList(int width, int height) {
-    const int n = std::min(CBallCondition::NumberCount(), 8);
-    const int a = std::max(n, 3), b = 25 * a + 30;
-    if (!m_tabsMade) {
-        m_tabsMade = true;
-        for (int j = 0; j < 8; ++j) {
-            GetDlgItem(int(kPositionLabels[j]))->ShowWindow(SW_HIDE);
-            m_positions[j].ShowWindow(SW_HIDE);
-        }
-        for (int k = 0; k < 9; ++k)
-            m_countBoxes[k].ShowWindow(k <= n ? SW_SHOW : SW_HIDE);
-        m_tab.AddTab(0, "组合输入", nullptr);
-        m_tab.AddTab(1, "单一输入", nullptr);
-        m_tab.AttachPage(0, &m_lines);
-        for (int j = 0; j < n; ++j) {
-            m_tab.AttachPage(1, GetDlgItem(int(kPositionLabels[j])));
-            m_tab.AttachPage(1, &m_positions[j]);
-        }
-        m_tab.SetCurSel(0);
-        CRect tab;
-        m_tab.GetWindowRect(&tab);
-        ScreenToClient(&tab);
-        m_tab.MoveWindow(tab.left, tab.top, tab.Width(), b);
-        m_lines.MoveWindow(5 + 4, 24 + 4, 295, b - 19 - 8);
-        m_keep.MoveWindow(330, 20 * a + 30, 56, 18);
-        m_exclude.MoveWindow(390, 20 * a + 30, 56, 18);
-        m_tolerance.MoveWindow(450, 20 * a + 30, 56, 18);
+    const int a = std::max(m_input.Positions(), 3), b = 25 * a + 30;
+    if (!m_tabsPlaced) {
+        m_tabsPlaced = true;
+        m_input.MakeTabs();
+        m_input.Place(b, CRect(5 + 4, 24 + 4, 5 + 4 + 295, 24 + 4 + b - 19 - 8), 330, 60, 20 * a + 30);
     }
     m_rows.List().MoveWindow(5, b + 20, width - 10, height - b - 63);
 }
 
-void CCntSSFuShiDlg::FillColumns(ListFltRow* r) {
-    auto* m = static_cast<CMediaItemData*>(r->item);
-    r->list->SetItemText(r->row, 3, CCntSSFuShi::PositionsText(m->m_item));
-    r->list->SetItemText(r->row, 4, CCntSSFuShi::CountsText(*m));
-}
-
-bool CCntSSFuShiDlg::GetRowFlags(const CBaseSubData* item, int* enabled, int* keep, int* inTolerance) const {
-    const auto* m = dynamic_cast<const CMediaItemData*>(item);
-    if (!m)
-        return false;
-    *enabled = int(m->m_item.enabled);
-    *keep = int(m->m_item.keep);
-    *inTolerance = int(m->m_item.tolerance);
-    return true;
-}
-
-void CCntSSFuShiDlg::SetRowFlags(CBaseSubData* item, int enabled, int keep, int inTolerance) {
-    if (auto* m = dynamic_cast<CMediaItemData*>(item)) {
-        m->m_item.enabled = enabled ? 1 : 0;
-        m->m_item.keep = keep ? 1 : 0;
-        m->m_item.tolerance = inTolerance ? 1 : 0;
-    }
-}
-
 int CCntSSFuShiDlg::BuildItems(CPtrArray* items, bool modify) {
-    const int n = std::min(CBallCondition::NumberCount(), 8);
-    const int min = CBallCondition::MinNumber(), max = CBallCondition::MaxNumber();
-    std::vector<std::string> lines;
-    if (m_tab.GetCurSel() == 1) {
-        std::string line;
-        for (int j = 0; j < n; ++j) {
-            CString text;
-            m_positions[j].GetWindowText(text);
-            line += std::string(text.GetString()) + "/";
-        }
-        lines.push_back(line);
-    } else {
-        CString text;
-        m_lines.GetWindowText(text);
-        for (std::string line : ball::SplitLines(text.GetString())) {
-            if (line.back() != '/')
-                line += "/";
-            lines.push_back(line);
-        }
-    }
-    if (modify && lines.size() > 1)
-        lines.resize(1);
-    IZovPubFunc* parsers = m_pPubFunc ? m_pPubFunc : BallApp().m_pubFunc;
-    for (const std::string& typed : lines) {
-        CMediaItemData compound;
-        MediaItem& m = compound.m_item;
-        m.enabled = 1;
-        m.keep = m_keep.GetCheck() ? 1 : 0;
-        m.tolerance = m_tolerance.GetCheck() ? 1 : 0;
-        bool anyCount = false;
-        for (int k = 0; k <= n; ++k)
-            if (m_countBoxes[k].GetCheck())
-                anyCount = true, m.counts[k] = 1;
-        if (!anyCount || !parsers)
-            break;
-        // Everything but blanks, "*", ",", "-", "/" and digits separates positions.
-        std::string line = typed;
-        for (char& ch : line)
-            if (!(ch == ' ' || ch == '*' || ch == ',' || ch == '-' || ch == '/' || (ch >= '0' && ch <= '9')))
-                ch = '/';
-        int positions = 0;
-        size_t start = 0;
-        while (start <= line.size()) {
-            size_t end = line.find('/', start);
-            if (end == std::string::npos)
-                end = line.size();
-            const std::string piece = line.substr(start, end - start);
-            start = end + 1;
-            if (piece.empty())
-                continue;
-            if (piece.find('*') != std::string::npos) {
-                if (positions < 8)
-                    for (int v = std::max(min, 0); v <= max && v < 64; ++v)
-                        m.maps[positions][v] = 1;
-                ++positions;
-                continue;
-            }
-            CString text(piece.c_str()), error;
-            CUIntArray flags;
-            if (!parsers->ParseNumberFlags(&text, &flags, 1, max, &error))
-                continue;
-            if (positions < 8)
-                for (INT_PTR v = 0; v < flags.GetSize() && v < 64; ++v)
-                    m.maps[positions][v] = flags[v] ? 1 : 0;
-            ++positions;
-        }
-        if (positions != n)
-            break;
-        items->Add(new CMediaItemData(compound));
-        if (modify)
-            break;
-    }
-    return items->GetSize() > 0 ? 1 : 0;
-}
-
-void CCntSSFuShiDlg::ShowItem(CBaseSubData* item) {
-    auto* m = dynamic_cast<CMediaItemData*>(item);
-    if (!m) {
-        m_lines.SetWindowText("");
-        for (CBaseEdit& e : m_positions)
-            e.SetWindowText("");
-        return;
-    }
-    m_tolerance.SetCheck(m->m_item.tolerance ? 1 : 0);
-    m_keep.SetCheck(m->m_item.keep ? 1 : 0);
-    m_exclude.SetCheck(m->m_item.keep ? 0 : 1);
-    for (int k = 0; k < 9; ++k)
-        m_countBoxes[k].SetCheck(m->m_item.counts[k] ? 1 : 0);
-    const CString text = CCntSSFuShi::PositionsText(m->m_item);
-    m_lines.SetWindowText(text);
-    const std::string all(text.GetString());
-    size_t start = 0;
-    for (int j = 0; j < 8; ++j) {
-        const size_t end = all.find('/', start);
-        const std::string piece =
-            start <= all.size()
-                ? all.substr(start, end == std::string::npos ? std::string::npos : end - start)
-                : "";
-        if (piece.empty())
-            break;
-        m_positions[j].SetWindowText(piece.c_str());
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
+    return m_input.Build(items, modify, m_pPubFunc ? m_pPubFunc : BallApp().m_pubFunc);
 }
 
 BOOL CCntSSFuShiDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    std::vector<UINT> edits(std::begin(kPositionEdits), std::end(kPositionEdits));
-    edits.push_back(IDC_LINES);
-    if (OnInputCommand(LOWORD(wParam), HIWORD(wParam), edits, m_keep, m_exclude, IDC_TOLERANCE, IDC_COUNT0,
-                       9))
+    if (m_input.IsInputChange(LOWORD(wParam), HIWORD(wParam))) {
+        m_rows.InputChanged();
         return TRUE;
+    }
     return CBallListDlg::OnCommand(wParam, lParam);
 }
 
 LRESULT CCntSSFuShiDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INPUTHELPER && UINT(wParam) != IDC_LEVEL_EDIT) {
-        const UINT id = UINT(wParam);
-        const bool position =
-            std::find(std::begin(kPositionEdits), std::end(kPositionEdits), id) != std::end(kPositionEdits);
-        IInput* pad = m_pInput ? m_pInput : BallApp().m_input;
-        if (!pad || pad->IsWindow() || (id != IDC_LINES && !position))
-            return 0;
-        const int max = CBallCondition::MaxNumber();
-        pad->Create(GetSafeHwnd(), GetDlgItem(int(id)),
-                    position ? "BALLSIFT_COMPLEX_POS" : "BALLSIFT_COMPLEX_COMBO", 0);
-        char caption[32], typed[32];
-        for (int v = 1; v <= max; ++v) {
-            std::snprintf(caption, sizeof caption, "%02d", v);
-            std::snprintf(typed, sizeof typed, ",%02d", v);
-            pad->AddKey(caption, typed);
-        }
-        pad->AddKey("*", ",*");
-        pad->AddKey("-", "-");
-        if (!position) {
-            pad->AddKey("/", "/");
-            pad->AddKey("行", "\r\n");
-        }
-        pad->SetKeyLayout(0, (max + 3) / 10);
-        pad->Show(SW_SHOW);
+    if (message == WM_INPUTHELPER && UINT(wParam) != IDC_LEVEL_EDIT &&
+        m_input.OpenPad(m_pInput ? m_pInput : BallApp().m_input, UINT(wParam)))
         return 0;
-    }
     return CBallListDlg::WindowProc(message, wParam, lParam);
 }

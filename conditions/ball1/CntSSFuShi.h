@@ -1,10 +1,8 @@
 #pragma once
 #include "conditions/ball1/BallListCondition.h"
 #include "conditions/ball1/BallListDlg.h"
+#include "conditions/five/MediaInput.h"
 #include "conditions/five/MediaItemData.h"
-#include "toolkit/controls/BaseRadioButton.h"
-#include "toolkit/controls/BaseScrollEdit.h"
-#include "toolkit/controls/BaseTabCtrl.h"
 
 // The positional compound condition: per position a set of allowed numbers; a row passes when
 // the number of positions whose ball is in its set is one of the row's counts.
@@ -40,27 +38,38 @@ public:
     };
     static const UINT kPositionEdits[8], kPositionLabels[8];
     CCntSSFuShiDlg();
-    CBaseTabCtrl& Tabs() { return m_tab; }
+    CBaseTabCtrl& Tabs() { return m_input.Tabs(); }
 
 protected:
     void AttachControls() override;
-    CWnd* InputEdit() override { return &m_lines; }
+    CWnd* InputEdit() override { return &m_input.Lines(); }
     void PlaceList(int width, int height) override;
-    void FillColumns(ListFltRow* row) override;
+    void FillColumns(ListFltRow* row) override { m_input.FillColumns(row); }
     int BuildItems(CPtrArray* items, bool modify) override;
-    void ShowItem(CBaseSubData* item) override;
-    void ResetInput() override;
+    void ShowItem(CBaseSubData* item) override { m_input.Show(item); }
+    void ResetInput() override { m_input.Reset(); }
     CBaseSubData* NewItem() override { return new CMediaItemData; }
-    bool GetRowFlags(const CBaseSubData* item, int* enabled, int* keep, int* inTolerance) const override;
-    void SetRowFlags(CBaseSubData* item, int enabled, int keep, int inTolerance) override;
+    bool GetRowFlags(const CBaseSubData* item, int* enabled, int* keep, int* inTolerance) const override {
+        return CMediaInput::GetFlags(item, enabled, keep, inTolerance);
+    }
+    void SetRowFlags(CBaseSubData* item, int enabled, int keep, int inTolerance) override {
+        CMediaInput::SetFlags(item, enabled, keep, inTolerance);
+    }
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    CBaseTabCtrl m_tab;
-    CBaseScrollEdit m_lines;
-    CBaseEdit m_positions[8];
-    CBaseCheckBox m_countBoxes[9], m_tolerance;
-    CBaseRadioButton m_keep, m_exclude;
-    bool m_tabsMade = false;
+    // Ball numbers: ranges of "%02d", "*" for min to max.
+    class Input : public CMediaInput {
+    public:
+        Input();
+        int Positions() const override;
+        CString SetsText(const MediaItem& item) const override { return CCntSSFuShi::PositionsText(item); }
+        bool ParsePart(IZovPubFunc* parsers, const std::string& part, uint8_t map[64]) const override;
+        void AllowAll(uint8_t map[64]) const override;
+        bool KeepsChar(char ch) const override { return ch == ' '; }
+        void CreatePad(IInput* pad, HWND owner, CWnd* edit, bool lines) const override;
+    };
+    Input m_input;
+    bool m_tabsPlaced = false;
 };

@@ -7,7 +7,10 @@
 #include "conditions/five/CntP5CodeGroup.h"
 #include "conditions/five/CntP5Distance.h"
 #include "conditions/five/CntP5Dzx.h"
+#include "conditions/five/CntP5Editor.h"
 #include "conditions/five/CntP5Especial.h"
+#include "conditions/five/CntP5GroSkip.h"
+#include "conditions/five/CntP5Media.h"
 #include "conditions/five/CntP5Nexus.h"
 #include "conditions/five/CntP5Number.h"
 #include "conditions/five/CntP5OddEven.h"
@@ -28,7 +31,7 @@ namespace {
 using toolkit::MakeFactoryEntry;
 
 // The served keys, in type-id order. Not served until their classes are built, and so refused:
-// ICntP5Gall, ICntP5GroSkip, ICntP5Media and ICntP5Editor.
+// ICntP5Gall.
 const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Shape, ICondition>("ICntP5Shape"),
     MakeFactoryEntry<CCntP5CodeGroup, ICondition>("ICntP5CodeGroup"),
@@ -47,12 +50,15 @@ const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Cxt, ICondition>("ICntP5Cxt"),
     MakeFactoryEntry<CCntP5Rwl, ICondition>("ICntP5Rwl"),
     MakeFactoryEntry<CCntP5SinSkip, ICondition>("ICntP5SinSkip"),
+    MakeFactoryEntry<CCntP5GroSkip, ICondition>("ICntP5GroSkip"),
     MakeFactoryEntry<CCntP5PlaceSum, ICondition>("ICntP5PlaceSum"),
     MakeFactoryEntry<CCntP5PlaceDiff, ICondition>("ICntP5PlaceDiff"),
     MakeFactoryEntry<CCntP5Remainder, ICondition>("ICntP5Remainder"),
     MakeFactoryEntry<CCntP5Especial, ICondition>("ICntP5Especial"),
     MakeFactoryEntry<CCntP5Arrange, ICondition>("ICntP5Arrange"),
+    MakeFactoryEntry<CCntP5Media, ICondition>("ICntP5Media"),
     MakeFactoryEntry<CCntP5Ac, ICondition>("ICntP5Ac"),
+    MakeFactoryEntry<CCntP5Editor, ICondition>("ICntP5Editor"),
     MakeFactoryEntry<CCntP5Nexus, ICondition>("ICntP5Nexus"),
     MakeFactoryEntry<CCntP5Number, ICondition>("ICntP5Number"),
 };

@@ -1,16 +1,14 @@
 #include "conditions/three2/Cnt3DEditor.h"
 #include "conditions/three2/Cnt3DEditorDlg.h"
 #include "conditions/three2/TriSift2App.h"
-#include "interfaces/HostServices.h"
 #include "interfaces/ICodeData.h"
 #include "interfaces/IDrawData.h"
-#include "interfaces/IFilterWnd.h"
 #include "interfaces/IParse.h"
-#include "interfaces/IZaruze.h"
 #include "interfaces/IZovMain.h"
 #include "interfaces/IZovPubFunc.h"
 #include "platform/MessageBox.h"
 #include "toolkit/condition/ConditionModule.h"
+#include "toolkit/condition/EditorNumbers.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -56,24 +54,9 @@ void CCnt3DEditor::WidenToGroups(int32_t flags[1000]) {
 }
 
 bool CCnt3DEditor::LoadEditorSet(const SubCondition* item) {
-    IZovMain* host = ConditionHost();
-    auto* shell = host ? static_cast<IZaruze*>(host->GetInterface(HOST_SVC_PICKING)) : nullptr;
-    IFilterWnd* window = shell ? shell->GetFilterWnd() : nullptr;
-    if (!window)
+    m_editorSet = LoadEditorNumbers(ConditionHost());
+    if (!m_editorSet)
         return false;
-    CString text;
-    window->GetEditorText(1, &text);
-    void* object = nullptr;
-    ComponentKey key = ComponentKey::Make("ZovCode.dll", "ICodeData");
-    if (!host->CreateInstance(&key, &object) || !object)
-        return false;
-    m_editorSet = static_cast<ICodeData*>(object);
-    m_editorSet->Initialize(host);
-    IDrawData* data = ConditionDrawData();
-    const void* mode = data ? data->GetAnalysisMode(nullptr, nullptr) : nullptr;
-    if (!m_editorSet->Create(0, 0, 0, mode))
-        return false;
-    m_editorSet->LoadText(text, 0, 1, 0);
     if (item->data && item->dataLength >= 2 && item->data[1] == 1)
         m_editorSet->ExpandPermutations();
     // The set is asked once per number; a ticket is then a look-up.

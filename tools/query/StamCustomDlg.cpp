@@ -9,6 +9,7 @@
 #include "platform/Menu.h"
 #include "platform/Message.h"
 #include "toolkit/controls/BaseMenu.h"
+#include "toolkit/controls/TreeImages.h"
 #include "tools/query/QueryApp.h"
 #include "tools/query/QueryCore.h"
 #include "tools/query/StamAdvancedDlg.h"
@@ -64,6 +65,8 @@ BOOL CStamCustomDlg::OnInitDialog() {
     if (m_commonOrder)
         m_commonOrder->Initialize(QueryApp().host, CONDORDER_FEATURE_COMMON);
     m_tree.SubclassDlgItem(IDC_TREE, this);
+    toolkit::MakeTreeItemImages(m_treeImages);
+    m_tree.SetImageList(&m_treeImages, TVSIL_NORMAL);
     m_values.SubclassDlgItem(IDC_VALUES, this);
     m_string.SubclassDlgItem(IDC_STRING, this);
     for (CListCtrl* list : {&m_values, &m_string}) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/DialogTemplate.h"
+#include "platform/ImageList.h"
 #include "platform/ListCtrl.h"
 #include "platform/TreeCtrl.h"
 #include "toolkit/controls/BaseDialog.h"
@@ -63,6 +64,7 @@ private:
     IParse* m_parse = nullptr;
     IConditionOrder* m_commonOrder = nullptr;
     CTreeCtrl m_tree;
+    CImageList m_treeImages;
     CListCtrl m_values, m_string;
     CString m_currentCaption, m_currentText, m_lastCaption, m_lastText;
     DWORD m_itemCode = 0;

@@ -2,7 +2,9 @@
 #include "interfaces/ConditionCatalogue.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDrawData.h"
+#include "interfaces/IInput.h"
 #include "interfaces/Lottery.h"
+#include "interfaces/Messages.h"
 #include "platform/ListCtrl.h"
 #include "tools/skip/SkewSearchWnd.h"
 #include "tools/skip/SkipApp.h"
@@ -263,6 +265,21 @@ BOOL CSkewCompoundPage::OnInitDialog() {
                     w->ShowWindow(SW_HIDE);
     }
     return TRUE;
+}
+
+LRESULT CSkewCompoundPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INPUTHELPER)
+        for (int p = 0; p < m_positions; ++p)
+            if (UINT(wParam) == kEdits[p]) {
+                IInput* pad = SkipApp().inputPad;
+                if (pad && !pad->IsWindow()) {
+                    // Key set -0xFFFF: the digits 0 to 9.
+                    pad->Create(GetSafeHwnd(), &m_bankers[p], "SKIP_SKIPSEARCH_GALL", -0xFFFF);
+                    pad->Show(5);
+                }
+                return 0;
+            }
+    return CBaseChildDialog::WindowProc(message, wParam, lParam);
 }
 
 BOOL CSkewCompoundPage::ReadOptions(CompoundOptions* out) {

@@ -57,6 +57,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     static const UINT kLabels[7], kLists[7], kBankerLabels[7], kEdits[7];
     static DialogTemplate MakeTemplate(UINT id, int rows);
     int m_positions;

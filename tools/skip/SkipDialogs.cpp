@@ -1,8 +1,10 @@
 #include "tools/skip/SkipDialogs.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDrawData.h"
+#include "interfaces/IInput.h"
 #include "interfaces/IZovGridCtrl.h"
 #include "interfaces/Lottery.h"
+#include "interfaces/Messages.h"
 #include "platform/CommonDialogs.h"
 #include "platform/MessageBox.h"
 #include "tools/skip/SkipApp.h"
@@ -120,6 +122,25 @@ BOOL CNameFilterDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     default:
         return CBaseDialog::OnCommand(wParam, lParam);
     }
+}
+
+LRESULT CNameFilterDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INPUTHELPER && (UINT(wParam) == IDC_NAMES || UINT(wParam) == IDC_PATTERNS)) {
+        IInput* pad = SkipApp().inputPad;
+        if (pad && !pad->IsWindow() && !m_elementNames.empty()) {
+            const bool patterns = UINT(wParam) == IDC_PATTERNS;
+            pad->Create(GetSafeHwnd(), patterns ? &m_patterns : &m_names, nullptr, 0);
+            for (const std::string& name : m_elementNames)
+                pad->AddKey(name.c_str(), name.c_str());
+            if (patterns)
+                pad->AddKey("*", "*");
+            pad->AddKey(",", ",");
+            pad->SetFreeInput(TRUE);
+            pad->Show(5);
+        }
+        return 0;
+    }
+    return CBaseDialog::WindowProc(message, wParam, lParam);
 }
 
 void CNameFilterDlg::OnOK() {
@@ -240,6 +261,20 @@ BOOL CIndicatorRangeDlg::OnInitDialog() {
     SetDlgItemText(IDC_NAME, m_name.c_str());
     FillList(-1);
     return TRUE;
+}
+
+LRESULT CIndicatorRangeDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INPUTHELPER && (UINT(wParam) == IDC_LOWER || UINT(wParam) == IDC_UPPER)) {
+        IInput* pad = SkipApp().inputPad;
+        if (pad && !pad->IsWindow()) {
+            pad->Create(GetSafeHwnd(), UINT(wParam) == IDC_LOWER ? &m_lower : &m_upper, nullptr, 0);
+            for (const char* key : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "."})
+                pad->AddKey(key, key);
+            pad->Show(5);
+        }
+        return 0;
+    }
+    return CBaseDialog::WindowProc(message, wParam, lParam);
 }
 
 void CIndicatorRangeDlg::FillList(int select) {

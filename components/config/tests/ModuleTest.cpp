@@ -60,8 +60,7 @@ TEST(ModuleTest, ServesIConfigByItsKey) {
 // refused until the class is built. A served key left on this list fails, so the list shrinks
 // as the classes land.
 const std::set<std::string> kPendingClasses = {
-     "FiveSift.dll ICntP5Editor", "FiveSift.dll ICntP5Gall",
-    "FiveSift.dll ICntP5GroSkip",   "FiveSift.dll ICntP5Media",
+     "FiveSift.dll ICntP5Gall",
 
 };
 

@@ -1,6 +1,7 @@
 #include "conditions/ball1/BallText.h"
 #include "conditions/ball1/CntSSFuShi.h"
 #include "conditions/ball1/tests/BallSiftTestSupport.h"
+#include "interfaces/Messages.h"
 
 namespace balltest {
 namespace {
@@ -90,10 +91,17 @@ TEST_F(Compounds, DialogBuildsCompoundsFromLines) {
         EXPECT_EQ(std::string(dlg->List().GetListCtrl()->GetItemText(0, 4).GetString()), "6");
         EXPECT_EQ(std::string(dlg->List().GetListCtrl()->GetItemText(1, 2).GetString()), "复式2");
         SaveWindowPng(dlg, "CntSSFuShiDlg.png");
+        // A check cell clicked: the row's own word follows it.
+        CBaseListCtrl* list = dlg->List().GetListCtrl();
+        list->SetCheck(1, 6, FALSE);
+        ListFltRow row{1, dlg->List().GetItem(1), list};
+        dlg->SendMessage(WM_LISTFLT_NOTIFY, LISTFLT_CHECKCHANGED, LPARAM(&row));
         d.Click(IDOK);
     });
     ASSERT_EQ(result, IDOK);
     ASSERT_EQ(c->GetHeader()->header.subCount, 2);
+    EXPECT_TRUE(c->GetHeader()->items[0].flags & COND_IN_TOLERANCE);
+    EXPECT_FALSE(c->GetHeader()->items[1].flags & COND_IN_TOLERANCE);
     const std::vector<BYTE> saved = Saved(c.get());
     // The first compound alone.
     c->GetHeader()->items[1].flags &= BYTE(~COND_ENABLED);

@@ -31,7 +31,8 @@ inline ICondition* MakeByFcid(WORD fcid) {
 
 // The module's pad replaced by a recording double while alive.
 struct Pad {
-    Pad() : saved(five::App().m_input) {
+    // The module binds the host once, taking its (absent) pad: bound first, so the double stays.
+    Pad() : saved((five::App().BindHost(&Host()), five::App().m_input)) {
         pad.m_showOpens = false;
         five::App().m_input = &pad;
     }

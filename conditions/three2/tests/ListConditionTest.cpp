@@ -5,8 +5,7 @@
 #include "conditions/three2/Cnt3DMedia.h"
 #include "conditions/three2/Cnt3DRemainder.h"
 #include "conditions/three2/tests/Tri2TestSupport.h"
-#include "interfaces/IFilterWnd.h"
-#include "interfaces/IZaruze.h"
+#include "testing/Doubles/FilterWndDouble.h"
 #include <algorithm>
 #include <cstring>
 
@@ -253,90 +252,12 @@ TEST(Remainder, PickedValues) {
 
 // ---- number editor ----
 
-// The filter window and the picking shell the editor condition reads.
-struct EditorWindow : IFilterWnd {
-    int QueryInterface(void** out) override {
-        *out = this;
-        return 1;
-    }
-    void GetKey(ComponentKey* out) override { *out = FilterWndKey(); }
-    int Initialize(IZovMain*, HWND, FunctionId, int) override { return 1; }
-    int Show(int) override { return 0; }
-    void Reserved() override {}
-    HWND GetHwnd() override { return nullptr; }
-    BOOL PreTranslateMessage(MSG*) override { return FALSE; }
-    void Refresh() override {}
-    void* GetPane(int) override { return nullptr; }
-    CWnd* GetPage(int) override { return nullptr; }
-    int GetEditorText(int which, CString* out) override {
-        if (which != 1)
-            return 0;
-        *out = text.c_str();
-        return 1;
-    }
-    std::string text;
-};
-
-struct Shell : IZaruze {
-    int QueryInterface(void** out) override {
-        *out = this;
-        return 1;
-    }
-    void GetKey(ComponentKey* out) override { *out = ZaruzeKey(); }
-    int Initialize(IZovMain*, HWND) override { return 1; }
-    void Show(int) override {}
-    void Close() override {}
-    HWND GetHwnd() override { return nullptr; }
-    BOOL PreTranslateMessage(MSG*) override { return FALSE; }
-    int OnDataChanged() override { return 0; }
-    int OnLotteryClosing() override { return 0; }
-    int OnLotteryChanged() override { return 0; }
-    int OnSettingsChanged() override { return 0; }
-    IFilterWnd* GetFilterWnd() override { return window; }
-    IFilterWnd* window = nullptr;
-};
-
 // The shared host with a picking shell and the number sets.
-struct EditorHost : IZovMain {
-    void* GetInterface(int service) override {
-        if (service == HOST_SVC_PICKING)
-            return withShell ? static_cast<IZaruze*>(&shell) : nullptr;
-        return Host().GetInterface(service);
-    }
-    HWND GetWindow(int which) override { return Host().GetWindow(which); }
-    intptr_t RunCommand(const char* command, intptr_t arg) override {
-        return Host().RunCommand(command, arg);
-    }
-    int CreateInstance(const ComponentKey* key, void** out) override {
-        if (*key == ComponentKey::Make("ZovCode.dll", "ICodeData")) {
-            *out = static_cast<ICodeData*>(new CCodeData);
-            ++live;
-            return 1;
-        }
-        return Host().CreateInstance(key, out);
-    }
-    int ReleaseInstance(void** object) override {
-        if (*object && CCodeData::IsOwn(*object)) {
-            delete static_cast<CCodeData*>(static_cast<ICodeData*>(*object));
-            *object = nullptr;
-            --live;
-            return 1;
-        }
-        return Host().ReleaseInstance(object);
-    }
-    void BeginLotteryChange() override {}
-    void EndLotteryChange() override {}
-    void NotifyDataChanged() override {}
-    void NotifySettingsChanged() override {}
-    int IsChartRunning() override { return 0; }
-    Shell shell;
-    EditorWindow window;
-    bool withShell = true;
-    int live = 0;
+struct EditorHost : doubles::PickingHostDouble<CCodeData> {
+    EditorHost() : PickingHostDouble(Host()) {}
 };
 
 std::unique_ptr<CCnt3DEditor> MakeEditor(EditorHost& host) {
-    host.shell.window = &host.window;
     auto c = std::make_unique<CCnt3DEditor>();
     EXPECT_EQ(c->Initialize(&host, CCnt3DEditor::FCID), 1);
     return c;
@@ -388,19 +309,19 @@ TEST(Editor, ListsDirectAndGroup) {
 
 TEST(Editor, EditorNumbersFromTheFilterWindow) {
     EditorHost host;
-    host.window.text = "091";
+    host.m_window.m_text = "091";
     auto c = MakeEditor(host);
     AddMap(c.get(), 1, {0, 1});
     EXPECT_EQ(Passed(c.get()), Kept([](int t) { return Sorted(t) == 19; }));
-    EXPECT_EQ(host.live, 0) << "the number set is released at the end";
+    EXPECT_EQ(host.m_live, 0) << "the number set is released at the end";
     AddMap(c.get(), 1, {1, 0});
-    host.window.text = "091 456";
+    host.m_window.m_text = "091 456";
     EXPECT_EQ(Passed(c.get()), Kept([](int t) { return t == 91 || t == 456; }));
     CString text;
     c->FormatSubText(&text, Item(c.get(), 1));
     EXPECT_STREQ(text, "单选");
     // Without the shell the run is refused with a message, not judged as a silent success.
-    host.withShell = false;
+    host.m_withPicking = false;
     PromptAnswerer prompts;
     prompts.SetFallback(IDOK);
     EXPECT_EQ(c->PrepareFilter(), 0);

@@ -13,12 +13,14 @@
 #include "platform/Dialog.h"
 #include "platform/Path.h"
 #include "testing/DialogDriver.h"
+#include "testing/Doubles/InputDouble.h"
 #include "testing/Screenshot.h"
 #include "testing/TempSuiteFolder.h"
 #include "tools/skip/CodeXSXK.h"
 #include "tools/skip/SkewSearchWnd.h"
 #include "tools/skip/Skip.h"
 #include "tools/skip/SkipApp.h"
+#include "tools/skip/SkipDialogs.h"
 #include "tools/skip/SkipListWnd.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -445,6 +447,60 @@ TEST_F(SkipListWindow, SkewSearchConditionAndCompoundTabs) {
     ASSERT_TRUE(w->CompoundPage()->ReadOptions(&back));
     EXPECT_EQ(back.digitCounts[0], 1);
     EXPECT_EQ(back.bankers[1][5], 1);
+}
+
+// The number pad opens on the compound page's banker edits, the range edits and the name
+// filter's edits with the keys each asks for, and not again while it is open.
+TEST_F(SkipListWindow, NumberPadOnBankerRangeAndNameEdits) {
+    CSkewSearchWnd* w = OpenSkew();
+    ASSERT_TRUE(w && w->CompoundPage());
+    doubles::InputDouble pad;
+    IInput* const kept = SkipApp().inputPad;
+    SkipApp().inputPad = &pad;
+    w->ShowTab(1);
+    ::SendMessage(w->CompoundPage()->GetSafeHwnd(), WM_INPUTHELPER, 1137, 0);
+    ASSERT_EQ(pad.m_opened.size(), 1u);
+    EXPECT_EQ(pad.m_opened[0].keyword, "SKIP_SKIPSEARCH_GALL");
+    EXPECT_EQ(pad.m_opened[0].keySet, -0xFFFF);
+    EXPECT_EQ(pad.m_opened[0].edit, w->CompoundPage()->GetDlgItem(1137));
+    EXPECT_EQ(pad.m_shows, std::vector<int>{5});
+    pad.m_open = TRUE;
+    ::SendMessage(w->CompoundPage()->GetSafeHwnd(), WM_INPUTHELPER, 1128, 0);
+    EXPECT_EQ(pad.m_opened.size(), 1u) << "an open pad is left as it is";
+    pad.m_open = FALSE;
+
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        ::SendMessage(dlg->GetSafeHwnd(), WM_INPUTHELPER, CIndicatorRangeDlg::IDC_UPPER, 0);
+        dlg->EndDialog(IDCANCEL);
+    });
+    IndicatorSetting setting{};
+    CIndicatorRangeDlg range(w, setting, "当前遗漏", true);
+    EXPECT_EQ(range.DoModal(), IDCANCEL);
+    ASSERT_EQ(pad.m_opened.size(), 2u);
+    EXPECT_EQ(pad.m_opened[1].keyword, "");
+    EXPECT_EQ(pad.m_keys, "0=0 1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 9=9 .=. ");
+
+    for (const UINT edit : {CNameFilterDlg::IDC_NAMES, CNameFilterDlg::IDC_PATTERNS}) {
+        pad.m_keys.clear();
+        DialogDriver::OnNextModal([&](CDialog* dlg) {
+            ::SendMessage(dlg->GetSafeHwnd(), WM_INPUTHELPER, edit, 0);
+            dlg->EndDialog(IDCANCEL);
+        });
+        CNameFilterDlg names(w, {"大", "小"});
+        names.DoModal();
+        EXPECT_NE(pad.m_opened.back().edit, nullptr);
+        EXPECT_EQ(pad.m_keys,
+                  edit == CNameFilterDlg::IDC_PATTERNS ? "大=大 小=小 *=* ,=, " : "大=大 小=小 ,=, ");
+    }
+    const size_t opened = pad.m_opened.size();
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        ::SendMessage(dlg->GetSafeHwnd(), WM_INPUTHELPER, CNameFilterDlg::IDC_NAMES, 0);
+        dlg->EndDialog(IDCANCEL);
+    });
+    CNameFilterDlg empty(w, {});
+    empty.DoModal();
+    EXPECT_EQ(pad.m_opened.size(), opened) << "no names, no pad";
+    SkipApp().inputPad = kept;
 }
 
 TEST_F(SkipListWindow, CoOccurrenceTalliesPagesAndSends) {
