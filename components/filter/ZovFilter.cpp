@@ -550,6 +550,13 @@ int CZovFilter::PrepareFilter() {
     m_setMaxErrors = 0;
     if (m_mode == FILTER_MODE_COMBINATION && (m_setFlags & FILTER_SET_TOLERANCE_ON))
         m_setMaxErrors = ToleranceMapMax(m_interTolerance, m_interSlots);
+    m_allMustMatch.clear();
+    bool flat = m_setMaxErrors <= 0;
+    for (const ActiveGroup& active : m_activeGroups)
+        flat = flat && active.group->maxErrors <= 0 && (active.group->flags & COND_KEEP);
+    if (flat)
+        for (const ActiveGroup& active : m_activeGroups)
+            m_allMustMatch.insert(m_allMustMatch.end(), active.conditions.begin(), active.conditions.end());
     BuildTicketTable();
     return 1;
 }
@@ -639,6 +646,12 @@ int CZovFilter::TestTicket() {
 }
 
 int CZovFilter::TestTicketByConditions() {
+    if (!m_allMustMatch.empty()) {
+        for (const ActiveCondition& c : m_allMustMatch)
+            if ((c.condition->TestTicket() != 0) != ((c.flags & COND_KEEP) != 0))
+                return 0;
+        return 1;
+    }
     return JudgeTicket([this](size_t gi, size_t ci) {
         return m_activeGroups[gi].conditions[ci].condition->TestTicket() != 0;
     });
@@ -652,6 +665,7 @@ void CZovFilter::EndFilter() {
         active.group->maxErrors = 0;
     }
     m_activeGroups.clear();
+    m_allMustMatch.clear();
     m_activeCount = 0;
     m_setMaxErrors = 0;
     m_ticketVerdicts.clear();
@@ -663,6 +677,7 @@ void CZovFilter::EndFilter() {
 
 int CZovFilter::PrepareCheck(int useTolerance, int enabledOnly) {
     m_activeGroups.clear();
+    m_allMustMatch.clear();
     m_ticketVerdicts.clear();
     m_tableDigits = 0;
     size_t largest = 0;
@@ -1015,6 +1030,7 @@ int CZovFilter::RestoreTemp(int discard) {
 void CZovFilter::Destroy(BOOL free) {
     if (!m_activeGroups.empty())
         m_activeGroups.clear();
+    m_allMustMatch.clear();
     DropInterTolerance();
     for (int i = int(m_groups.size()) - 1; i >= 0; --i) {
         FreeGroup(m_groups[size_t(i)]);

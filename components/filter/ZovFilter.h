@@ -102,6 +102,9 @@ private:
     IZovMain* m_host = nullptr;
     std::vector<FilterGroup*> m_groups;
     std::vector<ActiveGroup> m_activeGroups;
+    // Without any tolerance and with keep groups only, a ticket passes when every active
+    // condition answers its keep flag: the active conditions in one row (else empty).
+    std::vector<ActiveCondition> m_allMustMatch;
     std::vector<BYTE> m_ticketVerdicts;
     const BYTE* m_ticketNumbers = nullptr;
     int m_tableDigits = 0;

@@ -37,10 +37,15 @@ public:
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
     CString* FormatSubText(CString* out, const SubCondition* item) override;
 
+    // Straight to TestAllSubs, past the framework's virtual detour.
+    int TestTicket() override {
+        return TestTicketDirect([this] { return CBallCount::TestAllSubs(); });
+    }
+
 protected:
     CBallCount(WORD fcid, const char* interfaceName, const Design& design);
     void PrepareRun() override;
-    int TestAllSubs() override;
+    int TestAllSubs() final;
 
 private:
     // What the items judge, read once from a ticket's numbers.

@@ -22,9 +22,14 @@ public:
     static int SmallestSum();
     static int LargestSum();
 
+    // Straight to TestAllSubs, past the framework's virtual detour.
+    int TestTicket() override {
+        return TestTicketDirect([this] { return CCntSSSum::TestAllSubs(); });
+    }
+
 protected:
     void PrepareRun() override;
-    int TestAllSubs() override;
+    int TestAllSubs() final;
 
 private:
     // Does the item hit a ticket of that sum (and sum zone), with the previous draw's tail (-1:

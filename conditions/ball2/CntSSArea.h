@@ -26,7 +26,10 @@ public:
     CCntSSArea();
     int Edit() override;
     int TestSub(const SubCondition* item) override;
-    int TestAllSubs() override;
+    int TestAllSubs() final;
+    int TestTicket() override {
+        return TestTicketDirect([this] { return CCntSSArea::TestAllSubs(); });
+    }
     void BuildItems() override;
     CString* FormatSubText(CString* out, const SubCondition* item) override;
 

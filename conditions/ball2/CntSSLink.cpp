@@ -81,6 +81,12 @@ int CCntSSLink::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL ke
     return item && SetSubList(item, values, 0) ? ParseSub(item) : 0;
 }
 
+int CCntSSLink::TestAllSubs() {
+    if (!m_analyser)
+        return -1;
+    return JudgeEach([this](size_t i) { return CCntSSLink::TestSub(m_prepared[i].item); });
+}
+
 int CCntSSLink::TestSub(const SubCondition* item) {
     if (!item || !m_analyser)
         return 0;

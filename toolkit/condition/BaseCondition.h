@@ -98,6 +98,12 @@ protected:
     // reads the ticket's values once answers through JudgeByValue or JudgeHits. -1 (the
     // default): the items are asked one by one through TestSub.
     virtual int TestAllSubs() { return -1; }
+    // TestTicket for a class without verdict tables (TicketDigits 0) whose TestAllSubs is final:
+    // the ticket goes straight to allSubs(), the framework's path only when it declines.
+    template <class AllSubs> int TestTicketDirect(AllSubs&& allSubs) {
+        const int verdict = m_prepared.empty() ? -1 : allSubs();
+        return verdict >= 0 ? verdict : CBaseCondition::TestTicket();
+    }
     // For PrepareRun: the hit of every prepared item for each value 0..values-1 of the quantity
     // it judges, asked of the class's own judgement once, at table[item * values + value].
     template <class Judge> void TabulateItems(std::vector<BYTE>* table, int values, Judge&& judge) const {
