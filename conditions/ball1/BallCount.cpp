@@ -314,6 +314,11 @@ int CBallCount::TestAllSubs() {
     });
 }
 
+// One call deep: the engine's call lands in the class's own reading.
+__attribute__((flatten)) int CBallCount::TestTicket() {
+    return TestTicketDirect([this] { return CBallCount::TestAllSubs(); });
+}
+
 int CBallCount::TestSub(const SubCondition* sub) {
     const Item* item = sub ? Find(sub->id) : nullptr;
     if (!item || !m_analyser)

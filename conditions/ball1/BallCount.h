@@ -38,9 +38,7 @@ public:
     CString* FormatSubText(CString* out, const SubCondition* item) override;
 
     // Straight to TestAllSubs, past the framework's virtual detour.
-    int TestTicket() override {
-        return TestTicketDirect([this] { return CBallCount::TestAllSubs(); });
-    }
+    int TestTicket() override;
 
 protected:
     CBallCount(WORD fcid, const char* interfaceName, const Design& design);

@@ -266,6 +266,11 @@ int CCntSSSum::TestAllSubs() {
     return JudgeByValue(m_table, m_values, sum);
 }
 
+// One call deep: the engine's call lands in the class's own reading.
+__attribute__((flatten)) int CCntSSSum::TestTicket() {
+    return TestTicketDirect([this] { return CCntSSSum::TestAllSubs(); });
+}
+
 int CCntSSSum::TestSub(const SubCondition* item) {
     if (!item || !m_analyser)
         return 0;

@@ -23,9 +23,7 @@ public:
     static int LargestSum();
 
     // Straight to TestAllSubs, past the framework's virtual detour.
-    int TestTicket() override {
-        return TestTicketDirect([this] { return CCntSSSum::TestAllSubs(); });
-    }
+    int TestTicket() override;
 
 protected:
     void PrepareRun() override;

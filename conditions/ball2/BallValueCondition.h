@@ -22,9 +22,7 @@ public:
     int TestSub(const SubCondition* item) override;
     // Every item judged from one read of the ticket's value.
     int TestAllSubs() final;
-    int TestTicket() override {
-        return TestTicketDirect([this] { return CBallValueCondition::TestAllSubs(); });
-    }
+    int TestTicket() override;
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
 
 protected:

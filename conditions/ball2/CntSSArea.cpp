@@ -55,6 +55,11 @@ int CCntSSArea::TestAllSubs() {
     });
 }
 
+// One call deep: the engine's call lands in the class's own reading.
+__attribute__((flatten)) int CCntSSArea::TestTicket() {
+    return TestTicketDirect([this] { return CCntSSArea::TestAllSubs(); });
+}
+
 int CCntSSArea::Judge(const SubCondition* item, const CBaseSubData* row) const {
     const auto* data = static_cast<const CZoneItemData*>(row);
     if (!data || !m_analyser)

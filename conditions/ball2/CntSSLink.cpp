@@ -87,6 +87,11 @@ int CCntSSLink::TestAllSubs() {
     return JudgeEach([this](size_t i) { return CCntSSLink::TestSub(m_prepared[i].item); });
 }
 
+// One call deep: the engine's call lands in the class's own reading.
+__attribute__((flatten)) int CCntSSLink::TestTicket() {
+    return TestTicketDirect([this] { return CCntSSLink::TestAllSubs(); });
+}
+
 int CCntSSLink::TestSub(const SubCondition* item) {
     if (!item || !m_analyser)
         return 0;

@@ -72,6 +72,11 @@ int CCntSSRemainder::TestAllSubs() {
     });
 }
 
+// One call deep: the engine's call lands in the class's own reading.
+__attribute__((flatten)) int CCntSSRemainder::TestTicket() {
+    return TestTicketDirect([this] { return CCntSSRemainder::TestAllSubs(); });
+}
+
 int CCntSSRemainder::Judge(const SubCondition* item, const CBaseSubData* row) const {
     const auto* data = static_cast<const CRemainderItemData*>(row);
     if (!data || !m_analyser)

@@ -32,9 +32,7 @@ public:
     int Edit() override;
     int TestSub(const SubCondition* item) override;
     int TestAllSubs() final;
-    int TestTicket() override {
-        return TestTicketDirect([this] { return CCntSSRemainder::TestAllSubs(); });
-    }
+    int TestTicket() override;
     void BuildItems() override;
     CString* FormatSubText(CString* out, const SubCondition* item) override;
 

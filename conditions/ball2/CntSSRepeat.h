@@ -48,9 +48,7 @@ public:
     int TestSub(const SubCondition* item) override;
     // Every rule judged from one read of the ticket.
     int TestAllSubs() final;
-    int TestTicket() override {
-        return TestTicketDirect([this] { return CCntSSRepeat::TestAllSubs(); });
-    }
+    int TestTicket() override;
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
     CString* FormatSubText(CString* out, const SubCondition* item) override;
 
