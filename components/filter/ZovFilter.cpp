@@ -556,7 +556,9 @@ int CZovFilter::PrepareFilter() {
         flat = flat && active.group->maxErrors <= 0 && (active.group->flags & COND_KEEP);
     if (flat)
         for (const ActiveGroup& active : m_activeGroups)
-            m_allMustMatch.insert(m_allMustMatch.end(), active.conditions.begin(), active.conditions.end());
+            for (const ActiveCondition& c : active.conditions)
+                m_allMustMatch.push_back(MustMatch{c.condition, (c.flags & COND_KEEP) != 0, 0});
+    m_untilReorder = kReorderTickets;
     BuildTicketTable();
     return 1;
 }
@@ -647,14 +649,44 @@ int CZovFilter::TestTicket() {
 
 int CZovFilter::TestTicketByConditions() {
     if (!m_allMustMatch.empty()) {
-        for (const ActiveCondition& c : m_allMustMatch)
-            if ((c.condition->TestTicket() != 0) != ((c.flags & COND_KEEP) != 0))
+        if (--m_untilReorder == 0)
+            ReorderMustMatch();
+        for (MustMatch& c : m_allMustMatch) {
+            if ((c.condition->TestTicket() != 0) != c.keep) {
+                ++c.rejected;
                 return 0;
+            }
+        }
         return 1;
     }
     return JudgeTicket([this](size_t gi, size_t ci) {
         return m_activeGroups[gi].conditions[ci].condition->TestTicket() != 0;
     });
+}
+
+void CZovFilter::ReorderMustMatch() {
+    // A condition was asked every ticket the ones before it passed.
+    struct Rate {
+        MustMatch entry;
+        uint32_t asked;
+    };
+    std::vector<Rate> rates;
+    rates.reserve(m_allMustMatch.size());
+    uint32_t reaching = kReorderTickets - 1;
+    for (const MustMatch& c : m_allMustMatch) {
+        rates.push_back(Rate{c, reaching});
+        reaching -= std::min(reaching, c.rejected);
+    }
+    // Rejections per question, compared without division; ties keep their order.
+    std::stable_sort(rates.begin(), rates.end(), [](const Rate& a, const Rate& b) {
+        return uint64_t(a.entry.rejected) * std::max<uint32_t>(b.asked, 1) >
+               uint64_t(b.entry.rejected) * std::max<uint32_t>(a.asked, 1);
+    });
+    for (size_t i = 0; i < rates.size(); ++i) {
+        m_allMustMatch[i] = rates[i].entry;
+        m_allMustMatch[i].rejected = 0;
+    }
+    m_untilReorder = kReorderTickets;
 }
 
 void CZovFilter::EndFilter() {
