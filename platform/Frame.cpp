@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <cstring>
+#include <utility>
 #include "platform/Accel.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Controls.h"
@@ -23,6 +24,18 @@ CSize CControlBar::CalcFixedLayout(BOOL, BOOL horz) {
 }
 
 CSize CControlBar::CalcDynamicLayout(int, DWORD mode) { return CalcFixedLayout(mode & LM_STRETCH, mode & LM_HORZ); }
+
+BOOL CControlBar::IsFloating() const {
+    const CWnd* parent = m_floatFrame ? GetParent() : nullptr;
+    return parent && parent->m_hWnd == m_floatFrame;
+}
+
+BOOL CControlBar::DestroyWindow() {
+    if (IsFloating())
+        return ::DestroyWindow(std::exchange(m_floatFrame, nullptr));
+    m_floatFrame = nullptr;
+    return CWnd::DestroyWindow();
+}
 
 BOOL CControlBar::OnCommand(WPARAM wParam, LPARAM lParam) {
     CWnd* owner = GetOwner();
@@ -386,6 +399,36 @@ void CFrameWnd::RecalcLayout(BOOL) {
     }
     if (CWnd* view = GetDlgItem((int)AFX_IDW_PANE_FIRST))
         view->MoveWindow(&rest);
+}
+
+void CFrameWnd::FloatControlBar(CControlBar* bar, CPoint point, DWORD) {
+    if (!m_hWnd || !bar || !bar->m_hWnd)
+        return;
+    const CSize size = bar->CalcFixedLayout(FALSE, TRUE);
+    CWnd* frame = bar->IsFloating() ? bar->GetParent() : nullptr;
+    if (!frame) {
+        CString title;
+        bar->GetWindowText(title);
+        auto* mini = new CMiniDockFrameWnd;
+        if (!mini->CreateEx(WS_EX_TOOLWINDOW, "MiniFrame", title, WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                            CRect(point, size), this, 0)) {
+            if (!mini->m_hWnd)
+                delete mini;
+            return;
+        }
+        CWnd* owner = bar->GetOwner();
+        bar->SetParent(mini);
+        bar->SetOwner(owner && owner != mini ? owner : this);
+        bar->m_floatFrame = mini->m_hWnd;
+        frame = mini;
+        RecalcLayout();
+    }
+    bar->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    frame->SetWindowPos(nullptr, point.x, point.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    bar->ShowWindow(SW_SHOW);
+    frame->ShowWindow(SW_SHOWNA);
+    WINDOWPOS pos{bar->m_hWnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE};
+    bar->SendMessage(WM_WINDOWPOSCHANGED, 0, (LPARAM)&pos);
 }
 
 void CFrameWnd::ActivateFrame(int cmdShow) {

@@ -38,10 +38,26 @@ public:
     void SetBarStyle(DWORD style) { m_dwStyle = style; }
     void EnableDocking(DWORD) {}
     BOOL IsControlBar() const override { return TRUE; }
+    // The bar is carried by a small frame of its own (CFrameWnd::FloatControlBar).
+    BOOL IsFloating() const;
+    // A floating bar goes with its small frame.
+    BOOL DestroyWindow() override;
     // Notifications of the bar's controls go to its owner (the frame).
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     DWORD m_dwStyle = 0;
+
+private:
+    friend class CFrameWnd;
+    HWND m_floatFrame = nullptr;
+};
+
+// The small frame a floating control bar lives in: a captioned tool window owned by the frame,
+// sized to the bar and titled with the bar's text. Closing it only hides it.
+class PLATFORM_API CMiniDockFrameWnd : public CWnd {
+protected:
+    void OnClose() override { ShowWindow(SW_HIDE); }
+    void PostNcDestroy() override { delete this; }
 };
 
 // The status bar's control: parts given by their right edges (-1 runs to the end).
@@ -136,6 +152,9 @@ public:
     BOOL PreTranslateMessage(MSG* msg) override;
     struct HACCEL__* m_hAccelTable = nullptr;
     virtual void RecalcLayout(BOOL notify = TRUE);
+    // Takes bar out of the frame's edges into a small frame at a screen point; its commands still
+    // go to its owner. The bar hears of its new place by WM_WINDOWPOSCHANGED.
+    void FloatControlBar(CControlBar* bar, CPoint point, DWORD style = CBRS_ALIGN_TOP);
     virtual void ActivateFrame(int cmdShow = -1);
     CView* GetActiveView() const { return m_pViewActive; }
     void SetActiveView(CView* view, BOOL notify = TRUE);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
@@ -377,8 +378,14 @@ CString CToolBar::GetButtonText(int index) const {
     return t && index >= 0 && index < (int)t->buttons.size() ? FromQString(t->buttons[(size_t)index].text) : CString();
 }
 
-CSize CToolBar::CalcFixedLayout(BOOL, BOOL) {
-    return CSize(32767, m_height > 0 ? m_height : HIWORD(::SendMessage(m_hWnd, TB_GETBUTTONSIZE, 0, 0)) + 4);
+CSize CToolBar::CalcFixedLayout(BOOL stretch, BOOL) {
+    const int height = m_height > 0 ? m_height : HIWORD(::SendMessage(m_hWnd, TB_GETBUTTONSIZE, 0, 0)) + 4;
+    if (stretch)
+        return CSize(32767, height);
+    // Unstretched (floating) the bar is as wide as its buttons.
+    SIZE buttons{};
+    ::SendMessage(m_hWnd, TB_GETMAXSIZE, 0, (LPARAM)&buttons);
+    return CSize(std::max<int>(buttons.cx, 1), height);
 }
 
 // ---- Band container ----

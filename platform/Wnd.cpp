@@ -1273,6 +1273,33 @@ LONG_PTR CWnd::GetWindowLongPtr(int index) const {
     }
 }
 
+namespace {
+// A top-level window without WS_SYSMENU has no system menu and no close button on its caption.
+void ApplySystemMenu(QWidget* w, bool on) {
+    Qt::WindowFlags f = w->windowFlags();
+    if (on) {
+        f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    } else {
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        f &= ~(Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    }
+    if (f == w->windowFlags())
+        return;
+    const bool shown = w->isVisible();
+    const QRect place = w->geometry();
+    QPointer<QWindow> above = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+    w->setWindowFlags(f); // hides the window and may make its native window anew
+    w->setGeometry(place);
+    if (above) {
+        w->createWinId();
+        if (w->windowHandle())
+            w->windowHandle()->setTransientParent(above);
+    }
+    if (shown)
+        w->show();
+}
+} // namespace
+
 LONG_PTR CWnd::SetWindowLongPtr(int index, LONG_PTR value) {
     if (!m_impl)
         return 0;
@@ -1289,6 +1316,8 @@ LONG_PTR CWnd::SetWindowLongPtr(int index, LONG_PTR value) {
             if (visible == m_impl->widget->isHidden())
                 m_impl->widget->setVisible(visible);
         }
+        if (m_impl->widget && IsTopLevel(m_impl) && (((DWORD)old ^ s) & WS_SYSMENU))
+            ApplySystemMenu(m_impl->widget, s & WS_SYSMENU);
         LRESULT r = 0;
         if (m_impl->classProc)
             m_impl->classProc(this, WM_NULL, 0x5354594C /* style changed */, 0, r);
@@ -1653,6 +1682,10 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* wp) {
     if (!m_impl || !wp)
         return FALSE;
     const RECT& r = wp->rcNormalPosition;
+    // The rectangle is the normal one: a maximized or minimized window leaves that state first,
+    // or restoring it later would bring back its old normal rectangle.
+    if (QWidget* w = m_impl->widget; w && w->isWindow() && (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        w->setWindowState(w->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
     MoveWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
     ShowWindow((int)wp->showCmd);
     return TRUE;

@@ -45,6 +45,13 @@ inline constexpr UINT SWP_NOZORDER = 0x0004; inline constexpr UINT SWP_NOREDRAW 
 inline constexpr UINT SWP_NOACTIVATE = 0x0010; inline constexpr UINT SWP_FRAMECHANGED = 0x0020;
 inline constexpr UINT SWP_SHOWWINDOW = 0x0040; inline constexpr UINT SWP_HIDEWINDOW = 0x0080;
 inline constexpr UINT SWP_NOOWNERZORDER = 0x0200;
+// What WM_WINDOWPOSCHANGED carries (lparam): the window's new place, in its parent's coordinates.
+struct WINDOWPOS {
+    HWND hwnd;
+    HWND hwndInsertAfter;
+    int x, y, cx, cy;
+    UINT flags;
+};
 // RedrawWindow flags.
 inline constexpr UINT RDW_INVALIDATE = 0x0001; inline constexpr UINT RDW_ERASE = 0x0004;
 inline constexpr UINT RDW_ALLCHILDREN = 0x0080; inline constexpr UINT RDW_UPDATENOW = 0x0100;

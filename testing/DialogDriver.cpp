@@ -44,6 +44,25 @@ void DialogDriver::ClickAt(int id, int x, int y, bool right) {
     QCoreApplication::sendEvent(target, &release);
 }
 
+void DialogDriver::DragAt(int id, int fromX, int fromY, int toX, int toY) {
+    CWnd* c = id ? Item(id) : m_wnd;
+    QWidget* w = c ? c->GetWidget() : nullptr;
+    if (!w)
+        return;
+    QWidget* target = w->childAt(fromX, fromY) ? w->childAt(fromX, fromY) : w;
+    auto send = [&](QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons held) {
+        QPoint local = target->mapFrom(w, QPoint(x, y));
+        QMouseEvent e(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &e);
+    };
+    send(QEvent::MouseButtonPress, fromX, fromY, Qt::LeftButton, Qt::LeftButton);
+    const int steps = 8;
+    for (int i = 1; i <= steps; ++i)
+        send(QEvent::MouseMove, fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps, Qt::NoButton,
+             Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, toX, toY, Qt::LeftButton, Qt::NoButton);
+}
+
 void DialogDriver::PressKey(UINT vk, int id, bool shift, bool ctrl) {
     CWnd* c = id ? Item(id) : CWnd::GetFocus();
     if (!c)

@@ -18,6 +18,8 @@ public:
     void Click(int id);
     // A mouse press and release at a point of the control (client coordinates).
     void ClickAt(int id, int x, int y, bool right = false);
+    // A left-button drag from one point of the control to another (client coordinates), in steps.
+    void DragAt(int id, int fromX, int fromY, int toX, int toY);
     // Keys go to the window that has the focus (or to the control given).
     void PressKey(UINT vk, int id = 0, bool shift = false, bool ctrl = false);
     void Type(const char* gbk, int id = 0);

@@ -1,6 +1,7 @@
 #include "apps/charts/Forecast.h"
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace vezad {
@@ -64,6 +65,91 @@ int CardValue(char c) {
 
 char CardChar(int value) {
     return value >= 1 && value <= 13 ? "A23456789TJQK"[value - 1] : '\0';
+}
+
+std::string StripText(uint32_t family, int value) {
+    if (value < 0)
+        return "";
+    switch (family & kFamilyMask) {
+    case FAMILY_CARDS: {
+        const char c = CardChar(value);
+        return c ? std::string(1, c) : std::string();
+    }
+    case FAMILY_SPACED:
+        return Format("%02d", value);
+    default:
+        return Format("%d", value);
+    }
+}
+
+int StripValue(uint32_t family, const std::string& text) {
+    if (text.empty())
+        return -1;
+    if ((family & kFamilyMask) == FAMILY_CARDS && text.size() == 1 && std::strchr("AJKQT", text[0]))
+        return CardValue(text[0]);
+    return std::atoi(text.c_str());
+}
+
+std::vector<StripChoice> StripChoices(uint32_t family, int minNumber, int maxNumber) {
+    std::vector<StripChoice> out;
+    switch (family & kFamilyMask) {
+    case FAMILY_CARDS:
+        for (int v = 1; v <= 13; ++v)
+            out.push_back({kStripCommandFirst + unsigned(v), StripText(family, v)});
+        break;
+    case FAMILY_SPACED:
+        // Command ids stop at the end of the strip's range.
+        for (int v = std::max(minNumber, 0);
+             v <= std::min(maxNumber, int(kStripCommandLast - kStripCommandFirst)); ++v)
+            out.push_back({kStripCommandFirst + unsigned(v), StripText(family, v)});
+        break;
+    default:
+        for (int v = 0; v <= 9; ++v)
+            out.push_back({kStripCommandFirst + unsigned(v), StripText(family, v)});
+        break;
+    }
+    return out;
+}
+
+std::vector<uint8_t> StripNumbersOf(uint32_t family, int count, const std::string& text) {
+    std::vector<uint8_t> out;
+    switch (family & kFamilyMask) {
+    case FAMILY_CARDS:
+        if (int(text.size()) != count)
+            return {};
+        for (char c : text) {
+            if (!CardValue(c))
+                return {};
+            out.push_back(uint8_t(CardValue(c)));
+        }
+        return out;
+    case FAMILY_SPACED: {
+        std::string packed;
+        for (char c : text)
+            if (c != ' ')
+                packed += c;
+        if (int(packed.size()) != 2 * count)
+            return {};
+        for (int i = 0; i < count; ++i) {
+            const char a = packed[size_t(2 * i)], b = packed[size_t(2 * i + 1)];
+            if (a < '0' || a > '9' || b < '0' || b > '9')
+                return {};
+            out.push_back(uint8_t((a - '0') * 10 + (b - '0')));
+        }
+        return out;
+    }
+    case FAMILY_BALLS:
+        return {};
+    default:
+        if (int(text.size()) != count)
+            return {};
+        for (char c : text) {
+            if (c < '0' || c > '9')
+                return {};
+            out.push_back(uint8_t(c - '0'));
+        }
+        return out;
+    }
 }
 
 ParsedNumbers ParseNewNumber(uint32_t family, int count, int maxNumber, const std::string& text) {

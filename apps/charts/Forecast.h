@@ -31,6 +31,19 @@ std::vector<std::string> DigitVariants(const std::string& text);
 int CardValue(char c);
 char CardChar(int value);
 
+// A forecast-strip cell: the text of a value ("" for -1, an empty cell) and the value of a text.
+std::string StripText(uint32_t family, int value);
+int StripValue(uint32_t family, const std::string& text);
+// The values a strip cell's right-click menu offers: command id 2000 + value and its text.
+struct StripChoice {
+    unsigned id;
+    std::string text;
+};
+inline constexpr unsigned kStripCommandFirst = 2000, kStripCommandLast = 2100;
+std::vector<StripChoice> StripChoices(uint32_t family, int minNumber, int maxNumber);
+// The numbers a list cell's text puts into the strip; empty when the text does not fit.
+std::vector<uint8_t> StripNumbersOf(uint32_t family, int count, const std::string& text);
+
 // What the new-number edit holds, as numbers to add, or a message to show.
 struct ParsedNumbers {
     std::vector<uint8_t> numbers;

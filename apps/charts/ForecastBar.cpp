@@ -249,12 +249,15 @@ BOOL CForecastBar::OnInitDialog() {
             place(id, r.left, 70);
         }
     } else {
-        // Without the strip the numbers are edited in the edit box, left of it.
+        // The number is arranged in the strip; the edit takes new numbers beside it.
         m_combo.ShowWindow(SW_HIDE);
+        m_strip.Create(4, 70, m_count, m_family, this, vezad::IDC_FORECAST_STRIP);
+        const int strip = m_count * CForecastStrip::kCellSize;
         const int e = m_family == vezad::FAMILY_SPACED  ? 20 * std::max(m_count, 3) + 6
                       : m_family == vezad::FAMILY_CARDS ? 8 * std::max(m_count, 3) + 6
                                                         : 8 * m_count + 6;
-        int x = 4 + place(3073, 4, 70) + 4;
+        const int modify = place(3073, strip + 6, 70);
+        int x = strip + modify + 8;
         x += place(3072, x, 70, e, 20) + 2;
         x += place(IDOK, x, 70) + 2;
         x += place(3069, x, 70) + 6;
@@ -279,6 +282,8 @@ BOOL CForecastBar::OnInitDialog() {
                 {3076, "将预测号码列表中的所有号码转入选号软件的缩水器"}};
     for (const auto& t : tips)
         m_tips.AddTool(GetDlgItem(t.id), t.text);
+    if (m_strip.m_hWnd)
+        m_tips.AddTool(&m_strip, "可以用鼠标前后拖动单个号码改变顺序\r\n可以点击鼠标右键修改相应号码");
     const CRect list = ListRect();
     m_tips.AddTool(this,
                    "预测号码列表，点击预测号码列表中的号码，\r\n可以设置该号码为当前预测号码，以进行预测分析",
@@ -352,6 +357,11 @@ void CForecastBar::SelectCell(int index) {
     UpdateButtons();
 }
 
+bool CForecastBar::UsesStrip() const {
+    return m_family == vezad::FAMILY_CARDS || m_family == vezad::FAMILY_SPACED ||
+           (m_family == vezad::FAMILY_DIGITS && m_count >= 4);
+}
+
 void CForecastBar::ApplySelection() {
     if (m_selected < 0) {
         if (m_hasCurrent) {
@@ -361,19 +371,39 @@ void CForecastBar::ApplySelection() {
         return;
     }
     const std::vector<uint8_t>& record = m_records[size_t(m_selected)];
-    if (m_family == vezad::FAMILY_DIGITS && m_count <= 3 && m_combo.m_hWnd) {
-        m_combo.ResetContent();
-        for (const std::string& item : vezad::DigitVariants(RecordText(m_selected)))
-            m_combo.AddString(item.c_str());
-        m_combo.SetCurSel(0);
-    }
-    if (m_family != vezad::FAMILY_DIGITS || m_count > 3)
-        if (m_edit.m_hWnd && m_family != vezad::FAMILY_BALLS) {
-            // The edit holds the number for "修改" where there is no combo box.
-            m_edit.SetWindowText(RecordText(m_selected).c_str());
+    const std::string text = RecordText(m_selected);
+    if (m_family == vezad::FAMILY_DIGITS && m_count <= 3) {
+        if (m_combo.m_hWnd) {
+            m_combo.ResetContent();
+            if (int(text.size()) == m_count)
+                for (const std::string& item : vezad::DigitVariants(text))
+                    m_combo.AddString(item.c_str());
+            m_combo.SetCurSel(0);
         }
+        if (int(text.size()) != m_count) {
+            SetCurrentBytes(nullptr);
+            return Post(1);
+        }
+    } else if (UsesStrip()) {
+        const std::vector<uint8_t> numbers = vezad::StripNumbersOf(m_family, m_count, text);
+        if (numbers.empty()) {
+            m_strip.SetNumbers(nullptr);
+            SetCurrentBytes(nullptr);
+            return Post(1);
+        }
+        m_strip.SetNumbers(numbers.data());
+    }
     SetCurrentBytes(record.data());
     Post(0);
+}
+
+void CForecastBar::OnStripChanged() {
+    if (!m_strip.m_hWnd)
+        return;
+    if (const uint8_t* numbers = m_strip.GetNumbers()) {
+        SetCurrentBytes(numbers);
+        Post(0);
+    }
 }
 
 void CForecastBar::UpdateButtons() {
@@ -468,13 +498,10 @@ void CForecastBar::Modify() {
             return Inform(parsed.error, &m_combo);
         m_records[size_t(e)] = parsed.numbers;
     } else {
-        CString text;
-        m_edit.GetWindowText(text);
-        const vezad::ParsedNumbers parsed =
-            vezad::ParseNewNumber(m_family, m_count, m_max, std::string(text));
-        if (!parsed.error.empty())
-            return Inform(parsed.error, &m_edit);
-        m_records[size_t(e)] = parsed.numbers;
+        const uint8_t* numbers = m_strip.GetNumbers();
+        if (!numbers)
+            return;
+        m_records[size_t(e)].assign(numbers, numbers + m_count);
     }
     Invalidate();
     ApplySelection();
@@ -495,6 +522,8 @@ void CForecastBar::Delete() {
 void CForecastBar::ClearAll() {
     m_records.clear();
     FillList(-1);
+    if (m_strip.m_hWnd)
+        m_strip.SetNumbers(nullptr);
     SetCurrentBytes(nullptr);
     Post(1);
 }
@@ -694,6 +723,10 @@ BOOL CForecastBar::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CForecastBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == vezad::WM_STRIP_CHANGED) {
+        OnStripChanged();
+        return 0;
+    }
     if (message == WM_INPUTHELPER && wParam == 3072) {
         OpenInputPad();
         return 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/charts/Forecast.h"
+#include "apps/charts/ForecastStrip.h"
 #include "platform/ToolTip.h"
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseCheckBox.h"
@@ -60,6 +61,9 @@ public:
     int Selected() const { return m_selected; }
     void SelectCell(int index);
     CBaseComboBox& Variants() { return m_combo; }
+    // The strip of the families that arrange a number position by position (not created otherwise).
+    CForecastStrip& Strip() { return m_strip; }
+    bool UsesStrip() const;
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* msg) override;
@@ -84,6 +88,7 @@ private:
     void ClearAll();
     void Transfer();
     void Post(WPARAM code);
+    void OnStripChanged();
     void SetCurrentBytes(const uint8_t* numbers);
     bool ChooseBalls(uint8_t selection[64], bool modify);
     void OpenInputPad();
@@ -104,5 +109,6 @@ private:
     CBaseComboBox m_combo;
     CBaseEdit m_edit;
     CBaseButton m_buttons[6];
+    CForecastStrip m_strip;
     CToolTipCtrl m_tips;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/charts/ChartPanes.h"
+#include "apps/charts/FullScreenBar.h"
 #include "platform/ImageList.h"
 #include "toolkit/controls/BaseFlexBar.h"
 #include "toolkit/controls/BaseFrameWnd.h"
@@ -36,9 +37,16 @@ public:
     CBaseMenuBar& MenuBar() { return m_menuBar; }
     CBaseToolBar& ToolBar() { return m_toolBar; }
     CBaseStatusBar& StatusBar() { return m_statusBar; }
+    // Floating while the frame is full-screen, without a window otherwise.
+    CFullScreenBar& FullScreenBar() { return m_fullScreenBar; }
     int LeftWidth() const { return m_treePane.navWidth; }
     // Client width w: the left pane keeps 100 pixels and the splitter for the view.
     static int FitLeftWidth(int clientWidth, int leftWidth);
+    // Where the full-screen frame stands for a desktop rectangle: its frame parts and the edges
+    // of its client area lie outside the desktop.
+    static CRect FullScreenRect(const CRect& desktop, DWORD style);
+    // The rectangle of the running full-screen mode (empty outside it).
+    CRect CurrentFullScreenRect() const { return m_fullScreenRect; }
 
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
@@ -47,6 +55,7 @@ protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnClose() override;
+    void OnGetMinMaxInfo(MINMAXINFO* info) override;
 
 private:
     void FirstShow();
@@ -60,6 +69,7 @@ private:
     void DisplaySettings();
     void ToggleBar(UINT id);
     void ToggleFullScreen();
+    void ArrangeCodeTable();
     void SideHover(bool open);
     void SideDragged(int dx);
     void ToggleSidePane();
@@ -82,6 +92,7 @@ private:
     CBaseFlexBar m_sideSplitter;
     CDetailsPane m_detailsPane;
     CBaseFlexBar m_bottomSplitter;
+    CFullScreenBar m_fullScreenBar;
     CImageList m_toolNormal, m_toolHot, m_toolPressed, m_toolDisabled, m_menuImages;
     CVezadView* m_view = nullptr;
     CRect m_clientRect;
@@ -89,6 +100,8 @@ private:
     bool m_barsMade = false;
     bool m_toolBarShown = true, m_statusBarShown = true;
     bool m_fullScreen = false, m_wasMaximized = false;
+    WINDOWPLACEMENT m_savedPlacement{};
+    CRect m_fullScreenRect;
     HICON m_icon = nullptr;
     std::string m_reportedLayoutError;
     // What the view showed for each lottery met in this run.

@@ -80,6 +80,9 @@ const ToolBarResource kToolBar{IDR_MAINFRAME,
                                {ID_DOWNLOAD, ID_INPUT_DATA, 0, ID_DISPLAY_SETTINGS, 0, ID_PICKING,
                                 ID_LAUNCHER, 0, ID_HELP, 0, ID_APP_EXIT}};
 
+// The floating bar of the full-screen mode: one button that leaves the mode.
+const ToolBarResource kFullScreenBar{IDR_FULL_SCREEN_BAR, 16, 16, {ID_FULL_SCREEN}};
+
 const DialogTemplate kTreePane{
     IDD_TREE_PANE,
     "",
@@ -224,6 +227,7 @@ void RegisterResources() {
         RegisterMenuResource(&kMenu);
         RegisterAcceleratorResource(&kAccel);
         RegisterToolBarResource(&kToolBar);
+        RegisterToolBarResource(&kFullScreenBar);
         RegisterDialogTemplate(&kTreePane);
         RegisterDialogTemplate(&kDetailsPane);
         RegisterDialogTemplate(&kSideSplitter);

@@ -5,6 +5,7 @@
 namespace vezad {
 enum : UINT {
     IDR_MAINFRAME = 128,
+    IDR_FULL_SCREEN_BAR = 132,
     IDD_DISPLAY_SETTINGS = 3054,
     IDD_TREE_PANE = 3078,
     IDD_SIDE_SPLITTER = 3079,

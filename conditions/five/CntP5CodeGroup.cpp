@@ -2,8 +2,8 @@
 #include "conditions/five/CntP5CodeGroupDlg.h"
 #include "conditions/five/FiveRowsDlg.h"
 #include "conditions/five/FiveSiftApp.h"
+#include "conditions/five/TicketTables.h"
 #include "interfaces/IParse.h"
-#include "toolkit/condition/GbkText.h"
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -77,7 +77,23 @@ CCntP5CodeGroup::CCntP5CodeGroup() {
 }
 
 void CCntP5CodeGroup::PrepareRun() {
+    BuildRunRows();
     m_n = five::NumberCount();
+    m_rowsReady = m_items.size() == m_prepared.size();
+}
+
+int CCntP5CodeGroup::Judge(const BYTE* digits) const {
+    return JudgeEach([&](size_t i) {
+        return static_cast<const CCodeGroupItemData*>(m_items[i])->Hit(digits, m_n) ? 1 : 0;
+    });
+}
+
+bool CCntP5CodeGroup::JudgeEveryNumber(int digits, BYTE* verdicts) {
+    if (!m_rowsReady || digits != m_n || m_items.size() != m_prepared.size())
+        return false;
+    five::VerdictsByDigitSets(
+        m_n, [&](const BYTE* d) { return Judge(d); }, verdicts);
+    return true;
 }
 
 int CCntP5CodeGroup::TestSub(const SubCondition* item) {
@@ -94,9 +110,7 @@ int CCntP5CodeGroup::TestSub(const SubCondition* item) {
 int CCntP5CodeGroup::TestAllSubs() {
     if (!m_numbers || m_items.size() != m_prepared.size())
         return -1;
-    return JudgeEach([&](size_t i) {
-        return static_cast<const CCodeGroupItemData*>(m_items[i])->Hit(m_numbers, m_n) ? 1 : 0;
-    });
+    return Judge(m_numbers);
 }
 
 int CCntP5CodeGroup::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t flags) {
@@ -114,28 +128,10 @@ int CCntP5CodeGroup::SetSubValues(ConditionItemCode code, CUIntArray* values, BO
             r.digits[values->GetAt(i)] = 1;
     row.MakeText();
     // A new row of its own, so the rows already there stay as they are.
-    const int before = m_record.header.subCount;
-    int k = keep ? 1 : 0;
-    SubCondition* item = AddSubCondition(0xFFFF, &k);
-    if (!item)
-        return 0;
     BYTE* data = nullptr;
     const int length = row.Store(&data);
-    if (length <= 0) {
-        RemoveSubCondition(int(item - m_record.items));
-        return 0;
-    }
-    item->id = 1;
-    ConditionItemDescriptor* desc = FindItemDescriptor(1);
-    gbk::CopyField(item->name, sizeof item->name, desc ? desc->name : "");
-    ZovFree(item->data);
-    item->data = data;
-    item->dataLength = DWORD(length);
-    if (ParseSub(item))
-        return 1;
-    if (m_record.header.subCount > before)
-        RemoveSubCondition(int(item - m_record.items));
-    return 0;
+    int k = keep ? 1 : 0;
+    return AppendSubCondition(1, &k, data, length, 1);
 }
 
 CString* CCntP5CodeGroup::FormatSubText(CString* out, const SubCondition* item) {

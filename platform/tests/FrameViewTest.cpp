@@ -344,3 +344,99 @@ TEST(Menus, MenuResourcesBuildMenuBarsWithPopups) {
     EXPECT_EQ(text, CString("文件(&F)"));
     EXPECT_FALSE(CMenu().LoadMenu(1)) << "an unknown resource";
 }
+
+TEST(ToolBar, FloatingBarLivesInASmallFrameOfItsOwn) {
+    static const ToolBarResource one{6010, 16, 15, {777}};
+    RegisterToolBarResource(&one);
+    struct Bar : CToolBar {
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == WM_WINDOWPOSCHANGED)
+                placed.push_back(*(WINDOWPOS*)lParam);
+            return CToolBar::WindowProc(message, wParam, lParam);
+        }
+        std::vector<WINDOWPOS> placed;
+    };
+    auto* frame = new TestFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "工具", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400)));
+    frame->ShowWindow(SW_SHOW);
+    Bar bar, other;
+    for (Bar* b : {&bar, &other}) {
+        ASSERT_TRUE(b->CreateEx(frame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(), 5000));
+        ASSERT_TRUE(b->LoadToolBar(6010));
+        b->SetWindowText("全屏显示");
+    }
+    EXPECT_FALSE(bar.IsFloating());
+    frame->FloatControlBar(&bar, CPoint(10, 10));
+    ASSERT_TRUE(bar.IsFloating());
+    CWnd* mini = bar.GetParent();
+    ASSERT_NE(mini, nullptr);
+    EXPECT_NE(mini, frame);
+    EXPECT_FALSE(mini->GetStyle() & WS_CHILD);
+    EXPECT_TRUE(mini->GetStyle() & WS_SYSMENU);
+    EXPECT_TRUE(mini->IsWindowVisible());
+    CString title;
+    mini->GetWindowText(title);
+    EXPECT_EQ(title, CString("全屏显示"));
+    CRect place, own;
+    mini->GetWindowRect(&place);
+    bar.GetWindowRect(&own);
+    EXPECT_EQ(place.TopLeft(), CPoint(10, 10));
+    EXPECT_EQ(own.Size(), CSize(23, 25)) << "as wide as its one button";
+    EXPECT_EQ(place.Size(), own.Size());
+    ASSERT_EQ(bar.placed.size(), 1u);
+    EXPECT_EQ(bar.placed[0].cx, 23);
+
+    DialogDriver(mini).ClickAt(5000, 10, 10);
+    EXPECT_EQ(frame->commands, (std::vector<UINT>{777})) << "the floating bar's commands still reach the frame";
+
+    mini->ModifyStyle(WS_SYSMENU, 0);
+    EXPECT_FALSE(mini->GetStyle() & WS_SYSMENU);
+    EXPECT_FALSE(mini->GetWidget()->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(mini->GetWidget()->windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_TRUE(mini->IsWindowVisible());
+    mini->GetWindowRect(&place);
+    EXPECT_EQ(place.TopLeft(), CPoint(10, 10));
+    mini->ModifyStyle(0, WS_SYSMENU);
+    EXPECT_TRUE(mini->GetWidget()->windowFlags() & Qt::WindowCloseButtonHint);
+
+    const HWND miniHandle = mini->m_hWnd;
+    EXPECT_TRUE(bar.DestroyWindow());
+    EXPECT_FALSE(::IsWindow(miniHandle)) << "the small frame goes with its bar";
+    EXPECT_EQ(bar.m_hWnd, nullptr);
+
+    frame->FloatControlBar(&other, CPoint(20, 20));
+    ASSERT_TRUE(other.IsFloating());
+    frame->DestroyWindow();
+    EXPECT_EQ(other.m_hWnd, nullptr) << "the frame takes its floating bars along";
+}
+
+TEST(Frame, PlacementSetsTheNormalRectangleEvenFromMaximized) {
+    CRect r(10, 20, 300, 200);
+    EXPECT_TRUE(AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, TRUE));
+    EXPECT_EQ(r, CRect(10, 20, 300, 200)) << "the desktop draws the frame parts outside the rectangle";
+    EXPECT_FALSE(AdjustWindowRect(nullptr, WS_OVERLAPPEDWINDOW, TRUE));
+
+    auto* frame = new TestFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "图表", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600)));
+    frame->ShowWindow(SW_SHOWMAXIMIZED);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(frame->IsZoomed());
+    WINDOWPLACEMENT saved{};
+    ASSERT_TRUE(frame->GetWindowPlacement(&saved));
+    EXPECT_EQ(saved.showCmd, UINT(SW_SHOWMAXIMIZED));
+
+    WINDOWPLACEMENT place = saved;
+    place.showCmd = SW_SHOWNORMAL;
+    place.rcNormalPosition = RECT{5, 6, 1034, 778};
+    ASSERT_TRUE(frame->SetWindowPlacement(&place));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame->IsZoomed());
+    CRect now;
+    frame->GetWindowRect(&now);
+    EXPECT_EQ(now, CRect(5, 6, 1034, 778));
+
+    ASSERT_TRUE(frame->SetWindowPlacement(&saved));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->IsZoomed()) << "a maximized placement maximizes again";
+    frame->DestroyWindow();
+}

@@ -76,6 +76,10 @@ public:
     // The first item with subId, or a new one appended; cleared, with flags 0xC0 (keep) or
     // 0x80, format 1 and the catalogue item's name. Null when no item can be made.
     SubCondition* AddSubCondition(int subId, const int* keep);
+    // A list row: a new item of subId appended even when the id has items already, holding data
+    // (a ZovAlloc buffer it takes over) of length bytes in format, then ParseSub. 1; 0 with the
+    // items as they were (the data freed) when it cannot be made or is refused.
+    int AppendSubCondition(int subId, const int* keep, BYTE* data, int length, BYTE format);
     // Data = a zeroed map of size bytes with 1 at base + v (reversed: size - v - base - 1).
     int SetSubMap(SubCondition* item, CUIntArray* values, int size, int base, BOOL reversed);
     // Data = the values as "%d," or "%0*d," text, the last comma removed, the NUL counted.
@@ -94,6 +98,14 @@ protected:
     // 0 .. 10^n - 1 once at preparation (after PrepareRun, through TestSub or the history
     // values) and a ticket is a table look-up. 0: no table.
     virtual int TicketDigits() const { return 0; }
+    // For TicketDigits() n on the ticket path: a class that can judge every number 0 .. 10^n - 1
+    // from its run tables faster than TestSub per number writes each verdict (tolerance applied,
+    // as JudgeEach would answer) at verdicts[number] and answers true; false: TestSub is asked.
+    virtual bool JudgeEveryNumber(int digits, BYTE* verdicts) {
+        (void)digits;
+        (void)verdicts;
+        return false;
+    }
     // TestTicket with every prepared item judged from one read of the analyser: a class that
     // reads the ticket's values once answers through JudgeByValue or JudgeHits. -1 (the
     // default): the items are asked one by one through TestSub.

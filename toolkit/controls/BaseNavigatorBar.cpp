@@ -6,41 +6,47 @@
 #include "toolkit/controls/Skin.h"
 #include <algorithm>
 
-namespace {
-// One 16 x 16 picture on magenta: a filled shape in one colour with a darker outline.
-void AddPicture(CImageList& images, COLORREF fill, COLORREF line, int shape) {
+void AddDrawnPicture(CImageList& images, const std::function<void(CDC&)>& draw) {
     CBitmap bmp;
     bmp.CreateBitmap(16, 16, 1, 24, nullptr);
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     CBitmap* old = dc.SelectObject(&bmp);
     dc.FillSolidRect(0, 0, 16, 16, RGB(255, 0, 255));
-    CBrush brush(fill);
-    CPen pen(PS_SOLID, 1, line);
-    CBrush* oldBrush = dc.SelectObject(&brush);
-    CPen* oldPen = dc.SelectObject(&pen);
-    switch (shape) {
-    case 0: // folder
-        dc.Rectangle(1, 4, 15, 14);
-        dc.Rectangle(1, 2, 7, 5);
-        break;
-    case 1: // page
-        dc.Rectangle(3, 1, 13, 15);
-        break;
-    case 2: // arrow
-    default: {
-        const POINT p[3] = {{3, 2}, {13, 8}, {3, 14}};
-        dc.Polygon(p, 3);
-        break;
-    }
-    case 3: // disc
-        dc.Ellipse(1, 1, 15, 15);
-        break;
-    }
-    dc.SelectObject(oldPen);
-    dc.SelectObject(oldBrush);
+    draw(dc);
     dc.SelectObject(old);
     images.Add(&bmp, RGB(255, 0, 255));
+}
+
+namespace {
+// One 16 x 16 picture on magenta: a filled shape in one colour with a darker outline.
+void AddPicture(CImageList& images, COLORREF fill, COLORREF line, int shape) {
+    AddDrawnPicture(images, [&](CDC& dc) {
+        CBrush brush(fill);
+        CPen pen(PS_SOLID, 1, line);
+        CBrush* oldBrush = dc.SelectObject(&brush);
+        CPen* oldPen = dc.SelectObject(&pen);
+        switch (shape) {
+        case 0: // folder
+            dc.Rectangle(1, 4, 15, 14);
+            dc.Rectangle(1, 2, 7, 5);
+            break;
+        case 1: // page
+            dc.Rectangle(3, 1, 13, 15);
+            break;
+        case 2: // arrow
+        default: {
+            const POINT p[3] = {{3, 2}, {13, 8}, {3, 14}};
+            dc.Polygon(p, 3);
+            break;
+        }
+        case 3: // disc
+            dc.Ellipse(1, 1, 15, 15);
+            break;
+        }
+        dc.SelectObject(oldPen);
+        dc.SelectObject(oldBrush);
+    });
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "toolkit/controls/BaseCheckBox.h"
 #include "toolkit/controls/BaseListCtrl.h"
 #include "toolkit/controls/BaseTreeCtrl.h"
+#include <functional>
 
 // The dialog bar left in the picking and chart frames: the tree above, the command-settings list
 // below, and the toggle between them that shows or hides the list.
@@ -63,3 +64,5 @@ private:
 // group, a leaf, a selected leaf, and the five menu images.
 void FillTreeImages(CImageList& images);
 void FillMenuImages(CImageList& images);
+// Adds one 16 x 16 picture to images, drawn by draw on magenta (the transparent colour).
+void AddDrawnPicture(CImageList& images, const std::function<void(CDC&)>& draw);

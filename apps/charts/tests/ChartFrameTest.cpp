@@ -17,6 +17,7 @@
 #include "testing/Screenshot.h"
 #include "testing/TempSuiteFolder.h"
 #include "toolkit/controls/Skin.h"
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace vezad;
@@ -227,6 +228,19 @@ TEST_F(ChartFrame, CommandsRunTheirHostCommands) {
     host.ran.clear();
     Frame()->SendMessage(WM_COMMAND, ID_CHART_MENU_FIRST, 0);
     EXPECT_EQ(host.ran, std::vector<std::string>{"SetProduct"});
+    // Named commands inside the engine items' id range stay theirs while a chart is shown.
+    engine.menuCommand.clear();
+    host.ran.clear();
+    Frame()->SendMessage(WM_COMMAND, ID_PICKING, 0);
+    Frame()->SendMessage(WM_COMMAND, ID_SELECT_LOTTERY, 0);
+    EXPECT_EQ(host.ran, (std::vector<std::string>{"Zaruze", "SelectLottery"}));
+    // Without the arrangement component the code-table command says so.
+    PromptAnswerer prompts;
+    prompts.SetFallback(IDOK);
+    Frame()->SendMessage(WM_COMMAND, ID_CODE_TABLE_SETTINGS, 0);
+    ASSERT_EQ(prompts.Shown().size(), 1u);
+    EXPECT_STREQ(prompts.Shown()[0].text, "号码表设置组件未安装，无法设置号码表。");
+    EXPECT_EQ(host.created.back(), "ZovOther.dll/IArrange");
     // Settings menu: the code-type item reads as the lottery wants.
     CMenu* settings = Frame()->MenuBar().GetMenu().GetSubMenu(1);
     ASSERT_NE(settings, nullptr);
@@ -301,4 +315,105 @@ TEST_F(ChartFrame, TransferredSetsArriveOnlyAsLiveHandles) {
     EXPECT_EQ(Frame()->GetView()->CurrentChart(), 0x01000001u) << "the first chart of the tree";
     CloseObjectHandle(handle);
     EXPECT_EQ(Frame()->SendMessage(WM_CHART_TRANSFER, 101, handle), 0);
+}
+
+TEST_F(ChartFrame, FullScreenFloatsItsBarWhoseButtonLeavesTheMode) {
+    int chart = -1;
+    ASSERT_TRUE(SelectChartItem(Frame()->TreePane().Tree(), &chart));
+    Pump();
+    EXPECT_EQ(Frame()->FullScreenBar().GetSafeHwnd(), nullptr);
+    Frame()->SendMessage(WM_COMMAND, ID_FULL_SCREEN, 0);
+    ASSERT_TRUE(Frame()->IsFullScreen());
+    EXPECT_FALSE(Frame()->StatusBar().IsWindowVisible());
+    EXPECT_FALSE(Frame()->TreePane().IsWindowVisible());
+    CFullScreenBar& bar = Frame()->FullScreenBar();
+    ASSERT_NE(bar.GetSafeHwnd(), nullptr);
+    ASSERT_TRUE(bar.IsFloating());
+    EXPECT_EQ(bar.GetCount(), 1);
+    EXPECT_EQ(bar.GetItemID(0), UINT(ID_FULL_SCREEN));
+    CWnd* small = bar.GetParent();
+    CString title;
+    small->GetWindowText(title);
+    EXPECT_EQ(std::string(title), "全屏显示");
+    CRect place;
+    small->GetWindowRect(&place);
+    EXPECT_EQ(place.TopLeft(), CPoint(10, 10));
+    EXPECT_TRUE(small->IsWindowVisible());
+    EXPECT_TRUE(bar.SystemMenuRemoved());
+    EXPECT_FALSE(small->GetStyle() & WS_SYSMENU) << "the small frame has no system menu";
+    SaveWindowPng(small, "chart_full_screen_bar.png");
+
+    CRect button;
+    bar.GetItemRect(0, &button);
+    DialogDriver(small).ClickAt(int(bar.GetDlgCtrlID()), button.CenterPoint().x, button.CenterPoint().y);
+    Pump();
+    EXPECT_FALSE(Frame()->IsFullScreen());
+    EXPECT_EQ(bar.GetSafeHwnd(), nullptr) << "the floating bar goes with the mode";
+    EXPECT_TRUE(Frame()->StatusBar().IsWindowVisible());
+    EXPECT_TRUE(Frame()->TreePane().IsWindowVisible());
+    EXPECT_TRUE(Frame()->DetailsPane().IsWindowVisible());
+
+    // Again: a new bar, left this time by the frame's own command.
+    Frame()->SendMessage(WM_COMMAND, ID_FULL_SCREEN, 0);
+    ASSERT_TRUE(Frame()->FullScreenBar().IsFloating());
+    Frame()->SendMessage(WM_COMMAND, ID_FULL_SCREEN, 0);
+    EXPECT_EQ(Frame()->FullScreenBar().GetSafeHwnd(), nullptr);
+}
+
+TEST(ChartFrameGeometry, FullScreenRectangleLeavesFrameAndEdgesOutsideTheDesktop) {
+    struct Case {
+        CRect desktop, expected;
+    } cases[] = {
+        {CRect(0, 0, 1024, 768), CRect(-8, -8, 1026, 770)},
+        {CRect(1920, 0, 3200, 1024), CRect(1912, -8, 3202, 1026)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CMainFrame::FullScreenRect(c.desktop, WS_OVERLAPPEDWINDOW), c.expected);
+}
+
+TEST_F(ChartFrame, FullScreenCoversTheDesktopAndGivesThePlacementBack) {
+    CRect desktop;
+    CWnd::GetDesktopWindow()->GetWindowRect(&desktop);
+    const CRect full = CMainFrame::FullScreenRect(desktop, Frame()->GetStyle());
+    for (const bool maximized : {false, true}) {
+        SCOPED_TRACE(maximized ? "from a maximized frame" : "from a normal frame");
+        Frame()->ShowWindow(SW_SHOWNORMAL);
+        Frame()->MoveWindow(20, 30, 900, 600);
+        if (maximized)
+            Frame()->ShowWindow(SW_SHOWMAXIMIZED);
+        Pump();
+        CRect before;
+        Frame()->GetWindowRect(&before);
+        Frame()->SendMessage(WM_COMMAND, ID_FULL_SCREEN, 0);
+        Pump();
+        ASSERT_TRUE(Frame()->IsFullScreen());
+        EXPECT_EQ(Frame()->CurrentFullScreenRect(), full);
+        EXPECT_FALSE(Frame()->IsZoomed()) << "full screen is the normal state";
+        CRect now;
+        Frame()->GetWindowRect(&now);
+        // The test desktop may shift a window that starts off screen by its own frame; the
+        // size holds and the client area covers the desktop.
+        EXPECT_EQ(now.Size(), full.Size());
+        EXPECT_TRUE(now.left <= desktop.left && now.top <= desktop.top && now.right >= desktop.right &&
+                    now.bottom >= desktop.bottom);
+        MINMAXINFO info{};
+        info.ptMaxTrackSize = POINT{32767, 32767};
+        Frame()->SendMessage(WM_GETMINMAXINFO, 0, LPARAM(&info));
+        EXPECT_EQ(info.ptMaxSize.x, full.Width());
+        EXPECT_EQ(info.ptMaxSize.y, full.Height());
+        EXPECT_EQ(info.ptMaxTrackSize.x, full.Width());
+        EXPECT_EQ(info.ptMaxTrackSize.y, full.Height());
+        EXPECT_EQ(Frame()->GetWidget()->maximumSize(), QSize(full.Width(), full.Height()));
+
+        Frame()->SendMessage(WM_COMMAND, ID_FULL_SCREEN, 0);
+        Pump();
+        EXPECT_FALSE(Frame()->IsFullScreen());
+        EXPECT_EQ(bool(Frame()->IsZoomed()), maximized);
+        EXPECT_GT(Frame()->GetWidget()->maximumSize().width(), full.Width())
+            << "the limit goes with the mode";
+        if (!maximized) {
+            Frame()->GetWindowRect(&now);
+            EXPECT_EQ(now, before);
+        }
+    }
 }

@@ -1,15 +1,56 @@
 #include "apps/charts/ForecastBar.h"
+#include "apps/charts/ForecastStrip.h"
 #include "apps/charts/VezadApp.h"
 #include "apps/charts/tests/ChartTestSupport.h"
 #include "interfaces/Lottery.h"
+#include "platform/Menu.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
+#include "toolkit/controls/BaseMenu.h"
 #include "toolkit/controls/Skin.h"
 #include <gtest/gtest.h>
 
 using namespace vezad;
+using Bytes = std::vector<uint8_t>;
 
 namespace {
+
+// Keeps the forecast and strip notifications it gets.
+class Target : public CWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_FORECAST_CHANGED || message == WM_STRIP_CHANGED)
+            got.push_back({message, wParam});
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::pair<UINT, WPARAM>> got;
+};
+
+// What a right-click menu showed, and the command the test picks from it.
+struct MenuSeen {
+    int shown = 0;
+    std::vector<std::string> texts;
+    std::vector<UINT> checked;
+};
+MenuTrackHook Answer(MenuSeen& seen, UINT choose) {
+    return SetMenuTrackHook([&seen, choose](CMenu* menu, CWnd*, POINT) -> UINT {
+        ++seen.shown;
+        seen.texts.clear();
+        seen.checked.clear();
+        for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+            seen.texts.emplace_back(static_cast<CBaseMenu*>(menu)->GetItemLabel(i));
+            const UINT id = menu->GetMenuItemID(i);
+            if (menu->GetMenuState(id, MF_BYCOMMAND) & MF_CHECKED)
+                seen.checked.push_back(id);
+        }
+        return choose;
+    });
+}
+
+Bytes Numbers(CForecastStrip& strip) {
+    const uint8_t* n = strip.GetNumbers();
+    return n ? Bytes(n, n + strip.Count()) : Bytes{};
+}
 
 class ForecastBar : public testing::Test {
 protected:
@@ -18,22 +59,44 @@ protected:
             skin::SetSkinFolder((std::string(suite) + "/Skin").c_str());
         App().host = &host;
         App().drawData = &host.draws;
+        ASSERT_TRUE(target.CreateEx(0, "Target", "", WS_OVERLAPPED, CRect(0, 0, 10, 10), nullptr, 0));
     }
     void TearDown() override {
         if (bar && bar->m_hWnd)
             bar->DestroyWindow();
         bar.reset();
+        target.DestroyWindow();
         App().host = nullptr;
         App().drawData = nullptr;
     }
-    CForecastBar* Make(uint32_t lottery, int count, int max) {
+    CForecastBar* Make(uint32_t lottery, int count, int max, int min = 0) {
+        if (bar && bar->m_hWnd)
+            bar->DestroyWindow();
         host.draws.m_lotteryId = lottery;
         host.draws.count = count;
+        host.draws.m_min = min;
         host.draws.m_max = max;
         bar = std::make_unique<CForecastBar>();
         EXPECT_TRUE(bar->CreateBar(nullptr));
+        bar->SetTarget(target.m_hWnd);
         bar->ShowWindow(SW_SHOW);
         return bar.get();
+    }
+    void Add(const char* number) {
+        DialogDriver d(bar.get());
+        d.SetText(3072, number);
+        d.Click(IDOK);
+    }
+    CRect Place(int id) const {
+        CRect r;
+        bar->GetDlgItem(id)->GetWindowRect(&r);
+        bar->ScreenToClient(&r);
+        return r;
+    }
+    // Runs the loop until the bar's forecast is the one expected.
+    bool CurrentBecomes(const std::vector<uint8_t>& expected) {
+        DialogDriver d(bar.get());
+        return d.RunUntil([&] { return Current(bar.get()) == expected; }, 2000);
     }
     static std::vector<uint8_t> Current(CForecastBar* b) {
         const uint8_t* c = b->Current();
@@ -49,6 +112,7 @@ protected:
         return items;
     }
     charttest::Host host;
+    Target target;
     std::unique_ptr<CForecastBar> bar;
 };
 
@@ -145,6 +209,182 @@ TEST_F(ForecastBar, ChooserRefusesAWrongCountOnOk) {
     ASSERT_EQ(answers.Shown().size(), 1u);
     EXPECT_EQ(std::string(answers.Shown()[0].text), "必须选择 6 个号码！");
     EXPECT_EQ(selection[0], 255);
+}
+
+TEST(ForecastStrip, DragReordersCellsAndTheMenuChangesOne) {
+    Target parent;
+    ASSERT_TRUE(parent.CreateEx(0, "Parent", "预测", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 100),
+                                nullptr, 0));
+    CForecastStrip strip;
+    ASSERT_TRUE(strip.Create(10, 10, 5, FAMILY_DIGITS, &parent, IDC_FORECAST_STRIP));
+    CRect r;
+    strip.GetWindowRect(&r);
+    EXPECT_EQ(r.Size(), CSize(110, 22));
+    EXPECT_EQ(strip.GetNumbers(), nullptr) << "the cells start empty";
+    DialogDriver d(&parent);
+    {
+        MenuSeen seen;
+        MenuTrackHook previous = Answer(seen, 2005);
+        d.ClickAt(IDC_FORECAST_STRIP, 33, 11, true);
+        d.Pump();
+        SetMenuTrackHook(previous);
+        EXPECT_EQ(seen.shown, 0) << "an empty cell opens no menu";
+    }
+    const uint8_t five[] = {1, 2, 3, 4, 5};
+    strip.SetNumbers(five);
+    EXPECT_EQ(Numbers(strip), (Bytes{1, 2, 3, 4, 5}));
+
+    // The cell showing 1 dragged past the last one.
+    d.DragAt(IDC_FORECAST_STRIP, 11, 11, 108, 11);
+    ASSERT_TRUE(d.RunUntil([&] { return !parent.got.empty(); }));
+    EXPECT_EQ(parent.got[0], (std::pair<UINT, WPARAM>{WM_STRIP_CHANGED, 0}));
+    EXPECT_EQ(Numbers(strip), (Bytes{2, 3, 4, 5, 1}));
+
+    // A width drag on the border between two cells is refused.
+    d.DragAt(IDC_FORECAST_STRIP, 22, 11, 40, 11);
+    HDITEM width{HDI_WIDTH, 0, nullptr, nullptr, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(strip.GetItem(i, &width));
+        EXPECT_EQ(width.cxy, 22) << i;
+    }
+    EXPECT_EQ(Numbers(strip), (Bytes{2, 3, 4, 5, 1}));
+
+    parent.got.clear();
+    MenuSeen seen;
+    MenuTrackHook previous = Answer(seen, 2008);
+    d.ClickAt(IDC_FORECAST_STRIP, 22 + 11, 11, true); // the cell showing 3
+    ASSERT_TRUE(d.RunUntil([&] { return !parent.got.empty(); }));
+    SetMenuTrackHook(previous);
+    EXPECT_EQ(seen.shown, 1);
+    EXPECT_EQ(seen.texts, (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    EXPECT_EQ(seen.checked, (std::vector<UINT>{2003}));
+    EXPECT_EQ(Numbers(strip), (Bytes{2, 8, 4, 5, 1}));
+    strip.SetNumbers(nullptr);
+    EXPECT_EQ(strip.GetNumbers(), nullptr);
+    parent.DestroyWindow();
+}
+
+TEST_F(ForecastBar, LayoutPerFamily) {
+    const struct {
+        uint32_t lottery;
+        int count, min, max;
+        int edit; // edit width; 0 = the template line, -1 = balls
+        int width;
+    } cases[] = {
+        {0x11000130, 3, 0, 9, 0, 34 * 10 + 29},          {0x11000140, 4, 0, 9, 8 * 4 + 6, 34 * 10 + 29},
+        {0x11000150, 5, 0, 9, 8 * 5 + 6, 46 * 10 + 29},  {0x11000170, 7, 0, 9, 8 * 7 + 6, 60 * 8 + 29},
+        {0x14000120, 2, 1, 13, 8 * 3 + 6, 35 * 10 + 29}, {0x14000150, 5, 1, 13, 8 * 5 + 6, 57 * 10 + 29},
+        {0x18000130, 3, 1, 20, 20 * 3 + 6, 62 * 8 + 29}, {0x12001070, 6, 1, 33, -1, 120 * 4 + 29},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.lottery);
+        CForecastBar* b = Make(c.lottery, c.count, c.max, c.min);
+        CRect window;
+        b->GetWindowRect(&window);
+        EXPECT_EQ(window.Size(), CSize(c.width, 95));
+        EXPECT_EQ(Place(3076).top, 70);
+        EXPECT_EQ(Place(3076).right, c.width - 6);
+        CWnd* strip = b->GetDlgItem(IDC_FORECAST_STRIP);
+        if (c.edit <= 0) {
+            EXPECT_EQ(strip, nullptr);
+            EXPECT_EQ(b->GetDlgItem(3071)->IsWindowVisible(), c.edit == 0);
+            if (c.edit < 0) {
+                EXPECT_EQ(Place(IDOK), CRect(6, 70, 66, 91));
+                EXPECT_EQ(Place(3073), CRect(70, 70, 130, 91));
+                EXPECT_EQ(Place(3069), CRect(134, 70, 194, 91));
+                EXPECT_EQ(Place(3068), CRect(214, 70, 274, 91));
+            }
+            continue;
+        }
+        ASSERT_NE(strip, nullptr);
+        EXPECT_FALSE(b->GetDlgItem(3071)->IsWindowVisible());
+        const int w = 22 * c.count;
+        EXPECT_EQ(Place(IDC_FORECAST_STRIP), CRect(4, 70, 4 + w, 92));
+        const CRect modify = Place(3073), edit = Place(3072), add = Place(IDOK), del = Place(3069),
+                    clear = Place(3068);
+        EXPECT_EQ(modify.left, w + 6);
+        EXPECT_EQ(edit, CRect(w + modify.Width() + 8, 70, w + modify.Width() + 8 + c.edit, 90));
+        EXPECT_EQ(add.left, edit.right + 2);
+        EXPECT_EQ(del.left, add.right + 2);
+        EXPECT_EQ(clear.left, del.right + 6);
+        for (const CRect& r : {modify, add, del, clear})
+            EXPECT_EQ(r.top, 70);
+    }
+}
+
+TEST_F(ForecastBar, FiveDigitNumberArrangedByDragAndMenu) {
+    CForecastBar* b = Make(0x11000150, 5, 9);
+    DialogDriver d(b);
+    Add("12345");
+    Add("67890");
+    ASSERT_EQ(b->Records().size(), 2u);
+    EXPECT_EQ(Numbers(b->Strip()), (Bytes{6, 7, 8, 9, 0})) << "the added number is shown in the strip";
+    b->SelectCell(0);
+    EXPECT_EQ(Numbers(b->Strip()), (Bytes{1, 2, 3, 4, 5}));
+    EXPECT_EQ(Current(b), (Bytes{1, 2, 3, 4, 5}));
+    SaveWindowPng(b, "chart_forecast_bar_five_digit.png");
+
+    target.got.clear();
+    d.DragAt(IDC_FORECAST_STRIP, 11, 11, 108, 11);
+    ASSERT_TRUE(CurrentBecomes({2, 3, 4, 5, 1}));
+    ASSERT_TRUE(d.RunUntil([&] { return !target.got.empty(); }));
+    EXPECT_EQ(target.got.back(), (std::pair<UINT, WPARAM>{WM_FORECAST_CHANGED, 0}));
+    EXPECT_EQ(b->Records()[0], (Bytes{1, 2, 3, 4, 5})) << "the arrangement leaves the list alone";
+
+    MenuSeen seen;
+    MenuTrackHook previous = Answer(seen, 2009);
+    d.ClickAt(IDC_FORECAST_STRIP, 4 * 22 + 11, 11, true);
+    EXPECT_TRUE(CurrentBecomes({2, 3, 4, 5, 9}));
+    SetMenuTrackHook(previous);
+    EXPECT_EQ(seen.checked, (std::vector<UINT>{2001}));
+
+    d.Click(3073); // "修改" writes the arranged number into the selected record
+    EXPECT_EQ(b->RecordText(0), "23459");
+    EXPECT_EQ(Current(b), (Bytes{2, 3, 4, 5, 9}));
+
+    d.Click(3068);
+    EXPECT_TRUE(b->Records().empty());
+    EXPECT_EQ(b->Strip().GetNumbers(), nullptr) << "清空 clears the strip";
+    seen = {};
+    previous = Answer(seen, 2003);
+    d.ClickAt(IDC_FORECAST_STRIP, 11, 11, true);
+    d.Pump();
+    SetMenuTrackHook(previous);
+    EXPECT_EQ(seen.shown, 0);
+    target.got.clear();
+    b->SendMessage(WM_STRIP_CHANGED, 0, 0);
+    EXPECT_EQ(b->Current(), nullptr) << "an empty strip makes no forecast";
+}
+
+TEST_F(ForecastBar, CardAndTwoDigitNumbersInTheStrip) {
+    CForecastBar* b = Make(0x14000140, 4, 13, 1);
+    DialogDriver d(b);
+    Add("AT9K");
+    EXPECT_EQ(Numbers(b->Strip()), (Bytes{1, 10, 9, 13}));
+    MenuSeen seen;
+    MenuTrackHook previous = Answer(seen, 2012);
+    d.ClickAt(IDC_FORECAST_STRIP, 11, 11, true);
+    EXPECT_TRUE(CurrentBecomes({12, 10, 9, 13}));
+    SetMenuTrackHook(previous);
+    EXPECT_EQ(seen.texts,
+              (std::vector<std::string>{"A", "2", "3", "4", "5", "6", "7", "8", "9", "T", "J", "Q", "K"}));
+    EXPECT_EQ(seen.checked, (std::vector<UINT>{2001}));
+
+    b = Make(0x18000130, 3, 20, 1);
+    DialogDriver s(b);
+    Add("05 12 20");
+    EXPECT_EQ(Numbers(b->Strip()), (Bytes{5, 12, 20}));
+    seen = {};
+    previous = Answer(seen, 2007);
+    s.ClickAt(IDC_FORECAST_STRIP, 22 + 11, 11, true);
+    EXPECT_TRUE(CurrentBecomes({5, 7, 20}));
+    SetMenuTrackHook(previous);
+    ASSERT_EQ(seen.texts.size(), 20u);
+    EXPECT_EQ(seen.texts.front(), "01");
+    EXPECT_EQ(seen.texts.back(), "20");
+    EXPECT_EQ(seen.checked, (std::vector<UINT>{2012}));
+    s.Click(3073);
+    EXPECT_EQ(b->RecordText(0), "05 07 20");
 }
 
 } // namespace

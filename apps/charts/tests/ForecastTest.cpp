@@ -96,3 +96,58 @@ TEST(NumberChooser, OneOrMoreTakesPresetsAndCollectsAscending) {
     s.Preset(none);
     EXPECT_EQ(s.Checked(), 0);
 }
+
+TEST(ForecastNumbers, StripCellTextsAndValuesPerFamily) {
+    const struct {
+        uint32_t family;
+        int value;
+        const char* text;
+    } cases[] = {
+        {FAMILY_DIGITS, 0, "0"},  {FAMILY_DIGITS, 7, "7"},   {FAMILY_CARDS, 1, "A"},  {FAMILY_CARDS, 9, "9"},
+        {FAMILY_CARDS, 10, "T"},  {FAMILY_CARDS, 11, "J"},   {FAMILY_CARDS, 12, "Q"}, {FAMILY_CARDS, 13, "K"},
+        {FAMILY_SPACED, 5, "05"}, {FAMILY_SPACED, 20, "20"}, {FAMILY_DIGITS, -1, ""}, {FAMILY_CARDS, -1, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StripText(c.family | 0x0101, c.value), c.text) << std::hex << c.family << " " << c.value;
+        EXPECT_EQ(StripValue(c.family | 0x0101, c.text), c.value) << std::hex << c.family << " " << c.text;
+    }
+}
+
+TEST(ForecastNumbers, StripMenuChoicesPerFamily) {
+    auto ids = [](const std::vector<StripChoice>& choices) {
+        std::vector<unsigned> out;
+        for (const auto& c : choices)
+            out.push_back(c.id);
+        return out;
+    };
+    auto texts = [](const std::vector<StripChoice>& choices) {
+        Strings out;
+        for (const auto& c : choices)
+            out.push_back(c.text);
+        return out;
+    };
+    const auto digits = StripChoices(FAMILY_DIGITS, 0, 9);
+    EXPECT_EQ(ids(digits),
+              (std::vector<unsigned>{2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009}));
+    EXPECT_EQ(texts(digits).front(), "0");
+    const auto cards = StripChoices(FAMILY_CARDS, 1, 13);
+    EXPECT_EQ(texts(cards), (Strings{"A", "2", "3", "4", "5", "6", "7", "8", "9", "T", "J", "Q", "K"}));
+    EXPECT_EQ(ids(cards).front(), 2001u);
+    EXPECT_EQ(ids(cards).back(), 2013u);
+    const auto spaced = StripChoices(FAMILY_SPACED, 1, 20);
+    ASSERT_EQ(spaced.size(), 20u);
+    EXPECT_EQ(spaced.front().text, "01");
+    EXPECT_EQ(spaced.back().id, 2020u);
+    EXPECT_EQ(spaced.back().text, "20");
+}
+
+TEST(ForecastNumbers, StripNumbersOfAListCell) {
+    using Bytes = std::vector<uint8_t>;
+    EXPECT_EQ(StripNumbersOf(FAMILY_DIGITS, 5, "12345"), (Bytes{1, 2, 3, 4, 5}));
+    EXPECT_EQ(StripNumbersOf(FAMILY_DIGITS, 5, "1234"), Bytes{});
+    EXPECT_EQ(StripNumbersOf(FAMILY_DIGITS, 5, ""), Bytes{}) << "an empty cell clears the strip";
+    EXPECT_EQ(StripNumbersOf(FAMILY_CARDS, 4, "AT9K"), (Bytes{1, 10, 9, 13}));
+    EXPECT_EQ(StripNumbersOf(FAMILY_SPACED, 3, "05 12 20"), (Bytes{5, 12, 20}));
+    EXPECT_EQ(StripNumbersOf(FAMILY_SPACED, 3, "05 12"), Bytes{});
+    EXPECT_EQ(StripNumbersOf(FAMILY_BALLS, 6, "01 02 03 04 05 06"), Bytes{}) << "balls have no strip";
+}

@@ -273,6 +273,29 @@ TEST_F(BaseConditionTest, DigitConditionsMayBeJudgedFromATableBuiltAtPreparation
     m_cond->EndFilter();
 }
 
+TEST_F(BaseConditionTest, AClassMayFillItsTicketTableItself) {
+    SetItems(m_cond, {{2, ON | KEEP, "1"}});
+    m_cond->m_ticketDigits = 1;
+    m_cond->m_ownVerdicts = {0, 0, 1, 1, 0, 0, 0, 0, 0, 1};
+    ASSERT_EQ(1, m_cond->PrepareFilter());
+    m_cond->m_seenInstances.clear();
+    std::vector<int> tabled;
+    for (int d = 0; d < 10; ++d)
+        Ticket(d), tabled.push_back(m_cond->TestTicket());
+    EXPECT_EQ(std::vector<int>({0, 0, 1, 1, 0, 0, 0, 0, 0, 1}), tabled) << "the class's own table";
+    EXPECT_TRUE(m_cond->m_seenInstances.empty()) << "no item is asked, at preparation either";
+    const BYTE* verdicts = nullptr;
+    const BYTE* numbers = nullptr;
+    EXPECT_EQ(1, m_cond->GetTicketVerdicts(&verdicts, &numbers)) << "the engine is handed it";
+    ASSERT_TRUE(verdicts);
+    EXPECT_EQ(1, verdicts[9]);
+    m_cond->EndFilter();
+    // The history path judges by the kept values, never by the class's ticket table.
+    ASSERT_EQ(1, m_cond->PrepareHistoryFilter());
+    EXPECT_EQ(1, m_cond->m_ownVerdictCalls);
+    m_cond->EndHistoryFilter();
+}
+
 TEST_F(BaseConditionTest, CheckDrawTexts) {
     const std::string odd("\1\0", 2);  // item 1 keeps odd first digits
     const std::string big("\1\0", 2);  // item 3 keeps big first digits
@@ -482,6 +505,31 @@ TEST_F(BaseConditionTest, SubListWritesTheValuesAsText) {
         else
             EXPECT_EQ(nullptr, item->data);
     }
+}
+
+TEST_F(BaseConditionTest, AppendSubConditionAddsARowOrLeavesTheItems) {
+    auto text = [](const char* t) {
+        auto* data = static_cast<BYTE*>(ZovAlloc(std::strlen(t) + 1));
+        std::memcpy(data, t, std::strlen(t) + 1);
+        return data;
+    };
+    int keep = 1;
+    ASSERT_EQ(1, m_cond->AppendSubCondition(2, &keep, text("4"), 2, 1));
+    ASSERT_EQ(1, m_cond->AppendSubCondition(2, nullptr, text("1,2"), 4, 3));
+    ConditionRecord* r = m_cond->GetHeader();
+    ASSERT_EQ(2, r->header.subCount) << "a second row of the same id";
+    EXPECT_EQ(0xC0, r->items[0].flags);
+    EXPECT_EQ(0x80, r->items[1].flags);
+    EXPECT_EQ(2, r->items[1].id);
+    EXPECT_EQ(3, r->items[1].format);
+    EXPECT_STREQ("号码", r->items[1].name);
+    EXPECT_EQ(10u, +r->items[1].extraLength) << "parsed";
+    SetTolerance(m_cond, "1", {1, 1});
+    EXPECT_EQ(0, m_cond->AppendSubCondition(2, &keep, text("x"), 2, 1));
+    EXPECT_EQ(0, m_cond->AppendSubCondition(2, &keep, nullptr, 2, 1));
+    EXPECT_EQ(0, m_cond->AppendSubCondition(2, &keep, text(""), 0, 1));
+    EXPECT_EQ(2, m_cond->GetHeader()->header.subCount) << "refused rows are not added";
+    EXPECT_NE(nullptr, m_cond->GetHeader()->tolerance) << "and the level tolerance stays";
 }
 
 TEST_F(BaseConditionTest, AddSubConditionReusesTheIdAndDropsTheLevelTolerance) {
