@@ -244,17 +244,11 @@ int CPairCondition::SetSubValues(ConditionItemCode code, CUIntArray* values, BOO
     if (!data)
         return 0;
     std::memcpy(data, record, size);
-    // A new row named as the picked code's item (no stored item carries that id, so this appends).
+    // A new row of the rule list; it counts toward the tolerance as its record says.
     const int k = keep ? 1 : 0;
-    SubCondition* item = AddSubCondition(id, &k);
-    if (!item) {
-        ZovFree(data);
+    if (!AppendSubCondition(1, &k, data, int(size), 1))
         return 0;
-    }
-    item->id = 1;
-    item->flags |= COND_IN_TOLERANCE;
-    item->data = data;
-    item->dataLength = size;
+    m_record.items[m_record.header.subCount - 1].flags |= COND_IN_TOLERANCE;
     return 1;
 }
 
