@@ -560,12 +560,13 @@ int CCntP5Skip::GetValueTable(ConditionItemCode code, ValueItem** table) {
     *table = nullptr;
     const int id = ConditionItemId(code);
     const int kind = KindOf(id);
+    // The remainder and digit rows have no key letters.
     if (kind == 4)
-        return tri::NumberRows(2, table);
+        return five::UnkeyedRows(2, table);
     if (kind >= 1 && kind <= 5)
         return CCntP5Span::GetValueTableOf(ConditionItemCode(kind), table);
     if (kind == 6 || kind == 7)
-        return tri::NumberRows(9, table);
+        return five::UnkeyedRows(9, table);
     return 0;
 }
 
