@@ -34,6 +34,16 @@ inline int BitCount(uint64_t x) {
     return int((x * 0x0101010101010101ull) >> 56);
 }
 
+// Set bits of every byte value.
+struct ByteBits {
+    BYTE of[256] = {};
+    constexpr ByteBits() {
+        for (int v = 1; v < 256; ++v)
+            of[v] = BYTE(of[v >> 1] + (v & 1));
+    }
+};
+constexpr ByteBits kBitsOfByte;
+
 // First counter nibble of each class in CParse::classCounts_ (parity, size, prime, zone, residue).
 constexpr int kCountNibble[5] = {0, 2, 4, 6, 9};
 
@@ -178,6 +188,39 @@ int SubForm(int a, int b, int c, bool wrap) {
     return 7;
 }
 
+// Every byte of a word % 10 at once: in 16-bit lanes v / 10 is (v * 205) >> 11 for v < 1029.
+uint64_t TailsOf(uint64_t held) {
+    constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull, kQuotient = 0x001F001F001F001Full;
+    const uint64_t even = held & kLanes, odd = (held >> 8) & kLanes;
+    const uint64_t evenTens = ((even * 205) >> 11) & kQuotient, oddTens = ((odd * 205) >> 11) & kQuotient;
+    return (even - evenTens * 10) | (odd - oddTens * 10) << 8;
+}
+
+// Are the first n bytes of a word in non-decreasing order? Byte by byte at once while every byte
+// is below 128: (next | 0x80) - this keeps the high bit exactly when next >= this.
+bool IsAscending(uint64_t held, int n) {
+    constexpr uint64_t kHigh = 0x8080808080808080ull;
+    if (held & kHigh)
+        return false;
+    const uint64_t lanes = kHigh & ((1ull << (8 * (n - 1))) - 1);
+    return ((((held >> 8) | kHigh) - held) & lanes) == lanes;
+}
+
+// v % m for a byte v and m 1..32 without a division: (v * ceil(65536 / m)) >> 16 is v / m while
+// v * (the rounding up) stays below 65536 / m, far beyond 255.
+struct Reciprocals {
+    uint32_t of[33] = {};
+    constexpr Reciprocals() {
+        for (uint32_t m = 1; m <= 32; ++m)
+            of[m] = (65536u + m - 1) / m;
+    }
+};
+constexpr Reciprocals kReciprocals;
+
+inline int SmallMod(BYTE v, int m) {
+    return int(v - uint32_t(m) * ((v * kReciprocals.of[m]) >> 16));
+}
+
 bool ValidZone(int zones, int index) {
     return zones >= CParse::kMinZones && zones <= CParse::kMaxZones && index >= 1 && index <= zones;
 }
@@ -282,17 +325,17 @@ void CParse::SetNumber(const BYTE* numbers) {
         held = uint64_t(numbers[0]) | uint64_t(numbers[n / 2]) << (8 * (n / 2)) |
                uint64_t(numbers[n - 1]) << (8 * (n - 1));
     }
-    if (tails_) {
-        uint64_t reduced = 0;
-        for (int i = 0; i < n; ++i)
-            reduced |= uint64_t(BYTE(held >> (8 * i)) % 10u) << (8 * i);
-        held = reduced;
-    }
+    if (tails_)
+        held = TailsOf(held);
     std::memcpy(num_, &held, sizeof num_);
     // While every sum fits a byte, one multiply adds all bytes of the word into the top one.
     if (sumInWord_)
         sum_ = int((held * 0x0101010101010101ull) >> 56);
-    sortedReady_ = false;
+    // Tickets of the number sets come in ascending order: then the held copy is the sorted one.
+    const bool ascending = IsAscending(held, n);
+    if (ascending)
+        std::memcpy(sorted_, &held, sizeof sorted_);
+    sortedReady_ = ascending;
     countsReady_ = false;
     sumReady_ = sumInWord_;
     loaded_ = true;
@@ -386,36 +429,39 @@ bool CParse::Holds(int value) const {
 }
 
 // The held values as a bit set: shifted down by each value it yields the differences to the
-// larger ones. Equal values vanish from the set, so they give difference 0 apart.
+// larger ones. Equal values vanish from the set, so they give difference 0 apart. No order is
+// needed, so the numbers are read as they are held.
 int CParse::AcValue() const {
-    const BYTE* sorted = Sorted();
+    const BYTE* held = num_;
     int distinct = 0;
-    if (sorted[n_ - 1] < 64) { // the same in one word, for most lotteries
-        uint64_t held = 0, differences = 0;
-        for (int i = 0; i < n_; ++i)
-            held |= 1ull << sorted[i];
-        for (int i = 1; i < n_; ++i)
-            differences |= sorted[i] == sorted[i - 1];
-        for (int i = 0; i < n_; ++i)
-            differences |= (held >> sorted[i]) & ~1ull;
-        distinct = BitCount(differences & acRange_[0]);
-    } else if (sorted[n_ - 1] < 128) {
-        __extension__ typedef unsigned __int128 Bits;
-        Bits held = 0;
-        bool equal = false;
+    uint64_t word; // the bytes past the count are 0
+    std::memcpy(&word, num_, sizeof word);
+    if (!(word & 0xC0C0C0C0C0C0C0C0ull)) { // all below 64: one word, for most lotteries
+        uint64_t set = 0, repeated = 0;
         for (int i = 0; i < n_; ++i) {
-            held |= Bits(1) << sorted[i];
-            equal |= i > 0 && sorted[i] == sorted[i - 1];
+            const uint64_t bit = 1ull << held[i];
+            repeated |= set & bit;
+            set |= bit;
         }
+        uint64_t differences = repeated ? 1 : 0;
+        for (int i = 0; i < n_; ++i)
+            differences |= (set >> held[i]) & ~1ull;
+        distinct = BitCount(differences & acRange_[0]);
+    } else if (Highest() < 128) {
+        __extension__ typedef unsigned __int128 Bits;
+        Bits set = 0;
+        for (int i = 0; i < n_; ++i)
+            set |= Bits(1) << held[i];
+        const bool equal = BitCount(uint64_t(set)) + BitCount(uint64_t(set >> 64)) != n_;
         Bits differences = equal ? 1 : 0;
         for (int i = 0; i < n_; ++i)
-            differences |= (held >> sorted[i]) & ~Bits(1);
+            differences |= (set >> held[i]) & ~Bits(1);
         distinct = BitCount(uint64_t(differences) & acRange_[0]) + BitCount(uint64_t(differences >> 64) & acRange_[1]);
     } else { // numbers outside every range: pair by pair
         uint64_t low = 0, high = 0;
         for (int i = 0; i < n_; ++i)
             for (int j = i + 1; j < n_; ++j) {
-                const int d = sorted[j] - sorted[i];
+                const int d = std::abs(held[j] - held[i]);
                 low |= d < 64 ? 1ull << d : 0;
                 high |= d >= 64 && d < 128 ? 1ull << (d & 63) : 0;
             }
@@ -447,8 +493,9 @@ int CParse::StepsAndRuns(int step, int parity, bool runsOnly) const {
         const bool hit = num_[i] == num_[i - 1] + step && (parity < 0 || (num_[i] & 1) == parity);
         hits |= uint32_t(hit) << i;
     }
-    const int runs = BitCount(hits & ~(hits << 1));
-    return runsOnly ? runs : BitCount(hits) + runs;
+    // At most eight numbers: hits fits a byte.
+    const int runs = kBitsOfByte.of[hits & ~(hits << 1) & 0xFF];
+    return runsOnly ? runs : kBitsOfByte.of[hits & 0xFF] + runs;
 }
 
 int CParse::Substitute(int kind, int d) const {
@@ -722,6 +769,8 @@ int CParse::GetAttribute(AttributeCode code) {
     case PARSE_SUM: return Sum();
     case PARSE_SUMTAIL: return Sum() % 10;
     case PARSE_SPAN: return Highest() - Lowest();
+    case PARSE_AC: return loaded_ ? AcValue() : 0;
+    case PARSE_RISING: return loaded_ ? StepsAndRuns(1, -1, false) : 0;
     default: return Value(code);
     }
 }
@@ -838,18 +887,14 @@ int CParse::GetRunStats(int kind, int m) {
     if (kind >= 0) {
         int count = 0;
         for (int i = 0; i < n_; ++i)
-            count += num_[i] % m == kind;
+            count += SmallMod(num_[i], m) == kind;
         return count;
     }
     uint32_t left = 0; // residues some number leaves
     for (int i = 0; i < n_; ++i)
-        left |= 1u << (num_[i] % m);
-    if (kind == -1) {
-        int missing = 0;
-        for (int r = 0; r < m; ++r)
-            missing += !((left >> r) & 1u);
-        return missing;
-    }
+        left |= 1u << SmallMod(num_[i], m);
+    if (kind == -1)
+        return m - BitCount(left);
     if (kind != -2 && kind != -3)
         return 0;
     const uint32_t want = kind == -3;
@@ -968,9 +1013,13 @@ int CParse::CountInZone(int index, int zones) {
     if (index >= 1) {
         if (index > zones)
             return 0;
+        const int lower = bounds[index - 1][0], upper = bounds[index - 1][1];
+        if (lower > upper) // an empty zone
+            return 0;
+        const unsigned width = unsigned(upper - lower);
         int count = 0;
         for (int i = 0; i < n_; ++i)
-            count += num_[i] >= bounds[index - 1][0] && num_[i] <= bounds[index - 1][1];
+            count += unsigned(num_[i] - lower) <= width;
         return count;
     }
     uint32_t occupied = 0;

@@ -73,6 +73,9 @@ public:
         if (index < 0 || size_t(index) >= store_.Count())
             return nullptr;
         const uint8_t* r = store_.At(size_t(index));
+        // The filter loop walks the records in order with much work between them: fetch ahead
+        // (a prefetch never faults, past the end included).
+        __builtin_prefetch(r + 1024);
         return !entry || SameEntry(entry) ? r : Projected(r, entry);
     }
     int Index(int index, const uint8_t* entry);

@@ -550,6 +550,15 @@ int CZovFilter::PrepareFilter() {
     m_setMaxErrors = 0;
     if (m_mode == FILTER_MODE_COMBINATION && (m_setFlags & FILTER_SET_TOLERANCE_ON))
         m_setMaxErrors = ToleranceMapMax(m_interTolerance, m_interSlots);
+    m_allMustMatch.clear();
+    bool flat = m_setMaxErrors <= 0;
+    for (const ActiveGroup& active : m_activeGroups)
+        flat = flat && active.group->maxErrors <= 0 && (active.group->flags & COND_KEEP);
+    if (flat)
+        for (const ActiveGroup& active : m_activeGroups)
+            for (const ActiveCondition& c : active.conditions)
+                m_allMustMatch.push_back(MustMatch{c.condition, (c.flags & COND_KEEP) != 0, 0});
+    m_untilReorder = kReorderTickets;
     BuildTicketTable();
     return 1;
 }
@@ -639,9 +648,45 @@ int CZovFilter::TestTicket() {
 }
 
 int CZovFilter::TestTicketByConditions() {
+    if (!m_allMustMatch.empty()) {
+        if (--m_untilReorder == 0)
+            ReorderMustMatch();
+        for (MustMatch& c : m_allMustMatch) {
+            if ((c.condition->TestTicket() != 0) != c.keep) {
+                ++c.rejected;
+                return 0;
+            }
+        }
+        return 1;
+    }
     return JudgeTicket([this](size_t gi, size_t ci) {
         return m_activeGroups[gi].conditions[ci].condition->TestTicket() != 0;
     });
+}
+
+void CZovFilter::ReorderMustMatch() {
+    // A condition was asked every ticket the ones before it passed.
+    struct Rate {
+        MustMatch entry;
+        uint32_t asked;
+    };
+    std::vector<Rate> rates;
+    rates.reserve(m_allMustMatch.size());
+    uint32_t reaching = kReorderTickets - 1;
+    for (const MustMatch& c : m_allMustMatch) {
+        rates.push_back(Rate{c, reaching});
+        reaching -= std::min(reaching, c.rejected);
+    }
+    // Rejections per question, compared without division; ties keep their order.
+    std::stable_sort(rates.begin(), rates.end(), [](const Rate& a, const Rate& b) {
+        return uint64_t(a.entry.rejected) * std::max<uint32_t>(b.asked, 1) >
+               uint64_t(b.entry.rejected) * std::max<uint32_t>(a.asked, 1);
+    });
+    for (size_t i = 0; i < rates.size(); ++i) {
+        m_allMustMatch[i] = rates[i].entry;
+        m_allMustMatch[i].rejected = 0;
+    }
+    m_untilReorder = kReorderTickets;
 }
 
 void CZovFilter::EndFilter() {
@@ -652,6 +697,7 @@ void CZovFilter::EndFilter() {
         active.group->maxErrors = 0;
     }
     m_activeGroups.clear();
+    m_allMustMatch.clear();
     m_activeCount = 0;
     m_setMaxErrors = 0;
     m_ticketVerdicts.clear();
@@ -663,6 +709,7 @@ void CZovFilter::EndFilter() {
 
 int CZovFilter::PrepareCheck(int useTolerance, int enabledOnly) {
     m_activeGroups.clear();
+    m_allMustMatch.clear();
     m_ticketVerdicts.clear();
     m_tableDigits = 0;
     size_t largest = 0;
@@ -1015,6 +1062,7 @@ int CZovFilter::RestoreTemp(int discard) {
 void CZovFilter::Destroy(BOOL free) {
     if (!m_activeGroups.empty())
         m_activeGroups.clear();
+    m_allMustMatch.clear();
     DropInterTolerance();
     for (int i = int(m_groups.size()) - 1; i >= 0; --i) {
         FreeGroup(m_groups[size_t(i)]);

@@ -102,6 +102,19 @@ private:
     IZovMain* m_host = nullptr;
     std::vector<FilterGroup*> m_groups;
     std::vector<ActiveGroup> m_activeGroups;
+    // Without any tolerance and with keep groups only, a ticket passes when every active
+    // condition answers its keep flag: the active conditions in one row (else empty). The
+    // verdict does not depend on the order, so the row is asked the conditions that reject most
+    // often first, by their counts over the last kReorderTickets tickets.
+    struct MustMatch {
+        ICondition* condition;
+        bool keep;
+        uint32_t rejected; // since the last reorder; the tickets it was asked follow from the row
+    };
+    std::vector<MustMatch> m_allMustMatch;
+    uint32_t m_untilReorder = 0;
+    static constexpr uint32_t kReorderTickets = 1u << 14;
+    void ReorderMustMatch();
     std::vector<BYTE> m_ticketVerdicts;
     const BYTE* m_ticketNumbers = nullptr;
     int m_tableDigits = 0;

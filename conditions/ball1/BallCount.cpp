@@ -211,18 +211,27 @@ int CBallCount::IndexValue(int index) const {
     return value;
 }
 
-CBallCount::Reading CBallCount::Read(const BYTE* numbers) const {
+void CBallCount::BuildCountSteps() {
+    for (int v = 0; v < 256; ++v)
+        m_countStep[v] = uint32_t(1) << (8 * ClassOf(m_design.kind, v));
+}
+
+CBallCount::Reading CBallCount::Read(const BYTE* numbers, int n, bool index, bool shape) const {
     Reading r{};
-    const int n = NumberCount();
-    const ClassKind kind = m_design.kind;
-    for (int i = 0; i < n; ++i) {
-        const int c = ClassOf(kind, numbers[i]);
-        ++r.counts[c];
-        r.index = r.index * m_design.classes + c;
+    // At most 16 numbers: every count stays within its byte.
+    uint32_t packed = 0;
+    for (int i = 0; i < n; ++i)
+        packed += m_countStep[numbers[i]];
+    for (int c = 0; c < 3; ++c)
+        r.counts[c] = int((packed >> (8 * c)) & 0xFF);
+    if (index) {
+        const ClassKind kind = m_design.kind;
+        for (int i = 0; i < n; ++i)
+            r.index = r.index * m_design.classes + ClassOf(kind, numbers[i]);
     }
     r.combine = 100 * r.counts[m_design.combine[0]] + 10 * r.counts[m_design.combine[1]] +
                 r.counts[m_design.combine[2]];
-    if (n >= 3) {
+    if (shape && n >= 3) {
         int s[3];
         for (int i = 0; i < 3; ++i) {
             const int v = numbers[i];
@@ -263,10 +272,21 @@ int CBallCount::Hit(const SubCondition* sub, const Item& item, int q) const {
 
 void CBallCount::PrepareRun() {
     BuildClassTables();
+    BuildCountSteps();
     m_values = Domain();
+    m_n = NumberCount();
+    m_needIndex = m_needShape = false;
+    m_countsOnly = true;
     m_preparedItems.clear();
-    for (const Prepared& p : m_prepared)
-        m_preparedItems.push_back(Find(p.item->id));
+    m_countShift.clear();
+    for (const Prepared& p : m_prepared) {
+        const Item* item = Find(p.item->id);
+        m_preparedItems.push_back(item);
+        m_needIndex |= item && item->form == ARRANGE;
+        m_needShape |= item && item->form == SHAPE;
+        m_countsOnly &= item && item->form == COUNT;
+        m_countShift.push_back(BYTE(item ? 8 * item->cls : 0));
+    }
     TabulateItems(&m_table, m_values, [&](const SubCondition* sub, int q) {
         const Item* item = Find(sub->id);
         return item && Hit(sub, *item, q);
@@ -276,7 +296,15 @@ void CBallCount::PrepareRun() {
 int CBallCount::TestAllSubs() {
     if (!m_numbers || m_preparedItems.size() != m_prepared.size())
         return -1;
-    const Reading r = Read(m_numbers);
+    if (m_countsOnly) {
+        // Every item judges one class count: the counts' byte sum is all the reading.
+        uint32_t packed = 0;
+        for (int i = 0; i < m_n; ++i)
+            packed += m_countStep[m_numbers[i]];
+        return JudgeAll(
+            [&](size_t i) { return m_table[i * size_t(m_values) + ((packed >> m_countShift[i]) & 0xFF)]; });
+    }
+    const Reading r = Read(m_numbers, m_n, m_needIndex, m_needShape);
     return JudgeEach([&](size_t i) -> int {
         const Item* item = m_preparedItems[i];
         if (!item)
@@ -286,12 +314,19 @@ int CBallCount::TestAllSubs() {
     });
 }
 
+// One call deep: the engine's call lands in the class's own reading.
+__attribute__((flatten)) int CBallCount::TestTicket() {
+    return TestTicketDirect([this] { return CBallCount::TestAllSubs(); });
+}
+
 int CBallCount::TestSub(const SubCondition* sub) {
     const Item* item = sub ? Find(sub->id) : nullptr;
     if (!item || !m_analyser)
         return 0;
-    if (!m_runPrepared)
+    if (!m_runPrepared) {
         BuildClassTables();
-    const int q = Quantity(*item, Read(m_analyser->GetNumbers()));
+        BuildCountSteps();
+    }
+    const int q = Quantity(*item, Read(m_analyser->GetNumbers(), NumberCount(), true, true));
     return q >= 0 && q < Domain() ? Hit(sub, *item, q) : 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "conditions/ball1/BallCondition.h"
+#include <cstdint>
 #include <vector>
 
 // The count conditions of BallSift: every ball sorted into two or three classes, filtered by the
@@ -36,10 +37,13 @@ public:
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
     CString* FormatSubText(CString* out, const SubCondition* item) override;
 
+    // Straight to TestAllSubs, past the framework's virtual detour.
+    int TestTicket() override;
+
 protected:
     CBallCount(WORD fcid, const char* interfaceName, const Design& design);
     void PrepareRun() override;
-    int TestAllSubs() override;
+    int TestAllSubs() final;
 
 private:
     // What the items judge, read once from a ticket's numbers.
@@ -50,7 +54,10 @@ private:
         int shape;   // 1-3
     };
     const Item* Find(int id) const;
-    Reading Read(const BYTE* numbers) const;
+    // The class counts of every number (one byte per class), from m_class.
+    void BuildCountSteps();
+    // The reading of the first n numbers; the arrangement index and the shape only when asked.
+    Reading Read(const BYTE* numbers, int n, bool index, bool shape) const;
     static int Quantity(const Item& item, const Reading& r);
     // Does the item hit the quantity it judges? Only reads the item.
     int Hit(const SubCondition* sub, const Item& item, int q) const;
@@ -63,4 +70,12 @@ private:
     std::vector<const Item*> m_preparedItems;
     std::vector<BYTE> m_table;
     int m_values = 0;
+    // Fixed for a run: the number count, what the prepared items read.
+    int m_n = 0;
+    bool m_needIndex = true, m_needShape = true;
+    // Every prepared item is a class count (of the class at its bit shift in the counts).
+    bool m_countsOnly = false;
+    std::vector<BYTE> m_countShift;
+    // Per number 0..255: 1 << (8 * class), so the sum over a ticket holds the three counts.
+    uint32_t m_countStep[256] = {};
 };

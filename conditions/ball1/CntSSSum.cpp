@@ -244,7 +244,8 @@ void CCntSSSum::PrepareRun() {
     KeepPreviousDraw();
     m_previousTail = m_havePrevious && m_analyser ? AttributeOf(m_previous, PARSE_SUMTAIL) : -1;
     // Every item judged for every sum the numbers can make.
-    m_values = 99 * NumberCount() + 1;
+    m_n = NumberCount();
+    m_values = 99 * m_n + 1;
     std::vector<int> zoneOf(size_t(m_values), 0);
     for (int k = 1; m_analyser && k <= 12; ++k) {
         const uint32_t bounds = m_analyser->GetSumZone(12, k);
@@ -260,9 +261,14 @@ int CCntSSSum::TestAllSubs() {
     if (!m_numbers)
         return -1;
     int sum = 0;
-    for (int i = 0, n = NumberCount(); i < n; ++i)
+    for (int i = 0; i < m_n; ++i)
         sum += m_numbers[i];
     return JudgeByValue(m_table, m_values, sum);
+}
+
+// One call deep: the engine's call lands in the class's own reading.
+__attribute__((flatten)) int CCntSSSum::TestTicket() {
+    return TestTicketDirect([this] { return CCntSSSum::TestAllSubs(); });
 }
 
 int CCntSSSum::TestSub(const SubCondition* item) {

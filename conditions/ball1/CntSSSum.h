@@ -22,9 +22,12 @@ public:
     static int SmallestSum();
     static int LargestSum();
 
+    // Straight to TestAllSubs, past the framework's virtual detour.
+    int TestTicket() override;
+
 protected:
     void PrepareRun() override;
-    int TestAllSubs() override;
+    int TestAllSubs() final;
 
 private:
     // Does the item hit a ticket of that sum (and sum zone), with the previous draw's tail (-1:
@@ -35,5 +38,6 @@ private:
 
     std::vector<BYTE> m_table;
     int m_values = 0;
+    int m_n = 0; // numbers per ticket, fixed for a run
     int m_previousTail = -1;
 };

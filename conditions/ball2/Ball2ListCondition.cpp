@@ -5,32 +5,37 @@ CBall2ListCondition::CBall2ListCondition(WORD fcid, const char* interfaceName, i
 
 void CBall2ListCondition::BuildItems() {
     FreeItems();
+    m_rows.reserve(m_prepared.size());
     for (const Prepared& p : m_prepared) {
         const int id = p.item->id;
-        if (id < 1 || id > m_ids)
+        if (id < 1 || id > m_ids) {
+            m_rows.push_back(nullptr);
             continue;
+        }
         CBaseSubData* data = NewItem();
         if (p.item->data)
             data->Load(p.item->data, p.item->format, p.item->dataLength);
-        m_byId[id - 1].push_back(data);
+        m_rows.push_back(data);
     }
 }
 
 void CBall2ListCondition::FreeItems() {
-    for (auto& items : m_byId) {
-        for (CBaseSubData* d : items)
-            d->Destroy(1);
-        items.clear();
-        items.shrink_to_fit();
-    }
+    for (auto it = m_rows.rbegin(); it != m_rows.rend(); ++it)
+        if (*it)
+            (*it)->Destroy(1);
+    m_rows.clear();
+    m_rows.shrink_to_fit();
     CBaseListCondition::FreeItems();
 }
 
 CBaseSubData* CBall2ListCondition::ItemFor(const SubCondition* item) const {
-    if (!item || item->id < 1 || item->id > m_ids)
+    // By the item itself: rows of one id need not follow each other.
+    if (!item || m_rows.size() != m_prepared.size())
         return nullptr;
-    const auto& items = m_byId[item->id - 1];
-    return m_instance >= 0 && size_t(m_instance) < items.size() ? items[size_t(m_instance)] : nullptr;
+    for (size_t i = 0; i < m_prepared.size(); ++i)
+        if (m_prepared[i].item == item)
+            return m_rows[i];
+    return nullptr;
 }
 
 int CBall2ListCondition::ParseSubText(ConditionItemCode code, const char*, BYTE** extra, CString*) {

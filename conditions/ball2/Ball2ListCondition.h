@@ -30,8 +30,8 @@ public:
     Record m_item{};
 };
 
-// The list conditions whose sub-condition ids 1..ids each hold rows: one item object array per
-// id, the row under test found by its place among the prepared items of its id.
+// The list conditions whose sub-condition ids 1..ids each hold rows: one item object per
+// prepared row, the row under test found by its item.
 class CBall2ListCondition : public CBall2Condition {
 public:
     int PrepareFilter(int reserved = 0) override { return CBaseListCondition::PrepareFilter(reserved); }
@@ -46,11 +46,18 @@ public:
 protected:
     CBall2ListCondition(WORD fcid, const char* interfaceName, int ids);
     virtual CBaseSubData* NewItem() = 0;
-    // The object of the row under test, null when there is none.
+    // The object of a prepared row, null when there is none.
     CBaseSubData* ItemFor(const SubCondition* item) const;
+    // Every prepared row judged by judge(index, item, object) in prepared order, for TestAllSubs.
+    template <class Judge> int JudgeRows(Judge&& judge) const {
+        if (m_rows.size() != m_prepared.size())
+            return -1;
+        return JudgeEach([&](size_t i) { return judge(i, m_prepared[i].item, m_rows[i]); });
+    }
 
 private:
     enum { kMaxIds = 5 };
     int m_ids;
-    std::vector<CBaseSubData*> m_byId[kMaxIds];
+    // The object of each prepared item (null for an id the class does not serve).
+    std::vector<CBaseSubData*> m_rows;
 };

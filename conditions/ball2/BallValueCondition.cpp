@@ -60,6 +60,11 @@ int CBallValueCondition::TestAllSubs() {
     return JudgeByValue(m_hits, kValues, m_analyser->GetAttribute(m_valueCode));
 }
 
+// One call deep: the engine's call lands in the class's own reading.
+__attribute__((flatten)) int CBallValueCondition::TestTicket() {
+    return TestTicketDirect([this] { return CBallValueCondition::TestAllSubs(); });
+}
+
 int CBallValueCondition::Distance(const Sub& s, int period) {
     const BYTE* previous = PreviousDraw(period);
     if (!previous)

@@ -21,7 +21,8 @@ public:
     int SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t extra) override;
     int TestSub(const SubCondition* item) override;
     // Every item judged from one read of the ticket's value.
-    int TestAllSubs() override;
+    int TestAllSubs() final;
+    int TestTicket() override;
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
 
 protected:

@@ -1,5 +1,6 @@
 #include "conditions/ball2/CntSSArea.h"
 #include "interfaces/IParse.h"
+#include <cstring>
 
 int CZoneItemData::IsEqual(const CBaseSubData* other) {
     const auto* o = dynamic_cast<const CZoneItemData*>(other);
@@ -15,7 +16,52 @@ int CZoneItemData::IsEqual(const CBaseSubData* other) {
 CCntSSArea::CCntSSArea() : CBall2ListCondition(FCID, "ICntSSArea", 3) {}
 
 int CCntSSArea::TestSub(const SubCondition* item) {
-    const auto* data = static_cast<const CZoneItemData*>(ItemFor(item));
+    return Judge(item, ItemFor(item));
+}
+
+void CCntSSArea::BuildItems() {
+    CBall2ListCondition::BuildItems();
+    std::memset(m_zoneStep, 0, sizeof m_zoneStep);
+    m_slot.assign(m_prepared.size(), -1);
+    m_n = NumberCount();
+    int slots = 0;
+    for (size_t i = 0; i < m_prepared.size() && m_analyser && slots < 8; ++i) {
+        const auto* data = static_cast<const CZoneItemData*>(ItemFor(m_prepared[i].item));
+        if (!data || m_prepared[i].item->id != 1)
+            continue;
+        const ZoneItem& z = data->m_item;
+        if (z.a < 2 || z.a > 16 || z.b < 1)
+            continue;
+        // The zone a number falls in, as CountInZone bounds it (an index past the zones holds none).
+        for (int v = 0; v < 256; ++v)
+            if (m_analyser->FindZone(z.a, v) == z.b)
+                m_zoneStep[v] += uint64_t(1) << (8 * slots);
+        m_slot[i] = slots++;
+    }
+}
+
+int CCntSSArea::TestAllSubs() {
+    if (!m_numbers || m_slot.size() != m_prepared.size())
+        return -1;
+    uint64_t packed = 0; // at most 16 balls: every count stays within its byte
+    for (int i = 0; i < m_n; ++i)
+        packed += m_zoneStep[m_numbers[i]];
+    return JudgeRows([&](size_t i, const SubCondition* item, const CBaseSubData* row) {
+        const int slot = m_slot[i];
+        if (slot < 0)
+            return Judge(item, row);
+        const int count = int((packed >> (8 * slot)) & 0xFF);
+        return static_cast<const CZoneItemData*>(row)->m_item.valueFlags[count] == 1 ? 1 : 0;
+    });
+}
+
+// One call deep: the engine's call lands in the class's own reading.
+__attribute__((flatten)) int CCntSSArea::TestTicket() {
+    return TestTicketDirect([this] { return CCntSSArea::TestAllSubs(); });
+}
+
+int CCntSSArea::Judge(const SubCondition* item, const CBaseSubData* row) const {
+    const auto* data = static_cast<const CZoneItemData*>(row);
     if (!data || !m_analyser)
         return 0;
     const ZoneItem& z = data->m_item;

@@ -26,8 +26,21 @@ public:
     CCntSSArea();
     int Edit() override;
     int TestSub(const SubCondition* item) override;
+    int TestAllSubs() final;
+    int TestTicket() override;
+    void BuildItems() override;
     CString* FormatSubText(CString* out, const SubCondition* item) override;
 
 protected:
     CBaseSubData* NewItem() override { return new CZoneItemData; }
+
+private:
+    // Does the ticket in the analyser hit the row (its object, null for none)?
+    int Judge(const SubCondition* item, const CBaseSubData* row) const;
+
+    // Fixed for a run: the balls of up to eight rows of id 1 counted at once, row k's count in
+    // byte k of the sum of m_zoneStep over a ticket; m_slot[i] is prepared row i's byte, or -1.
+    uint64_t m_zoneStep[256] = {};
+    std::vector<int> m_slot;
+    int m_n = 0;
 };

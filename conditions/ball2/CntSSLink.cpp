@@ -81,6 +81,17 @@ int CCntSSLink::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL ke
     return item && SetSubList(item, values, 0) ? ParseSub(item) : 0;
 }
 
+int CCntSSLink::TestAllSubs() {
+    if (!m_analyser)
+        return -1;
+    return JudgeEach([this](size_t i) { return CCntSSLink::TestSub(m_prepared[i].item); });
+}
+
+// One call deep: the engine's call lands in the class's own reading.
+__attribute__((flatten)) int CCntSSLink::TestTicket() {
+    return TestTicketDirect([this] { return CCntSSLink::TestAllSubs(); });
+}
+
 int CCntSSLink::TestSub(const SubCondition* item) {
     if (!item || !m_analyser)
         return 0;

@@ -16,6 +16,9 @@ public:
     const char* GetValueNames(ConditionItemCode) override { return nullptr; }
     int SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t extra) override;
     int TestSub(const SubCondition* item) override;
+    // Every prepared item through the same judgement as TestSub, without the framework's detour.
+    int TestAllSubs() final;
+    int TestTicket() override;
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
 
     // The combination list of typed text for n balls (tokens split by ","; digit sums 2 to n).

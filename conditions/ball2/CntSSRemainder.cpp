@@ -17,7 +17,68 @@ int CRemainderItemData::IsEqual(const CBaseSubData* other) {
 CCntSSRemainder::CCntSSRemainder() : CBall2ListCondition(FCID, "ICntSSRemainder", 5) {}
 
 int CCntSSRemainder::TestSub(const SubCondition* item) {
-    const auto* data = static_cast<const CRemainderItemData*>(ItemFor(item));
+    return Judge(item, ItemFor(item));
+}
+
+void CCntSSRemainder::BuildItems() {
+    CBall2ListCondition::BuildItems();
+    m_residueBits.clear();
+    m_residueOf.assign(m_prepared.size(), -1);
+    m_n = NumberCount();
+    for (size_t i = 0; i < m_prepared.size(); ++i) {
+        const auto* data = static_cast<const CRemainderItemData*>(ItemFor(m_prepared[i].item));
+        const int id = m_prepared[i].item->id;
+        if (!data || (id != 2 && id != 3) || data->m_item.divisor < 1 || data->m_item.divisor > 32)
+            continue;
+        std::array<uint32_t, 256> bits{};
+        for (int v = 0; v < 256; ++v)
+            bits[size_t(v)] = uint32_t(1) << (v % data->m_item.divisor);
+        m_residueOf[i] = int(m_residueBits.size());
+        m_residueBits.push_back(bits);
+    }
+}
+
+namespace {
+
+int Bits32(uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    return int((((x + (x >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
+} // namespace
+
+int CCntSSRemainder::TestAllSubs() {
+    if (!m_numbers || !m_analyser || m_residueOf.size() != m_prepared.size())
+        return -1;
+    return JudgeRows([this](size_t i, const SubCondition* item, const CBaseSubData* row) {
+        const int table = m_residueOf[i];
+        if (table < 0)
+            return Judge(item, row);
+        // The analyser's remainder counts (ids 2 and 3), from the run's bits.
+        const uint32_t* bits = m_residueBits[size_t(table)].data();
+        const RemainderItem& r = static_cast<const CRemainderItemData*>(row)->m_item;
+        int v = 0;
+        if (item->id == 3) {
+            uint32_t left = 0;
+            for (int k = 0; k < m_n; ++k)
+                left |= bits[m_numbers[k]];
+            v = r.divisor - Bits32(left);
+        } else if (r.remainder < r.divisor) {
+            for (int k = 0; k < m_n; ++k)
+                v += int((bits[m_numbers[k]] >> r.remainder) & 1u);
+        }
+        return v < 128 && r.valueFlags[v] == 1 ? 1 : 0;
+    });
+}
+
+// One call deep: the engine's call lands in the class's own reading.
+__attribute__((flatten)) int CCntSSRemainder::TestTicket() {
+    return TestTicketDirect([this] { return CCntSSRemainder::TestAllSubs(); });
+}
+
+int CCntSSRemainder::Judge(const SubCondition* item, const CBaseSubData* row) const {
+    const auto* data = static_cast<const CRemainderItemData*>(row);
     if (!data || !m_analyser)
         return 0;
     const RemainderItem& r = data->m_item;
@@ -25,10 +86,10 @@ int CCntSSRemainder::TestSub(const SubCondition* item) {
     // Divisor 0 is never written; the analyser's remainder statistics go up to 32.
     if (d < 1 || d > 32)
         return 0;
-    const int n = NumberCount();
     int v = 0;
     switch (item->id) {
     case 1: {
+        const int n = NumberCount();
         int value = 0;
         if (r.type < n)
             value = m_analyser->GetAttribute(PARSE_POS1 + r.type);

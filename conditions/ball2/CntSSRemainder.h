@@ -1,5 +1,7 @@
 #pragma once
 #include "conditions/ball2/Ball2ListCondition.h"
+#include <array>
+#include <cstdint>
 
 #pragma pack(push, 1)
 struct RemainderItem {
@@ -29,8 +31,21 @@ public:
     CCntSSRemainder();
     int Edit() override;
     int TestSub(const SubCondition* item) override;
+    int TestAllSubs() final;
+    int TestTicket() override;
+    void BuildItems() override;
     CString* FormatSubText(CString* out, const SubCondition* item) override;
 
 protected:
     CBaseSubData* NewItem() override { return new CRemainderItemData; }
+
+private:
+    // Does the ticket in the analyser hit the row (its object, null for none)?
+    int Judge(const SubCondition* item, const CBaseSubData* row) const;
+
+    // Fixed for a run: for the rows of ids 2 and 3, the remainder of every number as a bit
+    // (m_residueBits[m_residueOf[i]] for prepared row i; -1 asks the analyser).
+    std::vector<std::array<uint32_t, 256>> m_residueBits;
+    std::vector<int> m_residueOf;
+    int m_n = 0;
 };

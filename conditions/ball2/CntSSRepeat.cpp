@@ -187,6 +187,11 @@ int CCntSSRepeat::TestAllSubs() {
     return JudgeEach([&](size_t i) { return Hit(m_rules[i], m_numbers, m_n) ? 1 : 0; });
 }
 
+// One call deep: the engine's call lands in the class's own reading.
+__attribute__((flatten)) int CCntSSRepeat::TestTicket() {
+    return TestTicketDirect([this] { return CCntSSRepeat::TestAllSubs(); });
+}
+
 int CCntSSRepeat::ParseSubText(ConditionItemCode code, const char*, BYTE** extra, CString*) {
     *extra = nullptr;
     return ConditionItemId(code) == 1 ? 0 : -1;

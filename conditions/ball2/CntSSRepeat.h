@@ -47,7 +47,8 @@ public:
     int SetSubValues(ConditionItemCode, CUIntArray*, BOOL, intptr_t) override { return 0; }
     int TestSub(const SubCondition* item) override;
     // Every rule judged from one read of the ticket.
-    int TestAllSubs() override;
+    int TestAllSubs() final;
+    int TestTicket() override;
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
     CString* FormatSubText(CString* out, const SubCondition* item) override;
 

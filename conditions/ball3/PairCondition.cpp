@@ -188,6 +188,70 @@ bool CPairCondition::CodeTest(int code, int* pair, PairTest* test) const {
     return true;
 }
 
+int CPairCondition::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t) {
+    const int id = ConditionItemId(code);
+    int pair = 0;
+    PairTest test = PAIR_VALUE;
+    if (!values || values->GetSize() == 0 || !CodeTest(id, &pair, &test) || m_mapSize > 200)
+        return 0;
+    // The row's record first: a pick that names nothing leaves the condition as it was.
+    BYTE record[8 + 200] = {};
+    record[0] = BYTE(pair);
+    record[1] = BYTE((id & 0xFF) - 1);
+    record[2] = 1;            // enabled
+    record[3] = keep ? 1 : 0; // the class for the class kinds, below
+    record[4] = 1;            // in the tolerance group
+    BYTE* flags = record + 5;
+    BYTE* map = record + 8;
+    bool any = false;
+    for (int i = 0; i < values->GetSize(); ++i) {
+        const int v = int(values->GetAt(i)); // a signed difference comes as its two's complement
+        switch (test) {
+        case PAIR_SIGNED:
+            if (v >= -99 && v <= 99 && v + 100 < m_mapSize)
+                map[v + 100] = 1, any = true;
+            break;
+        case PAIR_VALUE:
+            if (v >= 0 && v <= 99 && v < m_mapSize)
+                map[v] = 1, any = true;
+            break;
+        case PAIR_TAIL:
+        case PAIR_DISTANCE:
+            if (v >= 0 && v <= 9)
+                map[v] = 1, any = true;
+            break;
+        case PAIR_ODD:
+        case PAIR_BIG:
+        case PAIR_PRIME:
+            // The first picked value is the class.
+            if (i == 0 && (v == 0 || v == 1))
+                record[3] = BYTE(v), any = true;
+            break;
+        case PAIR_ROUTE:
+            if (v >= 0 && v <= 2)
+                flags[v] = 1, any = true;
+            break;
+        case PAIR_BMS: // values 0 small, 1 middle, 2 big; flags big, middle, small
+            if (v >= 0 && v <= 2)
+                flags[2 - v] = 1, any = true;
+            break;
+        }
+    }
+    if (!any)
+        return 0;
+    const DWORD size = DWORD(8 + m_mapSize);
+    auto* data = static_cast<BYTE*>(ZovAlloc(size));
+    if (!data)
+        return 0;
+    std::memcpy(data, record, size);
+    // A new row of the rule list; it counts toward the tolerance as its record says.
+    const int k = keep ? 1 : 0;
+    if (!AppendSubCondition(1, &k, data, int(size), 1))
+        return 0;
+    m_record.items[m_record.header.subCount - 1].flags |= COND_IN_TOLERANCE;
+    return 1;
+}
+
 int CPairCondition::GetValue(ConditionItemCode code, int period) {
     int pair = 0;
     PairTest test = PAIR_VALUE;

@@ -68,6 +68,10 @@ public:
     const char* GetValueText(ConditionItemCode code, int period, int flag) override;
     int GetValueTable(ConditionItemCode code, ValueItem** table) override;
     const char* GetValueNames(ConditionItemCode) override { return nullptr; }
+    // Picked values of one pair value code: a new rule row (id 1) for the code's pair and kind,
+    // enabled, in the tolerance group, keep in its flags. 0, the condition unchanged, for code 1
+    // and other codes the class does not serve, and for picks that name no value of the kind.
+    int SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t extra) override;
     CString* FormatSubText(CString* out, const SubCondition* item) override;
 
     // The pair's value: the sum, or the earlier number minus the later.

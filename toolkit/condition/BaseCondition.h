@@ -110,6 +110,12 @@ protected:
     // reads the ticket's values once answers through JudgeByValue or JudgeHits. -1 (the
     // default): the items are asked one by one through TestSub.
     virtual int TestAllSubs() { return -1; }
+    // TestTicket for a class without verdict tables (TicketDigits 0) whose TestAllSubs is final:
+    // the ticket goes straight to allSubs(), the framework's path only when it declines.
+    template <class AllSubs> int TestTicketDirect(AllSubs&& allSubs) {
+        const int verdict = m_prepared.empty() ? -1 : allSubs();
+        return verdict >= 0 ? verdict : CBaseCondition::TestTicket();
+    }
     // For PrepareRun: the hit of every prepared item for each value 0..values-1 of the quantity
     // it judges, asked of the class's own judgement once, at table[item * values + value].
     template <class Judge> void TabulateItems(std::vector<BYTE>* table, int values, Judge&& judge) const {
@@ -137,6 +143,16 @@ protected:
             if (!Tolerated(i, BYTE(hitOf(i)), &errors))
                 return 0;
         return Verdict(errors);
+    }
+    // The same with every hitOf(i) (0/1) asked: no branch on an item's answer while no tolerance
+    // is set, for classes whose items are cheap to judge all.
+    template <class HitOf> int JudgeAll(HitOf&& hitOf) const {
+        if (m_maxErrors > 0)
+            return JudgeEach(hitOf);
+        unsigned wrong = 0;
+        for (size_t i = 0; i < m_wants.size(); ++i)
+            wrong |= unsigned(BYTE(hitOf(i)) ^ (m_wants[i] & kWantHit));
+        return wrong == 0 ? 1 : 0;
     }
     int JudgeHits(const BYTE* hits) const {
         int errors = 0;

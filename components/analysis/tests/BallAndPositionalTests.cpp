@@ -1,4 +1,8 @@
 #include "components/analysis/tests/ParseTestSupport.h"
+#include <algorithm>
+#include <random>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -311,4 +315,76 @@ TEST(ParseTwoDigits, FirstPairTypeAndForm) {
         EXPECT_EQ(p.GetAttribute(PARSE_FORM), row.form);
     }
     EXPECT_EQ(a.Load({2, 7}).GetPairValue(5, 0, 1), 5);
+}
+
+// The shortcuts of the filter loop (no sorting for the AC value, the sorted copy of an ascending
+// load, remainders without division, zone counts by range, tails of a whole word) against plain
+// computations, on loads in every order, with repeats and numbers past 63 and 127.
+TEST(ParseShortcuts, AgreeWithPlainComputations) {
+    std::mt19937 random(48);
+    struct Binding {
+        uint32_t family;
+        int count, lowest, highest, tails;
+    };
+    const Binding bindings[] = {{FAMILY_BALL, 6, 1, 33, 0}, {FAMILY_BALL, 6, 1, 33, 1},
+                                {FAMILY_BALL, 8, 1, 80, 0}, {FAMILY_DIGIT, 5, 0, 9, 0},
+                                {FAMILY_BALL, 7, 0, 99, 0}, {FAMILY_BALL, 4, 1, 20, 0}};
+    for (const Binding& b : bindings) {
+        CParse p;
+        ASSERT_EQ(p.Bind(b.family, b.count, b.lowest, b.highest, b.tails), 1);
+        for (int round = 0; round < 3000; ++round) {
+            BYTE load[8] = {};
+            const int top = round % 3 == 0 ? 255 : b.highest;
+            for (int i = 0; i < b.count; ++i)
+                load[i] = BYTE(std::uniform_int_distribution<int>(b.lowest, top)(random));
+            if (round % 2)
+                std::sort(load, load + b.count);
+            p.SetNumber(load);
+            SCOPED_TRACE(testing::Message()
+                         << b.count << " of " << b.highest << " tails " << b.tails << ": " << p.GetText());
+            std::vector<int> held(p.GetNumbers(), p.GetNumbers() + b.count);
+            for (int i = 0; i < b.count; ++i)
+                ASSERT_EQ(held[size_t(i)], b.tails ? load[i] % 10 : load[i]);
+            std::vector<int> sorted = held;
+            std::sort(sorted.begin(), sorted.end());
+            EXPECT_EQ(p.GetAttribute(PARSE_LOWEST), sorted.front());
+            EXPECT_EQ(p.GetAttribute(PARSE_MIDDLE), sorted[size_t((b.count - 1) / 2)]);
+            EXPECT_EQ(p.GetAttribute(PARSE_HIGHEST), sorted.back());
+            // AC: distinct differences within the bound range (0 when values repeat).
+            std::set<int> differences;
+            for (int i = 0; i < b.count; ++i)
+                for (int j = i + 1; j < b.count; ++j)
+                    differences.insert(std::abs(held[size_t(i)] - held[size_t(j)]));
+            const int lo = b.tails ? 0 : b.lowest, hi = b.tails ? 9 : b.highest;
+            int ac = 0;
+            for (int d : differences)
+                ac += d >= lo && d <= hi && d < 128;
+            const bool lessPairs = b.tails ? false : b.family == FAMILY_BALL || b.count == 3;
+            EXPECT_EQ(p.GetAttribute(PARSE_AC), lessPairs ? ac - (b.count - 1) : ac);
+            int rising = 0, runs = 0;
+            for (int i = 1; i < b.count; ++i)
+                if (held[size_t(i)] == held[size_t(i - 1)] + 1) {
+                    ++rising;
+                    runs += i == 1 || held[size_t(i - 1)] != held[size_t(i - 2)] + 1;
+                }
+            EXPECT_EQ(p.GetAttribute(PARSE_RISING), rising + runs);
+            for (int m = 1; m <= 32; ++m) {
+                std::set<int> left;
+                int zeros = 0;
+                for (int v : held) {
+                    left.insert(v % m);
+                    zeros += v % m == 0;
+                }
+                ASSERT_EQ(p.GetRunStats(-1, m), m - int(left.size())) << m;
+                ASSERT_EQ(p.GetRunStats(0, m), zeros) << m;
+            }
+            for (int zones = 2; zones <= 16; ++zones)
+                for (int z = 1; z <= zones; ++z) {
+                    int in = 0;
+                    for (int v : held)
+                        in += p.FindZone(zones, v) == z;
+                    ASSERT_EQ(p.CountInZone(z, zones), in) << zones << " zones, zone " << z;
+                }
+        }
+    }
 }

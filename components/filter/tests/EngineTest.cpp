@@ -557,3 +557,32 @@ TEST(FilterEngineTest, TemporaryCopyUndoesAnEdit) {
 }
 
 } // namespace
+
+// Without tolerance the fast path asks the conditions that reject most first, learnt over the
+// run: every verdict stays the plain conjunction, excluded conditions included.
+TEST(FilterEngineTest, ReorderedConditionsKeepEveryVerdict) {
+    CDigitCondition::s_noTable = true;
+    FilterHost host;
+    IZovFilter* filter = MakeFilter(host, FILTER_MODE_FIXED);
+    AddDigit(filter, 0, 1, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 0xC0); // rejects a 9 only
+    AddDigit(filter, 0, 2, {0, 1, 2}, 0xC0);                   // rejects most tickets
+    AddDigit(filter, 0, 3, {5}, 0x80);                         // excluded: a 5 rejects
+    ASSERT_EQ(1, filter->PrepareFilter());
+    uint32_t state = 48;
+    int kept = 0, expectedKept = 0;
+    for (int i = 0; i < 60000; ++i) {
+        state = state * 1664525u + 1013904223u;
+        const int a = int(state >> 8) % 10, b = int(state >> 16) % 10, c = int(state >> 24) % 10;
+        LoadTicket(host, {a, b, c});
+        const int expected = a != 9 && b <= 2 && c != 5 ? 1 : 0;
+        const int verdict = filter->TestTicket();
+        ASSERT_EQ(expected, verdict) << i << ": " << a << b << c;
+        kept += verdict;
+        expectedKept += expected;
+    }
+    EXPECT_EQ(kept, expectedKept);
+    EXPECT_GT(kept, 10000);
+    filter->EndFilter();
+    ReleaseFilter(host, filter);
+    CDigitCondition::s_noTable = false;
+}

@@ -2,6 +2,9 @@
 #include "conditions/ball2/CntSSRemainder.h"
 #include "conditions/ball2/CntSSRepeat.h"
 #include "conditions/ball2/tests/Ball2TestSupport.h"
+#include <algorithm>
+#include <numeric>
+#include <random>
 
 namespace ball2test {
 namespace {
@@ -95,6 +98,12 @@ TEST_F(Lists, InstancesOfAnIdUseTheirOwnObjects) {
     AddRow(e.get(), 2, Remainder(0, 4, 0, {6}));
     AddRow(e.get(), 2, Remainder(0, 4, 1, {6})); // the second object: no ball leaves 1
     EXPECT_FALSE(Passes(e.get(), {4, 8, 12, 16, 20, 24}));
+    // Rows of one id need not follow each other: the second row of id 2 is still its own.
+    auto f = Make<CCntSSRemainder>();
+    AddRow(f.get(), 2, Remainder(0, 4, 0, {6}));
+    AddRow(f.get(), 3, Remainder(0, 4, 0, {3}));
+    AddRow(f.get(), 2, Remainder(0, 4, 1, {6}));
+    EXPECT_FALSE(Passes(f.get(), {4, 8, 12, 16, 20, 24}));
 }
 
 ZoneItem Zone(int a, int b, std::vector<int> values) {
@@ -104,6 +113,56 @@ ZoneItem Zone(int a, int b, std::vector<int> values) {
         z.valueFlags[v] = 1;
     z.keep = z.enabled = 1;
     return z;
+}
+
+// A ticket's rows read at once (zone counts of up to eight rows in one sum, remainder bits of the
+// run) against each row's own judgement, with rows of several ids interleaved, more zone rows
+// than one sum holds and zone indexes past the zone count.
+TEST_F(Lists, RowsReadAtOnceAgreeWithEachRow) {
+    std::mt19937 random(7);
+    // Mostly set for kept rows, mostly clear for excluded ones: some tickets pass them all.
+    auto flags = [&](BYTE* out, int count, bool keep = true) {
+        for (int v = 0; v < count; ++v)
+            out[v] = std::bernoulli_distribution(0.93)(random) == keep ? 1 : 0;
+    };
+    auto zones = Make<CCntSSArea>();
+    for (int k = 0; k < 12; ++k) {
+        const int id = k % 4 == 3 ? 2 + k % 2 : 1;
+        // Id 1: zone b of a zones (row 5 past them); id 2: a zones; id 3: runs (a) over b zones.
+        ZoneItem z = id == 3 ? Zone(k % 2, 3 + k % 5, {}) : Zone(2 + k % 6, k == 5 ? 9 : 1 + k % 3, {});
+        flags(z.valueFlags, 10, k != 4);
+        AddRow(zones.get(), id, z, k != 4);
+    }
+    auto remainders = Make<CCntSSRemainder>();
+    const int ids[] = {2, 3, 2, 4, 3, 2, 1};
+    for (int k = 0; k < 7; ++k) {
+        RemainderItem r = Remainder(k % 2, 4 + k, k == 5 ? 12 : k % 3, {});
+        flags(r.valueFlags, 12, k != 2);
+        flags(r.remainderFlags, 12, k != 2);
+        AddRow(remainders.get(), ids[k], r, k != 2);
+    }
+    for (CBaseCondition* c :
+         {static_cast<CBaseCondition*>(zones.get()), static_cast<CBaseCondition*>(remainders.get())}) {
+        ASSERT_EQ(c->PrepareFilter(), 1);
+        int passed = 0;
+        for (int round = 0; round < 3000; ++round) {
+            std::vector<int> all(33);
+            std::iota(all.begin(), all.end(), 1);
+            std::shuffle(all.begin(), all.end(), random);
+            Ticket t{};
+            std::copy(all.begin(), all.begin() + 6, t.begin());
+            std::sort(t.begin(), t.end());
+            Load(t);
+            bool expected = true;
+            const ConditionRecord* r = c->GetHeader();
+            for (int k = 0; k < r->header.subCount; ++k)
+                expected &= (c->TestSub(&r->items[k]) == 1) == ((r->items[k].flags & COND_KEEP) != 0);
+            ASSERT_EQ(c->TestTicket(), expected ? 1 : 0) << round;
+            passed += expected;
+        }
+        EXPECT_GT(passed, 50) << c->GetHeader()->header.FCID;
+        c->EndFilter();
+    }
 }
 
 TEST_F(Lists, ZonesOfTheRedBalls) {

@@ -175,6 +175,78 @@ TEST_F(Pairs, ClassKindsKeepTheirClassInTheList) {
     EXPECT_EQ(a.IsEqual(&b), 0);
 }
 
+// A pick of the picking window: the values of one pair value code become one new rule row.
+TEST_F(Pairs, PickedValuesBecomeOneNewRule) {
+    auto pick = [](CPairCondition* c, int code, std::vector<int> values, BOOL keep) {
+        CUIntArray list;
+        for (int v : values)
+            list.Add(UINT(v));
+        return c->SetSubValues(ConditionItemCode(code), &list, keep, 0);
+    };
+    struct Case {
+        bool difference;
+        int code;
+        std::vector<int> values;
+        BOOL keep;
+        const char* text;
+        bool hits; // kTicket: sums 11, 18, 23; differences -5, -12, -7
+    };
+    const Case cases[] = {
+        {false, 0x101, {10, 11, 12}, TRUE, "[第1位+第2位]位和：10,11,12", true},
+        {false, 0x201, {10, 11, 12}, TRUE, "[第1位+第3位]位和：10,11,12", false},
+        {false, 0x102, {1, 2}, FALSE, "[第1位+第2位]位合：12", true},
+        {false, 0x104, {0, 1}, TRUE, "[第1位+第2位]位合奇偶：偶数", false},
+        {false, 0x208, {2}, TRUE, "[第1位+第3位]位合大中小：大数 ", true},
+        {false, 0x308, {0, 1}, TRUE, "[第2位+第3位]位合大中小：中数 小数 ", true},
+        {false, 0x107, {1}, TRUE, "[第1位+第2位]位合012路：1路 ", true},
+        {true, 0x101, {-5, 3}, TRUE, "[第1位-第2位]位差：-5,3", true},
+        {true, 0x202, {12}, TRUE, "[第1位-第3位]绝对值：12", true},
+        {true, 0x306, {1}, TRUE, "[第2位-第3位]绝对值尾大小：大数", true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        auto sumCondition = Make<CCntSS3PTPSum>();
+        auto diffCondition = Make<CCntSS3PTPDiff>();
+        CPairCondition* c =
+            k.difference ? static_cast<CPairCondition*>(diffCondition.get()) : sumCondition.get();
+        if (k.difference)
+            AddRule(c, Rule<PairDiffItem>(0, 0, {-5}, 1, {}, 100));
+        else
+            AddRule(c, Rule<PairSumItem>(0, 0, {11}));
+        ASSERT_EQ(pick(c, k.code, k.values, k.keep), 1);
+        const ConditionRecord* r = c->GetHeader();
+        ASSERT_EQ(r->header.subCount, 2) << "the pick joins the rules";
+        const SubCondition& item = r->items[1];
+        EXPECT_EQ(item.id, 1);
+        EXPECT_EQ(item.dataLength, DWORD(8 + c->MapSize()));
+        EXPECT_EQ(item.flags, BYTE(COND_ENABLED | COND_IN_TOLERANCE | (k.keep ? COND_KEEP : 0)));
+        EXPECT_EQ(item.data[0], BYTE((k.code >> 8) - 1));
+        EXPECT_EQ(item.data[1], BYTE((k.code & 0xFF) - 1));
+        EXPECT_EQ(item.data[2], 1);
+        EXPECT_EQ(item.data[4], 1);
+        EXPECT_EQ(std::string(c->RecordText(item.data).GetString()), k.text);
+        // Only the new row judges: the first one is switched off.
+        c->GetHeader()->items[0].flags = 0;
+        EXPECT_EQ(Passes(c, kTicket), k.hits == bool(k.keep));
+    }
+    // Refused picks leave the condition as it stood.
+    auto sum = Make<CCntSS3PTPSum>();
+    AddRule(sum.get(), Rule<PairSumItem>(0, 0, {11}));
+    const BYTE before = sum->GetHeader()->header.subCount;
+    struct Refused {
+        int code;
+        std::vector<int> values;
+    };
+    const Refused refused[] = {{1, {1}},       {0x109, {1}},  {0x401, {1}}, {0x101, {}},
+                               {0x101, {100}}, {0x102, {10}}, {0x104, {2}}, {0x107, {3}}};
+    for (const Refused& k : refused) {
+        EXPECT_EQ(pick(sum.get(), k.code, k.values, TRUE), 0) << k.code;
+        EXPECT_EQ(sum->GetHeader()->header.subCount, before) << k.code;
+    }
+    EXPECT_EQ(sum->GetHeader()->items[0].data[8 + 11], 1);
+    EXPECT_EQ(sum->SetSubValues(ConditionItemCode(0x101), nullptr, TRUE, 0), 0);
+}
+
 TEST(ParseSignedList, Texts) {
     struct Case {
         const char* text;
