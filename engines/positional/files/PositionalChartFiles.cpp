@@ -101,9 +101,9 @@ std::vector<Layout> Layouts(int n) {
     const struct {
         uint32_t id;
         const char* title;
-    } counts[] = {{2000, "奇数个数"}, {2100, "大数个数"}, {2200, "质数个数"}, {2301, "大区个数"},
-                  {2302, "中区个数"}, {2303, "小区个数"}, {2401, "0路个数"},  {2402, "1路个数"},
-                  {2403, "2路个数"}};
+    } counts[] = {{2000, "奇数个数"}, {2100, "大数个数"}, {2200, "质数个数"},
+                  {2301, "大区个数"}, {2302, "中区个数"}, {2303, "小区个数"},
+                  {2401, "0路个数"},  {2402, "1路个数"},  {2403, "2路个数"}};
     for (const auto& c : counts)
         l.push_back({c.id, c.title, Numbers(0, n, 24)});
 
@@ -234,11 +234,15 @@ std::vector<Chart> Charts(int n) {
         uint32_t id;
         const char* title;
         uint32_t group; // tens digit of the count grids
-    } relations[] = {{0x108, "升平降走势图", 8}, {0x401, "邻孤传走势图", 0}, {0x402, "复隔中走势图", 2},
-                     {0x403, "热温冷走势图", 4}, {0x407, "重斜跳走势图", 6}};
+    } relations[] = {{0x108, "升平降走势图", 8},
+                     {0x401, "邻孤传走势图", 0},
+                     {0x402, "复隔中走势图", 2},
+                     {0x403, "热温冷走势图", 4},
+                     {0x407, "重斜跳走势图", 6}};
     for (const auto& r : relations)
-        add(r.id, r.title, Run(2500 + 10 * (r.group + 1) + 1, n, {2501 + 10 * r.group, 2502 + 10 * r.group,
-                                                               2503 + 10 * r.group}));
+        add(r.id, r.title,
+            Run(2500 + 10 * (r.group + 1) + 1, n,
+                {2501 + 10 * r.group, 2502 + 10 * r.group, 2503 + 10 * r.group}));
 
     add(0x404, "特码和走势图", Run(1440, 6));
     add(0x409, "特码和走势图2", Run(1446, 6));
@@ -290,7 +294,8 @@ std::vector<Chart> Charts(int n) {
         uint32_t id;
         const char* title;
         uint32_t first;
-    } remainders[] = {{0x601, "除3余数走势图", 1700}, {0x602, "除4余数走势图", 1720}, {0x603, "除5余数走势图", 1740}};
+    } remainders[] = {
+        {0x601, "除3余数走势图", 1700}, {0x602, "除4余数走势图", 1720}, {0x603, "除5余数走势图", 1740}};
     for (const auto& r : remainders)
         add(r.id, r.title, Run(r.first, n, {r.first + 8, r.first + 9, r.first + 10}));
     add(0x606, "余数和走势图", {1711, 1712, 1731, 1732, 1751, 1752});

@@ -1,7 +1,9 @@
 // The chart application with the real engines, loaded from the suite's modules by the host's
 // component manager: the published five-digit history with FiveChart and a single-number history
 // with DigChart; trees, grids built from the chart files and filled by the engines, screenshots.
+#include "apps/charts/tests/ShippedCharts.h"
 #include "engines/positional/tests/ChartFrameFixture.h"
+#include "interfaces/LotteryDescription.h"
 #include <gtest/gtest.h>
 
 using namespace vezad;
@@ -37,6 +39,22 @@ std::vector<ZovDraw> SingleHistory() {
         for (int d = 1; d <= kDays[m - 1]; ++d, ++i)
             out.push_back({2020001 + i, (2020 * 100 + m) * 100 + d,
                            Numbers{int((unsigned(i) * 2654435761u) >> 9) % 36 + 1}});
+    return out;
+}
+
+// The published 七星彩 history: six digits and a second group of one number.
+std::vector<ZovDraw> SevenDigitHistory() {
+    std::vector<ZovDraw> out;
+    std::ifstream in(PublishedPath("qxc.csv"));
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        int issue = 0, y = 0, m = 0, d = 0, n[7];
+        if (std::sscanf(line.c_str(), "%d,%d-%d-%d,%d %d %d %d %d %d,%d", &issue, &y, &m, &d, &n[0], &n[1],
+                        &n[2], &n[3], &n[4], &n[5], &n[6]) != 11)
+            continue;
+        out.push_back({y * 1000 + issue % 1000, (y * 100 + m) * 100 + d, Numbers(n, n + 6), Numbers{n[6]}});
+    }
     return out;
 }
 
@@ -140,33 +158,54 @@ TEST_F(RealChartFrame, DigChartServesTheSingleNumberCharts) {
     SaveWindowPng(App().mainFrame, "digchart_statistics_chart.png");
 }
 
-// The chart files the suite ships for 排列五: every chart they list builds all its grids.
-TEST_F(RealChartFrame, ShippedFiveDigitChartsBuildTheirGrids) {
+// The chart files the suite ships, for the lottery now open: every chart they list builds all
+// its grids with their points and marks inside their columns. Returns the charts checked.
+class ShippedCharts : public RealChartFrame {
+protected:
+    int CheckShippedCharts(const std::string& kind) {
+        const auto charts =
+            charttest::ListedCharts(std::string(std::getenv("SUITE_DIR")) + "/Config/" + kind + "Vezad.ini");
+        for (const charttest::ListedChart& c : charts) {
+            SCOPED_TRACE(c.id);
+            EXPECT_TRUE(Select(int(c.id)));
+            // A class sum has no point on a draw without a number of its class, a relation none
+            // on the first draws.
+            const int rows = draws->GetDrawCount(2);
+            charttest::ExpectGridsBuilt(App().model.Grids(), c, rows, [rows](unsigned id) {
+                return id >= 1440 && id <= 1451 ? rows : id >= 2501 && id <= 2598 ? 30 : 1;
+            });
+        }
+        return int(charts.size());
+    }
+};
+
+TEST_F(ShippedCharts, FiveDigitChartsBuildTheirGrids) {
     const std::vector<ZovDraw> history = FiveDigitHistory();
     if (history.empty())
         GTEST_SKIP() << "no published history at " << PublishedPath("pl5.csv");
     Start(kFiveDigit, history, "P5", true);
     ASSERT_FALSE(HasFatalFailure());
-    std::ifstream in(std::string(std::getenv("SUITE_DIR")) + "/Config/P5Vezad.ini");
-    std::string line;
-    unsigned chart = 0;
-    int checked = 0;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.rfind("[0X", 0) == 0)
-            chart = unsigned(std::stoul(line.substr(3, 8), nullptr, 16));
-        if (line.rfind("Grids=", 0) != 0)
-            continue;
-        int listed = 0;
-        for (char c : line)
-            listed += c == ',';
-        SCOPED_TRACE(chart);
-        ASSERT_TRUE(Select(int(chart)));
-        EXPECT_EQ(App().model.Grids().GridCount(), listed) << "every grid but the code table is built";
-        ++checked;
-    }
-    EXPECT_GE(checked, 15);
+    // Basic, combined, indicator, omission, 10 + 10 pair, remainder and distribution charts.
+    EXPECT_EQ(CheckShippedCharts("P5"), 8 + 10 + 11 + 14 + 20 + 5 + 6);
     ASSERT_TRUE(Select(0x201));
     SaveWindowPng(App().mainFrame, "fivechart_shipped_first_position.png");
+    ASSERT_TRUE(Select(0x401));
+    SaveWindowPng(App().mainFrame, "fivechart_shipped_relations.png");
+    ASSERT_TRUE(Select(0x306));
+    SaveWindowPng(App().mainFrame, "fivechart_shipped_pair_sum.png");
+    ASSERT_TRUE(Select(0x1000004));
+    SaveWindowPng(App().mainFrame, "fivechart_shipped_pair_distribution.png");
+}
+
+// 七星彩 is charted by its six digits.
+TEST_F(ShippedCharts, SixDigitChartsBuildTheirGrids) {
+    const std::vector<ZovDraw> history = SevenDigitHistory();
+    if (history.empty())
+        GTEST_SKIP() << "no published history at " << PublishedPath("qxc.csv");
+    Start(LOTTERY_QXC, history, "S6", true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(draws->GetNumberCount(0), 6);
+    EXPECT_EQ(CheckShippedCharts("S6"), 8 + 10 + 12 + 16 + 30 + 5 + 6);
+    ASSERT_TRUE(Select(0x40A));
+    SaveWindowPng(App().mainFrame, "fivechart_shipped_six_digit_counts.png");
 }
