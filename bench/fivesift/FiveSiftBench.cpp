@@ -9,6 +9,7 @@
 #include "conditions/five/CntP5Distance.h"
 #include "conditions/five/CntP5Dzx.h"
 #include "conditions/five/CntP5Editor.h"
+#include "conditions/five/CntP5Gall.h"
 #include "conditions/five/CntP5GroSkip.h"
 #include "conditions/five/CntP5Media.h"
 #include "conditions/five/CntP5Number.h"
@@ -93,6 +94,29 @@ struct Bench {
         Add<CCntP5Number>({{10, "0-2"}, {260, "0"}});
         Add<CCntP5Number>({{258, "3,21,111"}});
         Add<CCntP5Number>({{5, "0-1"}, {6, "0-1"}, {257, "1-2"}});
+    }
+    // Banker conditions: three pattern sets each, as the picking window hands them over, and
+    // two of the sum/span items.
+    void AddBankers() {
+        static const char* const sets[5][3] = {{"1,3,5=1,2", "11,22=2;7*7", "0,9,8=0;33"},
+                                               {"2,4,6,8=1,2,3", "1*3;4**9", "55"},
+                                               {"0,1,2,3,4=2,3", "12,34,56=0,1", "9*9*9"},
+                                               {"7,8=0;6", "123,456=1", "**0"},
+                                               {"3,6,9=1-3", "00;11;22;33=1", "5,6,7,8,9=2-4"}};
+        for (int k = 0; k < 5; ++k) {
+            auto c = std::make_unique<CCntP5Gall>();
+            c->Initialize(&host, CCntP5Gall::FCID);
+            auto code = [](int id) { return MakeConditionItemCode(CCntP5Gall::FCID, WORD(id)); };
+            for (const char* text : sets[k])
+                c->SetSubValues(code(1), nullptr, k % 2 ? FALSE : TRUE, intptr_t(text));
+            CUIntArray same, classes;
+            same.Add(1);
+            for (UINT v : {0u, 1u, 2u, 5u})
+                classes.Add(v);
+            c->SetSubValues(code(257 + k % 3), &same, TRUE, 0);
+            c->SetSubValues(code(261), &classes, TRUE, 0);
+            conditions.push_back(std::move(c));
+        }
     }
     template <class T> void AddStates(int round) {
         if (round == 0)
@@ -210,6 +234,14 @@ void BM_FiveDigitSetThroughTwentyStateAndDigitConditions(benchmark::State& state
     Measure(state, b, 100000);
 }
 BENCHMARK(BM_FiveDigitSetThroughTwentyStateAndDigitConditions)->Unit(benchmark::kMillisecond);
+
+// The whole five-digit set through 5 banker conditions of 5 items each.
+void BM_FiveDigitSetThroughBankerConditions(benchmark::State& state) {
+    Bench b(5);
+    b.AddBankers();
+    Measure(state, b, 100000);
+}
+BENCHMARK(BM_FiveDigitSetThroughBankerConditions)->Unit(benchmark::kMillisecond);
 
 // The whole five-digit set through 20 omission conditions (target: under 20 ms).
 void BM_FiveDigitSetThroughTwentyOmissionConditions(benchmark::State& state) {

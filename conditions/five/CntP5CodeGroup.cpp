@@ -3,7 +3,6 @@
 #include "conditions/five/FiveRowsDlg.h"
 #include "conditions/five/FiveSiftApp.h"
 #include "interfaces/IParse.h"
-#include "toolkit/condition/GbkText.h"
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -114,28 +113,10 @@ int CCntP5CodeGroup::SetSubValues(ConditionItemCode code, CUIntArray* values, BO
             r.digits[values->GetAt(i)] = 1;
     row.MakeText();
     // A new row of its own, so the rows already there stay as they are.
-    const int before = m_record.header.subCount;
-    int k = keep ? 1 : 0;
-    SubCondition* item = AddSubCondition(0xFFFF, &k);
-    if (!item)
-        return 0;
     BYTE* data = nullptr;
     const int length = row.Store(&data);
-    if (length <= 0) {
-        RemoveSubCondition(int(item - m_record.items));
-        return 0;
-    }
-    item->id = 1;
-    ConditionItemDescriptor* desc = FindItemDescriptor(1);
-    gbk::CopyField(item->name, sizeof item->name, desc ? desc->name : "");
-    ZovFree(item->data);
-    item->data = data;
-    item->dataLength = DWORD(length);
-    if (ParseSub(item))
-        return 1;
-    if (m_record.header.subCount > before)
-        RemoveSubCondition(int(item - m_record.items));
-    return 0;
+    int k = keep ? 1 : 0;
+    return AppendSubCondition(1, &k, data, length, 1);
 }
 
 CString* CCntP5CodeGroup::FormatSubText(CString* out, const SubCondition* item) {

@@ -9,6 +9,7 @@
 #include "conditions/five/CntP5Dzx.h"
 #include "conditions/five/CntP5Editor.h"
 #include "conditions/five/CntP5Especial.h"
+#include "conditions/five/CntP5Gall.h"
 #include "conditions/five/CntP5GroSkip.h"
 #include "conditions/five/CntP5Media.h"
 #include "conditions/five/CntP5Nexus.h"
@@ -30,10 +31,10 @@ namespace {
 
 using toolkit::MakeFactoryEntry;
 
-// The served keys, in type-id order. Not served until their classes are built, and so refused:
-// ICntP5Gall.
+// The served keys, in type-id order: every key of the catalogue.
 const toolkit::FactoryEntry kEntries[] = {
     MakeFactoryEntry<CCntP5Shape, ICondition>("ICntP5Shape"),
+    MakeFactoryEntry<CCntP5Gall, ICondition>("ICntP5Gall"),
     MakeFactoryEntry<CCntP5CodeGroup, ICondition>("ICntP5CodeGroup"),
     MakeFactoryEntry<CCntP5Bit, ICondition>("ICntP5Bit"),
     MakeFactoryEntry<CCntP5OddEven, ICondition>("ICntP5OddEven"),

@@ -27,16 +27,8 @@ int CCnt3DAc::GetValue(ConditionItemCode code, int period) {
 int CCnt3DAc::GetValueTable(ConditionItemCode code, ValueItem** table) {
     if (ConditionItemId(code) != 1 || !table)
         return 0;
-    ValueItem* rows = tri::NewTable(3);
-    if (!rows)
-        return 0;
-    for (int v = -1; v <= 1; ++v) {
-        char name[16];
-        std::snprintf(name, sizeof name, "%d", v);
-        tri::SetRow(&rows[v + 1], v, name, name, name[0]);
-    }
-    *table = rows;
-    return 3;
+    // The short name and the key both hold the value's text (-1 too).
+    return RangeTable(-1, 1, KEY_TEXT, table);
 }
 
 int CCnt3DAc::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t) {

@@ -686,6 +686,31 @@ SubCondition* CBaseCondition::AddSubCondition(int subId, const int* keep) {
     return item;
 }
 
+int CBaseCondition::AppendSubCondition(int subId, const int* keep, BYTE* data, int length, BYTE format) {
+    // Parsed before it joins the items, so a refusal leaves them (and the level tolerance) alone.
+    SubCondition row{};
+    row.id = WORD(subId);
+    row.format = format;
+    row.data = data;
+    row.dataLength = DWORD(length > 0 ? length : 0);
+    // 0xFFFF: an id no catalogue uses, so no item of subId is reused.
+    SubCondition* item = data && length > 0 && ParseSub(&row) ? AddSubCondition(0xFFFF, keep) : nullptr;
+    if (!item) {
+        ZovFree(row.data);
+        ZovFree(row.extra);
+        return 0;
+    }
+    item->id = row.id;
+    ConditionItemDescriptor* desc = FindItemDescriptor(subId);
+    gbk::CopyField(item->name, sizeof item->name, desc ? desc->name : "");
+    item->format = format;
+    item->data = row.data;
+    item->dataLength = row.dataLength;
+    item->extra = row.extra;
+    item->extraLength = row.extraLength;
+    return 1;
+}
+
 void CBaseCondition::RemoveSubCondition(int index) {
     ConditionHeader& h = m_record.header;
     if (m_attached || index < 0 || index >= h.subCount)

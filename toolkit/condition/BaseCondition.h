@@ -76,6 +76,10 @@ public:
     // The first item with subId, or a new one appended; cleared, with flags 0xC0 (keep) or
     // 0x80, format 1 and the catalogue item's name. Null when no item can be made.
     SubCondition* AddSubCondition(int subId, const int* keep);
+    // A list row: a new item of subId appended even when the id has items already, holding data
+    // (a ZovAlloc buffer it takes over) of length bytes in format, then ParseSub. 1; 0 with the
+    // items as they were (the data freed) when it cannot be made or is refused.
+    int AppendSubCondition(int subId, const int* keep, BYTE* data, int length, BYTE format);
     // Data = a zeroed map of size bytes with 1 at base + v (reversed: size - v - base - 1).
     int SetSubMap(SubCondition* item, CUIntArray* values, int size, int base, BOOL reversed);
     // Data = the values as "%d," or "%0*d," text, the last comma removed, the NUL counted.

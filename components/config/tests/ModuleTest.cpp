@@ -60,7 +60,6 @@ TEST(ModuleTest, ServesIConfigByItsKey) {
 // refused until the class is built. A served key left on this list fails, so the list shrinks
 // as the classes land.
 const std::set<std::string> kPendingClasses = {
-     "FiveSift.dll ICntP5Gall",
 
 };
 

@@ -13,10 +13,10 @@ ICondition* Create(const char* module, const char* iface) {
 // Every catalogue entry of the module: the built classes are served by their catalogue key and
 // carry its items; the others are refused until they are built.
 TEST(Module, ServesTheBuiltClassesByTheirCatalogueKeysAndRefusesTheRest) {
-    const std::set<WORD> served = {0x2000, 0x2003, 0x2004, 0x2008, 0x2005, 0x2006, 0x2007,
-                                   0x200B, 0x200A, 0x200C, 0x2013, 0x2014, 0x2017, 0x2018,
-                                   0x2019, 0x2009, 0x200D, 0x200E, 0x200F, 0x2010, 0x201D,
-                                   0x2016, 0x201B, 0x2015, 0x2011, 0x2012, 0x2002, 0x201A};
+    const std::set<WORD> served = {0x2000, 0x2003, 0x2004, 0x2008, 0x2005, 0x2006, 0x2007, 0x200B,
+                                   0x200A, 0x200C, 0x2013, 0x2014, 0x2017, 0x2018, 0x2019, 0x2009,
+                                   0x200D, 0x200E, 0x200F, 0x2010, 0x201D, 0x2016, 0x201B, 0x2015,
+                                   0x2011, 0x2012, 0x2002, 0x201A, 0x2001};
     int keys = 0;
     for (WORD fcid = 0x2000; fcid <= 0x201D; ++fcid) {
         ConditionDescriptor* entry = Host().config.FindCatalogueEntry(fcid, -1);

@@ -138,6 +138,19 @@ TEST(AcValue, EdgeTicketsAndEveryMapOverAllTickets) {
     }
     EXPECT_EQ(c->GetValue(2, -1), COND_NOT_SERVED);
     EXPECT_EQ(TableText(c.get(), 1), "-1=-1 0=0 1=1");
+    {
+        // Each entry carries its text in the name, the short name and the key.
+        ValueItem* table = nullptr;
+        ASSERT_EQ(c->GetValueTable(1, &table), 3);
+        const char* const texts[3] = {"-1", "0", "1"};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(table[i].value, i - 1);
+            EXPECT_STREQ(table[i].name, texts[i]);
+            EXPECT_EQ(std::string(table[i].shortName, strnlen(table[i].shortName, 3)), texts[i]);
+            EXPECT_EQ(std::string(table[i].key, strnlen(table[i].key, 3)), texts[i]);
+        }
+        c->FreeValueTable(&table);
+    }
     for (int map = 1; map < 8; ++map)
         for (bool keep : {true, false}) {
             SCOPED_TRACE(map);

@@ -484,6 +484,31 @@ TEST_F(BaseConditionTest, SubListWritesTheValuesAsText) {
     }
 }
 
+TEST_F(BaseConditionTest, AppendSubConditionAddsARowOrLeavesTheItems) {
+    auto text = [](const char* t) {
+        auto* data = static_cast<BYTE*>(ZovAlloc(std::strlen(t) + 1));
+        std::memcpy(data, t, std::strlen(t) + 1);
+        return data;
+    };
+    int keep = 1;
+    ASSERT_EQ(1, m_cond->AppendSubCondition(2, &keep, text("4"), 2, 1));
+    ASSERT_EQ(1, m_cond->AppendSubCondition(2, nullptr, text("1,2"), 4, 3));
+    ConditionRecord* r = m_cond->GetHeader();
+    ASSERT_EQ(2, r->header.subCount) << "a second row of the same id";
+    EXPECT_EQ(0xC0, r->items[0].flags);
+    EXPECT_EQ(0x80, r->items[1].flags);
+    EXPECT_EQ(2, r->items[1].id);
+    EXPECT_EQ(3, r->items[1].format);
+    EXPECT_STREQ("号码", r->items[1].name);
+    EXPECT_EQ(10u, +r->items[1].extraLength) << "parsed";
+    SetTolerance(m_cond, "1", {1, 1});
+    EXPECT_EQ(0, m_cond->AppendSubCondition(2, &keep, text("x"), 2, 1));
+    EXPECT_EQ(0, m_cond->AppendSubCondition(2, &keep, nullptr, 2, 1));
+    EXPECT_EQ(0, m_cond->AppendSubCondition(2, &keep, text(""), 0, 1));
+    EXPECT_EQ(2, m_cond->GetHeader()->header.subCount) << "refused rows are not added";
+    EXPECT_NE(nullptr, m_cond->GetHeader()->tolerance) << "and the level tolerance stays";
+}
+
 TEST_F(BaseConditionTest, AddSubConditionReusesTheIdAndDropsTheLevelTolerance) {
     int keep = 1;
     SubCondition* first = m_cond->AddSubCondition(2, &keep);
