@@ -5,6 +5,7 @@
 #include "engines/positional/tests/ChartFrameFixture.h"
 #include "interfaces/LotteryDescription.h"
 #include <gtest/gtest.h>
+#include <sstream>
 
 using namespace vezad;
 using namespace postest;
@@ -14,20 +15,30 @@ namespace {
 constexpr uint32_t kFiveDigit = 0x21000250;
 constexpr uint32_t kSingle = 0x12003010;
 
-// The published five-digit history; its issues take the year of their date.
-std::vector<ZovDraw> FiveDigitHistory() {
+// A published history of "issue,date,numbers[,extra]" lines with count numbers and, when extra,
+// a second group of one number; its issues take the year of their date.
+std::vector<ZovDraw> PublishedHistory(const char* file, int count, bool extra) {
     std::vector<ZovDraw> out;
-    std::ifstream in(PublishedPath("pl5.csv"));
+    std::ifstream in(PublishedPath(file));
     std::string line;
     std::getline(in, line);
     while (std::getline(in, line)) {
-        int issue = 0, y = 0, m = 0, d = 0, n[5];
-        if (std::sscanf(line.c_str(), "%d,%d-%d-%d,%d %d %d %d %d", &issue, &y, &m, &d, &n[0], &n[1], &n[2],
-                        &n[3], &n[4]) != 9)
+        int issue = 0, y = 0, m = 0, d = 0, read = 0;
+        if (std::sscanf(line.c_str(), "%d,%d-%d-%d,%n", &issue, &y, &m, &d, &read) != 4 || !read)
             continue;
-        out.push_back({y * 1000 + issue % 1000, (y * 100 + m) * 100 + d, Numbers(n, n + 5)});
+        std::istringstream rest(line.substr(size_t(read)));
+        Numbers numbers(static_cast<size_t>(count)), second(extra ? 1u : 0u);
+        for (int& v : numbers)
+            rest >> v;
+        if (extra && rest.get() == ',')
+            rest >> second[0];
+        if (!rest.fail())
+            out.push_back({y * 1000 + issue % 1000, (y * 100 + m) * 100 + d, numbers, second});
     }
     return out;
+}
+std::vector<ZovDraw> FiveDigitHistory() {
+    return PublishedHistory("pl5.csv", 5, false);
 }
 
 // A year of daily single-number draws of 01 to 36.
@@ -44,18 +55,7 @@ std::vector<ZovDraw> SingleHistory() {
 
 // The published 七星彩 history: six digits and a second group of one number.
 std::vector<ZovDraw> SevenDigitHistory() {
-    std::vector<ZovDraw> out;
-    std::ifstream in(PublishedPath("qxc.csv"));
-    std::string line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-        int issue = 0, y = 0, m = 0, d = 0, n[7];
-        if (std::sscanf(line.c_str(), "%d,%d-%d-%d,%d %d %d %d %d %d,%d", &issue, &y, &m, &d, &n[0], &n[1],
-                        &n[2], &n[3], &n[4], &n[5], &n[6]) != 11)
-            continue;
-        out.push_back({y * 1000 + issue % 1000, (y * 100 + m) * 100 + d, Numbers(n, n + 6), Numbers{n[6]}});
-    }
-    return out;
+    return PublishedHistory("qxc.csv", 6, true);
 }
 
 } // namespace
