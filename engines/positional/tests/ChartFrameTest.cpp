@@ -4,6 +4,7 @@
 #include "apps/charts/tests/ShippedCharts.h"
 #include "engines/positional/tests/ChartFrameFixture.h"
 #include "interfaces/LotteryDescription.h"
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -41,16 +42,23 @@ std::vector<ZovDraw> FiveDigitHistory() {
     return PublishedHistory("pl5.csv", 5, false);
 }
 
-// A year of daily single-number draws of 01 to 36.
-std::vector<ZovDraw> SingleHistory() {
+// Daily draws through 2020, the numbers of the i-th made by numbers(i).
+std::vector<ZovDraw> DailyDraws(const std::function<Numbers(int)>& numbers) {
     static const int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     std::vector<ZovDraw> out;
     int i = 0;
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= kDays[m - 1]; ++d, ++i)
-            out.push_back({2020001 + i, (2020 * 100 + m) * 100 + d,
-                           Numbers{int((unsigned(i) * 2654435761u) >> 9) % 36 + 1}});
+            out.push_back({2020001 + i, (2020 * 100 + m) * 100 + d, numbers(i)});
     return out;
+}
+unsigned Scrambled(int i) {
+    return unsigned(i) * 2654435761u;
+}
+
+// A year of daily single-number draws of 01 to 36.
+std::vector<ZovDraw> SingleHistory() {
+    return DailyDraws([](int i) { return Numbers{int(Scrambled(i) >> 9) % 36 + 1}; });
 }
 
 // The published 七星彩 history: six digits and a second group of one number.
@@ -195,6 +203,45 @@ TEST_F(ShippedCharts, FiveDigitChartsBuildTheirGrids) {
     SaveWindowPng(App().mainFrame, "fivechart_shipped_pair_sum.png");
     ASSERT_TRUE(Select(0x1000004));
     SaveWindowPng(App().mainFrame, "fivechart_shipped_pair_distribution.png");
+}
+
+// The suite ships files for two and seven positions, which no shipped lottery uses: a digit
+// lottery of each, with made-up daily draws.
+TEST_F(ShippedCharts, TwoAndSevenDigitChartsBuildTheirGrids) {
+    const struct {
+        uint32_t id;
+        int count;
+        const char* kind;
+        int charts;
+        const char* screenshot;
+    } cases[] = {
+        {0x21000920, 2, "S2", 8 + 8 + 7 + 2 * (2 + 2) + 5 + 6, "fivechart_shipped_two_digit_sum.png"},
+        {0x21000970, 7, "7X", 8 + 10 + 13 + 18 + 42 + 5 + 6, "fivechart_shipped_seven_digit_omission.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TearDown();
+        app = nullptr;
+        descriptionFile = folder.Path() + "/Lottery.ini";
+        char id[16];
+        std::snprintf(id, sizeof id, "%08X", unsigned(c.id));
+        std::ofstream(descriptionFile)
+            << "[LOTTERIES]\nCount=1\nId1=" << id << "\n\n[" << id << "]\nName=数字" << c.count
+            << "\nOptions=00\nDrawDays=FE\nDrawTimes=2030\nDrawsPerDay=0\n"
+               "MinutesBetween=0\nIssueDigits=7\nIssueForm=0\nGroups=1\nGroup1=开奖号码,"
+            << c.count << ",0,9,0\n";
+        const std::vector<ZovDraw> history = DailyDraws([&c](int i) {
+            Numbers numbers;
+            for (int k = 0; k < c.count; ++k)
+                numbers.push_back(int(Scrambled(i * 7 + k) >> 13) % 10);
+            return numbers;
+        });
+        Start(c.id, history, c.kind, true);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(draws->GetNumberCount(0), c.count);
+        EXPECT_EQ(CheckShippedCharts(c.kind), c.charts);
+        ASSERT_TRUE(Select(c.count == 2 ? 0x211 : 0x517));
+        SaveWindowPng(App().mainFrame, c.screenshot);
+    }
 }
 
 // 七星彩 is charted by its six digits.
