@@ -1,10 +1,11 @@
 // The chart application over the published double-colour-ball history with BallChart loaded from
 // its module by the host's component manager: the tree, a red-ball trend, the whole distribution
-// and the statistics chart, with screenshots.
+// and the statistics chart; the shipped chart files of every ball lottery; with screenshots.
 #include "engines/positional/tests/ChartFrameFixture.h"
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 using namespace postest;
 
@@ -12,17 +13,31 @@ namespace {
 
 constexpr uint32_t kDoubleColour = 0x12001070;
 
-std::vector<ZovDraw> DoubleColourHistory() {
+// A published history: issue, date, the numbers and the further groups' numbers. Five-digit
+// issues (yyNNN) take the century, as the lotteries' issues are yyyyNNN.
+std::vector<ZovDraw> PublishedHistory(const char* file) {
     std::vector<ZovDraw> out;
-    std::ifstream in(PublishedPath("ssq.csv"));
+    std::ifstream in(PublishedPath(file));
     std::string line;
     std::getline(in, line);
     while (std::getline(in, line)) {
-        int issue = 0, y = 0, m = 0, d = 0, n[6], blue = 0;
-        if (std::sscanf(line.c_str(), "%d,%d-%d-%d,%d %d %d %d %d %d,%d", &issue, &y, &m, &d, &n[0], &n[1],
-                        &n[2], &n[3], &n[4], &n[5], &blue) != 11)
+        std::istringstream fields(line);
+        std::string issue, date, numbers, extra;
+        std::getline(fields, issue, ','), std::getline(fields, date, ','), std::getline(fields, numbers, ',');
+        std::getline(fields, extra, ',');
+        int y = 0, m = 0, d = 0;
+        if (issue.empty() || std::sscanf(date.c_str(), "%d-%d-%d", &y, &m, &d) != 3)
             continue;
-        out.push_back({issue, (y * 100 + m) * 100 + d, Numbers(n, n + 6), Numbers{blue}});
+        const auto values = [](const std::string& text) {
+            Numbers v;
+            std::istringstream words(text);
+            for (int x; words >> x;)
+                v.push_back(x);
+            return v;
+        };
+        const int number = std::stoi(issue);
+        out.push_back({number < 1000000 ? 2000000 + number : number, (y * 100 + m) * 100 + d, values(numbers),
+                       values(extra)});
     }
     return out;
 }
@@ -47,7 +62,7 @@ protected:
 } // namespace
 
 TEST_F(BallChartFrame, BallChartServesTheDoubleColourCharts) {
-    const std::vector<ZovDraw> history = DoubleColourHistory();
+    const std::vector<ZovDraw> history = PublishedHistory("ssq.csv");
     if (history.empty())
         GTEST_SKIP() << "no published history at " << PublishedPath("ssq.csv");
     Start(kDoubleColour, history, "SS");
@@ -95,17 +110,32 @@ TEST_F(BallChartFrame, BallChartServesTheDoubleColourCharts) {
     SaveWindowPng(App().mainFrame, "ballchart_statistics_chart.png");
 }
 
-// The chart files the suite ships for the double-colour ball: every chart they list builds its grids.
-TEST_F(BallChartFrame, ShippedChartsBuildTheirGrids) {
-    const std::vector<ZovDraw> history = DoubleColourHistory();
+// The chart files the suite ships for each ball lottery (by kind code, the back area of 大乐透
+// analysed alone as DL2): every chart they list builds all its grids, and every trend grid marks
+// each draw after the first few (a value outside its layout's columns would be dropped).
+struct ShippedKind {
+    const char* kind;
+    uint32_t lottery;
+    const char* history;
+    int part;
+    uint32_t shownChart;
+    const char* screenshot;
+};
+class ShippedBallCharts : public BallChartFrame, public testing::WithParamInterface<ShippedKind> {};
+
+TEST_P(ShippedBallCharts, EveryListedChartBuildsItsGrids) {
+    const ShippedKind& k = GetParam();
+    const std::vector<ZovDraw> history = PublishedHistory(k.history);
     if (history.empty())
-        GTEST_SKIP() << "no published history at " << PublishedPath("ssq.csv");
-    Start(kDoubleColour, history, "SS", true);
+        GTEST_SKIP() << "no published history at " << PublishedPath(k.history);
+    Start(k.lottery, history, k.kind, true, k.part);
     ASSERT_FALSE(HasFatalFailure());
-    std::ifstream in(std::string(std::getenv("SUITE_DIR")) + "/Config/SSVezad.ini");
+    ASSERT_STREQ(App().model.Choice().kindCode, k.kind);
+    std::ifstream in(std::string(std::getenv("SUITE_DIR")) + "/Config/" + k.kind + "Vezad.ini");
+    const int draws = this->draws->GetDrawCount(0);
     std::string line;
     unsigned chart = 0;
-    int checked = 0;
+    int checked = 0, trends = 0;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
@@ -113,15 +143,39 @@ TEST_F(BallChartFrame, ShippedChartsBuildTheirGrids) {
             chart = unsigned(std::stoul(line.substr(3, 8), nullptr, 16));
         if (line.rfind("Grids=", 0) != 0)
             continue;
-        int listed = 0;
-        for (char c : line)
-            listed += c == ',';
-        SCOPED_TRACE(chart);
+        std::vector<unsigned> ids;
+        std::istringstream list(line.substr(6));
+        for (std::string id; std::getline(list, id, ',');)
+            if (id != "1")
+                ids.push_back(unsigned(std::stoul(id)));
+        SCOPED_TRACE(testing::Message() << k.kind << " chart 0x" << std::hex << chart);
         ASSERT_TRUE(Select(int(chart)));
-        EXPECT_EQ(App().model.Grids().GridCount(), listed) << "every grid but the code table is built";
+        CChartGridSet& grids = App().model.Grids();
+        ASSERT_EQ(grids.GridCount(), int(ids.size())) << "every grid but the code table is built";
+        for (int g = 0; g < grids.GridCount(); ++g) {
+            EXPECT_GT(grids.Grid(g)->GetColumnCount(), 0) << ids[size_t(g)];
+            const auto* trend = dynamic_cast<CTrendGrid*>(grids.Grid(g));
+            if (!trend)
+                continue;
+            ++trends;
+            int missing = 0;
+            for (int row = 6; row < draws; ++row)
+                missing += trend->Point(row) == 0xFFFF ? 1 : 0;
+            EXPECT_EQ(missing, 0) << "grid " << ids[size_t(g)] << " leaves draws without a point";
+        }
         ++checked;
     }
-    EXPECT_GE(checked, 15);
-    ASSERT_TRUE(Select(0x100101));
-    SaveWindowPng(App().mainFrame, "ballchart_shipped_regular_chart.png");
+    EXPECT_GE(checked, 50);
+    EXPECT_GE(trends, 200);
+    ASSERT_TRUE(Select(int(k.shownChart)));
+    SaveWindowPng(App().mainFrame, k.screenshot);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ShippedBallCharts,
+    testing::Values(
+        ShippedKind{"SS", kDoubleColour, "ssq.csv", 0, 0x100101, "ballchart_shipped_regular_chart.png"},
+        ShippedKind{"DL", 0x22004070, "dlt.csv", 0, 0x100509, "ballchart_shipped_dl_omission_sums.png"},
+        ShippedKind{"DL2", 0x22004070, "dlt.csv", 1, 0x100406, "ballchart_shipped_dl2_shapes.png"},
+        ShippedKind{"LT7", 0x12002080, "qlc.csv", 0, 0x100710, "ballchart_shipped_lt7_spacings.png"}),
+    [](const testing::TestParamInfo<ShippedKind>& info) { return std::string(info.param.kind); });

@@ -65,9 +65,10 @@ public:
 class RealChartFrame : public testing::Test {
 protected:
     // Opens the lottery with the history and starts the chart application on it.
-    // shipped: the chart files the suite ships instead of the test's own.
-    void Start(uint32_t lottery, const std::vector<ZovDraw>& history, const char* kind,
-               bool shipped = false) {
+    // shipped: the chart files the suite ships instead of the test's own; part: the number group
+    // analysed (the code type).
+    void Start(uint32_t lottery, const std::vector<ZovDraw>& history, const char* kind, bool shipped = false,
+               int part = 0) {
         const std::string zov = folder.Path() + "/draws.zov";
         WriteZov(zov, lottery, history);
         datamgr::CDataMan::Options o;
@@ -81,6 +82,8 @@ protected:
         int added = 0, refused = 0;
         ASSERT_EQ(dm->ImportDraws(zov.c_str(), &added, &refused), 1);
         ASSERT_EQ(added, int(history.size()));
+        if (part)
+            dm->DrawData().SetCodeType(part);
         dm->DrawData().Reload(0);
         draws = &dm->DrawData();
 
