@@ -60,7 +60,7 @@ void ExpectGridsBuilt(vezad::CChartGridSet& grids, const ListedChart& chart, int
             for (int r = 0; r < rows; ++r) {
                 bool any = false;
                 for (int c = 0; c < grid->GetColumnCount() && !any; ++c)
-                    any = grid->GetCellType(r, c) == 1;
+                    any = grid->GetCellType(r, c) == 1 || grid->GetCellType(r, c) == 32; // glyph, number
                 marked += any;
             }
             EXPECT_GE(marked, rows - gaps(id)) << "marks outside the columns";

@@ -18,6 +18,7 @@ using chartfiles::Numbers;
 
 const char* const kPositions[8] = {"第一位", "第二位", "第三位", "第四位",
                                    "第五位", "第六位", "第七位", "第八位"};
+const char* const kShort[8] = {"一", "二", "三", "四", "五", "六", "七", "八"};
 
 // Columns named in order; the label is the name's first character.
 std::vector<Column> Named(std::initializer_list<const char*> names, int16_t width = 28) {
@@ -166,6 +167,33 @@ std::vector<Layout> Layouts(int n) {
         l.push_back({id, title, std::move(c), glyphs});
     };
     distribution(1000001, "0-9分布", Numbers(0, 9, 24), 5);
+    distribution(1000070, "距离分布", Numbers(0, 9, 24), 5);
+    distribution(1000007, "斜连分布", Numbers(0, 9, 24), 2);
+    // The digits by their state in a relation with the history: a glyph per state.
+    const struct {
+        uint32_t id;
+        const char* title;
+    } states[] = {
+        {1000002, "邻孤传分布"}, {1000003, "复隔中分布"}, {1000004, "热温冷分布"}, {1000008, "重斜跳分布"}};
+    for (const auto& g : states)
+        distribution(g.id, g.title, Numbers(0, 9, 24), 3);
+    // The digit that is the sum tail or the span, and the span equal to the sum tail.
+    distribution(1000310, "合值为胆分布", Numbers(0, 9, 24), 1);
+    distribution(1000311, "跨度为胆分布", Numbers(0, 9, 24), 1);
+    distribution(1000312, "跨度等于合值分布", Numbers(0, 9, 24), 1);
+    // Digits drawn two, three and four times, then any repeat or none: a glyph per count.
+    distribution(1000320, "重复分布", Named({"二重", "三重", "四重", "有重", "无重"}), 3);
+    // The omission figures of each position, their sum and its tail; the figures' tails counted.
+    for (uint32_t id : {1000060u, 1000065u}) {
+        std::vector<Column> c;
+        for (int p = 0; p < n; ++p)
+            c.push_back({kShort[p], 28, ""});
+        c.push_back({"和值", 30, ""});
+        c.push_back({"合值", 28, ""});
+        distribution(id, id == 1000060 ? "组选遗漏值" : "单选遗漏值", c, 0);
+    }
+    distribution(1000061, "组选遗漏尾数分布", Numbers(0, 9, 24), 5);
+    distribution(1000066, "单选遗漏尾数分布", Numbers(0, 9, 24), 5);
     distribution(1000075, "二码合分布", Numbers(0, 9, 24), 5);
     distribution(1000078, "二码差分布", Numbers(0, 9, 24), 5);
     std::vector<Column> pairs; // captions read back as the pair 10a + b
@@ -213,12 +241,12 @@ std::vector<Chart> Charts(int n) {
         uint32_t variant;
         std::vector<uint32_t> counts;
     } basic[] = {{0x101, "常规走势图", 0, {}},
-                 {0x102, "奇偶走势图", 1, {2000}},
-                 {0x103, "大小走势图", 2, {2100}},
+                 {0x102, "奇偶走势图", 1, {2000, 1000012}},
+                 {0x103, "大小走势图", 2, {2100, 1000014}},
                  {0x104, "大中小走势图", 3, {2301, 2302, 2303}},
                  {0x105, "012路走势图", 4, {2401, 2402, 2403}},
                  {0x106, "质合走势图", 5, {2200}},
-                 {0x107, "距离走势图", 6, {}}};
+                 {0x107, "距离走势图", 6, {1000070}}};
     for (const auto& b : basic) {
         std::vector<uint32_t> g;
         for (int p = 1; p <= n; ++p)
@@ -229,29 +257,35 @@ std::vector<Chart> Charts(int n) {
     for (int p = 1; p <= n; ++p)
         add(uint32_t(0x200 + p), std::string(kPositions[p - 1]) + "走势图", Run(uint32_t(100 * p), 7));
 
-    // Relations with the history: the state of each position, then the counts of the states.
+    // Relations with the history: the state of each position, the counts of the states, and the
+    // digits by their state.
     const struct {
         uint32_t id;
         const char* title;
         uint32_t group; // tens digit of the count grids
-    } relations[] = {{0x108, "升平降走势图", 8},
-                     {0x401, "邻孤传走势图", 0},
-                     {0x402, "复隔中走势图", 2},
-                     {0x403, "热温冷走势图", 4},
-                     {0x407, "重斜跳走势图", 6}};
-    for (const auto& r : relations)
-        add(r.id, r.title,
-            Run(2500 + 10 * (r.group + 1) + 1, n,
-                {2501 + 10 * r.group, 2502 + 10 * r.group, 2503 + 10 * r.group}));
+        uint32_t digits;
+    } relations[] = {{0x108, "升平降走势图", 8, 0},
+                     {0x401, "邻孤传走势图", 0, 1000002},
+                     {0x402, "复隔中走势图", 2, 1000003},
+                     {0x403, "热温冷走势图", 4, 1000004},
+                     {0x407, "重斜跳走势图", 6, 1000008}};
+    for (const auto& r : relations) {
+        std::vector<uint32_t> g = Run(2500 + 10 * (r.group + 1) + 1, n);
+        for (uint32_t s = 1; s <= 3; ++s)
+            g.push_back(2500 + 10 * r.group + s);
+        if (r.digits)
+            g.push_back(r.digits);
+        add(r.id, r.title, g);
+    }
 
     add(0x404, "特码和走势图", Run(1440, 6));
     add(0x409, "特码和走势图2", Run(1446, 6));
     if (n > 2)
-        add(0x405, "形态走势图", Run(2800, 8, {2010, 2710}));
-    add(0x406, "斜连值走势图", Run(2700, 3));
-    add(0x408, "胆合跨走势图", Run(5560, 5));
+        add(0x405, "形态走势图", Run(2800, 8, {2010, 2710, 1000320}));
+    add(0x406, "斜连值走势图", Run(2700, 3, {1000007}));
+    add(0x408, "胆合跨走势图", Run(5560, 5, {1000310, 1000311, 1000312}));
     if (n > 2)
-        add(0x40A, "0-9个数走势图", Run(5570, 10));
+        add(0x40A, "0-9个数走势图", Run(5570, 10, {1000001}));
 
     add(0x211, "和值走势图", {1200, 1204, 1206, 1213, 1214, 1215, 1216, 1217, 1218, 1219});
     add(0x210, "合值走势图", Run(1000, 7));
@@ -266,11 +300,12 @@ std::vector<Chart> Charts(int n) {
         uint32_t chart;
         const char* name;
         uint32_t first;
-    } omissions[] = {{0x510, "单选遗漏值", 1900}, {0x500, "组选遗漏值", 1800}};
+        uint32_t figures; // the table of the figures; + 1 the counts of their tails
+    } omissions[] = {{0x510, "单选遗漏值", 1900, 1000065}, {0x500, "组选遗漏值", 1800, 1000060}};
     for (const auto& o : omissions) {
         const uint32_t f = o.first;
-        add(o.chart + 9, std::string(o.name) + "和值走势图", {f + 90, f + 91, f + 94, f + 97});
-        add(o.chart + 10, std::string(o.name) + "合值走势图", Run(f + 80, 7));
+        add(o.chart + 9, std::string(o.name) + "和值走势图", {f + 90, f + 91, f + 94, f + 97, o.figures});
+        add(o.chart + 10, std::string(o.name) + "合值走势图", Run(f + 80, 7, {o.figures + 1}));
         for (int p = 1; p <= n; ++p)
             add(o.chart + uint32_t(p), std::string(kPositions[p - 1]) + o.name + "走势图",
                 Run(f + 10 * uint32_t(p - 1), 7));

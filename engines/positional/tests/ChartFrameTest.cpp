@@ -177,10 +177,11 @@ protected:
             SCOPED_TRACE(c.id);
             EXPECT_TRUE(Select(int(c.id)));
             // A class sum has no point on a draw without a number of its class, a relation none
-            // on the first draws.
+            // on the first draws, the sum tail and span marks none when they are not drawn.
             const int rows = draws->GetDrawCount(2);
             charttest::ExpectGridsBuilt(App().model.Grids(), c, rows, [rows](unsigned id) {
-                return id >= 1440 && id <= 1451 ? rows : id >= 2501 && id <= 2598 ? 30 : 1;
+                const bool sparse = (id >= 1440 && id <= 1451) || (id >= 1000310 && id <= 1000312);
+                return sparse ? rows : id >= 2501 && id <= 2598 ? 30 : 1;
             });
         }
         return int(charts.size());
