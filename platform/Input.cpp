@@ -268,6 +268,8 @@ int GetSystemMetrics(int index) {
     }
 }
 
+BOOL AdjustWindowRect(LPRECT rect, DWORD, BOOL) { return rect != nullptr; }
+
 BOOL SystemParametersInfo(UINT action, UINT, void* out, UINT) {
     if (action != SPI_GETWORKAREA || !out)
         return FALSE;

@@ -109,6 +109,10 @@ inline constexpr int SM_CYEDGE = 46; inline constexpr int SM_CXSMICON = 49;
 inline constexpr int SM_CYSMICON = 50; inline constexpr int SM_CXMAXIMIZED = 61;
 inline constexpr int SM_CYMAXIMIZED = 62;
 PLATFORM_API int GetSystemMetrics(int index);
+// The window rectangle that gives a top-level window of this style the client rectangle rect.
+// The desktop draws caption and border outside a window's rectangle and a menu bar is a child
+// window of the client area, so the rectangle stays as it is; FALSE only for a null rect.
+PLATFORM_API BOOL AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu);
 inline constexpr UINT SPI_GETWORKAREA = 0x0030;
 PLATFORM_API BOOL SystemParametersInfo(UINT action, UINT param, void* out, UINT winIni);
 PLATFORM_API UINT GetDoubleClickTime();

@@ -1682,6 +1682,10 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* wp) {
     if (!m_impl || !wp)
         return FALSE;
     const RECT& r = wp->rcNormalPosition;
+    // The rectangle is the normal one: a maximized or minimized window leaves that state first,
+    // or restoring it later would bring back its old normal rectangle.
+    if (QWidget* w = m_impl->widget; w && w->isWindow() && (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        w->setWindowState(w->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
     MoveWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
     ShowWindow((int)wp->showCmd);
     return TRUE;

@@ -104,6 +104,7 @@ public:
     void OpenLottery();
     void CloseLottery();
     void Refresh();
+    void RebuildCodeTable() { m_grids.RebuildCodeTable(); }
     int FillChartTree(CTreeCtrl* tree, int arg);
     BOOL SelectChart(uint32_t chartId, CDC* dc, RECT* out);
     void Draw(CDC* dc, const RECT* visible);

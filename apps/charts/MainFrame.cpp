@@ -5,15 +5,20 @@
 #include "apps/charts/Resources.h"
 #include "apps/charts/VezadApp.h"
 #include "interfaces/CodeSetHandle.h"
+#include "interfaces/ConfigIds.h"
 #include "interfaces/HostServices.h"
+#include "interfaces/IArrange.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IZovCmd.h"
 #include "interfaces/IZovMain.h"
 #include "interfaces/IZovPubFunc.h"
+#include "interfaces/Lottery.h"
+#include "interfaces/LotteryDescription.h"
 #include "interfaces/Messages.h"
 #include "platform/Dc.h"
 #include "platform/Icon.h"
+#include "platform/Input.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/Shell.h"
@@ -364,16 +369,109 @@ void CMainFrame::ToggleFullScreen() {
                                                                                              : SW_SHOW);
     }
     if (m_fullScreen) {
+        m_savedPlacement.length = sizeof m_savedPlacement;
+        GetWindowPlacement(&m_savedPlacement);
         m_wasMaximized = IsZoomed();
-        ShowWindow(SW_SHOWMAXIMIZED);
+        CRect desktop;
+        CWnd::GetDesktopWindow()->GetWindowRect(&desktop);
+        m_fullScreenRect = FullScreenRect(desktop, GetStyle());
+        // The limits first, so the frame may grow past the desktop.
+        ApplyTrackingSize();
+        WINDOWPLACEMENT place = m_savedPlacement;
+        place.showCmd = SW_SHOWNORMAL;
+        place.rcNormalPosition = m_fullScreenRect;
+        SetWindowPlacement(&place);
         if (!m_fullScreenBar.GetSafeHwnd() && m_fullScreenBar.CreateBar(this))
             FloatControlBar(&m_fullScreenBar, CPoint(10, 10));
     } else {
         if (m_fullScreenBar.GetSafeHwnd())
             m_fullScreenBar.DestroyWindow();
-        ShowWindow(m_wasMaximized ? SW_SHOWMAXIMIZED : SW_RESTORE);
+        m_fullScreenRect.SetRectEmpty();
+        ApplyTrackingSize();
+        WINDOWPLACEMENT place = m_savedPlacement;
+        if (place.showCmd == SW_HIDE || place.showCmd == SW_SHOWMINIMIZED)
+            place.showCmd = SW_SHOWNORMAL;
+        SetWindowPlacement(&place);
+        if (m_wasMaximized)
+            ShowWindow(SW_SHOWMAXIMIZED);
     }
     RecalcLayout();
+}
+
+CRect CMainFrame::FullScreenRect(const CRect& desktop, DWORD style) {
+    CRect r = desktop;
+    r.top -= 8;
+    r.right += 2;
+    AdjustWindowRect(&r, style, TRUE);
+    r.left -= 8;
+    r.bottom += 2;
+    return r;
+}
+
+void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* info) {
+    CBaseFrameWnd::OnGetMinMaxInfo(info);
+    if (m_fullScreen && !m_fullScreenRect.IsRectEmpty()) {
+        const POINT size{m_fullScreenRect.Width(), m_fullScreenRect.Height()};
+        info->ptMaxSize = size;
+        info->ptMaxTrackSize = size;
+    }
+}
+
+void CMainFrame::ArrangeCodeTable() {
+    IZovMain* host = App().host;
+    IDrawData* data = App().drawData;
+    if (!host || !data)
+        return;
+    const bool analysis = data->GetAnalysisMode(nullptr, nullptr) != nullptr;
+    // Without an analysis mode a chosen code type has its own arrangement, as the code table reads it.
+    const int settingsId =
+        data->GetCodeType() != 0 && !analysis ? CFG_CODE_TABLE_ITEMS_TYPED : CFG_CODE_TABLE_ITEMS;
+    ComponentKey key = ArrangeKey();
+    void* object = nullptr;
+    if (!host->CreateInstance(&key, &object) || !object) {
+        ::MessageBox(m_hWnd, "号码表设置组件未安装，无法设置号码表。", "提示信息",
+                     MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    auto* arrange = static_cast<IArrange*>(object);
+    arrange->Initialize(host, m_hWnd);
+    arrange->SetTitle("号码表设置");
+    arrange->SetAreaCaptions("号码表显示设置", nullptr);
+    arrange->SetSettingsId(settingsId);
+    // Columns the lottery has no data for are not offered.
+    LotteryDescription info{};
+    if (const LotteryDescription* given = data->GetLotteryInfo())
+        info = *given;
+    if (info.drawsPerDay < 2)
+        arrange->AddHiddenItem(2);
+    if (!(info.options & LOTTERY_OPT_TEST)) {
+        arrange->AddHiddenItem(5);
+        arrange->AddHiddenItem(6);
+        arrange->AddHiddenItem(7);
+    }
+    if (!(info.options & LOTTERY_OPT_MACHINE))
+        arrange->AddHiddenItem(8);
+    if (!(info.options & LOTTERY_OPT_BALLSET))
+        arrange->AddHiddenItem(9);
+    if (info.groupCount < 2 || analysis)
+        arrange->AddHiddenItem(11);
+    if (info.groupCount > 1 && !analysis) {
+        for (int g = 0; g < 2; ++g) {
+            const LotteryGroup& group = info.groups[g];
+            const std::string caption(group.caption, strnlen(group.caption, sizeof group.caption));
+            arrange->SetItemName(10 + g, caption.c_str());
+        }
+    }
+    if (data->GetFamily(0) == FAMILY_BALL) {
+        const int count = data->GetNumberCount(0);
+        arrange->SetItemName(13, count == 1 ? "号码跨度" : count == 2 ? "号码边距" : "首位边距");
+    }
+    const int result = arrange->DoModal(ARRANGE_TREE);
+    host->ReleaseInstance(&object);
+    if (result == 1) {
+        App().model.RebuildCodeTable();
+        SelectChart(0);
+    }
 }
 
 int CMainFrame::FitLeftWidth(int clientWidth, int leftWidth) {
@@ -508,11 +606,6 @@ LRESULT CMainFrame::OnChartTransfer(WPARAM code, LPARAM handle) {
 
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT id = LOWORD(wParam);
-    if (id >= ID_CHART_MENU_FIRST && id <= ID_CHART_MENU_LAST && m_view && m_view->CurrentChart()) {
-        if (App().model.RunChartMenu(m_view->CurrentChart(), int(id - ID_CHART_MENU_FIRST)))
-            SelectChart(0);
-        return TRUE;
-    }
     switch (id) {
     case ID_PLAY_TYPE:
         if (IsEnabled(CMD_CAP_PLAY_TYPE))
@@ -555,16 +648,9 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ID_CONTACT:
         frame::OpenSupportMail(this, App().config);
         return TRUE;
-    case ID_CODE_TABLE_SETTINGS: {
-        // The arrangement dialog is a component of ZovOther; without it the user is told.
-        const ComponentKey key = ComponentKey::Make("ZovOther.dll", "IArrange");
-        void* object = nullptr;
-        if (App().host && App().host->CreateInstance(&key, &object) && object)
-            App().host->ReleaseInstance(&object);
-        ::MessageBox(m_hWnd, "号码表设置组件未安装，无法设置号码表。", "提示信息",
-                     MB_OK | MB_ICONINFORMATION);
+    case ID_CODE_TABLE_SETTINGS:
+        ArrangeCodeTable();
         return TRUE;
-    }
     case IDC_SIDE_EXPANDER:
         ToggleSidePane();
         return TRUE;
@@ -574,6 +660,12 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     default:
         if (const char* name = HostCommandOf(id)) {
             RunHostCommand(name);
+            return TRUE;
+        }
+        // The engine's items share their id range with the named commands above, which come first.
+        if (id >= ID_CHART_MENU_FIRST && id <= ID_CHART_MENU_LAST && m_view && m_view->CurrentChart()) {
+            if (App().model.RunChartMenu(m_view->CurrentChart(), int(id - ID_CHART_MENU_FIRST)))
+                SelectChart(0);
             return TRUE;
         }
         return CBaseFrameWnd::OnCommand(wParam, lParam);

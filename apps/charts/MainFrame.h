@@ -42,6 +42,11 @@ public:
     int LeftWidth() const { return m_treePane.navWidth; }
     // Client width w: the left pane keeps 100 pixels and the splitter for the view.
     static int FitLeftWidth(int clientWidth, int leftWidth);
+    // Where the full-screen frame stands for a desktop rectangle: its frame parts and the edges
+    // of its client area lie outside the desktop.
+    static CRect FullScreenRect(const CRect& desktop, DWORD style);
+    // The rectangle of the running full-screen mode (empty outside it).
+    CRect CurrentFullScreenRect() const { return m_fullScreenRect; }
 
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
@@ -50,6 +55,7 @@ protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnClose() override;
+    void OnGetMinMaxInfo(MINMAXINFO* info) override;
 
 private:
     void FirstShow();
@@ -63,6 +69,7 @@ private:
     void DisplaySettings();
     void ToggleBar(UINT id);
     void ToggleFullScreen();
+    void ArrangeCodeTable();
     void SideHover(bool open);
     void SideDragged(int dx);
     void ToggleSidePane();
@@ -93,6 +100,8 @@ private:
     bool m_barsMade = false;
     bool m_toolBarShown = true, m_statusBarShown = true;
     bool m_fullScreen = false, m_wasMaximized = false;
+    WINDOWPLACEMENT m_savedPlacement{};
+    CRect m_fullScreenRect;
     HICON m_icon = nullptr;
     std::string m_reportedLayoutError;
     // What the view showed for each lottery met in this run.

@@ -409,3 +409,34 @@ TEST(ToolBar, FloatingBarLivesInASmallFrameOfItsOwn) {
     frame->DestroyWindow();
     EXPECT_EQ(other.m_hWnd, nullptr) << "the frame takes its floating bars along";
 }
+
+TEST(Frame, PlacementSetsTheNormalRectangleEvenFromMaximized) {
+    CRect r(10, 20, 300, 200);
+    EXPECT_TRUE(AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, TRUE));
+    EXPECT_EQ(r, CRect(10, 20, 300, 200)) << "the desktop draws the frame parts outside the rectangle";
+    EXPECT_FALSE(AdjustWindowRect(nullptr, WS_OVERLAPPEDWINDOW, TRUE));
+
+    auto* frame = new TestFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "图表", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600)));
+    frame->ShowWindow(SW_SHOWMAXIMIZED);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(frame->IsZoomed());
+    WINDOWPLACEMENT saved{};
+    ASSERT_TRUE(frame->GetWindowPlacement(&saved));
+    EXPECT_EQ(saved.showCmd, UINT(SW_SHOWMAXIMIZED));
+
+    WINDOWPLACEMENT place = saved;
+    place.showCmd = SW_SHOWNORMAL;
+    place.rcNormalPosition = RECT{5, 6, 1034, 778};
+    ASSERT_TRUE(frame->SetWindowPlacement(&place));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame->IsZoomed());
+    CRect now;
+    frame->GetWindowRect(&now);
+    EXPECT_EQ(now, CRect(5, 6, 1034, 778));
+
+    ASSERT_TRUE(frame->SetWindowPlacement(&saved));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->IsZoomed()) << "a maximized placement maximizes again";
+    frame->DestroyWindow();
+}

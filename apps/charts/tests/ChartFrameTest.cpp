@@ -17,6 +17,7 @@
 #include "testing/Screenshot.h"
 #include "testing/TempSuiteFolder.h"
 #include "toolkit/controls/Skin.h"
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace vezad;
@@ -227,6 +228,19 @@ TEST_F(ChartFrame, CommandsRunTheirHostCommands) {
     host.ran.clear();
     Frame()->SendMessage(WM_COMMAND, ID_CHART_MENU_FIRST, 0);
     EXPECT_EQ(host.ran, std::vector<std::string>{"SetProduct"});
+    // Named commands inside the engine items' id range stay theirs while a chart is shown.
+    engine.menuCommand.clear();
+    host.ran.clear();
+    Frame()->SendMessage(WM_COMMAND, ID_PICKING, 0);
+    Frame()->SendMessage(WM_COMMAND, ID_SELECT_LOTTERY, 0);
+    EXPECT_EQ(host.ran, (std::vector<std::string>{"Zaruze", "SelectLottery"}));
+    // Without the arrangement component the code-table command says so.
+    PromptAnswerer prompts;
+    prompts.SetFallback(IDOK);
+    Frame()->SendMessage(WM_COMMAND, ID_CODE_TABLE_SETTINGS, 0);
+    ASSERT_EQ(prompts.Shown().size(), 1u);
+    EXPECT_STREQ(prompts.Shown()[0].text, "号码表设置组件未安装，无法设置号码表。");
+    EXPECT_EQ(host.created.back(), "ZovOther.dll/IArrange");
     // Settings menu: the code-type item reads as the lottery wants.
     CMenu* settings = Frame()->MenuBar().GetMenu().GetSubMenu(1);
     ASSERT_NE(settings, nullptr);
@@ -344,4 +358,62 @@ TEST_F(ChartFrame, FullScreenFloatsItsBarWhoseButtonLeavesTheMode) {
     ASSERT_TRUE(Frame()->FullScreenBar().IsFloating());
     Frame()->SendMessage(WM_COMMAND, ID_FULL_SCREEN, 0);
     EXPECT_EQ(Frame()->FullScreenBar().GetSafeHwnd(), nullptr);
+}
+
+TEST(ChartFrameGeometry, FullScreenRectangleLeavesFrameAndEdgesOutsideTheDesktop) {
+    struct Case {
+        CRect desktop, expected;
+    } cases[] = {
+        {CRect(0, 0, 1024, 768), CRect(-8, -8, 1026, 770)},
+        {CRect(1920, 0, 3200, 1024), CRect(1912, -8, 3202, 1026)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CMainFrame::FullScreenRect(c.desktop, WS_OVERLAPPEDWINDOW), c.expected);
+}
+
+TEST_F(ChartFrame, FullScreenCoversTheDesktopAndGivesThePlacementBack) {
+    CRect desktop;
+    CWnd::GetDesktopWindow()->GetWindowRect(&desktop);
+    const CRect full = CMainFrame::FullScreenRect(desktop, Frame()->GetStyle());
+    for (const bool maximized : {false, true}) {
+        SCOPED_TRACE(maximized ? "from a maximized frame" : "from a normal frame");
+        Frame()->ShowWindow(SW_SHOWNORMAL);
+        Frame()->MoveWindow(20, 30, 900, 600);
+        if (maximized)
+            Frame()->ShowWindow(SW_SHOWMAXIMIZED);
+        Pump();
+        CRect before;
+        Frame()->GetWindowRect(&before);
+        Frame()->SendMessage(WM_COMMAND, ID_FULL_SCREEN, 0);
+        Pump();
+        ASSERT_TRUE(Frame()->IsFullScreen());
+        EXPECT_EQ(Frame()->CurrentFullScreenRect(), full);
+        EXPECT_FALSE(Frame()->IsZoomed()) << "full screen is the normal state";
+        CRect now;
+        Frame()->GetWindowRect(&now);
+        // The test desktop may shift a window that starts off screen by its own frame; the
+        // size holds and the client area covers the desktop.
+        EXPECT_EQ(now.Size(), full.Size());
+        EXPECT_TRUE(now.left <= desktop.left && now.top <= desktop.top && now.right >= desktop.right &&
+                    now.bottom >= desktop.bottom);
+        MINMAXINFO info{};
+        info.ptMaxTrackSize = POINT{32767, 32767};
+        Frame()->SendMessage(WM_GETMINMAXINFO, 0, LPARAM(&info));
+        EXPECT_EQ(info.ptMaxSize.x, full.Width());
+        EXPECT_EQ(info.ptMaxSize.y, full.Height());
+        EXPECT_EQ(info.ptMaxTrackSize.x, full.Width());
+        EXPECT_EQ(info.ptMaxTrackSize.y, full.Height());
+        EXPECT_EQ(Frame()->GetWidget()->maximumSize(), QSize(full.Width(), full.Height()));
+
+        Frame()->SendMessage(WM_COMMAND, ID_FULL_SCREEN, 0);
+        Pump();
+        EXPECT_FALSE(Frame()->IsFullScreen());
+        EXPECT_EQ(bool(Frame()->IsZoomed()), maximized);
+        EXPECT_GT(Frame()->GetWidget()->maximumSize().width(), full.Width())
+            << "the limit goes with the mode";
+        if (!maximized) {
+            Frame()->GetWindowRect(&now);
+            EXPECT_EQ(now, before);
+        }
+    }
 }

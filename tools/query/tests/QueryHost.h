@@ -11,6 +11,7 @@
 #include "platform/Path.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
+#include "testing/SuiteHost.h"
 #include "testing/TempSuiteFolder.h"
 #include "tools/query/QueryApp.h"
 #include <QCoreApplication>
@@ -82,15 +83,13 @@ protected:
     }
     // The host on a new suite folder with one lottery's history imported and current.
     static void StartSuite(unsigned lottery, const std::string& zov) {
-        const std::string source = std::getenv("SUITE_DIR") ? std::getenv("SUITE_DIR") : "";
         s_ready = false;
         s_folder = new CTempSuiteFolder;
-        for (const char* file : {"ZovCfg.so", "ZovOdbc.so", "Parse.so", "ZovCode.so", "ZovOther.so",
-                                 "ZovGrid.so", "ZovFlt.so", "TriSift.so", "TriSift2.so", "BallSift2.so",
-                                 "Query.so", "RXSystem.ini", "Config/ZovSys.cfg", "Data/Lottery.ini"})
-            s_folder->CopyIn(source + "/" + file, file);
-        std::error_code ec;
-        fs::copy(source + "/Skin", s_folder->Join("Skin"), fs::copy_options::recursive, ec);
+        suitehost::CopyFromSuite(*s_folder,
+                                 {"ZovCfg.so", "ZovOdbc.so", "Parse.so", "ZovCode.so", "ZovOther.so",
+                                  "ZovGrid.so", "ZovFlt.so", "TriSift.so", "TriSift2.so", "BallSift2.so",
+                                  "Query.so", "RXSystem.ini", "Config/ZovSys.cfg", "Data/Lottery.ini"},
+                                 {"Skin"});
         if (zov.empty())
             return;
         s_folder->WriteFile("history.zov", zov);
@@ -108,18 +107,7 @@ protected:
         s_core = nullptr;
         s_folder = nullptr;
     }
-    static bool SelectLottery(unsigned id) {
-        auto* config = static_cast<IConfig*>(Host()->GetInterface(HOST_SVC_CONFIG));
-        for (int i = 0; i < 64 && config; ++i)
-            if (unsigned(config->GetLotteryId(i)) == id) {
-                if (config->GetCurrentLottery() != i) {
-                    config->SetCurrentLottery(i);
-                    s_core->Host().OpenCurrentLottery();
-                }
-                return true;
-            }
-        return false;
-    }
+    static bool SelectLottery(unsigned id) { return suitehost::SelectLottery(*s_core, id); }
 
     void SetUp() override {
         if (!s_ready)

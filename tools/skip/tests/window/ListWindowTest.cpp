@@ -14,7 +14,9 @@
 #include "platform/Path.h"
 #include "testing/DialogDriver.h"
 #include "testing/Doubles/InputDouble.h"
+#include "testing/RealDraws.h"
 #include "testing/Screenshot.h"
+#include "testing/SuiteHost.h"
 #include "testing/TempSuiteFolder.h"
 #include "tools/skip/CodeXSXK.h"
 #include "tools/skip/SkewSearchWnd.h"
@@ -38,30 +40,6 @@ void Pump(unsigned ms = 20) {
     timer.start();
     while (timer.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-std::string HistoryText(std::vector<int>& values) {
-    const char* env = std::getenv("REALDATA_DIR");
-    std::ifstream in(fs::path(env && *env ? env : "") / "fc3d.csv");
-    std::string zov = "ZOVDATA 1\r\n[11000130]\r\n", line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string issue, date, numbers;
-        std::getline(fields, issue, ',');
-        std::getline(fields, date, ',');
-        std::getline(fields, numbers, ',');
-        int a = 0, b = 0, c = 0;
-        if (date.size() < 10 || std::sscanf(numbers.c_str(), "%d %d %d", &a, &b, &c) != 3)
-            continue;
-        char row[96];
-        std::snprintf(row, sizeof row, "%s%s,%s%s%s,2100,%02d %02d %02d,\r\n", issue.size() == 5 ? "20" : "",
-                      issue.c_str(), date.substr(0, 4).c_str(), date.substr(5, 2).c_str(),
-                      date.substr(8, 2).c_str(), a, b, c);
-        zov += row;
-        values.push_back(a * 100 + b * 10 + c);
-    }
-    return values.empty() ? std::string() : zov;
 }
 
 // The picking frame's part: it takes over the sets the window posts.
@@ -134,31 +112,20 @@ bool Matches(const char* text, int v) {
 class SkipListWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const std::string source = std::getenv("SUITE_DIR") ? std::getenv("SUITE_DIR") : "";
         s_folder = new CTempSuiteFolder;
-        for (const char* file :
-             {"ZovCfg.so", "ZovOdbc.so", "Parse.so", "ZovCode.so", "ZovOther.so", "ZovGrid.so", "ZovFlt.so",
-              "Skip.so", "RXSystem.ini", "Config/ZovSys.cfg", "Data/Lottery.ini"})
-            s_folder->CopyIn(source + "/" + file, file);
-        std::error_code ec;
-        fs::copy(source + "/Skin", s_folder->Join("Skin"), fs::copy_options::recursive, ec);
-        const std::string zov = HistoryText(s_values);
+        suitehost::CopyFromSuite(*s_folder,
+                                 {"ZovCfg.so", "ZovOdbc.so", "Parse.so", "ZovCode.so", "ZovOther.so",
+                                  "ZovGrid.so", "ZovFlt.so", "Skip.so", "RXSystem.ini", "Config/ZovSys.cfg",
+                                  "Data/Lottery.ini"},
+                                 {"Skin"});
+        const std::string zov = realdata::Fc3dZovText(s_values);
         if (zov.empty())
             return;
         s_folder->WriteFile("published.zov", zov);
         s_core = new CHostCore(FromOsPath(s_folder->Join("ZovMain")).GetString());
         if (!s_core->Start())
             return;
-        IZovMain* host = &s_core->Host();
-        auto* config = static_cast<IConfig*>(host->GetInterface(HOST_SVC_CONFIG));
-        for (int i = 0; i < 64 && config; ++i)
-            if (config->GetLotteryId(i) == kFc3d) {
-                if (config->GetCurrentLottery() != i) {
-                    config->SetCurrentLottery(i);
-                    s_core->Host().OpenCurrentLottery();
-                }
-                break;
-            }
+        suitehost::SelectLottery(*s_core, kFc3d);
         s_ready = s_core->ImportDraws(s_folder->Join("published.zov").c_str()).ok;
     }
     static void TearDownTestSuite() {
