@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Path.h"
 #include "platform/Profile.h"
+#include "toolkit/controls/FrameCommon.h"
 
 #include <cctype>
 #include <cstdio>
@@ -22,6 +23,14 @@ namespace {
 const char* const kCaption = "提示信息";
 const char* const kNoComponent = "下载开奖数据需要下载组件，当前版本尚不可用。";
 const char* const kFailed = "下载数据失败，请检查网络设置！";
+const char* const kAskNetSettings = "\r\n\r\n是否现在打开网络设置？";
+
+// A failed download: the user may go straight to the upgrade assistant's network settings.
+void ReportFailure(HWND owner, const HostSettings& settings, const char* text) {
+    if (MessageBox(owner, (std::string(text) + kAskNetSettings).c_str(), kCaption,
+                   MB_YESNO | MB_ICONINFORMATION) == IDYES)
+        frame::StartUpdateAssistant(owner, settings.folder.c_str(), "-netset");
+}
 
 const DialogTemplate kDownloadTemplate = {
     103,
@@ -47,6 +56,17 @@ int Download(IDownload* engine, const std::string& url, const std::string& file,
     dlg.DoModal();
     core.Log().Format("download %s: %d", url.c_str(), dlg.Result());
     return dlg.Result();
+}
+
+// The first part of a downloaded message, where its lines for the host stand.
+std::string ReadMessageHead(const std::string& file) {
+    std::string text(65536, '\0');
+    FILE* in = std::fopen(ToOsPath(file.c_str()).c_str(), "rb");
+    if (!in)
+        return std::string();
+    text.resize(std::fread(text.data(), 1, text.size(), in));
+    std::fclose(in);
+    return text;
 }
 
 } // namespace
@@ -172,7 +192,7 @@ intptr_t RunDataDownload(CHostCore& core, CWnd* parent) {
     }
     if (!DownloadSucceeded(code)) {
         DeleteFile(file.c_str());
-        MessageBox(owner, kFailed, kCaption, MB_OK | MB_ICONINFORMATION);
+        ReportFailure(owner, settings, kFailed);
         return 0;
     }
     // The import's own checks decide: a file that is no draw data changes nothing.
@@ -213,8 +233,41 @@ bool RunMessageDownload(CHostCore& core, CWnd* parent) {
     if (!DownloadSucceeded(code) || !MoveFileEx(partial.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         DeleteFile(partial.c_str());
         if (code != 2)
-            MessageBox(owner, "下载消息失败，请检查网络设置！", kCaption, MB_OK | MB_ICONINFORMATION);
+            ReportFailure(owner, settings, "下载消息失败，请检查网络设置！");
         return false;
     }
+    // A message may announce a new version; the user decides whether to upgrade now.
+    const std::string version = NewVersionOf(ReadMessageHead(target));
+    if (!version.empty() && version != settings.version) {
+        char text[128];
+        std::snprintf(text, sizeof text, "发现新版本%s，是否现在升级？", version.c_str());
+        if (MessageBox(owner, text, kCaption, MB_YESNO | MB_ICONQUESTION) == IDYES)
+            frame::StartUpdateAssistant(owner, settings.folder.c_str(), "-autoupdate");
+    }
     return true;
+}
+
+std::string NewVersionOf(const std::string& text) {
+    static const char kKey[] = "NEWVERSION=";
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(at, end - at);
+        at = end + 1;
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line.compare(first, sizeof kKey - 1, kKey) != 0)
+            continue;
+        std::string value = line.substr(first + sizeof kKey - 1);
+        while (!value.empty() && std::isspace((unsigned char)value.back()))
+            value.pop_back();
+        // A version is shown in a question, so only a short plain text counts.
+        if (value.empty() || value.size() > 32)
+            return std::string();
+        for (char c : value)
+            if (!std::isalnum((unsigned char)c) && c != '.' && c != '-' && c != '_')
+                return std::string();
+        return value;
+    }
+    return std::string();
 }

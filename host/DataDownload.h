@@ -22,6 +22,10 @@ std::string DataUrlFor(const std::string& setting, uint32_t lotteryId);
 // a plain ".htm" or ".html" name, else empty.
 std::string MessageFileName(const std::string& url);
 
+// The version a message announces in its line "NEWVERSION=<v>" (a short plain version text),
+// else empty.
+std::string NewVersionOf(const std::string& text);
+
 // "下载开奖数据": a status line and a cancel button while DownloadSimple runs on a worker thread.
 // The worker never touches the window; it posts its end to it.
 class CDownloadDlg : public CDialog {
@@ -53,5 +57,6 @@ private:
 // imports it through the data manager. 1 when draws were added.
 intptr_t RunDataDownload(CHostCore& core, CWnd* parent);
 // The message manager's "下载消息": downloads MessageURL into the message folder. True when a
-// message arrived.
+// message arrived. A failure offers the assistant's network settings ("-netset"); a message
+// announcing a version other than the installed one offers the upgrade ("-autoupdate").
 bool RunMessageDownload(CHostCore& core, CWnd* parent);

@@ -7,6 +7,7 @@
 #include "platform/CommonDialogs.h"
 #include "platform/Controls.h"
 #include "platform/MessageBox.h"
+#include "toolkit/controls/FrameCommon.h"
 #include "toolkit/controls/Skin.h"
 
 #include <cstdio>
@@ -64,6 +65,7 @@ const DialogTemplate kLauncherTemplate = {
         Button(CLauncherDlg::IDC_HELP, "帮助", 208, 173, 36),
         Button(CLauncherDlg::IDC_ABOUT, "关于", 248, 173, 36),
 
+        Button(CLauncherDlg::IDC_UPDATE, "在线升级", 162, 202),
         Button(CLauncherDlg::IDC_EXIT, "退出", 228, 202),
     },
 };
@@ -86,6 +88,7 @@ const ButtonTip kButtonTips[] = {
     {CLauncherDlg::IDC_MESSAGE, "查看消息"},
     {CLauncherDlg::IDC_HELP, "打开帮助"},
     {CLauncherDlg::IDC_ABOUT, "版本信息"},
+    {CLauncherDlg::IDC_UPDATE, "启动在线智能升级程序以便及时更新本地软件到最新版本"},
     {CLauncherDlg::IDC_EXIT, "退出本软件"},
 };
 
@@ -206,6 +209,10 @@ void CLauncherDlg::RunNamed(const char* name) {
     Refresh();
 }
 
+void CLauncherDlg::StartAssistant(const char* arguments) {
+    frame::StartUpdateAssistant(m_hWnd, core_.Settings().folder.c_str(), arguments);
+}
+
 void CLauncherDlg::Transfer(UINT id) {
     const bool draws = id == IDC_IMPORT_DATA || id == IDC_EXPORT_DATA;
     const bool import = id == IDC_IMPORT_DATA || id == IDC_IMPORT_SETTINGS;
@@ -238,6 +245,9 @@ void CLauncherDlg::RunButton(UINT id) {
     case IDC_IMPORT_SETTINGS:
     case IDC_EXPORT_SETTINGS:
         Transfer(id);
+        break;
+    case IDC_UPDATE:
+        StartAssistant(nullptr);
         break;
     case IDC_EXIT:
         Exit();

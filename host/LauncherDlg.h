@@ -37,8 +37,9 @@ public:
         IDC_HELP = 1020,
         IDC_ABOUT = 1021,
         IDC_PLAY_TYPE = 1022,
-        IDC_EXIT = 1023,
-        IDC_GROUP_HELP = 1024,
+        IDC_UPDATE = 1023,
+        IDC_EXIT = 1024,
+        IDC_GROUP_HELP = 1025,
     };
     // Tray commands reach the launcher as this message: wParam a command id above, or
     // kShowLauncher.
@@ -53,6 +54,9 @@ public:
     void Refresh();
     // Runs a command by the id of its button; tests and the tray use it too.
     void RunButton(UINT id);
+    // Starts the upgrade assistant of the install folder with these arguments (none, "-autoupdate"
+    // or "-netset").
+    void StartAssistant(const char* arguments);
 
     // Whether the close box only hides the launcher (an application runs).
     std::function<bool()> keepRunning;
@@ -70,7 +74,6 @@ protected:
     HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor) override;
 
 private:
-
     void Exit();
     void RunNamed(const char* name);
     void Transfer(UINT id);

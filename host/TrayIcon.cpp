@@ -32,6 +32,7 @@ const std::vector<CTrayIcon::Item>& CTrayIcon::Items() {
         {"图表软件", CLauncherDlg::IDC_CHART},
         {"选号软件", CLauncherDlg::IDC_PICKING},
         {"下载数据", CLauncherDlg::IDC_DOWNLOAD},
+        {"在线升级", CLauncherDlg::IDC_UPDATE},
         {nullptr, 0},
         {"退出", CLauncherDlg::IDC_EXIT},
     };

@@ -1,7 +1,9 @@
 #include "platform/Icon.h"
+#include "platform/Gdi.h"
 #include "platform/Path.h"
 #include "platform/Wnd.h"
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <map>
@@ -26,6 +28,16 @@ HICON LoadIconFile(LPCTSTR path) {
     std::lock_guard<std::mutex> lock(g_mutex);
     const uintptr_t h = g_next++;
     g_icons[h] = QIcon(pixmap);
+    return reinterpret_cast<HICON>(h);
+}
+
+HICON CreateIconFromBitmap(const CBitmap& picture) {
+    const QImage* image = picture.GetImage();
+    if (!image || image->isNull())
+        return nullptr;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    const uintptr_t h = g_next++;
+    g_icons[h] = QIcon(QPixmap::fromImage(*image));
     return reinterpret_cast<HICON>(h);
 }
 

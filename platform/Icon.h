@@ -5,6 +5,10 @@
 // issues, apart from the cursor handles. A window shows one icon; big and small are one here.
 PLATFORM_API HICON LoadIconFile(LPCTSTR path); // null when the file is missing or no picture
 PLATFORM_API BOOL DestroyIcon(HICON icon);
+// An icon of a picture the program drew (as CreateIconIndirect with a colour bitmap); null for an
+// empty bitmap.
+class CBitmap;
+PLATFORM_API HICON CreateIconFromBitmap(const CBitmap& picture);
 // Sets the window's icon (null: none) and answers the previous one, as WM_SETICON does.
 PLATFORM_API HICON SetWindowIcon(HWND hwnd, HICON icon, BOOL big);
 PLATFORM_API HICON GetWindowIcon(HWND hwnd, BOOL big);

@@ -23,6 +23,18 @@
 #include "platform/MessageImpl.h"
 #include "platform/WndImpl.h"
 
+// The window menus GetSystemMenu made, by window.
+namespace {
+std::mutex g_systemMenuMutex;
+std::unordered_map<HWND, std::unique_ptr<CMenu>> g_systemMenus;
+
+CMenu* SystemMenuOf(HWND hwnd) {
+    std::lock_guard<std::mutex> lock(g_systemMenuMutex);
+    auto it = g_systemMenus.find(hwnd);
+    return it == g_systemMenus.end() ? nullptr : it->second.get();
+}
+} // namespace
+
 // ---- Handle registry: handles are never reused, so a stale one is simply not found. ----
 
 namespace {
@@ -757,6 +769,10 @@ BOOL CWnd::DestroyWindow() {
             continue;
         if (i->wnd)
             WndAccess::Call(i->wnd, WM_NCDESTROY, 0, 0);
+        {
+            std::lock_guard<std::mutex> lock(g_systemMenuMutex);
+            g_systemMenus.erase(*it);
+        }
         if ((i = WndAccess::ImplOf(*it)))
             WndAccess::Destroyed(i);
     }
@@ -931,6 +947,23 @@ LRESULT CWnd::DispatchHandlers(UINT message, WPARAM wp, LPARAM lp, bool& handled
     }
 }
 
+CMenu* CWnd::GetSystemMenu(BOOL revert) {
+    if (!m_hWnd || !IsTopLevel(WndAccess::ImplOf(m_hWnd)))
+        return nullptr;
+    std::lock_guard<std::mutex> lock(g_systemMenuMutex);
+    auto& menu = g_systemMenus[m_hWnd];
+    if (revert) {
+        menu.reset();
+        return nullptr;
+    }
+    if (!menu) {
+        menu = std::make_unique<CMenu>();
+        menu->CreatePopupMenu();
+        menu->AppendMenu(MF_STRING, SC_CLOSE, "关闭(&C)");
+    }
+    return menu.get();
+}
+
 LRESULT CWnd::Default() {
     const MSG* m = GetCurrentMessage();
     return m ? DefWindowProc(m->message, m->wParam, m->lParam) : 0;
@@ -1083,6 +1116,17 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CONTEXTMENU:
         if (!IsTopLevel(impl) && GetParent())
             return ::SendMessage(GetParent()->m_hWnd, WM_CONTEXTMENU, wParam, lParam);
+        // Nobody took it: a window with a system menu opens that menu.
+        if (CMenu* system = (GetStyle() & WS_SYSMENU) ? SystemMenuOf(hwnd) : nullptr) {
+            POINT at{(short)LOWORD(lParam), (short)HIWORD(lParam)};
+            if (at.x == -1 && at.y == -1) {
+                at = POINT{0, 0};
+                ClientToScreen(&at);
+            }
+            const UINT id = (UINT)system->TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, this);
+            if (id)
+                ::SendMessage(hwnd, WM_SYSCOMMAND, id, PackPoint(at.x, at.y));
+        }
         return 0;
     case WM_SETCURSOR:
         if (!IsTopLevel(impl) && GetParent() &&

@@ -299,6 +299,11 @@ public:
     // Menus and scroll bars of the window itself.
     BOOL SetMenu(CMenu* menu);
     CMenu* GetMenu() const;
+    // The window menu of a top-level window, made on the first call with its close item; revert
+    // drops the items added to it (and answers null). The desktop's title bar cannot carry it, so
+    // the layer opens it on a right click on the window's own background (and on the context-menu
+    // key there); a chosen item arrives as WM_SYSCOMMAND with its id.
+    CMenu* GetSystemMenu(BOOL revert);
     void DrawMenuBar();
     int SetScrollPos(int bar, int pos, BOOL redraw = TRUE);
     int GetScrollPos(int bar) const;

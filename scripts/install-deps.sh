@@ -7,7 +7,7 @@ packages=(
   libsqlite3-dev zlib1g-dev libminizip-dev libcurl4-openssl-dev libssl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-zenhei
-  xvfb xauth python3
+  xvfb xauth python3 openssl
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -25,13 +25,16 @@ size_t Feed(char* buffer, size_t size, size_t count, void* user) {
     return n;
 }
 
-bool Request(const std::string& url, const std::string* upload, std::string* body) {
+bool Perform(const std::string& url, const std::string& caFile, const std::string* upload,
+             std::string* body) {
     CURL* curl = curl_easy_init();
     if (!curl)
         return false;
     std::string rest = upload ? *upload : std::string();
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROXY, "");
+    if (!caFile.empty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 20L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Collect);
@@ -49,9 +52,44 @@ bool Request(const std::string& url, const std::string* upload, std::string* bod
     return code == CURLE_OK && status == 200;
 }
 
+std::string Quoted(const std::string& text) {
+    std::string out = "'";
+    for (char c : text)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
 } // namespace
 
-LocalHttpServer::LocalHttpServer(bool forking, long long genBytes) {
+bool LocalHttpServer::MakeTestTls(const std::string& folder, Tls* out) {
+    const std::string ca = folder + "/ca.pem", caKey = folder + "/ca.key", cert = folder + "/server.pem",
+                      key = folder + "/server.key", csr = folder + "/server.csr",
+                      ext = folder + "/server.ext";
+    FILE* f = std::fopen(ext.c_str(), "w");
+    if (!f)
+        return false;
+    std::fputs("subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n", f);
+    std::fclose(f);
+    const std::string quiet = " > /dev/null 2>&1";
+    const std::string ec = " -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes";
+    const std::string commands[] = {
+        "openssl req -x509" + ec + " -keyout " + Quoted(caKey) + " -out " + Quoted(ca) +
+            " -days 2 -subj '/CN=Upgrade Test CA' -addext basicConstraints=critical,CA:TRUE"
+            " -addext keyUsage=critical,keyCertSign,cRLSign" +
+            quiet,
+        "openssl req" + ec + " -keyout " + Quoted(key) + " -out " + Quoted(csr) + " -subj /CN=127.0.0.1" +
+            quiet,
+        "openssl x509 -req -in " + Quoted(csr) + " -CA " + Quoted(ca) + " -CAkey " + Quoted(caKey) +
+            " -CAcreateserial -days 2 -extfile " + Quoted(ext) + " -out " + Quoted(cert) + quiet,
+    };
+    for (const std::string& command : commands)
+        if (std::system(command.c_str()) != 0)
+            return false;
+    *out = Tls{ca, cert, key};
+    return true;
+}
+
+LocalHttpServer::LocalHttpServer(bool forking, long long genBytes, const Tls& tls) : m_caFile(tls.caFile) {
     const char* source = std::getenv("SUITE_SOURCE_DIR");
     const std::string script = std::string(source ? source : ".") + "/testing/http_server.py";
     int out[2];
@@ -65,11 +103,14 @@ LocalHttpServer::LocalHttpServer(bool forking, long long genBytes) {
     std::string scriptArg = script;
     char fork[] = "--fork";
     std::string gen = "--gen=" + std::to_string(genBytes);
+    std::string tlsArg = "--tls=" + tls.certFile + "," + tls.keyFile;
     std::vector<char*> argv = {python, scriptArg.data()};
     if (forking)
         argv.push_back(fork);
     if (genBytes > 0)
         argv.push_back(gen.data());
+    if (!m_caFile.empty())
+        argv.push_back(tlsArg.data());
     argv.push_back(nullptr);
     const int spawned = posix_spawnp(&m_pid, "python3", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -96,28 +137,32 @@ LocalHttpServer::~LocalHttpServer() {
 }
 
 std::string LocalHttpServer::Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    return (m_caFile.empty() ? "http://127.0.0.1:" : "https://127.0.0.1:") + std::to_string(m_port) + path;
+}
+
+bool LocalHttpServer::Request(const std::string& path, const std::string* upload, std::string* body) const {
+    return Perform(Url(path), m_caFile, upload, body);
 }
 
 bool LocalHttpServer::Control(const std::string& query) {
     std::string body;
-    return Request(Url("/control?" + query), nullptr, &body);
+    return Request("/control?" + query, nullptr, &body);
 }
 
 bool LocalHttpServer::Put(const std::string& name, const std::string& data) {
     std::string body;
-    return Request(Url("/files/" + name), &data, &body);
+    return Request("/files/" + name, &data, &body);
 }
 
 std::string LocalHttpServer::Log(bool clear) {
     std::string body;
-    Request(Url(clear ? "/log?clear=1" : "/log"), nullptr, &body);
+    Request(clear ? "/log?clear=1" : "/log", nullptr, &body);
     return body;
 }
 
 std::string LocalHttpServer::Fetch(const std::string& path) {
     std::string body;
-    return Request(Url(path), nullptr, &body) ? body : std::string();
+    return Request(path, nullptr, &body) ? body : std::string();
 }
 
 std::string LocalHttpServer::DataBin() {

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """A loopback HTTP server for the download tests: files with ranges, validators, redirects and
-faults switched by /control. Prints its port on the first line and serves until killed."""
+faults switched by /control; https with --tls. Prints its port on the first line and serves until
+killed."""
 import http.server
+import ssl
 import socketserver
 import sys
 import threading
@@ -153,6 +155,14 @@ def main():
             size = int(arg[6:])
             files["gen%d.bin" % size] = (bytes(range(256)) * (size // 256 + 1))[:size]
     server = kind(("127.0.0.1", 0), Handler)
+    for arg in sys.argv[1:]:
+        if arg.startswith("--tls="):
+            # "--tls=<certificate chain>,<key>": https; the handshake runs with the first read,
+            # on the connection's own thread.
+            cert, key = arg[6:].split(",", 1)
+            context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+            context.load_cert_chain(cert, key)
+            server.socket = context.wrap_socket(server.socket, server_side=True, do_handshake_on_connect=False)
     print(server.server_address[1], flush=True)
     server.serve_forever()
 

@@ -1,44 +1,70 @@
 #include "components/analysis/Parse.h"
 #include "components/config/Catalogue.h"
+#include "components/filter/FilterModule.h"
 #include "components/services/pubfunc/PubFunc.h"
 #include "conditions/five/CntP5012.h"
 #include "conditions/five/CntP5Ac.h"
 #include "conditions/five/CntP5Arrange.h"
 #include "conditions/five/CntP5BigSmall.h"
 #include "conditions/five/CntP5Bit.h"
+#include "conditions/five/CntP5CodeGroup.h"
 #include "conditions/five/CntP5Distance.h"
 #include "conditions/five/CntP5Dzx.h"
 #include "conditions/five/CntP5Editor.h"
+#include "conditions/five/CntP5Especial.h"
 #include "conditions/five/CntP5Gall.h"
 #include "conditions/five/CntP5GroSkip.h"
 #include "conditions/five/CntP5Media.h"
+#include "conditions/five/CntP5Nexus.h"
 #include "conditions/five/CntP5Number.h"
 #include "conditions/five/CntP5OddEven.h"
 #include "conditions/five/CntP5PlaceDiff.h"
 #include "conditions/five/CntP5PlaceSum.h"
 #include "conditions/five/CntP5PrimeHe.h"
+#include "conditions/five/CntP5Remainder.h"
 #include "conditions/five/CntP5Shape.h"
 #include "conditions/five/CntP5SinSkip.h"
 #include "conditions/five/CntP5Span.h"
 #include "conditions/five/CntP5Sum.h"
 #include "conditions/five/CntP5ThreeState.h"
+#include "interfaces/IZovFilter.h"
 #include "toolkit/tests/condition/ConditionFakes.h"
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
+
+// The module's exports (Module.cpp is built into the benchmark).
+SUITE_EXPORT int DllCreateInstance(const ComponentKey* key, void** out);
+SUITE_EXPORT int DllReleaseInstance(void** object, void*, const char*, const char*);
 
 // The whole five-digit set (100,000 tickets) through the module's conditions, each with items
 // of every kind, the way the filter engine drives them (PrepareFilter, a ticket loaded, TestTicket).
 namespace {
 
+// A host that makes the module's conditions and the filter engine.
+struct Host : condfake::FakeHost {
+    int CreateInstance(const ComponentKey* key, void** out) override {
+        *out = nullptr;
+        return DllCreateInstance(key, out) || FilterCreateInstance(key, out);
+    }
+    int ReleaseInstance(void** object) override {
+        return DllReleaseInstance(object, nullptr, nullptr, nullptr) || FilterReleaseInstance(object);
+    }
+};
+
 struct Bench {
-    condfake::FakeHost host;
+    Host host;
     zovcfg::Catalogue catalogue;
     CParse parse;
     IZovPubFunc* pubFunc = new zovother::CPubFunc;
     std::vector<std::unique_ptr<CBaseCondition>> conditions;
+    std::vector<std::vector<uint8_t>> history;
+    // With an engine the conditions are its own, in its one group (FILTER_MODE_FIXED).
+    IZovFilter* engine = nullptr;
     int n;
 
     explicit Bench(int positions) : n(positions) {
@@ -55,6 +81,66 @@ struct Bench {
         host.Serve(HOST_SVC_PUBFUNC, pubFunc);
     }
     const char* Pattern(const char* five, const char* seven) const { return n == 7 ? seven : five; }
+    // Thirty draws of a fixed sequence, with the states and single omissions the draw data
+    // answers after them: each position's state of a digit against the last two draws and the
+    // digit's frequency there, its omission as the draw data counts it.
+    void UseHistory() {
+        host.m_drawData.m_records.clear();
+        unsigned seed = 12345;
+        for (int i = 0; i < 30; ++i) {
+            std::vector<uint8_t> d(7);
+            for (auto& b : d) {
+                seed = seed * 1103515245u + 12345u;
+                b = uint8_t((seed >> 16) % 10);
+            }
+            history.push_back(d);
+            host.m_drawData.AddNumbers({d[0], d[1], d[2], d[3], d[4], d[5], d[6]});
+        }
+        host.m_drawData.m_attributeSkip = [this](unsigned kind, unsigned code, int, const uint8_t* numbers) {
+            if (!numbers || code < 0xFFFF0001u || code > 0xFFFF0008u)
+                return -1;
+            const int p = int(code - 0xFFFF0001u), d = numbers[p];
+            const int last = history.back()[size_t(p)], before = history[history.size() - 2][size_t(p)];
+            switch (kind & 0x7FFFFFFFu) {
+            case 16: // 升平降
+                return d > last ? 0 : d == last ? 1 : 2;
+            case 8: // 重斜跳
+                return d == last ? 0 : std::abs(d - last) == 1 ? 1 : 2;
+            case 2: // 复隔中
+                return d == last ? 0 : d == before ? 1 : 2;
+            case 1: // 邻孤传
+                return std::abs(d - last) == 1 ? 0 : d == last ? 2 : 1;
+            default: { // 热温冷: how often in the last ten draws
+                int seen = 0;
+                for (size_t i = history.size() - 10; i < history.size(); ++i)
+                    seen += history[i][size_t(p)] == d;
+                return seen >= 2 ? 0 : seen == 1 ? 1 : 2;
+            }
+            }
+        };
+        host.m_drawData.m_drawAttribute = [this](unsigned code, int param, int index,
+                                                 const uint8_t* numbers) {
+            if ((code & 0x7FFFFFFFu) != 1)
+                return -1;
+            const bool ticket = (code & 0x80000000u) != 0;
+            const int at = ticket ? int(history.size()) : index;
+            auto omission = [&](int p) {
+                if (p >= n || at < 0 || at > int(history.size()))
+                    return 0;
+                const int digit = ticket ? numbers[p] : history[size_t(at)][size_t(p)];
+                for (int j = at - 1; j >= 0; --j)
+                    if (history[size_t(j)][size_t(p)] == digit)
+                        return at - 1 - j;
+                return at;
+            };
+            if (param >= 1 && param <= 8)
+                return omission(param - 1);
+            int sum = 0;
+            for (int p = 0; p < n; ++p)
+                sum += omission(p);
+            return param == 9 ? sum : -1;
+        };
+    }
     // The ten conditions of the seven-digit run; the five-digit run adds ten more.
     void AddTen() {
         Add<CCntP5OddEven>({{1, "1-6"}, {2, Pattern("1****,0****,*1*0*", "1******,0******,*1*0***")}});
@@ -94,6 +180,137 @@ struct Bench {
         Add<CCntP5Number>({{10, "0-2"}, {260, "0"}});
         Add<CCntP5Number>({{258, "3,21,111"}});
         Add<CCntP5Number>({{5, "0-1"}, {6, "0-1"}, {257, "1-2"}});
+    }
+    // Twenty conditions of the module's second half, each with items of every kind it has.
+    void AddSecondHalf() {
+        UseHistory();
+        Add<CCntP5Spj>({{1, "0-4"}, {4, "22***,*22**,**0*1", false}, {5, "500,050,005", false}});
+        Add<CCntP5Cxt>({{2, "0-4"}, {3, "0-4"}});
+        Add<CCntP5Fgz>(
+            {{1, "0-3"}, {5, "500,410,401,320,311,302,230,221,212,203,122,113,023,014,005,032,041,131"}});
+        Add<CCntP5Lgc>({{3, "0-3"}, {4, "*0*1*,**2**", false}});
+        Add<CCntP5Rwl>({{1, "0-3"}, {2, "0-4"}, {3, "0-4"}});
+        Add<CCntP5Number>({{1, "0-2"}, {257, "1-3"}, {258, "2,11"}});
+        Add<CCntP5Number>({{10, "0-1"}, {260, "0"}, {259, "0-1"}, {5, "0-2"}});
+        Add<CCntP5Number>({{258, "3,31,4", false}, {8, "0-2"}});
+        auto* especial = Add<CCntP5Especial>({});
+        AddRow(especial, 1, RemainderRow(0, 0, 0, {1,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                                   13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}));
+        AddRow(especial, 1, RemainderRow(6, 0, 0, {0, 3, 6, 9, 12, 15, 18}));
+        AddRow(especial, 1, RemainderRow(9, 0, 0, {0}), false);
+        auto* especial2 = Add<CCntP5Especial>({});
+        AddRow(especial2, 1, RemainderRow(2, 0, 0, {0, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18}));
+        AddRow(especial2, 1, RemainderRow(11, 0, 0, {0, 1, 2, 3, 4, 5}));
+        auto* nexus = Add<CCntP5Nexus>({{1, "1,2,3,4"}, {2, "2,3,4,5"}});
+        AddRow(nexus, 3, NexusRow(0, 1, 1), false);
+        AddRow(nexus, 3, NexusRow(2, 3, 3), false);
+        auto* nexus2 = Add<CCntP5Nexus>({});
+        AddRow(nexus2, 3, NexusRow(0, 4, 1), false);
+        AddRow(nexus2, 3, NexusRow(1, 2, 1), false);
+        AddRow(nexus2, 3, NexusRow(3, 4, 3), false);
+        auto* remainder = Add<CCntP5Remainder>({});
+        AddRow(remainder, CRemainderItemData::VALUE, RemainderRow(0, 4, 0, {0, 1, 2}));
+        AddRow(remainder, CRemainderItemData::VALUE, RemainderRow(8, 5, 0, {0, 1, 2, 3}));
+        AddRow(remainder, CRemainderItemData::VALUE, RemainderRow(10, 5, 0, {0, 1, 2, 3}));
+        AddRow(remainder, CRemainderItemData::COUNT, RemainderRow(0, 3, 0, {0, 1, 2, 3}));
+        auto* remainder2 = Add<CCntP5Remainder>({});
+        RemainderItemRecord arrange = RemainderRow(0, 3, 0, {});
+        for (unsigned v : {1201u, 22222u, 10210u, 12012u, 21021u, 11220u, 20112u, 1122u, 12210u, 21102u})
+            for (unsigned rotate = 0; rotate < 5 && arrange.flags[0] < 99;
+                 ++rotate, v = v % 10000 * 10 + v / 10000)
+                arrange.flags[1 + arrange.flags[0]++] = v;
+        AddRow(remainder2, CRemainderItemData::ARRANGE, arrange, false);
+        AddRow(remainder2, CRemainderItemData::SUM, RemainderRow(0, 3, 0, {1, 2, 3, 4, 5, 6, 7, 8}));
+        AddRow(remainder2, CRemainderItemData::SUM, RemainderRow(1, 5, 0, {0, 1, 2, 3, 4, 5, 6}));
+        auto* remainder3 = Add<CCntP5Remainder>({});
+        AddRow(remainder3, CRemainderItemData::VALUE, RemainderRow(4, 3, 0, {0, 1}));
+        AddRow(remainder3, CRemainderItemData::VALUE, RemainderRow(9, 5, 0, {0, 1, 2, 3}));
+        AddRow(remainder3, CRemainderItemData::COUNT, RemainderRow(0, 4, 1, {4, 5}), false);
+        auto* skip = Add<CCntP5SinSkip>({{0x006, "0-8"},
+                                         {0x107, "0-8"},
+                                         {0x308, "0-29"},
+                                         {0x803, "0-120"},
+                                         {0x907, "0-8"},
+                                         {0xA01, "9****,*9***,**99*", false}});
+        AddMap(skip, 0x001, {1, 1});
+        AddMap(skip, 0x204, {1, 1, 0});
+        AddMap(skip, 0x405, {1, 0, 0}, false);
+        auto* skip2 = Add<CCntP5SinSkip>({{0x206, "0-8"}, {0x408, "0-29"}, {0xA02, "00000,11111", false}});
+        AddMap(skip2, 0x801, {1, 1});
+        AddMap(skip2, 0x802, {1, 1, 1});
+        AddMap(skip2, 0x103, {0, 1});
+        AnyTailRecord any{};
+        any.digits[0] = any.digits[1] = any.digits[3] = 1;
+        any.counts[0] = any.counts[1] = any.counts[2] = any.counts[3] = 1;
+        any.once = 1;
+        any.enabled = any.keep = 1;
+        auto* skip3 = Add<CCntP5SinSkip>({{0x906, "0-8"}, {0x008, "0-20"}});
+        AddMap(skip3, 0x901, {1, 1});
+        AddRow(skip3, 0xA03, any);
+        AddMap(skip3, 0x302, {1, 1});
+        auto* group = Add<CCntP5CodeGroup>({});
+        AddRow(group, 1, CodeGroupRow({0, 1, 2}, {0, 1, 2, 3}, false));
+        AddRow(group, 1, CodeGroupRow({5, 6, 7, 8, 9}, {1, 2, 3}, true));
+        auto* group2 = Add<CCntP5CodeGroup>({});
+        AddRow(group2, 1, CodeGroupRow({3, 6, 9}, {0, 1, 2, 3}, false));
+        AddRow(group2, 1, CodeGroupRow({1, 4, 7}, {1, 2, 3}, true));
+        AddRow(group2, 1, CodeGroupRow({0}, {2, 3, 4, 5}, false), false);
+    }
+    static RemainderItemRecord RemainderRow(int kind, int divisor, int remainder,
+                                            std::initializer_list<int> values) {
+        RemainderItemRecord r{};
+        r.enabled = r.keep = 1;
+        r.kind = uint8_t(kind);
+        r.divisor = uint8_t(divisor);
+        r.remainder = uint8_t(remainder);
+        for (int v : values)
+            r.flags[v] = 1;
+        return r;
+    }
+    static NexusItemRecord NexusRow(int first, int second, int relation) {
+        NexusItemRecord r{};
+        r.enabled = r.keep = 1;
+        r.first = uint8_t(first);
+        r.second = uint8_t(second);
+        r.relation = uint8_t(relation);
+        return r;
+    }
+    static CodeGroupRecord CodeGroupRow(std::initializer_list<int> digits, std::initializer_list<int> counts,
+                                        bool once) {
+        CodeGroupRecord r{};
+        r.enabled = r.keep = 1;
+        r.once = once ? 1 : 0;
+        for (int d : digits)
+            r.digits[d] = 1;
+        for (int c : counts)
+            r.counts[c] = 1;
+        return r;
+    }
+    // A list row of its own (the dialogs store one item per row).
+    template <class Record> void AddRow(CBaseCondition* c, int id, const Record& record, bool keep = true) {
+        ConditionRecord* r = c->GetHeader();
+        const int count = r->header.subCount;
+        auto* items = static_cast<SubCondition*>(ZovAlloc(sizeof(SubCondition) * size_t(count + 1)));
+        if (count)
+            std::memcpy(items, r->items, sizeof(SubCondition) * size_t(count));
+        items[count] = SubCondition{};
+        items[count].id = WORD(id);
+        items[count].flags = BYTE(COND_ENABLED | (keep ? COND_KEEP : 0));
+        items[count].format = 1;
+        items[count].data = static_cast<BYTE*>(ZovAlloc(sizeof record));
+        std::memcpy(items[count].data, &record, sizeof record);
+        items[count].dataLength = DWORD(sizeof record);
+        ZovFree(r->items);
+        r->items = items;
+        r->header.subCount = BYTE(count + 1);
+    }
+    // A picked map item (flag bytes as SetSubValues stores them).
+    void AddMap(CBaseCondition* c, int id, std::initializer_list<BYTE> map, bool keep = true) {
+        int k = keep ? 1 : 0;
+        SubCondition* item = c->AddSubCondition(id, &k);
+        item->data = static_cast<BYTE*>(ZovAlloc(map.size()));
+        std::memcpy(item->data, map.begin(), map.size());
+        item->dataLength = DWORD(map.size());
     }
     // Banker conditions: three pattern sets each, as the picking window hands them over, and
     // two of the sum/span items.
@@ -164,11 +381,40 @@ struct Bench {
             conditions.push_back(std::move(c));
         }
     }
-    template <class T> void Add(std::vector<std::pair<int, const char*>> items) {
-        auto c = std::make_unique<T>();
-        c->Initialize(&host, T::FCID);
-        for (auto& [id, text] : items) {
-            int keep = 1;
+    struct Typed {
+        int id;
+        const char* text;
+        bool keep = true;
+    };
+    ~Bench() {
+        if (engine) {
+            void* object = engine;
+            host.ReleaseInstance(&object);
+        }
+    }
+    void UseEngine() {
+        void* object = nullptr;
+        ComponentKey key = ZovFilterComponentKey();
+        if (host.CreateInstance(&key, &object)) {
+            engine = static_cast<IZovFilter*>(object);
+            engine->Initialize(&host, FILTER_MODE_FIXED);
+        }
+    }
+    int Count() const { return engine ? engine->GetConditionCount(0) : int(conditions.size()); }
+    template <class T> T* Add(std::vector<Typed> items) {
+        std::unique_ptr<T> owned;
+        T* c = nullptr;
+        if (engine) {
+            c = dynamic_cast<T*>(static_cast<CBaseCondition*>(engine->GetOrCreateCondition(T::FCID, 0, 0)));
+            if (!c)
+                return nullptr;
+        } else {
+            owned = std::make_unique<T>();
+            c = owned.get();
+            c->Initialize(&host, T::FCID);
+        }
+        for (auto& [id, text, kept] : items) {
+            int keep = kept ? 1 : 0;
             SubCondition* item = c->AddSubCondition(id, &keep);
             if (!*text) {
                 // 奇偶连: any run state kept.
@@ -184,10 +430,14 @@ struct Bench {
             item->dataLength = DWORD(len);
             c->ParseSub(item);
         }
-        conditions.push_back(std::move(c));
+        if (owned)
+            conditions.push_back(std::move(owned));
+        return c;
     }
 
     long long Run() {
+        if (engine)
+            return RunEngine();
         long long kept = 0;
         for (auto& c : conditions)
             c->PrepareFilter();
@@ -206,6 +456,22 @@ struct Bench {
             c->EndFilter();
         return kept;
     }
+    // The tickets the engine keeps.
+    long long RunEngine() {
+        char error[256] = {};
+        if (!engine->Validate(error) || !engine->PrepareFilter())
+            return -1;
+        long long kept = 0;
+        BYTE d[8] = {};
+        for (int t = 0; t < 100000; ++t) {
+            for (int p = n - 1, v = t; p >= 0; --p, v /= 10)
+                d[p] = BYTE(v % 10);
+            parse.SetNumber(d);
+            kept += engine->TestTicket() != 0;
+        }
+        engine->EndFilter();
+        return kept;
+    }
 };
 
 // Runs the set for the benchmark's iterations with its counters.
@@ -214,7 +480,7 @@ void Measure(benchmark::State& state, Bench& b, double tickets) {
     for (auto _ : state)
         kept += b.Run();
     benchmark::DoNotOptimize(kept);
-    state.counters["conditions"] = double(b.conditions.size());
+    state.counters["conditions"] = double(b.Count());
     state.counters["tickets"] = tickets;
 }
 
@@ -234,6 +500,43 @@ void BM_FiveDigitSetThroughTwentyStateAndDigitConditions(benchmark::State& state
     Measure(state, b, 100000);
 }
 BENCHMARK(BM_FiveDigitSetThroughTwentyStateAndDigitConditions)->Unit(benchmark::kMillisecond);
+
+// The whole five-digit set through 20 conditions of the second half (three states, digits,
+// special sum, relation, remainder, single omission, number groups; target: under 20 ms).
+void BM_FiveDigitSetThroughTwentySecondHalfConditions(benchmark::State& state) {
+    Bench b(5);
+    b.AddSecondHalf();
+    long long kept = 0;
+    for (auto _ : state)
+        kept = b.Run();
+    benchmark::DoNotOptimize(kept);
+    state.counters["conditions"] = double(b.conditions.size());
+    state.counters["tickets"] = 100000;
+    // Tickets passed, summed over the conditions: the same before and after a change.
+    state.counters["passes"] = double(kept);
+}
+BENCHMARK(BM_FiveDigitSetThroughTwentySecondHalfConditions)->Unit(benchmark::kMillisecond);
+
+// The same conditions as one group of the filter engine, the set run as the filter window runs
+// it (the engine's PrepareFilter, a ticket loaded, its TestTicket; target: under 20 ms).
+void BM_FiveDigitSetThroughTwentySecondHalfConditionsInTheEngine(benchmark::State& state) {
+    Bench b(5);
+    b.UseEngine();
+    if (!b.engine) {
+        state.SkipWithError("no filter engine");
+        return;
+    }
+    b.AddSecondHalf();
+    long long kept = 0;
+    for (auto _ : state)
+        kept = b.Run();
+    if (kept < 0)
+        state.SkipWithError("the engine refused the conditions");
+    state.counters["conditions"] = double(b.Count());
+    state.counters["tickets"] = 100000;
+    state.counters["kept"] = double(kept);
+}
+BENCHMARK(BM_FiveDigitSetThroughTwentySecondHalfConditionsInTheEngine)->Unit(benchmark::kMillisecond);
 
 // The whole five-digit set through 5 banker conditions of 5 items each.
 void BM_FiveDigitSetThroughBankerConditions(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "conditions/ball3/BallPattern.h"
 #include "conditions/ball1/BallSiftApp.h"
+#include "conditions/ball1/BallTables.h"
 #include "conditions/three/TriTables.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IParse.h"
@@ -174,7 +175,8 @@ int CBallPattern::GetValueTable(ConditionItemCode code, ValueItem** table) {
     case 5:
         return tri::Base3Rows(n, m_member.states, table);
     case 6:
-        return tri::TripleRows(n, true, table);
+        // Short name and key run on from "9" (":" for row 10), unlike the three-digit table's.
+        return ball::TripleRows(n, table);
     default:
         return 0;
     }

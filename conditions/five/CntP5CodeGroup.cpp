@@ -2,6 +2,7 @@
 #include "conditions/five/CntP5CodeGroupDlg.h"
 #include "conditions/five/FiveRowsDlg.h"
 #include "conditions/five/FiveSiftApp.h"
+#include "conditions/five/TicketTables.h"
 #include "interfaces/IParse.h"
 #include <cstdio>
 #include <cstring>
@@ -76,7 +77,23 @@ CCntP5CodeGroup::CCntP5CodeGroup() {
 }
 
 void CCntP5CodeGroup::PrepareRun() {
+    BuildRunRows();
     m_n = five::NumberCount();
+    m_rowsReady = m_items.size() == m_prepared.size();
+}
+
+int CCntP5CodeGroup::Judge(const BYTE* digits) const {
+    return JudgeEach([&](size_t i) {
+        return static_cast<const CCodeGroupItemData*>(m_items[i])->Hit(digits, m_n) ? 1 : 0;
+    });
+}
+
+bool CCntP5CodeGroup::JudgeEveryNumber(int digits, BYTE* verdicts) {
+    if (!m_rowsReady || digits != m_n || m_items.size() != m_prepared.size())
+        return false;
+    five::VerdictsByDigitSets(
+        m_n, [&](const BYTE* d) { return Judge(d); }, verdicts);
+    return true;
 }
 
 int CCntP5CodeGroup::TestSub(const SubCondition* item) {
@@ -93,9 +110,7 @@ int CCntP5CodeGroup::TestSub(const SubCondition* item) {
 int CCntP5CodeGroup::TestAllSubs() {
     if (!m_numbers || m_items.size() != m_prepared.size())
         return -1;
-    return JudgeEach([&](size_t i) {
-        return static_cast<const CCodeGroupItemData*>(m_items[i])->Hit(m_numbers, m_n) ? 1 : 0;
-    });
+    return Judge(m_numbers);
 }
 
 int CCntP5CodeGroup::SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t flags) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "toolkit/condition/BaseListCondition.h"
+#include "conditions/five/FiveListCondition.h"
 #include "toolkit/condition/BaseSubData.h"
 #include <cstdint>
 
@@ -38,7 +38,7 @@ public:
 
 // Number-group condition (号码组): rows of item 1, each a digit group and the numbers of its
 // appearances in the ticket it accepts.
-class CCntP5CodeGroup : public CBaseListCondition {
+class CCntP5CodeGroup : public CFiveListCondition {
 public:
     enum : WORD { FCID = 0x2002 };
     CCntP5CodeGroup();
@@ -51,7 +51,12 @@ public:
 protected:
     void PrepareRun() override;
     int TestAllSubs() override;
+    // Up to five positions: a verdict table, judged once per pair of digit sets.
+    int TicketDigits() const override { return m_rowsReady && m_n >= 1 && m_n <= 5 ? m_n : 0; }
+    bool JudgeEveryNumber(int digits, BYTE* verdicts) override;
 
 private:
+    int Judge(const BYTE* digits) const;
     int m_n = 5;
+    bool m_rowsReady = false;
 };

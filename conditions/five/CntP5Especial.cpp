@@ -2,6 +2,7 @@
 #include "conditions/five/CntP5EspecialDlg.h"
 #include "conditions/five/FiveRowsDlg.h"
 #include "conditions/five/FiveSiftApp.h"
+#include "conditions/five/TicketTables.h"
 #include "interfaces/IParse.h"
 #include "interfaces/ParseCodes.h"
 #include <cstdio>
@@ -142,23 +143,38 @@ int CCntP5Especial::TestSub(const SubCondition* item) {
 }
 
 void CCntP5Especial::PrepareRun() {
+    BuildRunRows();
     m_n = five::NumberCount();
+    for (int d = 0; d < 10; ++d)
+        for (int k = 0; k < CEspecialItemData::KINDS; ++k)
+            m_share[d][k] = CEspecialItemData::InClass(k, d) ? d : 0;
+    m_rowsReady = m_items.size() == m_prepared.size();
+}
+
+int CCntP5Especial::Judge(const BYTE* digits) const {
+    int sums[CEspecialItemData::KINDS] = {};
+    for (int p = 0; p < m_n; ++p)
+        for (int k = 0; k < CEspecialItemData::KINDS; ++k)
+            sums[k] += m_share[digits[p]][k];
+    return JudgeEach(
+        [&](size_t i) { return HitOf(static_cast<const CEspecialItemData*>(m_items[i]), sums); });
 }
 
 int CCntP5Especial::TestAllSubs() {
-    if (!m_numbers || m_items.size() != m_prepared.size() || m_n < 1 || m_n > 8)
+    if (!m_numbers || !m_rowsReady || m_items.size() != m_prepared.size() || m_n < 1 || m_n > 8)
         return -1;
-    int sums[CEspecialItemData::KINDS] = {};
-    for (int p = 0; p < m_n; ++p) {
-        const int d = m_numbers[p];
-        if (d > 9)
+    for (int p = 0; p < m_n; ++p)
+        if (m_numbers[p] > 9)
             return -1;
-        for (int k = 0; k < CEspecialItemData::KINDS; ++k)
-            if (CEspecialItemData::InClass(k, d))
-                sums[k] += d;
-    }
-    return JudgeEach(
-        [&](size_t i) { return HitOf(static_cast<const CEspecialItemData*>(m_items[i]), sums); });
+    return Judge(m_numbers);
+}
+
+bool CCntP5Especial::JudgeEveryNumber(int digits, BYTE* verdicts) {
+    if (!m_rowsReady || digits != m_n || m_items.size() != m_prepared.size())
+        return false;
+    five::VerdictsByDigitSets(
+        m_n, [&](const BYTE* d) { return Judge(d); }, verdicts);
+    return true;
 }
 
 CString* CCntP5Especial::FormatSubText(CString* out, const SubCondition* item) {

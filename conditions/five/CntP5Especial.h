@@ -1,5 +1,5 @@
 #pragma once
-#include "toolkit/condition/BaseListCondition.h"
+#include "conditions/five/FiveListCondition.h"
 #include "toolkit/condition/BaseSubData.h"
 #include <cstdint>
 
@@ -47,7 +47,7 @@ public:
 };
 
 // Special-sum condition (特码和): list rows of item 1, each on the sum of one class of digits.
-class CCntP5Especial : public CBaseListCondition {
+class CCntP5Especial : public CFiveListCondition {
 public:
     enum : WORD { FCID = 0x2016 };
     CCntP5Especial();
@@ -61,8 +61,16 @@ protected:
     void PrepareRun() override;
     // The twelve class sums of the ticket once, then each row's flag.
     int TestAllSubs() override;
+    // Up to five positions: a verdict table, judged once per pair of digit sets.
+    int TicketDigits() const override { return m_rowsReady && m_n >= 1 && m_n <= 5 ? m_n : 0; }
+    bool JudgeEveryNumber(int digits, BYTE* verdicts) override;
 
 private:
     static int HitOf(const CEspecialItemData* row, const int sums[CEspecialItemData::KINDS]);
+    // The verdict of a number of m_n digits (0-9) from the rows.
+    int Judge(const BYTE* digits) const;
     int m_n = 5;
+    bool m_rowsReady = false;
+    // Each digit's share of the twelve class sums (the digit or 0).
+    int m_share[10][CEspecialItemData::KINDS] = {};
 };

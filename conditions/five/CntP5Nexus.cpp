@@ -2,8 +2,10 @@
 #include "conditions/five/CntP5NexusDlg.h"
 #include "conditions/five/FiveRowsDlg.h"
 #include "conditions/five/FiveSiftApp.h"
+#include "conditions/five/TicketTables.h"
 #include "conditions/three/TriTables.h"
 #include "interfaces/IParse.h"
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -123,6 +125,7 @@ int CCntP5Nexus::TestSub(const SubCondition* item) {
 }
 
 void CCntP5Nexus::PrepareRun() {
+    BuildRunRows();
     m_n = five::NumberCount();
     if (m_n > 8)
         m_n = 8;
@@ -134,13 +137,102 @@ int CCntP5Nexus::TestAllSubs() {
     for (int p = 0; p < m_n; ++p)
         if (m_numbers[p] > 9)
             return -1;
-    return JudgeEach([&](size_t i) {
-        const Prepared& p = m_prepared[i];
-        const CNexusItemData* row = nullptr;
-        if (p.item->id == 3 && p.instance >= 0 && size_t(p.instance) < m_items.size())
-            row = static_cast<const CNexusItemData*>(m_items[size_t(p.instance)]);
-        return HitOf(p.item, row, m_numbers);
+    return Judge(m_numbers);
+}
+
+bool CCntP5Nexus::JudgeEveryNumber(int digits, BYTE* verdicts) {
+    if (digits != m_n)
+        return false;
+    if (m_maxErrors > 0) {
+        five::ForEveryNumber(m_n, [&](int v, const BYTE* d) { verdicts[v] = BYTE(Judge(d)); });
+        return true;
+    }
+    // Without a tolerance every item answers as wanted: a relation row is a check on the key
+    // 10 a + b of its two digits, checked over rows of numbers; the largest and smallest digit
+    // items are asked per number that passes the rows.
+    five::AllWanted all(m_n);
+    std::vector<size_t> rest;
+    for (size_t i = 0; i < m_prepared.size(); ++i) {
+        const SubCondition* item = m_prepared[i].item;
+        const BYTE keep = (item->flags & COND_KEEP) ? 1 : 0;
+        if (item->id == 1 || item->id == 2) {
+            ExtremeRows(all, item, keep);
+            continue;
+        }
+        const CNexusItemData* row = RowOf(m_prepared[i]);
+        const NexusItemRecord* r = item->id == 3 && row && row->m_loaded ? &row->m_record : nullptr;
+        if (!r || r->first >= m_n || r->second >= m_n) {
+            // Tests nothing: wrong for every number when a hit is wanted.
+            static const BYTE kNone[10] = {};
+            if (keep)
+                all.AtPosition(0, kNone);
+            continue;
+        }
+        int weight[8][10] = {};
+        for (int d = 0; d < 10; ++d) {
+            weight[r->first][d] += 10 * d;
+            weight[r->second][d] += d;
+        }
+        std::vector<BYTE> right(100);
+        for (int k = 0; k < 100; ++k) {
+            BYTE pair[8] = {};
+            pair[r->first] = BYTE(k / 10);
+            pair[r->second] = BYTE(k % 10);
+            right[size_t(k)] = HitOf(item, row, pair) == keep;
+        }
+        all.ByWeights(weight, std::move(right));
+    }
+    all.Fill(verdicts, !rest.empty(), [&](const BYTE* d) {
+        for (size_t i : rest)
+            if (HitOf(m_prepared[i].item, nullptr, d) != ((m_prepared[i].item->flags & COND_KEEP) ? 1 : 0))
+                return 0;
+        return 1;
     });
+    return true;
+}
+
+void CCntP5Nexus::ExtremeRows(five::AllWanted& all, const SubCondition* item, BYTE keep) const {
+    // Each part of a number keeps the best digit (largest for item 1, smallest for 2) of the
+    // positions the item lists and of the others (10: none); the item hits when the listed
+    // positions' best is the number's best.
+    const bool largest = item->id == 1;
+    auto better = [&](int a, int b) {
+        return a == 10 ? b : b == 10 ? a : largest ? std::max(a, b) : std::min(a, b);
+    };
+    auto partKeys = [&](int first, int digits) {
+        std::vector<int> keys(size_t(five::Power10(digits)));
+        for (int v = 0; v < int(keys.size()); ++v) {
+            int listed = 10, other = 10;
+            for (int k = digits - 1, r = v; k >= 0; --k, r /= 10) {
+                const bool flagged = tri::ByteSet(item->extra, item->extraLength, first + k + 1);
+                int& best = flagged ? listed : other;
+                best = better(best, r % 10);
+            }
+            keys[size_t(v)] = listed * 11 + other;
+        }
+        return keys;
+    };
+    std::vector<int> hiKey = partKeys(0, all.HiDigits()), loKey = partKeys(all.HiDigits(), all.LoDigits());
+    for (int& k : hiKey)
+        k *= 121;
+    std::vector<BYTE> right(121 * 121);
+    for (int k = 0; k < 121 * 121; ++k) {
+        const int hi = k / 121, lo = k % 121;
+        const int listed = better(hi / 11, lo / 11), other = better(hi % 11, lo % 11);
+        const bool hit = listed != 10 && (other == 10 || better(listed, other) == listed);
+        right[size_t(k)] = BYTE(hit) == keep;
+    }
+    all.ByParts(std::move(hiKey), std::move(loKey), std::move(right));
+}
+
+const CNexusItemData* CCntP5Nexus::RowOf(const Prepared& p) const {
+    if (p.item->id == 3 && p.instance >= 0 && size_t(p.instance) < m_items.size())
+        return static_cast<const CNexusItemData*>(m_items[size_t(p.instance)]);
+    return nullptr;
+}
+
+int CCntP5Nexus::Judge(const BYTE* digits) const {
+    return JudgeEach([&](size_t i) { return HitOf(m_prepared[i].item, RowOf(m_prepared[i]), digits); });
 }
 
 CString* CCntP5Nexus::FormatSubText(CString* out, const SubCondition* item) {

@@ -1,5 +1,6 @@
 #pragma once
-#include "toolkit/condition/BaseListCondition.h"
+#include "conditions/five/FiveListCondition.h"
+#include "conditions/five/TicketTables.h"
 #include "toolkit/condition/BaseSubData.h"
 #include <cstdint>
 
@@ -38,7 +39,7 @@ public:
 // Position relation condition (关系):
 //   1 positions of the largest digit, 2 of the smallest: typed, 10 flag bytes (position 1-N)
 //   3 relation rows, any number of instances (CNexusItemData)
-class CCntP5Nexus : public CBaseListCondition {
+class CCntP5Nexus : public CFiveListCondition {
 public:
     enum : WORD { FCID = 0x201B };
     CCntP5Nexus();
@@ -52,8 +53,16 @@ public:
 protected:
     void PrepareRun() override;
     int TestAllSubs() override;
+    // Up to five positions: a verdict table, every number judged once.
+    int TicketDigits() const override { return m_runPrepared && m_n >= 1 && m_n <= 5 ? m_n : 0; }
+    bool JudgeEveryNumber(int digits, BYTE* verdicts) override;
 
 private:
     int HitOf(const SubCondition* item, const CNexusItemData* row, const BYTE* digits) const;
+    // The verdict of a number of m_n digits (0-9).
+    int Judge(const BYTE* digits) const;
+    const CNexusItemData* RowOf(const Prepared& p) const;
+    // For the verdict rows without tolerance: item 1 or 2 as a check on each part's best digits.
+    void ExtremeRows(five::AllWanted& all, const SubCondition* item, BYTE keep) const;
     int m_n = 5;
 };

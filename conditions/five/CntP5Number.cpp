@@ -2,6 +2,7 @@
 #include "conditions/five/CntP5NumberDlg.h"
 #include "conditions/five/FiveRowsDlg.h"
 #include "conditions/five/FiveSiftApp.h"
+#include "conditions/five/TicketTables.h"
 #include "conditions/three/TriTables.h"
 #include "interfaces/IParse.h"
 #include "interfaces/ParseCodes.h"
@@ -148,12 +149,24 @@ int CCntP5Number::TestAllSubs() {
     const BYTE* digits = m_numbers ? m_numbers : m_analyser ? m_analyser->GetNumbers() : nullptr;
     if (!digits || m_n < 1 || m_n > 8)
         return -1;
-    Counts c = {};
-    for (int p = 0; p < m_n; ++p) {
+    for (int p = 0; p < m_n; ++p)
         if (digits[p] > 9)
             return -1;
+    return Judge(digits);
+}
+
+bool CCntP5Number::JudgeEveryNumber(int digits, BYTE* verdicts) {
+    if (digits != m_n)
+        return false;
+    five::VerdictsByDigitSets(
+        m_n, [&](const BYTE* d) { return Judge(d); }, verdicts);
+    return true;
+}
+
+int CCntP5Number::Judge(const BYTE* digits) const {
+    Counts c = {};
+    for (int p = 0; p < m_n; ++p)
         ++c.of[digits[p]];
-    }
     for (int d = 0; d < 10; ++d) {
         ++c.repeated[c.of[d]];
         c.largest = c.of[d] > c.largest ? c.of[d] : c.largest;

@@ -26,6 +26,9 @@ protected:
     void PrepareRun() override;
     // The digits are counted once per ticket; each item reads the counts.
     int TestAllSubs() override;
+    // Up to five positions: a verdict table, judged once per pair of digit sets.
+    int TicketDigits() const override { return m_n >= 1 && m_n <= 5 ? m_n : 0; }
+    bool JudgeEveryNumber(int digits, BYTE* verdicts) override;
 
 private:
     struct Counts {
@@ -36,6 +39,8 @@ private:
     void CountAnalyser(Counts* counts) const;
     static int Hit(const SubCondition* item, const Counts& counts);
     int ValueOf(int id) const;
+    // The verdict of a number of m_n digits (0-9).
+    int Judge(const BYTE* digits) const;
 
     int m_n = 5;
 };

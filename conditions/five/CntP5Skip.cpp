@@ -1,6 +1,7 @@
 #include "conditions/five/CntP5Skip.h"
 #include "conditions/five/CntP5Span.h"
 #include "conditions/five/FiveSiftApp.h"
+#include "conditions/five/TicketTables.h"
 #include "conditions/three/TriTables.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IParse.h"
@@ -343,66 +344,170 @@ int CCntP5Skip::TestAllSubs() {
     bool plain = true;
     for (int p = 0; p < n; ++p)
         plain &= digits[p] <= 9;
+    TicketParts parts;
+    return JudgeEach([&](size_t i) { return TabulatedHit(i, digits, plain, parts); });
+}
+
+int CCntP5Skip::TabulatedHit(size_t i, const BYTE* digits, bool plain, TicketParts& parts) const {
     // What the items ask for, made once per ticket when first asked.
-    int sum = -1, ordered = -1, sorted = -1;
-    Values v;
-    bool valued = false;
-    return JudgeEach([&](size_t i) {
-        const Tabulated& t = m_tabulated[i];
-        if (plain) {
-            switch (t.form) {
-            case BY_DIGIT:
-                return int(m_hits[t.offset + digits[t.position]]);
-            case BY_SUM:
-                if (sum < 0) {
-                    sum = 0;
-                    for (int p = 0; p < n; ++p)
-                        sum += m_byDigit[p][digits[p]];
-                }
-                if (sum >= 0 && sum < m_sums)
-                    return int(m_hits[t.offset + size_t(sum)]);
-                break;
-            case BY_ORDER:
-            case BY_SORTED: {
-                int& code = t.form == BY_ORDER ? ordered : sorted;
-                if (code < 0 && t.form == BY_ORDER) {
-                    code = 0;
-                    for (int p = 0; p < n; ++p)
-                        code += m_codeOf[p][digits[p]];
-                } else if (code < 0) {
-                    // The tails counted by digit read out in ascending order.
-                    int count[10] = {};
-                    for (int p = 0; p < n; ++p)
-                        ++count[m_tailOf[p][digits[p]]];
-                    code = 0;
-                    for (int d = 0; d < 10; ++d)
-                        for (int k = count[d]; k > 0; --k)
-                            code = code * 10 + d;
-                }
-                return int(m_codes[t.offset + size_t(code) / 64] >> (code % 64) & 1);
+    const int n = std::clamp(m_n, 1, 7);
+    const Tabulated& t = m_tabulated[i];
+    if (plain) {
+        switch (t.form) {
+        case BY_DIGIT:
+            return int(m_hits[t.offset + digits[t.position]]);
+        case BY_SUM:
+            if (parts.sum < 0) {
+                parts.sum = 0;
+                for (int p = 0; p < n; ++p)
+                    parts.sum += m_byDigit[p][digits[p]];
             }
-            case BY_ANY: {
-                const uint16_t* bits = &m_anyBits[t.offset];
-                const SubCondition* item = m_prepared[i].item;
-                int32_t once = 0;
-                std::memcpy(&once, item->data + offsetof(AnyTailRecord, once), sizeof once);
-                unsigned seen = 0;
-                int count = 0;
-                for (int p = 0; p < n; ++p) {
-                    const unsigned bit = bits[10 * p + digits[p]];
-                    count += bit && !(once && (seen & bit));
-                    seen |= bit;
-                }
-                return item->data[offsetof(AnyTailRecord, counts) + size_t(count)] == 1 ? 1 : 0;
+            if (parts.sum >= 0 && parts.sum < m_sums)
+                return int(m_hits[t.offset + size_t(parts.sum)]);
+            break;
+        case BY_ORDER:
+        case BY_SORTED: {
+            int& code = t.form == BY_ORDER ? parts.ordered : parts.sorted;
+            if (code < 0 && t.form == BY_ORDER) {
+                code = 0;
+                for (int p = 0; p < n; ++p)
+                    code += m_codeOf[p][digits[p]];
+            } else if (code < 0) {
+                // The tails counted by digit read out in ascending order.
+                int count[10] = {};
+                for (int p = 0; p < n; ++p)
+                    ++count[m_tailOf[p][digits[p]]];
+                code = 0;
+                for (int d = 0; d < 10; ++d)
+                    for (int k = count[d]; k > 0; --k)
+                        code = code * 10 + d;
             }
-            default:
-                break;
-            }
+            return int(m_codes[t.offset + size_t(code) / 64] >> (code % 64) & 1);
         }
-        if (!valued)
-            TicketValues(digits, &v), valued = true;
-        return Hit(m_prepared[i].item, v);
+        case BY_ANY: {
+            const uint16_t* bits = &m_anyBits[t.offset];
+            const SubCondition* item = m_prepared[i].item;
+            int32_t once = 0;
+            std::memcpy(&once, item->data + offsetof(AnyTailRecord, once), sizeof once);
+            unsigned seen = 0;
+            int count = 0;
+            for (int p = 0; p < n; ++p) {
+                const unsigned bit = bits[10 * p + digits[p]];
+                count += bit && !(once && (seen & bit));
+                seen |= bit;
+            }
+            return item->data[offsetof(AnyTailRecord, counts) + size_t(count)] == 1 ? 1 : 0;
+        }
+        default:
+            break;
+        }
+    }
+    if (!parts.valued)
+        TicketValues(digits, &parts.v), parts.valued = true;
+    return Hit(m_prepared[i].item, parts.v);
+}
+
+bool CCntP5Skip::AnyTailOnce(const SubCondition* item) {
+    int32_t once = 0;
+    std::memcpy(&once, item->data + offsetof(AnyTailRecord, once), sizeof once);
+    return once != 0;
+}
+
+bool CCntP5Skip::JudgeEveryNumber(int digits, BYTE* verdicts) {
+    if (!m_filterMode || digits != m_n || m_tabulated.size() != m_prepared.size())
+        return false;
+    const int n = m_n;
+    if (m_maxErrors > 0) {
+        five::ForEveryNumber(n, [&](int number, const BYTE* d) {
+            TicketParts parts;
+            verdicts[number] = BYTE(JudgeEach([&](size_t i) { return TabulatedHit(i, d, true, parts); }));
+        });
+        return true;
+    }
+    // Without a tolerance every item answers as wanted: the digit, sum and ordered-tail tables
+    // are checked over rows of numbers, the other items per number that passes them.
+    five::AllWanted all(n);
+    std::vector<size_t> rest;
+    bool plainSums = true;
+    for (int p = 0; p < n; ++p)
+        plainSums &= *std::min_element(m_byDigit[p], m_byDigit[p] + 10) >= 0;
+    for (size_t i = 0; i < m_tabulated.size(); ++i) {
+        const Tabulated& t = m_tabulated[i];
+        const BYTE keep = (m_prepared[i].item->flags & COND_KEEP) ? 1 : 0;
+        int weight[8][10] = {};
+        if (t.form == BY_DIGIT) {
+            BYTE right[10];
+            for (int d = 0; d < 10; ++d)
+                right[d] = m_hits[t.offset + size_t(d)] == keep;
+            all.AtPosition(t.position, right);
+        } else if (t.form == BY_SUM && plainSums) {
+            for (int p = 0; p < n; ++p)
+                std::copy(m_byDigit[p], m_byDigit[p] + 10, weight[p]);
+            std::vector<BYTE> right(static_cast<size_t>(m_sums));
+            for (size_t k = 0; k < right.size(); ++k)
+                right[k] = m_hits[t.offset + k] == keep;
+            all.ByWeights(weight, std::move(right));
+        } else if (t.form == BY_ORDER) {
+            for (int p = 0; p < n; ++p)
+                std::copy(m_codeOf[p], m_codeOf[p] + 10, weight[p]);
+            std::vector<BYTE> right(size_t(Power10(n)));
+            for (size_t code = 0; code < right.size(); ++code)
+                right[code] = BYTE(m_codes[t.offset + code / 64] >> (code % 64) & 1) == keep;
+            all.ByWeights(weight, std::move(right));
+        } else if (t.form == BY_ANY && !AnyTailOnce(m_prepared[i].item)) {
+            // Counted at every position: the count is the sum of each position's tail bit.
+            const SubCondition* item = m_prepared[i].item;
+            for (int p = 0; p < n; ++p)
+                for (int d = 0; d < 10; ++d)
+                    weight[p][d] = m_anyBits[t.offset + size_t(10 * p + d)] ? 1 : 0;
+            std::vector<BYTE> right(size_t(n) + 1);
+            for (int c = 0; c <= n; ++c)
+                right[size_t(c)] = BYTE(item->data[offsetof(AnyTailRecord, counts) + size_t(c)] == 1) == keep;
+            all.ByWeights(weight, std::move(right));
+        } else if (t.form == BY_SORTED) {
+            // Every order of each listed set of sorted tails, as the ordered code.
+            for (int p = 0; p < n; ++p)
+                std::copy(m_codeOf[p], m_codeOf[p] + 10, weight[p]);
+            std::vector<BYTE> right(size_t(Power10(n)), 0);
+            BYTE sorted[POSITIONS] = {};
+            for (;;) {
+                int code = 0;
+                for (int k = 0; k < n; ++k)
+                    code = code * 10 + sorted[k];
+                if (m_codes[t.offset + size_t(code) / 64] >> (code % 64) & 1) {
+                    BYTE order[POSITIONS];
+                    std::copy(sorted, sorted + POSITIONS, order);
+                    do {
+                        int ordered = 0;
+                        for (int k = 0; k < n; ++k)
+                            ordered = ordered * 10 + order[k];
+                        right[size_t(ordered)] = 1;
+                    } while (std::next_permutation(order, order + n));
+                }
+                int k = n - 1;
+                while (k >= 0 && sorted[k] == 9)
+                    --k;
+                if (k < 0)
+                    break;
+                ++sorted[k];
+                for (int j = k + 1; j < n; ++j)
+                    sorted[j] = sorted[k];
+            }
+            for (BYTE& r : right)
+                r = r == keep;
+            all.ByWeights(weight, std::move(right));
+        } else {
+            rest.push_back(i);
+        }
+    }
+    all.Fill(verdicts, !rest.empty(), [&](const BYTE* d) {
+        TicketParts parts;
+        for (size_t i : rest)
+            if (TabulatedHit(i, d, true, parts) != ((m_prepared[i].item->flags & COND_KEEP) ? 1 : 0))
+                return 0;
+        return 1;
     });
+    return true;
 }
 
 int CCntP5Skip::GetValue(ConditionItemCode code, int period) {
@@ -455,12 +560,13 @@ int CCntP5Skip::GetValueTable(ConditionItemCode code, ValueItem** table) {
     *table = nullptr;
     const int id = ConditionItemId(code);
     const int kind = KindOf(id);
+    // The remainder and digit rows have no key letters.
     if (kind == 4)
-        return tri::NumberRows(2, table);
+        return five::UnkeyedRows(2, table);
     if (kind >= 1 && kind <= 5)
         return CCntP5Span::GetValueTableOf(ConditionItemCode(kind), table);
     if (kind == 6 || kind == 7)
-        return tri::NumberRows(9, table);
+        return five::UnkeyedRows(9, table);
     return 0;
 }
 

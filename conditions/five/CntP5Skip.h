@@ -45,6 +45,11 @@ protected:
     void PrepareRun() override;
     // The ticket's omissions once, then every item.
     int TestAllSubs() override;
+    // Up to five positions on the ticket path: a verdict table from the run's tables.
+    int TicketDigits() const override {
+        return m_filterMode && m_tabulated.size() == m_prepared.size() && m_n >= 1 && m_n <= 5 ? m_n : 0;
+    }
+    bool JudgeEveryNumber(int digits, BYTE* verdicts) override;
 
 private:
     // Positions 1-8 and the sum; the previous draw's values the same way (0 without one).
@@ -65,6 +70,16 @@ private:
     void TicketValues(const BYTE* numbers, Values* v) const;
     // The filter run's verdict tables of the prepared items (after the omissions by digit).
     void TabulateTicketItems();
+    // What a ticket's items read, made when first asked.
+    struct TicketParts {
+        int sum = -1, ordered = -1, sorted = -1;
+        Values v;
+        bool valued = false;
+    };
+    // Item i's answer for the digits (plain: all 0-9) from the run's tables.
+    int TabulatedHit(size_t i, const BYTE* digits, bool plain, TicketParts& parts) const;
+    // An any-tail item (BY_ANY: its record is there) counts a tail at several positions once.
+    static bool AnyTailOnce(const SubCondition* item);
 
     const unsigned m_attribute;
     int m_n = 5;

@@ -130,7 +130,7 @@ int CCntP5Sum::GetValueTable(ConditionItemCode code, ValueItem** table) {
         return ClassTable(id - 256, table);
     case 2:
     case 260:
-        return tri::NumberRows(2, table);
+        return five::UnkeyedRows(2, table);
     case ITEM_AMPLITUDE:
     case ITEM_SUM:
         return tri::NumberRows(9 * five::NumberCount(), table);

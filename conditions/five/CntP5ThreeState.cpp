@@ -1,9 +1,11 @@
 #include "conditions/five/CntP5ThreeState.h"
 #include "conditions/five/CntP5ThreeStateDlg.h"
 #include "conditions/five/FiveSiftApp.h"
+#include "conditions/five/TicketTables.h"
 #include "conditions/three/TriTables.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IParse.h"
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -228,6 +230,26 @@ int CCntP5ThreeState::TestAllSubs() {
         return -1;
     const int pattern = PatternIndex();
     return pattern < 0 ? -1 : JudgeByValue(m_byPattern, m_patterns + 1, pattern);
+}
+
+bool CCntP5ThreeState::JudgeEveryNumber(int digits, BYTE* verdicts) {
+    if (!m_statesReady || digits != m_n)
+        return false;
+    // The pattern is the sum of each position's state weight; an undetermined state weighs
+    // m_patterns, so every sum from m_patterns on is the undetermined pattern's.
+    int weight[8][10];
+    for (int p = 0, scale = m_patterns / 3; p < m_n; ++p, scale /= 3)
+        for (int d = 0; d < 10; ++d)
+            weight[p][d] = m_stateOf[p][d] < 0 ? m_patterns : m_stateOf[p][d] * scale;
+    std::vector<BYTE> byKey(size_t(m_n * m_patterns + 1));
+    for (size_t k = 0; k < byKey.size(); ++k) {
+        const int v = JudgeByValue(m_byPattern, m_patterns + 1, std::min(int(k), m_patterns));
+        if (v < 0)
+            return false;
+        byKey[k] = BYTE(v);
+    }
+    five::VerdictsBySum(m_n, weight, byKey.data(), verdicts);
+    return true;
 }
 
 CCntP5Spj::CCntP5Spj() : CCntP5ThreeState(kSpj) {}

@@ -38,6 +38,10 @@ protected:
     // state pattern; a ticket is then one pass over its digits.
     void PrepareRun() override;
     int TestAllSubs() override;
+    // Up to five positions: a ticket's verdict is a table look-up, the table made from the
+    // verdict of each state pattern.
+    int TicketDigits() const override { return m_statesReady && m_n <= 5 ? m_n : 0; }
+    bool JudgeEveryNumber(int digits, BYTE* verdicts) override;
 
 private:
     static bool Served(int id) { return id >= 1 && id <= 5; }

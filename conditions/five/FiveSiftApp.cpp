@@ -89,6 +89,13 @@ int RangeRows(int first, int last, ValueItem** table) {
     return last - first + 1;
 }
 
+int UnkeyedRows(int last, ValueItem** table) {
+    const int count = tri::NumberRows(last, table);
+    for (int i = 0; i < count; ++i)
+        (*table)[i].key[0] = 0;
+    return count;
+}
+
 int MaxNumber() {
     IDrawData* data = ConditionDrawData();
     const int m = data ? data->GetMaxNumber(DRAW_VIEW_ANALYSIS) : 9;

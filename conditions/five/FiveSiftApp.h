@@ -25,6 +25,8 @@ void WriteValueText(char* buffer, int kind, int v);
 // Value-table rows for first..last named "%d" (short name the same, key its first figure); the
 // row count, 0 when none could be made.
 int RangeRows(int first, int last, ValueItem** table);
+// Rows 0..last named "%d" (short name the same) with no key letter; the row count.
+int UnkeyedRows(int last, ValueItem** table);
 // Rows of every split of n positions into three class counts a, b, c (a, then b from n down):
 // named and valued "%d%d%d", keyed '0' + the row's index. The row count, 0 when none were made.
 int CountTripleRows(int n, ValueItem** table);

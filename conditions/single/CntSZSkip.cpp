@@ -96,8 +96,9 @@ int CCntSZSkip::GetValue(ConditionItemCode code, int period) {
         o = OmissionOf(period, nullptr);
         index = period;
     } else if (m_filterMode) {
+        // The previous tail is that of the object's last draw (its draw count), as in TestSub.
         o = OmissionOf(0, m_analyser ? m_analyser->GetNumbers() : nullptr);
-        index = DrawCount();
+        index = m_drawCount;
     } else {
         o = OmissionOf(m_drawCount, nullptr);
         index = m_drawCount;

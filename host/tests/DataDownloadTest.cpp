@@ -135,3 +135,83 @@ TEST(DataDownload, DownloadsAndImportsFromTheServer) {
     EXPECT_TRUE(std::ifstream(suite.Path("Message/today.htm")).good());
     EXPECT_NE(suite.LogText().find("download http://127.0.0.1"), std::string::npos) << "results are logged";
 }
+
+namespace {
+
+// A stand-in "Update.exe" that notes each start with its arguments.
+std::string InstallAssistant(SuiteFolder& suite) {
+    const std::string notes = suite.Path("assistant-runs");
+    suite.Write("Update.exe", "#!/bin/sh\necho \"run:$*\" >> '" + notes + "'\n");
+    chmod(suite.Path("Update.exe").c_str(), 0700);
+    return notes;
+}
+
+} // namespace
+
+TEST(DataDownload, HostStartsTheUpgradeAssistant) {
+    EXPECT_EQ(NewVersionOf("<html>\r\nNEWVERSION=2.1\r\n</html>"), "2.1");
+    EXPECT_EQ(NewVersionOf("  NEWVERSION=2.1b  \n"), "2.1b");
+    EXPECT_EQ(NewVersionOf("<p>NEWVERSION=2.1</p>"), "") << "only a line of its own";
+    EXPECT_EQ(NewVersionOf("NEWVERSION=2.1; rm -rf /\n"), "") << "only a plain version text";
+    EXPECT_EQ(NewVersionOf("no version\n"), "");
+
+    LocalHttpServer server;
+    ASSERT_TRUE(server.Running());
+    SuiteFolder suite;
+    ASSERT_TRUE(suite.Copy("ZovOther.so"));
+    std::string system = hosttest::ReadFile(suite.Path("RXSystem.ini"));
+    system = Replace(system, "DataURL=", "DataURL=" + server.Url("/data/%s.zov"));
+    system = Replace(system, "MessageURL=", "MessageURL=" + server.Url("/news/today.htm"));
+    suite.Write("RXSystem.ini", system);
+    const std::string notes = InstallAssistant(suite);
+    QTemporaryDir locks;
+    PromptAnswerer prompts;
+    prompts.SetFallback(IDOK);
+    CZovMainApp app(suite.Program());
+    bool ran = false;
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        ran = true;
+        DialogDriver launcher(dlg);
+        const auto started = [&](const std::string& expected) {
+            launcher.RunUntil([&] { return hosttest::ReadFile(notes) == expected; });
+            return hosttest::ReadFile(notes);
+        };
+        launcher.Click(CLauncherDlg::IDC_UPDATE);
+        EXPECT_EQ(started("run:\n"), "run:\n") << "the launcher button starts it without arguments";
+        dlg->SendMessage(CLauncherDlg::kTrayCommand, CLauncherDlg::IDC_UPDATE, 0);
+        EXPECT_EQ(started("run:\nrun:\n"), "run:\nrun:\n") << "and so does the tray's item";
+
+        // A failed download offers the network settings.
+        ASSERT_TRUE(server.Control("mode=e500"));
+        prompts.Queue(IDYES);
+        launcher.Click(CLauncherDlg::IDC_DOWNLOAD);
+        EXPECT_TRUE(Shown(prompts, "下载数据失败，请检查网络设置！"));
+        EXPECT_EQ(started("run:\nrun:\nrun:-netset\n"), "run:\nrun:\nrun:-netset\n");
+        ASSERT_TRUE(server.Control("mode=normal"));
+
+        // A message announcing another version offers the upgrade; the installed one does not.
+        for (const char* version : {"1.0", "2.0"}) {
+            ASSERT_TRUE(
+                server.Put("today.htm", std::string("<html>\r\nNEWVERSION=") + version + "\r\n</html>"));
+            DialogDriver::OnNextModal([&](CDialog* messages) {
+                if (std::string(version) == "2.0")
+                    prompts.Queue(IDYES);
+                DialogDriver(messages).Click(CMessageDlg::IDC_DOWNLOAD);
+                messages->EndDialog(IDOK);
+            });
+            launcher.Click(CLauncherDlg::IDC_MESSAGE);
+        }
+        EXPECT_TRUE(Shown(prompts, "发现新版本2.0，是否现在升级？"));
+        EXPECT_FALSE(Shown(prompts, "发现新版本1.0"));
+        EXPECT_EQ(started("run:\nrun:\nrun:-netset\nrun:-autoupdate\n"),
+                  "run:\nrun:\nrun:-netset\nrun:-autoupdate\n");
+
+        // Without the program the user is told.
+        suite.Remove("Update.exe");
+        launcher.Click(CLauncherDlg::IDC_UPDATE);
+        EXPECT_TRUE(Shown(prompts, "无法启动在线升级程序。"));
+        launcher.Click(CLauncherDlg::IDC_EXIT);
+    });
+    EXPECT_EQ(app.RunHost(false, locks.path().toStdString()), 0);
+    EXPECT_TRUE(ran);
+}

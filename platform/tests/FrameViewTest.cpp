@@ -345,6 +345,51 @@ TEST(Menus, MenuResourcesBuildMenuBarsWithPopups) {
     EXPECT_FALSE(CMenu().LoadMenu(1)) << "an unknown resource";
 }
 
+TEST(Menus, SystemMenuOpensOnARightClickAndSendsItsCommand) {
+    struct Window : CWnd {
+        void OnSysCommand(UINT id, LPARAM lParam) override {
+            commands.push_back(id);
+            CWnd::OnSysCommand(id, lParam);
+        }
+        void OnClose() override { ++closes; }
+        std::vector<UINT> commands;
+        int closes = 0;
+    } wnd;
+    ASSERT_TRUE(
+        wnd.CreateEx(0, "SysMenu", "系统菜单", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), nullptr, 0));
+    UINT choose = 0;
+    std::vector<std::string> offered;
+    MenuTrackHook old = SetMenuTrackHook([&](CMenu* m, CWnd*, POINT) {
+        offered.clear();
+        for (const CMenu::Item& item : m->Items())
+            offered.push_back(item.text.GetString());
+        return choose;
+    });
+    DialogDriver drive(&wnd);
+    wnd.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(10, 10));
+    EXPECT_TRUE(offered.empty()) << "a window that never asked for its system menu shows none";
+
+    CMenu* system = wnd.GetSystemMenu(FALSE);
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(wnd.GetSystemMenu(FALSE), system) << "one menu per window";
+    system->AppendMenu(MF_SEPARATOR);
+    system->AppendMenu(MF_STRING, 16, "关于(&A)...");
+    choose = 16;
+    wnd.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(10, 10));
+    EXPECT_EQ(offered, (std::vector<std::string>{"关闭(&C)", "", "关于(&A)..."}));
+    EXPECT_EQ(wnd.commands, std::vector<UINT>{16});
+    choose = SC_CLOSE;
+    wnd.SendMessage(WM_CONTEXTMENU, (WPARAM)wnd.m_hWnd, MAKELPARAM(-1, -1));
+    drive.Pump();
+    EXPECT_EQ(wnd.closes, 1) << "its close item closes the window";
+    EXPECT_EQ(wnd.GetSystemMenu(TRUE), nullptr);
+    offered.clear();
+    wnd.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(10, 10));
+    EXPECT_TRUE(offered.empty()) << "reverted, the window shows none again";
+    SetMenuTrackHook(old);
+    wnd.DestroyWindow();
+}
+
 TEST(ToolBar, FloatingBarLivesInASmallFrameOfItsOwn) {
     static const ToolBarResource one{6010, 16, 15, {777}};
     RegisterToolBarResource(&one);

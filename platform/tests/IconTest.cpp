@@ -1,4 +1,5 @@
 #include "platform/Icon.h"
+#include "platform/Gdi.h"
 #include "platform/Path.h"
 #include "platform/Wnd.h"
 #include <QImage>
@@ -25,4 +26,20 @@ TEST(Icon, LoadsFromFileAndShowsOnAWindow) {
     EXPECT_FALSE(DestroyIcon(icon)) << "a destroyed icon is no handle any more";
     EXPECT_EQ(SetWindowIcon(wnd.m_hWnd, icon, FALSE), nullptr);
     wnd.DestroyWindow();
+}
+
+TEST(Icon, MadeFromADrawnPicture) {
+    CBitmap empty;
+    EXPECT_EQ(CreateIconFromBitmap(empty), nullptr);
+    CBitmap picture;
+    ASSERT_TRUE(picture.CreateBitmap(32, 32, 1, 32, nullptr));
+    HICON icon = CreateIconFromBitmap(picture);
+    ASSERT_NE(icon, nullptr);
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "Plain", "w", WS_OVERLAPPEDWINDOW, CRect(0, 0, 50, 50), nullptr, 0));
+    SetWindowIcon(wnd.m_hWnd, icon, TRUE);
+    EXPECT_EQ(GetWindowIcon(wnd.m_hWnd, TRUE), icon);
+    EXPECT_FALSE(wnd.GetWidget()->windowIcon().isNull());
+    wnd.DestroyWindow();
+    EXPECT_TRUE(DestroyIcon(icon));
 }

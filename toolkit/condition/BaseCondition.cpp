@@ -324,6 +324,11 @@ int CBaseCondition::PrepareHistoryCheck(int useTolerance, int enabledOnly) {
     return 1;
 }
 
+// Out of line it costs a call per ticket and condition.
+inline int CBaseCondition::TicketIndex() const {
+    return HeldDigitsIndexByShift(m_numbers ? m_numbers : m_analyser->GetNumbers(), m_tableShift);
+}
+
 int CBaseCondition::TestTicket() {
     if (m_tableDigits > 0 && !m_tableHistory) {
         const int index = TicketIndex();
@@ -346,10 +351,6 @@ bool CBaseCondition::TicketHit(const Prepared& p, bool history) {
     return std::find(p.history.begin(), p.history.end(), value) != p.history.end();
 }
 
-int CBaseCondition::TicketIndex() const {
-    return HeldDigitsIndexByShift(m_numbers ? m_numbers : m_analyser->GetNumbers(), m_tableShift);
-}
-
 void CBaseCondition::BuildTicketTable(bool history) {
     const int digits = TicketDigits();
     if (digits < 1 || digits > 5 || !m_analyser || m_prepared.empty())
@@ -359,6 +360,12 @@ void CBaseCondition::BuildTicketTable(bool history) {
         size *= 10;
     const size_t items = m_prepared.size();
     m_ticketVerdicts.assign(size_t(size), 0);
+    if (!history && JudgeEveryNumber(digits, m_ticketVerdicts.data())) {
+        m_tableDigits = digits;
+        m_tableShift = HeldDigitsShift(digits);
+        m_tableHistory = false;
+        return;
+    }
     std::vector<BYTE> hits(items);
     // The analyser is the caller's: it holds its number again afterwards.
     BYTE saved[8] = {};

@@ -98,6 +98,14 @@ protected:
     // 0 .. 10^n - 1 once at preparation (after PrepareRun, through TestSub or the history
     // values) and a ticket is a table look-up. 0: no table.
     virtual int TicketDigits() const { return 0; }
+    // For TicketDigits() n on the ticket path: a class that can judge every number 0 .. 10^n - 1
+    // from its run tables faster than TestSub per number writes each verdict (tolerance applied,
+    // as JudgeEach would answer) at verdicts[number] and answers true; false: TestSub is asked.
+    virtual bool JudgeEveryNumber(int digits, BYTE* verdicts) {
+        (void)digits;
+        (void)verdicts;
+        return false;
+    }
     // TestTicket with every prepared item judged from one read of the analyser: a class that
     // reads the ticket's values once answers through JudgeByValue or JudgeHits. -1 (the
     // default): the items are asked one by one through TestSub.

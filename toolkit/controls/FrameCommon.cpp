@@ -105,13 +105,19 @@ void ShowIdentity(CBaseFrameWnd& frame, IConfig* config, HICON* icon) {
     }
 }
 
+BOOL StartUpdateAssistant(HWND owner, const char* installFolder, const char* arguments) {
+    // "Update" beside it is the upgrade folder; the program is "Update.exe". The layer starts a
+    // program only by its absolute path and with no shell in between.
+    if (installFolder && *installFolder &&
+        intptr_t(ShellExecute(owner, "open", CString(installFolder) + "Update.exe", arguments, installFolder,
+                              SW_SHOWNORMAL)) > 32)
+        return TRUE;
+    ::MessageBox(owner, "无法启动在线升级程序。", "提示信息", MB_OK | MB_ICONINFORMATION);
+    return FALSE;
+}
+
 void OpenUpdateProgram(CWnd* frame, IConfig* config) {
-    const char* folder = config ? config->GetPath(CFG_PATH_INSTALL) : nullptr;
-    if (!folder)
-        return;
-    if (intptr_t(ShellExecute(frame->m_hWnd, "open", CString(folder) + "Update", nullptr, nullptr,
-                              SW_SHOWNORMAL)) <= 32)
-        ::MessageBox(frame->m_hWnd, "无法启动在线升级程序。", "提示信息", MB_OK | MB_ICONINFORMATION);
+    StartUpdateAssistant(frame->m_hWnd, config ? config->GetPath(CFG_PATH_INSTALL) : nullptr, nullptr);
 }
 
 void OpenSupportMail(CWnd* frame, IConfig* config) {

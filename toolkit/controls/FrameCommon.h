@@ -29,7 +29,11 @@ void FillToolImages(CImageList& list, const char* picture);
 // "%sZovMain.ico" of the image folder as the window icon (kept in *icon) and the caption
 // "%s V%s" of the install name and version.
 void ShowIdentity(CBaseFrameWnd& frame, IConfig* config, HICON* icon);
-// The install folder's update program; a message when it cannot be started.
+// Starts the upgrade assistant "Update.exe" of the install folder (a system path ending in its
+// separator) by its absolute path with the arguments ("-autoupdate", "-netset" or none); says so
+// to the user when it cannot be started. TRUE when it runs.
+BOOL StartUpdateAssistant(HWND owner, const char* installFolder, const char* arguments);
+// The install folder's upgrade assistant, without arguments.
 void OpenUpdateProgram(CWnd* frame, IConfig* config);
 // A mail to the configured support address (SupportMail); nothing unless it is a plain address.
 void OpenSupportMail(CWnd* frame, IConfig* config);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <minizip/zip.h>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -86,6 +87,73 @@ bool WriteSignedList(const CCheckList& list, const std::string& outFolder, int i
     out.write(signature.data(), static_cast<std::streamsize>(signature.size()));
     if (signature.size() != 64 || !out.flush()) {
         *error = "cannot sign " + zip;
+        return false;
+    }
+    return true;
+}
+
+std::string AssistantServedName(const std::string& name) {
+    std::string served = name;
+    if (!served.empty())
+        served.back() = '~';
+    return served;
+}
+
+bool WriteAssistantFiles(const std::string& folder, const std::string& outFolder,
+                         const std::string& privateSeed, std::string* error) {
+    std::error_code ec;
+    const fs::path base(folder);
+    CCheckList list;
+    std::set<std::string> servedNames;
+    for (auto it = fs::recursive_directory_iterator(base, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->is_symlink(ec))
+            continue;
+        const fs::path relative = fs::relative(it->path(), base, ec);
+        const std::string sub =
+            relative.parent_path().empty()
+                ? std::string()
+                : std::string(FromOsPath(relative.parent_path().string() + "/").GetString());
+        const std::string name = std::string(FromOsPath(relative.filename().string()).GetString());
+        const fs::path served =
+            fs::path(outFolder) / relative.parent_path() / AssistantServedName(relative.filename().string());
+        // Two names that differ only in their last character would be served as one.
+        if (!servedNames.insert(served.string()).second) {
+            *error = "two files are served as " + served.string();
+            return false;
+        }
+        auto item = std::make_unique<CCheckItem>();
+        item->m_strFileName = name;
+        item->m_strPackageName = AssistantServedName(name);
+        item->m_strLocation = "%INSTALL%\\";
+        item->m_strSubFolder = sub;
+        item->m_strDigest = item->m_strPackageDigest = Sha256File(it->path().c_str());
+        item->m_dwSize = static_cast<uint32_t>(it->file_size(ec));
+        fs::create_directories(served.parent_path(), ec);
+        if (item->m_strDigest.empty() || ec ||
+            !fs::copy_file(it->path(), served, fs::copy_options::overwrite_existing, ec)) {
+            *error = "cannot copy " + it->path().string();
+            return false;
+        }
+        list.Add(std::move(item));
+    }
+    if (ec) {
+        *error = "cannot read " + folder + ": " + ec.message();
+        return false;
+    }
+    std::string why;
+    if (!list.IsSafe(&why)) {
+        *error = "a name the upgrade programs refuse: " + why;
+        return false;
+    }
+    const std::string bytes = list.Store();
+    const std::string signature = SignData(bytes, privateSeed);
+    std::ofstream dat(outFolder + "/RXCheck.da~", std::ios::binary | std::ios::trunc);
+    dat.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream sig(outFolder + "/RXCheck.si~", std::ios::binary | std::ios::trunc);
+    sig.write(signature.data(), static_cast<std::streamsize>(signature.size()));
+    if (signature.size() != 64 || !dat.flush() || !sig.flush()) {
+        *error = "cannot write the signed list into " + outFolder;
         return false;
     }
     return true;

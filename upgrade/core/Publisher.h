@@ -4,7 +4,8 @@
 
 // Makes what the server publishes for a version: every file of a folder packed alone as
 // "<name>.zip" below the output folder, the signed check list "FileChk<type>.zip" and its
-// detached signature "FileChk<type>.sig".
+// detached signature "FileChk<type>.sig"; and for the upgrade assistant, the upgrade program's own
+// files.
 namespace publisher {
 
 // Packs one file as the only entry of a new zip.
@@ -15,5 +16,13 @@ bool ListFolder(const std::string& folder, const std::string& outFolder, CCheckL
 // Writes FileChk<type>.zip and FileChk<type>.sig for list into outFolder.
 bool WriteSignedList(const CCheckList& list, const std::string& outFolder, int installType,
                      const std::string& privateSeed, std::string* error);
+
+// The upgrade assistant's files for the upgrade program's folder: every file copied unpacked as
+// its name with the last character replaced by '~' (in its sub-folder), the check list
+// "RXCheck.da~" of them and its detached signature "RXCheck.si~".
+bool WriteAssistantFiles(const std::string& folder, const std::string& outFolder,
+                         const std::string& privateSeed, std::string* error);
+// The name a file is served under for the assistant: its last character becomes '~'.
+std::string AssistantServedName(const std::string& name);
 
 } // namespace publisher

@@ -199,6 +199,8 @@ void CUpdateThread::RunUpgrade() {
     Step(202, 5);
     if (!m_resume) {
         Step(3);
+        if (m_notifyWindow)
+            m_engine->SetNotifyWindow(m_notifyWindow, WM_DOWNLOAD_NOTIFY, TRUE);
         if (!DownloadFiles()) {
             if (Stopped())
                 return;
@@ -673,19 +675,46 @@ int CUpdateThread::ReplaceFiles() {
     int error = 0;
     CFileUtil::ReplaceFile((m_strUpdatePath + "FileChk.dat").c_str(),
                            (m_strInstallPath + "FileChk.dat").c_str(), &error);
+    CopyModules();
+    return result;
+}
+
+void CUpdateThread::CopyModules() {
     const int modules =
         static_cast<int>(GetPrivateProfileInt("UPDATE", "ModuleCount", 0, m_strRXUserIni.c_str()));
+    if (modules <= 0)
+        return;
+    // RXUser.ini is the user's to write: a module is copied only as the signed list of the upgrade
+    // program's files names it, and none is when one of them is not.
+    CCheckList signedList;
+    const std::string bytes = ReadFileBytes(m_strUpdatePath + "RXCheck.dat");
+    const bool listOk = !bytes.empty() &&
+                        VerifySignature(bytes, ReadFileBytes(m_strUpdatePath + "RXCheck.sig"), m_publicKey) &&
+                        signedList.LoadBytes(bytes) && signedList.Version() == CCheckList::kSignedVersion &&
+                        signedList.IsSafe();
+    std::vector<std::pair<std::string, std::string>> copies;
     for (int k = 1; k <= modules && k < 1000; ++k) {
         const std::string name = UserIni(FormatText("Module%d", k).c_str(), 260);
         if (name.empty())
             continue;
         const std::string from = m_strUpdatePath + OsName(name), to = m_strInstallPath + OsName(name);
-        if (!IsConfinedName(name, false) || !CFileUtil::IsInside(from, m_strUpdatePath) ||
+        const CCheckItem* record = nullptr;
+        for (int i = 0; listOk && i < signedList.GetCount() && !record; ++i)
+            if (signedList.GetItem(i)->m_strSubFolder + signedList.GetItem(i)->m_strFileName == name)
+                record = signedList.GetItem(i);
+        if (!record || !IsConfinedName(name, false) || !CFileUtil::IsInside(from, m_strUpdatePath) ||
             !CFileUtil::IsInside(to, m_strInstallPath) ||
-            !CFileUtil::ReplaceFile(from.c_str(), to.c_str(), &error))
+            CFileUtil::CheckFileDigest(from.c_str(), record->m_strDigest.c_str()) != 1) {
+            m_log->Error("升级模块文件 [%s] 与签名的校验信息不符，所有升级模块均未复制！", from.c_str());
+            return;
+        }
+        copies.emplace_back(from, to);
+    }
+    for (const auto& [from, to] : copies) {
+        int error = 0;
+        if (!CFileUtil::ReplaceFile(from.c_str(), to.c_str(), &error))
             m_log->Warning("更新升级模块文件 [%s] 为 [%s] 失败!", from.c_str(), to.c_str());
     }
-    return result;
 }
 
 void CUpdateThread::CleanUp() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/WinHandles.h"
 #include "upgrade/core/CheckList.h"
 #include "upgrade/core/UpgradeLog.h"
 #include <atomic>
@@ -49,6 +50,9 @@ public:
         m_settleMs = settleMs;
     }
     IDownload* Engine() { return m_engine; }
+    // The window that gets the engine's progress of the file downloads (WM_DOWNLOAD_NOTIFY), to
+    // hand back to OnDownloadNotify on its thread.
+    void SetNotifyWindow(HWND window) { m_notifyWindow = window; }
 
     struct Row {
         std::string columns[5];
@@ -83,6 +87,7 @@ private:
     int UnpackAndVerify();
     void CloseHost();
     int ReplaceFiles();
+    void CopyModules();
     void CleanUp();
     void StartHost();
     void SetCell(int row, int column, const std::string& text);
@@ -94,6 +99,7 @@ private:
     int Download(const std::string& url, const std::string& file);
 
     IDownload* m_engine = nullptr;
+    HWND m_notifyWindow = nullptr;
     CUpgradeLog* m_log = nullptr;
     CUpgradeLog m_nullLog;
     StepSink m_step;

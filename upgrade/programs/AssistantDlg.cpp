@@ -76,7 +76,8 @@ const char kFailed[] = "更新失败";
 const char CAssistantDlg::kUpgraderName[] = "Upgrader";
 
 CAssistantDlg::CAssistantDlg(const std::string& installFolder, bool autoMode)
-    : CDialog(kAssistantTemplate, nullptr), m_installFolder(installFolder), m_autoMode(autoMode) {
+    : CUpgradeDialog(kAssistantTemplate, nullptr, "关于 Update(&A)..."), m_installFolder(installFolder),
+      m_autoMode(autoMode) {
     if (!m_installFolder.empty() && m_installFolder.back() != '/')
         m_installFolder += '/';
     m_updateFolder = m_installFolder + "Update/";
@@ -98,12 +99,21 @@ CAssistantDlg::~CAssistantDlg() {
 }
 
 BOOL CAssistantDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CUpgradeDialog::OnInitDialog();
+    m_progress.SubclassDlgItem(IDC_PROGRESS, this);
+    m_stopButton.SubclassDlgItem(IDC_STOP, this);
+    m_netButton.SubclassDlgItem(IDC_NETSET, this);
     m_installName = System("InstallName", "软件名称", 256);
     SetWindowText((m_installName + " － 智能升级程序").c_str());
     if (startWorker)
         StartWorker();
     return TRUE;
+}
+
+void CAssistantDlg::OnAbout() {
+    CUpgradeAboutDlg about("欢迎使用VarrowZovana软件智能升级程序", "本程序为已安装的软件查找并安装新版本。",
+                           this);
+    about.DoModal();
 }
 
 void CAssistantDlg::StartWorker() {
@@ -211,7 +221,7 @@ void CAssistantDlg::RunCheck() {
     if (Cancelled())
         return;
     OnUi([this] {
-        auto* bar = static_cast<CProgressCtrl*>(GetDlgItem(IDC_PROGRESS));
+        auto* bar = (&m_progress);
         bar->SetRange32(0, 100);
         bar->SetStep(1);
         bar->SetPos(0);
@@ -223,7 +233,7 @@ void CAssistantDlg::RunCheck() {
     text.back() = 0;
     OnUi([this] {
         KillTimer(kRequestTimer);
-        static_cast<CProgressCtrl*>(GetDlgItem(IDC_PROGRESS))->SetPos(0);
+        (&m_progress)->SetPos(0);
     });
     if (!got) {
         if (m_cancel)
@@ -425,18 +435,18 @@ LRESULT CAssistantDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 1;
     }
     if (message == WM_TIMER && wParam == kRequestTimer) {
-        auto* bar = static_cast<CProgressCtrl*>(GetDlgItem(IDC_PROGRESS));
+        auto* bar = (&m_progress);
         m_tick = m_tick >= 100 ? 0 : m_tick + 1;
         bar->SetPos(m_tick);
         return 0;
     }
-    return CDialog::WindowProc(message, wParam, lParam);
+    return CUpgradeDialog::WindowProc(message, wParam, lParam);
 }
 
 void CAssistantDlg::OnDownloadNotify(int code, long long value) {
-    auto* bar = static_cast<CProgressCtrl*>(GetDlgItem(IDC_PROGRESS));
+    auto* bar = (&m_progress);
     auto text = [bar](long long done, long long of) {
-        bar->SetWindowText(
+        bar->SetText(
             FormatText("%dK / %dK", static_cast<int>(done / 1024), static_cast<int>(of / 1024)).c_str());
     };
     switch (code) {
@@ -461,7 +471,7 @@ void CAssistantDlg::OnDownloadNotify(int code, long long value) {
             bar->SetPos(static_cast<int>(m_finished / 1024));
         } else {
             bar->SetPos(0);
-            bar->SetWindowText("");
+            bar->SetText("");
         }
         break;
     default:
@@ -478,7 +488,7 @@ BOOL CAssistantDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         OnNetSettings();
         return TRUE;
     }
-    return CDialog::OnCommand(wParam, lParam);
+    return CUpgradeDialog::OnCommand(wParam, lParam);
 }
 
 void CAssistantDlg::OnStop() {
@@ -529,7 +539,7 @@ void CAssistantDlg::OnCancel() {
     m_cancel = true;
     m_engine->Stop();
     JoinWorker(-1);
-    CDialog::OnCancel();
+    CUpgradeDialog::OnCancel();
 }
 
 void CAssistantDlg::OnNetSettings() {

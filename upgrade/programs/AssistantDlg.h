@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Dialog.h"
+#include "upgrade/programs/UpgradeControls.h"
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -13,7 +14,7 @@ class IDownload;
 // The upgrade assistant's main dialog: asks the server's version page whether a newer version
 // exists, gathers the upgrade program's files in the upgrade folder (every file checked against
 // the signed RXCheck.dat) and starts the upgrade program there.
-class CAssistantDlg : public CDialog {
+class CAssistantDlg : public CUpgradeDialog {
 public:
     enum : UINT { IDC_PROGRESS = 1000, IDC_STOP = 1002, IDC_STATUS = 1004, IDC_NETSET = 1005 };
     enum : UINT { kRunOnUi = 0x0400 + 78 };
@@ -44,6 +45,9 @@ public:
     const std::string& Started() const { return m_started; }
 
     static const char kUpgraderName[];
+
+protected:
+    void OnAbout() override;
 
 private:
     void StartWorker();
@@ -80,6 +84,8 @@ private:
     long long m_total = 0, m_current = 0, m_finished = 0;
     int m_tick = 0;
     std::string m_started;
+    CTextProgressCtrl m_progress;
+    CUpgradeButton m_stopButton, m_netButton;
 };
 
 // The assistant's start mode (the whole command line, case ignored): 2 "-netset", 1

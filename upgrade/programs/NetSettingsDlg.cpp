@@ -54,10 +54,15 @@ std::string Text(const char* key, const char* def, const std::string& file) {
 
 } // namespace
 
-CNetSettingsDlg::CNetSettingsDlg(CWnd* parent) : CDialog(kNetTemplate, parent) {}
+CNetSettingsDlg::CNetSettingsDlg(CWnd* parent) : CUpgradeDialog(kNetTemplate, parent) {}
 
 BOOL CNetSettingsDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CUpgradeDialog::OnInitDialog();
+    const UINT edits[] = {IDC_ADDRESS, IDC_PORT, IDC_USER, IDC_PASSWORD};
+    for (int i = 0; i < 4; ++i)
+        m_edits[i].SubclassDlgItem(edits[i], this);
+    m_buttons[0].SubclassDlgItem(IDOK, this);
+    m_buttons[1].SubclassDlgItem(IDCANCEL, this);
     SetDlgItemText(IDC_ADDRESS, m_strAddress);
     CenterWindow();
     UpdateControls();
@@ -109,7 +114,7 @@ BOOL CNetSettingsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
     }
-    return CDialog::OnCommand(wParam, lParam);
+    return CUpgradeDialog::OnCommand(wParam, lParam);
 }
 
 void CNetSettingsDlg::OnOK() {

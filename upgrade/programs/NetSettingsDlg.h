@@ -1,9 +1,10 @@
 #pragma once
 #include "platform/Dialog.h"
+#include "upgrade/programs/UpgradeControls.h"
 #include <string>
 
 // The network settings dialog of the upgrade programs: how the suite reaches its server.
-class CNetSettingsDlg : public CDialog {
+class CNetSettingsDlg : public CUpgradeDialog {
 public:
     enum : UINT {
         IDC_SYSTEM = 1006,
@@ -38,4 +39,8 @@ public:
     // Reads [NETSETTINGS2007] of userIni (the password from RXSecret.ini in folder), runs the
     // dialog and stores the choice on OK. IDOK or IDCANCEL.
     static int Edit(const std::string& userIni, const std::string& folder, CWnd* parent);
+
+private:
+    CUpgradeEdit m_edits[4];
+    CUpgradeButton m_buttons[2];
 };

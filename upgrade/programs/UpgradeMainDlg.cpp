@@ -57,12 +57,17 @@ const char CUpgradeMainDlg::kPostText[] =
     "在此过程中请不要退出升级程序，否则，相关的信息得不到清除，会留下不必要的垃圾信息。";
 
 CUpgradeMainDlg::CUpgradeMainDlg(int mode, const std::string& updateFolder)
-    : CDialog(kMainTemplate, nullptr), m_mode(mode), m_updateFolder(updateFolder) {}
+    : CUpgradeDialog(kMainTemplate, nullptr, "关于 Upgrader(&A)..."), m_mode(mode),
+      m_updateFolder(updateFolder) {}
 
 CUpgradeMainDlg::~CUpgradeMainDlg() = default;
 
 BOOL CUpgradeMainDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CUpgradeDialog::OnInitDialog();
+    m_current.SubclassDlgItem(IDC_CURRENT, this);
+    m_overall.SubclassDlgItem(IDC_OVERALL, this);
+    m_stop.SubclassDlgItem(IDCANCEL, this);
+    m_list.SubclassDlgItem(IDC_LIST, this);
     char footer[128];
     const std::time_t now = std::time(nullptr);
     std::tm t{};
@@ -87,6 +92,7 @@ BOOL CUpgradeMainDlg::OnInitDialog() {
 
     m_thread = std::make_unique<CUpdateThread>(m_updateFolder);
     const HWND self = m_hWnd;
+    m_thread->SetNotifyWindow(self);
     m_thread->Setup(
         [self](int code, intptr_t value) {
             DWORD_PTR result = 0;
@@ -105,15 +111,23 @@ BOOL CUpgradeMainDlg::OnInitDialog() {
 }
 
 LRESULT CUpgradeMainDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Once the dialog goes, the worker's last steps are only answered.
     if (message == CUpdateThread::WM_UPGRADE_STEP) {
-        OnStep(static_cast<int>(wParam), lParam);
+        if (!m_finished)
+            OnStep(static_cast<int>(wParam), lParam);
+        return 1;
+    }
+    if (message == WM_DOWNLOAD_NOTIFY) {
+        if (!m_finished && m_thread)
+            m_thread->OnDownloadNotify(static_cast<int>(wParam), lParam);
         return 1;
     }
     if (message == kRowChanged) {
-        OnRow(static_cast<int>(wParam));
+        if (!m_finished)
+            OnRow(static_cast<int>(wParam));
         return 1;
     }
-    return CDialog::WindowProc(message, wParam, lParam);
+    return CUpgradeDialog::WindowProc(message, wParam, lParam);
 }
 
 void CUpgradeMainDlg::OnRow(int row) {
@@ -137,14 +151,15 @@ void CUpgradeMainDlg::Finish(const std::string& info, const char* status) {
     GetDlgItem(IDC_INFO)->ShowWindow(SW_SHOW);
     SetDlgItemText(IDC_INFO, info.c_str());
     SetDlgItemText(IDC_STATUS, status);
-    static_cast<CProgressCtrl*>(GetDlgItem(IDC_CURRENT))->SetPos(0);
-    static_cast<CProgressCtrl*>(GetDlgItem(IDC_OVERALL))->SetPos(0);
+    m_current.SetPos(0);
+    m_current.SetText("");
+    m_overall.SetPos(0);
 }
 
 void CUpgradeMainDlg::OnStep(int code, LPARAM value) {
     const char* text = reinterpret_cast<const char*>(value);
-    auto* current = static_cast<CProgressCtrl*>(GetDlgItem(IDC_CURRENT));
-    auto* overall = static_cast<CProgressCtrl*>(GetDlgItem(IDC_OVERALL));
+    CTextProgressCtrl* current = &m_current;
+    CTextProgressCtrl* overall = &m_overall;
     auto status = [this](const char* s) { SetDlgItemText(IDC_STATUS, s); };
     switch (code) {
     case 1:
@@ -205,6 +220,9 @@ void CUpgradeMainDlg::OnStep(int code, LPARAM value) {
     case 102:
         current->SetPos(static_cast<int>(value));
         break;
+    case 103:
+        current->SetText(text);
+        break;
     case 201:
         overall->SetRange32(0, static_cast<int>(value));
         break;
@@ -219,6 +237,18 @@ void CUpgradeMainDlg::OnStep(int code, LPARAM value) {
     }
 }
 
+void CUpgradeMainDlg::OnAbout() {
+    CUpgradeAboutDlg about("欢迎使用智能升级程序", "本程序把已安装的软件升级到最新版本。", this);
+    about.DoModal();
+}
+
+void CUpgradeMainDlg::OnSysCommand(UINT id, LPARAM lParam) {
+    // While the files are being replaced the program cannot be closed.
+    if ((id & 0xFFF0) == SC_CLOSE && !GetDlgItem(IDCANCEL)->IsWindowEnabled())
+        return;
+    CUpgradeDialog::OnSysCommand(id, lParam);
+}
+
 void CUpgradeMainDlg::OnCancel() {
     char text[32] = {0};
     GetDlgItemText(IDCANCEL, text, sizeof text);
@@ -231,18 +261,20 @@ void CUpgradeMainDlg::OnCancel() {
     } else if (caption == "关闭") {
         m_log.Debug("升级结束，正常退出。");
     }
-    CDialog::OnCancel();
+    CUpgradeDialog::OnCancel();
 }
 
 void CUpgradeMainDlg::OnDestroy() {
-    CDialog::OnDestroy();
+    CUpgradeDialog::OnDestroy();
     if (!m_thread)
         return;
     m_finished = true;
     m_thread->Stop();
     // The worker may be sending a step: keep answering until it has ended (it stops cooperatively).
+    // Its sends arrive as events, which the message queue alone does not deliver.
     int waits = 0;
     while (true) {
+        PumpPendingMessages();
         MSG msg;
         while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&msg);

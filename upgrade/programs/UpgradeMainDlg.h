@@ -2,13 +2,14 @@
 #include "platform/Dialog.h"
 #include "upgrade/core/UpdateThread.h"
 #include "upgrade/core/UpgradeLog.h"
+#include "upgrade/programs/UpgradeControls.h"
 #include <atomic>
 #include <memory>
 #include <string>
 
 // The upgrade program's main dialog: caption line, file list or information text, status and
 // two progress bars, and the stop button; it runs the upgrade on its worker and shows its steps.
-class CUpgradeMainDlg : public CDialog {
+class CUpgradeMainDlg : public CUpgradeDialog {
 public:
     enum : UINT {
         IDC_CURRENT = 1000,
@@ -38,6 +39,12 @@ public:
     static const char kIntroText[];
     static const char kPostText[];
 
+    const CTextProgressCtrl& CurrentBar() const { return m_current; }
+
+protected:
+    void OnAbout() override;
+    void OnSysCommand(UINT id, LPARAM lParam) override;
+
 private:
     void OnStep(int code, LPARAM value);
     void OnRow(int row);
@@ -47,6 +54,9 @@ private:
     CUpgradeLog m_log;
     std::unique_ptr<CUpdateThread> m_thread;
     std::atomic<bool> m_finished{false};
+    CTextProgressCtrl m_current, m_overall;
+    CUpgradeButton m_stop;
+    CUpgradeListCtrl m_list;
 };
 
 // The start mode of the command line (compared whole, case ignored): 0 "-ZOV-UPDATE", 1 "-abnormal1",

@@ -11,6 +11,7 @@
 #include "upgrade/core/Signature.h"
 #include "upgrade/programs/AssistantDlg.h"
 #include "upgrade/programs/NetSettingsDlg.h"
+#include "upgrade/tests/TestAuthority.h"
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -35,9 +36,14 @@ std::string Ini(const std::string& file, const char* section, const char* key) {
     return buffer;
 }
 
+// Over https to the loopback server, unless a test needs plain http.
 class Assistant : public ::testing::Test {
 public:
+    explicit Assistant(bool https = true)
+        : server(false, 0, https ? authority.tls : LocalHttpServer::Tls()) {}
+
     void SetUp() override {
+        ASSERT_TRUE(authority.made) << "the openssl tool made no test certificates";
         ASSERT_TRUE(server.Running());
         install = root.Join("suite") + "/";
         marker = root.Join("started");
@@ -84,6 +90,7 @@ public:
         CAssistantDlg dlg(install, autoMode);
         dlg.SetPublicKey(key);
         dlg.Engine()->SetRetry(10, 1);
+        authority.Trust(dlg.Engine());
         dlg.DoModal();
         shown = prompts.Shown();
         started = dlg.Started();
@@ -104,6 +111,7 @@ public:
 
     std::string UserIni() const { return install + "RXUser.ini"; }
 
+    TestAuthority authority;
     LocalHttpServer server;
     CTempSuiteFolder root;
     std::string install, marker, upgrader, seed, key;
@@ -261,7 +269,13 @@ TEST_F(Assistant, EmptyRequestAddressGivesTheInitialisationMessage) {
     EXPECT_EQ(Ini(UserIni(), "UPDATE", "RequestASP"), "");
 }
 
-TEST_F(Assistant, FailedRequestWaitsAndTheNetworkSettingsRestartTheCheck) {
+// The loopback server is no https proxy (no CONNECT), so this check goes over plain http.
+class PlainAssistant : public Assistant {
+public:
+    PlainAssistant() : Assistant(false) {}
+};
+
+TEST_F(PlainAssistant, FailedRequestWaitsAndTheNetworkSettingsRestartTheCheck) {
     ASSERT_TRUE(root.WriteFile("suite/RXSystem.ini",
                                "[MAIN]\r\nInstallName=UpgradeTest\r\nVersion=1.0\r\nSoftwareType=1\r\n"
                                "InstallType=0\r\nRequestASP=" +
@@ -364,3 +378,45 @@ TEST(AssistantProgram, SecondStartEndsAtOnce) {
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(10));
     CloseHandle(mutex);
 }
+
+namespace {
+
+TEST_F(Assistant, SigningToolPublishesTheUpgradeProgramsFiles) {
+    const auto tool = [](const std::string& arguments) {
+        return std::system((std::string(UPGRADE_SIGN_TOOL) + " " + arguments + " > /dev/null 2>&1").c_str());
+    };
+    ASSERT_TRUE(root.WriteFile("program/Upgrader", upgrader));
+    ASSERT_TRUE(root.WriteFile("program/Helper.dat", "helper"));
+    ASSERT_TRUE(root.WriteFile("program/Skin/Frame.bmp", "frame picture"));
+    ASSERT_EQ(std::system(
+                  (std::string(UPGRADE_SIGN_TOOL) + " keygen " + root.Join("key") + " > " + root.Join("pub"))
+                      .c_str()),
+              0);
+    ASSERT_EQ(tool("assistant " + root.Join("key") + " " + root.Join("program") + " " + root.Join("out")), 0);
+    key = FromHex(Read(root.Join("pub")).substr(0, 64));
+
+    for (const char* name : {"RXCheck.da~", "RXCheck.si~", "Upgrade~", "Helper.da~", "Skin/Frame.bm~"})
+        EXPECT_TRUE(fs::is_regular_file(root.Join("out/") + name)) << name;
+    CCheckList list;
+    ASSERT_TRUE(list.LoadBytes(Read(root.Join("out/RXCheck.da~"))));
+    EXPECT_EQ(list.Version(), CCheckList::kSignedVersion);
+    EXPECT_EQ(list.GetCount(), 3);
+    EXPECT_TRUE(list.IsSafe());
+    EXPECT_TRUE(VerifySignature(Read(root.Join("out/RXCheck.da~")), Read(root.Join("out/RXCheck.si~")), key));
+
+    // What it wrote is what the assistant takes: it fetches, checks and starts the program.
+    for (auto& e : fs::recursive_directory_iterator(root.Join("out")))
+        if (e.is_regular_file())
+            server.Put(e.path().filename().string(), Read(e.path().string()));
+    Answer("RESPONSE_TYPE=Success&RESPONSE_VALUE=2.0&PROMPT_VALUE=" + Base());
+    Run(true);
+    ASSERT_TRUE(WaitForMarker());
+    EXPECT_EQ(Read(install + "Update/Skin/Frame.bmp"), "frame picture");
+
+    // Two names served as one are refused.
+    ASSERT_TRUE(root.WriteFile("program/Helper.daX", "other"));
+    EXPECT_NE(tool("assistant " + root.Join("key") + " " + root.Join("program") + " " + root.Join("out2")),
+              0);
+}
+
+} // namespace

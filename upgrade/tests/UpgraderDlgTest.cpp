@@ -1,9 +1,16 @@
+#include "platform/Icon.h"
+#include "platform/Menu.h"
+#include "platform/Message.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 #include "testing/TempSuiteFolder.h"
+#include "upgrade/programs/AssistantDlg.h"
 #include "upgrade/programs/UpgradeMainDlg.h"
+#include <QImage>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 TEST(Upgrader, StartModes) {
     const struct {
@@ -54,4 +61,119 @@ TEST(Upgrader, NoToTheContinueQuestionEndsWithoutARun) {
     CUpgradeMainDlg dlg(1, root.Join("suite/Update") + "/");
     dlg.DoModal();
     EXPECT_EQ(dlg.Worker(), nullptr);
+}
+
+namespace {
+
+// The pixel colour at a point of a saved screenshot.
+COLORREF PixelOf(const std::string& png, int x, int y) {
+    const QImage image(QString::fromStdString(png));
+    const QRgb c = image.pixel(x, y);
+    return RGB(qRed(c), qGreen(c), qBlue(c));
+}
+
+} // namespace
+
+TEST(UpgradeControls, ProgressBarFillsByItsPositionAndDrawsItsText) {
+    const struct {
+        int pos, lower, upper, width, filled;
+    } cases[] = {
+        {50, 0, 100, 200, 100}, {0, 0, 100, 200, 0},     {100, 0, 100, 200, 200}, {3, 0, 7, 100, 42},
+        {5, 0, 0, 100, 0},      {150, 0, 100, 200, 200}, {10, 5, 15, 100, 100}, // not less the lower limit
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CTextProgressCtrl::FilledWidth(c.pos, c.lower, c.upper, c.width), c.filled)
+            << c.pos << "/" << c.lower << ".." << c.upper;
+
+    CTempSuiteFolder root;
+    std::filesystem::create_directories(root.Join("suite/Update"));
+    CUpgradeMainDlg dlg(0, root.Join("suite/Update") + "/");
+    dlg.startWorker = false;
+    bool checked = false;
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        DialogDriver driver(d);
+        d->SendMessage(CUpdateThread::WM_UPGRADE_STEP, 101, 100);
+        d->SendMessage(CUpdateThread::WM_UPGRADE_STEP, 102, 25);
+        d->SendMessage(CUpdateThread::WM_UPGRADE_STEP, 103, reinterpret_cast<LPARAM>("10K / 40K"));
+        d->SendMessage(CUpdateThread::WM_UPGRADE_STEP, 201, 11);
+        d->SendMessage(CUpdateThread::WM_UPGRADE_STEP, 202, 6);
+        driver.Pump();
+        EXPECT_EQ(std::string(dlg.CurrentBar().GetText().GetString()), "10K / 40K");
+        EXPECT_NE(GetWindowIcon(d->m_hWnd, TRUE), nullptr) << "the program icon";
+        EXPECT_EQ(GetWindowIcon(d->m_hWnd, TRUE), CUpgradeDialog::ProgramIcon());
+        // The bar's own picture: the filled quarter in the highlight colour, the rest in the face.
+        CWnd* bar = driver.Item(CUpgradeMainDlg::IDC_CURRENT);
+        const std::string shot = SaveWindowPng(bar, "upgrader-progress.png");
+        ASSERT_FALSE(shot.empty());
+        CRect r;
+        bar->GetClientRect(&r);
+        EXPECT_EQ(PixelOf(shot, 2, 2), GetSysColor(COLOR_HIGHLIGHT));
+        EXPECT_EQ(PixelOf(shot, r.Width() - 3, 2), GetSysColor(COLOR_BTNFACE));
+        EXPECT_FALSE(SaveWindowPng(d, "upgrader-progress-dialog.png").empty());
+
+        // While files are replaced the stop button is off and the close command does nothing.
+        d->SendMessage(CUpdateThread::WM_UPGRADE_STEP, 5, 0);
+        d->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+        driver.Pump();
+        EXPECT_TRUE(d->IsWindowVisible());
+        checked = true;
+        d->EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(checked);
+}
+
+TEST(UpgradeControls, SystemMenuOpensTheAboutBoxesOfBothPrograms) {
+    CTempSuiteFolder root;
+    std::filesystem::create_directories(root.Join("suite/Update"));
+    const struct {
+        const char* item;
+        const char* line;
+        const char* shot;
+        std::function<std::unique_ptr<CDialog>()> make;
+    } programs[] = {
+        {"关于 Upgrader(&A)...", "欢迎使用智能升级程序", "upgrader-about.png",
+         [&] {
+             auto dlg = std::make_unique<CUpgradeMainDlg>(0, root.Join("suite/Update") + "/");
+             dlg->startWorker = false;
+             return std::unique_ptr<CDialog>(std::move(dlg));
+         }},
+        {"关于 Update(&A)...", "欢迎使用VarrowZovana软件智能升级程序", "update-about.png",
+         [&] {
+             auto dlg = std::make_unique<CAssistantDlg>(root.Join("suite") + "/", false);
+             dlg->startWorker = false;
+             return std::unique_ptr<CDialog>(std::move(dlg));
+         }},
+    };
+    for (const auto& program : programs) {
+        SCOPED_TRACE(program.item);
+        std::vector<std::string> offered;
+        MenuTrackHook previous = SetMenuTrackHook([&](CMenu* menu, CWnd*, POINT) {
+            for (const CMenu::Item& item : menu->Items())
+                offered.push_back(item.text.GetString());
+            return UINT(CUpgradeDialog::kAboutCommand);
+        });
+        std::unique_ptr<CDialog> dlg = program.make();
+        bool shown = false;
+        DialogDriver::OnNextModal([&](CDialog* d) {
+            DialogDriver::OnNextModal([&](CDialog* about) {
+                DialogDriver a(about);
+                CString caption;
+                about->GetWindowText(caption);
+                EXPECT_EQ(std::string(caption.GetString()), "关于 智能升级程序");
+                EXPECT_EQ(std::string(a.Text(CUpgradeAboutDlg::IDC_LINE1).GetString()), program.line);
+                EXPECT_FALSE(SaveWindowPng(about, program.shot).empty());
+                shown = true;
+                a.Click(IDOK);
+            });
+            // A right click on the dialog's background opens its system menu.
+            d->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(3, 3));
+            d->EndDialog(IDCANCEL);
+        });
+        dlg->DoModal();
+        SetMenuTrackHook(previous);
+        EXPECT_TRUE(shown);
+        ASSERT_FALSE(offered.empty());
+        EXPECT_EQ(offered.back(), program.item);
+    }
 }

@@ -3,11 +3,15 @@
 // ends on the failure page with the install unchanged.
 #include "interfaces/IDownload.h"
 #include "platform/Profile.h"
+#include "testing/DialogDriver.h"
 #include "testing/LocalHttpServer.h"
+#include "testing/Screenshot.h"
 #include "testing/TempSuiteFolder.h"
 #include "upgrade/core/Publisher.h"
 #include "upgrade/core/Signature.h"
 #include "upgrade/core/UpdateThread.h"
+#include "upgrade/programs/UpgradeMainDlg.h"
+#include "upgrade/tests/TestAuthority.h"
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
+#include <random>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -60,9 +65,13 @@ struct Steps {
     }
 };
 
+// Every run goes over https to the loopback server, unless a test needs plain http.
 class Upgrade : public ::testing::Test {
 public:
+    explicit Upgrade(bool https = true) : server(false, 0, https ? authority.tls : LocalHttpServer::Tls()) {}
+
     void SetUp() override {
+        ASSERT_TRUE(authority.made) << "the openssl tool made no test certificates";
         ASSERT_TRUE(server.Running());
         install = root.Join("suite") + "/";
         update = install + "Update/";
@@ -179,6 +188,8 @@ public:
         thread.SetInstanceFolder(locks);
         thread.SetCloseWaits(100, 0);
         thread.Engine()->SetRetry(10, 1);
+        if (trustServer)
+            Trust(thread);
         CUpgradeLog log;
         log.SetFileName(root.Join("Upgrader.log").c_str(), false);
         log.Enable(true);
@@ -223,6 +234,10 @@ public:
             EXPECT_TRUE(expected.count(entry.first)) << entry.first << " appeared";
     }
 
+    void Trust(CUpdateThread& thread) { authority.Trust(thread.Engine()); }
+
+    bool trustServer = true;
+    TestAuthority authority;
     LocalHttpServer server;
     CTempSuiteFolder root;
     std::string install, update, locks, key, seed;
@@ -280,6 +295,65 @@ TEST_F(Upgrade, SignedVersionReplacesFilesAndRestartsTheHost) {
     const std::string log = Read(root.Join("Upgrader.log"));
     EXPECT_EQ(log.find("［错误信息］\r\n" + std::string(80, '-') + "\r\n下载新版本文件返回的结果"),
               std::string::npos);
+}
+
+TEST_F(Upgrade, ServerWithoutATrustedCertificateIsRefused) {
+    ASSERT_EQ(server.Url("/").rfind("https://", 0), 0u);
+    trustServer = false;
+    const auto before = Snapshot(install);
+    const Steps steps = Run(false);
+    EXPECT_EQ(steps.Text(12), "向服务器请求新版本信息失败！");
+    ExpectRefused(steps, before);
+}
+
+TEST_F(Upgrade, ModulesAreCopiedOnlyAsTheSignedListNamesThem) {
+    // The assistant's signed list of the upgrade program's files, and what it fetched.
+    const auto signedList = [this](const std::string& name, const std::string& bytes) {
+        CCheckList list;
+        auto item = std::make_unique<CCheckItem>();
+        item->m_strFileName = name;
+        item->m_strPackageName = name;
+        item->m_strLocation = "%INSTALL%\\";
+        item->m_strDigest = item->m_strPackageDigest = Sha256Data(bytes);
+        list.Add(std::move(item));
+        return list.Store();
+    };
+    const struct {
+        const char* name;
+        const char* module; // what the upgrade folder holds as Helper.dat
+        const char* extra;  // a second module RXUser.ini names, or null
+        bool badSignature;
+        bool copied;
+    } cases[] = {
+        {"signed module", "helper v2", nullptr, false, true},
+        {"module changed after the check", "helper evil", nullptr, false, false},
+        {"a module the list does not name", "helper v2", "Evil.dat", false, false},
+        {"list with a bad signature", "helper v2", nullptr, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(root.WriteFile("suite/Helper.dat", "helper v1"));
+        const std::string list = signedList("Helper.dat", "helper v2");
+        std::string signature = SignData(list, seed);
+        if (c.badSignature)
+            signature[0] ^= 1;
+        ASSERT_TRUE(root.WriteFile("suite/Update/RXCheck.dat", list));
+        ASSERT_TRUE(root.WriteFile("suite/Update/RXCheck.sig", signature));
+        ASSERT_TRUE(root.WriteFile("suite/Update/Helper.dat", c.module));
+        std::ofstream(install + "RXUser.ini", std::ios::trunc)
+            << "[UPDATE]\r\nOldVersion=1.0\r\nNewVersion=2.0\r\nModuleCount=" << (c.extra ? 2 : 1)
+            << "\r\nModule1=Helper.dat\r\n"
+            << (c.extra ? std::string("Module2=") + c.extra + "\r\n" : std::string());
+        if (c.extra) {
+            ASSERT_TRUE(root.WriteFile(std::string("suite/Update/") + c.extra, "evil"));
+        }
+        const Steps steps = Run(false);
+        ASSERT_TRUE(steps.Has(10)) << Read(root.Join("Upgrader.log"));
+        EXPECT_EQ(Read(install + "Helper.dat"), c.copied ? "helper v2" : "helper v1");
+        if (c.extra) {
+            EXPECT_FALSE(fs::exists(install + c.extra));
+        }
+    }
 }
 
 TEST_F(Upgrade, TamperedCasesChangeNothing) {
@@ -349,6 +423,69 @@ TEST_F(Upgrade, StoppedRunResumesWithoutTheNetwork) {
     EXPECT_EQ(std::distance(fs::directory_iterator(update), fs::directory_iterator()), 0);
 }
 
+TEST_F(Upgrade, StopMidDownloadChangesNothingAndTheResumeRefusesThePart) {
+    // A package big enough to be under way when the stop comes.
+    std::string big(256 * 1024, '\0');
+    std::mt19937 random(47);
+    for (char& c : big)
+        c = char(random());
+    ASSERT_TRUE(root.WriteFile("b/Data/Big.bin", big));
+    ASSERT_EQ(RunTool(std::string(UPGRADE_SIGN_TOOL) + " sign " + root.Join("key") + " " + root.Join("b") +
+                      " " + root.Join("pkg") + " 0 > /dev/null"),
+              0);
+    publish();
+    const auto before = Snapshot(install);
+    const auto partial = [this] {
+        std::error_code ec;
+        return fs::file_size(update + "Data/Big.bin.zip", ec) > 0 && !ec;
+    };
+
+    // The stop button of the program's dialog, answered yes, while the big package arrives.
+    PromptAnswerer prompts;
+    prompts.SetFallback(IDYES);
+    CUpgradeMainDlg dlg(0, update);
+    dlg.Log().SetFileName(root.Join("Upgrader.log").c_str(), false);
+    dlg.Log().Enable(true);
+    dlg.startWorker = false;
+    bool stopped = false;
+    const auto began = std::chrono::steady_clock::now();
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        DialogDriver driver(d);
+        CUpdateThread& worker = *dlg.Worker();
+        worker.SetPublicKey(key);
+        worker.SetInstanceFolder(locks);
+        worker.SetCloseWaits(100, 0);
+        Trust(worker);
+        ASSERT_TRUE(server.Control("mode=slow&k=1024"));
+        worker.Start();
+        ASSERT_TRUE(driver.RunUntil(partial, 20000)) << Read(root.Join("Upgrader.log"));
+        EXPECT_EQ(driver.Text(IDCANCEL), "停止");
+        // The bar of the current file shows how much of it arrived.
+        EXPECT_TRUE(driver.RunUntil([&] { return dlg.CurrentBar().GetText().Find("K / 256K") > 0; }))
+            << dlg.CurrentBar().GetText().GetString();
+        EXPECT_FALSE(SaveWindowPng(d, "upgrader-downloading.png").empty());
+        driver.Click(IDCANCEL);
+        stopped = true;
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    server.Control("mode=normal");
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(dlg.Worker(), nullptr) << "the worker ended with the dialog";
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(4))
+        << "the stop ends the download";
+    const std::string log = Read(root.Join("Upgrader.log"));
+    EXPECT_NE(log.find("用户停止！"), std::string::npos) << log;
+    EXPECT_EQ(log.find("正在解压缩"), std::string::npos);
+    ExpectRefused(Steps{{{12, ""}}}, before);
+
+    // The resume downloads nothing, so the part it finds is refused and the install stays.
+    server.Log(true);
+    const Steps second = Run(true);
+    EXPECT_EQ(server.Log(true), "") << "a resumed run asks the server nothing";
+    EXPECT_EQ(second.Text(12), "解压缩所有下载的文件并进行文件校验时失败！");
+    ExpectRefused(second, before);
+}
+
 TEST_F(Upgrade, ResumeRechecksTheSignedList) {
     Run(false, [](CUpdateThread& t, int code, intptr_t value) {
         if (code == 202 && value == 6)
@@ -382,10 +519,17 @@ TEST(UpgradeTexts, AnswersAndDurations) {
 
 namespace {
 
-TEST_F(Upgrade, RunGoesThroughTheProxyOfTheNetworkSettings) {
+// The loopback server is no https proxy (no CONNECT), so this run goes over plain http.
+class PlainUpgrade : public Upgrade {
+public:
+    PlainUpgrade() : Upgrade(false) {}
+};
+
+TEST_F(PlainUpgrade, RunGoesThroughTheProxyOfTheNetworkSettings) {
     // The loopback server answers proxy requests too: their request line holds the whole address.
     std::ofstream(install + "RXUser.ini", std::ios::app)
-        << "[NETSETTINGS2007]\r\nConnectType=2\r\nIP=127.0.0.1\r\nPort=" << server.Port() << "\r\nNeedVerify=0\r\n";
+        << "[NETSETTINGS2007]\r\nConnectType=2\r\nIP=127.0.0.1\r\nPort=" << server.Port()
+        << "\r\nNeedVerify=0\r\n";
     server.Log(true);
     const Steps steps = Run(false);
     ASSERT_TRUE(steps.Has(10)) << Read(root.Join("Upgrader.log"));

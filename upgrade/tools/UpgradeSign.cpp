@@ -2,6 +2,9 @@
 //   UpgradeSign keygen KEYFILE          new private key (owner-only), prints the public key in hex
 //   UpgradeSign sign KEYFILE FOLDER OUT [INSTALLTYPE]
 //                                       packs every file of FOLDER into OUT with the signed list
+//   UpgradeSign assistant KEYFILE FOLDER OUT
+//                                       the upgrade assistant's files for the upgrade program's
+//                                       FOLDER: RXCheck.da~, RXCheck.si~ and every file as "~" name
 #include "upgrade/core/Publisher.h"
 #include "upgrade/core/Signature.h"
 #include <cstdio>
@@ -15,10 +18,22 @@
 namespace {
 
 int Usage() {
-    std::fprintf(
-        stderr,
-        "usage: UpgradeSign keygen KEYFILE\n       UpgradeSign sign KEYFILE FOLDER OUT [INSTALLTYPE]\n");
+    std::fprintf(stderr, "usage: UpgradeSign keygen KEYFILE\n       UpgradeSign sign KEYFILE FOLDER OUT "
+                         "[INSTALLTYPE]\n       UpgradeSign assistant KEYFILE FOLDER OUT\n");
     return 2;
+}
+
+// The private key of a key file; empty (and said) when it holds none.
+std::string ReadSeed(const std::string& keyFile) {
+    std::ifstream in(keyFile);
+    std::string hex;
+    in >> hex;
+    const std::string seed = FromHex(hex);
+    if (seed.size() != 32) {
+        std::fprintf(stderr, "%s holds no private key\n", keyFile.c_str());
+        return std::string();
+    }
+    return seed;
 }
 
 } // namespace
@@ -42,15 +57,22 @@ int main(int argc, char** argv) {
         std::printf("%s\n", ToHex(PublicKeyOf(seed)).c_str());
         return 0;
     }
-    if (command == "sign" && (argc == 5 || argc == 6)) {
-        std::ifstream in(keyFile);
-        std::string hex;
-        in >> hex;
-        const std::string seed = FromHex(hex);
-        if (seed.size() != 32) {
-            std::fprintf(stderr, "%s holds no private key\n", keyFile.c_str());
+    if (command == "assistant" && argc == 5) {
+        const std::string seed = ReadSeed(keyFile);
+        std::string error;
+        if (seed.empty())
+            return 1;
+        if (!publisher::WriteAssistantFiles(argv[3], argv[4], seed, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
+        std::printf("assistant files written\n");
+        return 0;
+    }
+    if (command == "sign" && (argc == 5 || argc == 6)) {
+        const std::string seed = ReadSeed(keyFile);
+        if (seed.empty())
+            return 1;
         CCheckList list;
         std::string error;
         const int installType = argc == 6 ? std::atoi(argv[5]) : 0;

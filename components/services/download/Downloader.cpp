@@ -234,6 +234,7 @@ HttpRequest CDownloader::BaseRequest(const std::string& url, const std::string& 
     r.proxyUser = m_proxyUser;
     r.proxyPassword = m_proxyPassword;
     r.stop = &m_stopRequested;
+    r.caFile = m_caFile;
     // The server's credentials go only over HTTPS and only to the server the caller named.
     ParsedUrl u;
     if (m_serverAuth && ParseUrl(url.c_str(), &u) && u.scheme == "https" &&

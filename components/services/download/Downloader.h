@@ -56,6 +56,10 @@ public:
     // A target path the engine writes: no ".." component.
     static bool IsSafeTarget(const char* path);
 
+    // Certificate authorities (a PEM file) trusted for https in place of the system's; empty
+    // restores the system's.
+    void SetCaFile(const std::string& file) { m_caFile = file; }
+
     const CDownloadRecord& Record() const { return m_record; }
     int ThreadCount() const { return m_threadCount; }
     int RetryCount() const { return m_retryCount; }
@@ -89,6 +93,7 @@ private:
     std::string m_userAgent = "VARROW_ZOV";
     std::string m_currentUrl;
     std::string m_originUrl; // the URL the caller gave: credentials stay with its origin
+    std::string m_caFile;
     int m_reservedTimeout = 10000, m_receiveTimeout = 30000, m_sendTimeout = 10000;
     int m_retryInterval = 1000, m_retryCount = 5;
     bool m_useProxy = false;

@@ -85,6 +85,8 @@ HttpResult PerformHttp(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(std::max(1, request.receiveTimeoutMs / 1000)));
     curl_easy_setopt(curl, CURLOPT_USERAGENT, request.userAgent.c_str());
+    if (!request.caFile.empty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, request.caFile.c_str());
     if (request.hasRange) {
         const std::string range = std::to_string(request.rangeBegin) + "-" + std::to_string(request.rangeEnd);
         curl_easy_setopt(curl, CURLOPT_RANGE, range.c_str());

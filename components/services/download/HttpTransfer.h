@@ -20,6 +20,7 @@ struct HttpRequest {
     bool proxyAuth = false;
     std::string proxyUser, proxyPassword;
     int connectTimeoutMs = 10000, receiveTimeoutMs = 30000;
+    std::string caFile; // certificate authorities trusted for https; empty: the system's
     const std::atomic<bool>* stop = nullptr;
     // Called once the answer's header is complete; true when its body is wanted.
     std::function<bool(const ParsedAnswer&)> onHeader;

@@ -100,6 +100,12 @@ TEST_F(Patterns, ValuesTextsAndTables) {
             EXPECT_STREQ(rows[0].name, "600");
             EXPECT_STREQ(rows[1].name, "510");
             EXPECT_STREQ(rows[27].name, "006");
+            // Rows 9, 10 and 27 are keyed by the characters "0" + row: '9', ':' and 'K'.
+            for (int r : {0, 9, 10, 27}) {
+                const char key[2] = {char('0' + r), 0};
+                EXPECT_STREQ(rows[r].shortName, key) << r;
+                EXPECT_EQ(rows[r].key[0], key[0]) << r;
+            }
         }
         if (t.id == 5) {
             EXPECT_STREQ(rows[5].name, "重重重重斜跳");

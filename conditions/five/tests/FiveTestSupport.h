@@ -161,6 +161,17 @@ inline std::string TableKeys(ICondition* c, int id) {
     return keys;
 }
 
+// Rows of the value table, -1 when there is none, 0 when one of them has a key letter.
+inline int UnkeyedRows(ICondition* c, int id) {
+    ValueItem* table = nullptr;
+    const int n = c->GetValueTable(ConditionItemCode(id), &table);
+    bool unkeyed = true;
+    for (int i = 0; i < n; ++i)
+        unkeyed &= table[i].key[0] == 0;
+    c->FreeValueTable(&table);
+    return n <= 0 ? -1 : unkeyed ? n : 0;
+}
+
 // The tickets of N digits the prepared condition passes.
 inline std::vector<bool> Passed(ICondition* c, int n) {
     std::vector<bool> pass(size_t(Power10(n)));

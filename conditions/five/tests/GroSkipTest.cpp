@@ -316,6 +316,11 @@ TEST_F(GroSkip, ValuesTextsTablesAndPicks) {
     EXPECT_EQ(TableText(c.get(), 2309), "大=2 中=1 小=0");
     EXPECT_EQ(TableText(c.get(), 2050), "0=0 1=1 2=2");
     EXPECT_EQ(TableText(c.get(), 2310), "0=0 1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 9=9");
+    // Remainder and digit rows have no key letters.
+    const std::pair<int, int> unkeyed[] = {{Id(1, 4), 3},  {2050, 3},  {2308, 3}, {Id(3, 6), 10},
+                                           {Id(5, 7), 10}, {2310, 10}, {2311, 10}};
+    for (const auto& [id, rows] : unkeyed)
+        EXPECT_EQ(UnkeyedRows(c.get(), id), rows) << id;
     for (int id : {Id(1, 8), 2051, 2561, 2562, 2563, 0xB01})
         EXPECT_EQ(TableText(c.get(), id), "") << id;
     EXPECT_STREQ(c->GetValueNames(Code(2307)), "合,质");

@@ -135,6 +135,8 @@ TEST_F(SinSkip, ValuesOfTheDrawsAndTheirTexts) {
     EXPECT_EQ(c->GetValueTable(MakeConditionItemCode(CCntP5SinSkip::FCID, 0x906), &table), 10);
     c->FreeValueTable(&table);
     EXPECT_EQ(c->GetValueTable(MakeConditionItemCode(CCntP5SinSkip::FCID, 0x803), &table), 0);
+    for (int id : {0x802, 0x904, 0x906, 0x907, Id(2, 4), Id(2, 7)})
+        EXPECT_GT(UnkeyedRows(c.get(), id), 0) << "remainder and digit rows have no key letters: " << id;
     EXPECT_STREQ(c->GetValueNames(MakeConditionItemCode(CCntP5SinSkip::FCID, 0x902)), "小,大");
     EXPECT_EQ(c->GetValueNames(MakeConditionItemCode(CCntP5SinSkip::FCID, 0x904)), nullptr);
 }

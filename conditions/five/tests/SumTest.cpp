@@ -123,6 +123,10 @@ TEST_F(Sum, PicksTablesAndDescriptions) {
     EXPECT_EQ(TableText(c.get(), 257), "奇=1 偶=0");
     EXPECT_EQ(TableText(c.get(), 261), "大=2 中=1 小=0");
     EXPECT_EQ(TableKeys(c.get(), 11).size(), 46u);
+    // The sum's and the tail's remainder rows carry no key letter; the class rows do.
+    EXPECT_EQ(UnkeyedRows(c.get(), 2), 3);
+    EXPECT_EQ(UnkeyedRows(c.get(), 260), 3);
+    EXPECT_EQ(TableKeys(c.get(), 257), "JO");
     Host().SetN(2);
     EXPECT_EQ(TableKeys(c.get(), 10).size(), 19u);
     EXPECT_STREQ(c->GetValueNames(261), "小,中,大");

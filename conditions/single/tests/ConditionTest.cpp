@@ -316,6 +316,30 @@ TEST(Values, OmissionOf23) {
     h.UseHistory(saved, 36);
 }
 
+// The omission tail distance of period -1 is taken to the object's last draw (its draw count),
+// not to a draw added since: the tail of draw count - 1, 0 below one draw.
+TEST(Values, OmissionDistanceToTheObjectsLastDraw) {
+    Host& h = TheHost();
+    const std::vector<int> saved = h.history.m_draws;
+    // Omissions of draws 0..4 (numbers 1, 2, 1, 3, 2): 0, 1, 1, 3, 2.
+    h.UseHistory({1, 2, 1, 3}, 36);
+    auto c = Make<CCntSZSkip>();
+    h.UseHistory({1, 2, 1, 3, 2}, 36);
+    // The candidate 1 as of the next draw: last seen at draw 2 of five, omission 2, tail 2.
+    struct Case {
+        bool refreshed;
+        int previousTail;
+    };
+    for (const Case& k : {Case{false, 3}, Case{true, 2}}) {
+        if (k.refreshed)
+            c->RefreshDrawCount();
+        Load(1);
+        EXPECT_EQ(c->GetValue(ConditionItemCode(10), -1), 2);
+        EXPECT_EQ(c->GetValue(ConditionItemCode(9), -1), std::abs(2 - k.previousTail)) << k.refreshed;
+    }
+    h.UseHistory(saved, 36);
+}
+
 // Tables, names and picks.
 TEST(Values, TablesNamesAndPicks) {
     Host& h = TheHost();

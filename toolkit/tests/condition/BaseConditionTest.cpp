@@ -273,6 +273,29 @@ TEST_F(BaseConditionTest, DigitConditionsMayBeJudgedFromATableBuiltAtPreparation
     m_cond->EndFilter();
 }
 
+TEST_F(BaseConditionTest, AClassMayFillItsTicketTableItself) {
+    SetItems(m_cond, {{2, ON | KEEP, "1"}});
+    m_cond->m_ticketDigits = 1;
+    m_cond->m_ownVerdicts = {0, 0, 1, 1, 0, 0, 0, 0, 0, 1};
+    ASSERT_EQ(1, m_cond->PrepareFilter());
+    m_cond->m_seenInstances.clear();
+    std::vector<int> tabled;
+    for (int d = 0; d < 10; ++d)
+        Ticket(d), tabled.push_back(m_cond->TestTicket());
+    EXPECT_EQ(std::vector<int>({0, 0, 1, 1, 0, 0, 0, 0, 0, 1}), tabled) << "the class's own table";
+    EXPECT_TRUE(m_cond->m_seenInstances.empty()) << "no item is asked, at preparation either";
+    const BYTE* verdicts = nullptr;
+    const BYTE* numbers = nullptr;
+    EXPECT_EQ(1, m_cond->GetTicketVerdicts(&verdicts, &numbers)) << "the engine is handed it";
+    ASSERT_TRUE(verdicts);
+    EXPECT_EQ(1, verdicts[9]);
+    m_cond->EndFilter();
+    // The history path judges by the kept values, never by the class's ticket table.
+    ASSERT_EQ(1, m_cond->PrepareHistoryFilter());
+    EXPECT_EQ(1, m_cond->m_ownVerdictCalls);
+    m_cond->EndHistoryFilter();
+}
+
 TEST_F(BaseConditionTest, CheckDrawTexts) {
     const std::string odd("\1\0", 2);  // item 1 keeps odd first digits
     const std::string big("\1\0", 2);  // item 3 keeps big first digits

@@ -37,12 +37,23 @@ public:
     bool m_allAtOnce = false;
     int m_allAtOnceCalls = 0;
     int m_ticketDigits = 0; // digits of the ticket table the class asks for
+    // Non-empty: the class fills the ticket table with these verdicts itself (JudgeEveryNumber).
+    std::vector<BYTE> m_ownVerdicts;
+    int m_ownVerdictCalls = 0;
     bool RunPrepared() const { return m_runPrepared; }
 
 protected:
     void PrepareRun() override { m_runDrawCounts.push_back(m_drawCount); }
     int TestAllSubs() override;
     int TicketDigits() const override { return m_ticketDigits; }
+    bool JudgeEveryNumber(int digits, BYTE* verdicts) override {
+        if (m_ownVerdicts.empty())
+            return false;
+        ++m_ownVerdictCalls;
+        for (int v = 0, size = digits == 1 ? 10 : 100; v < size; ++v)
+            verdicts[v] = m_ownVerdicts[size_t(v) % m_ownVerdicts.size()];
+        return true;
+    }
 
 public:
     using CBaseCondition::AddSubCondition;

@@ -1,0 +1,68 @@
+#pragma once
+#include "platform/Controls.h"
+#include "platform/Gdi.h"
+#include "platform/Icon.h"
+#include "toolkit/controls/BaseButton.h"
+#include "toolkit/controls/BaseDialog.h"
+#include "toolkit/controls/BaseEdit.h"
+#include "toolkit/controls/BaseListCtrl.h"
+
+// The skinned controls of the upgrade programs, on the toolkit's controls.
+using CUpgradeButton = CBaseButton;
+using CUpgradeEdit = CBaseEdit;
+using CUpgradeListCtrl = CBaseListCtrl;
+
+// A progress bar that paints itself and its text: the filled part in the highlight colour with
+// the text in the button-face colour, the rest the other way round.
+class CTextProgressCtrl : public CProgressCtrl {
+public:
+    // Keeps the text and repaints the bar.
+    void SetText(const char* text);
+    const CString& GetText() const { return m_text; }
+    // Width in pixels of the filled part for a client width.
+    static int FilledWidth(int pos, int lower, int upper, int width);
+
+protected:
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
+
+private:
+    CString m_text;
+};
+
+// The dialog base of both upgrade programs: the toolkit's skinned dialog in the upgrade programs'
+// background, the program icon as the window's icon and, when the template has a system menu and
+// aboutText is given, the About item (command kAboutCommand) in the window's system menu.
+class CUpgradeDialog : public CBaseDialog {
+public:
+    static constexpr UINT kAboutCommand = 16;
+    static constexpr COLORREF kBackground = RGB(250, 252, 254);
+
+    CUpgradeDialog(const DialogTemplate& tpl, CWnd* parent = nullptr, const char* aboutText = nullptr);
+    ~CUpgradeDialog() override;
+
+    BOOL OnInitDialog() override;
+    // The program icon (drawn once per process): 32 x 32, the picture of the About boxes.
+    static HICON ProgramIcon();
+    static CBitmap& ProgramPicture();
+
+protected:
+    // The About item was chosen; the derived dialog shows its About box.
+    virtual void OnAbout() {}
+    void OnSysCommand(UINT id, LPARAM lParam) override;
+
+private:
+    const char* m_aboutText;
+};
+
+// An About box of the upgrade programs: caption, the program picture, two lines and "确定".
+class CUpgradeAboutDlg : public CUpgradeDialog {
+public:
+    enum : UINT { IDC_PICTURE = 1100, IDC_LINE1 = 1101, IDC_LINE2 = 1102 };
+    CUpgradeAboutDlg(const char* line1, const char* line2, CWnd* parent);
+    BOOL OnInitDialog() override;
+
+private:
+    CString m_line1, m_line2;
+    CUpgradeButton m_ok;
+};
