@@ -72,7 +72,7 @@ protected:
         const std::string zov = folder.Path() + "/draws.zov";
         WriteZov(zov, lottery, history);
         datamgr::CDataMan::Options o;
-        o.descriptionFile = SUITE_LOTTERY_INI;
+        o.descriptionFile = descriptionFile;
         o.databaseFile = folder.Path() + "/ZovDraw.db";
         o.settings = &settings;
         dm = std::make_unique<datamgr::CDataMan>(o);
@@ -175,6 +175,7 @@ protected:
     }
 
     CTempSuiteFolder folder;
+    std::string descriptionFile = SUITE_LOTTERY_INI; // the lotteries the data manager serves
     datamgr::MemorySettings settings;
     std::unique_ptr<datamgr::CDataMan> dm;
     IDrawData* draws = nullptr;

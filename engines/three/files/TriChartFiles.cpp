@@ -98,14 +98,16 @@ void DerivedLayouts() {
     Add(5413, "组选间距小大", Numbers(0, 9));
     Add(5414, "组选间距小中", Numbers(0, 9));
     Add(5415, "组选间距大中", Numbers(0, 9));
-    Series7(5420, "特码和一", false);
-    Series7(5430, "特码和二", false);
-    Series7(5440, "特码差一", false);
-    Series7(5450, "特码差二", false);
-    Series7(5520, "特码合差一", true);
-    Series7(5530, "特码合差二", true);
-    Series7(5540, "特码差和尾", true);
-    Series7(5550, "跨度尾", true);
+    // The eight derived single digits (1D), also the special sums.
+    const struct {
+        uint32_t first;
+        const char* name;
+        bool zone3;
+    } derived[] = {{5420, "单选正1D", false},  {5430, "组选正1D", false},  {5440, "单选负1D", false},
+                   {5450, "组选负1D", false},  {5520, "单选反正1D", true}, {5530, "组选反正1D", true},
+                   {5540, "单选反负1D", true}, {5550, "组选反负1D", true}};
+    for (const auto& d : derived)
+        Series7(d.first, d.name, d.zone3);
     Add(5460, "斜连值", Numbers(0, 6));
     Add(5461, "左斜连", Numbers(0, 3));
     Add(5462, "右斜连", Numbers(0, 3));
@@ -117,6 +119,23 @@ void DerivedLayouts() {
     Add(5481, "反位置积和012路", Residues(true));
     Series7(5483, "反位置积合", true, 6);
     Add(5500, "距离", Numbers(0, 17, 20, 2));
+    // Two digits of one residue among three different ones, and the residues of the pair of a
+    // number with two equal digits.
+    std::vector<Column> sameResidue;
+    for (const char* p : {"03", "06", "09", "14", "17", "25", "28", "组三", "36", "39", "47", "58", "69",
+                          "三路", "同路", "豹子"})
+        sameResidue.push_back({p, std::string(p).substr(0, 2), 24});
+    Add(1190, "分类二码", sameResidue);
+    Add(1191, "分类二码路数", Named({"00", "11", "22", "组三", "三路", "同路", "豹子"}));
+    std::vector<Column> pairResidues;
+    for (int r = 0; r < 9; ++r) {
+        const std::string text = std::to_string(r / 3) + std::to_string(r % 3);
+        pairResidues.push_back({text, text, 24});
+    }
+    for (const char* t : {"组六", "豹子"})
+        pairResidues.push_back({t, std::string(t).substr(0, 2), 28});
+    Add(1195, "组三路数", pairResidues);
+    Add(1196, "组三对子路数", Named({"0", "1", "2", "组六", "豹子"}));
     const std::vector<Column> yesNo = {{"", "", 6}, {"是", "是", 28}, {"", "", 6}, {"否", "否", 28}};
     Add(5560, "合值为胆", yesNo);
     Add(5561, "跨度为胆", yesNo);
@@ -477,6 +496,20 @@ std::vector<Chart> Charts() {
         charts.push_back({r.group, r.groupTitle, {1, b + 1, b + 2, b + 3, b + 4, b + 9}});
     }
     charts.push_back({0x108, "升平降走势图", {1, 2905, 2906, 2907, 2901, 2902, 2903}});
+    charts.push_back({0x405, "分类二码走势图", {1, 1190, 1191, 1195, 1196}});
+    const struct {
+        uint32_t chart, first;
+        const char* title;
+    } derivedDigits[] = {{0x209, 5420, "单选正1D走势图"},   {0x20A, 5430, "组选正1D走势图"},
+                         {0x20B, 5440, "单选负1D走势图"},   {0x20C, 5450, "组选负1D走势图"},
+                         {0x211, 5520, "单选反正1D走势图"}, {0x212, 5530, "组选反正1D走势图"},
+                         {0x213, 5540, "单选反负1D走势图"}, {0x214, 5550, "组选反负1D走势图"}};
+    for (const auto& d : derivedDigits) {
+        Chart c{d.chart, d.title, {1}};
+        for (uint32_t v = 0; v < 7; ++v)
+            c.grids.push_back(d.first + v);
+        charts.push_back(c);
+    }
     charts.push_back({0x40C, "形态走势图", {1, 5000, 5001, 5002, 5200, 5210, 5100, 5300}});
     charts.push_back({0x409, "单选间距走势图", {1, 5400, 5401, 5402, 5403, 5404, 5405, 5409}});
     charts.push_back({0x40A, "组选间距走势图", {1, 5410, 5411, 5412, 5413, 5414, 5415}});

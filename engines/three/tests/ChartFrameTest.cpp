@@ -5,6 +5,7 @@
 #include "apps/charts/MainFrame.h"
 #include "apps/charts/Resources.h"
 #include "apps/charts/VezadApp.h"
+#include "apps/charts/tests/ShippedCharts.h"
 #include "datamgr/DataMan.h"
 #include "datamgr/Settings.h"
 #include "engines/three/tests/TriChartTestSupport.h"
@@ -253,25 +254,21 @@ protected:
 };
 
 TEST_F(ShippedChartFiles, EveryListedChartBuildsItsGrids) {
-    std::ifstream in(std::string(std::getenv("SUITE_DIR")) + "/Config/S3Vezad.ini");
-    std::string line;
-    unsigned chart = 0;
-    int checked = 0;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.rfind("[0X", 0) == 0)
-            chart = unsigned(std::stoul(line.substr(3, 8), nullptr, 16));
-        if (line.rfind("Grids=", 0) != 0)
-            continue;
-        int listed = 0;
-        for (char c : line)
-            listed += c == ',';
-        SCOPED_TRACE(chart);
-        ASSERT_TRUE(Select(int(chart)));
-        EXPECT_EQ(App().model.Grids().GridCount(), listed) << "every grid but the code table is built";
-        ++checked;
+    const auto charts =
+        charttest::ListedCharts(std::string(std::getenv("SUITE_DIR")) + "/Config/S3Vezad.ini");
+    const int rows = draws->GetDrawCount(2);
+    for (const charttest::ListedChart& c : charts) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(Select(int(c.id)));
+        // No point on the first draws of a relation with the history, on draws without a test
+        // number, nor in the distributions of digit patterns a draw may not have.
+        charttest::ExpectGridsBuilt(App().model.Grids(), c, rows, [rows](unsigned id) {
+            return id >= 2501 && id <= 2909                                        ? 30
+                   : (id >= 3000 && id < 3100) || (id >= 1000030 && id <= 1000055) ? rows
+                                                                                   : 1;
+        });
     }
+    const int checked = int(charts.size());
     EXPECT_GE(checked, 50);
     ASSERT_TRUE(Select(0x201));
     SaveWindowPng(App().mainFrame, "trichart_shipped_hundreds_chart.png");
@@ -279,4 +276,8 @@ TEST_F(ShippedChartFiles, EveryListedChartBuildsItsGrids) {
     SaveWindowPng(App().mainFrame, "trichart_shipped_pair_distribution.png");
     ASSERT_TRUE(Select(0x401));
     SaveWindowPng(App().mainFrame, "trichart_shipped_group_states.png");
+    ASSERT_TRUE(Select(0x209));
+    SaveWindowPng(App().mainFrame, "trichart_shipped_derived_digit.png");
+    ASSERT_TRUE(Select(0x405));
+    SaveWindowPng(App().mainFrame, "trichart_shipped_residue_pairs.png");
 }
