@@ -1,8 +1,9 @@
 #include "conditions/ball1/BallListCondition.h"
 #include "interfaces/IParse.h"
 
-CBallListCondition::CBallListCondition(WORD fcid, const char* moduleName, const char* interfaceName)
-    : CBallCondition(fcid, moduleName, interfaceName) {
+CBallListCondition::CBallListCondition(WORD fcid, const char* moduleName, const char* interfaceName,
+                                       int lastListId)
+    : CBallCondition(fcid, moduleName, interfaceName), m_lastListId(lastListId) {
     m_listId = 1;
 }
 
@@ -45,7 +46,7 @@ int CBallListCondition::GetValue(ConditionItemCode, int period) {
 
 int CBallListCondition::ParseSubText(ConditionItemCode code, const char*, BYTE** extra, CString*) {
     *extra = nullptr;
-    return ConditionItemId(code) == m_listId ? 0 : -1;
+    return IsListId(ConditionItemId(code)) ? 0 : -1;
 }
 
 int CBallListCondition::TestSub(const SubCondition* item) {
@@ -56,10 +57,9 @@ int CBallListCondition::TestSub(const SubCondition* item) {
 }
 
 int CBallListCondition::TestAllSubs() {
-    if (!m_numbers || m_objectOf.size() != m_prepared.size())
+    if (!m_numbers)
         return -1;
-    return JudgeEach([&](size_t i) -> int {
-        const CBaseSubData* row = ObjectAt(i);
+    return JudgeRows([&](size_t, const SubCondition*, const CBaseSubData* row) -> int {
         return row ? HitRow(row, m_numbers) : 0;
     });
 }

@@ -1,21 +1,28 @@
 #pragma once
 #include "conditions/ball1/BallCondition.h"
+#include "conditions/ball1/BallListCondition.h"
 #include "conditions/ball1/BallTables.h"
 #include "platform/Wnd.h"
 
 class CBaseConditionDlg;
 
-// The ball conditions' base with BallSift2's module name; Edit answers 1 accepted, 2 otherwise.
-class CBall2Condition : public CBallCondition {
+// A ball condition base (plain or list) with BallSift2's module name; Edit answers 1 accepted, 2
+// otherwise.
+template <class Base> class CBall2ConditionOf : public Base {
 protected:
-    CBall2Condition(WORD fcid, const char* interfaceName)
-        : CBallCondition(fcid, "BallSift2.dll", interfaceName) {}
+    // more: what the base takes after the interface name.
+    template <class... More>
+    CBall2ConditionOf(WORD fcid, const char* interfaceName, More... more)
+        : Base(fcid, "BallSift2.dll", interfaceName, more...) {}
 
-    int RunDialog(CBaseConditionDlg& dlg) { return CBallCondition::RunDialog(dlg) == IDOK ? 1 : 2; }
+    int RunDialog(CBaseConditionDlg& dlg) { return Base::RunDialog(dlg) == IDOK ? 1 : 2; }
     int ParseFlags(const char* text, int min, int max, BYTE** extra, CString* error) {
-        return ParseDigits(text, min, max, extra, error);
+        return this->ParseDigits(text, min, max, extra, error);
     }
 };
+using CBall2Condition = CBall2ConditionOf<CBallCondition>;
+// The list conditions whose sub-condition ids 1..ids each hold rows.
+using CBall2ListCondition = CBall2ConditionOf<CBallListCondition>;
 
 constexpr int kBall2NoPrevious = kBallNoPrevious;
 

@@ -1,5 +1,6 @@
 #pragma once
-#include "conditions/ball2/Ball2ListCondition.h"
+#include "conditions/ball1/BallListItem.h"
+#include "conditions/ball2/Ball2Condition.h"
 
 // Amplitude rule record: 144 bytes, little-endian.
 #pragma pack(push, 1)
@@ -13,7 +14,7 @@ struct AmplitudeItem {
 #pragma pack(pop)
 static_assert(sizeof(AmplitudeItem) == 144, "AmplitudeItem is 144 bytes");
 
-class CAmplitudeItemData : public CFixedItemData<AmplitudeItem> {
+class CAmplitudeItemData : public CBallRecordItem<AmplitudeItem> {
 public:
     int IsEqual(const CBaseSubData* other) override;
 };

@@ -16,7 +16,7 @@ int CZoneItemData::IsEqual(const CBaseSubData* other) {
 CCntSSArea::CCntSSArea() : CBall2ListCondition(FCID, "ICntSSArea", 3) {}
 
 int CCntSSArea::TestSub(const SubCondition* item) {
-    return Judge(item, ItemFor(item));
+    return Judge(item, ObjectOf(item));
 }
 
 void CCntSSArea::BuildItems() {
@@ -26,7 +26,7 @@ void CCntSSArea::BuildItems() {
     m_n = NumberCount();
     int slots = 0;
     for (size_t i = 0; i < m_prepared.size() && m_analyser && slots < 8; ++i) {
-        const auto* data = static_cast<const CZoneItemData*>(ItemFor(m_prepared[i].item));
+        const auto* data = static_cast<const CZoneItemData*>(ObjectOf(m_prepared[i].item));
         if (!data || m_prepared[i].item->id != 1)
             continue;
         const ZoneItem& z = data->m_item;
@@ -88,7 +88,7 @@ int CCntSSArea::Judge(const SubCondition* item, const CBaseSubData* row) const {
 
 CString* CCntSSArea::FormatSubText(CString* out, const SubCondition* item) {
     if (!item || item->id < 1 || item->id > 3)
-        return CBall2Condition::FormatSubText(out, item);
+        return CBall2ListCondition::FormatSubText(out, item);
     CZoneItemData data;
     data.Load(item->data, item->format, item->dataLength);
     const ZoneItem& z = data.m_item;

@@ -1,5 +1,6 @@
 #pragma once
-#include "conditions/ball2/Ball2ListCondition.h"
+#include "conditions/ball1/BallListItem.h"
+#include "conditions/ball2/Ball2Condition.h"
 
 #pragma pack(push, 1)
 struct ZoneItem {
@@ -13,7 +14,7 @@ struct ZoneItem {
 #pragma pack(pop)
 static_assert(sizeof(ZoneItem) == 88, "ZoneItem is 88 bytes");
 
-class CZoneItemData : public CFixedItemData<ZoneItem> {
+class CZoneItemData : public CBallRecordItem<ZoneItem> {
 public:
     int IsEqual(const CBaseSubData* other) override;
 };
@@ -32,7 +33,7 @@ public:
     CString* FormatSubText(CString* out, const SubCondition* item) override;
 
 protected:
-    CBaseSubData* NewItem() override { return new CZoneItemData; }
+    CBaseSubData* CreateSubData() override { return new CZoneItemData; }
 
 private:
     // Does the ticket in the analyser hit the row (its object, null for none)?

@@ -17,7 +17,7 @@ int CRemainderItemData::IsEqual(const CBaseSubData* other) {
 CCntSSRemainder::CCntSSRemainder() : CBall2ListCondition(FCID, "ICntSSRemainder", 5) {}
 
 int CCntSSRemainder::TestSub(const SubCondition* item) {
-    return Judge(item, ItemFor(item));
+    return Judge(item, ObjectOf(item));
 }
 
 void CCntSSRemainder::BuildItems() {
@@ -26,7 +26,7 @@ void CCntSSRemainder::BuildItems() {
     m_residueOf.assign(m_prepared.size(), -1);
     m_n = NumberCount();
     for (size_t i = 0; i < m_prepared.size(); ++i) {
-        const auto* data = static_cast<const CRemainderItemData*>(ItemFor(m_prepared[i].item));
+        const auto* data = static_cast<const CRemainderItemData*>(ObjectOf(m_prepared[i].item));
         const int id = m_prepared[i].item->id;
         if (!data || (id != 2 && id != 3) || data->m_item.divisor < 1 || data->m_item.divisor > 32)
             continue;
@@ -126,7 +126,7 @@ int CCntSSRemainder::Judge(const SubCondition* item, const CBaseSubData* row) co
 
 CString* CCntSSRemainder::FormatSubText(CString* out, const SubCondition* item) {
     if (!item || item->id < 1 || item->id > 5)
-        return CBall2Condition::FormatSubText(out, item);
+        return CBall2ListCondition::FormatSubText(out, item);
     CRemainderItemData data;
     data.Load(item->data, item->format, item->dataLength);
     const RemainderItem& r = data.m_item;

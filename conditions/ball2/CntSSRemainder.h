@@ -1,5 +1,6 @@
 #pragma once
-#include "conditions/ball2/Ball2ListCondition.h"
+#include "conditions/ball1/BallListItem.h"
+#include "conditions/ball2/Ball2Condition.h"
 #include <array>
 #include <cstdint>
 
@@ -18,7 +19,7 @@ struct RemainderItem {
 #pragma pack(pop)
 static_assert(sizeof(RemainderItem) == 336, "RemainderItem is 336 bytes");
 
-class CRemainderItemData : public CFixedItemData<RemainderItem> {
+class CRemainderItemData : public CBallRecordItem<RemainderItem> {
 public:
     int IsEqual(const CBaseSubData* other) override;
 };
@@ -37,7 +38,7 @@ public:
     CString* FormatSubText(CString* out, const SubCondition* item) override;
 
 protected:
-    CBaseSubData* NewItem() override { return new CRemainderItemData; }
+    CBaseSubData* CreateSubData() override { return new CRemainderItemData; }
 
 private:
     // Does the ticket in the analyser hit the row (its object, null for none)?

@@ -1,5 +1,6 @@
 #pragma once
-#include "conditions/ball2/Ball2ListCondition.h"
+#include "conditions/ball2/Ball2Condition.h"
+#include "toolkit/condition/BaseSubData.h"
 #include <array>
 #include <string>
 #include <vector>
