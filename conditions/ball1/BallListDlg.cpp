@@ -87,10 +87,16 @@ LRESULT CBallListRows::Notify(int code, LPARAM lParam) {
 }
 
 void CBallListRows::AddStored(const BYTE* data, BYTE format, DWORD length) {
+    // Without the window the list could not own the row.
+    if (!m_list.GetSafeHwnd())
+        return;
     CBaseSubData* item = m_client->NewItem();
-    if (item && data && item->Load(data, format, length))
+    if (!item)
+        return;
+    const bool loaded = data && item->Load(data, format, length);
+    if (loaded || m_keepRefused)
         m_list.AddItem(item);
-    else if (item)
+    else
         item->Destroy(TRUE);
 }
 

@@ -48,8 +48,10 @@ public:
 
     // The framework's side: the rows as instances of the list id.
     int Rows() const { return const_cast<CListFltWnd&>(m_list).GetItemCount(); }
-    // A stored instance as a new row (refused data makes no row).
+    // A stored instance as a new row (refused data makes no row, unless refused rows are kept).
     void AddStored(const BYTE* data, BYTE format, DWORD length);
+    // A stored instance without data or whose data does not load still makes a (zeroed) row.
+    void KeepRefusedRows() { m_keepRefused = true; }
     int State(int row, int* keep, int* inTolerance);
     int Data(int row, BYTE** data);
 
@@ -59,6 +61,7 @@ private:
     const char* m_namePattern;
     CListFltWnd m_list;
     bool m_created = false;
+    bool m_keepRefused = false;
 };
 
 // A list condition's settings dialog: the list window, 本级容错 3034/3035, 加入列表 and 退出; the

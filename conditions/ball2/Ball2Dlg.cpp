@@ -208,120 +208,64 @@ bool CTabDlg::MakePagesOnce() {
 
 // ---- list rows ----
 
+namespace {
+
+std::vector<tri2::ListColumn> ListColumns(int nameWidth, const std::vector<CListRows::Column>& columns) {
+    std::vector<tri2::ListColumn> all{
+        {"序号", 38, 0}, {"", 25, CBaseListCtrl::SORT_CHECK}, {"名称", nameWidth, CBaseListCtrl::SORT_TEXT}};
+    for (const CListRows::Column& column : columns)
+        all.push_back({column.heading, column.width, CBaseListCtrl::SORT_TEXT});
+    all.push_back({"保留", 40, CBaseListCtrl::SORT_CHECK});
+    all.push_back({"容错", 40, CBaseListCtrl::SORT_CHECK});
+    return all;
+}
+
+} // namespace
+
+CListRows::CListRows(const char* rowName, int nameWidth, std::vector<Column> columns)
+    : m_textColumns(columns.size()), m_rows(this, ListColumns(nameWidth, columns), rowName) {
+    m_rows.KeepRefusedRows();
+}
+
 void CListRows::CreateList(CWnd* parent, CWnd* inputEdit, const CRect& place) {
-    m_list.SetContext(inputEdit, PubFuncOf(parent));
-    m_list.Create(parent, IDC_LIST, 0);
-    m_list.MoveWindow(place.left, place.top, place.Width(), place.Height());
+    m_rows.Create(parent, inputEdit, PubFuncOf(parent));
+    m_rows.List().MoveWindow(place.left, place.top, place.Width(), place.Height());
 }
 
-void CListRows::InputChanged() {
-    if (m_list.GetSafeHwnd())
-        m_list.SendMessage(WM_LISTFLT_INPUTCHANGED, 1, 0);
-}
-
-void CListRows::AddStored(const BYTE* data, DWORD length, BYTE format) {
-    if (!m_list.GetSafeHwnd())
-        return;
-    CBaseSubData* item = NewItem();
-    if (data)
-        item->Load(data, format, length);
-    m_list.AddItem(item);
-}
-
-int CListRows::RowState(int row, int* keep, int* inTolerance) const {
+int CListRows::RowState(int row, int* keep, int* inTolerance) {
     *keep = *inTolerance = 0;
-    CBaseSubData* item = m_list.GetSafeHwnd() ? m_list.GetItem(row) : nullptr;
-    if (!item)
-        return 0;
-    int *e = nullptr, *k = nullptr, *t = nullptr;
-    Flags(item, &e, &k, &t);
-    *keep = *k ? 1 : 0;
-    *inTolerance = *t ? 1 : 0;
-    return *e ? 1 : 0;
+    return m_rows.State(row, keep, inTolerance);
 }
 
-int CListRows::RowData(int row, BYTE** data) const {
+int CListRows::RowData(int row, BYTE** data) {
     *data = nullptr;
-    CBaseSubData* item = m_list.GetSafeHwnd() ? m_list.GetItem(row) : nullptr;
-    if (!item)
-        return -1;
-    int n = item->Store(data);
+    const int n = m_rows.Data(row, data);
     return n > 0 ? n : -1;
 }
 
-LRESULT CListRows::Answer(int code, LPARAM lParam) {
-    switch (code) {
-    case LISTFLT_SETUP: {
-        auto* list = reinterpret_cast<CBaseListCtrl*>(lParam);
-        int c = 0;
-        list->InsertColumn(c++, "序号", LVCFMT_LEFT, 38);
-        list->InsertColumn(c, "", LVCFMT_LEFT, 25);
-        list->SetSortType(c++, CBaseListCtrl::SORT_CHECK);
-        list->InsertColumn(c, "名称", LVCFMT_LEFT, m_nameWidth);
-        list->SetSortType(c++, CBaseListCtrl::SORT_TEXT);
-        for (const Column& column : m_columns) {
-            list->InsertColumn(c, column.heading, LVCFMT_LEFT, column.width);
-            list->SetSortType(c++, CBaseListCtrl::SORT_TEXT);
-        }
-        for (const char* heading : {"保留", "容错"}) {
-            list->InsertColumn(c, heading, LVCFMT_LEFT, 40);
-            list->SetSortType(c++, CBaseListCtrl::SORT_CHECK);
-        }
-        return 1;
-    }
-    case LISTFLT_FILLROW: {
-        auto* r = reinterpret_cast<ListFltRow*>(lParam);
-        int *e = nullptr, *k = nullptr, *t = nullptr;
-        Flags(r->item, &e, &k, &t);
-        char number[16];
-        std::snprintf(number, sizeof number, "%d", r->row + 1);
-        r->list->SetItemText(r->row, 0, number);
-        r->list->SetCheck(r->row, 1, *e != 0);
-        if (r->list->GetItemText(r->row, 2).IsEmpty())
-            for (int n = r->row + 1;; ++n) {
-                char name[64];
-                std::snprintf(name, sizeof name, "%s%d", m_rowName, n);
-                bool taken = false;
-                for (int row = 0; row < r->list->GetItemCount() && !taken; ++row)
-                    taken = r->list->GetItemText(row, 2) == CString(name);
-                if (!taken) {
-                    r->list->SetItemText(r->row, 2, name);
-                    break;
-                }
-            }
-        std::vector<CString> texts = Texts(r->item);
-        int c = 3;
-        for (size_t i = 0; i < m_columns.size(); ++i)
-            r->list->SetItemText(r->row, c++, i < texts.size() ? texts[i] : CString());
-        r->list->SetCheck(r->row, c++, *k != 0);
-        r->list->SetCheck(r->row, c, *t != 0);
-        return 1;
-    }
-    case LISTFLT_BUILDADD:
-    case LISTFLT_BUILDMODIFY: {
-        auto* items = reinterpret_cast<CPtrArray*>(lParam);
-        items->RemoveAll();
-        return Build(items, code == LISTFLT_BUILDMODIFY) > 0 ? 1 : 0;
-    }
-    case LISTFLT_CHECKCHANGED: {
-        auto* r = reinterpret_cast<ListFltRow*>(lParam);
-        int *e = nullptr, *k = nullptr, *t = nullptr;
-        Flags(r->item, &e, &k, &t);
-        const int c = 3 + int(m_columns.size());
-        *e = r->list->GetCheck(r->row, 1) ? 1 : 0;
-        *k = r->list->GetCheck(r->row, c) ? 1 : 0;
-        *t = r->list->GetCheck(r->row, c + 1) ? 1 : 0;
-        return 1;
-    }
-    case LISTFLT_SHOWITEM:
-        ShowItem(reinterpret_cast<CBaseSubData*>(lParam));
-        return 1;
-    case LISTFLT_RESET:
-        ResetInput();
-        return 1;
-    default:
-        return 0;
-    }
+void CListRows::FillColumns(ListFltRow* r) {
+    std::vector<CString> texts = Texts(r->item);
+    for (size_t i = 0; i < m_textColumns; ++i)
+        r->list->SetItemText(r->row, 3 + int(i), i < texts.size() ? texts[i] : CString());
+}
+
+bool CListRows::GetRowFlags(const CBaseSubData* item, int* enabled, int* keep, int* inTolerance) const {
+    if (!item)
+        return false;
+    int *e = nullptr, *k = nullptr, *t = nullptr;
+    Flags(const_cast<CBaseSubData*>(item), &e, &k, &t);
+    *enabled = *e;
+    *keep = *k;
+    *inTolerance = *t;
+    return true;
+}
+
+void CListRows::SetRowFlags(CBaseSubData* item, int enabled, int keep, int inTolerance) {
+    int *e = nullptr, *k = nullptr, *t = nullptr;
+    Flags(item, &e, &k, &t);
+    *e = enabled;
+    *k = keep;
+    *t = inTolerance;
 }
 
 CString FlagList(const BYTE* flags, int count, const char* separator) {

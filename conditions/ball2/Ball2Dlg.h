@@ -1,4 +1,5 @@
 #pragma once
+#include "conditions/ball1/BallListDlg.h"
 #include "conditions/three/ConditionPage.h"
 #include "conditions/three/ItemRows.h"
 #include "toolkit/condition/BaseConditionDlg.h"
@@ -133,34 +134,34 @@ private:
     CBaseButton m_ok, m_cancel;
 };
 
-// The rows of a list dialog: the answers to its list window (WM_LISTFLT_NOTIFY), row names, and
-// the rows as the framework's instances. Every row owns its item object.
-class CListRows {
+// The rows of a list dialog on BallCore's list rows: the answers to its list window
+// (WM_LISTFLT_NOTIFY), row names, and the rows as the framework's instances. Every row owns its
+// item object; a stored row whose data does not load stays as a zeroed row.
+class CListRows : protected CBallListRows::Client {
 public:
     struct Column {
         const char* heading;
         int width;
     };
-    CListRows(const char* rowName, int nameWidth, std::vector<Column> columns)
-        : m_rowName(rowName), m_nameWidth(nameWidth), m_columns(std::move(columns)) {}
+    CListRows(const char* rowName, int nameWidth, std::vector<Column> columns);
     virtual ~CListRows() = default;
 
-    CListFltWnd& List() { return m_list; }
+    CListFltWnd& List() { return m_rows.List(); }
     // Creates the list window on parent with the input edit, at the rectangle (pixels).
     void CreateList(CWnd* parent, CWnd* inputEdit, const CRect& place);
-    LRESULT Answer(int code, LPARAM lParam);
+    LRESULT Answer(int code, LPARAM lParam) { return m_rows.Notify(code, lParam); }
     // A stored record becomes a row.
-    void AddStored(const BYTE* data, DWORD length, BYTE format);
-    int RowCount() const { return m_list.GetSafeHwnd() ? m_list.GetItemCount() : 0; }
+    void AddStored(const BYTE* data, DWORD length, BYTE format) { m_rows.AddStored(data, format, length); }
+    int RowCount() const { return m_rows.Rows(); }
     // Enabled, keep and tolerance of row; 0 with both outputs 0 for a row that does not exist.
-    int RowState(int row, int* keep, int* inTolerance) const;
+    int RowState(int row, int* keep, int* inTolerance);
     // A new copy of the row's record; -1 for a row that does not exist.
-    int RowData(int row, BYTE** data) const;
+    int RowData(int row, BYTE** data);
     // The list window may enable 修改.
-    void InputChanged();
+    void InputChanged() { m_rows.InputChanged(); }
 
 protected:
-    virtual CBaseSubData* NewItem() const = 0;
+    virtual CBaseSubData* NewRow() const = 0;
     // The enabled, keep and tolerance words of the item's record.
     virtual void Flags(CBaseSubData* item, int** enabled, int** keep, int** tolerance) const = 0;
     // The texts of the columns between 名称 and 保留.
@@ -168,14 +169,18 @@ protected:
     // Items from the input controls (only the first counts for a modify); their count.
     virtual int Build(CPtrArray* items, bool modify) = 0;
     // The item in the input controls; null clears the input.
-    virtual void ShowItem(CBaseSubData* item) = 0;
-    virtual void ResetInput() = 0;
+    void ShowItem(CBaseSubData* item) override = 0;
+    void ResetInput() override = 0;
 
 private:
-    const char* m_rowName;
-    int m_nameWidth;
-    std::vector<Column> m_columns;
-    CListFltWnd m_list;
+    void FillColumns(ListFltRow* row) override;
+    int BuildItems(CPtrArray* items, bool modify) override { return Build(items, modify) > 0 ? 1 : 0; }
+    CBaseSubData* NewItem() override { return NewRow(); }
+    bool GetRowFlags(const CBaseSubData* item, int* enabled, int* keep, int* inTolerance) const override;
+    void SetRowFlags(CBaseSubData* item, int enabled, int keep, int inTolerance) override;
+
+    size_t m_textColumns;
+    CBallListRows m_rows;
 };
 
 // The value list of a flag table ("%d" per set flag, in rising order) with a separator.

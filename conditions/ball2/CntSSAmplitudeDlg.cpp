@@ -62,7 +62,7 @@ bool CCntSSAmplitudeDlg::PadFor(UINT edit, ball2::PadSpec* spec) {
     return true;
 }
 
-CBaseSubData* CCntSSAmplitudeDlg::NewItem() const {
+CBaseSubData* CCntSSAmplitudeDlg::NewRow() const {
     return new CAmplitudeItemData;
 }
 

@@ -20,7 +20,7 @@ protected:
     bool PadFor(UINT edit, ball2::PadSpec* spec) override;
     UINT InputEdit() const override { return IDC_AMPLITUDE; }
     bool IsInput(UINT id) const override;
-    CBaseSubData* NewItem() const override;
+    CBaseSubData* NewRow() const override;
     void Flags(CBaseSubData* item, int** enabled, int** keep, int** tolerance) const override;
     std::vector<CString> Texts(CBaseSubData* item) const override;
     int Build(CPtrArray* items, bool modify) override;

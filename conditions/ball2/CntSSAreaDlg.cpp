@@ -113,7 +113,7 @@ void CZonePage::SkinControls() {
     Skin<CBaseEdit>(IDC_EDIT);
 }
 
-CBaseSubData* CZonePage::NewItem() const {
+CBaseSubData* CZonePage::NewRow() const {
     return new CZoneItemData;
 }
 
@@ -207,8 +207,7 @@ int CZonePage::Build(CPtrArray* items, bool modify) {
         const int index = CheckedNumber(ZoneIndexes(), 0);
         if (index > 0)
             add(BYTE(z), BYTE(index), IDC_EDIT, CBall2Condition::NumberCount(), IDC_KEEP, IDC_TOLERANCE);
-    }
-    else if (m_subId == 2)
+    } else if (m_subId == 2)
         add(BYTE(z), 0, IDC_EDIT, 9, IDC_KEEP, IDC_TOLERANCE);
     else {
         if (IsChecked(IDC_GAP_BOX))

@@ -34,7 +34,7 @@ protected:
     void SkinControls() override;
     bool PadFor(UINT edit, ball2::PadSpec* spec) override;
     UINT InputEdit() const override { return m_subId == 3 ? IDC_GAP_EDIT : IDC_EDIT; }
-    CBaseSubData* NewItem() const override;
+    CBaseSubData* NewRow() const override;
     void Flags(CBaseSubData* item, int** enabled, int** keep, int** tolerance) const override;
 };
 

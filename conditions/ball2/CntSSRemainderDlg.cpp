@@ -152,7 +152,7 @@ void CRemainderPage::SkinControls() {
     Skin<CBaseEdit>(IDC_EDIT);
 }
 
-CBaseSubData* CRemainderPage::NewItem() const {
+CBaseSubData* CRemainderPage::NewRow() const {
     return new CRemainderItemData;
 }
 

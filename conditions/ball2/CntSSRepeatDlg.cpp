@@ -100,7 +100,7 @@ bool CCntSSRepeatDlg::PadFor(UINT edit, ball2::PadSpec* spec) {
     return false;
 }
 
-CBaseSubData* CCntSSRepeatDlg::NewItem() const {
+CBaseSubData* CCntSSRepeatDlg::NewRow() const {
     return new CRepeatItemData;
 }
 

@@ -25,7 +25,7 @@ protected:
     UINT InputEdit() const override { return IDC_OFFSETS; }
     bool IsInput(UINT id) const override;
     BYTE Format() const override { return 2; }
-    CBaseSubData* NewItem() const override;
+    CBaseSubData* NewRow() const override;
     void Flags(CBaseSubData* item, int** enabled, int** keep, int** tolerance) const override;
     std::vector<CString> Texts(CBaseSubData* item) const override;
     int Build(CPtrArray* items, bool modify) override;
