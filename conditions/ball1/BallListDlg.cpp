@@ -132,7 +132,7 @@ BOOL CBallListDlg::OnInitDialog() {
 }
 
 void CBallListDlg::ResetControls() {
-    m_rows.Create(this, InputEdit(), m_pPubFunc);
+    m_rows.Create(this, InputEdit(), ListPubFunc());
     ResetInput();
     CRect client;
     GetClientRect(&client);

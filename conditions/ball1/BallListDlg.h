@@ -92,6 +92,8 @@ protected:
     virtual void PlaceList(int clientWidth, int clientHeight) = 0;
     // The data format byte of the stored rows.
     virtual BYTE RowFormat() const { return 1; }
+    // The public functions the list window parses with (the dialog's by default).
+    virtual IZovPubFunc* ListPubFunc() { return m_pPubFunc; }
     // The stored length of the k-th item of the list id.
     DWORD StoredLength(int instance) const;
     // The input controls every list dialog shares: an edit changed, 保留/排除 (kept exclusive),

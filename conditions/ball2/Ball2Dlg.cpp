@@ -208,22 +208,18 @@ bool CTabDlg::MakePagesOnce() {
 
 // ---- list rows ----
 
-namespace {
-
-std::vector<tri2::ListColumn> ListColumns(int nameWidth, const std::vector<CListRows::Column>& columns) {
+std::vector<tri2::ListColumn> ListColumns(int nameWidth, const std::vector<TextColumn>& columns) {
     std::vector<tri2::ListColumn> all{
         {"序号", 38, 0}, {"", 25, CBaseListCtrl::SORT_CHECK}, {"名称", nameWidth, CBaseListCtrl::SORT_TEXT}};
-    for (const CListRows::Column& column : columns)
+    for (const TextColumn& column : columns)
         all.push_back({column.heading, column.width, CBaseListCtrl::SORT_TEXT});
     all.push_back({"保留", 40, CBaseListCtrl::SORT_CHECK});
     all.push_back({"容错", 40, CBaseListCtrl::SORT_CHECK});
     return all;
 }
 
-} // namespace
-
-CListRows::CListRows(const char* rowName, int nameWidth, std::vector<Column> columns)
-    : m_textColumns(columns.size()), m_rows(this, ListColumns(nameWidth, columns), rowName) {
+CListRows::CListRows(const char* rowName, int nameWidth, const std::vector<TextColumn>& columns)
+    : CListClient(columns.size()), m_rows(this, ListColumns(nameWidth, columns), rowName) {
     m_rows.KeepRefusedRows();
 }
 
@@ -241,31 +237,6 @@ int CListRows::RowData(int row, BYTE** data) {
     *data = nullptr;
     const int n = m_rows.Data(row, data);
     return n > 0 ? n : -1;
-}
-
-void CListRows::FillColumns(ListFltRow* r) {
-    std::vector<CString> texts = Texts(r->item);
-    for (size_t i = 0; i < m_textColumns; ++i)
-        r->list->SetItemText(r->row, 3 + int(i), i < texts.size() ? texts[i] : CString());
-}
-
-bool CListRows::GetRowFlags(const CBaseSubData* item, int* enabled, int* keep, int* inTolerance) const {
-    if (!item)
-        return false;
-    int *e = nullptr, *k = nullptr, *t = nullptr;
-    Flags(const_cast<CBaseSubData*>(item), &e, &k, &t);
-    *enabled = *e;
-    *keep = *k;
-    *inTolerance = *t;
-    return true;
-}
-
-void CListRows::SetRowFlags(CBaseSubData* item, int enabled, int keep, int inTolerance) {
-    int *e = nullptr, *k = nullptr, *t = nullptr;
-    Flags(item, &e, &k, &t);
-    *e = enabled;
-    *k = keep;
-    *t = inTolerance;
 }
 
 CString FlagList(const BYTE* flags, int count, const char* separator) {

@@ -11,6 +11,7 @@
 #include "toolkit/controls/BaseTabCtrl.h"
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class IInput;
@@ -134,16 +135,66 @@ private:
     CBaseButton m_ok, m_cancel;
 };
 
-// The rows of a list dialog on BallCore's list rows: the answers to its list window
+// A text column of a list window between 名称 and 保留.
+struct TextColumn {
+    const char* heading;
+    int width;
+};
+// The columns of a list window: 序号, the enabled cell, 名称 nameWidth pixels wide, the text
+// columns, 保留 and 容错.
+std::vector<tri2::ListColumn> ListColumns(int nameWidth, const std::vector<TextColumn>& columns);
+
+// BallCore's list protocol answered from a class's records: their flag words, column texts, new
+// and built rows. Base is a CBallListRows::Client.
+template <class Base> class CListClient : public Base {
+protected:
+    template <class... Args>
+    explicit CListClient(size_t textColumns, Args&&... args)
+        : Base(std::forward<Args>(args)...), m_textColumns(textColumns) {}
+
+    virtual CBaseSubData* NewRow() const = 0;
+    // The enabled, keep and tolerance words of the item's record.
+    virtual void Flags(CBaseSubData* item, int** enabled, int** keep, int** tolerance) const = 0;
+    // The texts of the columns between 名称 and 保留.
+    virtual std::vector<CString> Texts(CBaseSubData* item) const = 0;
+    // Items from the input controls (only the first counts for a modify); their count.
+    virtual int Build(CPtrArray* items, bool modify) = 0;
+
+private:
+    void FillColumns(ListFltRow* r) override {
+        std::vector<CString> texts = Texts(r->item);
+        for (size_t i = 0; i < m_textColumns; ++i)
+            r->list->SetItemText(r->row, 3 + int(i), i < texts.size() ? texts[i] : CString());
+    }
+    int BuildItems(CPtrArray* items, bool modify) override { return Build(items, modify) > 0 ? 1 : 0; }
+    CBaseSubData* NewItem() override { return NewRow(); }
+    bool GetRowFlags(const CBaseSubData* item, int* enabled, int* keep, int* inTolerance) const override {
+        if (!item)
+            return false;
+        int *e = nullptr, *k = nullptr, *t = nullptr;
+        Flags(const_cast<CBaseSubData*>(item), &e, &k, &t);
+        *enabled = *e;
+        *keep = *k;
+        *inTolerance = *t;
+        return true;
+    }
+    void SetRowFlags(CBaseSubData* item, int enabled, int keep, int inTolerance) override {
+        int *e = nullptr, *k = nullptr, *t = nullptr;
+        Flags(item, &e, &k, &t);
+        *e = enabled;
+        *k = keep;
+        *t = inTolerance;
+    }
+
+    size_t m_textColumns;
+};
+
+// The rows of a list page on BallCore's list rows: the answers to its list window
 // (WM_LISTFLT_NOTIFY), row names, and the rows as the framework's instances. Every row owns its
 // item object; a stored row whose data does not load stays as a zeroed row.
-class CListRows : protected CBallListRows::Client {
+class CListRows : public CListClient<CBallListRows::Client> {
 public:
-    struct Column {
-        const char* heading;
-        int width;
-    };
-    CListRows(const char* rowName, int nameWidth, std::vector<Column> columns);
+    CListRows(const char* rowName, int nameWidth, const std::vector<TextColumn>& columns);
     virtual ~CListRows() = default;
 
     CListFltWnd& List() { return m_rows.List(); }
@@ -160,26 +211,7 @@ public:
     // The list window may enable 修改.
     void InputChanged() { m_rows.InputChanged(); }
 
-protected:
-    virtual CBaseSubData* NewRow() const = 0;
-    // The enabled, keep and tolerance words of the item's record.
-    virtual void Flags(CBaseSubData* item, int** enabled, int** keep, int** tolerance) const = 0;
-    // The texts of the columns between 名称 and 保留.
-    virtual std::vector<CString> Texts(CBaseSubData* item) const = 0;
-    // Items from the input controls (only the first counts for a modify); their count.
-    virtual int Build(CPtrArray* items, bool modify) = 0;
-    // The item in the input controls; null clears the input.
-    void ShowItem(CBaseSubData* item) override = 0;
-    void ResetInput() override = 0;
-
 private:
-    void FillColumns(ListFltRow* row) override;
-    int BuildItems(CPtrArray* items, bool modify) override { return Build(items, modify) > 0 ? 1 : 0; }
-    CBaseSubData* NewItem() override { return NewRow(); }
-    bool GetRowFlags(const CBaseSubData* item, int* enabled, int* keep, int* inTolerance) const override;
-    void SetRowFlags(CBaseSubData* item, int enabled, int keep, int inTolerance) override;
-
-    size_t m_textColumns;
     CBallListRows m_rows;
 };
 

@@ -18,7 +18,7 @@ public:
 protected:
     void SkinControls() override;
     bool PadFor(UINT edit, ball2::PadSpec* spec) override;
-    UINT InputEdit() const override { return IDC_AMPLITUDE; }
+    UINT InputEditId() const override { return IDC_AMPLITUDE; }
     bool IsInput(UINT id) const override;
     CBaseSubData* NewRow() const override;
     void Flags(CBaseSubData* item, int** enabled, int** keep, int** tolerance) const override;

@@ -22,7 +22,7 @@ public:
 protected:
     void SkinControls() override;
     bool PadFor(UINT edit, ball2::PadSpec* spec) override;
-    UINT InputEdit() const override { return IDC_OFFSETS; }
+    UINT InputEditId() const override { return IDC_OFFSETS; }
     bool IsInput(UINT id) const override;
     BYTE Format() const override { return 2; }
     CBaseSubData* NewRow() const override;
