@@ -324,7 +324,13 @@ std::vector<Chart> Charts(const Kind& k) {
 // The positional engine's layouts over the tails of n balls. Their ids lie below the ball
 // engine's (50100 on, 1050001 on), so both sets share one file.
 std::vector<Layout> TailLayouts(const Kind& k) {
-    return chartfiles::digits::Layouts(k.n);
+    std::vector<Layout> l = chartfiles::digits::Layouts(k.n);
+    // The engine marks a ball lottery's tail sum less a first value by the ball count.
+    const int first = k.n == 2 ? 1 : k.n == 5 ? 2 : k.n == 6 ? 3 : 5;
+    for (Layout& s : l)
+        if (s.id == 1200)
+            s.columns = Numbers(0, 9 * k.n - first, k.n > 5 ? 14 : 16, first);
+    return l;
 }
 
 // The tail-digit tree as the engine shows it (the positional engine's charts by its ids, the
