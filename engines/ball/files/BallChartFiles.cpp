@@ -2,9 +2,12 @@
 // charts (Config/<kind>Vezad.ini, <kind>Grids.dat): which grids each chart of the engine's tree
 // shows and the columns of the layouts the grids share. The engine writes most titles and fits
 // the column counts to the lottery; a layout carries the columns of the kind's value range.
+// The tail-digit tree's charts are the positional engine's, over the tails of the balls.
 #include "engines/core/ChartFileWriter.h"
+#include "engines/core/DigitChartTables.h"
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -318,6 +321,54 @@ std::vector<Chart> Charts(const Kind& k) {
     return charts;
 }
 
+// The positional engine's layouts over the tails of n balls. Their ids lie below the ball
+// engine's (50100 on, 1050001 on), so both sets share one file.
+std::vector<Layout> TailLayouts(const Kind& k) {
+    std::vector<Layout> l = chartfiles::digits::Layouts(k.n);
+    // The engine marks a ball lottery's tail sum less a first value by the ball count.
+    const int first = k.n == 2 ? 1 : k.n == 5 ? 2 : k.n == 6 ? 3 : 5;
+    for (Layout& s : l)
+        if (s.id == 1200)
+            s.columns = Numbers(0, 9 * k.n - first, k.n > 5 ? 14 : 16, first);
+    return l;
+}
+
+// The tail-digit tree as the engine shows it (the positional engine's charts by its ids, the
+// omission figures named 整体 for the group sense and 分位 for the single sense).
+std::map<uint32_t, std::string> TailTree(int n) {
+    std::map<uint32_t, std::string> t = {
+        {0x101, "常规走势图"},           {0x102, "奇偶走势图"},           {0x103, "大小走势图"},
+        {0x104, "大中小走势图"},         {0x105, "012路走势图"},          {0x106, "质合走势图"},
+        {0x107, "距离走势图"},           {0x214, "距离和走势图"},         {0x215, "距离合走势图"},
+        {0x405, "形态走势图"},           {0x406, "斜连值走势图"},         {0x408, "胆合跨走势图"},
+        {0x40A, "0-9个数走势图"},        {0x211, "和值走势图"},           {0x210, "合值走势图"},
+        {0x212, "跨度走势图"},           {0x509, "整体遗漏值和值走势图"}, {0x50A, "整体遗漏值合值走势图"},
+        {0x519, "分位遗漏值和值走势图"}, {0x51A, "分位遗漏值合值走势图"}, {0x601, "除3余数走势图"},
+        {0x602, "除4余数走势图"},        {0x603, "除5余数走势图"},        {0x1000001, "0-9分布图"},
+        {0x1000004, "二码常规分布图"},   {0x1000002, "奇偶分布图"},       {0x1000003, "大小分布图"}};
+    for (int p = 1; p <= n; ++p) {
+        const std::string position = kPositions[p - 1];
+        t[uint32_t(0x200 + p)] = position + "走势图";
+        t[uint32_t(0x500 + p)] = position + "整体遗漏值走势图";
+        t[uint32_t(0x510 + p)] = position + "分位遗漏值走势图";
+    }
+    return t;
+}
+
+// The positional engine's charts the tail-digit tree shows, in the positional tree's order.
+std::vector<Chart> TailCharts(const Kind& k) {
+    const std::map<uint32_t, std::string> tree = TailTree(k.n);
+    std::vector<Chart> charts;
+    for (Chart c : chartfiles::digits::Charts(k.n, true)) {
+        const auto shown = tree.find(c.id);
+        if (shown == tree.end())
+            continue;
+        c.title = shown->second;
+        charts.push_back(c);
+    }
+    return charts;
+}
+
 // The chart application reads a grid list of at most 127 characters.
 bool ListsFit(const Kind& k, const std::vector<Chart>& charts) {
     for (const Chart& c : charts) {
@@ -342,11 +393,22 @@ int main(int argc, char** argv) {
     }
     const std::string folder = argv[1];
     for (const Kind& k : kKinds) {
-        const std::vector<Chart> charts = Charts(k);
+        std::vector<Chart> charts = Charts(k);
+        const std::vector<Chart> tails = TailCharts(k);
+        charts.insert(charts.end(), tails.begin(), tails.end());
+        std::vector<Layout> layouts = Layouts(k);
+        const std::vector<Layout> tailLayouts = TailLayouts(k);
+        layouts.insert(layouts.end(), tailLayouts.begin(), tailLayouts.end());
+        uint32_t chart = 0;
+        if (const uint32_t g = chartfiles::digits::GridWithoutLayout(tails, tailLayouts, &chart)) {
+            std::fprintf(stderr, "%s: chart 0x%X lists grid %u without a layout\n", k.code, unsigned(chart),
+                         unsigned(g));
+            return 1;
+        }
         if (!ListsFit(k, charts))
             return 1;
         if (!chartfiles::WriteAll(folder + k.code + "Vezad.ini", chartfiles::SettingsText(charts)) ||
-            !chartfiles::WriteAll(folder + k.code + "Grids.dat", chartfiles::LayoutBytes(Layouts(k)))) {
+            !chartfiles::WriteAll(folder + k.code + "Grids.dat", chartfiles::LayoutBytes(layouts))) {
             std::fprintf(stderr, "cannot write the chart files of %s\n", k.code);
             return 1;
         }

@@ -1,6 +1,7 @@
 // The chart application over the published double-colour-ball history with BallChart loaded from
 // its module by the host's component manager: the tree, a red-ball trend, the whole distribution
 // and the statistics chart; the shipped chart files of every ball lottery; with screenshots.
+#include "apps/charts/tests/ShippedCharts.h"
 #include "engines/positional/tests/ChartFrameFixture.h"
 #include <algorithm>
 #include <fstream>
@@ -112,7 +113,8 @@ TEST_F(BallChartFrame, BallChartServesTheDoubleColourCharts) {
 
 // The chart files the suite ships for each ball lottery (by kind code, the back area of 大乐透
 // analysed alone as DL2): every chart they list builds all its grids, and every trend grid marks
-// each draw after the first few (a value outside its layout's columns would be dropped).
+// each draw after the first few (a value outside its layout's columns would be dropped); the
+// tail-digit charts mark their rows inside their columns.
 struct ShippedKind {
     const char* kind;
     uint32_t lottery;
@@ -120,6 +122,8 @@ struct ShippedKind {
     int part;
     uint32_t shownChart;
     const char* screenshot;
+    int balls;
+    const char* tailScreenshot = nullptr;
 };
 class ShippedBallCharts : public BallChartFrame, public testing::WithParamInterface<ShippedKind> {};
 
@@ -131,29 +135,26 @@ TEST_P(ShippedBallCharts, EveryListedChartBuildsItsGrids) {
     Start(k.lottery, history, k.kind, true, k.part);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_STREQ(App().model.Choice().kindCode, k.kind);
-    std::ifstream in(std::string(std::getenv("SUITE_DIR")) + "/Config/" + k.kind + "Vezad.ini");
+    const auto charts =
+        charttest::ListedCharts(std::string(std::getenv("SUITE_DIR")) + "/Config/" + k.kind + "Vezad.ini");
     const int draws = this->draws->GetDrawCount(0);
-    std::string line;
-    unsigned chart = 0;
-    int checked = 0, trends = 0;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.rfind("[0X", 0) == 0)
-            chart = unsigned(std::stoul(line.substr(3, 8), nullptr, 16));
-        if (line.rfind("Grids=", 0) != 0)
-            continue;
-        std::vector<unsigned> ids;
-        std::istringstream list(line.substr(6));
-        for (std::string id; std::getline(list, id, ',');)
-            if (id != "1")
-                ids.push_back(unsigned(std::stoul(id)));
-        SCOPED_TRACE(testing::Message() << k.kind << " chart 0x" << std::hex << chart);
-        ASSERT_TRUE(Select(int(chart)));
+    int checked = 0, trends = 0, tails = 0;
+    for (const charttest::ListedChart& c : charts) {
+        SCOPED_TRACE(testing::Message() << k.kind << " chart 0x" << std::hex << c.id);
+        ASSERT_TRUE(Select(int(c.id)));
         CChartGridSet& grids = App().model.Grids();
-        ASSERT_EQ(grids.GridCount(), int(ids.size())) << "every grid but the code table is built";
+        if (!(c.id & 0x100000)) {
+            // A tail-digit chart, built by the positional engine over the balls' tails: the sum
+            // tail and span mark no digit on a draw without them, a distance none on the first.
+            ++tails;
+            charttest::ExpectGridsBuilt(
+                grids, c, draws, [draws](unsigned id) { return id >= 1000310 && id <= 1000312 ? draws : 1; });
+            continue;
+        }
+        ASSERT_EQ(grids.GridCount(), int(c.grids.size()) - 1) << "every grid but the code table is built";
         for (int g = 0; g < grids.GridCount(); ++g) {
-            EXPECT_GT(grids.Grid(g)->GetColumnCount(), 0) << ids[size_t(g)];
+            const unsigned id = c.grids[size_t(g) + 1];
+            EXPECT_GT(grids.Grid(g)->GetColumnCount(), 0) << id;
             const auto* trend = dynamic_cast<CTrendGrid*>(grids.Grid(g));
             if (!trend)
                 continue;
@@ -161,21 +162,28 @@ TEST_P(ShippedBallCharts, EveryListedChartBuildsItsGrids) {
             int missing = 0;
             for (int row = 6; row < draws; ++row)
                 missing += trend->Point(row) == 0xFFFF ? 1 : 0;
-            EXPECT_EQ(missing, 0) << "grid " << ids[size_t(g)] << " leaves draws without a point";
+            EXPECT_EQ(missing, 0) << "grid " << id << " leaves draws without a point";
         }
         ++checked;
     }
+    // Basic, combined, indicator, omission, remainder and distribution charts of the tails.
+    EXPECT_EQ(tails, 7 + 6 + (k.balls + 3) + (2 * k.balls + 4) + 3 + 4);
     EXPECT_GE(checked, 50);
     EXPECT_GE(trends, 200);
     ASSERT_TRUE(Select(int(k.shownChart)));
     SaveWindowPng(App().mainFrame, k.screenshot);
+    if (k.tailScreenshot) {
+        ASSERT_TRUE(Select(0x201));
+        SaveWindowPng(App().mainFrame, k.tailScreenshot);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ShippedBallCharts,
     testing::Values(
-        ShippedKind{"SS", kDoubleColour, "ssq.csv", 0, 0x100101, "ballchart_shipped_regular_chart.png"},
-        ShippedKind{"DL", 0x22004070, "dlt.csv", 0, 0x100509, "ballchart_shipped_dl_omission_sums.png"},
-        ShippedKind{"DL2", 0x22004070, "dlt.csv", 1, 0x100406, "ballchart_shipped_dl2_shapes.png"},
-        ShippedKind{"LT7", 0x12002080, "qlc.csv", 0, 0x100710, "ballchart_shipped_lt7_spacings.png"}),
+        ShippedKind{"SS", kDoubleColour, "ssq.csv", 0, 0x100101, "ballchart_shipped_regular_chart.png", 6,
+                    "ballchart_shipped_ss_tail_first_position.png"},
+        ShippedKind{"DL", 0x22004070, "dlt.csv", 0, 0x100509, "ballchart_shipped_dl_omission_sums.png", 5},
+        ShippedKind{"DL2", 0x22004070, "dlt.csv", 1, 0x100406, "ballchart_shipped_dl2_shapes.png", 2},
+        ShippedKind{"LT7", 0x12002080, "qlc.csv", 0, 0x100710, "ballchart_shipped_lt7_spacings.png", 7}),
     [](const testing::TestParamInfo<ShippedKind>& info) { return std::string(info.param.kind); });
