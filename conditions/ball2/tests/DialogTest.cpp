@@ -542,6 +542,18 @@ TEST_F(Dialogs, AmplitudeRulesFromTheDialog) {
     });
 }
 
+TEST_F(Dialogs, StoredRowsThatDoNotLoadStayAsZeroedRows) {
+    // Unlike BallCore's other list dialogs, BallSift2's keep a short stored row as an empty one.
+    auto c = Make<CCntSSAmplitude>();
+    AddMap(c.get(), 1, {1, 2, 3, 4});
+    EditWith<CCntSSAmplitudeDlg>(c.get(), [&](CCntSSAmplitudeDlg* dlg, DialogDriver& d) {
+        ASSERT_EQ(dlg->List().GetItemCount(), 1);
+        EXPECT_EQ(Cell(dlg->List(), 0, 2), "振幅1");
+        EXPECT_EQ(Cell(dlg->List(), 0, 4), "");
+        d.Click(IDCANCEL);
+    });
+}
+
 TEST_F(Dialogs, RepeatRulesFromTheDialog) {
     std::vector<Ticket> draws(10, Ticket{1, 2, 3, 4, 5, 6});
     Host().draws.Set(draws);
