@@ -257,3 +257,18 @@ TEST_F(ShippedCharts, SixDigitChartsBuildTheirGrids) {
     ASSERT_TRUE(Select(0x40A));
     SaveWindowPng(App().mainFrame, "fivechart_shipped_six_digit_counts.png");
 }
+
+// The single-number files: every trend chart of 好彩1's tree builds its grids over a year of draws.
+TEST_F(ShippedCharts, SingleNumberChartsBuildTheirGrids) {
+    Start(kSingle, SingleHistory(), "SZ", true);
+    ASSERT_FALSE(HasFatalFailure());
+    // Basic, omission and remainder charts.
+    EXPECT_EQ(CheckShippedCharts("SZ"), 4 + 2 + 3);
+    // The number's layouts narrow to the game's 36 numbers.
+    ASSERT_TRUE(Select(0x10101));
+    CChartGridSet& grids = App().model.Grids();
+    ASSERT_EQ(grids.GridCount(), 7);
+    EXPECT_EQ(grids.Grid(0)->GetColumnCount(), 36);
+    EXPECT_EQ(grids.Grid(6)->GetColumnCount(), 36);
+    SaveWindowPng(App().mainFrame, "digchart_shipped_numbers.png");
+}
