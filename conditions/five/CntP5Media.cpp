@@ -2,6 +2,7 @@
 #include "conditions/five/CntP5MediaDlg.h"
 #include "conditions/five/FiveRowsDlg.h"
 #include "conditions/five/FiveSiftApp.h"
+#include "conditions/five/TicketTables.h"
 #include "interfaces/IParse.h"
 #include <algorithm>
 #include <string>
@@ -83,6 +84,16 @@ int CCntP5Media::TestAllSubs() {
     if (!m_numbers || m_rows.size() != m_prepared.size())
         return -1;
     return JudgeEach([&](size_t i) { return Hit(m_rows[i], m_numbers, m_n) ? 1 : 0; });
+}
+
+bool CCntP5Media::JudgeEveryNumber(int digits, BYTE* verdicts) {
+    // The same judgement as a ticket's, from the run's masks, without loading each number.
+    if (digits != m_n || m_rows.size() != m_prepared.size())
+        return false;
+    five::ForEveryNumber(m_n, [&](int v, const BYTE* d) {
+        verdicts[v] = BYTE(JudgeEach([&](size_t i) { return Hit(m_rows[i], d, m_n) ? 1 : 0; }));
+    });
+    return true;
 }
 
 int CCntP5Media::SetSubValues(ConditionItemCode, CUIntArray*, BOOL, intptr_t) {

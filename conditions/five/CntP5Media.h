@@ -23,6 +23,7 @@ public:
 protected:
     void PrepareRun() override;
     int TicketDigits() const override { return m_n <= 5 ? m_n : 0; }
+    bool JudgeEveryNumber(int digits, BYTE* verdicts) override;
     int TestAllSubs() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "conditions/five/TicketTables.h"
 #include "conditions/five/CntP5CodeGroup.h"
 #include "conditions/five/CntP5Especial.h"
+#include "conditions/five/CntP5Media.h"
 #include "conditions/five/CntP5Nexus.h"
 #include "conditions/five/CntP5Number.h"
 #include "conditions/five/CntP5Remainder.h"
@@ -271,6 +272,22 @@ TEST_F(TicketTables, EveryClassAsItsItemsAnswer) {
                                     AddRecordItem(c, 1, &high, sizeof high, false);
                                 },
                                 {1});
+        // Positional multiples: a kept row and an excluded one.
+        ExpectTableMatchesItems(CCntP5Media::FCID, n,
+                                [&](CBaseCondition* c) {
+                                    MediaItem wide{}, narrow{};
+                                    for (int p = 0; p < n; ++p)
+                                        for (int d = 0; d < 10; ++d) {
+                                            wide.maps[p][d] = (d + p) % 3 != 0;
+                                            narrow.maps[p][d] = d == p;
+                                        }
+                                    wide.counts[n - 1] = wide.counts[n] = 1;
+                                    narrow.counts[1] = 1;
+                                    wide.enabled = narrow.enabled = 1;
+                                    AddRecordItem(c, 1, &wide, sizeof wide);
+                                    AddRecordItem(c, 1, &narrow, sizeof narrow, false);
+                                },
+                                {0, 1});
     }
 }
 
