@@ -1,19 +1,34 @@
 #pragma once
-// The published draw histories of /work/shared/realdata-style csv files (issue,date,numbers,extra),
-// for tests and benchmarks that check the suite against an independent computation.
+// The published draw histories (csv files: issue,date,numbers,extra), for tests and benchmarks that
+// check the suite against an independent computation. They are not part of the project.
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace realdata {
 
-// The histories' folder: REALDATA_DIR when set, else the one the build found.
+// The histories' folder: SUITE_REALDATA_DIR when set, else REALDATA_DIR (ctest sets it to the
+// folder the build found or expected), else the build's own.
+std::string Folder();
+// A history file of that folder.
+std::string Path(const std::string& file);
+// Whether the histories must be present (CI): a test that needs them then fails instead of skipping.
+bool Required();
+// Why a test that needs the file cannot run.
+std::string MissingReason(const std::string& file);
+// Whether the file is at hand.
+bool Present(const std::string& file);
+
+// The old form: a folder the caller's build found, for benchmarks.
 inline std::string Folder(const char* built) {
-    if (const char* env = std::getenv("REALDATA_DIR"))
+    if (const char* env = std::getenv("SUITE_REALDATA_DIR"); env && *env)
+        return env;
+    if (const char* env = std::getenv("REALDATA_DIR"); env && *env)
         return env;
     return built;
 }
@@ -46,8 +61,7 @@ template <class T, size_t N> std::vector<std::array<T, N>> MainNumbers(const std
 // of lottery 11000130, each draw's value (hundreds, tens, units) appended to values; empty when
 // the file is not at hand.
 inline std::string Fc3dZovText(std::vector<int>& values) {
-    const char* env = std::getenv("REALDATA_DIR");
-    std::ifstream in(std::string(env && *env ? env : ".") + "/fc3d.csv");
+    std::ifstream in(Path("fc3d.csv"));
     std::string zov = "ZOVDATA 1\r\n[11000130]\r\n", line;
     std::getline(in, line);
     while (std::getline(in, line)) {
@@ -70,3 +84,15 @@ inline std::string Fc3dZovText(std::vector<int>& values) {
 }
 
 } // namespace realdata
+
+// Skips the test when a history file is absent, or fails it when they are required (CI), so a run
+// that has them never silently skips. Use in a test body or SetUp.
+#define SUITE_NEEDS_REALDATA(file)                                                                  \
+    do {                                                                                            \
+        if (!realdata::Present(file)) {                                                             \
+            if (realdata::Required())                                                               \
+                GTEST_FAIL() << realdata::MissingReason(file);                                      \
+            else                                                                                    \
+                GTEST_SKIP() << realdata::MissingReason(file);                                      \
+        }                                                                                           \
+    } while (0)

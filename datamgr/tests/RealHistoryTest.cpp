@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "TestSupport.h"
+#include "testing/RealDraws.h"
 
 namespace datamgr::test {
 namespace {
@@ -15,8 +16,7 @@ struct PublishedDraw {
 };
 
 fs::path RealData(const char* name) {
-    const char* env = std::getenv("REALDATA_DIR");
-    return fs::path(env && *env ? env : SUITE_REALDATA_DIR) / name;
+    return realdata::Path(name);
 }
 
 std::vector<std::string> SplitCsv(const std::string& line) {
@@ -59,8 +59,7 @@ std::vector<PublishedDraw> ReadFc3d(const fs::path& file) {
 // The published history imported, then every answer checked by counting back draw by draw.
 TEST(RealHistory, Fc3dOmissionsAndNeighbourStates) {
     fs::path csv = RealData("fc3d.csv");
-    if (!fs::exists(csv))
-        GTEST_SKIP() << "no published history at " << csv;
+    SUITE_NEEDS_REALDATA("fc3d.csv");
     std::vector<PublishedDraw> draws = ReadFc3d(csv);
     ASSERT_GT(draws.size(), 7000u);
 

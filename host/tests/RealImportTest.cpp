@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "testing/RealDraws.h"
 
 namespace {
 
@@ -101,10 +102,8 @@ int CountLines(const std::string& text) {
 }
 
 TEST(RealHistories, AllShippedLotteriesImportWholeThroughTheLauncher) {
-    const char* env = std::getenv("REALDATA_DIR");
-    const fs::path realData = env && *env ? env : "";
-    if (realData.empty() || !fs::exists(realData / "ssq.csv"))
-        GTEST_SKIP() << "no published histories";
+    SUITE_NEEDS_REALDATA("ssq.csv");
+    const fs::path realData = realdata::Folder();
     SuiteFolder suite;
     std::string zov = "ZOVDATA 1\r\n";
     std::vector<int> counts;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "testing/RealDraws.h"
 
 namespace {
 using filtertest::FilterHost;
@@ -35,9 +36,9 @@ private:
 };
 
 TEST(FilterGridColumns, ShowConditionValuesOfEachTicketAndSortByThem) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
     FilterHost host(0x11000130);
-    if (host.Draws() == 0)
-        GTEST_SKIP() << "no published histories";
+    ASSERT_NE(host.Draws(), 0) << "the published history did not import";
     ASSERT_TRUE(host.Ready());
     ICodeData* set = host.Result();
     set->Create(0, 0, 0, nullptr);

@@ -17,13 +17,13 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <vector>
+#include "testing/RealDraws.h"
 
 namespace filtertest {
 namespace fs = std::filesystem;
 
 std::string PublishedZov(bool fiveDigit) {
-    const char* env = std::getenv("REALDATA_DIR");
-    const fs::path file = fs::path(env && *env ? env : "") / (fiveDigit ? "pl5.csv" : "fc3d.csv");
+    const std::string file = realdata::Path(fiveDigit ? "pl5.csv" : "fc3d.csv");
     std::ifstream in(file);
     if (!in)
         return std::string();

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
+#include "testing/RealDraws.h"
 
 namespace {
 using filtertest::FilterHost;
@@ -105,9 +106,9 @@ bool Shown(const PromptAnswerer& prompts, const char* text) {
 }
 
 TEST(FilterWindow, ReducesTheFullThreeDigitSetThroughTheConditionWindow) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
     FilterHost host(0x11000130);
-    if (host.Draws() == 0)
-        GTEST_SKIP() << "no published histories";
+    ASSERT_NE(host.Draws(), 0) << "the published history did not import";
     ASSERT_TRUE(host.Ready());
     ASSERT_GT(host.Draws(), 7000);
     ICodeData* result = host.Result();
@@ -151,9 +152,9 @@ TEST(FilterWindow, ReducesTheFullThreeDigitSetThroughTheConditionWindow) {
 }
 
 TEST(FilterWindow, RefusesToRunOutsideAConditionPageOrWithoutConditions) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
     FilterHost host(0x11000130);
-    if (host.Draws() == 0)
-        GTEST_SKIP() << "no published histories";
+    ASSERT_NE(host.Draws(), 0) << "the published history did not import";
     ASSERT_TRUE(host.Ready());
     PromptAnswerer prompts;
     prompts.SetFallback(IDOK);
@@ -171,9 +172,9 @@ TEST(FilterWindow, RefusesToRunOutsideAConditionPageOrWithoutConditions) {
 }
 
 TEST(FilterWindow, PanesPagesAndTextRoutes) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
     FilterHost host(0x11000130);
-    if (host.Draws() == 0)
-        GTEST_SKIP() << "no published histories";
+    ASSERT_NE(host.Draws(), 0) << "the published history did not import";
     ASSERT_TRUE(host.Ready());
     IFilterWnd* wnd = host.Wnd();
     EXPECT_EQ(wnd->GetPane(0x104), wnd->GetPane(4)) << "only the low byte counts";
@@ -234,9 +235,9 @@ TEST(FilterWindow, PanesPagesAndTextRoutes) {
 }
 
 TEST(FilterWindow, WindowsOfOneLotteryShareTheirSets) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
     FilterHost host(0x11000130);
-    if (host.Draws() == 0)
-        GTEST_SKIP() << "no published histories";
+    ASSERT_NE(host.Draws(), 0) << "the published history did not import";
     ASSERT_TRUE(host.Ready());
     void* object = nullptr;
     const ComponentKey key = FilterWndKey();
@@ -253,9 +254,9 @@ TEST(FilterWindow, WindowsOfOneLotteryShareTheirSets) {
 }
 
 TEST(FilterWindow, CancelLeavesTheFiveDigitSetWholeAndARunReducesIt) {
+    SUITE_NEEDS_REALDATA("pl5.csv");
     FilterHost host(0x21000250);
-    if (host.Draws() == 0)
-        GTEST_SKIP() << "no published histories";
+    ASSERT_NE(host.Draws(), 0) << "the published history did not import";
     ASSERT_TRUE(host.Ready());
     ICodeData* result = host.Result();
     result->Create(0, 0, 0, nullptr);
@@ -301,9 +302,9 @@ TEST(FilterWindow, CancelLeavesTheFiveDigitSetWholeAndARunReducesIt) {
 }
 
 TEST(FilterWindow, NumberFilesWithTheirMarkerLine) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
     FilterHost host(0x11000130);
-    if (host.Draws() == 0)
-        GTEST_SKIP() << "no published histories";
+    ASSERT_NE(host.Draws(), 0) << "the published history did not import";
     ASSERT_TRUE(host.Ready());
     ICodeData* set = host.Result();
     set->Create(0, 0, 0, nullptr);
@@ -350,9 +351,9 @@ TEST(FilterWindow, NumberFilesWithTheirMarkerLine) {
 }
 
 TEST(FilterWindow, PagesOfAThousand) {
+    SUITE_NEEDS_REALDATA("pl5.csv");
     FilterHost host(0x21000250);
-    if (host.Draws() == 0)
-        GTEST_SKIP() << "no published histories";
+    ASSERT_NE(host.Draws(), 0) << "the published history did not import";
     ASSERT_TRUE(host.Ready());
     CGridCtrlDlg* grid = GridWindow(host.ResultGrid());
     ICodeData* result = host.Result();
@@ -385,9 +386,9 @@ TEST(FilterWindow, PagesOfAThousand) {
 // The editor's columns row stores item 4202; "设置" opens the separator dialog, which offers a
 // digit lottery the note only.
 TEST(FilterWindow, EditorColumnsAndSettings) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
     FilterHost host(0x11000130);
-    if (host.Draws() == 0)
-        GTEST_SKIP() << "no published histories";
+    ASSERT_NE(host.Draws(), 0) << "the published history did not import";
     ASSERT_TRUE(host.Ready());
     CEditorCodeDlg& editor = host.Window()->editor;
     DialogDriver page(&editor);

@@ -5,21 +5,16 @@
 #include <sstream>
 #include <vector>
 #include "components/analysis/tests/ParseTestSupport.h"
+#include "testing/RealDraws.h"
 
 // Published draw histories against plain computations from the definitions.
 namespace {
 
-std::string RealDataDir() {
-    if (const char* dir = std::getenv("REALDATA_DIR"))
-        return dir;
-    const char* source = std::getenv("SUITE_SOURCE_DIR");
-    return std::string(source ? source : ".") + "/../../shared/realdata";
-}
 
 // The numbers column of every draw.
 std::vector<std::vector<int>> ReadDraws(const std::string& name) {
     std::vector<std::vector<int>> draws;
-    std::ifstream in(RealDataDir() + "/" + name);
+    std::ifstream in(realdata::Path(name));
     std::string line;
     std::getline(in, line); // header
     while (std::getline(in, line)) {
@@ -55,9 +50,9 @@ TEST(ParseRealDraws, HistoriesMatchThePlainComputation) {
     };
     for (const Lottery& lottery : lotteries) {
         SCOPED_TRACE(lottery.file);
+        SUITE_NEEDS_REALDATA(lottery.file);
         const auto draws = ReadDraws(lottery.file);
-        if (draws.empty())
-            GTEST_SKIP() << "no draw history under " << RealDataDir();
+        ASSERT_FALSE(draws.empty());
         Analyser a(lottery.family, lottery.count, lottery.lowest, lottery.highest);
         const bool ball = lottery.family == FAMILY_BALL;
         for (const auto& draw : draws) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include "testing/RealDraws.h"
 
 namespace {
 using Rec = std::vector<uint8_t>;
@@ -67,25 +68,12 @@ TEST(PrizeCheck, HitsPerTicket) {
     }
 }
 
-std::string RealDataDir() {
-    if (const char* dir = std::getenv("REALDATA_DIR"))
-        return dir;
-    const char* source = std::getenv("SUITE_SOURCE_DIR");
-    for (const char* up : {"/../shared/realdata", "/../../shared/realdata"}) {
-        std::string dir = std::string(source ? source : ".") + up;
-        if (std::ifstream(dir + "/ssq.csv"))
-            return dir;
-    }
-    return {};
-}
 
 // Every published double-colour-ball draw as a ticket, checked against the latest draw, with the
 // hit classes counted independently here.
 TEST(PrizeCheck, PublishedDrawsAgainstTheLatest) {
-    const std::string dir = RealDataDir();
-    if (dir.empty())
-        GTEST_SKIP() << "published draw histories not found";
-    std::ifstream in(dir + "/ssq.csv");
+    SUITE_NEEDS_REALDATA("ssq.csv");
+    std::ifstream in(realdata::Path("ssq.csv"));
     std::string line, text;
     std::vector<std::pair<std::set<int>, int>> draws;
     std::getline(in, line); // header

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include "testing/RealDraws.h"
 
 namespace {
 // A grid of rows x 1 labelled column whose hits are the rows marked 'x' in pattern; drawing it
@@ -289,8 +290,7 @@ TEST(ChartGrids, DistributionCountsAndForecast) {
 namespace {
 // The hundreds digits of the published three-digit history, oldest first.
 std::vector<int> PublishedHundreds() {
-    const char* dir = std::getenv("REALDATA_DIR");
-    std::ifstream in(std::string(dir && *dir ? dir : ".") + "/fc3d.csv");
+    std::ifstream in(realdata::Path("fc3d.csv"));
     std::vector<int> out;
     std::string line;
     std::getline(in, line);
@@ -304,9 +304,9 @@ std::vector<int> PublishedHundreds() {
 } // namespace
 
 TEST(ChartGrids, RealDrawsTrendScreenshotAndStatistics) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
     const std::vector<int> all = PublishedHundreds();
-    if (all.size() < 100)
-        GTEST_SKIP() << "no published history";
+    ASSERT_GE(all.size(), 100u);
     const std::vector<int> draws(all.end() - 100, all.end());
     CTrendGrid trend;
     ASSERT_TRUE(trend.Create(0, 0, 101, 10, -1));
@@ -427,10 +427,8 @@ TEST(PeriodGrid, CustomTablesFillInOrder) {
 }
 
 TEST(PeriodGrid, MonthTableOfPublishedDrawsScreenshot) {
-    const char* dir = std::getenv("REALDATA_DIR");
-    std::ifstream in(std::string(dir && *dir ? dir : ".") + "/fc3d.csv");
-    if (!in)
-        GTEST_SKIP() << "no published history";
+    SUITE_NEEDS_REALDATA("fc3d.csv");
+    std::ifstream in(realdata::Path("fc3d.csv"));
     CParse parse;
     ASSERT_EQ(parse.Bind(FAMILY_DIGIT, 3, 0, 9, 0), 1);
     CPeriodGrid grid;

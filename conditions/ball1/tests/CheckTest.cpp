@@ -3,6 +3,7 @@
 #include "conditions/ball1/CntSSSpace.h"
 #include "conditions/ball1/CntSSSum.h"
 #include "conditions/ball1/tests/BallSiftTestSupport.h"
+#include "testing/RealDraws.h"
 
 namespace balltest {
 namespace {
@@ -19,6 +20,7 @@ int Sum(const Ticket& t) {
 // Draw by draw over the published history: what compares with the previous draw compares with the
 // draw before the one explained.
 TEST_F(Checks, DrawChecksCompareWithTheDrawBefore) {
+    SUITE_NEEDS_REALDATA("ssq.csv");
     const std::vector<Ticket> history = PublishedSsq();
     ASSERT_GT(history.size(), 10u);
     Host().draws.Set(history);

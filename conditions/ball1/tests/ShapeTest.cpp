@@ -1,6 +1,7 @@
 #include "conditions/ball1/CntSSShape.h"
 #include "conditions/ball1/tests/BallSiftTestSupport.h"
 #include "interfaces/Lottery.h"
+#include "testing/RealDraws.h"
 
 namespace balltest {
 namespace {
@@ -76,6 +77,7 @@ TEST_F(Shapes, DiagonalCountsOfThreeNumbers) {
 
 // Every red combination against the last published draw.
 TEST_F(Shapes, EveryCombinationAgainstTheDefinitions) {
+    SUITE_NEEDS_REALDATA("ssq.csv");
     const std::vector<Ticket> history = PublishedSsq();
     ASSERT_FALSE(history.empty());
     Host().draws.Set(history);

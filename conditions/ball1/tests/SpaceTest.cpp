@@ -2,6 +2,7 @@
 #include "conditions/ball1/CntSSSpaceDlg.h"
 #include "conditions/ball1/tests/BallSiftTestSupport.h"
 #include "interfaces/Messages.h"
+#include "testing/RealDraws.h"
 
 namespace balltest {
 namespace {
@@ -93,6 +94,7 @@ TEST_F(Gaps, AnyGapCountsOnceOrEveryTime) {
 }
 
 TEST_F(Gaps, EveryCombinationAgainstTheDefinitions) {
+    SUITE_NEEDS_REALDATA("ssq.csv");
     const std::vector<Ticket> history = PublishedSsq();
     ASSERT_FALSE(history.empty());
     Host().draws.Set(history);

@@ -1,6 +1,7 @@
 #include "conditions/ball1/CntSSSum.h"
 #include "conditions/ball1/tests/BallSiftTestSupport.h"
 #include "interfaces/Messages.h"
+#include "testing/RealDraws.h"
 
 namespace balltest {
 namespace {
@@ -76,6 +77,7 @@ TEST_F(Sums, ValuesTextsAndTables) {
 
 // Every item over every red combination with the last published draw before the ticket.
 TEST_F(Sums, EveryCombinationAgainstTheDefinitions) {
+    SUITE_NEEDS_REALDATA("ssq.csv");
     const std::vector<Ticket> history = PublishedSsq();
     ASSERT_FALSE(history.empty()) << "the published history is at hand";
     Host().draws.Set(history);

@@ -157,7 +157,7 @@ inline void ForEachCombination(const std::function<void(const Ticket&)>& visit) 
 
 // The published red balls, oldest first; empty when the history is not at hand.
 inline std::vector<Ticket> PublishedSsq() {
-    return realdata::MainNumbers<int, 6>(realdata::Folder(SUITE_REALDATA_DIR) + "/ssq.csv");
+    return realdata::MainNumbers<int, 6>(realdata::Path("ssq.csv"));
 }
 
 // Plain computations from the definitions.

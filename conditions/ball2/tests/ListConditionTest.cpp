@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include "testing/RealDraws.h"
 
 namespace ball2test {
 namespace {
@@ -287,9 +288,9 @@ TEST_F(Lists, RepeatModesAgainstTheNamedDraws) {
 // Every red combination through remainder, zone and repeat rows against plain computations, with
 // the published history.
 TEST(RealData, ListRowsOverEveryCombination) {
+    SUITE_NEEDS_REALDATA("ssq.csv");
     std::vector<Ticket> draws = PublishedSsq();
-    if (draws.size() < 100)
-        GTEST_SKIP() << "no published history at hand";
+    ASSERT_FALSE(draws.size() < 100) << "the published history is shorter than expected";
     Host().draws.Set(draws);
     const size_t r = draws.size();
     auto rem = Make<CCntSSRemainder>();

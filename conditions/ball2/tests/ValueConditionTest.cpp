@@ -3,6 +3,7 @@
 #include "conditions/ball2/CntSSSwBj.h"
 #include "conditions/ball2/CntSSSwSum.h"
 #include "conditions/ball2/tests/Ball2TestSupport.h"
+#include "testing/RealDraws.h"
 
 namespace ball2test {
 namespace {
@@ -151,9 +152,9 @@ TEST_F(Fixture, PickedValuesBecomeItems) {
 // Every red combination through the prepared items, against the definitions, with the published
 // history's last draw as the previous one.
 TEST(RealData, EveryCombinationAgainstThePlainComputation) {
+    SUITE_NEEDS_REALDATA("ssq.csv");
     std::vector<Ticket> draws = PublishedSsq();
-    if (draws.size() < 100)
-        GTEST_SKIP() << "no published history at hand";
+    ASSERT_FALSE(draws.size() < 100) << "the published history is shorter than expected";
     Host().draws.Set(draws);
     const Ticket last = draws.back();
     auto ac = Make<CCntSSAc>();
@@ -211,9 +212,9 @@ TEST(RealData, EveryCombinationAgainstThePlainComputation) {
 
 // The published draws checked one by one against their own previous draw.
 TEST(RealData, CheckedDrawsAgainstTheirPreviousDraw) {
+    SUITE_NEEDS_REALDATA("ssq.csv");
     std::vector<Ticket> draws = PublishedSsq();
-    if (draws.size() < 100)
-        GTEST_SKIP() << "no published history at hand";
+    ASSERT_FALSE(draws.size() < 100) << "the published history is shorter than expected";
     Host().draws.Set(draws);
     auto sd = Make<CCntSSSdpd>();
     ASSERT_EQ(AddTyped(sd.get(), 2, "0-4"), 1);

@@ -1,6 +1,7 @@
 #include "conditions/ball3/CntSS3PTPDiff.h"
 #include "conditions/ball3/CntSS3PTPSum.h"
 #include "conditions/ball3/tests/Ball3TestSupport.h"
+#include "testing/RealDraws.h"
 
 using namespace ball2test;
 using ball3test::AddRule;
@@ -291,9 +292,9 @@ TEST(ParseSignedList, Texts) {
 // Every kind of both conditions on every pair, over all red combinations against the last
 // published draw, compared with the definitions.
 TEST(PairsOnRealData, EveryKindOverAllCombinations) {
+    SUITE_NEEDS_REALDATA("ssq.csv");
     std::vector<Ticket> history = PublishedSsq();
-    if (history.empty())
-        GTEST_SKIP() << "ssq.csv not found";
+    ASSERT_FALSE(history.empty()) << "the published history is shorter than expected";
     Host().draws.Set(history);
     const Ticket last = history.back();
     const int first[3] = {0, 0, 1}, second[3] = {1, 2, 2};

@@ -3,6 +3,7 @@
 // engine; and their values against the published 排列五 history.
 #include "conditions/five/tests/FiveTestSupport.h"
 #include <set>
+#include "testing/RealDraws.h"
 
 using namespace fivetest;
 
@@ -210,9 +211,9 @@ TEST_F(DigitClass, EveryTicketAsTheModelSays) {
 }
 
 TEST_F(DigitClass, ValuesOfThePublishedHistory) {
+    SUITE_NEEDS_REALDATA("pl5.csv");
     auto draws = PublishedPl5();
-    if (draws.empty())
-        GTEST_SKIP() << "pl5.csv not at hand";
+    ASSERT_FALSE(draws.empty()) << "the published history is shorter than expected";
     Host().draws.m_records.clear();
     for (const auto& d : draws) {
         std::array<uint8_t, 16> n{};

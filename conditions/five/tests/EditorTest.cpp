@@ -10,6 +10,7 @@
 #include "testing/TempSuiteFolder.h"
 #include <algorithm>
 #include <set>
+#include "testing/RealDraws.h"
 
 namespace fivetest {
 namespace {
@@ -338,9 +339,9 @@ int SortedDigits(int t) {
 // Every ticket against long lists and the editor made of the published draws, compared with
 // sets of the draws.
 TEST_F(Editor, EveryTicketAgainstListsOfThePublishedDraws) {
+    SUITE_NEEDS_REALDATA("pl5.csv");
     const std::vector<int> draws = PublishedNumbers();
-    if (draws.size() < 4000)
-        GTEST_SKIP() << "the published 排列五 history is not at hand";
+    ASSERT_FALSE(draws.size() < 4000) << "the published history is shorter than expected";
     const auto mid = draws.begin() + long(draws.size() / 2);
     const CEditorItemData direct = List(NumbersText(draws.begin(), mid).c_str(), 5, false);
     const CEditorItemData group = List(NumbersText(mid, mid + 300).c_str(), 5, true, false);

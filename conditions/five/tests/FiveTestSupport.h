@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "testing/RealDraws.h"
 
 // The module's own exports (Module.cpp is built into the tests).
 SUITE_EXPORT int DllCreateInstance(const ComponentKey* key, void** out);
@@ -215,8 +216,7 @@ inline std::vector<bool> EnginePassed(WORD fcid, int n, const std::function<void
 
 // The published 排列五 draws, oldest first; empty when the folder is not at hand.
 inline std::vector<std::array<BYTE, 8>> PublishedPl5() {
-    const char* env = std::getenv("REALDATA_DIR");
-    std::filesystem::path file = std::filesystem::path(env && *env ? env : SUITE_REALDATA_DIR) / "pl5.csv";
+    const std::string file = realdata::Path("pl5.csv");
     std::vector<std::array<BYTE, 8>> draws;
     std::ifstream in(file);
     std::string line;

@@ -7,6 +7,7 @@
 #include "toolkit/condition/ConditionModule.h"
 #include <algorithm>
 #include <map>
+#include "testing/RealDraws.h"
 
 namespace fivetest {
 namespace {
@@ -234,9 +235,9 @@ TEST_F(Gall, PickedTextsAppendSetsAndRefusalsChangeNothing) {
 // Every ticket of the full five-digit set through three sets and two banker maps, on the
 // published history; and the banker values of every published draw.
 TEST_F(Gall, EveryTicketOnThePublishedHistory) {
+    SUITE_NEEDS_REALDATA("pl5.csv");
     auto draws = PublishedPl5();
-    if (draws.empty())
-        GTEST_SKIP() << "pl5.csv not at hand";
+    ASSERT_FALSE(draws.empty()) << "the published history is shorter than expected";
     UseDraws(draws, 5);
     const CPatternSet a = SetOf("1,3,5=1,2", true), b = SetOf("11,22=2;7*7", true),
                       c = SetOf("0,9,8=0;33", false);

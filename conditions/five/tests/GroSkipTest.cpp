@@ -7,6 +7,7 @@
 #include "testing/Screenshot.h"
 #include <algorithm>
 #include <sstream>
+#include "testing/RealDraws.h"
 
 namespace fivetest {
 namespace {
@@ -505,9 +506,9 @@ bool RefHit(const RefItem& item, const std::array<int, 5>& o, const std::array<i
 // Every class over all 100,000 tickets after the published 排列五 history, alone and through the
 // engine, and every period's values.
 TEST_F(GroSkip, PublishedHistoryBruteForce) {
+    SUITE_NEEDS_REALDATA("pl5.csv");
     const auto draws = PublishedPl5();
-    if (draws.empty())
-        GTEST_SKIP() << "pl5.csv not at hand";
+    ASSERT_FALSE(draws.empty()) << "the published history is shorter than expected";
     Host().SetN(5);
     UseDraws(draws, 5);
     const PublishedOmissions om(draws);

@@ -4,6 +4,7 @@
 #include "interfaces/Messages.h"
 #include "platform/Controls.h"
 #include "testing/Screenshot.h"
+#include "testing/RealDraws.h"
 
 namespace fivetest {
 namespace {
@@ -156,9 +157,9 @@ TEST_F(Media, ModifyDuplicatesAndTheRowTexts) {
 }
 
 TEST_F(Media, EveryTicketAgainstRowsOfThePublishedDraws) {
+    SUITE_NEEDS_REALDATA("pl5.csv");
     const auto draws = PublishedPl5();
-    if (draws.size() < 12)
-        GTEST_SKIP() << "no published 排列五 history at hand";
+    ASSERT_FALSE(draws.size() < 12) << "the published history is shorter than expected";
     for (int n : {5, 2, 7}) {
         SCOPED_TRACE(n);
         Host().SetN(n);

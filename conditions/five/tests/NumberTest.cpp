@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "testing/Doubles/InputDouble.h"
 #include "testing/Screenshot.h"
+#include "testing/RealDraws.h"
 
 namespace fivetest {
 namespace {
@@ -61,9 +62,9 @@ TEST_F(Number, ValuesAndTables) {
     EXPECT_EQ(TableText(c.get(), 264), "0=0") << "k above N: always 0";
 
     // The published draws' values against counts made here.
+    SUITE_NEEDS_REALDATA("pl5.csv");
     auto draws = PublishedPl5();
-    if (draws.empty())
-        GTEST_SKIP() << "pl5.csv not at hand";
+    ASSERT_FALSE(draws.empty()) << "the published history is shorter than expected";
     UseDraws(draws, 5);
     int wrong = 0;
     for (int p = 0; p < int(draws.size()); ++p) {

@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "testing/Doubles/InputDouble.h"
 #include "testing/Screenshot.h"
+#include "testing/RealDraws.h"
 
 namespace fivetest {
 namespace {
@@ -254,9 +255,9 @@ TEST_F(Remainder, EveryTicketAgainstTheDefinitions) {
 
 // The arrangements of the published draws by 3 to 7, against the digits.
 TEST_F(Remainder, ArrangementsOfThePublishedHistory) {
+    SUITE_NEEDS_REALDATA("pl5.csv");
     auto draws = PublishedPl5();
-    if (draws.empty())
-        GTEST_SKIP() << "pl5.csv not at hand";
+    ASSERT_FALSE(draws.empty()) << "the published history is shorter than expected";
     UseDraws(draws, 5);
     auto c = Make<CCntP5Remainder>();
     int wrong = 0;

@@ -1,6 +1,7 @@
 #include "conditions/five/CntP5ThreeState.h"
 #include "conditions/five/tests/DialogSupport.h"
 #include "platform/Controls.h"
+#include "testing/RealDraws.h"
 
 namespace fivetest {
 namespace {
@@ -301,8 +302,8 @@ TEST_F(ThreeState, EveryTicketAgainstTheRules) {
                     return countOk && singleHit == s.keepSingle && groupHit;
                 });
         }
-    if (published.empty())
-        GTEST_SKIP() << "pl5.csv not at hand";
+    SUITE_NEEDS_REALDATA("pl5.csv");
+    ASSERT_FALSE(published.empty()) << "the published history is shorter than expected";
     UseHistory(published, 5);
     const int index = int(published.size());
     for (const Kind& k : kKinds) {

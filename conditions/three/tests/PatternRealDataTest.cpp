@@ -5,6 +5,7 @@
 #include "conditions/three/tests/RealHistory.h"
 #include "conditions/three/tests/TriTestSupport.h"
 #include <algorithm>
+#include "testing/RealDraws.h"
 
 namespace tritest {
 namespace {
@@ -20,9 +21,9 @@ bool Holds(int n, int v) {
 // attributes and the neighbour flag, as the classes read them through the data manager, against
 // the digits worked out here.
 TEST(PatternRealData, ValuesOfThePublishedHistory) {
+    SUITE_NEEDS_REALDATA("pl3.csv");
     std::vector<int> draws = PublishedPl3();
-    if (draws.size() < 1000)
-        GTEST_SKIP() << "no published history at hand";
+    ASSERT_FALSE(draws.size() < 1000) << "the published history is shorter than expected";
     ZovOdbcHistory history(draws);
     Host().draws.target = &history.Data();
     auto shape = Make<CCnt3DShape>();
@@ -62,9 +63,9 @@ TEST(PatternRealData, ValuesOfThePublishedHistory) {
 // The whole set after the published history through an omission item of each class, against the
 // omissions counted back here.
 TEST(PatternRealData, OmissionFilterAfterThePublishedHistory) {
+    SUITE_NEEDS_REALDATA("pl3.csv");
     std::vector<int> draws = PublishedPl3();
-    if (draws.size() < 1000)
-        GTEST_SKIP() << "no published history at hand";
+    ASSERT_FALSE(draws.size() < 1000) << "the published history is shorter than expected";
     ZovOdbcHistory history(draws);
     Host().draws.target = &history.Data();
     for (bool group : {true, false}) {

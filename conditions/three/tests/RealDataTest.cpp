@@ -3,6 +3,7 @@
 #include "conditions/three/Cnt3DSpj.h"
 #include "conditions/three/tests/RealHistory.h"
 #include "conditions/three/tests/TriTestSupport.h"
+#include "testing/RealDraws.h"
 
 namespace tritest {
 namespace {
@@ -17,9 +18,9 @@ bool Holds(int n, int v) {
 // Every published draw's single and group arrangement and shape, as the three-state classes
 // read them through the data manager, against the states counted back here draw by draw.
 TEST(RealData, ThreeStateValuesOfThePublishedHistory) {
+    SUITE_NEEDS_REALDATA("pl3.csv");
     std::vector<int> draws = PublishedPl3();
-    if (draws.size() < 1000)
-        GTEST_SKIP() << "no published history at hand";
+    ASSERT_FALSE(draws.size() < 1000) << "the published history is shorter than expected";
     ZovOdbcHistory history(draws);
     Host().draws.target = &history.Data();
     auto cxt = Make<CCnt3DCxt>();

@@ -12,6 +12,7 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include "testing/RealDraws.h"
 
 namespace tritest {
 
@@ -67,8 +68,7 @@ private:
 
 // The published three-digit history, oldest first; empty when the folder is not at hand.
 inline std::vector<int> PublishedPl3() {
-    const char* env = std::getenv("REALDATA_DIR");
-    std::filesystem::path file = std::filesystem::path(env && *env ? env : SUITE_REALDATA_DIR) / "pl3.csv";
+    const std::string file = realdata::Path("pl3.csv");
     std::vector<int> draws;
     std::ifstream in(file);
     std::string line;

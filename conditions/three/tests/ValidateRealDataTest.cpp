@@ -7,6 +7,7 @@
 #include "testing/DialogDriver.h"
 #include "testing/Doubles/GridCtrlDouble.h"
 #include <gtest/gtest.h>
+#include "testing/RealDraws.h"
 
 extern "C" int DllCreateInstance(const ComponentKey* key, void** out);
 extern "C" int DllReleaseInstance(void** object, void*, const char*, const char*);
@@ -49,9 +50,9 @@ public:
 // Validation of a by-position condition (百位 odd) over the published three-digit history in
 // the real data manager, against runs counted here from the draws themselves.
 TEST(ValidateRealData, ByPositionConditionOverThePublishedHistory) {
+    SUITE_NEEDS_REALDATA("pl3.csv");
     std::vector<int> draws = PublishedPl3();
-    if (draws.size() < 1000)
-        GTEST_SKIP() << "no published history at hand";
+    ASSERT_FALSE(draws.size() < 1000) << "the published history is shorter than expected";
     ZovOdbcHistory history(draws);
     Host().draws.target = &history.Data();
     static ValidateHost host; // the modules keep the host they were first bound to

@@ -4,6 +4,7 @@
 #include "conditions/three/tests/RealHistory.h"
 #include "conditions/three/tests/TriTestSupport.h"
 #include <algorithm>
+#include "testing/RealDraws.h"
 
 namespace tritest {
 namespace {
@@ -25,9 +26,9 @@ int SpanOf(int n) {
 class RealValues : public ::testing::Test {
 protected:
     void SetUp() override {
+        SUITE_NEEDS_REALDATA("pl3.csv");
         draws = PublishedPl3();
-        if (draws.size() < 1000)
-            GTEST_SKIP() << "no published history at hand";
+        ASSERT_FALSE(draws.size() < 1000) << "the published history is shorter than expected";
         history = std::make_unique<ZovOdbcHistory>(draws);
         Host().draws.target = &history->Data();
     }

@@ -13,6 +13,7 @@
 #include "conditions/three2/tests/Tri2TestSupport.h"
 #include <algorithm>
 #include <cstring>
+#include "testing/RealDraws.h"
 
 namespace tri2test {
 namespace {
@@ -46,9 +47,9 @@ struct Case {
 };
 
 TEST(RealDataSecond, EveryClassOverTheHistoryAndAllTickets) {
+    SUITE_NEEDS_REALDATA("pl3.csv");
     const std::vector<int> draws = PublishedPl3();
-    if (draws.size() < 100)
-        GTEST_SKIP() << "no published history at hand";
+    ASSERT_FALSE(draws.size() < 100) << "the published history is shorter than expected";
     ZovOdbcHistory history(draws);
     UseHistory use(history.Data());
     const BYTE keep[4] = {10, 10, 10, 10};

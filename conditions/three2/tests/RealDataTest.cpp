@@ -2,6 +2,7 @@
 #include "conditions/three2/Cnt3D1D.h"
 #include "conditions/three2/Cnt3DCCombo.h"
 #include "conditions/three2/tests/Tri2TestSupport.h"
+#include "testing/RealDraws.h"
 
 namespace tri2test {
 namespace {
@@ -14,9 +15,9 @@ struct UseHistory {
 // The published draws checked one by one: each period's item values are the ones fixed for that
 // period (its previous draw), not the last draw's.
 TEST(RealData, CheckedDrawsAgainstTheirPreviousDraw) {
+    SUITE_NEEDS_REALDATA("pl3.csv");
     std::vector<int> draws = PublishedPl3();
-    if (draws.size() < 100)
-        GTEST_SKIP() << "no published history at hand";
+    ASSERT_FALSE(draws.size() < 100) << "the published history is shorter than expected";
     ZovOdbcHistory history(draws);
     UseHistory use(history.Data());
     auto derived = [](int t) { // single positive 1D

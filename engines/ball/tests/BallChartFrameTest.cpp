@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include "testing/RealDraws.h"
 
 using namespace postest;
 
@@ -63,9 +64,9 @@ protected:
 } // namespace
 
 TEST_F(BallChartFrame, BallChartServesTheDoubleColourCharts) {
+    SUITE_NEEDS_REALDATA("ssq.csv");
     const std::vector<ZovDraw> history = PublishedHistory("ssq.csv");
-    if (history.empty())
-        GTEST_SKIP() << "no published history at " << PublishedPath("ssq.csv");
+    ASSERT_FALSE(history.empty()) << "the published history is shorter than expected";
     Start(kDoubleColour, history, "SS");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(App().model.Choice().second == BallChartKey());
@@ -129,9 +130,9 @@ class ShippedBallCharts : public BallChartFrame, public testing::WithParamInterf
 
 TEST_P(ShippedBallCharts, EveryListedChartBuildsItsGrids) {
     const ShippedKind& k = GetParam();
+    SUITE_NEEDS_REALDATA(k.history);
     const std::vector<ZovDraw> history = PublishedHistory(k.history);
-    if (history.empty())
-        GTEST_SKIP() << "no published history at " << PublishedPath(k.history);
+    ASSERT_FALSE(history.empty()) << "the published history is shorter than expected";
     Start(k.lottery, history, k.kind, true, k.part);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_STREQ(App().model.Choice().kindCode, k.kind);

@@ -11,6 +11,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <numeric>
+#include "testing/RealDraws.h"
 
 using namespace postest;
 using ballchart::CBallChartEngine;
@@ -349,8 +350,7 @@ namespace {
 
 // Every grid's points over a history, checked against columns computed from the numbers.
 void CheckHistory(const std::vector<Numbers>& draws, int n, int h, const char* what) {
-    if (draws.empty())
-        GTEST_SKIP() << "no published history " << what;
+    ASSERT_FALSE(draws.empty()) << what;
     Ball b(FAMILY_BALL, n, h, draws);
     const int rows = int(draws.size());
     using Column = std::function<int(int r)>; // -1 no point
@@ -453,12 +453,15 @@ void CheckHistory(const std::vector<Numbers>& draws, int n, int h, const char* w
 } // namespace
 
 TEST(BallTrend, PublishedDoubleColourBall) {
+    SUITE_NEEDS_REALDATA("ssq.csv");
     CheckHistory(Published("ssq.csv", 6), 6, 33, "ssq.csv");
 }
 TEST(BallTrend, PublishedBigLotto) {
+    SUITE_NEEDS_REALDATA("dlt.csv");
     CheckHistory(Published("dlt.csv", 5), 5, 35, "dlt.csv");
 }
 TEST(BallTrend, PublishedSevenBall) {
+    SUITE_NEEDS_REALDATA("qlc.csv");
     CheckHistory(Published("qlc.csv", 7), 7, 30, "qlc.csv");
 }
 
@@ -548,9 +551,9 @@ TEST(BallDistribution, OrdersGroupsAndRuns) {
 }
 
 TEST(BallStatistics, HundredDrawsOfSixNumbers) {
+    SUITE_NEEDS_REALDATA("ssq.csv");
     const std::vector<Numbers> all = Published("ssq.csv", 6);
-    if (all.size() < 100)
-        GTEST_SKIP() << "no published history";
+    ASSERT_FALSE(all.size() < 100) << "the published history is shorter than expected";
     Ball b(FAMILY_BALL, 6, 33, std::vector<Numbers>(all.begin(), all.begin() + 100));
     IStatChart* chart = nullptr;
     ASSERT_TRUE(b.engine().CreateStatChart(&chart, 0x4100001));

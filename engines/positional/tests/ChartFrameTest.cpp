@@ -7,6 +7,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
+#include "testing/RealDraws.h"
 
 using namespace vezad;
 using namespace postest;
@@ -69,9 +70,9 @@ std::vector<ZovDraw> SevenDigitHistory() {
 } // namespace
 
 TEST_F(RealChartFrame, FiveChartServesTheFiveDigitCharts) {
+    SUITE_NEEDS_REALDATA("pl5.csv");
     const std::vector<ZovDraw> history = FiveDigitHistory();
-    if (history.empty())
-        GTEST_SKIP() << "no published history at " << PublishedPath("pl5.csv");
+    ASSERT_FALSE(history.empty()) << "the published history is shorter than expected";
     Start(kFiveDigit, history, "P5");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(App().model.Choice().main == FiveChartKey());
@@ -189,9 +190,9 @@ protected:
 };
 
 TEST_F(ShippedCharts, FiveDigitChartsBuildTheirGrids) {
+    SUITE_NEEDS_REALDATA("pl5.csv");
     const std::vector<ZovDraw> history = FiveDigitHistory();
-    if (history.empty())
-        GTEST_SKIP() << "no published history at " << PublishedPath("pl5.csv");
+    ASSERT_FALSE(history.empty()) << "the published history is shorter than expected";
     Start(kFiveDigit, history, "P5", true);
     ASSERT_FALSE(HasFatalFailure());
     // Basic, combined, indicator, omission, 10 + 10 pair, remainder and distribution charts.
@@ -247,9 +248,9 @@ TEST_F(ShippedCharts, TwoAndSevenDigitChartsBuildTheirGrids) {
 
 // 七星彩 is charted by its six digits.
 TEST_F(ShippedCharts, SixDigitChartsBuildTheirGrids) {
+    SUITE_NEEDS_REALDATA("qxc.csv");
     const std::vector<ZovDraw> history = SevenDigitHistory();
-    if (history.empty())
-        GTEST_SKIP() << "no published history at " << PublishedPath("qxc.csv");
+    ASSERT_FALSE(history.empty()) << "the published history is shorter than expected";
     Start(LOTTERY_QXC, history, "S6", true);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(draws->GetNumberCount(0), 6);

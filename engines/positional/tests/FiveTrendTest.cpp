@@ -4,6 +4,7 @@
 #include "interfaces/Lottery.h"
 #include <gtest/gtest.h>
 #include <map>
+#include "testing/RealDraws.h"
 
 using namespace postest;
 
@@ -48,9 +49,9 @@ TEST(FiveTrend, EveryGridOverTheFixture) {
 }
 
 TEST(FiveTrend, PublishedFiveDigitAndSevenPositionHistories) {
+    SUITE_NEEDS_REALDATA("pl5.csv");
     const std::vector<Numbers> pl5 = Published("pl5.csv", 5);
-    if (pl5.empty())
-        GTEST_SKIP() << "no published history at " << PublishedPath("pl5.csv");
+    ASSERT_FALSE(pl5.empty()) << "the published history is shorter than expected";
     FiveRig rig;
     // The latest 400 draws of the five-digit history over every computed grid.
     const std::vector<Numbers> recent(pl5.end() - 400, pl5.end());

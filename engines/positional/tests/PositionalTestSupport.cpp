@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include "testing/RealDraws.h"
 
 namespace postest {
 
@@ -127,8 +128,7 @@ Layout::Layout(uint32_t id, int cols) : columns(size_t(cols)) {
 }
 
 std::string PublishedPath(const char* file) {
-    const char* env = std::getenv("REALDATA_DIR");
-    return (std::filesystem::path(env && *env ? env : SUITE_REALDATA_DIR) / file).string();
+    return realdata::Path(file);
 }
 
 std::vector<Numbers> Published(const char* file, int count) {

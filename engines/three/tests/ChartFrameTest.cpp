@@ -23,6 +23,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include "testing/RealDraws.h"
 
 using namespace vezad;
 using namespace tritest;
@@ -30,8 +31,7 @@ using namespace tritest;
 namespace {
 
 std::string Published(const char* name) {
-    const char* env = std::getenv("REALDATA_DIR");
-    return (std::filesystem::path(env && *env ? env : SUITE_REALDATA_DIR) / name).string();
+    return realdata::Path(name);
 }
 
 // The published history as the user's draw-data file, with machine, ball set and test numbers.
@@ -78,11 +78,11 @@ public:
 class RealChartFrame : public testing::Test {
 protected:
     void SetUp() override {
+        SUITE_NEEDS_REALDATA("fc3d.csv");
         const std::string csv = Published("fc3d.csv");
         int count = 0;
         const std::string zov = folder.Path() + "/fc3d.zov";
-        if (!WriteZov(csv, zov, &count))
-            GTEST_SKIP() << "no published history at " << csv;
+        ASSERT_TRUE(WriteZov(csv, zov, &count)) << csv;
         datamgr::CDataMan::Options o;
         o.descriptionFile = SUITE_LOTTERY_INI;
         o.databaseFile = folder.Path() + "/ZovDraw.db";

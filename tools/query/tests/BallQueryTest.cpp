@@ -2,6 +2,7 @@
 #include "tools/query/QueryWindows.h"
 #include "tools/query/tests/QueryHost.h"
 #include <algorithm>
+#include "testing/RealDraws.h"
 
 using namespace querytest;
 
@@ -15,8 +16,8 @@ class BallQueryWindow : public QueryHost {
 protected:
     static void SetUpTestSuite() {
         s_balls.clear();
-        const char* env = std::getenv("REALDATA_DIR");
-        std::ifstream in(fs::path(env && *env ? env : "") / "ssq.csv");
+        s_history = "ssq.csv";
+        std::ifstream in(realdata::Path("ssq.csv"));
         std::string zov = "ZOVDATA 1\r\n[12001070]\r\n", line;
         std::getline(in, line);
         while (std::getline(in, line)) {

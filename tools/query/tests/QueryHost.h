@@ -20,6 +20,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include "testing/RealDraws.h"
 
 namespace querytest {
 namespace fs = std::filesystem;
@@ -38,8 +39,7 @@ struct Fc3dDraw {
 
 // The published 福彩3D history as ".zov" text, with test numbers, machine and ball set.
 inline std::string Fc3dText(std::vector<Fc3dDraw>& draws) {
-    const char* env = std::getenv("REALDATA_DIR");
-    std::ifstream in(fs::path(env && *env ? env : "") / "fc3d.csv");
+    std::ifstream in(realdata::Path("fc3d.csv"));
     std::string zov = "ZOVDATA 1\r\n[11000130]\r\n", line;
     std::getline(in, line);
     while (std::getline(in, line)) {
@@ -79,6 +79,7 @@ class QueryHost : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_draws.clear();
+        s_history = "fc3d.csv";
         StartSuite(0x11000130, Fc3dText(s_draws));
     }
     // The host on a new suite folder with one lottery's history imported and current.
@@ -110,8 +111,8 @@ protected:
     static bool SelectLottery(unsigned id) { return suitehost::SelectLottery(*s_core, id); }
 
     void SetUp() override {
-        if (!s_ready)
-            GTEST_SKIP() << "the published history or the suite folder is not at hand";
+        SUITE_NEEDS_REALDATA(s_history);
+        ASSERT_TRUE(s_ready) << "the published history did not import into the suite folder";
         m_frameTpl = {9100, "选号软件", 0, 0, 760, 500, WS_POPUP | WS_CAPTION, 0, nullptr, 0, {}};
         m_viewTpl = {9101, "", 0, 0, 760, 500, WS_CHILD | DS_CONTROL, 0, nullptr, 0, {}};
         m_frame.CreateIndirect(&m_frameTpl);
@@ -141,6 +142,7 @@ protected:
     static inline CTempSuiteFolder* s_folder = nullptr;
     static inline CHostCore* s_core = nullptr;
     static inline bool s_ready = false;
+    static inline const char* s_history = "fc3d.csv"; // the history the suite was started with
     static inline std::vector<Fc3dDraw> s_draws;
     DialogTemplate m_frameTpl, m_viewTpl;
     CDialog m_frame;

@@ -401,6 +401,7 @@ void ExpectOmissionsByPosition(CSkipEngine& engine, SkipRowTable& rows,
 }
 
 TEST_F(SkipEngineTest, OmissionsOfTheRealThreeDigitHistory) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
     const auto draws = Published("fc3d.csv");
     ASSERT_GT(draws.size(), 1000u) << "the published three-digit history is needed";
     Host().SetDraws(draws);
@@ -418,6 +419,7 @@ TEST_F(SkipEngineTest, OmissionsOfTheRealThreeDigitHistory) {
 }
 
 TEST_F(SkipEngineTest, OmissionsOfTheRealFiveDigitHistory) {
+    SUITE_NEEDS_REALDATA("pl5.csv");
     const auto draws = Published("pl5.csv");
     ASSERT_GT(draws.size(), 1000u) << "the published five-digit history is needed";
     // The analysis view of the first three positions, then of the last three.
@@ -478,6 +480,7 @@ namespace {
 // Every indicator of the box pair items over the published three-digit history, computed here
 // from the draws with the definitions: hits, the gap list, runs, L = 3 windows and the theory.
 TEST(SkipRealHistory, BoxPairIndicatorsMatchAnIndependentCount) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
     const auto draws = Published("fc3d.csv");
     ASSERT_GT(draws.size(), 1000u) << "the published three-digit history is needed";
     Host().config.Clear();

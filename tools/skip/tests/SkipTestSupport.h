@@ -24,6 +24,7 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include "testing/RealDraws.h"
 
 extern "C" int DllCreateInstance(const ComponentKey* key, void** out);
 extern "C" int DllReleaseInstance(void** object, void*, const char*, const char*);
@@ -300,8 +301,7 @@ inline SkipHost& Host() {
 
 // A published history's main numbers, oldest first; empty when the folder is not at hand.
 inline std::vector<std::vector<int>> Published(const char* file) {
-    const char* env = std::getenv("REALDATA_DIR");
-    std::filesystem::path path = std::filesystem::path(env && *env ? env : SUITE_REALDATA_DIR) / file;
+    const std::string path = realdata::Path(file);
     std::vector<std::vector<int>> draws;
     std::ifstream in(path);
     std::string line;

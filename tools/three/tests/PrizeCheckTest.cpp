@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
+#include "testing/RealDraws.h"
 
 namespace {
 std::array<uint8_t, 1000> Flags(std::initializer_list<int> numbers) {
@@ -15,16 +16,7 @@ std::array<uint8_t, 1000> Flags(std::initializer_list<int> numbers) {
     return f;
 }
 std::string RealDataDir() {
-    for (const char* var : {"REALDATA_DIR", "SUITE_REALDATA_DIR"})
-        if (const char* dir = std::getenv(var); dir && *dir)
-            return dir;
-    const char* source = std::getenv("SUITE_SOURCE_DIR");
-    for (const char* up : {"/../shared/realdata", "/../../shared/realdata"}) {
-        std::string dir = std::string(source ? source : ".") + up;
-        if (std::ifstream(dir + "/fc3d.csv"))
-            return dir;
-    }
-    return {};
+    return realdata::Folder();
 }
 } // namespace
 
@@ -117,9 +109,8 @@ TEST(PrizeCheck, FindDrawByIssueAndTheIssueInAName) {
 
 // Every published draw against a fixed big base, counted here from the definitions.
 TEST(PrizeCheck, PublishedHistoryAgainstAnIndependentCount) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
     std::ifstream in(RealDataDir() + "/fc3d.csv");
-    if (!in)
-        GTEST_SKIP() << "no published history";
     std::array<uint8_t, 1000> flags{};
     for (int n = 0; n < 1000; n += 7)
         flags[size_t(n)] = 1;

@@ -11,20 +11,13 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include "testing/RealDraws.h"
 
 using namespace tooltest;
 
 namespace {
 std::string RealDataDir() {
-    if (const char* dir = std::getenv("REALDATA_DIR"); dir && *dir)
-        return dir;
-    const char* source = std::getenv("SUITE_SOURCE_DIR");
-    for (const char* up : {"/../shared/realdata", "/../../shared/realdata"}) {
-        std::string dir = std::string(source ? source : ".") + up;
-        if (std::ifstream(dir + "/fc3d.csv"))
-            return dir;
-    }
-    return {};
+    return realdata::Folder();
 }
 
 std::vector<std::array<int, 3>> PublishedDraws(std::vector<int>* issues = nullptr) {
@@ -50,9 +43,9 @@ std::vector<std::array<int, 3>> PublishedDraws(std::vector<int>* issues = nullpt
 } // namespace
 
 TEST(RealHistory, NumberStatisticsCountEveryPositionOfThePublishedDraws) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
     const auto draws = PublishedDraws();
-    if (draws.empty())
-        GTEST_SKIP() << "no published history";
+    ASSERT_FALSE(draws.empty()) << "the published history is shorter than expected";
     Host host;
     host.data.SetDraws(draws);
     ToolHost tool(host, FUNC_TOOL_CODE_STAT);
@@ -77,9 +70,9 @@ TEST(RealHistory, NumberStatisticsCountEveryPositionOfThePublishedDraws) {
 }
 
 TEST(RealHistory, NumberGroupStatisticsCountTheBoxTriplesOfThePublishedDraws) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
     const auto draws = PublishedDraws();
-    if (draws.empty())
-        GTEST_SKIP() << "no published history";
+    ASSERT_FALSE(draws.empty()) << "the published history is shorter than expected";
     Host host;
     host.data.SetDraws(draws);
     ToolHost tool(host, FUNC_TOOL_GROUP_STAT);
@@ -106,9 +99,9 @@ TEST(RealHistory, NumberGroupStatisticsCountTheBoxTriplesOfThePublishedDraws) {
 // definitions worked out here.
 TEST(RealHistory, PrizeCheckByTheIssueInTheName) {
     std::vector<int> issues;
+    SUITE_NEEDS_REALDATA("fc3d.csv");
     const auto draws = PublishedDraws(&issues);
-    if (draws.size() < 100)
-        GTEST_SKIP() << "no published history";
+    ASSERT_FALSE(draws.size() < 100) << "the published history is shorter than expected";
     Host host;
     host.data.SetDraws(draws);
     for (size_t i = 0; i < issues.size(); ++i)

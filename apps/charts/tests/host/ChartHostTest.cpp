@@ -85,8 +85,8 @@ protected:
     }
 
     void SetUp() override {
-        if (!s_ready)
-            GTEST_SKIP() << "the published history or the suite folder is not at hand";
+        SUITE_NEEDS_REALDATA("fc3d.csv");
+        ASSERT_TRUE(s_ready) << "the published history did not import into the suite folder";
         ASSERT_TRUE(SelectLottery(kFc3d));
         m_app = new CVezad;
         ASSERT_EQ(m_app->Initialize(Host(), nullptr, 0, 0), 1);

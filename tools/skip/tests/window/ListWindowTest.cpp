@@ -138,8 +138,8 @@ protected:
     }
 
     void SetUp() override {
-        if (!s_ready)
-            GTEST_SKIP() << "the published history or the suite folder is not at hand";
+        SUITE_NEEDS_REALDATA("fc3d.csv");
+        ASSERT_TRUE(s_ready) << "the published history did not import into the suite folder";
         m_frameTpl = {9100, "选号软件", 0, 0, 760, 500, WS_POPUP | WS_CAPTION, 0, nullptr, 0, {}};
         m_viewTpl = {9101, "", 0, 0, 760, 500, WS_CHILD | DS_CONTROL, 0, nullptr, 0, {}};
         m_frame.host = Host();
