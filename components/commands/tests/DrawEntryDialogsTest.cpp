@@ -305,12 +305,18 @@ TEST_F(EntryDialogTest, DigitDialogDateIssueAndCompleteness) {
         bool okEnabled;
         const char* error;
         int focusId;
+        int newIssue = 0; // stored issue when OK ends the dialog
     } rows[] = {
         {"date of the last draw", CTime(2008, 12, 30, 0, 0, 0), "2008154", "123", true,
          "开奖日期必须在前一期开奖日期之后，请重新选择开奖日期！", CDigitDrawDlg::IDC_DATE},
         {"issue of the last draw", CTime(2008, 12, 31, 0, 0, 0), "2008153", "123", true,
          "开奖期号必须在前一期开奖期号之后，请重新输入开奖期号！", CDigitDrawDlg::IDC_ISSUE},
         {"two digits only", CTime(2008, 12, 31, 0, 0, 0), "2008154", "12", false, nullptr, 0},
+        {"published five-digit issue", CTime(2008, 12, 31, 0, 0, 0), "08154", "123", true, nullptr, 0,
+         2008154},
+        {"five-digit issue of the next year", CTime(2008, 12, 31, 0, 0, 0), "09001", "123", true,
+         "开奖期号的年份与开奖日期不符，请重新输入开奖期号！", CDigitDrawDlg::IDC_ISSUE},
+        {"six-digit issue", CTime(2008, 12, 31, 0, 0, 0), "200815", "123", false, nullptr, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -325,10 +331,14 @@ TEST_F(EntryDialogTest, DigitDialogDateIssueAndCompleteness) {
             d.SetText(CDigitDrawDlg::IDC_DIGITS, row.digits);
         });
         EXPECT_EQ(out.okEnabled, row.okEnabled);
-        if (row.error)
+        if (row.error) {
             ExpectInputError(out, row.error, row.focusId);
-        else
+        } else if (row.newIssue) {
+            EXPECT_EQ(out.result, IDOK);
+            EXPECT_EQ(dlg.newIssue, row.newIssue) << "the short issue takes the century of its date";
+        } else {
             EXPECT_EQ(out.result, IDCANCEL);
+        }
     }
 }
 
