@@ -391,6 +391,36 @@ TEST_F(EntryDialogTest, DoubleColourBallNumbers) {
     }
 }
 
+TEST_F(EntryDialogTest, BallDialogTakesThePublishedFiveDigitIssue) {
+    struct Row {
+        const char* name;
+        const char* issue;
+        int newIssue; // 0: refused
+    } rows[] = {{"same year", "09001", 2009001}, {"another year", "10001", 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CBallDrawDlg dlg;
+        dlg.desc = DoubleColour();
+        dlg.drawDate = CTime(2009, 1, 1, 0, 0, 0);
+        dlg.issueText = "2009001";
+        dlg.previousTime = kLast;
+        dlg.previousIssue = 2008153;
+        Outcome out = Run(dlg, [&](DialogDriver& d) {
+            d.SetText(CBallDrawDlg::IDC_ISSUE, row.issue);
+            d.SetText(CBallDrawDlg::IDC_GROUP1, "03 07 12 19 25 31");
+            d.SetText(CBallDrawDlg::IDC_GROUP2, "08");
+        });
+        EXPECT_TRUE(out.okEnabled);
+        if (!row.newIssue) {
+            ExpectInputError(out, "开奖期号的年份与开奖日期不符，请重新输入开奖期号！",
+                             CBallDrawDlg::IDC_ISSUE);
+            continue;
+        }
+        EXPECT_EQ(out.result, IDOK);
+        EXPECT_EQ(dlg.newIssue, row.newIssue);
+    }
+}
+
 TEST_F(EntryDialogTest, BallDialogSharedMaximumAndFocusMoves) {
     CBallDrawDlg dlg;
     dlg.desc = TwoGroupBalls(LOTTERY_QLC, 7, 35, 1, 35);
