@@ -402,6 +402,15 @@ int CDataMan::ImportDraws(const char* path, int* added, int* refused) {
                 refuse(Printf("不是%s的开奖号码", d->name));
                 continue;
             }
+            const size_t issueDigits = line.find(',');
+            if (int widened = 0; WidenShortIssue(*d, int(issueDigits), draw.issue, draw.date, &widened)) {
+                if (!widened) {
+                    refuse(Printf("期号 %s 的年份与开奖日期 %08d 不符", line.substr(0, issueDigits).c_str(),
+                                  draw.date));
+                    continue;
+                }
+                draw.issue = widened;
+            }
             if (!IssueFitsForm(*d, draw.issue)) {
                 refuse(
                     Printf("期号 %d 不符合%s的期号格式（%d位）", draw.issue, d->name, int(d->issueDigits)));

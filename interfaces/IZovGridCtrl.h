@@ -152,7 +152,8 @@ public:
     virtual int GetScrollLimit(BOOL vertical) = 0;                     // 58
     virtual void Redraw() = 0;                                         // 59
 
-    // Text and export. ext "txt" or "xls", or null to let the user choose.
+    // Text and export. ext "txt" or "xlsx" (the older "xls" asks for the same workbook), or null
+    // to let the user choose.
     virtual void ExportToFile(const char* fileName, const char* ext) = 0; // 60
     virtual CString GetText(int flags) = 0;                               // 61: CR LF lines, GBK
     virtual void ExcludeRowFromText(int row) = 0;                         // 62: -1 includes all again

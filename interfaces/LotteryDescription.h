@@ -59,6 +59,22 @@ enum : uint16_t {
     ISSUE_FORM_SHORT_YEAR_SEQ = 2, // yyNNNNNN
 };
 
+// Issues of the yyyyNNN form are published as yyNNN too: an issue typed two digits short of
+// issueDigits takes the century of its draw date (yyyymmdd). True for such an issue, with the
+// widened issue in *widened, or 0 there when the year it names is not the year of the date.
+inline bool WidenShortIssue(const LotteryDescription& d, int typedDigits, int issue, int date, int* widened) {
+    if (d.issueForm != ISSUE_FORM_YEAR_SEQ || d.issueDigits < 6 || d.issueDigits > 9 ||
+        typedDigits != d.issueDigits - 2 || issue < 0 || date <= 0)
+        return false;
+    int seqLimit = 1;
+    for (int i = 4; i < d.issueDigits; ++i)
+        seqLimit *= 10;
+    const int year = date / 10000, shortYear = issue / seqLimit;
+    const int widenedYear = year / 100 * 100 + shortYear;
+    *widened = shortYear < 100 && widenedYear == year ? widenedYear * seqLimit + issue % seqLimit : 0;
+    return true;
+}
+
 // Ids of the shipped lotteries besides the three of Lottery.h; the configuration's lottery list
 // uses the same ids. Pattern: bits 28-31 issuer, 24-27 family, 8-15 game byte, 4-7 numbers of
 // groups 1 and 2.

@@ -253,8 +253,14 @@ bool FolderMissing(LPCSTR fileName) {
 DWORD GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size,
                               LPCSTR fileName) {
     if (!fileName) {
+        // Without a file the system's own settings are read, and they hold none of the suite's
+        // keys: a key gives its default, a list is empty.
+        if (section && key) {
+            SetLastError(ERROR_FILE_NOT_FOUND);
+            return CopyValue(TrimTrailingBlanks(defaultValue), buffer, size);
+        }
         SetLastError(ERROR_INVALID_PARAMETER);
-        return CopyValue("", buffer, size);
+        return CopyList({}, buffer, size);
     }
     std::lock_guard<std::mutex> g(g_profileLock);
     Profile p = Load(fileName);

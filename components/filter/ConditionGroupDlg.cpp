@@ -466,6 +466,7 @@ void CConditionGroupDlg::OpenFile(UINT id) {
             FilterMessageBox(errorText, "错误提示", MB_OK | MB_ICONINFORMATION);
         return;
     }
+    TellDroppedConditions(m_filter);
     if (add) {
         m_selCondition = m_filter->GetConditionCount(m_group) - 1;
     } else {

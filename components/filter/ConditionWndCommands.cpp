@@ -579,6 +579,7 @@ void CConditionWnd::OpenFile(UINT id) {
             FilterMessageBox(errorText, "错误提示", MB_OK | MB_ICONINFORMATION);
         return;
     }
+    TellDroppedConditions(m_filter);
     SetDlgItemText(IDC_FILE, FileNameOf(path));
     ShowToleranceFromEngine();
     if (!add) {

@@ -172,6 +172,7 @@ int CZovFilter::Save(HANDLE file, char* errorText, int groupIndex, int errorSize
 int CZovFilter::Load(HANDLE file, char* errorText, int merge, int groupIndex, int errorSize) {
     if (errorText && errorSize > 0)
         errorText[0] = 0;
+    m_droppedOnLoad = 0;
     const int64_t start = BlockTell(file);
     FileHeader header{};
     if (start < 0 || !BlockRead(file, &header, sizeof header)) {
@@ -347,15 +348,20 @@ int CZovFilter::Load(HANDLE file, char* errorText, int merge, int groupIndex, in
     m_nextGroupNumber = WORD(m_groups.size() + 1);
     FitInterTolerance();
     BlockSeek(file, payloadStart + int64_t(header.payloadLength));
-    if (unknown) {
-        char text[256];
-        std::snprintf(text, sizeof text,
-                      "该数据文件中有%"
-                      "d个条件的类型在当前条件列表中不存在，已被忽略；所在条件组的组内容错需要重新设置！",
-                      unknown);
-        FilterMessageBox(text, "提示信息", MB_OK | MB_ICONINFORMATION);
-    }
+    m_droppedOnLoad = unknown;
     return 1;
+}
+
+void TellDroppedConditions(IZovFilter* filter) {
+    auto* engine = dynamic_cast<CZovFilter*>(filter);
+    if (!engine || engine->DroppedOnLoad() <= 0)
+        return;
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "该数据文件中有%"
+                  "d个条件的类型在当前条件列表中不存在，已被忽略；所在条件组的组内容错需要重新设置！",
+                  engine->DroppedOnLoad());
+    FilterMessageBox(text, "提示信息", MB_OK | MB_ICONINFORMATION);
 }
 
 int CZovFilter::PlaceLoadedGroups(std::vector<FilterGroup*>& read, int merge, int groupIndex) {

@@ -66,6 +66,8 @@ public:
     const BYTE* InterTolerance() const { return m_interTolerance; }
     DWORD InterLength() const { return m_interLength; }
     WORD NextGroupNumber() const { return m_nextGroupNumber; }
+    // Conditions the last successful Load left out because the catalogue lacks their type.
+    int DroppedOnLoad() const { return m_droppedOnLoad; }
 
 private:
     struct ActiveCondition {
@@ -132,6 +134,7 @@ private:
     std::vector<FilterResult> m_conditionResults;
     std::vector<FilterResult> m_groupResults;
     WORD m_nextGroupNumber = 1;
+    int m_droppedOnLoad = 0;
     char m_tempAllName[260] = {};
     char m_tempGroupName[260] = {};
     int m_tempIndex = -1;
@@ -139,3 +142,7 @@ private:
     BYTE m_numberCount = 0;
     char m_dataName[64] = {};
 };
+
+// The open commands tell the user how many conditions a load left out (nothing when none); Load
+// itself stays silent, as the autosave restore, the undo copies and the query files need.
+void TellDroppedConditions(IZovFilter* filter);

@@ -640,9 +640,12 @@ void CCnt3DSuperDDlg::SaveBigBaseFile() {
         ProjectRecord r{};
         r.selected = 1;
         std::memcpy(r.name, item->name, std::min(sizeof r.name - 1, sizeof item->name));
-        // Patterns are saved as the numbers they cover.
-        item->CoveredNumbers(r.flags);
-        r.numberCount = int32_t(std::count(r.flags, r.flags + 1000, 1));
+        // Only the numbers go in: a pattern written as the numbers it covers would come back as
+        // that many entries and change the set's hit counts.
+        for (const CSuperDSubData::Entry& e : item->entries)
+            if (e.kind == 0 && e.digits[0] <= 9 && e.digits[1] <= 9 && e.digits[2] <= 9)
+                r.flags[e.digits[0] * 100 + e.digits[1] * 10 + e.digits[2]] = 1;
+        r.numberCount = item->NumberCount();
         file.records.push_back(r);
     }
     if (!::SaveBigBaseFile(dlg.GetPathName(), &file))

@@ -6,19 +6,11 @@
 #include "interfaces/IParse.h"
 #include "interfaces/IZovMain.h"
 #include "interfaces/IZovPubFunc.h"
-#include "platform/MessageBox.h"
 #include "toolkit/condition/ConditionModule.h"
 #include "toolkit/condition/EditorNumbers.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-
-namespace {
-
-const char kNoEditor[] =
-    "无法读取筛选窗口编辑器中的号码（选号程序或筛选窗口未打开），编辑器号码条件不能使用！";
-
-} // namespace
 
 CCnt3DEditor::CCnt3DEditor() : CCnt3D2Condition(FCID, "ICnt3DEditor") {}
 
@@ -78,8 +70,9 @@ void CCnt3DEditor::BuildItems() {
         CEditorSubData* list = nullptr;
         switch (p.item->id) {
         case 1:
-            if (!m_editorSet && !m_editorFailed && !LoadEditorSet(p.item))
-                m_editorFailed = true;
+            // Without a window to read, the item matches nothing and the run goes on.
+            if (!m_editorSet)
+                LoadEditorSet(p.item);
             break;
         case 2:
             list = new CEditorSubData;
@@ -157,38 +150,6 @@ void CCnt3DEditor::FreeItems() {
     m_byPrepared.clear();
     m_counted = -1;
     CCnt3D2Condition::FreeItems();
-}
-
-bool CCnt3DEditor::EditorReady() {
-    if (!m_editorFailed)
-        return true;
-    m_editorFailed = false;
-    ::MessageBox(nullptr, kNoEditor, "提示信息", MB_OK | MB_ICONINFORMATION);
-    return false;
-}
-
-int CCnt3DEditor::PrepareFilter(int reserved) {
-    m_editorFailed = false;
-    const int result = CCnt3D2Condition::PrepareFilter(reserved);
-    if (result && !EditorReady()) {
-        EndFilter();
-        return 0;
-    }
-    return result;
-}
-
-int CCnt3DEditor::PrepareCheck(int useTolerance, int enabledOnly) {
-    m_editorFailed = false;
-    const int result = CCnt3D2Condition::PrepareCheck(useTolerance, enabledOnly);
-    if (!result)
-        return result;
-    // The items are built now, so a missing editor is told before the first period.
-    PrepareRun();
-    if (!EditorReady()) {
-        EndCheck();
-        return 0;
-    }
-    return result;
 }
 
 int CCnt3DEditor::TestSub(const SubCondition* item) {

@@ -22,8 +22,6 @@ public:
 
     // No per-draw value: the draw is loaded, the text is empty.
     const char* GetValueText(ConditionItemCode code, int period, int flag) override;
-    int PrepareFilter(int reserved = 0) override;
-    int PrepareCheck(int useTolerance, int enabledOnly) override;
     int SetSubValues(ConditionItemCode code, CUIntArray* values, BOOL keep, intptr_t direct) override;
     int TestSub(const SubCondition* item) override;
     int ParseSubText(ConditionItemCode code, const char* text, BYTE** extra, CString* error) override;
@@ -43,12 +41,9 @@ protected:
 private:
     // Loads the editor numbers of item 1; false when there is no window to read or no set.
     bool LoadEditorSet(const SubCondition* item);
-    // false (with the message shown) when an editor item could not read the editor.
-    bool EditorReady();
 
     // Editor numbers as flags per number, read from the set once per run.
     std::vector<BYTE> m_editorFlags;
-    bool m_editorFailed = false;
     std::vector<CEditorSubData*> m_byPrepared;
     // Draws counted into the check run's count tables so far.
     int m_counted = -1;

@@ -128,5 +128,60 @@ TEST(RealHistory, Fc3dOmissionsAndNeighbourStates) {
     }
 }
 
+// The published digit histories write their issues yyNNN: every line goes in, widened to yyyyNNN.
+TEST(RealHistory, PublishedShortIssuesImportWidened) {
+    const struct {
+        const char* file;
+        uint32_t lottery;
+        int digits;
+    } games[] = {{"pl3.csv", LOTTERY_PL3, 3}, {"pl5.csv", LOTTERY_PL5, 5}};
+    for (const auto& game : games) {
+        SCOPED_TRACE(game.file);
+        SUITE_NEEDS_REALDATA(game.file);
+        fs::path csv = RealData(game.file);
+        DataEnv env;
+        fs::path zov = env.dir.path / "published.zov";
+        std::vector<std::pair<int, int>> expected; // widened issue, date
+        {
+            std::ifstream in(csv);
+            std::ofstream out(zov);
+            char head[16];
+            std::snprintf(head, sizeof head, "[%08X]", unsigned(game.lottery));
+            out << "ZOVDATA 1\n" << head << "\n";
+            std::string line;
+            std::getline(in, line); // issue,date,numbers,extra
+            while (std::getline(in, line)) {
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
+                std::vector<std::string> f = SplitCsv(line);
+                if (f.size() < 3)
+                    continue;
+                ASSERT_EQ(f[0].size(), 5u) << "published in the short form: " << line;
+                const std::string date = f[1].substr(0, 4) + f[1].substr(5, 2) + f[1].substr(8, 2);
+                out << f[0] << "," << date << ",2030,";
+                std::stringstream digits(f[2]);
+                for (int p = 0, v; p < game.digits && digits >> v; ++p)
+                    out << (p ? " 0" : "0") << v;
+                out << ",\n";
+                expected.push_back({std::atoi(f[1].substr(0, 2).c_str()) * 100000 + std::atoi(f[0].c_str()),
+                                    std::atoi(date.c_str())});
+            }
+        }
+        ASSERT_GT(expected.size(), 7000u);
+        int added = 0, refused = 0;
+        ASSERT_EQ(env.dm->ImportDraws(zov.c_str(), &added, &refused), 1);
+        EXPECT_EQ(refused, 0) << env.dm->GetImportReport();
+        ASSERT_EQ(added, int(expected.size()));
+        env.Open(game.lottery);
+        CDrawData& data = env.Data();
+        ASSERT_EQ(data.GetDrawCount(1), int(expected.size()));
+        for (int i = 0; i < data.GetDrawCount(1); ++i) {
+            IDrawRecord* r = data.GetDraw(i, 1);
+            ASSERT_EQ(r->GetIssue(), expected[size_t(i)].first) << "draw " << i;
+            ASSERT_EQ(r->GetDate(nullptr, 1), expected[size_t(i)].second) << "draw " << i;
+        }
+    }
+}
+
 } // namespace
 } // namespace datamgr::test

@@ -143,7 +143,7 @@ TEST(ZovFile, ImportKeepsIssueFormAndDateOrder) {
     fs::path f = env.dir.path / "pl3.zov";
     Write(f, "ZOVDATA 1\n[21000330]\n"
              "2026003,20260103,2030,01 02 03,\n"  // line 3: newer issue, older date
-             "26224,20260822,2030,01 02 03,\n"    // line 4: the published five-digit form
+             "25224,20260822,2030,01 02 03,\n"    // line 4: five digits naming another year
              "2026000,20261201,2030,01 02 03,\n"  // line 5: sequence 000
              "202600,20261201,2030,01 02 03,\n"   // line 6: six digits
              "20260010,20261201,2030,01 02 03,\n" // line 7: eight digits
@@ -160,7 +160,32 @@ TEST(ZovFile, ImportKeepsIssueFormAndDateOrder) {
     EXPECT_EQ(report.rfind("排列三\n", 0), 0u) << report;
     for (int line = 3; line <= 7; ++line)
         EXPECT_NE(report.find("\n第" + std::to_string(line) + "行："), std::string::npos) << report;
-    EXPECT_NE(report.find("26224"), std::string::npos) << report;
+    EXPECT_NE(report.find("25224"), std::string::npos) << report;
+}
+
+// Published histories write yyyyNNN issues as yyNNN; the draw date supplies the century.
+TEST(ZovFile, FiveDigitIssuesTakeTheCenturyOfTheirDate) {
+    DataEnv env;
+    env.Open(LOTTERY_PL3);
+    fs::path f = env.dir.path / "pl3.zov";
+    Write(f, "ZOVDATA 1\n[21000330]\n"
+             "04001,20041114,2030,01 09 02,\n"
+             "04002,20041116,2030,03 01 07,\n"
+             "05001,20041231,2030,01 02 03,\n"   // line 5: 2005 drawn in 2004
+             "99365,20001231,2030,01 02 03,\n"   // line 6: 2099 drawn in 2000
+             "2005001,20050102,2030,04 05 06,\n" // the full form beside the short one
+             "05002,20050104,2030,07 08 09,\n");
+    int added = -1, refused = -1;
+    ASSERT_EQ(env.dm->ImportDraws(f.c_str(), &added, &refused), 1);
+    EXPECT_EQ(added, 4);
+    EXPECT_EQ(refused, 2);
+    using P = std::pair<int, int>;
+    EXPECT_EQ(
+        IssuesAndDates(env.Data()),
+        (std::vector<P>{{2004001, 20041114}, {2004002, 20041116}, {2005001, 20050102}, {2005002, 20050104}}));
+    const std::string report = env.dm->GetImportReport();
+    EXPECT_NE(report.find("\n第5行：期号 05001 的年份与开奖日期 20041231 不符"), std::string::npos) << report;
+    EXPECT_NE(report.find("\n第6行：期号 99365 的年份与开奖日期 20001231 不符"), std::string::npos) << report;
 }
 
 TEST(ZovFile, RefusalsOnStandardErrorAreUtf8) {

@@ -211,5 +211,20 @@ TEST_F(ProfileTest, AFolderInsteadOfAFileGivesTheDefaultsAndRefusesWrites) {
         EXPECT_FALSE(WritePrivateProfileSection("S", "a=1\0", folder));
     }) << "a folder is read as an empty profile and never throws";
     DWORD a = GetFileAttributes(folder);
-    EXPECT_TRUE(a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY)) << "the folder is left as it was";
+    EXPECT_TRUE(a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY))
+        << "the folder is left as it was";
+}
+
+TEST_F(ProfileTest, NoFileNameReadsLikeAnAbsentSystemKey) {
+    char buf[16] = "x";
+    EXPECT_EQ(GetPrivateProfileString("S", "k", "默认  ", buf, sizeof buf, nullptr), std::strlen("默认"));
+    EXPECT_STREQ(buf, "默认") << "the default, trailing blanks dropped";
+    EXPECT_EQ(GetPrivateProfileInt("S", "k", 7, nullptr), 7u);
+    std::memset(buf, 'x', sizeof buf);
+    EXPECT_EQ(GetPrivateProfileString("S", nullptr, "默认", buf, sizeof buf, nullptr), 0u);
+    EXPECT_EQ(buf[0], '\0');
+    EXPECT_EQ(buf[1], '\0') << "an empty key list";
+    EXPECT_EQ(GetPrivateProfileSectionNames(buf, sizeof buf, nullptr), 0u);
+    EXPECT_EQ(GetPrivateProfileSection("S", buf, sizeof buf, nullptr), 0u);
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", nullptr));
 }

@@ -8,37 +8,24 @@
 
 namespace {
 
+// A damaged older stream gives no big base to these readers.
 bool ReadOlderForm(const std::vector<uint8_t>& bytes, std::vector<ProjectRecord>& out) {
-    bigbase::ArchiveReader reader(bytes);
-    int32_t count = 0;
-    if (!reader.ReadI32(count) || count < 0)
+    std::vector<OlderBigBase> read;
+    if (!ReadOlderBigBases(bytes, &read))
         return false;
-    // Each big base takes at least 13 bytes, so a count beyond that is damage, not a reason to allocate.
-    if (uint64_t(count) > reader.Left() / 13)
-        return false;
-    std::vector<ProjectRecord> records(static_cast<size_t>(count));
-    for (ProjectRecord& record : records) {
+    for (const OlderBigBase& b : read) {
+        ProjectRecord& record = out.emplace_back();
         std::memset(&record, 0, sizeof record);
-        int32_t selected = 0, storedCount = 0, entryCount = 0;
-        std::string name;
-        if (!reader.ReadI32(selected) || !reader.ReadString(name) || !reader.ReadI32(storedCount) ||
-            !reader.ReadI32(entryCount) || entryCount < 0)
-            return false;
-        record.selected = uint8_t(selected & 0xFF);
-        std::memcpy(record.name, name.data(), std::min<size_t>(name.size(), sizeof record.name - 1));
+        record.selected = uint8_t(b.selected & 0xFF);
+        std::memcpy(record.name, b.name.data(), std::min<size_t>(b.name.size(), sizeof record.name - 1));
         int numbers = 0;
-        for (int32_t n = 0; n < entryCount; ++n) {
-            uint32_t entry = 0;
-            if (!reader.ReadU32(entry))
-                return false;
-            if (n < 1000 && entry != 0) {
+        for (size_t n = 0; n < b.entries.size() && n < 1000; ++n)
+            if (b.entries[n] != 0) {
                 record.flags[n] = 1;
                 ++numbers;
             }
-        }
         record.numberCount = numbers; // the stored count is not trusted
     }
-    out.insert(out.end(), records.begin(), records.end());
     return true;
 }
 
@@ -81,21 +68,43 @@ template <typename Flag> bool WriteText(LPCTSTR path, const Flag* flags) {
 
 } // namespace
 
-int LoadBigBaseFile(LPCTSTR path, CProjectFile* out) {
-    if (!path || !out)
-        return 0;
+bool ReadOlderBigBases(const std::vector<uint8_t>& bytes, std::vector<OlderBigBase>* out) {
+    bigbase::ArchiveReader reader(bytes);
+    int32_t count = 0;
+    if (!reader.ReadI32(count) || count < 0)
+        return false;
+    for (int32_t i = 0; i < count; ++i) {
+        OlderBigBase b;
+        int32_t storedCount = 0, entryCount = 0;
+        if (!reader.ReadI32(b.selected) || !reader.ReadString(b.name) || !reader.ReadI32(storedCount) ||
+            !reader.ReadI32(entryCount) || entryCount < 0 || uint64_t(entryCount) > reader.Left() / 4)
+            return false;
+        b.entries.resize(size_t(entryCount));
+        for (uint32_t& entry : b.entries)
+            reader.ReadU32(entry); // the length was checked above
+        out->push_back(std::move(b));
+    }
+    return true;
+}
+
+bool ReadBigBaseBytes(LPCTSTR path, std::vector<uint8_t>* out) {
     CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
-        return 0;
-    std::vector<uint8_t> bytes;
+    if (!path || !file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
+        return false;
     uint8_t chunk[65536];
     for (;;) {
         UINT got = file.Read(chunk, sizeof chunk);
         if (got == 0)
             break;
-        bytes.insert(bytes.end(), chunk, chunk + got);
+        out->insert(out->end(), chunk, chunk + got);
     }
-    file.Close();
+    return true;
+}
+
+int LoadBigBaseFile(LPCTSTR path, CProjectFile* out) {
+    std::vector<uint8_t> bytes;
+    if (!out || !ReadBigBaseBytes(path, &bytes))
+        return 0;
 
     if (bytes.size() >= 8 && std::memcmp(bytes.data(), kProjectMagic, 8) == 0) {
         uint32_t version = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Types.h"
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Big bases: named sets of the three-digit numbers 000-999, one flag per number. Shared by the
@@ -31,6 +32,18 @@ struct CProjectFile {
 // version of out stay). 0 when the file cannot be opened; otherwise 1, also for a current-form
 // file of another version or a damaged older-form file, which append nothing.
 int LoadBigBaseFile(LPCTSTR path, CProjectFile* out);
+
+// One big base of the older form as stored: its whole name and every entry.
+struct OlderBigBase {
+    int32_t selected = 0;
+    std::string name;
+    std::vector<uint32_t> entries; // entry n nonzero: number n is in it
+};
+// The big bases of an older-form file's bytes, read one after the other; those read before the
+// stream breaks off stay in out. True when every announced big base was read.
+bool ReadOlderBigBases(const std::vector<uint8_t>& bytes, std::vector<OlderBigBase>* out);
+// The bytes of a whole file; false when it cannot be opened.
+bool ReadBigBaseBytes(LPCTSTR path, std::vector<uint8_t>* out);
 
 // Writes the current form: magic, version, record count, records. The file is replaced
 // atomically, so a failed write leaves the old one. False when it cannot be written.

@@ -193,10 +193,10 @@ void CCodeXSXKPage::LoadSettings() {
     m_from.ResetContent();
     m_to.ResetContent();
     IDrawData* data = Data();
-    const int count = data ? data->GetDrawCount(DRAW_VIEW_LOTTERY) : 0;
+    const int count = data ? data->GetDrawCount(DRAW_VIEW_ANALYSIS) : 0;
     std::vector<int> issues;
     for (int i = 0; i < count; ++i) {
-        IDrawRecord* r = data->GetDraw(i, DRAW_VIEW_LOTTERY);
+        IDrawRecord* r = data->GetDraw(i, DRAW_VIEW_ANALYSIS);
         issues.push_back(r ? r->GetIssue() : 0);
     }
     for (int issue : issues) {
@@ -287,11 +287,11 @@ int CCodeXSXKPage::ReadSettings(int list, int what, std::string* error) {
 
 bool CCodeXSXKPage::Range(int* first, int* last) {
     IDrawData* data = Data();
-    const int count = data ? data->GetDrawCount(DRAW_VIEW_LOTTERY) : 0;
+    const int count = data ? data->GetDrawCount(DRAW_VIEW_ANALYSIS) : 0;
     *first = 0;
     *last = -1;
     for (int i = 0; i < count; ++i) {
-        IDrawRecord* r = data->GetDraw(i, DRAW_VIEW_LOTTERY);
+        IDrawRecord* r = data->GetDraw(i, DRAW_VIEW_ANALYSIS);
         if (!r)
             continue;
         if (r->GetIssue() == m_settings.fromIssue)
@@ -313,11 +313,11 @@ bool CCodeXSXKPage::Tally(int list) {
         skip::Inform(this, "没有符合条件的号码，请设置合适的条件后再统计");
         return false;
     }
-    const int n = data->GetMaxNumber(DRAW_VIEW_LOTTERY);
-    const int perDraw = data->GetNumberCount(DRAW_VIEW_LOTTERY);
+    const int n = data->GetMaxNumber(DRAW_VIEW_ANALYSIS);
+    const int perDraw = data->GetNumberCount(DRAW_VIEW_ANALYSIS);
     std::vector<std::vector<int>> draws;
     for (int i = first; i <= last; ++i) {
-        IDrawRecord* r = data->GetDraw(i, DRAW_VIEW_LOTTERY);
+        IDrawRecord* r = data->GetDraw(i, DRAW_VIEW_ANALYSIS);
         std::vector<int> numbers;
         for (int j = 0; r && j < perDraw; ++j)
             numbers.push_back(r->GetNumbers()[j]);
@@ -454,7 +454,7 @@ ICodeData* CCodeXSXKPage::MakeTicketSet(const std::vector<std::vector<int>>& gro
     set->Initialize(app.host);
     set->Create(0, 0, 0, app.drawData ? app.drawData->GetAnalysisMode(nullptr, nullptr) : nullptr);
     set->MakeAll(0);
-    const int M = app.drawData ? app.drawData->GetNumberCount(DRAW_VIEW_LOTTERY) : 0;
+    const int M = app.drawData ? app.drawData->GetNumberCount(DRAW_VIEW_ANALYSIS) : 0;
     for (int i = 0; i < set->GetCount(); ++i) {
         const uint8_t* numbers = set->GetRecord(i, nullptr);
         bool kept = false;
@@ -533,10 +533,10 @@ void CCodeXSXKPage::View(int list) {
     IDrawData* data = Data();
     if (groups.empty() || !data || !Range(&first, &last))
         return;
-    const int perDraw = data->GetNumberCount(DRAW_VIEW_LOTTERY);
+    const int perDraw = data->GetNumberCount(DRAW_VIEW_ANALYSIS);
     HitSeries series;
     for (int i = first; i <= last; ++i) {
-        IDrawRecord* r = data->GetDraw(i, DRAW_VIEW_LOTTERY);
+        IDrawRecord* r = data->GetDraw(i, DRAW_VIEW_ANALYSIS);
         bool hit = false;
         for (const XSXKGroup* g : groups) {
             int in = 0;
@@ -766,7 +766,7 @@ BOOL CCodeXSXKDlg::OnInitDialog() {
     m_exit.ShowWindow(SW_HIDE);
     IDrawData* data = Data();
     const int count =
-        std::min(data ? data->GetNumberCount(DRAW_VIEW_LOTTERY) : 0, 8); // groups hold 8 numbers
+        std::min(data ? data->GetNumberCount(DRAW_VIEW_ANALYSIS) : 0, 8); // groups hold 8 numbers
     for (int i = 0; i < count; ++i) {
         char caption[16];
         std::snprintf(caption, sizeof caption, "%d码", i + 1);

@@ -256,38 +256,46 @@ bool FilterPasses(const BigBaseFilter& f, const BigBaseItem& item) {
 bool LoadBigBaseItems(const CString& path, BigBaseItems& items, bool checkNames, bool* refused) {
     if (refused)
         *refused = false;
+    std::vector<uint8_t> bytes;
+    if (!ReadBigBaseBytes(path, &bytes))
+        return false;
+    if (bytes.size() < 8 || std::memcmp(bytes.data(), kProjectMagic, 8) != 0) {
+        // The older form is read big base by big base: what came before a break stays, and names
+        // keep their whole length.
+        std::vector<OlderBigBase> read;
+        ReadOlderBigBases(bytes, &read);
+        int32_t announced = 0;
+        if (bytes.size() >= 4)
+            std::memcpy(&announced, bytes.data(), 4);
+        if (refused && announced != 0 && read.empty())
+            *refused = true;
+        for (const OlderBigBase& b : read) {
+            auto item = std::make_unique<BigBaseItem>();
+            item->selected = b.selected;
+            item->name = CString(b.name);
+            for (size_t n = 0; n < b.entries.size() && n < item->flags.size(); ++n)
+                item->flags[n] = b.entries[n] ? 1u : 0u;
+            item->numberCount = item->CountFlags();
+            items.push_back(std::move(item));
+        }
+        return true;
+    }
     CProjectFile file;
     if (!LoadBigBaseFile(path, &file))
         return false;
-    // Which form it was, and whether it announced big bases that could not be read.
-    bool current = false;
+    uint32_t version = 0;
     int32_t announced = 0;
-    {
-        CFile f;
-        char head[16] = {};
-        if (f.Open(path, CFile::modeRead | CFile::shareDenyNone)) {
-            const UINT got = f.Read(head, sizeof head);
-            current = got >= 8 && std::memcmp(head, kProjectMagic, 8) == 0;
-            if (current) {
-                uint32_t version = 0;
-                if (got >= 12)
-                    std::memcpy(&version, head + 8, 4);
-                if (got >= 16)
-                    std::memcpy(&announced, head + 12, 4);
-                if (got >= 12 && version != 1 && refused)
-                    *refused = true;
-            } else if (got >= 4) {
-                std::memcpy(&announced, head, 4);
-            }
-        }
-    }
-    if (refused && announced != 0 && file.records.empty())
+    if (bytes.size() >= 12)
+        std::memcpy(&version, bytes.data() + 8, 4);
+    if (bytes.size() >= 16)
+        std::memcpy(&announced, bytes.data() + 12, 4);
+    if (refused && ((bytes.size() >= 12 && version != 1) || (announced != 0 && file.records.empty())))
         *refused = true;
     for (const ProjectRecord& r : file.records) {
         char name[260];
         std::memcpy(name, r.name, sizeof name);
         name[259] = 0;
-        if (current && checkNames &&
+        if (checkNames &&
             std::any_of(items.begin(), items.end(), [&](const auto& i) { return i->name == name; }))
             continue;
         auto item = std::make_unique<BigBaseItem>();

@@ -224,7 +224,7 @@ void CBallDrawDlg::UpdateButtons() {
     for (int i = 0; i < group1Text.GetLength(); ++i)
         digits += std::isdigit(static_cast<unsigned char>(group1Text[i])) ? 1 : 0;
     bool complete = digits == desc.groups[0].count * 2 &&
-                    issueText.GetLength() == int(m_issue.GetLimitText()) &&
+                    IssueComplete(issueText, int(m_issue.GetLimitText())) &&
                     (!m_group2.IsWindowVisible() || group2Text.GetLength() == int(m_group2.GetLimitText()));
     if (complete) {
         m_ok.EnableWindow(TRUE);
@@ -286,8 +286,8 @@ void CBallDrawDlg::OnOK() {
         UINT moment = SeveralADay() ? UINT(IDC_TIME) : UINT(IDC_DATE);
         if (!firstDraw && !DrawFollows(previousTime, drawDate, SeveralADay(), moment))
             return;
-        newIssue = std::atoi(issueText);
-        if (!IssueFollows(previousIssue, newIssue, IDC_ISSUE))
+        if (!TypedIssue(issueText, int(m_issue.GetLimitText()), drawDate, &newIssue, IDC_ISSUE) ||
+            !IssueFollows(previousIssue, newIssue, IDC_ISSUE))
             return;
     }
     const LotteryGroup& g1 = desc.groups[0];

@@ -76,7 +76,7 @@ BOOL CDigitDrawDlg::OnInitDialog() {
 }
 
 void CDigitDrawDlg::UpdateOk() {
-    bool ok = digitsText.GetLength() == digitCount && issueText.GetLength() == m_issueLength;
+    bool ok = digitsText.GetLength() == digitCount && IssueComplete(issueText, m_issueLength);
     if (HasSecond())
         ok = ok && secondText.GetLength() == int(m_second.GetLimitText());
     m_ok.EnableWindow(ok);
@@ -107,8 +107,8 @@ void CDigitDrawDlg::OnOK() {
     if (addMode) {
         if (!DrawFollows(previousTime, drawDate, false, IDC_DATE))
             return;
-        newIssue = std::atoi(issueText);
-        if (!IssueFollows(previousIssue, newIssue, IDC_ISSUE))
+        if (!TypedIssue(issueText, m_issueLength, drawDate, &newIssue, IDC_ISSUE) ||
+            !IssueFollows(previousIssue, newIssue, IDC_ISSUE))
             return;
     }
     if (!HasSecond()) {

@@ -143,6 +143,31 @@ bool CDrawEntryDlg::IssueFollows(int previousIssue, int issue, UINT focusId) {
     return false;
 }
 
+bool CDrawEntryDlg::IssueComplete(const CString& text, int fullLength) const {
+    LotteryDescription d = desc;
+    d.issueDigits = uint16_t(fullLength);
+    int widened = 0;
+    return text.GetLength() == fullLength ||
+           WidenShortIssue(d, text.GetLength(), std::atoi(text), 20000101, &widened);
+}
+
+bool CDrawEntryDlg::TypedIssue(const CString& text, int fullLength, const CTime& date, int* issue,
+                               UINT focusId) {
+    LotteryDescription d = desc;
+    d.issueDigits = uint16_t(fullLength);
+    *issue = std::atoi(text);
+    const int day = date.GetYear() * 10000 + date.GetMonth() * 100 + date.GetDay();
+    int widened = 0;
+    if (!WidenShortIssue(d, text.GetLength(), *issue, day, &widened))
+        return true;
+    if (!widened) {
+        InputError("开奖期号的年份与开奖日期不符，请重新输入开奖期号！", focusId);
+        return false;
+    }
+    *issue = widened;
+    return true;
+}
+
 void CDrawEntryDlg::ShowEntryMode(std::initializer_list<UINT> lockedInChange) {
     if (addMode) {
         SetTitle("增加号码");

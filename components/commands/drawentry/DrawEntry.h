@@ -86,6 +86,11 @@ protected:
     // and in issue; false once the error is shown.
     bool DrawFollows(const CTime& previous, const CTime& moment, bool byTime, UINT focusId);
     bool IssueFollows(int previousIssue, int issue, UINT focusId);
+    // An issue is typed whole (fullLength digits) or, for yyyyNNN issues, in the published yyNNN
+    // form; TypedIssue widens the short form with the century of the draw date and refuses it
+    // when the year differs from the date's (false once the error is shown).
+    bool IssueComplete(const CString& text, int fullLength) const;
+    bool TypedIssue(const CString& text, int fullLength, const CTime& date, int* issue, UINT focusId);
     // The title of adding or changing; a change also locks the given controls.
     void ShowEntryMode(std::initializer_list<UINT> lockedInChange);
     // For lotteries drawn on a timetable. Adding: the next draw after the previous one, the

@@ -305,12 +305,18 @@ TEST_F(EntryDialogTest, DigitDialogDateIssueAndCompleteness) {
         bool okEnabled;
         const char* error;
         int focusId;
+        int newIssue = 0; // stored issue when OK ends the dialog
     } rows[] = {
         {"date of the last draw", CTime(2008, 12, 30, 0, 0, 0), "2008154", "123", true,
          "开奖日期必须在前一期开奖日期之后，请重新选择开奖日期！", CDigitDrawDlg::IDC_DATE},
         {"issue of the last draw", CTime(2008, 12, 31, 0, 0, 0), "2008153", "123", true,
          "开奖期号必须在前一期开奖期号之后，请重新输入开奖期号！", CDigitDrawDlg::IDC_ISSUE},
         {"two digits only", CTime(2008, 12, 31, 0, 0, 0), "2008154", "12", false, nullptr, 0},
+        {"published five-digit issue", CTime(2008, 12, 31, 0, 0, 0), "08154", "123", true, nullptr, 0,
+         2008154},
+        {"five-digit issue of the next year", CTime(2008, 12, 31, 0, 0, 0), "09001", "123", true,
+         "开奖期号的年份与开奖日期不符，请重新输入开奖期号！", CDigitDrawDlg::IDC_ISSUE},
+        {"six-digit issue", CTime(2008, 12, 31, 0, 0, 0), "200815", "123", false, nullptr, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -325,10 +331,14 @@ TEST_F(EntryDialogTest, DigitDialogDateIssueAndCompleteness) {
             d.SetText(CDigitDrawDlg::IDC_DIGITS, row.digits);
         });
         EXPECT_EQ(out.okEnabled, row.okEnabled);
-        if (row.error)
+        if (row.error) {
             ExpectInputError(out, row.error, row.focusId);
-        else
+        } else if (row.newIssue) {
+            EXPECT_EQ(out.result, IDOK);
+            EXPECT_EQ(dlg.newIssue, row.newIssue) << "the short issue takes the century of its date";
+        } else {
             EXPECT_EQ(out.result, IDCANCEL);
+        }
     }
 }
 
@@ -378,6 +388,36 @@ TEST_F(EntryDialogTest, DoubleColourBallNumbers) {
         EXPECT_EQ(std::string(dlg.result), row.result);
         EXPECT_EQ(std::string(dlg.group1Text), "03 07 12 19 25 31") << "red balls rewritten in order";
         EXPECT_EQ(dlg.drawDate, CTime(2009, 1, 1, 21, 15, 0));
+    }
+}
+
+TEST_F(EntryDialogTest, BallDialogTakesThePublishedFiveDigitIssue) {
+    struct Row {
+        const char* name;
+        const char* issue;
+        int newIssue; // 0: refused
+    } rows[] = {{"same year", "09001", 2009001}, {"another year", "10001", 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CBallDrawDlg dlg;
+        dlg.desc = DoubleColour();
+        dlg.drawDate = CTime(2009, 1, 1, 0, 0, 0);
+        dlg.issueText = "2009001";
+        dlg.previousTime = kLast;
+        dlg.previousIssue = 2008153;
+        Outcome out = Run(dlg, [&](DialogDriver& d) {
+            d.SetText(CBallDrawDlg::IDC_ISSUE, row.issue);
+            d.SetText(CBallDrawDlg::IDC_GROUP1, "03 07 12 19 25 31");
+            d.SetText(CBallDrawDlg::IDC_GROUP2, "08");
+        });
+        EXPECT_TRUE(out.okEnabled);
+        if (!row.newIssue) {
+            ExpectInputError(out, "开奖期号的年份与开奖日期不符，请重新输入开奖期号！",
+                             CBallDrawDlg::IDC_ISSUE);
+            continue;
+        }
+        EXPECT_EQ(out.result, IDOK);
+        EXPECT_EQ(dlg.newIssue, row.newIssue);
     }
 }
 

@@ -522,6 +522,25 @@ TEST_F(ConWndFixture, ResultBlockTravelsWithTheConditionFile) {
     DeleteFile(path.c_str());
 }
 
+TEST_F(ConWndFixture, OpeningAFileTellsHowManyConditionsWereLeftOut) {
+    FilterWndDouble owner;
+    CZovConWnd* w = Make(4, &owner);
+    const std::string path = FixturePath("unknown_condition_type.gfc");
+    PromptAnswerer answers;
+    answers.Queue(UiAnswer{IDOK, {CString(path.c_str())}, 0});
+    w->Window()->RunCommand(CConditionWnd::ID_OPEN_FIXED);
+    std::vector<UiPrompt> told;
+    for (const UiPrompt& p : answers.Shown())
+        if (p.kind == UiPromptKind::MessageBox)
+            told.push_back(p);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_STREQ(
+        told[0].text.GetString(),
+        "该数据文件中有1个条件的类型在当前条件列表中不存在，已被忽略；所在条件组的组内容错需要重新设置！");
+    EXPECT_STREQ(told[0].caption.GetString(), "提示信息");
+    EXPECT_EQ(w->GetFilter()->GetConditionCount(0), 1);
+}
+
 TEST(ResultBlock, DamagedBlocksRestoreNothing) {
     char folder[MAX_PATH] = {};
     GetTempPath(MAX_PATH, folder);

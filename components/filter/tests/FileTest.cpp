@@ -225,7 +225,7 @@ TEST(FilterFileTest, VersionTwoItemsAreRead) {
     ReleaseFilter(host, filter);
 }
 
-TEST(FilterFileTest, UnknownConditionTypesAreLeftOutAndTold) {
+TEST(FilterFileTest, UnknownConditionTypesAreLeftOutSilently) {
     PromptAnswerer prompts;
     FilterHost host;
     IZovFilter* filter = MakeFilter(host, FILTER_MODE_FIXED);
@@ -235,8 +235,10 @@ TEST(FilterFileTest, UnknownConditionTypesAreLeftOutAndTold) {
     EXPECT_EQ(0, filter->GetGroup(0)->toleranceLength) << "the list laid out for two conditions is dropped";
     EXPECT_EQ(1, filter->IsInterGroupToleranceOn()) << "the tolerance stays on, so validation asks for it";
     EXPECT_STREQ("总容错设置错误：您没有输入有效数字！", (filter->Validate(error), error));
-    ASSERT_EQ(1u, prompts.Shown().size());
-    EXPECT_EQ("提示信息", std::string(prompts.Shown()[0].caption));
+    EXPECT_TRUE(prompts.Shown().empty()) << "the autosave restore, undo copies and query files load silently";
+    EXPECT_EQ(1, static_cast<CZovFilter*>(filter)->DroppedOnLoad()) << "kept for the open commands to tell";
+    ASSERT_EQ(1, LoadFixture(filter, "fixed_two_digits.gfc", error)) << error;
+    EXPECT_EQ(0, static_cast<CZovFilter*>(filter)->DroppedOnLoad()) << "each load counts anew";
     ReleaseFilter(host, filter);
 }
 

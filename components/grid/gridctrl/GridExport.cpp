@@ -114,24 +114,36 @@ void CZovGridCtrl::ExportToFile(const char* fileName, const char* ext) {
     if (!MarkCaptionColumn())
         return;
     const char* initial = fileName ? fileName : "";
+    // The workbook written is the modern one, so it goes under its own extension; callers and
+    // settings that ask for the old "xls" get it too.
+    const bool text = ext && GbkCompareNoCase(ext, "txt") == 0;
+    const char* wanted = ext && !text ? "xlsx" : ext;
     CString path, format;
-    if (ext && fileName && EndsWithNoCase(fileName, ext)) {
+    if (wanted && fileName &&
+        (EndsWithNoCase(fileName, wanted) || (!text && EndsWithNoCase(fileName, ".xls")))) {
         path = fileName;
-        format = ext;
+        format = wanted;
     } else {
-        const bool text = ext && GbkCompareNoCase(ext, "txt") == 0;
-        const char* filter = !ext   ? "文本文件(*.txt)|*.txt|EXCEL文件(*.xls)|*.xls||"
+        const char* filter = !ext   ? "文本文件(*.txt)|*.txt|Excel 工作簿(*.xlsx)|*.xlsx||"
                              : text ? "文本文件(*.txt)|*.txt||"
-                                    : "EXCEL文件(*.xls)|*.xls||";
+                                    : "Excel 工作簿(*.xlsx)|*.xlsx||";
         // A name typed without extension in the combined dialog becomes a text file.
-        CFileDialog dialog(FALSE, ext ? ext : "txt", initial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter,
-                           IsWindow() ? this : nullptr);
+        CFileDialog dialog(FALSE, wanted ? wanted : "txt", initial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                           filter, IsWindow() ? this : nullptr);
         if (dialog.DoModal() != IDOK)
             return;
         path = dialog.GetPathName();
-        format = ext ? CString(ext) : dialog.GetFileExt();
+        format = wanted ? CString(wanted) : dialog.GetFileExt();
         if (format.IsEmpty())
             format = "txt";
+    }
+    if (GbkCompareNoCase(format.GetString(), "xls") == 0 ||
+        GbkCompareNoCase(format.GetString(), "xlsx") == 0) {
+        format = "xlsx";
+        if (EndsWithNoCase(path, ".xls"))
+            path = path.Left(path.GetLength() - 4) + ".xlsx";
+        else if (!EndsWithNoCase(path, ".xlsx"))
+            path += ".xlsx";
     }
     CWaitCursor wait;
     if (GbkCompareNoCase(format.GetString(), "txt") == 0) {
@@ -141,7 +153,7 @@ void CZovGridCtrl::ExportToFile(const char* fileName, const char* ext) {
             wait.Restore();
             ::MessageBox(m_hWnd, kExportError, kTitle, MB_OK | MB_ICONINFORMATION);
         }
-    } else if (GbkCompareNoCase(format.GetString(), "xls") == 0) {
+    } else if (format == "xlsx") {
         if (m_colCount >= 256) {
             wait.Restore();
             ::MessageBox(m_hWnd, kTooManyColumns, kTitle, MB_OK | MB_ICONINFORMATION);

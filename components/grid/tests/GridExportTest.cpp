@@ -117,14 +117,16 @@ TEST(GridExport, DialogsAndRefusals) {
         answers.Queue(IDCANCEL);
         g.grid.ExportToFile("name", nullptr);
         ASSERT_EQ(answers.Shown().size(), 1u);
-        EXPECT_STREQ(answers.Shown()[0].filter, "文本文件(*.txt)|*.txt|EXCEL文件(*.xls)|*.xls||");
+        EXPECT_STREQ(answers.Shown()[0].filter, "文本文件(*.txt)|*.txt|Excel 工作簿(*.xlsx)|*.xlsx||");
     }
     {
         PromptAnswerer answers;
         answers.Queue(IDCANCEL);
         g.grid.ExportToFile("name", "xls");
         ASSERT_EQ(answers.Shown().size(), 1u);
-        EXPECT_STREQ(answers.Shown()[0].filter, "EXCEL文件(*.xls)|*.xls||");
+        EXPECT_STREQ(answers.Shown()[0].filter, "Excel 工作簿(*.xlsx)|*.xlsx||")
+            << "the old name asks for a workbook";
+        EXPECT_STREQ(answers.Shown()[0].defExt, "xlsx");
     }
 
     // Too many columns: refused, and the file that was there stays whole.
@@ -151,8 +153,10 @@ TEST(GridExport, SpreadsheetReadsBack) {
     FillSmall(f.grid);
     f.grid.ExcludeRowFromText(1);
     ExportFolder folder;
+    // A name given with the old extension is written under the workbook's own.
     f.grid.ExportToFile(folder.System("table.XLS"), "xls");
-    const std::string zip = folder.Os("table.XLS");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(folder.Os("table.XLS"))));
+    const std::string zip = folder.Os("table.xlsx");
     const std::string workbook = ZipMember(zip, "xl/workbook.xml");
     ASSERT_FALSE(workbook.empty()) << "a spreadsheet (zip) file";
     EXPECT_NE(workbook.find("name=\"sheet\""), std::string::npos) << workbook;
@@ -168,8 +172,8 @@ TEST(GridExport, SpreadsheetReadsBack) {
 
     GridFixture plain(1, 2, 400, 300, false);
     plain.grid.SetCellInt(0, 0, 7, 32);
-    plain.grid.ExportToFile(folder.System("plain.xls"), "xls");
-    const std::string names = ZipMember(folder.Os("plain.xls"), "xl/sharedStrings.xml");
+    plain.grid.ExportToFile(folder.System("plain.xlsx"), "xlsx");
+    const std::string names = ZipMember(folder.Os("plain.xlsx"), "xl/sharedStrings.xml");
     EXPECT_NE(names.find(GbkToUtf8("列0")), std::string::npos) << "numbered names without a caption row";
     EXPECT_NE(names.find(GbkToUtf8("列1")), std::string::npos);
 }

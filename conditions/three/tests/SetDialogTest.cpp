@@ -206,6 +206,54 @@ TEST(SuperDDlg, RowsRulesModifyAndFiles) {
     });
 }
 
+// A stored set may hold positional patterns; the big-base file carries only its numbers, so the
+// set read back is not the pattern's numbers added to it.
+TEST(SuperDDlg, BigBaseSaveWritesTheNumbersOnly) {
+    PromptAnswerer prompts;
+    auto c = Make<CCnt3DSuperD>();
+    CSuperDSubData stored;
+    std::strcpy(stored.name, "混合");
+    CSuperDSubData::Entry pattern{};
+    pattern.kind = 1;
+    for (int flag : {0, 1, 12, 23, 24}) // 01/2/34
+        pattern.flags[flag] = 1;
+    CSuperDSubData::Entry number{};
+    number.digits[0] = 5, number.digits[1] = 6, number.digits[2] = 7;
+    stored.entries = {pattern, number};
+    CSuperDSubData::Rule rule{};
+    rule.hits = 0;
+    rule.accepted[0] = rule.accepted[1] = 1;
+    stored.rules.push_back(rule);
+    int keep = 1;
+    SubCondition* item = c->AddSubCondition(1, &keep);
+    item->format = 2;
+    item->dataLength = DWORD(stored.Store(&item->data));
+    Scratch dir;
+    EditWith<CCnt3DSuperDDlg>(c.get(), [&](CCnt3DSuperDDlg* dlg, DialogDriver& d) {
+        ASSERT_EQ(dlg->List().GetItemCount(), 1);
+        prompts.Queue(UiAnswer{IDOK, {dir.File("mixed.prj")}, 0});
+        dlg->List().OnSave(LISTFLT_SAVE_BASE);
+        CProjectFile saved;
+        ASSERT_EQ(LoadBigBaseFile(dir.File("mixed.prj"), &saved), 1);
+        ASSERT_EQ(saved.records.size(), 1u);
+        const int32_t count = saved.records[0].numberCount; // a packed field, read by value
+        EXPECT_EQ(count, 1) << "the count of the set's numbers";
+        EXPECT_EQ(std::count(saved.records[0].flags, saved.records[0].flags + 1000, 1), 1);
+        EXPECT_EQ(saved.records[0].flags[567], 1);
+        EXPECT_EQ(saved.records[0].flags[23], 0) << "the pattern's numbers are not written";
+        EXPECT_STREQ(saved.records[0].name, "混合");
+        dlg->List().OnClear();
+        d.Click(1256);
+        d.SetText(1257, "0-1");
+        prompts.Queue(UiAnswer{IDOK, {dir.File("mixed.prj")}, 0});
+        dlg->List().OnImport(LISTFLT_IMPORT_BASE);
+        ASSERT_EQ(dlg->List().GetItemCount(), 1);
+        EXPECT_EQ(Numbers(*static_cast<CSuperDSubData*>(dlg->List().GetItem(0))), (std::vector<int>{567}))
+            << "the set read back does not grow";
+        d.Click(IDCANCEL);
+    });
+}
+
 TEST(SuperDDlg, FirstLineNameAndTheOptionFile) {
     PromptAnswerer prompts;
     Scratch dir;

@@ -320,14 +320,20 @@ TEST(Editor, EditorNumbersFromTheFilterWindow) {
     CString text;
     c->FormatSubText(&text, Item(c.get(), 1));
     EXPECT_STREQ(text, "单选");
-    // Without the shell the run is refused with a message, not judged as a silent success.
-    host.m_withPicking = false;
-    PromptAnswerer prompts;
-    prompts.SetFallback(IDOK);
-    EXPECT_EQ(c->PrepareFilter(), 0);
-    ASSERT_FALSE(prompts.Shown().empty());
-    EXPECT_NE(prompts.Shown().back().text.Find("编辑器"), -1);
-    EXPECT_EQ(c->PrepareCheck(0, 1), 0);
+    // Without the picking application or its filter window the item matches nothing and the
+    // run goes on: no message from inside a run.
+    for (const bool picking : {false, true}) {
+        SCOPED_TRACE(picking ? "no filter window" : "no picking application");
+        host.m_withPicking = picking;
+        host.m_picking.m_window = picking ? nullptr : &host.m_window;
+        PromptAnswerer prompts;
+        prompts.SetFallback(IDOK);
+        EXPECT_EQ(Passed(c.get()), Kept([](int) { return false; })) << "a kept item that matches nothing";
+        ASSERT_EQ(c->PrepareCheck(0, 1), 1);
+        c->EndCheck();
+        EXPECT_TRUE(prompts.Shown().empty());
+    }
+    EXPECT_EQ(host.m_live, 0);
 }
 
 TEST(Editor, HistoryCountsInFilterAndCheckRuns) {

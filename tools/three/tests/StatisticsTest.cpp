@@ -159,9 +159,23 @@ TEST(BigBaseList, OlderFormRoundTripKeepsLongNamesAndDuplicates) {
     ASSERT_TRUE(LoadBigBaseItems(path.c_str(), items, true, &refused));
     EXPECT_FALSE(refused);
     ASSERT_EQ(items.size(), 3u) << "older-form big bases are not checked by name";
-    EXPECT_EQ(items[0]->name.GetLength(), 259);
+    EXPECT_EQ(std::string((const char*)items[0]->name), std::string(300, 'n')) << "the name comes back whole";
     EXPECT_EQ(items[0]->selected, 0);
     EXPECT_EQ(items[0]->numberCount, 2);
+
+    // A tail broken off inside the third big base: the two before it stay.
+    const size_t third = bytes.size() - (4 + 1 + 3 + 4 + 4 + 1000 * 4);
+    for (const size_t cut : {third + 2, bytes.size() - 1}) {
+        SCOPED_TRACE(cut);
+        ASSERT_TRUE(folder.WriteFile("cut.prj", bytes.substr(0, cut)));
+        BigBaseItems kept;
+        ASSERT_TRUE(LoadBigBaseItems(folder.Join("cut.prj").c_str(), kept, false, &refused));
+        EXPECT_FALSE(refused) << "what was read is not a refusal";
+        ASSERT_EQ(kept.size(), 2u);
+        EXPECT_EQ(kept[0]->name.GetLength(), 300);
+        EXPECT_EQ(std::string((const char*)kept[1]->name), "dup");
+        EXPECT_TRUE(kept[1]->Has(5));
+    }
 }
 
 TEST(BigBaseList, UnreadableFileIsReportedAsRefused) {
@@ -303,8 +317,8 @@ TEST(NumberGroupStatistics, ReportsRunsAndFilters) {
 
 TEST(NumberStatistics, ComposedCountIsTheProductOfTheLeadingValues) {
     std::vector<CountTable> t;
-    ASSERT_TRUE(CountPositions("0123456789 0123456789 0123456789 0123456789 0123456789 0123456789 0123456789", true,
-                               7, false, &t));
+    ASSERT_TRUE(CountPositions("0123456789 0123456789 0123456789 0123456789 0123456789 0123456789 0123456789",
+                               true, 7, false, &t));
     EXPECT_EQ(ComposedCount(t, 7, 0), 10000000) << "ten values in each of seven positions";
     EXPECT_EQ(ComposedCount(t, 7, 2), 128);
     EXPECT_EQ(ComposedCount(t, 8, 0), 0);

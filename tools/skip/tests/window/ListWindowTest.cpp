@@ -26,6 +26,8 @@
 #include "tools/skip/SkipListWnd.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -51,8 +53,12 @@ public:
             CloseObjectHandle(lParam);
             source = int(wParam);
             received.clear();
-            for (int i = 0; codes && i < codes->GetCount(); ++i)
+            records.clear();
+            for (int i = 0; codes && i < codes->GetCount(); ++i) {
                 received.push_back(codes->GetIndex(i, nullptr));
+                const uint8_t* r = codes->GetRecord(i, nullptr);
+                records.emplace_back(r, r + codes->GetMainCount());
+            }
             if (codes && host) {
                 void* object = codes;
                 host->ReleaseInstance(&object);
@@ -64,6 +70,7 @@ public:
     IZovMain* host = nullptr;
     int source = 0;
     std::vector<int> received;
+    std::vector<std::vector<int>> records; // the main numbers of each ticket received
 };
 
 // Records what the window hands to the condition-picking window.
@@ -109,33 +116,60 @@ bool Matches(const char* text, int v) {
     return true;
 }
 
+// A suite folder with the modules the windows use and a host started over it with the lottery
+// selected and the history imported; false when a step fails (the host may still need shutting).
+bool StartSuite(CTempSuiteFolder*& folder, CHostCore*& core, unsigned lottery, const std::string& zov) {
+    folder = new CTempSuiteFolder;
+    suitehost::CopyFromSuite(*folder,
+                             {"ZovCfg.so", "ZovOdbc.so", "Parse.so", "ZovCode.so", "ZovOther.so",
+                              "ZovGrid.so", "ZovFlt.so", "Skip.so", "RXSystem.ini", "Config/ZovSys.cfg",
+                              "Data/Lottery.ini"},
+                             {"Skin"});
+    if (zov.empty())
+        return false;
+    folder->WriteFile("history.zov", zov);
+    core = new CHostCore(FromOsPath(folder->Join("ZovMain")).GetString());
+    return core->Start() && suitehost::SelectLottery(*core, lottery) &&
+           core->ImportDraws(folder->Join("history.zov").c_str()).ok;
+}
+
+void StopSuite(CTempSuiteFolder*& folder, CHostCore*& core) {
+    if (core)
+        core->Shutdown();
+    delete core;
+    delete folder;
+    core = nullptr;
+    folder = nullptr;
+}
+
+// The co-occurrence window shown in view with its page of pairs tallied from min draws together.
+CCodeXSXKPage* TallyPairs(CCodeXSXK& xsxk, IZovMain* host, CWnd& view, const char* min) {
+    if (xsxk.Initialize(host, view.GetSafeHwnd(), FUNC_CODE_XSXK, 0) != 1)
+        return nullptr;
+    CRect client;
+    view.GetClientRect(&client);
+    ::MoveWindow(xsxk.GetHwnd(), 0, 0, client.Width(), client.Height(), TRUE);
+    xsxk.Show(SW_SHOW);
+    Pump();
+    CCodeXSXKDlg* w = xsxk.Window();
+    if (!w || w->PageCount() < 2)
+        return nullptr;
+    w->ShowPage(1);
+    CCodeXSXKPage* page = w->Page(1);
+    if (!page)
+        return nullptr;
+    page->SetDlgItemText(CCodeXSXKPage::IDC_TOGETHER_MIN, min);
+    page->SetDlgItemText(CCodeXSXKPage::IDC_TOGETHER_MAX, "");
+    page->SendMessage(WM_COMMAND, CCodeXSXKPage::kIds[0].tally, 0);
+    return page;
+}
+
 class SkipListWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_folder = new CTempSuiteFolder;
-        suitehost::CopyFromSuite(*s_folder,
-                                 {"ZovCfg.so", "ZovOdbc.so", "Parse.so", "ZovCode.so", "ZovOther.so",
-                                  "ZovGrid.so", "ZovFlt.so", "Skip.so", "RXSystem.ini", "Config/ZovSys.cfg",
-                                  "Data/Lottery.ini"},
-                                 {"Skin"});
-        const std::string zov = realdata::Fc3dZovText(s_values);
-        if (zov.empty())
-            return;
-        s_folder->WriteFile("published.zov", zov);
-        s_core = new CHostCore(FromOsPath(s_folder->Join("ZovMain")).GetString());
-        if (!s_core->Start())
-            return;
-        suitehost::SelectLottery(*s_core, kFc3d);
-        s_ready = s_core->ImportDraws(s_folder->Join("published.zov").c_str()).ok;
+        s_ready = StartSuite(s_folder, s_core, kFc3d, realdata::Fc3dZovText(s_values));
     }
-    static void TearDownTestSuite() {
-        if (s_core)
-            s_core->Shutdown();
-        delete s_core;
-        delete s_folder;
-        s_core = nullptr;
-        s_folder = nullptr;
-    }
+    static void TearDownTestSuite() { StopSuite(s_folder, s_core); }
 
     void SetUp() override {
         SUITE_NEEDS_REALDATA("fc3d.csv");
@@ -478,21 +512,9 @@ TEST_F(SkipListWindow, CoOccurrenceTalliesPagesAndSends) {
 
     PromptAnswerer answers;
     CCodeXSXK xsxk;
-    ASSERT_EQ(xsxk.Initialize(Host(), m_view.GetSafeHwnd(), FUNC_CODE_XSXK, 0), 1);
-    CRect client;
-    m_view.GetClientRect(&client);
-    ::MoveWindow(xsxk.GetHwnd(), 0, 0, client.Width(), client.Height(), TRUE);
-    xsxk.Show(SW_SHOW);
-    Pump();
-    CCodeXSXKDlg* w = xsxk.Window();
-    ASSERT_TRUE(w);
-    ASSERT_EQ(w->PageCount(), 3) << "one page per number of a draw";
-    w->ShowPage(1);
-    CCodeXSXKPage* page = w->Page(1);
+    CCodeXSXKPage* page = TallyPairs(xsxk, Host(), m_view, "0");
     ASSERT_TRUE(page);
-    page->SetDlgItemText(CCodeXSXKPage::IDC_TOGETHER_MIN, "0");
-    page->SetDlgItemText(CCodeXSXKPage::IDC_TOGETHER_MAX, "");
-    page->SendMessage(WM_COMMAND, CCodeXSXKPage::kIds[0].tally, 0);
+    ASSERT_EQ(xsxk.Window()->PageCount(), 3) << "one page per number of a draw";
     const std::vector<XSXKGroup>& entries = page->Entries(0);
     ASSERT_EQ(entries.size(), 36u) << "the pairs of 1 to 9";
     // Every pair's count against the published history; the list runs by count, largest first.
@@ -567,4 +589,104 @@ TEST_F(SkipListWindow, ReleasedDuringASearch) {
     OpenSkew();
     m_skip.reset();
     releaser.DestroyWindow();
+}
+
+namespace {
+// The co-occurrence window under an analysis mode of the first three reds of the double-colour
+// ball: its pages, counts and tickets are those of the mode's three numbers, not of all six.
+class CoOccurrenceUnderAMode : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // Forty draws of six different reds from a fixed sequence.
+        std::string zov = "ZOVDATA 1\r\n[12001070]\r\n";
+        unsigned seed = 12345;
+        for (int i = 0; i < 40; ++i) {
+            std::vector<int> reds;
+            while (reds.size() < 6) {
+                seed = seed * 1103515245u + 12345u;
+                const int v = int((seed >> 16) % 33) + 1;
+                if (std::find(reds.begin(), reds.end(), v) == reds.end())
+                    reds.push_back(v);
+            }
+            std::sort(reds.begin(), reds.end());
+            s_firstThree.push_back({reds[0], reds[1], reds[2]});
+            char row[96];
+            std::snprintf(row, sizeof row,
+                          "2024%03d,2024%02d%02d,2115,%02d %02d %02d %02d %02d %02d + %02d,\r\n", i + 1,
+                          1 + i / 28, 1 + i % 28, reds[0], reds[1], reds[2], reds[3], reds[4], reds[5],
+                          1 + i % 16);
+            zov += row;
+        }
+        s_ready = StartSuite(s_folder, s_core, kSsq, zov);
+    }
+    static void TearDownTestSuite() { StopSuite(s_folder, s_core); }
+    static constexpr unsigned kSsq = 0x12001070;
+    static inline CTempSuiteFolder* s_folder = nullptr;
+    static inline CHostCore* s_core = nullptr;
+    static inline bool s_ready = false;
+    static inline std::vector<std::array<int, 3>> s_firstThree;
+};
+} // namespace
+
+TEST_F(CoOccurrenceUnderAMode, PagesCountsAndTicketsFollowTheMode) {
+    ASSERT_TRUE(s_ready) << "the suite folder or the double-colour ball is not at hand";
+    IZovMain* host = &s_core->Host();
+    auto* data = static_cast<IDrawData*>(host->GetInterface(HOST_SVC_DRAWDATA));
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->GetDrawCount(DRAW_VIEW_LOTTERY), 40);
+    std::vector<uint8_t> mode(46, 0);
+    std::strcpy(reinterpret_cast<char*>(mode.data() + 1), "前三红");
+    mode[33] = 3;
+    mode[34] = 0, mode[35] = 1, mode[36] = 2;
+    data->SetAnalysisMode(mode.data());
+    data->Reload(0xF0000000);
+    ASSERT_EQ(data->GetNumberCount(DRAW_VIEW_ANALYSIS), 3);
+
+    DialogTemplate frameTpl{9100, "选号软件", 0, 0, 760, 500, WS_POPUP | WS_CAPTION, 0, nullptr, 0, {}};
+    DialogTemplate viewTpl{9101, "", 0, 0, 760, 500, WS_CHILD | DS_CONTROL, 0, nullptr, 0, {}};
+    Frame frame;
+    frame.host = host;
+    frame.CreateIndirect(&frameTpl);
+    CDialog view;
+    view.CreateIndirect(&viewTpl, &frame);
+    frame.ShowWindow(SW_SHOW);
+    view.ShowWindow(SW_SHOW);
+    PromptAnswerer answers;
+    {
+        CCodeXSXK xsxk;
+        CCodeXSXKPage* page = TallyPairs(xsxk, host, view, "1");
+        ASSERT_TRUE(page);
+        EXPECT_EQ(xsxk.Window()->PageCount(), 3) << "one page per number of the mode";
+        EXPECT_FALSE(SaveWindowPng(&frame, "skip-cooccurrence-mode.png").empty());
+        const std::vector<XSXKGroup>& entries = page->Entries(0);
+        ASSERT_FALSE(entries.empty());
+        for (const XSXKGroup& g : entries) {
+            int together = 0;
+            for (const auto& d : s_firstThree)
+                together += std::count(d.begin(), d.end(), g.numbers[0]) &&
+                            std::count(d.begin(), d.end(), g.numbers[1]);
+            EXPECT_EQ(g.count, together) << int(g.numbers[0]) << " " << int(g.numbers[1]);
+        }
+        // 缩水 of the first row: the mode's three-number tickets holding both numbers.
+        page->Grid(0)->SelectCell(0, -1);
+        page->SendMessage(WM_COMMAND, CCodeXSXKPage::kIds[0].send, 0);
+        Pump();
+        // The mode's tickets are the first three of six sorted reds: position p runs 1 + p to 28 + p.
+        size_t holding = 0;
+        const int x = entries[0].numbers[0], y = entries[0].numbers[1];
+        for (int a = 1; a <= 28; ++a)
+            for (int b = a + 1; b <= 29; ++b)
+                for (int c = b + 1; c <= 30; ++c)
+                    holding += (a == x || b == x || c == x) && (a == y || b == y || c == y);
+        ASSERT_GT(holding, 0u);
+        ASSERT_EQ(frame.records.size(), holding);
+        for (const std::vector<int>& r : frame.records) {
+            ASSERT_EQ(r.size(), 3u);
+            EXPECT_TRUE(std::count(r.begin(), r.end(), entries[0].numbers[0]) &&
+                        std::count(r.begin(), r.end(), entries[0].numbers[1]));
+        }
+    }
+    data->SetAnalysisMode(nullptr);
+    view.DestroyWindow();
+    frame.DestroyWindow();
 }
