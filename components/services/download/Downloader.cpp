@@ -622,7 +622,8 @@ int CDownloader::DownloadOnce(const char* url, const char* file, BOOL restart) {
     if (locked != DOWNLOAD_DONE) {
         if (locked == DOWNLOAD_STOPPED)
             return locked;
-        m_errorText = FormatText("创建Mutex失败！, errno=%ld, szMutexName=%s", long(errno),
+        const long error = errno;
+        m_errorText = FormatText("创建Mutex失败！, errno=%ld, szMutexName=%s", error,
                                  CTargetLock::LockFileOf(file).c_str());
         Notify(DOWNLOAD_NOTIFY_FAILED, 0);
         return DOWNLOAD_FAILED;
