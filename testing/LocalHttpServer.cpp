@@ -154,6 +154,13 @@ bool LocalHttpServer::Put(const std::string& name, const std::string& data) {
     return Request("/files/" + name, &data, &body);
 }
 
+size_t LocalHttpServer::Count(const std::string& log, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = log.find(what); !what.empty() && at != std::string::npos; at = log.find(what, at + 1))
+        ++n;
+    return n;
+}
+
 std::string LocalHttpServer::Log(bool clear) {
     std::string body;
     Request(clear ? "/log?clear=1" : "/log", nullptr, &body);

@@ -27,13 +27,17 @@ public:
     // "http://127.0.0.1:<port>" + path ("https://" with a certificate).
     std::string Url(const std::string& path) const;
     // Switches the server: mode normal, cut (k body bytes then the connection closes), norange
-    // (200 for every Range), e500 (503 for everything), slow (k bytes every 20 ms); etag (empty
-    // for none) and lastmod.
+    // (200 for every Range), e500 (503 for everything), slow (k bytes every 20 ms), rangefail (503
+    // for a Range that does not start at byte 0), auth (401 without an Authorization line); etag
+    // (empty for none) and lastmod.
     bool Control(const std::string& query);
     // Serves data under name from now on.
     bool Put(const std::string& name, const std::string& data);
-    // The requests since the last clear, one line each: "GET /path range=... auth=... host=...".
+    // The requests since the last clear, one line each: "GET /path range=... auth=... agent=...
+    // host=...", and "END GET /path agent=..." just before the last bytes of a whole body go out.
     std::string Log(bool clear = true);
+    // How often what occurs in a log.
+    static size_t Count(const std::string& log, const std::string& what);
     // A plain GET; empty on failure.
     std::string Fetch(const std::string& path);
     // The contents the server holds for its built-in files (as the script makes them).

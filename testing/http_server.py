@@ -30,9 +30,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def record(self):
         with lock:
-            log.append("%s %s range=%s auth=%s host=%s" % (self.command, self.path, self.headers.get("Range", "-"),
-                                                            self.headers.get("Authorization", "-"),
-                                                            self.headers.get("Host", "-")))
+            log.append("%s %s range=%s auth=%s agent=%s host=%s" % (
+                self.command, self.path, self.headers.get("Range", "-"), self.headers.get("Authorization", "-"),
+                self.headers.get("User-Agent", "-"), self.headers.get("Host", "-")))
+
+    def record_end(self):
+        """A body about to go out whole: "END GET /path agent=...", logged just before its last bytes
+        are sent, so it comes before anything the client does after receiving them."""
+        with lock:
+            log.append("END %s %s agent=%s" % (self.command, self.path, self.headers.get("User-Agent", "-")))
 
     def reply(self, status, headers, body=b""):
         self.send_response(status)
@@ -79,6 +85,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
             mode, k, etag, lastmod = state["mode"], state["k"], state["etag"], state["lastmod"]
         if mode == "e500":
             return self.reply(503, [("Content-Length", "0")])
+        if mode == "auth" and not self.headers.get("Authorization"):
+            return self.reply(401, [("WWW-Authenticate", 'Basic realm="zov"'), ("Content-Length", "0")])
+        rng = self.headers.get("Range")
+        if mode == "rangefail" and rng and not rng.startswith("bytes=0-"):
+            return self.reply(503, [("Content-Length", "0")])
         if url.path in REDIRECTS:
             return self.reply(302, [("Location", REDIRECTS[url.path]), ("Content-Length", "0")])
         name = url.path.rsplit("/", 1)[-1]
@@ -98,7 +109,6 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if etag:
             headers.append(("ETag", '"%s"' % etag))
         status, body = 200, data
-        rng = self.headers.get("Range")
         if rng and mode != "norange" and rng.startswith("bytes="):
             first, _, last = rng[6:].partition("-")
             first = int(first)
@@ -122,10 +132,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return
         if mode == "slow":
             for i in range(0, len(body), k):
+                if i + k >= len(body):
+                    self.record_end()
                 self.wfile.write(body[i:i + k])
                 self.wfile.flush()
                 time.sleep(0.02)
             return
+        self.record_end()
         self.wfile.write(body)
 
 

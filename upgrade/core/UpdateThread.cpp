@@ -20,9 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char kAgent[] =
-    "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.2; .NET CLR 1.1.4322; .NET CLR 1.0.3705)";
-
 // A server name (GBK, '\') as an OS path below its folder.
 std::string OsName(const std::string& name) {
     return ToOsPath(name.c_str());
@@ -42,11 +39,7 @@ CUpdateThread::CUpdateThread(const std::string& updateFolder) {
     fs::path parent = fs::path(m_strUpdatePath).parent_path().parent_path();
     m_strInstallPath = parent.string() + "/";
     m_publicKey = BuiltInPublicKey();
-    auto* engine = new zovother::CDownloader();
-    engine->SetTimeouts(30000, 60000, 10000);
-    engine->SetRetry(3000, 30);
-    engine->SetUserAgent(kAgent);
-    m_engine = engine;
+    m_engine = new zovother::CDownloader(zovother::CDownloader::Use::UpgradePrograms);
 }
 
 CUpdateThread::~CUpdateThread() {

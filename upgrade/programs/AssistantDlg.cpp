@@ -84,10 +84,7 @@ CAssistantDlg::CAssistantDlg(const std::string& installFolder, bool autoMode)
     m_userIni = SystemPathOf(m_installFolder + "RXUser.ini");
     m_systemIni = SystemPathOf(m_installFolder + "RXSystem.ini");
     m_publicKey = BuiltInPublicKey();
-    auto* engine = new zovother::CDownloader();
-    engine->SetTimeouts(30000, 60000, 10000);
-    engine->SetRetry(3000, 10);
-    m_engine = engine;
+    m_engine = new zovother::CDownloader(zovother::CDownloader::Use::UpgradePrograms);
 }
 
 CAssistantDlg::~CAssistantDlg() {
@@ -324,9 +321,9 @@ bool CAssistantDlg::FetchUpgradeFiles(const std::string& prompt) {
     Status("正在下载升级系统校验文件 . . .");
     const std::string listFile = m_updateFolder + "RXCheck.dat", sigFile = m_updateFolder + "RXCheck.sig";
     m_engine->SetNotifyWindow(m_hWnd, WM_DOWNLOAD_NOTIFY, TRUE);
-    int result = m_engine->Download((base + "RXCheck.da~").c_str(), SystemPathOf(listFile).c_str(), TRUE);
+    int result = m_engine->Download((base + "RXCheck.da~").c_str(), SystemPathOf(listFile).c_str(), FALSE);
     if (!(result & 0xFFFF) && !m_cancel)
-        result = m_engine->Download((base + "RXCheck.si~").c_str(), SystemPathOf(sigFile).c_str(), TRUE);
+        result = m_engine->Download((base + "RXCheck.si~").c_str(), SystemPathOf(sigFile).c_str(), FALSE);
     if (Cancelled())
         return false;
     // The list is trusted only as the publisher signed it: its digests decide what may run.

@@ -17,13 +17,13 @@ const DialogTemplate kNetTemplate = {
     0,
     0,
     246,
-    178,
+    198,
     DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
     0,
     "宋体",
     9,
     {
-        {CNetSettingsDlg::IDC_GROUP, "Button", "请选择连接Internet网的方式", 7, 7, 232, 142, BS_GROUPBOX},
+        {CNetSettingsDlg::IDC_GROUP, "Button", "请选择连接Internet网的方式", 7, 7, 232, 162, BS_GROUPBOX},
         {CNetSettingsDlg::IDC_SYSTEM, "Button", "使用当前的IE设置（推荐使用）", 17, 21, 210, 10,
          BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
         {CNetSettingsDlg::IDC_DIRECT, "Button", "通过局域网或专用线路直接连接Internet网", 17, 35, 210, 10,
@@ -41,10 +41,19 @@ const DialogTemplate kNetTemplate = {
         {CNetSettingsDlg::IDC_USER, "Edit", "", 107, 111, 100, 12, kEdit},
         {CNetSettingsDlg::IDC_PASSWORD_LABEL, "Static", "密码：", 41, 129, 60, 8, kLabel},
         {CNetSettingsDlg::IDC_PASSWORD, "Edit", "", 107, 127, 100, 12, kEdit | ES_PASSWORD},
-        {IDOK, "Button", "确定", 135, 157, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-        {IDCANCEL, "Button", "取消", 189, 157, 50, 14, WS_TABSTOP},
+        {CNetSettingsDlg::IDC_PASSWORD_NOTE, "Static", "", 41, 143, 190, 22, kLabel},
+        {IDOK, "Button", "确定", 135, 177, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {IDCANCEL, "Button", "取消", 189, 177, 50, 14, WS_TABSTOP},
     },
 };
+
+} // namespace
+
+const char CNetSettingsDlg::kPasswordInFile[] =
+    "未找到系统的密码保管服务：密码将以明文保存在只有您能读取的 RXSecret.ini 文件中。";
+const char CNetSettingsDlg::kPasswordInService[] = "密码保存在系统的密码保管服务中。";
+
+namespace {
 
 std::string Text(const char* key, const char* def, const std::string& file) {
     char buffer[128] = {};
@@ -64,6 +73,8 @@ BOOL CNetSettingsDlg::OnInitDialog() {
     m_buttons[0].SubclassDlgItem(IDOK, this);
     m_buttons[1].SubclassDlgItem(IDCANCEL, this);
     SetDlgItemText(IDC_ADDRESS, m_strAddress);
+    SetDlgItemText(IDC_PASSWORD_NOTE,
+                   NetSettings::PasswordKeptInFile() ? kPasswordInFile : kPasswordInService);
     CenterWindow();
     UpdateControls();
     return TRUE;
@@ -95,7 +106,7 @@ void CNetSettingsDlg::UpdateControls() {
     const bool verify = proxy && m_nNeedVerify;
     for (UINT id : {IDC_ADDRESS_LABEL, IDC_PORT_LABEL, IDC_ADDRESS, IDC_PORT, IDC_VERIFY})
         GetDlgItem(id)->EnableWindow(proxy);
-    for (UINT id : {IDC_USER_LABEL, IDC_PASSWORD_LABEL, IDC_USER, IDC_PASSWORD})
+    for (UINT id : {IDC_USER_LABEL, IDC_PASSWORD_LABEL, IDC_USER, IDC_PASSWORD, IDC_PASSWORD_NOTE})
         GetDlgItem(id)->EnableWindow(verify);
 }
 

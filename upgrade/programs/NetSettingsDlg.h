@@ -19,8 +19,12 @@ public:
         IDC_USER_LABEL = 1015,
         IDC_PORT_LABEL = 1016,
         IDC_ADDRESS_LABEL = 1017,
-        IDC_GROUP = 1018
+        IDC_GROUP = 1018,
+        IDC_PASSWORD_NOTE = 1019 // where the password is kept
     };
+    // The note under the password: no Secret Service runs, or one does.
+    static const char kPasswordInFile[];
+    static const char kPasswordInService[];
     explicit CNetSettingsDlg(CWnd* parent = nullptr);
 
     int m_nConnectType = -1;
@@ -36,8 +40,8 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void UpdateControls();
 
-    // Reads [NETSETTINGS2007] of userIni (the password from RXSecret.ini in folder), runs the
-    // dialog and stores the choice on OK. IDOK or IDCANCEL.
+    // Reads [NETSETTINGS2007] of userIni (the password from the Secret Service or RXSecret.ini in
+    // folder), runs the dialog and stores the choice on OK. IDOK or IDCANCEL.
     static int Edit(const std::string& userIni, const std::string& folder, CWnd* parent);
 
 private:

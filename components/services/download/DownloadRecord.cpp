@@ -19,7 +19,7 @@ int Number(const char* section, const char* key, const char* file) {
 }
 
 std::string SectionName(int i) {
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "Thread%02d", i);
     return name;
 }
@@ -80,10 +80,41 @@ bool CDownloadRecord::Matches(const char* url, const char* saveFile, const char*
     const std::string tag = etag ? etag : "";
     if (m_url != (url ? url : "") || m_saveFile != (saveFile ? saveFile : "") || m_fileSize != size)
         return false;
-    if (!tag.empty() || !m_etag.empty())
-        return tag == m_etag;
-    // Without an ETag the Last-Modified time is the validator; none at all never matches.
-    return (timeLow || timeHigh) && timeLow == m_fileTimeLow && timeHigh == m_fileTimeHigh;
+    if (tag != m_etag || timeLow != m_fileTimeLow || timeHigh != m_fileTimeHigh)
+        return false;
+    // No validator at all never matches: nothing tells that the server's file is the same.
+    return !tag.empty() || timeLow || timeHigh;
+}
+
+bool CDownloadRecord::IsConsistent() const {
+    std::lock_guard<std::mutex> g(m_lock);
+    const size_t n = m_segments.size();
+    if (n == 0 || n > 128 || m_fileSize < 0)
+        return false;
+    int64_t next = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const DownloadSegment& s = m_segments[i];
+        const bool last = i + 1 == n;
+        // The last segment's end is the file size (one past its last byte), so its position stops
+        // there; the others stop one past their end.
+        const int64_t stop = last ? int64_t(m_fileSize) : int64_t(s.end) + 1;
+        if (s.begin != next || s.end < s.begin || (last && s.end != m_fileSize) ||
+            (!last && s.end >= m_fileSize) || s.current < s.begin || s.current > stop)
+            return false;
+        next = int64_t(s.end) + 1;
+    }
+    return true;
+}
+
+bool CDownloadRecord::IsComplete() const {
+    std::lock_guard<std::mutex> g(m_lock);
+    for (size_t i = 0; i < m_segments.size(); ++i) {
+        const DownloadSegment& s = m_segments[i];
+        const int64_t stop = i + 1 == m_segments.size() ? int64_t(m_fileSize) : int64_t(s.end) + 1;
+        if (s.current < stop)
+            return false;
+    }
+    return true;
 }
 
 std::string CDownloadRecord::Text() const {
@@ -129,7 +160,8 @@ bool CDownloadRecord::Load() {
     const uint32_t low = uint32_t(Number("FileInfo", "LowFileTime", file));
     const int count = Number("ThreadCountInfo", "Count", file);
     std::vector<DownloadSegment> segments;
-    for (int i = 0; i < std::clamp(count, 0, 128); ++i) {
+    // A count beyond what a download makes loads no segment, so the record cannot be resumed.
+    for (int i = 0; i < (count >= 0 && count <= 128 ? count : 0); ++i) {
         const std::string section = SectionName(i);
         segments.push_back({Number(section.c_str(), "BeginPos", file),
                             Number(section.c_str(), "EndPos", file),

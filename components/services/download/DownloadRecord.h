@@ -43,8 +43,15 @@ public:
     int GetSegmentCurrent(int i) const;
     void SetSegmentCurrent(int i, int pos);
 
-    // URL, save file and size equal, and the server's validator the same: a non-empty ETag equal
-    // to the record's, or with no ETag on either side an equal, non-zero Last-Modified time.
+    // Segments in file order from byte 0, each beginning just after the one before, the last
+    // ending at the file size, each position inside its own range (at most 128 segments): a
+    // record a download can resume from.
+    bool IsConsistent() const;
+    // Every segment fetched to its end.
+    bool IsComplete() const;
+
+    // URL, save file and size equal, and the server's validators the same: the ETag and the
+    // Last-Modified time both equal to the record's, at least one of them present.
     bool Matches(const char* url, const char* saveFile, const char* etag, int size, uint32_t timeLow,
                  uint32_t timeHigh) const;
 

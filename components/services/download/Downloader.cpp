@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
@@ -97,9 +99,27 @@ GetStep ClassifyGet(const HttpResult& r, int* code) {
     }
 }
 
+const char kUpgradeAgent[] =
+    "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.2; .NET CLR 1.1.4322; .NET CLR 1.0.3705)";
+
+const char kLoginOverHttps[] =
+    "服务器要求登录，但密码不在网上明文传送：请通过HTTPS（https://开头的地址）访问该服务器。";
+
 } // namespace
 
-CDownloader::CDownloader() = default;
+CDownloader::CDownloader(Use use) {
+    if (use == Use::UpgradePrograms) {
+        m_sendTimeout = 30000;
+        m_receiveTimeout = 60000;
+        m_retryInterval = 3000;
+        m_retryCount = 30;
+        m_defaultUserAgent = m_userAgent = kUpgradeAgent;
+        m_resumeLeftovers = false;
+        m_fallBackToOneConnection = true;
+        m_workerStartDelay = 1000;
+    }
+}
+
 CDownloader::~CDownloader() = default;
 
 int CDownloader::QueryInterface(void** out) {
@@ -127,10 +147,37 @@ void CDownloader::Destroy(int flags) {
 // ---- Settings ----
 
 void CDownloader::SetThreadPriority(int priority) {
-    // Kept for callers that read it back; worker threads run at the normal priority here.
     static const int kAccepted[] = {0, 1, 2, 15, -1, -2, -15};
     if (std::find(std::begin(kAccepted), std::end(kAccepted), priority) != std::end(kAccepted))
         m_threadPriority = priority;
+}
+
+int CDownloader::NiceFor(int priority, int callerNice) {
+    // normal, above normal, highest, time-critical, below normal, lowest, idle
+    int offset = 0;
+    switch (priority) {
+    case 1:
+        offset = -5;
+        break;
+    case 2:
+        offset = -10;
+        break;
+    case 15:
+        offset = -20;
+        break;
+    case -1:
+        offset = 5;
+        break;
+    case -2:
+        offset = 10;
+        break;
+    case -15:
+        offset = 39;
+        break;
+    default:
+        break;
+    }
+    return std::clamp(callerNice + offset, -20, 19);
 }
 
 void CDownloader::SetThreadCount(int count) {
@@ -152,7 +199,7 @@ void CDownloader::SetTimeouts(int sendMs, int receiveMs, int reservedMs) {
 }
 
 void CDownloader::SetUserAgent(const char* agent) {
-    m_userAgent = agent && *agent ? agent : "VARROW_ZOV";
+    m_userAgent = agent && *agent ? agent : m_defaultUserAgent;
 }
 
 void CDownloader::SetReferer(const char* url) {
@@ -220,7 +267,8 @@ void CDownloader::Wait(int ms) const {
     }
 }
 
-HttpRequest CDownloader::BaseRequest(const std::string& url, const std::string& origin) const {
+HttpRequest CDownloader::BaseRequest(const std::string& url, const std::string& origin,
+                                     bool* loginWithheld) const {
     HttpRequest r;
     r.url = url;
     r.userAgent = m_userAgent;
@@ -237,9 +285,11 @@ HttpRequest CDownloader::BaseRequest(const std::string& url, const std::string& 
     r.caFile = m_caFile;
     // The server's credentials go only over HTTPS and only to the server the caller named.
     ParsedUrl u;
-    if (m_serverAuth && ParseUrl(url.c_str(), &u) && u.scheme == "https" &&
-        OriginOf(url.c_str()) == OriginOf(origin.c_str()))
+    const bool parsed = ParseUrl(url.c_str(), &u);
+    if (m_serverAuth && parsed && u.scheme == "https" && OriginOf(url.c_str()) == OriginOf(origin.c_str()))
         r.serverCredentials = Base64Encode(m_serverUser + ":" + m_serverPassword);
+    if (loginWithheld)
+        *loginWithheld = m_serverAuth && parsed && u.scheme == "http";
     return r;
 }
 
@@ -373,13 +423,9 @@ int CDownloader::CheckLocalFile(long long* localSize) {
         }
         return 3;
     }
-    // A record whose segments do not cover the file cannot be resumed from.
-    const auto whole = [this] {
-        const int n = m_record.GetSegmentCount();
-        return n > 0 && m_record.GetSegmentBegin(0) == 0 &&
-               m_record.GetSegmentEnd(n - 1) == m_record.GetFileSize();
-    };
-    if (m_record.Load() && whole() && Exists(file.c_str(), nullptr, &size) &&
+    // Only a record whose segments cover the file once, in order, is resumed from: a damaged one
+    // would leave ranges unfetched or fetch them into the wrong place.
+    if (m_record.Load() && m_record.IsConsistent() && Exists(file.c_str(), nullptr, &size) &&
         size == m_record.GetFileSize()) {
         *localSize = size;
         return 2;
@@ -423,9 +469,12 @@ int CDownloader::GetDownloadFileInfo(long long* size, std::string* etag, FILETIM
                 Wait(m_retryInterval);
             if (m_stopRequested)
                 return DOWNLOAD_STOPPED;
-            HttpRequest request = BaseRequest(m_currentUrl, m_originUrl);
+            bool withheld = false;
+            HttpRequest request = BaseRequest(m_currentUrl, m_originUrl, &withheld);
             request.head = true;
             const HttpResult r = PerformHttp(request);
+            if (withheld && r.headerSeen && r.answer.status == 401)
+                m_loginRefused = true;
             switch (r.outcome) {
             case HttpOutcome::Stopped:
                 return DOWNLOAD_STOPPED;
@@ -514,10 +563,46 @@ void CDownloader::AddDone(long long bytes) {
     Notify(DOWNLOAD_NOTIFY_PROGRESS, m_bytesDone);
 }
 
+bool CDownloader::TooLarge(long long size) {
+    if (m_maxSize < 0 || size <= m_maxSize)
+        return false;
+    m_tooLarge = true;
+    m_errorText = FormatText("文件太大！服务器给出的大小为%lld字节，最多允许%lld字节", size, m_maxSize);
+    return true;
+}
+
+int CDownloader::LockTarget(const char* file) {
+    const std::string target = ToOsPath(file);
+    for (;;) {
+        if (m_stopRequested)
+            return DOWNLOAD_STOPPED;
+        const CTargetLock::Outcome got = m_targetLock.TryAcquire(target);
+        if (got == CTargetLock::Held)
+            return DOWNLOAD_DONE;
+        if (got == CTargetLock::Error)
+            return DOWNLOAD_FAILED;
+        // Another engine, here or in another program, writes this file: its turn first.
+        PumpPendingMessages();
+        Sleep(10);
+    }
+}
+
 int CDownloader::Download(const char* url, const char* file, BOOL restart) {
     m_stopRequested = false;
+    int result = DownloadOnce(url, file, restart);
+    if (m_fallBackToOneConnection && Failed(result) && result != DOWNLOAD_STOPPED && !m_stopRequested &&
+        m_threadCount > 1) {
+        m_threadCount = 1;
+        result = DownloadOnce(url, file, restart);
+    }
+    return result;
+}
+
+int CDownloader::DownloadOnce(const char* url, const char* file, BOOL restart) {
     m_result = DOWNLOAD_DONE;
     m_rangeRefused = false;
+    m_loginRefused = false;
+    m_tooLarge = false;
     m_errorText.clear();
     if (!url)
         return DOWNLOAD_BAD_URL;
@@ -526,6 +611,28 @@ int CDownloader::Download(const char* url, const char* file, BOOL restart) {
                                  long(EINVAL));
         return DOWNLOAD_CREATE_FAILED;
     }
+    // The lock file lives beside the target, so its folder comes first.
+    const std::string path = file;
+    const size_t slash = path.find_last_of("\\/");
+    if (slash != std::string::npos && slash > 0 && !CreateFolders(path.substr(0, slash).c_str())) {
+        m_errorText = "初始化下载信息失败！InitDownloadInfo(...) = FALSE";
+        return DOWNLOAD_RECORD_FAILED;
+    }
+    const int locked = LockTarget(file);
+    if (locked != DOWNLOAD_DONE) {
+        if (locked == DOWNLOAD_STOPPED)
+            return locked;
+        const long error = errno;
+        m_errorText = FormatText("创建Mutex失败！, errno=%ld, szMutexName=%s", error,
+                                 CTargetLock::LockFileOf(file).c_str());
+        Notify(DOWNLOAD_NOTIFY_FAILED, 0);
+        return DOWNLOAD_FAILED;
+    }
+    struct Unlock {
+        CTargetLock& lock;
+        ~Unlock() { lock.Release(); }
+    } unlock{m_targetLock};
+
     m_record.SetSaveFile(file);
     const std::string recordFile = m_record.RecordFile();
     if (restart) {
@@ -534,6 +641,12 @@ int CDownloader::Download(const char* url, const char* file, BOOL restart) {
     }
     long long localSize = 0;
     int kind = CheckLocalFile(&localSize);
+    if (kind == 2 && !m_resumeLeftovers) {
+        // What an earlier run left is fetched again from the start.
+        DeleteFile(file);
+        DeleteFile(recordFile.c_str());
+        kind = 3;
+    }
     m_currentUrl = url;
     m_originUrl = url;
     m_remoteSize = 0;
@@ -546,8 +659,12 @@ int CDownloader::Download(const char* url, const char* file, BOOL restart) {
         code = DOWNLOAD_FAILED; // the record keeps sizes as 32-bit numbers
     if (code != DOWNLOAD_DONE) {
         m_errorText = FormatText("获取文件头信息失败！GetDownloadFileInfo(...) = %d", code);
+        if (m_loginRefused)
+            m_errorText += kLoginOverHttps;
         return code;
     }
+    if (TooLarge(size))
+        return DOWNLOAD_FAILED;
     m_remoteSize = size;
     if (m_stopRequested)
         return DOWNLOAD_STOPPED;
@@ -609,6 +726,8 @@ int CDownloader::Download(const char* url, const char* file, BOOL restart) {
         m_bytesDone = 0;
         result = RunWorkers();
     }
+    if (!Failed(result) && !m_record.IsComplete())
+        result = m_result = DOWNLOAD_FAILED; // never a success with a range left unfetched
     if (Failed(result)) {
         const FILETIME partial = GetPartialFileTime();
         SetFileLastWriteTime(file, &partial);
@@ -638,6 +757,8 @@ int CDownloader::RunWorkers() {
         m_workers.push_back(std::make_unique<Worker>());
     m_runningWorkers = 0;
     for (int i = 0; i < n; ++i) {
+        if (i > 0)
+            WaitBetweenWorkers(m_workerStartDelay);
         ++m_runningWorkers;
         try {
             m_workers[size_t(i)]->thread = std::thread([this, i] { DownloadThread(size_t(i)); });
@@ -660,11 +781,24 @@ int CDownloader::RunWorkers() {
     return m_result;
 }
 
+void CDownloader::WaitBetweenWorkers(int ms) const {
+    for (int waited = 0; waited < ms && !m_stopRequested && !Failed(m_result); waited += 10) {
+        PumpPendingMessages();
+        Sleep(10);
+    }
+}
+
 void CDownloader::DownloadThread(size_t index) {
     if (Failed(m_result)) {
         --m_runningWorkers;
         return;
     }
+    // This thread alone (a thread's nice value on Linux); a raise the system refuses leaves it
+    // at the caller's.
+    errno = 0;
+    const int callerNice = ::getpriority(PRIO_PROCESS, 0);
+    if (errno == 0)
+        ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), NiceFor(m_threadPriority, callerNice));
     const std::string file = m_record.SaveFile();
     int fd = -1;
     int error = 0;
@@ -701,6 +835,8 @@ int CDownloader::DownloadSegment(size_t index, int fd) {
     if (Failed(m_result))
         return DOWNLOAD_DONE;
     const int begin = m_record.GetSegmentBegin(i), end = m_record.GetSegmentEnd(i);
+    // One past the segment's last byte: the last segment's end is the file size itself.
+    const long long stopAt = std::min((long long)end + 1, m_remoteSize);
     int current = m_record.GetSegmentCurrent(i);
     if (current > end || current >= m_remoteSize) {
         AddDone((long long)end - begin + 1);
@@ -721,7 +857,8 @@ int CDownloader::DownloadSegment(size_t index, int fd) {
             current = m_record.GetSegmentCurrent(i);
             long long pos = current;
             bool refused = false;
-            HttpRequest request = BaseRequest(m_currentUrl, m_originUrl);
+            bool withheld = false;
+            HttpRequest request = BaseRequest(m_currentUrl, m_originUrl, &withheld);
             request.hasRange = true;
             request.rangeBegin = current;
             request.rangeEnd = end;
@@ -737,8 +874,8 @@ int CDownloader::DownloadSegment(size_t index, int fd) {
                 return true;
             };
             request.onBody = [&](const char* data, size_t n) {
-                // Never past the segment's end, into another worker's range.
-                const long long room = (long long)end + 1 - pos;
+                // Never past the segment's end, into another worker's range or past the file.
+                const long long room = stopAt - pos;
                 const size_t take = room > 0 ? std::min<size_t>(n, size_t(room)) : 0;
                 if (take && ::pwrite(fd, data, take, off_t(pos)) != ssize_t(take))
                     return false;
@@ -749,6 +886,8 @@ int CDownloader::DownloadSegment(size_t index, int fd) {
                 return true;
             };
             const HttpResult r = PerformHttp(request);
+            if (withheld && r.headerSeen && r.answer.status == 401)
+                m_loginRefused = true;
             if (refused) {
                 m_rangeRefused = true;
                 std::lock_guard<std::mutex> g(m_fileMutex);
@@ -773,10 +912,24 @@ int CDownloader::DownloadSegment(size_t index, int fd) {
 int CDownloader::DownloadSimple(const char* url, const char* file) {
     if (m_stopRequested)
         return DOWNLOAD_STOPPED;
-    if (!url)
+    m_loginRefused = false;
+    m_tooLarge = false;
+    m_errorText.clear();
+    // The same URL rules as every other request, before any file is touched.
+    ParsedUrl parsed;
+    if (!url || !ParseUrl(url, &parsed))
         return DOWNLOAD_BAD_URL;
     if (!IsSafeTarget(file))
         return DOWNLOAD_WRITE_FAILED;
+    const int locked = LockTarget(file);
+    if (locked == DOWNLOAD_STOPPED)
+        return locked;
+    if (locked != DOWNLOAD_DONE)
+        return DOWNLOAD_WRITE_FAILED; // no lock file beside it: the file cannot be made either
+    struct Unlock {
+        CTargetLock& lock;
+        ~Unlock() { lock.Release(); }
+    } unlock{m_targetLock};
     m_currentUrl = url;
     m_originUrl = url;
     // A raised count lasts for this call only.
@@ -789,9 +942,11 @@ int CDownloader::DownloadSimple(const char* url, const char* file) {
             if (m_stopRequested)
                 return DOWNLOAD_STOPPED;
             int fd = -1;
-            HttpRequest request = BaseRequest(m_currentUrl, m_originUrl);
+            long long written = 0;
+            bool withheld = false;
+            HttpRequest request = BaseRequest(m_currentUrl, m_originUrl, &withheld);
             request.onHeader = [&](const ParsedAnswer& a) {
-                if (a.answerClass != ANSWER_USABLE)
+                if (a.answerClass != ANSWER_USABLE || TooLarge(a.contentLength))
                     return false;
                 SetFileAttributes(file, FILE_ATTRIBUTE_NORMAL);
                 for (int tries = 0; tries < 5 && fd < 0 && !m_stopRequested; ++tries) {
@@ -802,11 +957,22 @@ int CDownloader::DownloadSimple(const char* url, const char* file) {
                 return true;
             };
             request.onBody = [&](const char* data, size_t n) {
+                if (m_maxSize >= 0 && written + (long long)n > m_maxSize) {
+                    TooLarge(written + (long long)n);
+                    return false;
+                }
+                written += (long long)n;
                 return fd >= 0 && ::write(fd, data, n) == ssize_t(n);
             };
             const HttpResult r = PerformHttp(request);
             if (fd >= 0)
                 ::close(fd);
+            if (m_tooLarge)
+                return DOWNLOAD_FAILED;
+            if (withheld && r.headerSeen && r.answer.status == 401) {
+                m_loginRefused = true;
+                m_errorText = kLoginOverHttps;
+            }
             int code = 0;
             const GetStep step = ClassifyGet(r, &code);
             if (step == GetStep::Final && code == DOWNLOAD_DONE && fd < 0) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "components/services/download/DownloadRecord.h"
 #include "components/services/download/HttpTransfer.h"
+#include "components/services/download/TargetLock.h"
 #include "interfaces/IDownload.h"
 #include "platform/Time.h"
 #include <atomic>
@@ -17,7 +18,12 @@ namespace zovother {
 // one connection or in byte-range segments, one worker thread per segment.
 class CDownloader : public IDownload {
 public:
-    CDownloader();
+    // Who the engine works for. The upgrade programs run without the host and over bad lines:
+    // longer time-outs, 30 attempts 3 s apart, a browser's User-Agent, no resumption of a
+    // download left from an earlier run, workers started 1 s apart, and a failed download in
+    // several connections run once more in one (which then stays the setting).
+    enum class Use { Host, UpgradePrograms };
+    explicit CDownloader(Use use = Use::Host);
     CDownloader(const CDownloader&) = delete;
     CDownloader& operator=(const CDownloader&) = delete;
 
@@ -59,11 +65,19 @@ public:
     // Certificate authorities (a PEM file) trusted for https in place of the system's; empty
     // restores the system's.
     void SetCaFile(const std::string& file) { m_caFile = file; }
+    // At most bytes for each later download: a larger size or Content-Length is refused before
+    // anything is written (DOWNLOAD_FAILED with an error text) and no more is ever written. A
+    // negative value: no limit (the default).
+    void SetMaxSize(long long bytes) { m_maxSize = bytes < 0 ? -1 : bytes; }
+    long long MaxSize() const { return m_maxSize; }
 
     const CDownloadRecord& Record() const { return m_record; }
     int ThreadCount() const { return m_threadCount; }
     int RetryCount() const { return m_retryCount; }
     const std::string& CurrentUrl() const { return m_currentUrl; }
+    int ThreadPriority() const { return m_threadPriority; }
+    // The nice value a worker thread runs at for a priority, from the caller's nice value.
+    static int NiceFor(int priority, int callerNice);
 
     // Caps of the rounds the engine goes on without an answer it can use.
     static constexpr int kMaxRedirects = 10;
@@ -76,7 +90,14 @@ private:
     };
     ~CDownloader() override;
 
-    HttpRequest BaseRequest(const std::string& url, const std::string& origin) const;
+    HttpRequest BaseRequest(const std::string& url, const std::string& origin,
+                            bool* loginWithheld = nullptr) const;
+    int DownloadOnce(const char* url, const char* file, BOOL restart);
+    // Waits, pumping messages, until this engine holds the target's lock: DOWNLOAD_DONE, or
+    // DOWNLOAD_STOPPED, or DOWNLOAD_FAILED with errno set.
+    int LockTarget(const char* file);
+    void WaitBetweenWorkers(int ms) const;
+    bool TooLarge(long long size);
     void Notify(int code, long long value) const;
     void Send(int code, const char* url) const;
     void Wait(int ms) const;
@@ -90,7 +111,12 @@ private:
 
     // Settings.
     std::string m_referer = "http://www.zovana.com/";
+    std::string m_defaultUserAgent = "VARROW_ZOV";
     std::string m_userAgent = "VARROW_ZOV";
+    bool m_resumeLeftovers = true;
+    bool m_fallBackToOneConnection = false;
+    int m_workerStartDelay = 0; // ms between the starts of two workers
+    long long m_maxSize = -1;
     std::string m_currentUrl;
     std::string m_originUrl; // the URL the caller gave: credentials stay with its origin
     std::string m_caFile;
@@ -113,9 +139,14 @@ private:
     std::atomic<bool> m_stopRequested{false};
     std::atomic<int> m_result{DOWNLOAD_DONE};
     std::atomic<bool> m_rangeRefused{false};
+    std::atomic<bool> m_loginRefused{false}; // a server asked for the login withheld over plain HTTP
+    bool m_tooLarge = false;
+    CTargetLock m_targetLock;
     std::string m_errorText;
     CDownloadRecord m_record;
-    std::mutex m_fileMutex; // segment state, bytesDone, the result and the progress posts
+    // The workers' shared state in this process (bytesDone, the result, the progress posts);
+    // m_targetLock keeps other engines and processes off the file.
+    std::mutex m_fileMutex;
     std::atomic<int> m_runningWorkers{0};
     std::vector<std::unique_ptr<Worker>> m_workers;
     long long m_remoteSize = 0;

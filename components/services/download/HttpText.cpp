@@ -103,8 +103,9 @@ bool ParseUrl(const char* url, ParsedUrl* out) {
             return false;
         hostPart.erase(colon);
     }
-    // Credentials in the URL would travel to whatever host the rest names: refused.
-    if (hostPart.find('@') != std::string::npos)
+    // Credentials in the URL would travel to whatever host the rest names, and a query,
+    // fragment or blank inside the host part would make the transport read another host: refused.
+    if (hostPart.find_first_of("@?#\\ \t\r\n") != std::string::npos)
         return false;
     u.host = hostPart;
     if (u.host.size() > kHostField || u.path.size() > kPathField)

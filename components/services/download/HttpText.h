@@ -24,7 +24,8 @@ struct ParsedUrl {
 
 // http:// and https:// URLs (scheme without regard to case) with a "/" after the host; the port
 // after ":" or the scheme's own. False for anything else, for a port that is no number from 1 to
-// 65535 and for a host or path that does not fit the engine's fields.
+// 65535, for a host or path that does not fit the engine's fields and for a host part holding
+// a user, a query, a fragment or a blank.
 bool ParseUrl(const char* url, ParsedUrl* out);
 
 struct ParsedAnswer {

@@ -69,10 +69,19 @@ HttpResult PerformHttp(const HttpRequest& request) {
         t.result.outcome = HttpOutcome::Stopped;
         return t.result;
     }
+    // Only what the engine's own parser accepts goes out, and the transport is handed the URL
+    // as that parser read it, so both connect to the same host.
+    ParsedUrl parsed;
+    if (!ParseUrl(request.url.c_str(), &parsed)) {
+        t.result.outcome = HttpOutcome::BadUrl;
+        return t.result;
+    }
+    const std::string url =
+        parsed.scheme + "://" + parsed.host + ":" + std::to_string(parsed.port) + parsed.path;
     CURL* curl = curl_easy_init();
     if (!curl)
         return t.result;
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -103,9 +112,7 @@ HttpResult PerformHttp(const HttpRequest& request) {
     }
     curl_slist* headers = nullptr;
     // The host alone, without the port, as the engine has always sent it.
-    ParsedUrl parsed;
-    if (ParseUrl(request.url.c_str(), &parsed))
-        headers = curl_slist_append(headers, ("Host: " + parsed.host).c_str());
+    headers = curl_slist_append(headers, ("Host: " + parsed.host).c_str());
     if (!request.serverCredentials.empty())
         headers = curl_slist_append(headers, ("Authorization: Basic " + request.serverCredentials).c_str());
     headers = curl_slist_append(headers, "Accept: */*");

@@ -1,4 +1,5 @@
 #include "components/services/download/NetSettings.h"
+#include "components/services/download/PasswordStore.h"
 #include "interfaces/IDownload.h"
 #include "platform/Path.h"
 #include "platform/Profile.h"
@@ -23,7 +24,16 @@ bool OwnerOnly(const std::string& systemPath) {
     return ::stat(ToOsPath(systemPath.c_str()).c_str(), &st) == 0 && (st.st_mode & 077) == 0;
 }
 
+// What the password is filed under in the Secret Service: the settings file it belongs to.
+std::string SecretKey(const std::string& userFile) {
+    return ToOsPath(userFile.c_str());
+}
+
 } // namespace
+
+bool NetSettings::PasswordKeptInFile() {
+    return !PasswordStore().Available();
+}
 
 NetSettings NetSettings::Load(const std::string& file, const std::string& folder) {
     NetSettings n;
@@ -33,7 +43,7 @@ NetSettings NetSettings::Load(const std::string& file, const std::string& folder
     n.needVerify = GetPrivateProfileInt("NETSETTINGS2007", "NeedVerify", 0, file.c_str()) != 0;
     n.user = Text("NETSETTINGS2007", "Username", file);
     const std::string secret = folder + "RXSecret.ini";
-    if (n.needVerify && OwnerOnly(secret))
+    if (n.needVerify && !PasswordStore().Lookup(SecretKey(file), &n.password) && OwnerOnly(secret))
         n.password = Text("NETSETTINGS2007", "Password", secret);
     if (n.connectType == 0) {
         // The system's proxy: http_proxy, as "http://host:port/" or "host:port".
@@ -74,8 +84,16 @@ bool NetSettings::Save(const std::string& file, const std::string& folder) const
               WritePrivateProfileString(s, "Username", user.c_str(), file.c_str()) &&
               WritePrivateProfileString(s, "Password", "", file.c_str());
     const std::string secret = ToOsPath((folder + "RXSecret.ini").c_str());
-    if (password.empty())
-        return ::unlink(secret.c_str()) == 0 || errno == ENOENT ? ok : false;
+    const auto removeFile = [&secret] { return ::unlink(secret.c_str()) == 0 || errno == ENOENT; };
+    IPasswordStore& store = PasswordStore();
+    if (password.empty()) {
+        if (store.Available())
+            store.Remove(SecretKey(file));
+        return removeFile() ? ok : false;
+    }
+    // Kept by the desktop's service, no copy in the clear stays behind.
+    if (store.Available() && store.Store(SecretKey(file), password))
+        return removeFile() ? ok : false;
     if (password.find_first_of("\r\n") != std::string::npos)
         return false;
     // Written beside the file with owner-only rights from the start, then renamed over it.

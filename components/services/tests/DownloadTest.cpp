@@ -9,11 +9,16 @@
 #include "testing/DialogDriver.h"
 #include "testing/LocalHttpServer.h"
 #include <algorithm>
+#include <csignal>
+#include <dirent.h>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <spawn.h>
 #include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -211,8 +216,10 @@ TEST(DownloadRecord, SplitAndRoundTrip) {
     ASSERT_TRUE(loaded.Load());
     EXPECT_EQ(loaded.FileTimeLow(), 0x80000001u) << "a half above 0x7FFFFFFF comes back unchanged";
     EXPECT_EQ(loaded.GetSegmentCurrent(1), 5000);
-    EXPECT_TRUE(loaded.Matches("http://h/a.bin", (folder + "a.bin").c_str(), "x", 10000, 0, 0));
-    EXPECT_FALSE(loaded.Matches("http://h/a.bin", (folder + "a.bin").c_str(), "y", 10000, 0, 0));
+    EXPECT_TRUE(loaded.Matches("http://h/a.bin", (folder + "a.bin").c_str(), "x", 10000, 0x80000001u, 7));
+    EXPECT_FALSE(loaded.Matches("http://h/a.bin", (folder + "a.bin").c_str(), "y", 10000, 0x80000001u, 7));
+    EXPECT_FALSE(loaded.Matches("http://h/a.bin", (folder + "a.bin").c_str(), "x", 10000, 0x80000002u, 7))
+        << "a changed date on the server does not match even with the same ETag";
     CDownloadRecord noValidator;
     noValidator.SetUrl("u");
     noValidator.SetSaveFile("f");
@@ -270,7 +277,8 @@ TEST_F(DownloadServer, SegmentedDownloadWithNotificationsInOrder) {
     }
     const std::string log = server.Log();
     EXPECT_NE(log.find("range=bytes=0-"), std::string::npos);
-    EXPECT_NE(log.find("host=127.0.0.1\n"), std::string::npos) << "the Host line names the host without its port";
+    EXPECT_NE(log.find("host=127.0.0.1\n"), std::string::npos)
+        << "the Host line names the host without its port";
     FILETIME written{};
     ASSERT_TRUE(GetFileLastWriteTime(target.c_str(), &written));
     EXPECT_EQ(FileTimeToUnixSeconds(written), 1655281800) << "the file carries the server's time";
@@ -459,4 +467,340 @@ TEST_F(DownloadServer, SimpleDownloadShortBodiesAndTheQueue) {
     EXPECT_EQ(window.codes[1], std::make_pair(int(DOWNLOAD_NOTIFY_PROGRESS), 1LL))
         << "an empty file's segment counts 1";
     EXPECT_EQ(window.codes[2], std::make_pair(int(DOWNLOAD_NOTIFY_DONE), 0LL));
+}
+
+namespace {
+
+// A resume record as a download would have left it, with segments given as begin, end, current.
+struct RecordSegment {
+    long long begin, end, current;
+};
+
+std::string RecordText(const std::string& url, const std::string& target, const char* etag, long long size,
+                       long long timeLow, long long timeHigh, const std::vector<RecordSegment>& segments,
+                       long long count = -1) {
+    std::ostringstream t;
+    t << "[FileInfo]\r\nDownloadURL=" << url << "\r\nSaveFilename=" << target << "\r\nETag=" << etag
+      << "\r\nFileSize=" << size << "\r\nHighFileTime=" << timeHigh << "\r\nLowFileTime=" << timeLow
+      << "\r\n[ThreadCountInfo]\r\nCount=" << (count >= 0 ? count : (long long)segments.size()) << "\r\n";
+    char section[32];
+    for (size_t i = 0; i < segments.size(); ++i) {
+        std::snprintf(section, sizeof section, "Thread%02zu", i);
+        t << "[" << section << "]\r\nBeginPos=" << segments[i].begin << "\r\nEndPos=" << segments[i].end
+          << "\r\nCurPos=" << segments[i].current << "\r\n";
+    }
+    return t.str();
+}
+
+void WriteAll(const std::string& osPath, const std::string& data) {
+    std::ofstream(osPath, std::ios::binary | std::ios::trunc) << data;
+}
+
+// The server's Last-Modified time of data.bin as the record keeps it.
+constexpr long long kServerTimeLow = 438989824, kServerTimeHigh = 30965906;
+
+} // namespace
+
+TEST_F(DownloadServer, DamagedResumeRecordsEndInTheServedBytes) {
+    struct Row {
+        const char* name;
+        std::vector<RecordSegment> segments;
+        long long count = -1;
+        long long timeLow = kServerTimeLow;
+    } rows[] = {
+        {"a gap between two segments", {{0, 20000, 20001}, {30001, 40000, 40000}}},
+        {"overlapping segments", {{0, 20000, 20001}, {10000, 40000, 40000}}},
+        {"segments out of order", {{20001, 40000, 40000}, {0, 20000, 20001}}},
+        {"an empty range in the middle", {{0, 20000, 20001}, {20001, 20000, 20001}, {20001, 40000, 40000}}},
+        {"a position before its segment", {{0, 20000, 20001}, {20001, 40000, 10}}},
+        {"a position past its segment", {{0, 20000, 30000}, {20001, 40000, 20001}}},
+        {"a position past the file", {{0, 40000, 40001}}},
+        {"a negative position", {{0, 40000, -5}}},
+        {"the last segment ends past the size", {{0, 20000, 20001}, {20001, 50000, 40000}}},
+        {"a first segment that does not start at 0", {{100, 40000, 40000}}},
+        {"more segments counted than a download makes", {{0, 40000, 40000}}, 200},
+        {"no segments", {}, 0},
+        {"the server's date changed", {{0, 40000, 40000}}, -1, kServerTimeLow + 10000000},
+    };
+    const std::string url = server.Url("/data.bin");
+    const std::string target = Target("damaged.bin");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Bytes the server never sent: any of them left behind shows a range that was not fetched.
+        WriteAll(Os(target), std::string(40000, 'Z'));
+        WriteAll(Os(target + ".dfr"),
+                 RecordText(url, target, "v1", 40000, row.timeLow, kServerTimeHigh, row.segments, row.count));
+        EXPECT_EQ(engine->Download(url.c_str(), target.c_str(), FALSE), DOWNLOAD_DONE)
+            << engine->GetErrorText();
+        EXPECT_TRUE(ReadAll(Os(target)) == LocalHttpServer::DataBin())
+            << "the file is exactly the served one";
+        EXPECT_FALSE(Exists(Os(target + ".dfr")));
+    }
+    // A sound record still resumes: only the missing range is asked for.
+    std::string half = LocalHttpServer::DataBin().substr(0, 20001) + std::string(19999, 'Z');
+    WriteAll(Os(target), half);
+    WriteAll(Os(target + ".dfr"), RecordText(url, target, "v1", 40000, kServerTimeLow, kServerTimeHigh,
+                                             {{0, 20000, 20001}, {20001, 40000, 20001}}));
+    server.Log();
+    EXPECT_EQ(engine->Download(url.c_str(), target.c_str(), FALSE), DOWNLOAD_DONE);
+    const std::string log = server.Log();
+    EXPECT_NE(log.find("range=bytes=20001-40000"), std::string::npos) << log;
+    EXPECT_EQ(log.find("range=bytes=0-"), std::string::npos) << log;
+    EXPECT_TRUE(ReadAll(Os(target)) == LocalHttpServer::DataBin());
+}
+
+TEST_F(DownloadServer, SimpleDownloadRefusesWhatTheUrlRulesRefuse) {
+    const std::string base = "http://127.0.0.1:" + std::to_string(server.Port());
+    struct Row {
+        const char* name;
+        std::string url;
+        int code;
+    } rows[] = {
+        {"no slash after the host", base, DOWNLOAD_BAD_URL},
+        {"a user and password in the URL",
+         "http://user:pw@127.0.0.1:" + std::to_string(server.Port()) + "/data.bin", DOWNLOAD_BAD_URL},
+        {"a user in the URL", "http://user@127.0.0.1:" + std::to_string(server.Port()) + "/data.bin",
+         DOWNLOAD_BAD_URL},
+        {"a fragment hiding a user", "http://a#@127.0.0.1:" + std::to_string(server.Port()) + "/data.bin",
+         DOWNLOAD_BAD_URL},
+        {"a host of 256 bytes", "http://" + std::string(256, 'h') + "/data.bin", DOWNLOAD_BAD_URL},
+        {"a path of 256 bytes", base + "/" + std::string(255, 'p'), DOWNLOAD_BAD_URL},
+        {"a URL of 1024 bytes", base + "/data.bin?" + std::string(1024 - base.size() - 10, 'q'),
+         DOWNLOAD_BAD_URL},
+        {"ftp", "ftp://127.0.0.1/data.bin", DOWNLOAD_BAD_URL},
+        {"a path of 255 bytes is asked for", base + "/" + std::string(254, 'p'), DOWNLOAD_NOT_FOUND},
+        {"the scheme in capitals", "HTTP://127.0.0.1:" + std::to_string(server.Port()) + "/data.bin",
+         DOWNLOAD_DONE},
+    };
+    const std::string target = Target("rules.bin");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ::unlink(Os(target).c_str());
+        server.Log();
+        EXPECT_EQ(engine->DownloadSimple(row.url.c_str(), target.c_str()), row.code);
+        const std::string log = server.Log();
+        if (row.code == DOWNLOAD_BAD_URL) {
+            EXPECT_EQ(log, "") << "a refused URL reaches no server";
+            EXPECT_FALSE(Exists(Os(target)));
+        }
+    }
+    EXPECT_TRUE(ReadAll(Os(target)) == LocalHttpServer::DataBin());
+}
+
+TEST_F(DownloadServer, MaxSizeRefusesLargerFilesBeforeWriting) {
+    const std::string url = server.Url("/data.bin");
+    const std::string target = Target("limited.bin");
+    engine->SetMaxSize(39999);
+    server.Log();
+    EXPECT_EQ(engine->Download(url.c_str(), target.c_str(), TRUE), DOWNLOAD_FAILED);
+    EXPECT_NE(std::string(engine->GetErrorText()).find("39999"), std::string::npos) << engine->GetErrorText();
+    EXPECT_EQ(engine->DownloadSimple(url.c_str(), target.c_str()), DOWNLOAD_FAILED);
+    EXPECT_FALSE(Exists(Os(target))) << "nothing is written for a file above the limit";
+    EXPECT_FALSE(Exists(Os(target + ".dfr")));
+    EXPECT_EQ(server.Log().find("range=bytes"), std::string::npos) << "no segment was started";
+    engine->SetMaxSize(40000);
+    EXPECT_EQ(engine->Download(url.c_str(), target.c_str(), TRUE), DOWNLOAD_DONE);
+    EXPECT_EQ(engine->DownloadSimple(url.c_str(), target.c_str()), DOWNLOAD_DONE);
+    EXPECT_TRUE(ReadAll(Os(target)) == LocalHttpServer::DataBin());
+    engine->SetMaxSize(-1);
+    EXPECT_EQ(engine->MaxSize(), -1);
+}
+
+TEST_F(DownloadServer, PlainHttpLoginIsRefusedWithTheReason) {
+    ASSERT_TRUE(server.Control("mode=auth"));
+    engine->SetAuth(TRUE, "user", "secret");
+    const std::string url = server.Url("/data.bin"), target = Target("login.bin");
+    server.Log();
+    EXPECT_EQ(engine->Download(url.c_str(), target.c_str(), TRUE), DOWNLOAD_FAILED);
+    const std::string text = engine->GetErrorText();
+    EXPECT_EQ(text.rfind("获取文件头信息失败！", 0), 0u) << text;
+    EXPECT_NE(text.find("HTTPS"), std::string::npos) << "the message says the server needs HTTPS: " << text;
+    EXPECT_EQ(engine->DownloadSimple(url.c_str(), target.c_str()), DOWNLOAD_FAILED);
+    EXPECT_NE(std::string(engine->GetErrorText()).find("HTTPS"), std::string::npos);
+    EXPECT_EQ(server.Log().find("auth=Basic"), std::string::npos) << "the password never went out";
+    ASSERT_TRUE(server.Control("mode=normal"));
+}
+
+TEST(DownloadTls, LoginGoesOverHttpsToTheNamedServer) {
+    const std::string folder = TempFolder("zov_download_tls");
+    LocalHttpServer::Tls tls;
+    ASSERT_TRUE(LocalHttpServer::MakeTestTls(ToOsPath(folder.c_str()), &tls));
+    LocalHttpServer server(false, 0, tls);
+    ASSERT_TRUE(server.Running());
+    ASSERT_TRUE(server.Control("mode=auth"));
+    Engine engine(MakeEngine());
+    engine->SetRetry(0, 1);
+    engine->SetCaFile(tls.caFile);
+    engine->SetAuth(TRUE, "user", "secret");
+    const std::string target = folder + "tls.bin";
+    EXPECT_EQ(engine->Download(server.Url("/data.bin").c_str(), target.c_str(), TRUE), DOWNLOAD_DONE)
+        << engine->GetErrorText();
+    EXPECT_EQ(engine->DownloadSimple(server.Url("/data.bin").c_str(), target.c_str()), DOWNLOAD_DONE);
+    EXPECT_NE(server.Log().find("auth=Basic dXNlcjpzZWNyZXQ="), std::string::npos);
+    EXPECT_TRUE(ReadAll(ToOsPath(target.c_str())) == LocalHttpServer::DataBin());
+}
+
+namespace {
+
+const char kUpgradeAgent[] =
+    "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.2; .NET CLR 1.1.4322; .NET CLR 1.0.3705)";
+
+Engine MakeUpgradeEngine() {
+    return Engine(new CDownloader(CDownloader::Use::UpgradePrograms));
+}
+
+} // namespace
+
+TEST_F(DownloadServer, UpgradeEngineRestoresItsOwnAgent) {
+    Engine upgrade = MakeUpgradeEngine();
+    upgrade->SetUserAgent("other");
+    upgrade->SetUserAgent("");
+    server.Log();
+    char out[1024] = {};
+    EXPECT_EQ(upgrade->GetRedirect(server.Url("/r/root").c_str(), out), 1);
+    EXPECT_NE(server.Log().find(std::string("agent=") + kUpgradeAgent + " "), std::string::npos)
+        << "an empty agent restores the upgrade programs' own, not the host's";
+}
+
+TEST_F(DownloadServer, UpgradeEngineFallsBackToOneConnectionAndStaysThere) {
+    Engine upgrade = MakeUpgradeEngine();
+    upgrade->SetRetry(0, 1);
+    ASSERT_EQ(upgrade->ThreadCount(), 5);
+    ASSERT_TRUE(server.Control("mode=rangefail"));
+    const std::string url = server.Url("/data.bin");
+    server.Log();
+    EXPECT_EQ(upgrade->Download(url.c_str(), Target("fallback.bin").c_str(), FALSE), DOWNLOAD_DONE)
+        << upgrade->GetErrorText();
+    EXPECT_TRUE(ReadAll(Os(Target("fallback.bin"))) == LocalHttpServer::DataBin());
+    EXPECT_EQ(upgrade->ThreadCount(), 1);
+    EXPECT_NE(server.Log().find("range=bytes=0-40000"), std::string::npos)
+        << "the second run in one connection";
+    EXPECT_EQ(upgrade->Download(url.c_str(), Target("later.bin").c_str(), FALSE), DOWNLOAD_DONE);
+    const std::string later = server.Log();
+    EXPECT_EQ(LocalHttpServer::Count(later, "range=bytes="), 1u)
+        << "a later download starts in one connection: " << later;
+    EXPECT_EQ(engine->Download(url.c_str(), Target("host.bin").c_str(), FALSE), DOWNLOAD_FAILED)
+        << "the host's engine has no second run";
+    ASSERT_TRUE(server.Control("mode=normal"));
+}
+
+TEST_F(DownloadServer, UpgradeEngineStartsLeftoversAfresh) {
+    Engine upgrade = MakeUpgradeEngine();
+    upgrade->SetRetry(0, 1);
+    upgrade->SetThreadCount(1);
+    const std::string url = server.Url("/data.bin"), target = Target("leftover.bin");
+    ASSERT_TRUE(server.Control("mode=cut&k=1000"));
+    EXPECT_EQ(upgrade->Download(url.c_str(), target.c_str(), FALSE), DOWNLOAD_FAILED);
+    ASSERT_TRUE(Exists(Os(target + ".dfr")));
+    ASSERT_GT(upgrade->Record().GetSegmentCurrent(0), 0);
+    ASSERT_TRUE(server.Control("mode=normal"));
+    server.Log();
+    EXPECT_EQ(upgrade->Download(url.c_str(), target.c_str(), FALSE), DOWNLOAD_DONE);
+    const std::string log = server.Log();
+    EXPECT_NE(log.find("range=bytes=0-40000"), std::string::npos) << "from the first byte again: " << log;
+    EXPECT_EQ(LocalHttpServer::Count(log, "range=bytes="), 1u) << log;
+    EXPECT_TRUE(ReadAll(Os(target)) == LocalHttpServer::DataBin());
+    EXPECT_EQ(upgrade->Download(url.c_str(), target.c_str(), FALSE), DOWNLOAD_CURRENT)
+        << "a file that is already current is not fetched again";
+}
+
+namespace {
+
+// The nice values of this process's threads now.
+std::vector<int> ThreadNiceValues() {
+    std::vector<int> values;
+    const std::string tasks = "/proc/self/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (!dir)
+        return values;
+    while (dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const std::string stat = ReadAll(tasks + "/" + entry->d_name + "/stat");
+        const size_t paren = stat.rfind(')');
+        if (paren == std::string::npos)
+            continue;
+        std::istringstream fields(stat.substr(paren + 2));
+        std::string field;
+        // state is field 3 and nice field 19.
+        for (int i = 3; i <= 19 && fields >> field; ++i)
+            if (i == 19)
+                values.push_back(std::atoi(field.c_str()));
+    }
+    closedir(dir);
+    return values;
+}
+
+} // namespace
+
+TEST_F(DownloadServer, WorkerThreadsRunAtTheSetPriority) {
+    NotifyWindow window;
+    engine->SetNotifyWindow(window.m_hWnd, 0, TRUE);
+    engine->SetThreadCount(2);
+    engine->SetThreadPriority(-2);
+    ASSERT_TRUE(server.Control("mode=slow&k=4096"));
+    const int own = getpriority(PRIO_PROCESS, 0);
+    const int lowest = CDownloader::NiceFor(-2, own);
+    ASSERT_GT(lowest, own);
+    bool seen = false;
+    window.onNotify = [&](int code, long long) {
+        if (code == DOWNLOAD_NOTIFY_PROGRESS && !seen) {
+            const std::vector<int> nice = ThreadNiceValues();
+            seen = std::count(nice.begin(), nice.end(), lowest) > 0;
+        }
+    };
+    EXPECT_EQ(engine->Download(server.Url("/data.bin").c_str(), Target("nice.bin").c_str(), TRUE),
+              DOWNLOAD_DONE);
+    EXPECT_TRUE(seen) << "a worker runs at nice " << lowest;
+    EXPECT_EQ(getpriority(PRIO_PROCESS, 0), own) << "the caller's own priority is left alone";
+    ASSERT_TRUE(server.Control("mode=normal"));
+}
+
+TEST_F(DownloadServer, TwoProgramsNeverWriteOneTargetAtOnce) {
+    // The first program is in the middle of a slow download when the second starts on the same
+    // target with another file: the second waits until the first is done, then writes its own.
+    ASSERT_TRUE(server.Control("mode=slow&k=4096"));
+    const std::string target = Target("shared.bin");
+    const std::string first = server.Url("/gen200000.bin"), second = server.Url("/gen300000.bin");
+    auto start = [&](const std::string& url, const char* agent, const char* threads) {
+        const char* argv[] = {DOWNLOAD_PROBE, url.c_str(), target.c_str(), agent, threads, nullptr};
+        pid_t pid = -1;
+        EXPECT_EQ(posix_spawn(&pid, DOWNLOAD_PROBE, nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+        return pid;
+    };
+    DialogDriver driver(nullptr);
+    server.Log();
+    const pid_t a = start(first, "first", "1");
+    ASSERT_TRUE(driver.RunUntil(
+        [&] { return server.Log(false).find("GET /gen200000.bin") != std::string::npos; }, 20000));
+    const pid_t b = start(second, "second", "2");
+    int statusA = -1, statusB = -1;
+    const bool ended = driver.RunUntil(
+        [&] {
+            if (statusA < 0 && waitpid(a, &statusA, WNOHANG) != a)
+                statusA = -1;
+            if (statusB < 0 && waitpid(b, &statusB, WNOHANG) != b)
+                statusB = -1;
+            return statusA >= 0 && statusB >= 0;
+        },
+        60000);
+    if (!ended) {
+        kill(a, SIGKILL);
+        kill(b, SIGKILL);
+        waitpid(a, nullptr, 0);
+        waitpid(b, nullptr, 0);
+    }
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(statusA, 0);
+    EXPECT_EQ(statusB, 0);
+    const std::string log = server.Log();
+    const size_t firstDone = log.rfind("END GET /gen200000.bin agent=first");
+    const size_t secondBegins = log.find("agent=second");
+    ASSERT_NE(firstDone, std::string::npos) << log;
+    ASSERT_NE(secondBegins, std::string::npos) << log;
+    EXPECT_LT(firstDone, secondBegins) << "the second program asks nothing while the first writes:\n" << log;
+    EXPECT_TRUE(ReadAll(Os(target)) == server.Fetch("/gen300000.bin")) << "the file is the second one, whole";
+    EXPECT_FALSE(Exists(Os(target + ".dfr")));
+    EXPECT_FALSE(Exists(Os(target + ".lck"))) << "the lock file goes with the last holder";
+    ASSERT_TRUE(server.Control("mode=normal"));
 }
