@@ -454,15 +454,15 @@ void CSmartMainDlg::OnExport() {
     CString name, methodName;
     m_method->GetName(&methodName);
     name.Format("%s%s信息", IssueLabel().GetString(), methodName.GetString());
-    CFileDialog dlg(FALSE, "*.txt|*.xls", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                    "文本文件(*.txt)|*.txt|EXCEL文件(*.xls)|*.xls||", this);
+    CFileDialog dlg(FALSE, "*.txt|*.xlsx", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                    "文本文件(*.txt)|*.txt|Excel 工作簿(*.xlsx)|*.xlsx||", this);
     if (dlg.DoModal() != IDOK)
         return;
     const CString ext = dlg.GetFileExt();
     if (ext.CompareNoCase("txt") == 0) {
         if (!ExportText(dlg.GetPathName()))
             Inform(this, "导出到文件出现异常错误,请重新导出");
-    } else if (ext.CompareNoCase("xls") == 0 && m_numberGrid) {
+    } else if ((ext.CompareNoCase("xlsx") == 0 || ext.CompareNoCase("xls") == 0) && m_numberGrid) {
         m_numberGrid->ExportToFile(dlg.GetPathName(), ext);
     }
 }
