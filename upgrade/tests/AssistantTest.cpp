@@ -208,7 +208,8 @@ TEST_F(Assistant, GoodUpgraderIsStartedByAbsolutePathWithTheSwitch) {
     const std::string path = fs::canonical(install).string() + "/Update/Upgrader";
     EXPECT_EQ(fs::canonical(started).string(), path);
     EXPECT_EQ(Read(marker).substr(0, 1), "/");
-    EXPECT_NE(Read(marker).find("Upgrader -ZOV-UPDATE"), std::string::npos) << Read(marker);
+    // It runs from a descriptor of the file it tested, so the script sees that as its name.
+    EXPECT_NE(Read(marker).find(" -ZOV-UPDATE\n"), std::string::npos) << Read(marker);
     // Only the changed file was fetched; the current one was copied from the install folder.
     const std::string log = server.Log();
     EXPECT_NE(log.find("Program=Update&OldVer=1.0&SoftwareType=1&InstallType=0"), std::string::npos) << log;

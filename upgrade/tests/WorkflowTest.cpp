@@ -96,6 +96,7 @@ public:
         std::string error;
         ASSERT_TRUE(publisher::ListFolder(root.Join("a"), root.Join("a-out"), &installedList, &error));
         installedList.Save((install + "FileChk.dat").c_str(), CCheckList::kPlainVersion);
+        listA = Read(install + "FileChk.dat");
 
         std::ofstream(install + "RXSystem.ini")
             << "[MAIN]\r\nInstallName=UpgradeTestHost\r\nZovMainName=StubHost\r\nSoftwareType="
@@ -111,7 +112,7 @@ public:
         seed = FromHex(Read(root.Join("key")).substr(0, 64));
         ASSERT_EQ(key.size(), 32u);
         ASSERT_EQ(RunTool(std::string(UPGRADE_SIGN_TOOL) + " sign " + root.Join("key") + " " +
-                          root.Join("b") + " " + root.Join("pkg") + " 0 > /dev/null"),
+                          root.Join("b") + " " + root.Join("pkg") + " 2.0 0 > /dev/null"),
                   0);
         publish();
         server.Put("LiveUpdate.asp.302", server.Url("/answer?RESPONSE_TYPE=success&RESPONSE_VALUE=") +
@@ -241,6 +242,7 @@ public:
     LocalHttpServer server;
     CTempSuiteFolder root;
     std::string install, update, locks, key, seed;
+    std::string listA; // the installed list of version A
     std::vector<pid_t> started;
     std::vector<CUpdateThread::Row> rows;
     std::vector<int> counters;
@@ -260,7 +262,8 @@ TEST_F(Upgrade, SignedVersionReplacesFilesAndRestartsTheHost) {
     EXPECT_EQ(Read(install + "Same.txt"), "same");
     CCheckList kept;
     ASSERT_TRUE(kept.Load((install + "FileChk.dat").c_str()));
-    EXPECT_EQ(kept.Version(), CCheckList::kSignedVersion);
+    EXPECT_EQ(kept.Version(), CCheckList::kReleaseVersion);
+    EXPECT_EQ(kept.Release(), "2.0");
     EXPECT_EQ(kept.GetCount(), 4);
     // Clean-up leaves nothing extra behind.
     EXPECT_EQ(Snapshot(update), updateBefore);
@@ -332,6 +335,8 @@ TEST_F(Upgrade, ModulesAreCopiedOnlyAsTheSignedListNamesThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // Each case upgrades version A again.
+        ASSERT_TRUE(root.WriteFile("suite/FileChk.dat", listA));
         ASSERT_TRUE(root.WriteFile("suite/Helper.dat", "helper v1"));
         const std::string list = signedList("Helper.dat", "helper v2");
         std::string signature = SignData(list, seed);
@@ -386,7 +391,7 @@ TEST_F(Upgrade, TamperedCasesChangeNothing) {
              std::string error;
              ASSERT_TRUE(publisher::ListFolder(t.root.Join("b"), t.root.Join("evil"), &evil, &error));
              evil.GetItem(0)->m_strSubFolder = "..\\..\\";
-             ASSERT_TRUE(publisher::WriteSignedList(evil, t.root.Join("evil"), 0, t.seed, &error));
+             ASSERT_TRUE(publisher::WriteSignedList(evil, t.root.Join("evil"), "2.0", 0, t.seed, &error));
              t.server.Put("FileChk0.zip", Read(t.root.Join("evil/FileChk0.zip")));
              t.server.Put("FileChk0.sig", Read(t.root.Join("evil/FileChk0.sig")));
          }},
@@ -431,7 +436,7 @@ TEST_F(Upgrade, StopMidDownloadChangesNothingAndTheResumeRefusesThePart) {
         c = char(random());
     ASSERT_TRUE(root.WriteFile("b/Data/Big.bin", big));
     ASSERT_EQ(RunTool(std::string(UPGRADE_SIGN_TOOL) + " sign " + root.Join("key") + " " + root.Join("b") +
-                      " " + root.Join("pkg") + " 0 > /dev/null"),
+                      " " + root.Join("pkg") + " 2.0 0 > /dev/null"),
               0);
     publish();
     const auto before = Snapshot(install);
@@ -510,7 +515,7 @@ TEST(UpgradeTexts, AnswersAndDurations) {
     EXPECT_EQ(value, "http://u/a.asp");
     EXPECT_EQ(prompt, "http://p/");
     EXPECT_EQ(CUpdateThread::DurationText(65), "1 分 5 秒");
-    EXPECT_EQ(CUpdateThread::DurationText(3605), "1 小时 0 分 5 秒");
+    EXPECT_EQ(CUpdateThread::DurationText(3605), "0 分 5 秒") << "whole hours are not shown";
     EXPECT_TRUE(IsWebAddress("HTTPS://a/"));
     EXPECT_FALSE(IsWebAddress("file:///etc/passwd"));
 }

@@ -544,6 +544,10 @@ int CDownloader::Download(const char* url, const char* file, BOOL restart) {
     int code = GetDownloadFileInfo(&size, &etag, &modified, &hasModified);
     if (code == DOWNLOAD_DONE && (size < 0 || size > 0x7FFFFFFF))
         code = DOWNLOAD_FAILED; // the record keeps sizes as 32-bit numbers
+    if (code == DOWNLOAD_DONE && m_maxSize > 0 && size > m_maxSize) {
+        m_errorText = FormatText("文件大小 %lld 超过允许的 %lld 字节！", size, m_maxSize);
+        return DOWNLOAD_FAILED;
+    }
     if (code != DOWNLOAD_DONE) {
         m_errorText = FormatText("获取文件头信息失败！GetDownloadFileInfo(...) = %d", code);
         return code;
@@ -574,7 +578,7 @@ int CDownloader::Download(const char* url, const char* file, BOOL restart) {
             return DOWNLOAD_RECORD_FAILED;
         }
         SetFileAttributes(file, FILE_ATTRIBUTE_NORMAL);
-        const int fd = ::open(ToOsPath(file).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int fd = ::open(ToOsPath(file).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | m_openFlags, 0644);
         if (fd < 0 || ::ftruncate(fd, off_t(size)) != 0) {
             const int error = errno;
             if (fd >= 0)
@@ -669,7 +673,7 @@ void CDownloader::DownloadThread(size_t index) {
     int fd = -1;
     int error = 0;
     for (int attempt = 0; attempt < 5 && !m_stopRequested; ++attempt) {
-        fd = ::open(ToOsPath(file.c_str()).c_str(), O_WRONLY | O_CLOEXEC);
+        fd = ::open(ToOsPath(file.c_str()).c_str(), O_WRONLY | O_CLOEXEC | m_openFlags);
         if (fd >= 0)
             break;
         error = errno;
@@ -795,13 +799,17 @@ int CDownloader::DownloadSimple(const char* url, const char* file) {
                     return false;
                 SetFileAttributes(file, FILE_ATTRIBUTE_NORMAL);
                 for (int tries = 0; tries < 5 && fd < 0 && !m_stopRequested; ++tries) {
-                    fd = ::open(ToOsPath(file).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                    fd = ::open(ToOsPath(file).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | m_openFlags, 0644);
                     if (fd < 0)
                         Wait(1000);
                 }
                 return true;
             };
+            long long written = 0;
             request.onBody = [&](const char* data, size_t n) {
+                written += (long long)n;
+                if (m_maxSize > 0 && written > m_maxSize)
+                    return false;
                 return fd >= 0 && ::write(fd, data, n) == ssize_t(n);
             };
             const HttpResult r = PerformHttp(request);
@@ -812,7 +820,7 @@ int CDownloader::DownloadSimple(const char* url, const char* file) {
             if (step == GetStep::Final && code == DOWNLOAD_DONE && fd < 0) {
                 // An empty body never called for the file: it is made now.
                 const int created =
-                    ::open(ToOsPath(file).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                    ::open(ToOsPath(file).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | m_openFlags, 0644);
                 if (created < 0)
                     return DOWNLOAD_WRITE_FAILED;
                 ::close(created);

@@ -4,6 +4,7 @@
 #include "interfaces/IDownload.h"
 #include "platform/Time.h"
 #include <atomic>
+#include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -59,6 +60,11 @@ public:
     // Certificate authorities (a PEM file) trusted for https in place of the system's; empty
     // restores the system's.
     void SetCaFile(const std::string& file) { m_caFile = file; }
+    // A download whose file is larger than maxBytes fails before anything is written, and a body
+    // that runs past it is cut off there; 0: no limit.
+    void SetMaxSize(long long maxBytes) { m_maxSize = maxBytes; }
+    // Target files are opened without following a symbolic link.
+    void SetNoFollow(bool on) { m_openFlags = on ? O_NOFOLLOW : 0; }
 
     const CDownloadRecord& Record() const { return m_record; }
     int ThreadCount() const { return m_threadCount; }
@@ -108,6 +114,8 @@ private:
     HWND m_notifyWindow = nullptr;
     int m_threadCount = 5;
     int m_threadPriority = 1;
+    long long m_maxSize = 0;
+    int m_openFlags = 0;
 
     // One download.
     std::atomic<bool> m_stopRequested{false};
