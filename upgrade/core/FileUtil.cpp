@@ -231,6 +231,11 @@ std::string SystemPathOf(const std::string& osPath) {
     return std::string(FromOsPath(osPath).GetString());
 }
 
+std::function<void(const std::string&)>& CFileUtil::AfterCheckForTest() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
 bool ReadFileOnce(const std::string& path, std::string* out, unsigned long long maxBytes) {
     out->clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -291,6 +296,8 @@ int CFileUtil::StartVerified(const std::string& path, const std::string& digest,
     std::string bytes;
     if (!ReadFileOnce(path, &bytes, 256ull << 20) || Sha256Data(bytes) != digest)
         return 0;
+    if (AfterCheckForTest())
+        AfterCheckForTest()(path);
     const std::string temp = path + ".verified";
     ::unlink(temp.c_str());
     const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0500);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     // very bytes that were tested; the process id, 0 when it was not started.
     static int StartVerified(const std::string& path, const std::string& digest,
                              const std::vector<std::string>& args);
+    // Tests only: called with a file's path right after its bytes passed their test, to change the
+    // file on disk in the window between the test and the use.
+    static std::function<void(const std::string& path)>& AfterCheckForTest();
     // path lies inside folder (both made absolute and normal; no link may lead out).
     static bool IsInside(const std::string& path, const std::string& folder);
 };

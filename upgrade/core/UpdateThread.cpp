@@ -510,6 +510,8 @@ int CUpdateThread::BuildFileList() {
         m_log->Error("校验信息文件 %s 的签名无效！", zip.c_str());
         return 0;
     }
+    if (CFileUtil::AfterCheckForTest())
+        CFileUtil::AfterCheckForTest()(zip);
     std::string datBytes;
     const std::string dat = m_strUpdatePath + "FileChk.dat";
     if (!CFileUtil::FirstEntryOf(zipBytes, &datBytes, kMaxListBytes) || !PrepareWork(dat)) {
@@ -758,6 +760,8 @@ int CUpdateThread::UnpackAndVerify() {
         std::string bytes;
         bool passed = ReadFileOnce(package, &bytes, item.m_dwSize) &&
                       Sha256Data(bytes) == item.m_strPackageDigest && PrepareWork(unpacked);
+        if (passed && CFileUtil::AfterCheckForTest())
+            CFileUtil::AfterCheckForTest()(package);
         if (passed) {
             CFileUtil::UnzipFirstEntryOf(bytes, unpacked.c_str());
             SetCell(row, 3, "正在校验");
