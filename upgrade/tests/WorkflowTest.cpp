@@ -215,6 +215,8 @@ public:
         const auto before = runs();
         thread.Start();
         thread.Join();
+        if (afterRun)
+            afterRun();
         // A host the run started again must be known to the tear-down before it ends.
         for (int i = 0; i < 250 && steps.Has(8) && runs() == before; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -266,6 +268,18 @@ public:
         server.Put("FileChk0.sig", Read(out + "/FileChk" + std::to_string(installType) + ".sig"));
     }
 
+    // Version A installed afresh, without a host to start.
+    void ResetInstall() {
+        fs::remove_all(install);
+        fs::copy(root.Join("a"), install, fs::copy_options::recursive);
+        fs::create_directories(update);
+        std::ofstream(install + "FileChk.dat", std::ios::binary) << listA;
+        std::ofstream(install + "RXSystem.ini")
+            << "[MAIN]\r\nInstallName=UpgradeTestHost\r\nSoftwareType=1\r\nInstallType=0\r\nRequestASP="
+            << server.Url("/up/LiveUpdate.asp") << "\r\n";
+        std::ofstream(install + "RXUser.ini") << "[UPDATE]\r\nOldVersion=1.0\r\nNewVersion=2.0\r\n";
+    }
+
     // What the run left in the upgrade folder (links are listed, not followed).
     std::vector<std::string> UpdateLeft() {
         std::vector<std::string> left;
@@ -276,6 +290,7 @@ public:
     }
 
     std::function<int(const char*, const char*, unsigned)> ask;
+    std::function<void()> afterRun; // called once the worker has ended, before it is deleted
     bool trustServer = true;
     TestAuthority authority;
     LocalHttpServer server;
@@ -598,15 +613,8 @@ TEST_F(Upgrade, LinksInTheUpgradeFolderOrAmongTheTargetsRefuseTheRunFirst) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(install);
         fs::remove_all(outside);
-        fs::copy(root.Join("a"), install, fs::copy_options::recursive);
-        fs::create_directories(update);
-        ASSERT_TRUE(root.WriteFile("suite/FileChk.dat", listA));
-        std::ofstream(install + "RXSystem.ini")
-            << "[MAIN]\r\nInstallName=UpgradeTestHost\r\nSoftwareType=1\r\nInstallType=0\r\nRequestASP="
-            << server.Url("/up/LiveUpdate.asp") << "\r\n";
-        std::ofstream(install + "RXUser.ini") << "[UPDATE]\r\nOldVersion=1.0\r\nNewVersion=2.0\r\n";
+        ResetInstall();
         ASSERT_TRUE(root.WriteFile("outside/kept.txt", "kept"));
         c.plant(*this);
         const auto before = Snapshot(install), outsideBefore = Snapshot(outside);
@@ -659,29 +667,25 @@ TEST_F(Upgrade, StopAtEachStepLeavesTheInstallAllOldOrAllNew) {
     const auto stateA = Snapshot(root.Join("a"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(install);
-        fs::copy(root.Join("a"), install, fs::copy_options::recursive);
-        fs::create_directories(update);
-        ASSERT_TRUE(root.WriteFile("suite/FileChk.dat", listA));
-        std::ofstream(install + "RXSystem.ini")
-            << "[MAIN]\r\nInstallName=UpgradeTestHost\r\nSoftwareType=1\r\nInstallType=0\r\nRequestASP="
-            << server.Url("/up/LiveUpdate.asp") << "\r\n";
-        std::ofstream(install + "RXUser.ini") << "[UPDATE]\r\nOldVersion=1.0\r\nNewVersion=2.0\r\n";
+        ResetInstall();
         std::thread question;
         std::atomic<bool> paused{false};
+        afterRun = [&question] {
+            if (question.joinable())
+                question.join();
+        };
         const Steps steps = Run(false, [&](CUpdateThread& t, int code, intptr_t) {
             if (code != c.code || question.joinable())
                 return;
             t.Suspend();
             question = std::thread([&t, &paused, ending = c.ending] {
-                for (int i = 0; i < 2000 && !ending && !t.Paused(); ++i)
+                for (int i = 0; i < 2000 && !ending && !t.Paused() && t.Running(); ++i)
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 paused = t.Paused();
                 t.Stop(); // answered yes
                 t.Resume();
             });
         });
-        question.join();
         auto files = Snapshot(install);
         for (auto it = files.begin(); it != files.end();)
             it = fs::path(it->first).extension() == ".ini" || it->first == "FileChk.dat" ||
