@@ -2,6 +2,7 @@
 #include "interfaces/IDownload.h"
 #include "interfaces/Messages.h"
 #include "platform/Controls.h"
+#include "platform/Dc.h"
 #include "platform/ListCtrl.h"
 #include "platform/Message.h"
 #include "platform/MessageBox.h"
@@ -26,6 +27,7 @@ const DialogTemplate kMainTemplate = {
     9,
     {
         {CUpgradeMainDlg::IDC_CAPTION, "Static", "", 7, 7, 429, 14, SS_CENTER},
+        {CUpgradeMainDlg::IDC_BANNER, "Static", "", 7, 29, 111, 194, SS_BITMAP},
         {CUpgradeMainDlg::IDC_INFO, "Static", "升级信息说明", 127, 29, 309, 148, 0},
         {CUpgradeMainDlg::IDC_LIST, "SysListView32", "", 127, 29, 309, 148,
          LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER},
@@ -68,6 +70,8 @@ BOOL CUpgradeMainDlg::OnInitDialog() {
     m_overall.SubclassDlgItem(IDC_OVERALL, this);
     m_stop.SubclassDlgItem(IDCANCEL, this);
     m_list.SubclassDlgItem(IDC_LIST, this);
+    if (LoadUpgradePicture(m_banner, 133))
+        static_cast<CStatic*>(GetDlgItem(IDC_BANNER))->SetBitmap(static_cast<HBITMAP>(m_banner.GetSafeHandle()));
     char footer[128];
     const std::time_t now = std::time(nullptr);
     std::tm t{};
@@ -141,6 +145,13 @@ LRESULT CUpgradeMainDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
         return 1;
     }
     return CUpgradeDialog::WindowProc(message, wParam, lParam);
+}
+
+HBRUSH CUpgradeMainDlg::OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor) {
+    const HBRUSH brush = CUpgradeDialog::OnCtlColor(dc, control, ctlColor);
+    if (control && control->GetDlgCtrlID() == static_cast<int>(IDC_INFO))
+        dc->SetTextColor(RGB(0, 0, 192));
+    return brush;
 }
 
 void CUpgradeMainDlg::OnRow(int row) {

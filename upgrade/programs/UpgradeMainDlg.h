@@ -19,7 +19,8 @@ public:
         IDC_LIST = 1006,
         IDC_OVERALL = 1009,
         IDC_INFO = 1010,
-        IDC_CAPTION = 1011
+        IDC_CAPTION = 1011,
+        IDC_BANNER = 1012 // the banner picture (no id of its own in the template)
     };
     enum : UINT { kRowChanged = 0x0400 + 77, kAsk = 0x0400 + 78 };
 
@@ -49,6 +50,7 @@ public:
 protected:
     void OnAbout() override;
     void OnSysCommand(UINT id, LPARAM lParam) override;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor) override;
 
 private:
     void OnStep(int code, LPARAM value);
@@ -68,6 +70,7 @@ private:
     CTextProgressCtrl m_current, m_overall;
     CUpgradeButton m_stop;
     CUpgradeListCtrl m_list;
+    CBitmap m_banner;
 };
 
 // The start mode of the command line (compared whole, case ignored): 0 "-ZOV-UPDATE", 1 "-abnormal1",

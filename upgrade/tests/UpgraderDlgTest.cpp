@@ -177,3 +177,47 @@ TEST(UpgradeControls, SystemMenuOpensTheAboutBoxesOfBothPrograms) {
         EXPECT_EQ(offered.back(), program.item);
     }
 }
+
+TEST(UpgradeControls, PicturesComeFromTheProgramsOwnResources) {
+    const struct {
+        int id, width, height;
+    } pictures[] = {{130, 13, 29}, {131, 135, 24}, {132, 28, 21}, {133, 164, 289}, {134, 32, 11},
+                    {135, 3, 17},  {136, 16, 64},  {137, 1, 16},  {138, 21, 16},   {139, 60, 16},
+                    {140, 64, 16}, {141, 64, 16},  {142, 16, 1},  {143, 16, 21},   {144, 16, 64},
+                    {145, 16, 60}};
+    for (const auto& p : pictures) {
+        CBitmap bitmap;
+        ASSERT_TRUE(LoadUpgradePicture(bitmap, p.id)) << p.id;
+        EXPECT_EQ(bitmap.GetBitmapDimension(), CSize(p.width, p.height)) << p.id;
+    }
+    // The main dialog shows the banner, its button the face of picture 132, its header band 135.
+    CTempSuiteFolder root;
+    std::filesystem::create_directories(root.Join("suite/Update"));
+    CUpgradeMainDlg dlg(0, root.Join("suite/Update") + "/");
+    dlg.startWorker = false;
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        DialogDriver driver(d);
+        d->SendMessage(CUpdateThread::WM_UPGRADE_STEP, 3, 0);
+        driver.Pump();
+        const std::string shot = SaveWindowPng(d, "upgrader-pictures.png");
+        ASSERT_FALSE(shot.empty());
+        CBitmap banner, face, band;
+        ASSERT_TRUE(LoadUpgradePicture(banner, 133) && LoadUpgradePicture(face, 132) &&
+                    LoadUpgradePicture(band, 135));
+        const auto pixel = [](CBitmap& b, int x, int y) {
+            const QRgb c = b.GetImage()->pixel(x, y);
+            return RGB(qRed(c), qGreen(c), qBlue(c));
+        };
+        CRect r;
+        driver.Item(CUpgradeMainDlg::IDC_BANNER)->GetWindowRect(&r);
+        d->ScreenToClient(&r);
+        EXPECT_EQ(PixelOf(shot, r.left + 82, r.top + 10), pixel(banner, 82, 10)) << "the banner is shown";
+        driver.Item(IDCANCEL)->GetWindowRect(&r);
+        d->ScreenToClient(&r);
+        EXPECT_EQ(PixelOf(shot, r.left + r.Width() / 2, r.top + 10), pixel(face, 3, 10))
+            << "the stop button wears face 132";
+        EXPECT_FALSE(SaveWindowPng(driver.Item(CUpgradeMainDlg::IDC_LIST), "upgrader-list.png").empty());
+        d->EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
+}

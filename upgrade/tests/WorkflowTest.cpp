@@ -733,8 +733,9 @@ TEST_F(Upgrade, StopQuestionHoldsTheWorkerUntilItIsAnswered) {
             worker.Start();
             driver.Click(IDCANCEL);
             SetUiPromptHook(previous);
-            if (answer == IDNO)
+            if (answer == IDNO) {
                 EXPECT_TRUE(driver.RunUntil([&] { return driver.Text(IDCANCEL) == "关闭"; }, 20000));
+            }
         });
         dlg.DoModal();
         EXPECT_EQ(asked, "确实要终止升级程序当前正在执行的的更新操作吗？");
