@@ -67,7 +67,15 @@ CUpdateThread::~CUpdateThread() {
 
 int CUpdateThread::Setup(StepSink step, CUpgradeLog* log, RowSink rows, bool resume) {
     m_step = std::move(step);
-    m_log = log;
+    // The worker writes through a log of its own on the same file, so it never reaches into the
+    // dialog once that is gone.
+    m_log = nullptr;
+    if (log) {
+        m_ownLog = std::make_unique<CUpgradeLog>();
+        m_ownLog->SetFileName(log->Path().c_str(), false);
+        m_ownLog->Enable(log->Enabled());
+        m_log = m_ownLog.get();
+    }
     m_rowSink = std::move(rows);
     m_resume = resume;
     return 1;

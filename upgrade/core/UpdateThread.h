@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -125,6 +126,7 @@ private:
     HWND m_notifyWindow = nullptr;
     CUpgradeLog* m_log = nullptr;
     CUpgradeLog m_nullLog;
+    std::unique_ptr<CUpgradeLog> m_ownLog;
     StepSink m_step;
     RowSink m_rowSink;
     std::thread m_thread;

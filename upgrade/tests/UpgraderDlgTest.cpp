@@ -7,6 +7,11 @@
 #include "upgrade/programs/AssistantDlg.h"
 #include "upgrade/programs/UpgradeMainDlg.h"
 #include <QImage>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -220,4 +225,45 @@ TEST(UpgradeControls, PicturesComeFromTheProgramsOwnResources) {
         d->EndDialog(IDCANCEL);
     });
     dlg.DoModal();
+}
+
+TEST(Upgrader, ClosingGivesUpOnAWorkerThatDoesNotEnd) {
+    CTempSuiteFolder root;
+    std::filesystem::create_directories(root.Join("suite/Update"));
+    ASSERT_TRUE(root.WriteFile("suite/RXUser.ini", "[UPDATE]\r\n"));
+    CUpgradeMainDlg dlg(0, root.Join("suite/Update") + "/");
+    dlg.Log().SetFileName(root.Join("Upgrader.log").c_str(), false);
+    dlg.startWorker = false;
+    dlg.endWaits = 3;
+    std::atomic<bool> inside{false}, release{false};
+    const size_t abandoned = CUpgradeMainDlg::Abandoned().size();
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        DialogDriver driver(d);
+        // A worker held inside a step (the way a network call that never returns holds it).
+        dlg.Worker()->Setup(
+            [&](int code, intptr_t) {
+                inside = inside || code == 12;
+                for (int i = 0; code == 12 && !release && i < 4000; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            },
+            &dlg.Log(), nullptr, false);
+        dlg.Worker()->Start();
+        ASSERT_TRUE(driver.RunUntil([&] { return inside.load(); }));
+        d->EndDialog(IDCANCEL);
+    });
+    const auto began = std::chrono::steady_clock::now();
+    dlg.DoModal();
+    const auto took = std::chrono::steady_clock::now() - began;
+    release = true;
+    ASSERT_EQ(CUpgradeMainDlg::Abandoned().size(), abandoned + 1) << "the dialog let the worker go";
+    EXPECT_LT(took, std::chrono::seconds(5)) << "closing waits no longer than its limit";
+    EXPECT_EQ(dlg.Worker(), nullptr);
+    std::ifstream in(root.Join("Upgrader.log"), std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("等待10秒后，运行线程还没有退出，所以只有强杀！"), std::string::npos);
+    // It ends by itself once let go.
+    CUpdateThread* worker = CUpgradeMainDlg::Abandoned().back();
+    for (int i = 0; i < 2000 && worker->Running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(worker->Running());
 }
