@@ -331,8 +331,9 @@ void CUpgradeMainDlg::OnDestroy() {
 }
 
 std::vector<CUpdateThread*>& CUpgradeMainDlg::Abandoned() {
-    static std::vector<CUpdateThread*> abandoned;
-    return abandoned;
+    // Never destroyed: a worker let go may still run while the process ends.
+    static auto* abandoned = new std::vector<CUpdateThread*>;
+    return *abandoned;
 }
 
 // "-ZOV-UPDATE" normal run, "-abnormal1" ask first, "-abnormal2" resume; anything else: no window.

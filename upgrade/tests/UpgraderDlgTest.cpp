@@ -265,5 +265,7 @@ TEST(Upgrader, ClosingGivesUpOnAWorkerThatDoesNotEnd) {
     CUpdateThread* worker = CUpgradeMainDlg::Abandoned().back();
     for (int i = 0; i < 2000 && worker->Running(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_FALSE(worker->Running());
+    ASSERT_FALSE(worker->Running());
+    CUpgradeMainDlg::Abandoned().pop_back();
+    delete worker;
 }
