@@ -12,8 +12,8 @@
 #include <functional>
 #include <iterator>
 #include <minizip/unzip.h>
-#include <sys/stat.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -154,7 +154,8 @@ bool CFileUtil::FirstEntryOf(const std::string& zipBytes, std::string* out, unsi
     if (!zip)
         return false;
     const bool ok = ReadFirstEntry(
-        zip, [out](const char* data, size_t n) {
+        zip,
+        [out](const char* data, size_t n) {
             out->append(data, n);
             return true;
         },
@@ -269,7 +270,8 @@ bool CFileUtil::PrepareConfined(const std::string& folder, const std::string& pa
     size_t start = 0;
     while (true) {
         const size_t end = relative.find('/', start);
-        const std::string part = relative.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string part =
+            relative.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (part.empty() || part == "." || part == "..")
             return false;
         current += "/" + part;
@@ -303,8 +305,8 @@ int CFileUtil::StartVerified(const std::string& path, const std::string& digest,
     const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0500);
     if (out < 0)
         return 0;
-    const bool written = ::write(out, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-                         ::fsync(out) == 0;
+    const bool written =
+        ::write(out, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(out) == 0;
     ::close(out);
     if (!written || ::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());

@@ -261,7 +261,8 @@ Result ReplaceAll(const std::string& installFolder, const std::vector<NewFile>& 
             s.backedUp = true;
         }
         const auto& fault = RenameFault();
-        if ((fault && fault(s.relative)) || ::renameat(s.folder, temp.c_str(), s.folder, s.leaf.c_str()) != 0) {
+        if ((fault && fault(s.relative)) ||
+            ::renameat(s.folder, temp.c_str(), s.folder, s.leaf.c_str()) != 0) {
             *why = "cannot put the new " + s.relative + " in place";
             result = kBlocked;
             break;
@@ -327,7 +328,8 @@ bool SavePending(const std::string& installFolder, const std::vector<NewFile>& f
     for (size_t i = 0; i < files.size(); ++i) {
         const std::string name = std::to_string(i);
         ::unlinkat(pending.fd, name.c_str(), 0);
-        Fd out(::openat(pending.fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        Fd out(
+            ::openat(pending.fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         Fd in(::open(files[i].source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
         const std::string digest = out.fd < 0 || in.fd < 0 ? std::string() : CopyDigest(in.fd, out.fd);
         if (digest.empty() || (!files[i].digest.empty() && digest != files[i].digest) ||
@@ -342,7 +344,8 @@ bool SavePending(const std::string& installFolder, const std::vector<NewFile>& f
     ::unlinkat(pending.fd, temp.c_str(), 0);
     Fd out(::openat(pending.fd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     const bool written = out.fd >= 0 && ::write(out.fd, list.data(), list.size()) == ssize_t(list.size()) &&
-                         ::fsync(out.fd) == 0 && ::renameat(pending.fd, temp.c_str(), pending.fd, kListName) == 0;
+                         ::fsync(out.fd) == 0 &&
+                         ::renameat(pending.fd, temp.c_str(), pending.fd, kListName) == 0;
     if (!written) {
         *why = "cannot write the pending list";
         ::unlinkat(pending.fd, temp.c_str(), 0);

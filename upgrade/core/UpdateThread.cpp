@@ -3,21 +3,21 @@
 #include "components/services/download/NetSettings.h"
 #include "interfaces/IDownload.h"
 #include "interfaces/Messages.h"
+#include "platform/MessageBox.h"
 #include "platform/Path.h"
 #include "platform/Profile.h"
 #include "platform/Shell.h"
 #include "platform/SingleInstance.h"
 #include "upgrade/core/FileUtil.h"
 #include "upgrade/core/ReplaceSet.h"
-#include "platform/MessageBox.h"
 #include "upgrade/core/Signature.h"
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -474,7 +474,8 @@ std::string CUpdateThread::InstalledRelease(const CCheckList& installed) {
     // The newest of what the install says of itself; the user's file cannot make it older.
     std::string release = SystemIni("Version", 128);
     for (const std::string& other :
-         {m_strOldVersion, installed.Version() == CCheckList::kReleaseVersion ? installed.Release() : std::string()})
+         {m_strOldVersion,
+          installed.Version() == CCheckList::kReleaseVersion ? installed.Release() : std::string()})
         if (!other.empty() && (release.empty() || CompareReleases(other, release) > 0))
             release = other;
     return release;
@@ -529,8 +530,8 @@ int CUpdateThread::BuildFileList() {
     {
         // The copy the install keeps as its list; it is put in place only with this digest.
         const int fd = ::open(dat.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-        const bool written = fd >= 0 && ::write(fd, datBytes.data(), datBytes.size()) ==
-                                            static_cast<ssize_t>(datBytes.size());
+        const bool written =
+            fd >= 0 && ::write(fd, datBytes.data(), datBytes.size()) == static_cast<ssize_t>(datBytes.size());
         if (fd >= 0)
             ::close(fd);
         if (!written)
@@ -821,8 +822,8 @@ int CUpdateThread::ReplaceFiles() {
         if (!(item.m_dwFlags & CCheckItem::kUnpacked))
             continue;
         const std::string target = item.m_strTargetFolder + OsName(item.m_strFileName);
-        files.push_back({target.substr(m_strInstallPath.size()), item.m_strWorkFolder + OsName(item.m_strFileName),
-                         item.m_strDigest});
+        files.push_back({target.substr(m_strInstallPath.size()),
+                         item.m_strWorkFolder + OsName(item.m_strFileName), item.m_strDigest});
         SetCell(row, 3, "正在更新");
         rows.push_back(row++);
     }
@@ -855,8 +856,7 @@ void CUpdateThread::CopyModules() {
     const std::string bytes = ReadFileBytes(m_strUpdatePath + "RXCheck.dat");
     const bool listOk = !bytes.empty() &&
                         VerifySignature(bytes, ReadFileBytes(m_strUpdatePath + "RXCheck.sig"), m_publicKey) &&
-                        signedList.LoadBytes(bytes) && signedList.HasPackageDigests() &&
-                        signedList.IsSafe();
+                        signedList.LoadBytes(bytes) && signedList.HasPackageDigests() && signedList.IsSafe();
     std::vector<std::pair<std::string, std::string>> copies;
     for (int k = 1; k <= modules && k < 1000; ++k) {
         const std::string name = UserIni(FormatText("Module%d", k).c_str(), 260);

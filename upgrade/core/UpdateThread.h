@@ -151,10 +151,10 @@ private:
     std::vector<Row> m_rows;
     int m_currentRow = -1;
     long long m_currentSize = 0;
-    std::set<std::string> m_created; // files this run wrote in the upgrade folder
+    std::set<std::string> m_created;        // files this run wrote in the upgrade folder
     std::vector<std::string> m_madeFolders; // folders this run made there
-    std::string m_failText;               // the reason a step gave for its failure
-    std::string m_datDigest;              // SHA-256 of the verified FileChk.dat
+    std::string m_failText;                 // the reason a step gave for its failure
+    std::string m_datDigest;                // SHA-256 of the verified FileChk.dat
     AskSink m_ask;
     std::mutex m_pauseMutex;
     std::condition_variable m_pauseWake;

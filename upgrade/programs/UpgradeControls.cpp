@@ -119,7 +119,9 @@ void CUpgradeHeaderCtrl::OnPaint() {
         char text[128] = {0};
         HDITEM item{HDI_TEXT | HDI_FORMAT, 0, text, nullptr, sizeof text, 0, 0, 0, 0};
         if (GetItem(i, &item) && text[0]) {
-            const UINT align = (item.fmt & HDF_CENTER) ? DT_CENTER : (item.fmt & HDF_RIGHT) ? DT_RIGHT : DT_LEFT;
+            const UINT align = (item.fmt & HDF_CENTER)  ? DT_CENTER
+                               : (item.fmt & HDF_RIGHT) ? DT_RIGHT
+                                                        : DT_LEFT;
             CRect t(r.left + 6, r.top, r.right - 6, r.bottom);
             dc.DrawText(text, -1, &t, align | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
         }

@@ -1,11 +1,11 @@
 #pragma once
 #include "platform/Controls.h"
 #include "platform/Gdi.h"
+#include "platform/HeaderCtrl.h"
 #include "platform/Icon.h"
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseDialog.h"
 #include "toolkit/controls/BaseEdit.h"
-#include "platform/HeaderCtrl.h"
 #include "toolkit/controls/BaseListCtrl.h"
 
 // The skinned controls of the upgrade programs, on the toolkit's controls. Their pictures come

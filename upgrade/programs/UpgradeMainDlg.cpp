@@ -71,7 +71,8 @@ BOOL CUpgradeMainDlg::OnInitDialog() {
     m_stop.SubclassDlgItem(IDCANCEL, this);
     m_list.SubclassDlgItem(IDC_LIST, this);
     if (LoadUpgradePicture(m_banner, 133))
-        static_cast<CStatic*>(GetDlgItem(IDC_BANNER))->SetBitmap(static_cast<HBITMAP>(m_banner.GetSafeHandle()));
+        static_cast<CStatic*>(GetDlgItem(IDC_BANNER))
+            ->SetBitmap(static_cast<HBITMAP>(m_banner.GetSafeHandle()));
     char footer[128];
     const std::time_t now = std::time(nullptr);
     std::tm t{};

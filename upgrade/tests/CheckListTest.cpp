@@ -5,9 +5,9 @@
 #include "upgrade/core/Signature.h"
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <minizip/zip.h>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -207,7 +207,8 @@ TEST(FileUtil, EntryWhoseDataDoesNotMatchItsCrcIsRefused) {
     EXPECT_EQ(out, content);
     bytes[bytes.find("aaaa") + 100] = 'b';
     ASSERT_TRUE(folder.WriteFile("damaged.zip", bytes));
-    EXPECT_EQ(CFileUtil::UnzipFirstEntry(folder.Join("damaged.zip").c_str(), folder.Join("d.bin").c_str()), 0);
+    EXPECT_EQ(CFileUtil::UnzipFirstEntry(folder.Join("damaged.zip").c_str(), folder.Join("d.bin").c_str()),
+              0);
     EXPECT_FALSE(std::filesystem::exists(folder.Join("d.bin"))) << "a damaged entry leaves no output";
     EXPECT_EQ(CFileUtil::UnzipFirstEntryOf(bytes, folder.Join("m.bin").c_str()), 0);
     EXPECT_FALSE(std::filesystem::exists(folder.Join("m.bin")));
@@ -219,8 +220,8 @@ TEST(CheckList, ReleasesCompareByTheirNumbers) {
         const char *a, *b;
         int order;
     } cases[] = {
-        {"2.0", "1.0", 1}, {"1.10", "1.9", 1}, {"1.0", "1.0.0", 0}, {"0.9", "1.0", -1},
-        {"2.0b", "2.0a", 1}, {"10", "9", 1}, {"1.01", "1.1", 0},
+        {"2.0", "1.0", 1},   {"1.10", "1.9", 1}, {"1.0", "1.0.0", 0}, {"0.9", "1.0", -1},
+        {"2.0b", "2.0a", 1}, {"10", "9", 1},     {"1.01", "1.1", 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CompareReleases(c.a, c.b), c.order) << c.a << " vs " << c.b;

@@ -9,13 +9,13 @@
 #include <QImage>
 #include <atomic>
 #include <chrono>
-#include <fstream>
-#include <iterator>
-#include <thread>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
+#include <thread>
 
 TEST(Upgrader, StartModes) {
     const struct {
@@ -186,10 +186,10 @@ TEST(UpgradeControls, SystemMenuOpensTheAboutBoxesOfBothPrograms) {
 TEST(UpgradeControls, PicturesComeFromTheProgramsOwnResources) {
     const struct {
         int id, width, height;
-    } pictures[] = {{130, 13, 29}, {131, 135, 24}, {132, 28, 21}, {133, 164, 289}, {134, 32, 11},
-                    {135, 3, 17},  {136, 16, 64},  {137, 1, 16},  {138, 21, 16},   {139, 60, 16},
-                    {140, 64, 16}, {141, 64, 16},  {142, 16, 1},  {143, 16, 21},   {144, 16, 64},
-                    {145, 16, 60}};
+    } pictures[] = {{130, 13, 29}, {131, 135, 24}, {132, 28, 21}, {133, 164, 289},
+                    {134, 32, 11}, {135, 3, 17},   {136, 16, 64}, {137, 1, 16},
+                    {138, 21, 16}, {139, 60, 16},  {140, 64, 16}, {141, 64, 16},
+                    {142, 16, 1},  {143, 16, 21},  {144, 16, 64}, {145, 16, 60}};
     for (const auto& p : pictures) {
         CBitmap bitmap;
         ASSERT_TRUE(LoadUpgradePicture(bitmap, p.id)) << p.id;

@@ -14,6 +14,7 @@
 #include "upgrade/core/UpdateThread.h"
 #include "upgrade/programs/UpgradeMainDlg.h"
 #include "upgrade/tests/TestAuthority.h"
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +22,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <atomic>
 #include <map>
 #include <random>
 #include <signal.h>
@@ -747,7 +747,8 @@ TEST_F(Upgrade, StopQuestionHoldsTheWorkerUntilItIsAnswered) {
 }
 
 TEST_F(Upgrade, BlockedReplacementWaitsWholeForTheHostsNextStart) {
-    replaceset::SetRenameFaultForTest([](const std::string& relative) { return relative == "Data/Draws.txt"; });
+    replaceset::SetRenameFaultForTest(
+        [](const std::string& relative) { return relative == "Data/Draws.txt"; });
     std::vector<std::string> asked;
     ask = [&](const char* text, const char* caption, unsigned) {
         asked.push_back(std::string(caption) + "|" + text);

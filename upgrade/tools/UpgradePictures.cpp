@@ -55,10 +55,18 @@ void Pointer(QPainter& p, const QRect& r, int direction, const QColor& colour) {
     QPolygonF shape;
     const double a = 3.5, b = 2;
     switch (direction) {
-    case 0: shape << QPointF(c.x() - a, c.y() + b) << QPointF(c.x() + a, c.y() + b) << QPointF(c.x(), c.y() - b); break;
-    case 1: shape << QPointF(c.x() - a, c.y() - b) << QPointF(c.x() + a, c.y() - b) << QPointF(c.x(), c.y() + b); break;
-    case 2: shape << QPointF(c.x() + b, c.y() - a) << QPointF(c.x() + b, c.y() + a) << QPointF(c.x() - b, c.y()); break;
-    default: shape << QPointF(c.x() - b, c.y() - a) << QPointF(c.x() - b, c.y() + a) << QPointF(c.x() + b, c.y()); break;
+    case 0:
+        shape << QPointF(c.x() - a, c.y() + b) << QPointF(c.x() + a, c.y() + b) << QPointF(c.x(), c.y() - b);
+        break;
+    case 1:
+        shape << QPointF(c.x() - a, c.y() - b) << QPointF(c.x() + a, c.y() - b) << QPointF(c.x(), c.y() + b);
+        break;
+    case 2:
+        shape << QPointF(c.x() + b, c.y() - a) << QPointF(c.x() + b, c.y() + a) << QPointF(c.x() - b, c.y());
+        break;
+    default:
+        shape << QPointF(c.x() - b, c.y() - a) << QPointF(c.x() - b, c.y() + a) << QPointF(c.x() + b, c.y());
+        break;
     }
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
@@ -76,9 +84,9 @@ const char* ToolkitName(int id) {
     static const struct {
         int id;
         const char* name;
-    } names[] = {{130, "DlgCap"},       {131, "DlgClose"},     {132, "Button"},      {136, "ScrollVUp"},
-                 {144, "ScrollVDown"},  {143, "ScrollVThumb"}, {145, "ScrollVGrip"}, {142, "ScrollVTrack"},
-                 {140, "ScrollHLeft"},  {141, "ScrollHRight"}, {138, "ScrollHThumb"}, {139, "ScrollHGrip"},
+    } names[] = {{130, "DlgCap"},      {131, "DlgClose"},     {132, "Button"},       {136, "ScrollVUp"},
+                 {144, "ScrollVDown"}, {143, "ScrollVThumb"}, {145, "ScrollVGrip"},  {142, "ScrollVTrack"},
+                 {140, "ScrollHLeft"}, {141, "ScrollHRight"}, {138, "ScrollHThumb"}, {139, "ScrollHGrip"},
                  {137, "ScrollHTrack"}};
     for (const auto& n : names)
         if (n.id == id)
@@ -211,7 +219,8 @@ std::vector<Picture> Pictures() {
                             const QRect r(45 * s, 0, 45, 24);
                             Fill(p, r, QColor(92, 152, 230), QColor(48, 102, 184), true);
                             if (s)
-                                p.fillRect(r.adjusted(3, 3, -3, -3), s == 1 ? QColor(226, 88, 74) : QColor(168, 48, 40));
+                                p.fillRect(r.adjusted(3, 3, -3, -3),
+                                           s == 1 ? QColor(226, 88, 74) : QColor(168, 48, 40));
                             p.setPen(QPen(Qt::white, 2));
                             const QPoint c = r.center();
                             p.drawLine(c.x() - 4, c.y() - 4, c.x() + 4, c.y() + 4);
