@@ -1,5 +1,6 @@
 #include "upgrade/core/CheckList.h"
 #include "upgrade/core/Signature.h"
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -124,12 +125,17 @@ int CCheckList::Load(const char* path) {
 bool CCheckList::LoadBytes(const std::string& bytes) {
     Reader r(bytes);
     std::string mark;
-    uint32_t version = 0, count = 0;
+    uint32_t version = 0, count = 0, installType = 0;
+    std::string release;
     if (!r.String(&mark) || mark != "FIRST" || !r.U32(&version) ||
-        (version != kPlainVersion && version != kSignedVersion) || !r.U32(&count))
+        (version != kPlainVersion && version != kSignedVersion && version != kReleaseVersion))
+        return false;
+    if (version == kReleaseVersion && (!r.String(&release) || !r.U32(&installType)))
+        return false;
+    if (!r.U32(&count))
         return false;
     // A record takes at least 7 length bytes and its size.
-    const size_t least = version == kSignedVersion ? 12 : 11;
+    const size_t least = version >= kSignedVersion ? 12 : 11;
     if (count > r.Left() / least)
         return false;
     std::vector<std::unique_ptr<CCheckItem>> items;
@@ -141,7 +147,7 @@ bool CCheckList::LoadBytes(const std::string& bytes) {
             !r.String(&item->m_strSubFolder) || !r.String(&item->m_strDescription) ||
             !r.String(&item->m_strDigest) || !r.U32(&item->m_dwSize))
             return false;
-        if (version == kSignedVersion && !r.String(&item->m_strPackageDigest))
+        if (version >= kSignedVersion && !r.String(&item->m_strPackageDigest))
             return false;
         items.push_back(std::move(item));
     }
@@ -150,6 +156,8 @@ bool CCheckList::LoadBytes(const std::string& bytes) {
     for (auto& item : items)
         m_items.push_back(std::move(item));
     m_version = version;
+    m_release = release;
+    m_installType = version == kReleaseVersion ? static_cast<int>(installType) : -1;
     return true;
 }
 
@@ -157,6 +165,10 @@ std::string CCheckList::Store(uint32_t version) const {
     std::string out;
     PutString(&out, "FIRST");
     PutU32(&out, version);
+    if (version == kReleaseVersion) {
+        PutString(&out, m_release);
+        PutU32(&out, static_cast<uint32_t>(m_installType));
+    }
     PutU32(&out, static_cast<uint32_t>(m_items.size()));
     for (const auto& item : m_items) {
         for (const std::string* s :
@@ -164,7 +176,7 @@ std::string CCheckList::Store(uint32_t version) const {
               &item->m_strSubFolder, &item->m_strDescription, &item->m_strDigest})
             PutString(&out, *s);
         PutU32(&out, item->m_dwSize);
-        if (version == kSignedVersion)
+        if (version >= kSignedVersion)
             PutString(&out, item->m_strPackageDigest);
     }
     PutString(&out, "LAST");
@@ -265,4 +277,28 @@ bool CCheckList::IsSafe(std::string* why) const {
         }
     }
     return true;
+}
+
+int CompareReleases(const std::string& a, const std::string& b) {
+    size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        const size_t ei = std::min(a.find('.', i), a.size()), ej = std::min(b.find('.', j), b.size());
+        const std::string pa = i < a.size() ? a.substr(i, ei - i) : "0";
+        const std::string pb = j < b.size() ? b.substr(j, ej - j) : "0";
+        const bool na = !pa.empty() && pa.find_first_not_of("0123456789") == std::string::npos;
+        const bool nb = !pb.empty() && pb.find_first_not_of("0123456789") == std::string::npos;
+        int order;
+        if (na && nb) {
+            const std::string ta = pa.substr(std::min(pa.find_first_not_of('0'), pa.size()));
+            const std::string tb = pb.substr(std::min(pb.find_first_not_of('0'), pb.size()));
+            order = ta.size() != tb.size() ? (ta.size() < tb.size() ? -1 : 1) : ta.compare(tb);
+        } else {
+            order = pa.compare(pb);
+        }
+        if (order != 0)
+            return order < 0 ? -1 : 1;
+        i = ei + 1;
+        j = ej + 1;
+    }
+    return 0;
 }

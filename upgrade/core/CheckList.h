@@ -34,11 +34,14 @@ public:
 };
 
 // The check list of a version: FileChk.dat, RXCheck.dat. Version 1 is the list an older install
-// keeps; version 2 adds the download's digest to every record and is what the server must send.
+// keeps; version 2 adds the download's digest to every record (the assistant's RXCheck.dat);
+// version 3 also names the release it installs and its install type, after the format number, so
+// that a signed list of another release cannot be served again as this one (FileChk.dat).
 class CCheckList {
 public:
     static constexpr uint32_t kPlainVersion = 1;
     static constexpr uint32_t kSignedVersion = 2;
+    static constexpr uint32_t kReleaseVersion = 3;
 
     // 1/0. Counts and string lengths are bounded by the file's size; a cut file loads nothing.
     int Load(const char* path);
@@ -52,6 +55,15 @@ public:
     void Add(std::unique_ptr<CCheckItem> item) { m_items.push_back(std::move(item)); }
     void RemoveAll() { m_items.clear(); }
     uint32_t Version() const { return m_version; }
+    // Version 3 only: the release the list installs and its install type.
+    const std::string& Release() const { return m_release; }
+    int InstallType() const { return m_installType; }
+    void SetRelease(const std::string& release, int installType) {
+        m_release = release;
+        m_installType = installType;
+    }
+    // Every record carries the digest of its download (versions 2 and 3).
+    bool HasPackageDigests() const { return m_version >= kSignedVersion; }
 
     // Marks this (new) list against the installed one and appends the removal entries.
     void Compare(CCheckList& installed);
@@ -67,7 +79,13 @@ public:
 private:
     std::vector<std::unique_ptr<CCheckItem>> m_items;
     uint32_t m_version = 0;
+    std::string m_release;
+    int m_installType = -1;
 };
+
+// -1, 0 or 1 as release a is older than, the same as or newer than b: dot-separated parts, digits
+// compared as numbers ("1.10" is newer than "1.9"), other parts as text.
+int CompareReleases(const std::string& a, const std::string& b);
 
 // A relative name from the server that stays below its folder: no absolute path, no drive
 // letter, no "." or ".." component, no empty component, no control character.

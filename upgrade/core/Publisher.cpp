@@ -70,14 +70,19 @@ bool ListFolder(const std::string& folder, const std::string& outFolder, CCheckL
     return true;
 }
 
-bool WriteSignedList(const CCheckList& list, const std::string& outFolder, int installType,
-                     const std::string& privateSeed, std::string* error) {
+bool WriteSignedList(CCheckList& list, const std::string& outFolder, const std::string& release,
+                     int installType, const std::string& privateSeed, std::string* error) {
+    if (release.empty() || release.size() > 15) {
+        *error = "a release name of 1 to 15 characters is needed";
+        return false;
+    }
+    list.SetRelease(release, installType);
     const std::string dat = outFolder + "/FileChk.dat";
     const std::string zip = outFolder + "/FileChk" + std::to_string(installType) + ".zip";
     const std::string sig = outFolder + "/FileChk" + std::to_string(installType) + ".sig";
     std::error_code ec;
     fs::create_directories(outFolder, ec);
-    if (!list.Save(dat.c_str()) || !ZipOne(dat, "FileChk.dat", zip)) {
+    if (!list.Save(dat.c_str(), CCheckList::kReleaseVersion) || !ZipOne(dat, "FileChk.dat", zip)) {
         *error = "cannot write " + zip;
         return false;
     }

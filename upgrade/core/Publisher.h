@@ -13,9 +13,10 @@ bool ZipOne(const std::string& file, const std::string& entryName, const std::st
 // The check list of every regular file below folder (links are not followed).
 bool ListFolder(const std::string& folder, const std::string& outFolder, CCheckList* list,
                 std::string* error);
-// Writes FileChk<type>.zip and FileChk<type>.sig for list into outFolder.
-bool WriteSignedList(const CCheckList& list, const std::string& outFolder, int installType,
-                     const std::string& privateSeed, std::string* error);
+// Writes FileChk<type>.zip and FileChk<type>.sig for list into outFolder; the list names the
+// release it installs and the install type.
+bool WriteSignedList(CCheckList& list, const std::string& outFolder, const std::string& release,
+                     int installType, const std::string& privateSeed, std::string* error);
 
 // The upgrade assistant's files for the upgrade program's folder: every file copied unpacked as
 // its name with the last character replaced by '~' (in its sub-folder), the check list

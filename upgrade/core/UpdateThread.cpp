@@ -3,22 +3,31 @@
 #include "components/services/download/NetSettings.h"
 #include "interfaces/IDownload.h"
 #include "interfaces/Messages.h"
+#include "platform/MessageBox.h"
 #include "platform/Path.h"
 #include "platform/Profile.h"
 #include "platform/Shell.h"
 #include "platform/SingleInstance.h"
 #include "upgrade/core/FileUtil.h"
+#include "upgrade/core/ReplaceSet.h"
 #include "upgrade/core/Signature.h"
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The signed list and its zip are small; nothing larger is fetched or unpacked.
+constexpr long long kMaxListBytes = 64ll << 20;
 
 // A server name (GBK, '\') as an OS path below its folder.
 std::string OsName(const std::string& name) {
@@ -44,13 +53,22 @@ CUpdateThread::CUpdateThread(const std::string& updateFolder) {
 
 CUpdateThread::~CUpdateThread() {
     Stop();
+    Resume();
     Join();
     m_engine->Destroy(1); // 1: the engine deletes itself
 }
 
 int CUpdateThread::Setup(StepSink step, CUpgradeLog* log, RowSink rows, bool resume) {
     m_step = std::move(step);
-    m_log = log;
+    // The worker writes through a log of its own on the same file, so it never reaches into the
+    // dialog once that is gone.
+    m_log = nullptr;
+    if (log) {
+        m_ownLog = std::make_unique<CUpgradeLog>();
+        m_ownLog->SetFileName(log->Path().c_str(), false);
+        m_ownLog->Enable(log->Enabled());
+        m_log = m_ownLog.get();
+    }
     m_rowSink = std::move(rows);
     m_resume = resume;
     return 1;
@@ -76,8 +94,32 @@ void CUpdateThread::Stop() {
     m_engine->Stop();
 }
 
+void CUpdateThread::Suspend() {
+    std::lock_guard<std::mutex> g(m_pauseMutex);
+    m_suspend = true;
+}
+
+void CUpdateThread::Resume() {
+    {
+        std::lock_guard<std::mutex> g(m_pauseMutex);
+        m_suspend = false;
+    }
+    m_pauseWake.notify_all();
+}
+
+void CUpdateThread::SafePoint() {
+    std::unique_lock<std::mutex> g(m_pauseMutex);
+    while (m_suspend) {
+        m_paused = true;
+        m_pauseWake.wait(g);
+    }
+    m_paused = false;
+}
+
 bool CUpdateThread::Stopped() {
-    if (!m_stop)
+    SafePoint();
+    // A replacement once begun is finished (or undone as a whole), never left half way.
+    if (!m_stop || m_replacing)
         return false;
     m_log->Debug("用户停止！");
     return true;
@@ -94,7 +136,36 @@ void CUpdateThread::StepText(int code, const std::string& text) {
 
 void CUpdateThread::Fail(const std::string& text) {
     m_log->Error("%s", text.c_str());
+    DiscardRun();
     StepText(12, text);
+}
+
+void CUpdateThread::DiscardRun() {
+    std::error_code ec;
+    for (const std::string& path : m_created) {
+        if (!CFileUtil::IsInside(path, m_strUpdatePath))
+            continue;
+        fs::remove(path, ec);
+        fs::remove(path + ".dfr", ec);
+    }
+    m_created.clear();
+    for (auto it = m_madeFolders.rbegin(); it != m_madeFolders.rend(); ++it)
+        if (fs::is_empty(*it, ec))
+            fs::remove(*it, ec);
+    m_madeFolders.clear();
+}
+
+bool CUpdateThread::PrepareWork(const std::string& path) {
+    // Nothing is written through a link: the way from the upgrade folder holds real folders only
+    // (made owner-only), and neither the file nor its resume record is a link.
+    if (!CFileUtil::PrepareConfined(m_strUpdatePath, path, &m_madeFolders) ||
+        !CFileUtil::PrepareConfined(m_strUpdatePath, path + ".dfr", &m_madeFolders)) {
+        m_failText = FormatText("升级目录中的 %s 是链接或不在升级目录中，本次升级被拒绝！", path.c_str());
+        m_log->Error("%s", m_failText.c_str());
+        return false;
+    }
+    m_created.insert(path);
+    return true;
 }
 
 std::string CUpdateThread::SystemIni(const char* key, int size) {
@@ -150,13 +221,22 @@ void CUpdateThread::RunUpgrade() {
             Fail("向服务器请求新版本信息失败！");
             return;
         }
+        struct stat st;
+        std::string folder = m_strUpdatePath;
+        folder.pop_back();
+        // The upgrade folder is the user's own: a real folder that nobody else may write.
+        if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
+            (st.st_mode & 022)) {
+            Fail(FormatText("升级目录 %s 不是只有本用户可写的目录，本次升级被拒绝！", folder.c_str()));
+            return;
+        }
         Step(202, 2);
         Step(1);
         if (!DownloadCheckList()) {
             if (Stopped())
                 return;
             m_log->Error("下载校验信息文件并解压缩失败！");
-            StepText(12, "下载校验信息文件失败！");
+            Fail(m_failText.empty() ? "下载校验信息文件失败！" : m_failText);
             return;
         }
         if (Stopped())
@@ -180,7 +260,7 @@ void CUpdateThread::RunUpgrade() {
     if (!BuildFileList()) {
         if (Stopped())
             return;
-        Fail("获取所有需要更新的文件失败！");
+        Fail(m_failText.empty() ? "获取所有需要更新的文件失败！" : m_failText);
         return;
     }
     if (Stopped())
@@ -197,7 +277,7 @@ void CUpdateThread::RunUpgrade() {
         if (!DownloadFiles()) {
             if (Stopped())
                 return;
-            Fail("新版本文件下载失败！");
+            Fail(m_failText.empty() ? "新版本文件下载失败！" : m_failText);
             return;
         }
         if (Stopped())
@@ -213,11 +293,24 @@ void CUpdateThread::RunUpgrade() {
     if (!UnpackAndVerify()) {
         if (Stopped())
             return;
-        Fail("解压缩所有下载的文件并进行文件校验时失败！");
+        Fail(m_failText.empty() ? "解压缩所有下载的文件并进行文件校验时失败！" : m_failText);
+        return;
+    }
+    // Every target is tested before the host is closed and the first file replaced.
+    std::vector<std::string> targets;
+    for (int i = 0; i < m_list.GetCount(); ++i)
+        if (m_list.GetItem(i)->m_dwFlags & CCheckItem::kUnpacked)
+            targets.push_back(m_list.GetItem(i)->m_strTargetFolder.substr(m_strInstallPath.size()) +
+                              OsName(m_list.GetItem(i)->m_strFileName));
+    targets.push_back("FileChk.dat");
+    std::string why;
+    if (!replaceset::CheckTargets(m_strInstallPath, targets, &why)) {
+        Fail(FormatText("安装目录中有链接或不是文件的目标（%s），本次升级被拒绝！", why.c_str()));
         return;
     }
     if (Stopped())
         return;
+    m_replacing = true;
     Step(102, 0);
     Step(202, 7);
     Step(5);
@@ -225,6 +318,12 @@ void CUpdateThread::RunUpgrade() {
     Step(202, 8);
     Step(6);
     const int replaced = ReplaceFiles();
+    if (replaced < 0) {
+        StartHost();
+        Fail(m_failText);
+        m_list.RemoveAll();
+        return;
+    }
     if (!replaced)
         m_log->Debug("更新本地旧版本文件失败！需要重新启动计算机！");
     Step(202, 9);
@@ -241,9 +340,17 @@ void CUpdateThread::RunUpgrade() {
         m_end = std::time(nullptr);
         StepText(10, SummaryText());
     } else {
-        // Files are replaced by rename, so only a file that could not be written at all ends
-        // here; there is nothing to schedule for a restart.
+        // The new files wait in the pending folder; the host puts them in place when it starts.
         StepText(11, "\r\n\r\n由于有些文件被系统占用，需要重新启动计算机才能完成本次升级！");
+        const int answer =
+            m_ask ? m_ask("由于有些文件被系统占用，更新失败。需要重新启动计算机才能完成本次升级。\r\n\r\n"
+                          "在未重新启动计算机前将不能运行Zovana软件，是否立即重新启动计算机？",
+                          "重新启动计算机", MB_YESNO | MB_ICONQUESTION)
+                  : IDNO;
+        if (answer == IDYES) {
+            m_log->Debug("重新启动计算机！");
+            StartHost();
+        }
     }
     m_list.RemoveAll();
     Step(202, 11);
@@ -311,20 +418,27 @@ bool CUpdateThread::RequestPackageAddress() {
     return true;
 }
 
-int CUpdateThread::Download(const std::string& url, const std::string& file) {
+int CUpdateThread::Download(const std::string& url, const std::string& file, long long maxBytes) {
     // No resumption of a download left over from an earlier run.
     std::error_code ec;
     if (fs::exists(file + ".dfr", ec)) {
         fs::remove(file, ec);
         fs::remove(file + ".dfr", ec);
     }
-    m_created.insert(file);
-    int result = m_engine->Download(url.c_str(), SystemPathOf(file).c_str(), FALSE);
+    if (!PrepareWork(file))
+        return DOWNLOAD_CREATE_FAILED;
     auto* engine = static_cast<zovother::CDownloader*>(m_engine);
+    engine->SetNoFollow(true);
+    engine->SetMaxSize(maxBytes);
+    int result = m_engine->Download(url.c_str(), SystemPathOf(file).c_str(), FALSE);
     if ((result & 0xFFFF) && engine->ThreadCount() > 1 && !m_stop) {
         m_engine->SetThreadCount(1);
         result = m_engine->Download(url.c_str(), SystemPathOf(file).c_str(), FALSE);
     }
+    engine->SetMaxSize(-1);
+    // What arrived is never more than was declared.
+    if (!(result & 0xFFFF) && fs::file_size(file, ec) > static_cast<unsigned long long>(maxBytes))
+        result = DOWNLOAD_FAILED;
     return result;
 }
 
@@ -332,7 +446,7 @@ bool CUpdateThread::DownloadCheckList() {
     const std::string name = FormatText("FileChk%d.zip", m_nInstallType);
     const std::string sigName = FormatText("FileChk%d.sig", m_nInstallType);
     const std::string url = m_strPackageURL + name, file = m_strUpdatePath + name;
-    int result = Download(url, file);
+    int result = Download(url, file, kMaxListBytes);
     m_log->Debug("下载校验信息文件返回的结果为：0x%x", result);
     if (result & 0xFFFF) {
         m_log->Error("下载校验信息文件失败！szURL=%s, szSaveFilename=%s, errorinfo=%s", url.c_str(),
@@ -340,13 +454,43 @@ bool CUpdateThread::DownloadCheckList() {
         return false;
     }
     const std::string sigUrl = m_strPackageURL + sigName, sigFile = m_strUpdatePath + sigName;
-    result = Download(sigUrl, sigFile);
+    result = Download(sigUrl, sigFile, 64);
     if (result & 0xFFFF) {
         m_log->Error("下载校验信息文件失败！szURL=%s, szSaveFilename=%s, errorinfo=%s", sigUrl.c_str(),
                      sigFile.c_str(), m_engine->GetErrorText());
         return false;
     }
     return true;
+}
+
+std::string CUpdateThread::InstalledRelease(const CCheckList& installed) {
+    // The newest of what the install says of itself; the user's file cannot make it older.
+    std::string release = SystemIni("Version", 128);
+    for (const std::string& other :
+         {m_strOldVersion,
+          installed.Version() == CCheckList::kReleaseVersion ? installed.Release() : std::string()})
+        if (!other.empty() && (release.empty() || CompareReleases(other, release) > 0))
+            release = other;
+    return release;
+}
+
+bool CUpdateThread::CheckRelease(const CCheckList& installed) {
+    const std::string release = m_list.Release(), current = InstalledRelease(installed);
+    if (m_list.Version() != CCheckList::kReleaseVersion)
+        m_failText = "校验信息文件没有注明它所安装的版本，本次升级被拒绝！";
+    else if (m_list.InstallType() != m_nInstallType)
+        m_failText = FormatText("校验信息文件的安装类型（%d）与本地的安装类型（%d）不符，本次升级被拒绝！",
+                                m_list.InstallType(), m_nInstallType);
+    else if (release != m_strNewVersion)
+        m_failText = FormatText("校验信息文件所列的版本（%s）不是服务器通知的新版本（%s），本次升级被拒绝！",
+                                release.c_str(), m_strNewVersion.c_str());
+    else if (CompareReleases(release, current) <= 0)
+        m_failText = FormatText("校验信息文件所列的版本（%s）不比已安装的版本（%s）新，本次升级被拒绝！",
+                                release.c_str(), current.c_str());
+    else
+        return true;
+    m_log->Error("%s", m_failText.c_str());
+    return false;
 }
 
 int CUpdateThread::BuildFileList() {
@@ -359,25 +503,46 @@ int CUpdateThread::BuildFileList() {
             static_cast<int>(GetPrivateProfileInt("MAIN", "SoftwareType", -1, m_strRXSystemIni.c_str()));
     const std::string zip = m_strUpdatePath + FormatText("FileChk%d.zip", m_nInstallType);
     const std::string sig = m_strUpdatePath + FormatText("FileChk%d.sig", m_nInstallType);
-    const std::string zipBytes = ReadFileBytes(zip);
-    if (zipBytes.empty() || !VerifySignature(zipBytes, ReadFileBytes(sig), m_publicKey)) {
+    m_created.insert(zip);
+    m_created.insert(sig);
+    // Read once: the bytes that passed the signature are the ones unpacked.
+    std::string zipBytes, sigBytes;
+    if (!ReadFileOnce(zip, &zipBytes, kMaxListBytes) || !ReadFileOnce(sig, &sigBytes, 64) ||
+        !VerifySignature(zipBytes, sigBytes, m_publicKey)) {
         m_log->Error("校验信息文件 %s 的签名无效！", zip.c_str());
         return 0;
     }
+    if (CFileUtil::AfterCheckForTest())
+        CFileUtil::AfterCheckForTest()(zip);
+    std::string datBytes;
     const std::string dat = m_strUpdatePath + "FileChk.dat";
-    m_created.insert(dat);
-    if (!CFileUtil::UnzipFirstEntry(zip.c_str(), dat.c_str(), 64u << 20)) {
+    if (!CFileUtil::FirstEntryOf(zipBytes, &datBytes, kMaxListBytes) || !PrepareWork(dat)) {
         m_log->Error("解压缩校验信息文件 %s 失败！", zip.c_str());
         return 0;
+    }
+    {
+        // The copy the install keeps as its list; it is put in place only with this digest.
+        const int fd = ::open(dat.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+        const bool written =
+            fd >= 0 && ::write(fd, datBytes.data(), datBytes.size()) == static_cast<ssize_t>(datBytes.size());
+        if (fd >= 0)
+            ::close(fd);
+        if (!written)
+            return 0;
+        m_datDigest = Sha256Data(datBytes);
     }
     CCheckList installed;
     installed.Load((m_strInstallPath + "FileChk.dat").c_str());
     m_list.RemoveAll();
-    if (!m_list.Load(dat.c_str()))
+    if (!m_list.LoadBytes(datBytes))
         return 0;
     std::string why;
-    if (m_list.Version() != CCheckList::kSignedVersion || !m_list.IsSafe(&why)) {
+    if (!m_list.HasPackageDigests() || !m_list.IsSafe(&why)) {
         m_log->Error("校验信息文件中有不允许的记录，整个文件被拒绝：%s", why.c_str());
+        m_list.RemoveAll();
+        return 0;
+    }
+    if (!CheckRelease(installed)) {
         m_list.RemoveAll();
         return 0;
     }
@@ -398,10 +563,8 @@ void CUpdateThread::CheckLocalFiles() {
     for (int& c : m_counts)
         c = 0;
     for (int i = 1; i <= m_list.GetCount(); ++i) {
-        if (m_stop) {
-            m_log->Debug("用户停止！");
+        if (Stopped())
             break;
-        }
         CCheckItem& item = *m_list.GetItem(i - 1);
         if (item.m_nState == CCheckItem::kRemove) {
             item.m_dwFlags = 0;
@@ -484,7 +647,11 @@ void CUpdateThread::FillRows() {
 
 bool CUpdateThread::DownloadFiles() {
     m_engine->ClearJobs();
-    std::vector<std::pair<std::string, std::string>> jobs;
+    struct Job {
+        std::string url, file;
+        long long size;
+    };
+    std::vector<Job> jobs;
     for (int i = 0; i < m_list.GetCount(); ++i) {
         const CCheckItem& item = *m_list.GetItem(i);
         if (item.m_dwFlags != CCheckItem::kNeedDownload)
@@ -492,8 +659,12 @@ bool CUpdateThread::DownloadFiles() {
         if (Stopped())
             return false;
         const std::string file = item.m_strWorkFolder + OsName(item.m_strPackageName);
-        jobs.emplace_back(item.m_strFolderURL + item.m_strPackageName, file);
+        jobs.push_back({item.m_strFolderURL + item.m_strPackageName, file, item.m_dwSize});
     }
+    // Every target is made ready before the first byte is written.
+    for (const Job& job : jobs)
+        if (!PrepareWork(job.file))
+            return false;
     FillRows();
     m_downloadSeconds = 0;
     const std::time_t began = std::time(nullptr);
@@ -504,18 +675,18 @@ bool CUpdateThread::DownloadFiles() {
         if (Stopped())
             return false;
         OnDownloadNotify(DOWNLOAD_NOTIFY_JOB_START, 0);
-        std::string url = jobs[j].first;
+        std::string url = jobs[j].url;
         for (char& c : url)
             if (c == '\\')
                 c = '/';
-        CFileUtil::CreateFolderPath(fs::path(jobs[j].second).parent_path().c_str());
-        result = Download(url, jobs[j].second);
+        // A download stops at the size its signed record declares.
+        result = Download(url, jobs[j].file, jobs[j].size);
         const bool ok = (result & 0xFFFF) == 0;
         OnDownloadNotify(ok ? DOWNLOAD_NOTIFY_JOB_DONE : DOWNLOAD_NOTIFY_JOB_FAILED, 0);
         if (!ok) {
             m_log->Error("下载新版本文件返回的结果：0x%x", result);
             m_log->Error("下载新版本文件失败！szURL=%s, szSaveFilename=%s, errorinfo=%s", url.c_str(),
-                         jobs[j].second.c_str(), m_engine->GetErrorText());
+                         jobs[j].file.c_str(), m_engine->GetErrorText());
             return false;
         }
     }
@@ -580,21 +751,21 @@ int CUpdateThread::UnpackAndVerify() {
         CCheckItem& item = *m_list.GetItem(i);
         if (item.m_dwFlags != CCheckItem::kNeedDownload)
             continue;
-        if (m_stop) {
-            m_log->Debug("用户停止！");
+        if (Stopped())
             return 0;
-        }
         SetCell(row, 3, "正在解压缩");
         const std::string package = item.m_strWorkFolder + OsName(item.m_strPackageName);
         const std::string unpacked = item.m_strWorkFolder + OsName(item.m_strFileName);
-        // The download is unpacked only when it is the one the signed list names.
-        bool passed = CFileUtil::IsInside(package, m_strUpdatePath) &&
-                      CFileUtil::IsInside(unpacked, m_strUpdatePath) &&
-                      CFileUtil::CheckFileDigest(package.c_str(), item.m_strPackageDigest.c_str());
+        m_created.insert(package);
+        // The download is read once and unpacked from those bytes, only when they are the ones the
+        // signed list names.
+        std::string bytes;
+        bool passed = ReadFileOnce(package, &bytes, item.m_dwSize) &&
+                      Sha256Data(bytes) == item.m_strPackageDigest && PrepareWork(unpacked);
+        if (passed && CFileUtil::AfterCheckForTest())
+            CFileUtil::AfterCheckForTest()(package);
         if (passed) {
-            CFileUtil::CreateFolderPath(fs::path(unpacked).parent_path().c_str());
-            m_created.insert(unpacked);
-            CFileUtil::UnzipFirstEntry(package.c_str(), unpacked.c_str());
+            CFileUtil::UnzipFirstEntryOf(bytes, unpacked.c_str());
             SetCell(row, 3, "正在校验");
             passed = CFileUtil::CheckFileDigest(unpacked.c_str(), item.m_strDigest.c_str());
         }
@@ -634,42 +805,37 @@ void CUpdateThread::CloseHost() {
 int CUpdateThread::ReplaceFiles() {
     Step(102, 0);
     Step(101, static_cast<intptr_t>(Rows().size()));
-    int result = 1;
+    // The new files go in all together, the installed list last; until every one is in place the
+    // old ones stay, so the install is never part old and part new.
+    std::vector<replaceset::NewFile> files;
+    std::vector<int> rows;
     int row = 0;
     for (int i = 0; i < m_list.GetCount(); ++i) {
-        CCheckItem& item = *m_list.GetItem(i);
+        const CCheckItem& item = *m_list.GetItem(i);
         if (!(item.m_dwFlags & CCheckItem::kUnpacked))
             continue;
-        if (m_stop) {
-            m_log->Debug("用户停止！");
-            return 0;
-        }
-        SetCell(row, 3, "正在更新");
-        const std::string source = item.m_strWorkFolder + OsName(item.m_strFileName);
         const std::string target = item.m_strTargetFolder + OsName(item.m_strFileName);
-        int error = 0;
-        bool replaced = false;
-        if (CFileUtil::IsInside(target, m_strInstallPath)) {
-            CFileUtil::CreateFolderPath(fs::path(target).parent_path().c_str());
-            replaced = CFileUtil::ReplaceFile(source.c_str(), target.c_str(), &error) ||
-                       CFileUtil::SameContent(source.c_str(), target.c_str());
-        }
-        if (replaced) {
-            SetCell(row, 3, "更新成功");
-        } else {
-            SetCell(row, 3, "更新失败");
-            m_log->Warning("复制文件 [%s] 为 [%s] 失败! errno=%ld", source.c_str(), target.c_str(),
-                           static_cast<long>(error));
-            result = 0;
-        }
-        Step(102, row + 1);
-        ++row;
+        files.push_back({target.substr(m_strInstallPath.size()),
+                         item.m_strWorkFolder + OsName(item.m_strFileName), item.m_strDigest});
+        SetCell(row, 3, "正在更新");
+        rows.push_back(row++);
     }
-    int error = 0;
-    CFileUtil::ReplaceFile((m_strUpdatePath + "FileChk.dat").c_str(),
-                           (m_strInstallPath + "FileChk.dat").c_str(), &error);
-    CopyModules();
-    return result;
+    files.push_back({"FileChk.dat", m_strUpdatePath + "FileChk.dat", m_datDigest});
+    std::string why;
+    const replaceset::Result result = replaceset::ReplaceAll(m_strInstallPath, files, &why);
+    for (size_t k = 0; k < rows.size(); ++k) {
+        SetCell(rows[k], 3, result == replaceset::kDone ? "更新成功" : "更新失败");
+        Step(102, rows[k] + 1);
+    }
+    if (result == replaceset::kDone) {
+        CopyModules();
+        return 1;
+    }
+    m_log->Warning("复制文件 [%s] 失败! %s", m_strUpdatePath.c_str(), why.c_str());
+    if (result == replaceset::kBlocked && replaceset::SavePending(m_strInstallPath, files, &why))
+        return 0;
+    m_failText = FormatText("更新本地文件失败，已安装的文件保持不变：%s", why.c_str());
+    return -1;
 }
 
 void CUpdateThread::CopyModules() {
@@ -683,8 +849,7 @@ void CUpdateThread::CopyModules() {
     const std::string bytes = ReadFileBytes(m_strUpdatePath + "RXCheck.dat");
     const bool listOk = !bytes.empty() &&
                         VerifySignature(bytes, ReadFileBytes(m_strUpdatePath + "RXCheck.sig"), m_publicKey) &&
-                        signedList.LoadBytes(bytes) && signedList.Version() == CCheckList::kSignedVersion &&
-                        signedList.IsSafe();
+                        signedList.LoadBytes(bytes) && signedList.HasPackageDigests() && signedList.IsSafe();
     std::vector<std::pair<std::string, std::string>> copies;
     for (int k = 1; k <= modules && k < 1000; ++k) {
         const std::string name = UserIni(FormatText("Module%d", k).c_str(), 260);
@@ -755,8 +920,6 @@ void CUpdateThread::StartHost() {
 }
 
 std::string CUpdateThread::DurationText(long seconds) {
-    if (seconds >= 3600)
-        return FormatText("%ld 小时 %ld 分 %ld 秒", seconds / 3600, seconds / 60 % 60, seconds % 60);
     return FormatText("%ld 分 %ld 秒", seconds / 60 % 60, seconds % 60);
 }
 

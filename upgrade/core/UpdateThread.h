@@ -3,9 +3,11 @@
 #include "upgrade/core/CheckList.h"
 #include "upgrade/core/UpgradeLog.h"
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -31,14 +33,31 @@ public:
     CUpdateThread(const CUpdateThread&) = delete;
     CUpdateThread& operator=(const CUpdateThread&) = delete;
 
+    // Asks the user (text, caption, MB_* flags) on the dialog's thread; the answer (ID*).
+    using AskSink = std::function<int(const char* text, const char* caption, unsigned flags)>;
+
     int Setup(StepSink step, CUpgradeLog* log, RowSink rows, bool resume);
+    void SetAsk(AskSink ask) { m_ask = std::move(ask); }
     // Runs on a new thread; Join waits for it.
     void Start(std::function<bool()> dialogVisible = nullptr);
     void Join();
+    // Lets the thread run on without this object waiting for it (the dialog gave up waiting).
+    void Detach() {
+        if (m_thread.joinable())
+            m_thread.detach();
+    }
     bool Running() const { return m_running; }
     // The thread body, callable directly.
     void InitInstance();
     void Stop();
+    // The stop question: the worker waits at its next safe point (between steps and files) until
+    // Resume. Once the files are being replaced the run goes on to its end.
+    void Suspend();
+    void Resume();
+    // The worker waits at a safe point.
+    bool Paused() const { return m_paused; }
+    // The run has begun to close the host and replace files; a stop no longer ends it.
+    bool Replacing() const { return m_replacing; }
     void OnDownloadNotify(int code, intptr_t value);
 
     // Trusted key of the check list (raw 32 bytes); the built-in one unless set.
@@ -68,7 +87,7 @@ public:
     // Texts of the answer keys; 0 when "RESPONSE_TYPE=" is missing.
     static int ParseAnswer(const std::string& text, std::string* type, std::string* value,
                            std::string* prompt);
-    // Whole seconds as the summary shows them: "%d 分 %d 秒", hours in front when there are any.
+    // Whole seconds as the summary shows them: "%d 分 %d 秒" (whole hours are not shown).
     static std::string DurationText(long seconds);
 
 private:
@@ -76,6 +95,11 @@ private:
     void Step(int code, intptr_t value = 0);
     void StepText(int code, const std::string& text);
     void Fail(const std::string& text);
+    void DiscardRun();
+    bool PrepareWork(const std::string& path);
+    bool CheckRelease(const CCheckList& installed);
+    std::string InstalledRelease(const CCheckList& installed);
+    void SafePoint();
     void RunUpgrade();
     bool RequestPackageAddress();
     bool DownloadCheckList();
@@ -96,12 +120,13 @@ private:
     std::string SystemIni(const char* key, int size);
     std::string UserIni(const char* key, int size);
     void WriteUserIni(const char* key, const std::string& value);
-    int Download(const std::string& url, const std::string& file);
+    int Download(const std::string& url, const std::string& file, long long maxBytes);
 
     IDownload* m_engine = nullptr;
     HWND m_notifyWindow = nullptr;
     CUpgradeLog* m_log = nullptr;
     CUpgradeLog m_nullLog;
+    std::unique_ptr<CUpgradeLog> m_ownLog;
     StepSink m_step;
     RowSink m_rowSink;
     std::thread m_thread;
@@ -126,7 +151,16 @@ private:
     std::vector<Row> m_rows;
     int m_currentRow = -1;
     long long m_currentSize = 0;
-    std::set<std::string> m_created; // files this run wrote in the upgrade folder
+    std::set<std::string> m_created;        // files this run wrote in the upgrade folder
+    std::vector<std::string> m_madeFolders; // folders this run made there
+    std::string m_failText;                 // the reason a step gave for its failure
+    std::string m_datDigest;                // SHA-256 of the verified FileChk.dat
+    AskSink m_ask;
+    std::mutex m_pauseMutex;
+    std::condition_variable m_pauseWake;
+    bool m_suspend = false;
+    std::atomic<bool> m_paused{false};
+    std::atomic<bool> m_replacing{false};
 };
 
 // An address the programs may open or download from: http or https.

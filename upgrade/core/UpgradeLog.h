@@ -12,6 +12,7 @@ public:
 
     virtual void WriteBanner();
     virtual void Enable(bool on) { m_enabled = on; }
+    bool Enabled() const { return m_enabled; }
     virtual int GetFileName(char* out) const;
     virtual void SetFileName(const char* path, bool banner);
     virtual void Error(const char* format, ...) __attribute__((format(printf, 2, 3)));

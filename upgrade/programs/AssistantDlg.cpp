@@ -330,7 +330,7 @@ bool CAssistantDlg::FetchUpgradeFiles(const std::string& prompt) {
     CCheckList list;
     const std::string bytes = ReadFileBytes(listFile);
     if ((result & 0xFFFF) || !VerifySignature(bytes, ReadFileBytes(sigFile), m_publicKey) ||
-        !list.LoadBytes(bytes) || list.Version() != CCheckList::kSignedVersion || !list.IsSafe()) {
+        !list.LoadBytes(bytes) || !list.HasPackageDigests() || !list.IsSafe()) {
         Ask(kDownloadListFailed, kFailed, MB_OK | MB_ICONERROR);
         return false;
     }
@@ -408,17 +408,11 @@ bool CAssistantDlg::LaunchUpgrader() {
         for (int i = 0; i < list.GetCount(); ++i)
             if (list.GetItem(i)->m_strSubFolder.empty() && list.GetItem(i)->m_strFileName == kUpgraderName)
                 record = list.GetItem(i);
-    std::error_code ec;
-    fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec, ec);
-    if (!record || ec || CFileUtil::CheckFileDigest(path.c_str(), record->m_strDigest.c_str()) != 1) {
+    if (!record || CFileUtil::StartVerified(path, record->m_strDigest, {"-ZOV-UPDATE"}) == 0) {
         Ask("智能更新程序校验失败，无法启动升级！", kFailed, MB_OK | MB_ICONERROR);
         return false;
     }
-    OnUi([&] {
-        if (reinterpret_cast<intptr_t>(
-                ShellExecute(nullptr, "open", path.c_str(), "-ZOV-UPDATE", nullptr, SW_SHOWNORMAL)) > 32)
-            m_started = path;
-    });
+    m_started = path;
     return !m_started.empty();
 }
 

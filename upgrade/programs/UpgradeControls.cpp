@@ -2,7 +2,9 @@
 #include "platform/Dc.h"
 #include "platform/Menu.h"
 #include "platform/Message.h"
+#include "toolkit/controls/Skin.h"
 #include <algorithm>
+#include <string>
 
 void CTextProgressCtrl::SetText(const char* text) {
     m_text = text ? text : "";
@@ -49,8 +51,132 @@ void CTextProgressCtrl::OnPaint() {
         dc.SelectObject(old);
 }
 
+namespace {
+
+// The programs' resources: the pictures the build drew, packed under the prefix "/upgrade"; the
+// toolkit's controls find theirs there under their own names.
+const char kResources[] = ":\\upgrade\\";
+
+bool UseResourcePictures() {
+    skin::SetSkinFolder(kResources);
+    return true;
+}
+
+} // namespace
+
+BOOL LoadUpgradePicture(CBitmap& bitmap, int id) {
+    bitmap.DeleteObject();
+    return bitmap.LoadBitmapFile((CString(kResources) + std::to_string(id).c_str() + ".bmp").GetString());
+}
+
+CUpgradeHeaderCtrl::CUpgradeHeaderCtrl() {
+    LoadUpgradePicture(m_band, 135);
+}
+
+int CUpgradeHeaderCtrl::ItemAt(CPoint point) const {
+    for (int i = 0; i < GetItemCount(); ++i) {
+        CRect r;
+        if (GetItemRect(i, &r) && r.PtInRect(point))
+            return i;
+    }
+    return -1;
+}
+
+void CUpgradeHeaderCtrl::OnPaint() {
+    CPaintDC paint(this);
+    CRect client;
+    GetClientRect(&client);
+    CDC dc;
+    dc.CreateCompatibleDC(&paint);
+    CBitmap canvas;
+    canvas.CreateCompatibleBitmap(&paint, client.Width(), client.Height());
+    CBitmap* oldCanvas = dc.SelectObject(&canvas);
+    const CSize band = skin::BitmapSize(&m_band);
+    auto fill = [&](const CRect& r, int column) {
+        if (band.cx >= 3)
+            skin::DrawBitmap(&dc, &m_band, CRect(column, 0, column + 1, band.cy), r);
+        else
+            dc.FillSolidRect(&r, RGB(240, 244, 249));
+    };
+    fill(client, 0);
+    CFont* font = GetParent() ? GetParent()->GetFont() : nullptr;
+    CFont* oldFont = font ? dc.SelectObject(font) : nullptr;
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(skin::kText);
+    for (int i = 0; i < GetItemCount(); ++i) {
+        CRect r;
+        if (!GetItemRect(i, &r))
+            continue;
+        fill(r, i == m_hot ? (m_pressed ? 2 : 1) : 0);
+        CPen dark(PS_SOLID, 1, RGB(128, 128, 128)), light(PS_SOLID, 1, RGB(255, 255, 255));
+        CPen* oldPen = dc.SelectObject(&dark);
+        dc.MoveTo(r.right - 2, r.top + 4);
+        dc.LineTo(r.right - 2, r.bottom - 4);
+        dc.SelectObject(&light);
+        dc.MoveTo(r.right - 1, r.top + 4);
+        dc.LineTo(r.right - 1, r.bottom - 4);
+        dc.SelectObject(oldPen);
+        char text[128] = {0};
+        HDITEM item{HDI_TEXT | HDI_FORMAT, 0, text, nullptr, sizeof text, 0, 0, 0, 0};
+        if (GetItem(i, &item) && text[0]) {
+            const UINT align = (item.fmt & HDF_CENTER)  ? DT_CENTER
+                               : (item.fmt & HDF_RIGHT) ? DT_RIGHT
+                                                        : DT_LEFT;
+            CRect t(r.left + 6, r.top, r.right - 6, r.bottom);
+            dc.DrawText(text, -1, &t, align | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        }
+    }
+    if (oldFont)
+        dc.SelectObject(oldFont);
+    paint.BitBlt(0, 0, client.Width(), client.Height(), &dc, 0, 0, SRCCOPY);
+    dc.SelectObject(oldCanvas);
+}
+
+void CUpgradeHeaderCtrl::OnMouseMove(UINT flags, CPoint point) {
+    CHeaderCtrl::OnMouseMove(flags, point);
+    if (!m_tracking) {
+        TRACKMOUSEEVENT tme{sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
+        m_tracking = TrackMouseEvent(&tme) != FALSE;
+    }
+    const int hot = ItemAt(point);
+    if (hot != m_hot) {
+        m_hot = hot;
+        Invalidate(FALSE);
+    }
+}
+
+void CUpgradeHeaderCtrl::OnMouseLeave() {
+    CHeaderCtrl::OnMouseLeave();
+    m_tracking = false;
+    m_pressed = false;
+    m_hot = -1;
+    Invalidate(FALSE);
+}
+
+void CUpgradeHeaderCtrl::OnLButtonDown(UINT flags, CPoint point) {
+    CHeaderCtrl::OnLButtonDown(flags, point);
+    m_pressed = m_hot >= 0 && ItemAt(point) == m_hot;
+    Invalidate(FALSE);
+}
+
+void CUpgradeHeaderCtrl::OnLButtonUp(UINT flags, CPoint point) {
+    m_pressed = false;
+    Invalidate(FALSE);
+    CHeaderCtrl::OnLButtonUp(flags, point);
+}
+
+void CUpgradeListCtrl::PreSubclassWindow() {
+    CBaseListCtrl::PreSubclassWindow();
+    if (CHeaderCtrl* header = GetHeaderCtrl())
+        m_header.SubclassWindow(header->GetSafeHwnd());
+}
+
 CUpgradeDialog::CUpgradeDialog(const DialogTemplate& tpl, CWnd* parent, const char* aboutText)
-    : CBaseDialog(tpl, parent), m_aboutText(aboutText) {}
+    : CBaseDialog(tpl, parent), m_aboutText(aboutText) {
+    // Before the derived dialog's controls are made, so they take their pictures from here.
+    static const bool once = UseResourcePictures();
+    (void)once;
+}
 
 CUpgradeDialog::~CUpgradeDialog() = default;
 

@@ -1,16 +1,56 @@
 #pragma once
 #include "platform/Controls.h"
 #include "platform/Gdi.h"
+#include "platform/HeaderCtrl.h"
 #include "platform/Icon.h"
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseDialog.h"
 #include "toolkit/controls/BaseEdit.h"
 #include "toolkit/controls/BaseListCtrl.h"
 
-// The skinned controls of the upgrade programs, on the toolkit's controls.
+// The skinned controls of the upgrade programs, on the toolkit's controls. Their pictures come
+// from the programs' own resources (ids 130 to 145), never from the Skin folder.
 using CUpgradeButton = CBaseButton;
 using CUpgradeEdit = CBaseEdit;
-using CUpgradeListCtrl = CBaseListCtrl;
+
+// A picture of the upgrade programs' resources by its id; FALSE when there is none.
+BOOL LoadUpgradePicture(CBitmap& bitmap, int id);
+
+// The list's header: every item drawn from band picture 135 (column 0 normal, 1 hot, 2 pressed),
+// with a dark and a white divider line and the heading in the header's font.
+class CUpgradeHeaderCtrl : public CHeaderCtrl {
+public:
+    CUpgradeHeaderCtrl();
+    int HotItem() const { return m_hot; }
+
+protected:
+    // Hot and pressed marks follow the mouse.
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnMouseLeave() override;
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
+
+private:
+    int ItemAt(CPoint point) const;
+    CBitmap m_band;
+    int m_hot = -1;
+    bool m_pressed = false, m_tracking = false;
+};
+
+// The upgrade program's file list: the toolkit's list with the skinned header and a frame in the
+// border colour.
+class CUpgradeListCtrl : public CBaseListCtrl {
+public:
+    CUpgradeHeaderCtrl& Header() { return m_header; }
+
+protected:
+    void PreSubclassWindow() override;
+
+private:
+    CUpgradeHeaderCtrl m_header;
+};
 
 // A progress bar that paints itself and its text: the filled part in the highlight colour with
 // the text in the button-face colour, the rest the other way round.

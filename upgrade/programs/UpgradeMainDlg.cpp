@@ -2,6 +2,7 @@
 #include "interfaces/IDownload.h"
 #include "interfaces/Messages.h"
 #include "platform/Controls.h"
+#include "platform/Dc.h"
 #include "platform/ListCtrl.h"
 #include "platform/Message.h"
 #include "platform/MessageBox.h"
@@ -26,6 +27,7 @@ const DialogTemplate kMainTemplate = {
     9,
     {
         {CUpgradeMainDlg::IDC_CAPTION, "Static", "", 7, 7, 429, 14, SS_CENTER},
+        {CUpgradeMainDlg::IDC_BANNER, "Static", "", 7, 29, 111, 194, SS_BITMAP},
         {CUpgradeMainDlg::IDC_INFO, "Static", "升级信息说明", 127, 29, 309, 148, 0},
         {CUpgradeMainDlg::IDC_LIST, "SysListView32", "", 127, 29, 309, 148,
          LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER},
@@ -68,6 +70,9 @@ BOOL CUpgradeMainDlg::OnInitDialog() {
     m_overall.SubclassDlgItem(IDC_OVERALL, this);
     m_stop.SubclassDlgItem(IDCANCEL, this);
     m_list.SubclassDlgItem(IDC_LIST, this);
+    if (LoadUpgradePicture(m_banner, 133))
+        static_cast<CStatic*>(GetDlgItem(IDC_BANNER))
+            ->SetBitmap(static_cast<HBITMAP>(m_banner.GetSafeHandle()));
     char footer[128];
     const std::time_t now = std::time(nullptr);
     std::tm t{};
@@ -105,6 +110,13 @@ BOOL CUpgradeMainDlg::OnInitDialog() {
             SendMessageTimeout(self, kRowChanged, static_cast<WPARAM>(row), 0, SMTO_NORMAL, 60000, &result);
         },
         m_mode == 2);
+    m_thread->SetAsk([self](const char* text, const char* caption, unsigned flags) {
+        AskRequest request{text, caption, flags, IDNO};
+        DWORD_PTR result = 0;
+        SendMessageTimeout(self, kAsk, 0, reinterpret_cast<LPARAM>(&request), SMTO_NORMAL, 0x7FFFFFFF,
+                           &result);
+        return request.answer;
+    });
     if (startWorker)
         m_thread->Start([self] { return ::IsWindowVisible(self) != FALSE; });
     return TRUE;
@@ -122,12 +134,25 @@ LRESULT CUpgradeMainDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
             m_thread->OnDownloadNotify(static_cast<int>(wParam), lParam);
         return 1;
     }
+    if (message == kAsk) {
+        auto* request = reinterpret_cast<AskRequest*>(lParam);
+        if (!m_finished)
+            request->answer = MessageBox(request->text, request->caption, request->flags);
+        return 1;
+    }
     if (message == kRowChanged) {
         if (!m_finished)
             OnRow(static_cast<int>(wParam));
         return 1;
     }
     return CUpgradeDialog::WindowProc(message, wParam, lParam);
+}
+
+HBRUSH CUpgradeMainDlg::OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor) {
+    const HBRUSH brush = CUpgradeDialog::OnCtlColor(dc, control, ctlColor);
+    if (control && control->GetDlgCtrlID() == static_cast<int>(IDC_INFO))
+        dc->SetTextColor(RGB(0, 0, 192));
+    return brush;
 }
 
 void CUpgradeMainDlg::OnRow(int row) {
@@ -254,9 +279,15 @@ void CUpgradeMainDlg::OnCancel() {
     GetDlgItemText(IDCANCEL, text, sizeof text);
     const std::string caption = text;
     if (caption == "停止") {
+        // The worker waits at its next safe point while the question is open.
+        if (m_thread)
+            m_thread->Suspend();
         if (MessageBox("确实要终止升级程序当前正在执行的的更新操作吗？", "提示信息",
-                       MB_YESNO | MB_ICONQUESTION) != IDYES)
+                       MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            if (m_thread)
+                m_thread->Resume();
             return;
+        }
         m_log.Debug("用户点击“停止”按钮终止升级。");
     } else if (caption == "关闭") {
         m_log.Debug("升级结束，正常退出。");
@@ -270,6 +301,7 @@ void CUpgradeMainDlg::OnDestroy() {
         return;
     m_finished = true;
     m_thread->Stop();
+    m_thread->Resume();
     // The worker may be sending a step: keep answering until it has ended (it stops cooperatively).
     // Its sends arrive as events, which the message queue alone does not deliver.
     int waits = 0;
@@ -282,12 +314,27 @@ void CUpgradeMainDlg::OnDestroy() {
         }
         if (!m_thread->Running())
             break;
+        // A replacement under way is let finish: it takes moments, and cut off it would leave a mix.
+        if (waits >= endWaits && !m_thread->Replacing()) {
+            m_log.Debug("等待10秒后，运行线程还没有退出，所以只有强杀！");
+            // No thread is killed: the worker stops at its next test of the stop flag and ends with
+            // the process; its object is let go so the dialog does not wait for it.
+            m_thread->Detach();
+            Abandoned().push_back(m_thread.release());
+            return;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ++waits;
     }
     m_thread->Join();
     m_log.Debug("运行线程在 %d 秒内退出。", waits / 10);
     m_thread.reset();
+}
+
+std::vector<CUpdateThread*>& CUpgradeMainDlg::Abandoned() {
+    // Never destroyed: a worker let go may still run while the process ends.
+    static auto* abandoned = new std::vector<CUpdateThread*>;
+    return *abandoned;
 }
 
 // "-ZOV-UPDATE" normal run, "-abnormal1" ask first, "-abnormal2" resume; anything else: no window.

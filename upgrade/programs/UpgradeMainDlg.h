@@ -6,6 +6,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The upgrade program's main dialog: caption line, file list or information text, status and
 // two progress bars, and the stop button; it runs the upgrade on its worker and shows its steps.
@@ -18,9 +19,10 @@ public:
         IDC_LIST = 1006,
         IDC_OVERALL = 1009,
         IDC_INFO = 1010,
-        IDC_CAPTION = 1011
+        IDC_CAPTION = 1011,
+        IDC_BANNER = 1012 // the banner picture (no id of its own in the template)
     };
-    enum : UINT { kRowChanged = 0x0400 + 77 };
+    enum : UINT { kRowChanged = 0x0400 + 77, kAsk = 0x0400 + 78 };
 
     // mode: 0 normal, 1 ask to continue first, 2 resume. updateFolder: the program's folder.
     CUpgradeMainDlg(int mode, const std::string& updateFolder);
@@ -35,6 +37,10 @@ public:
     CUpgradeLog& Log() { return m_log; }
     // Set before DoModal by tests: the worker is made but not started.
     bool startWorker = true;
+    // 100 ms waits for the worker's end when the dialog closes, after which it is let go.
+    int endWaits = 100;
+    // Workers let go when the dialog closed (they end with the process).
+    static std::vector<CUpdateThread*>& Abandoned();
 
     static const char kIntroText[];
     static const char kPostText[];
@@ -44,11 +50,18 @@ public:
 protected:
     void OnAbout() override;
     void OnSysCommand(UINT id, LPARAM lParam) override;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor) override;
 
 private:
     void OnStep(int code, LPARAM value);
     void OnRow(int row);
     void Finish(const std::string& info, const char* status);
+    struct AskRequest {
+        const char* text;
+        const char* caption;
+        unsigned flags;
+        int answer;
+    };
     int m_mode;
     std::string m_updateFolder;
     CUpgradeLog m_log;
@@ -57,6 +70,7 @@ private:
     CTextProgressCtrl m_current, m_overall;
     CUpgradeButton m_stop;
     CUpgradeListCtrl m_list;
+    CBitmap m_banner;
 };
 
 // The start mode of the command line (compared whole, case ignored): 0 "-ZOV-UPDATE", 1 "-abnormal1",

@@ -8,6 +8,7 @@
 #include "testing/Screenshot.h"
 #include "testing/TempSuiteFolder.h"
 #include "upgrade/core/CheckList.h"
+#include "upgrade/core/FileUtil.h"
 #include "upgrade/core/Signature.h"
 #include "upgrade/programs/AssistantDlg.h"
 #include "upgrade/programs/NetSettingsDlg.h"
@@ -208,7 +209,8 @@ TEST_F(Assistant, GoodUpgraderIsStartedByAbsolutePathWithTheSwitch) {
     const std::string path = fs::canonical(install).string() + "/Update/Upgrader";
     EXPECT_EQ(fs::canonical(started).string(), path);
     EXPECT_EQ(Read(marker).substr(0, 1), "/");
-    EXPECT_NE(Read(marker).find("Upgrader -ZOV-UPDATE"), std::string::npos) << Read(marker);
+    // It runs from a descriptor of the file it tested, so the script sees that as its name.
+    EXPECT_NE(Read(marker).find(" -ZOV-UPDATE\n"), std::string::npos) << Read(marker);
     // Only the changed file was fetched; the current one was copied from the install folder.
     const std::string log = server.Log();
     EXPECT_NE(log.find("Program=Update&OldVer=1.0&SoftwareType=1&InstallType=0"), std::string::npos) << log;
@@ -218,6 +220,34 @@ TEST_F(Assistant, GoodUpgraderIsStartedByAbsolutePathWithTheSwitch) {
     EXPECT_EQ(Ini(UserIni(), "UPDATE", "ModuleCount"), "1");
     EXPECT_EQ(Ini(UserIni(), "UPDATE", "Module1"), "Upgrader");
     EXPECT_EQ(Ini(UserIni(), "UPDATE", "OldVersion"), "1.0");
+}
+
+TEST_F(Assistant, UpgraderSwappedAfterItsCheckNeverRuns) {
+    Answer("RESPONSE_TYPE=Success&RESPONSE_VALUE=2.0&PROMPT_VALUE=" + Base());
+    const std::string evil = "#!/bin/sh\necho evil > '" + marker + "'\n";
+    const struct {
+        const char* name;
+        bool rename; // a new file renamed over it, else written in place
+    } cases[] = {{"written in place", false}, {"renamed over it", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(marker);
+        CFileUtil::AfterCheckForTest() = [&](const std::string& path) {
+            if (c.rename) {
+                std::ofstream(path + ".swap") << evil;
+                fs::permissions(path + ".swap", fs::perms::owner_all);
+                fs::rename(path + ".swap", path);
+            } else {
+                fs::permissions(path, fs::perms::owner_all);
+                std::ofstream(path, std::ios::trunc) << evil;
+            }
+        };
+        Run(true);
+        CFileUtil::AfterCheckForTest() = nullptr;
+        ASSERT_TRUE(WaitForMarker());
+        EXPECT_EQ(Read(marker).find("evil"), std::string::npos) << "the swapped program ran";
+        EXPECT_NE(Read(marker).find(" -ZOV-UPDATE"), std::string::npos) << Read(marker);
+    }
 }
 
 TEST_F(Assistant, TamperedFilesAndListsAreRefusedAndNothingStarts) {

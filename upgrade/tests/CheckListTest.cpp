@@ -4,7 +4,10 @@
 #include "upgrade/core/Publisher.h"
 #include "upgrade/core/Signature.h"
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <minizip/zip.h>
 
 namespace {
 
@@ -184,6 +187,53 @@ TEST(Signature, DetachedEd25519AndDigests) {
     EXPECT_EQ(CFileUtil::CheckFileDigest(folder.Join("abc").c_str(), (digest + "0").c_str()), 0);
     EXPECT_EQ(CFileUtil::CheckFileDigest(folder.Join("abc").c_str(), digest.substr(0, 32).c_str()), 0);
     EXPECT_EQ(CFileUtil::CheckFileDigest(folder.Join("missing").c_str(), digest.c_str()), 0);
+}
+
+TEST(FileUtil, EntryWhoseDataDoesNotMatchItsCrcIsRefused) {
+    // A stored (uncompressed) entry with one byte changed: it reads whole, only its CRC tells.
+    CTempSuiteFolder folder;
+    const std::string content(5000, 'a');
+    zipFile zip = zipOpen(folder.Join("stored.zip").c_str(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    zip_fileinfo info{};
+    ASSERT_EQ(zipOpenNewFileInZip(zip, "f", &info, nullptr, 0, nullptr, 0, nullptr, 0, 0), ZIP_OK);
+    ASSERT_EQ(zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size())), ZIP_OK);
+    zipCloseFileInZip(zip);
+    zipClose(zip, nullptr);
+    std::ifstream in(folder.Join("stored.zip"), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string out;
+    ASSERT_TRUE(CFileUtil::FirstEntryOf(bytes, &out)) << "the good entry reads";
+    EXPECT_EQ(out, content);
+    bytes[bytes.find("aaaa") + 100] = 'b';
+    ASSERT_TRUE(folder.WriteFile("damaged.zip", bytes));
+    EXPECT_EQ(CFileUtil::UnzipFirstEntry(folder.Join("damaged.zip").c_str(), folder.Join("d.bin").c_str()),
+              0);
+    EXPECT_FALSE(std::filesystem::exists(folder.Join("d.bin"))) << "a damaged entry leaves no output";
+    EXPECT_EQ(CFileUtil::UnzipFirstEntryOf(bytes, folder.Join("m.bin").c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder.Join("m.bin")));
+    EXPECT_FALSE(CFileUtil::FirstEntryOf(bytes, &out));
+}
+
+TEST(CheckList, ReleasesCompareByTheirNumbers) {
+    const struct {
+        const char *a, *b;
+        int order;
+    } cases[] = {
+        {"2.0", "1.0", 1},   {"1.10", "1.9", 1}, {"1.0", "1.0.0", 0}, {"0.9", "1.0", -1},
+        {"2.0b", "2.0a", 1}, {"10", "9", 1},     {"1.01", "1.1", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CompareReleases(c.a, c.b), c.order) << c.a << " vs " << c.b;
+        EXPECT_EQ(CompareReleases(c.b, c.a), -c.order) << c.b << " vs " << c.a;
+    }
+    // A list of format 3 keeps the release and install type it names.
+    CCheckList list;
+    list.SetRelease("2.1", 4);
+    CCheckList back;
+    ASSERT_TRUE(back.LoadBytes(list.Store(CCheckList::kReleaseVersion)));
+    EXPECT_EQ(back.Release(), "2.1");
+    EXPECT_EQ(back.InstallType(), 4);
 }
 
 TEST(FileUtil, UnzipFirstEntryOfARealPackage) {

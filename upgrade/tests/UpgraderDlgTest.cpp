@@ -7,10 +7,15 @@
 #include "upgrade/programs/AssistantDlg.h"
 #include "upgrade/programs/UpgradeMainDlg.h"
 #include <QImage>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
+#include <thread>
 
 TEST(Upgrader, StartModes) {
     const struct {
@@ -176,4 +181,91 @@ TEST(UpgradeControls, SystemMenuOpensTheAboutBoxesOfBothPrograms) {
         ASSERT_FALSE(offered.empty());
         EXPECT_EQ(offered.back(), program.item);
     }
+}
+
+TEST(UpgradeControls, PicturesComeFromTheProgramsOwnResources) {
+    const struct {
+        int id, width, height;
+    } pictures[] = {{130, 13, 29}, {131, 135, 24}, {132, 28, 21}, {133, 164, 289},
+                    {134, 32, 11}, {135, 3, 17},   {136, 16, 64}, {137, 1, 16},
+                    {138, 21, 16}, {139, 60, 16},  {140, 64, 16}, {141, 64, 16},
+                    {142, 16, 1},  {143, 16, 21},  {144, 16, 64}, {145, 16, 60}};
+    for (const auto& p : pictures) {
+        CBitmap bitmap;
+        ASSERT_TRUE(LoadUpgradePicture(bitmap, p.id)) << p.id;
+        EXPECT_EQ(bitmap.GetBitmapDimension(), CSize(p.width, p.height)) << p.id;
+    }
+    // The main dialog shows the banner, its button the face of picture 132, its header band 135.
+    CTempSuiteFolder root;
+    std::filesystem::create_directories(root.Join("suite/Update"));
+    CUpgradeMainDlg dlg(0, root.Join("suite/Update") + "/");
+    dlg.startWorker = false;
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        DialogDriver driver(d);
+        d->SendMessage(CUpdateThread::WM_UPGRADE_STEP, 3, 0);
+        driver.Pump();
+        const std::string shot = SaveWindowPng(d, "upgrader-pictures.png");
+        ASSERT_FALSE(shot.empty());
+        CBitmap banner, face, band;
+        ASSERT_TRUE(LoadUpgradePicture(banner, 133) && LoadUpgradePicture(face, 132) &&
+                    LoadUpgradePicture(band, 135));
+        const auto pixel = [](CBitmap& b, int x, int y) {
+            const QRgb c = b.GetImage()->pixel(x, y);
+            return RGB(qRed(c), qGreen(c), qBlue(c));
+        };
+        CRect r;
+        driver.Item(CUpgradeMainDlg::IDC_BANNER)->GetWindowRect(&r);
+        d->ScreenToClient(&r);
+        EXPECT_EQ(PixelOf(shot, r.left + 82, r.top + 10), pixel(banner, 82, 10)) << "the banner is shown";
+        driver.Item(IDCANCEL)->GetWindowRect(&r);
+        d->ScreenToClient(&r);
+        EXPECT_EQ(PixelOf(shot, r.left + r.Width() / 2, r.top + 10), pixel(face, 3, 10))
+            << "the stop button wears face 132";
+        EXPECT_FALSE(SaveWindowPng(driver.Item(CUpgradeMainDlg::IDC_LIST), "upgrader-list.png").empty());
+        d->EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
+}
+
+TEST(Upgrader, ClosingGivesUpOnAWorkerThatDoesNotEnd) {
+    CTempSuiteFolder root;
+    std::filesystem::create_directories(root.Join("suite/Update"));
+    ASSERT_TRUE(root.WriteFile("suite/RXUser.ini", "[UPDATE]\r\n"));
+    CUpgradeMainDlg dlg(0, root.Join("suite/Update") + "/");
+    dlg.Log().SetFileName(root.Join("Upgrader.log").c_str(), false);
+    dlg.startWorker = false;
+    dlg.endWaits = 3;
+    std::atomic<bool> inside{false}, release{false};
+    const size_t abandoned = CUpgradeMainDlg::Abandoned().size();
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        DialogDriver driver(d);
+        // A worker held inside a step (the way a network call that never returns holds it).
+        dlg.Worker()->Setup(
+            [&](int code, intptr_t) {
+                inside = inside || code == 12;
+                for (int i = 0; code == 12 && !release && i < 4000; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            },
+            &dlg.Log(), nullptr, false);
+        dlg.Worker()->Start();
+        ASSERT_TRUE(driver.RunUntil([&] { return inside.load(); }));
+        d->EndDialog(IDCANCEL);
+    });
+    const auto began = std::chrono::steady_clock::now();
+    dlg.DoModal();
+    const auto took = std::chrono::steady_clock::now() - began;
+    release = true;
+    ASSERT_EQ(CUpgradeMainDlg::Abandoned().size(), abandoned + 1) << "the dialog let the worker go";
+    EXPECT_LT(took, std::chrono::seconds(5)) << "closing waits no longer than its limit";
+    EXPECT_EQ(dlg.Worker(), nullptr);
+    std::ifstream in(root.Join("Upgrader.log"), std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("等待10秒后，运行线程还没有退出，所以只有强杀！"), std::string::npos);
+    // It ends by itself once let go.
+    CUpdateThread* worker = CUpgradeMainDlg::Abandoned().back();
+    for (int i = 0; i < 2000 && worker->Running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_FALSE(worker->Running());
+    CUpgradeMainDlg::Abandoned().pop_back();
+    delete worker;
 }

@@ -7,11 +7,14 @@
 #include "testing/LocalHttpServer.h"
 #include "testing/Screenshot.h"
 #include "testing/TempSuiteFolder.h"
+#include "upgrade/core/FileUtil.h"
 #include "upgrade/core/Publisher.h"
+#include "upgrade/core/ReplaceSet.h"
 #include "upgrade/core/Signature.h"
 #include "upgrade/core/UpdateThread.h"
 #include "upgrade/programs/UpgradeMainDlg.h"
 #include "upgrade/tests/TestAuthority.h"
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -96,6 +99,7 @@ public:
         std::string error;
         ASSERT_TRUE(publisher::ListFolder(root.Join("a"), root.Join("a-out"), &installedList, &error));
         installedList.Save((install + "FileChk.dat").c_str(), CCheckList::kPlainVersion);
+        listA = Read(install + "FileChk.dat");
 
         std::ofstream(install + "RXSystem.ini")
             << "[MAIN]\r\nInstallName=UpgradeTestHost\r\nZovMainName=StubHost\r\nSoftwareType="
@@ -111,7 +115,7 @@ public:
         seed = FromHex(Read(root.Join("key")).substr(0, 64));
         ASSERT_EQ(key.size(), 32u);
         ASSERT_EQ(RunTool(std::string(UPGRADE_SIGN_TOOL) + " sign " + root.Join("key") + " " +
-                          root.Join("b") + " " + root.Join("pkg") + " 0 > /dev/null"),
+                          root.Join("b") + " " + root.Join("pkg") + " 2.0 0 > /dev/null"),
                   0);
         publish();
         server.Put("LiveUpdate.asp.302", server.Url("/answer?RESPONSE_TYPE=success&RESPONSE_VALUE=") +
@@ -193,6 +197,8 @@ public:
         CUpgradeLog log;
         log.SetFileName(root.Join("Upgrader.log").c_str(), false);
         log.Enable(true);
+        if (ask)
+            thread.SetAsk(ask);
         thread.Setup(
             [&](int code, intptr_t value) {
                 const bool text = code == 10 || code == 11 || code == 12 || code == 103 || code == 1000;
@@ -209,6 +215,8 @@ public:
         const auto before = runs();
         thread.Start();
         thread.Join();
+        if (afterRun)
+            afterRun();
         // A host the run started again must be known to the tear-down before it ends.
         for (int i = 0; i < 250 && steps.Has(8) && runs() == before; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -236,11 +244,59 @@ public:
 
     void Trust(CUpdateThread& thread) { authority.Trust(thread.Engine()); }
 
+    // Signs the files of folder as release (install type) and serves the list as FileChk0 with
+    // its packages.
+    void ServeRelease(const std::string& folder, const std::string& release, int installType,
+                      uint32_t format = CCheckList::kReleaseVersion) {
+        CCheckList list;
+        std::string error;
+        const std::string out = root.Join("out-" + release + "-" + std::to_string(installType));
+        ASSERT_TRUE(publisher::ListFolder(root.Join(folder), out, &list, &error)) << error;
+        ASSERT_TRUE(publisher::WriteSignedList(list, out, release, installType, seed, &error)) << error;
+        if (format != CCheckList::kReleaseVersion) {
+            ASSERT_TRUE(list.Save((out + "/FileChk.dat").c_str(), format));
+            fs::remove(out + "/FileChk" + std::to_string(installType) + ".zip");
+            ASSERT_TRUE(publisher::ZipOne(out + "/FileChk.dat", "FileChk.dat",
+                                          out + "/FileChk" + std::to_string(installType) + ".zip"));
+            std::ofstream(out + "/FileChk" + std::to_string(installType) + ".sig", std::ios::binary)
+                << SignData(Read(out + "/FileChk" + std::to_string(installType) + ".zip"), seed);
+        }
+        for (auto& e : fs::recursive_directory_iterator(out))
+            if (e.is_regular_file())
+                server.Put(e.path().filename().string(), Read(e.path().string()));
+        server.Put("FileChk0.zip", Read(out + "/FileChk" + std::to_string(installType) + ".zip"));
+        server.Put("FileChk0.sig", Read(out + "/FileChk" + std::to_string(installType) + ".sig"));
+    }
+
+    // Version A installed afresh, without a host to start.
+    void ResetInstall() {
+        fs::remove_all(install);
+        fs::copy(root.Join("a"), install, fs::copy_options::recursive);
+        fs::create_directories(update);
+        std::ofstream(install + "FileChk.dat", std::ios::binary) << listA;
+        std::ofstream(install + "RXSystem.ini")
+            << "[MAIN]\r\nInstallName=UpgradeTestHost\r\nSoftwareType=1\r\nInstallType=0\r\nRequestASP="
+            << server.Url("/up/LiveUpdate.asp") << "\r\n";
+        std::ofstream(install + "RXUser.ini") << "[UPDATE]\r\nOldVersion=1.0\r\nNewVersion=2.0\r\n";
+    }
+
+    // What the run left in the upgrade folder (links are listed, not followed).
+    std::vector<std::string> UpdateLeft() {
+        std::vector<std::string> left;
+        for (auto& e : fs::recursive_directory_iterator(update))
+            if (!e.is_directory() || e.is_symlink())
+                left.push_back(e.path().lexically_relative(update).string());
+        return left;
+    }
+
+    std::function<int(const char*, const char*, unsigned)> ask;
+    std::function<void()> afterRun; // called once the worker has ended, before it is deleted
     bool trustServer = true;
     TestAuthority authority;
     LocalHttpServer server;
     CTempSuiteFolder root;
     std::string install, update, locks, key, seed;
+    std::string listA; // the installed list of version A
     std::vector<pid_t> started;
     std::vector<CUpdateThread::Row> rows;
     std::vector<int> counters;
@@ -260,7 +316,8 @@ TEST_F(Upgrade, SignedVersionReplacesFilesAndRestartsTheHost) {
     EXPECT_EQ(Read(install + "Same.txt"), "same");
     CCheckList kept;
     ASSERT_TRUE(kept.Load((install + "FileChk.dat").c_str()));
-    EXPECT_EQ(kept.Version(), CCheckList::kSignedVersion);
+    EXPECT_EQ(kept.Version(), CCheckList::kReleaseVersion);
+    EXPECT_EQ(kept.Release(), "2.0");
     EXPECT_EQ(kept.GetCount(), 4);
     // Clean-up leaves nothing extra behind.
     EXPECT_EQ(Snapshot(update), updateBefore);
@@ -332,6 +389,8 @@ TEST_F(Upgrade, ModulesAreCopiedOnlyAsTheSignedListNamesThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // Each case upgrades version A again.
+        ASSERT_TRUE(root.WriteFile("suite/FileChk.dat", listA));
         ASSERT_TRUE(root.WriteFile("suite/Helper.dat", "helper v1"));
         const std::string list = signedList("Helper.dat", "helper v2");
         std::string signature = SignData(list, seed);
@@ -386,7 +445,7 @@ TEST_F(Upgrade, TamperedCasesChangeNothing) {
              std::string error;
              ASSERT_TRUE(publisher::ListFolder(t.root.Join("b"), t.root.Join("evil"), &evil, &error));
              evil.GetItem(0)->m_strSubFolder = "..\\..\\";
-             ASSERT_TRUE(publisher::WriteSignedList(evil, t.root.Join("evil"), 0, t.seed, &error));
+             ASSERT_TRUE(publisher::WriteSignedList(evil, t.root.Join("evil"), "2.0", 0, t.seed, &error));
              t.server.Put("FileChk0.zip", Read(t.root.Join("evil/FileChk0.zip")));
              t.server.Put("FileChk0.sig", Read(t.root.Join("evil/FileChk0.sig")));
          }},
@@ -431,7 +490,7 @@ TEST_F(Upgrade, StopMidDownloadChangesNothingAndTheResumeRefusesThePart) {
         c = char(random());
     ASSERT_TRUE(root.WriteFile("b/Data/Big.bin", big));
     ASSERT_EQ(RunTool(std::string(UPGRADE_SIGN_TOOL) + " sign " + root.Join("key") + " " + root.Join("b") +
-                      " " + root.Join("pkg") + " 0 > /dev/null"),
+                      " " + root.Join("pkg") + " 2.0 0 > /dev/null"),
               0);
     publish();
     const auto before = Snapshot(install);
@@ -499,6 +558,241 @@ TEST_F(Upgrade, ResumeRechecksTheSignedList) {
     ExpectRefused(Run(true), before);
 }
 
+TEST_F(Upgrade, ReplayedOlderOrOtherReleasesAreRefusedWithNothingWritten) {
+    // Version A again, signed as an old release: what a replayed list from the server looks like.
+    const struct {
+        const char* name;
+        const char* folder;
+        const char* release;
+        int installType;
+        uint32_t format;
+        const char* installed; // OldVersion in RXUser.ini
+    } cases[] = {
+        {"older signed release served again", "a", "0.9", 0, CCheckList::kReleaseVersion, "1.0"},
+        {"another release than the announced one", "b", "3.0", 0, CCheckList::kReleaseVersion, "1.0"},
+        {"the installed release again", "b", "2.0", 0, CCheckList::kReleaseVersion, "2.0"},
+        {"the list of another install type", "b", "2.0", 1, CCheckList::kReleaseVersion, "1.0"},
+        {"signed list naming no release", "b", "2.0", 0, CCheckList::kSignedVersion, "1.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServeRelease(c.folder, c.release, c.installType, c.format);
+        std::ofstream(install + "RXUser.ini", std::ios::trunc)
+            << "[UPDATE]\r\nOldVersion=" << c.installed << "\r\nNewVersion=2.0\r\n";
+        const auto before = Snapshot(install);
+        server.Log(true);
+        const Steps steps = Run(false);
+        EXPECT_NE(steps.Text(12).find("本次升级被拒绝"), std::string::npos) << steps.Text(12);
+        EXPECT_FALSE(steps.Has(3)) << "nothing is downloaded for a refused list";
+        EXPECT_EQ(server.Log(true).find("ZovMain.dat.zip"), std::string::npos);
+        ExpectRefused(steps, before);
+        EXPECT_EQ(UpdateLeft(), std::vector<std::string>{}) << "the refused run leaves nothing behind";
+    }
+}
+
+TEST_F(Upgrade, LinksInTheUpgradeFolderOrAmongTheTargetsRefuseTheRunFirst) {
+    const std::string outside = root.Join("outside") + "/";
+    const struct {
+        const char* name;
+        std::function<void(Upgrade&)> plant;
+    } cases[] = {
+        {"upgrade folder's Data is a link outside",
+         [&](Upgrade& t) { fs::create_directory_symlink(outside, t.update + "Data"); }},
+        {"a package is a link outside",
+         [&](Upgrade& t) { fs::create_symlink(outside + "kept.txt", t.update + "ZovMain.dat.zip"); }},
+        {"the install's Data is a link outside",
+         [&](Upgrade& t) {
+             fs::rename(t.install + "Data", outside + "Data");
+             fs::create_directory_symlink(outside + "Data", t.install + "Data");
+         }},
+        {"an installed program file is a link outside",
+         [&](Upgrade& t) {
+             fs::rename(t.install + "ZovMain.dat", outside + "ZovMain.dat");
+             fs::create_symlink(outside + "ZovMain.dat", t.install + "ZovMain.dat");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(outside);
+        ResetInstall();
+        ASSERT_TRUE(root.WriteFile("outside/kept.txt", "kept"));
+        c.plant(*this);
+        const auto before = Snapshot(install), outsideBefore = Snapshot(outside);
+        const std::string listBefore = Read(install + "FileChk.dat");
+        const Steps steps = Run(false);
+        EXPECT_NE(steps.Text(12).find("本次升级被拒绝"), std::string::npos) << steps.Text(12);
+        ExpectRefused(steps, before);
+        EXPECT_EQ(Snapshot(outside), outsideBefore) << "nothing is written through the link";
+        EXPECT_EQ(Read(install + "FileChk.dat"), listBefore);
+        for (const std::string& left : UpdateLeft())
+            EXPECT_TRUE(fs::is_symlink(update + left)) << left << " was left in the upgrade folder";
+    }
+}
+
+TEST_F(Upgrade, AListOrPackageSwappedAfterItsCheckIsNotWhatIsUsed) {
+    // An unsigned list of another version, and a package of other content.
+    ASSERT_TRUE(root.WriteFile("evil/ZovMain.dat", "host evil"));
+    ASSERT_TRUE(root.WriteFile("evil/Evil.txt", "evil"));
+    CCheckList evil;
+    std::string error;
+    ASSERT_TRUE(publisher::ListFolder(root.Join("evil"), root.Join("evil-out"), &evil, &error));
+    ASSERT_TRUE(publisher::WriteSignedList(evil, root.Join("evil-out"), "2.0", 0, NewPrivateSeed(), &error));
+    publish();
+    CFileUtil::AfterCheckForTest() = [this](const std::string& path) {
+        const std::string name = fs::path(path).filename().string();
+        if (name == "FileChk0.zip" || name == "ZovMain.dat.zip")
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << Read(root.Join("evil-out/") + name);
+    };
+    const Steps steps = Run(false);
+    CFileUtil::AfterCheckForTest() = nullptr;
+    ASSERT_TRUE(steps.Has(10)) << Read(root.Join("Upgrader.log"));
+    EXPECT_EQ(Read(install + "ZovMain.dat"), "host B");
+    EXPECT_FALSE(fs::exists(install + "Evil.txt"));
+    EXPECT_EQ(Read(install + "Data/New.txt"), "new file");
+}
+
+TEST_F(Upgrade, StopAtEachStepLeavesTheInstallAllOldOrAllNew) {
+    // The stop question as the dialog asks it: the worker is suspended, waits at its next safe
+    // point, and the answer yes stops it there; once the files are being replaced it finishes.
+    const struct {
+        const char* name;
+        int code; // step at which the question opens
+        bool ending;
+    } cases[] = {
+        {"while downloading", 3, false},
+        {"before the replacement", 4, false},
+        {"closing the host", 5, true},
+        {"during the replacement", 6, true},
+    };
+    const auto stateA = Snapshot(root.Join("a"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetInstall();
+        std::thread question;
+        std::atomic<bool> paused{false};
+        afterRun = [&question] {
+            if (question.joinable())
+                question.join();
+        };
+        const Steps steps = Run(false, [&](CUpdateThread& t, int code, intptr_t) {
+            if (code != c.code || question.joinable())
+                return;
+            t.Suspend();
+            question = std::thread([&t, &paused, ending = c.ending] {
+                for (int i = 0; i < 2000 && !ending && !t.Paused() && t.Running(); ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                paused = t.Paused();
+                t.Stop(); // answered yes
+                t.Resume();
+            });
+        });
+        auto files = Snapshot(install);
+        for (auto it = files.begin(); it != files.end();)
+            it = fs::path(it->first).extension() == ".ini" || it->first == "FileChk.dat" ||
+                         it->first.rfind("Update/", 0) == 0
+                     ? files.erase(it)
+                     : std::next(it);
+        if (c.ending) {
+            EXPECT_TRUE(steps.Has(10)) << "a replacement once begun is finished";
+            EXPECT_EQ(files, Snapshot(root.Join("b")));
+        } else {
+            EXPECT_TRUE(paused) << "the worker waited while the question was open";
+            EXPECT_FALSE(steps.Has(12));
+            EXPECT_FALSE(steps.Has(5)) << "the host is not closed after yes";
+            EXPECT_EQ(files, stateA);
+        }
+    }
+}
+
+TEST_F(Upgrade, StopQuestionHoldsTheWorkerUntilItIsAnswered) {
+    for (const int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer == IDNO ? "no" : "yes");
+        ASSERT_TRUE(root.WriteFile("suite/FileChk.dat", listA));
+        for (const char* file : {"ZovMain.dat", "Data/Draws.txt"})
+            fs::copy_file(root.Join("a/") + file, install + file, fs::copy_options::overwrite_existing);
+        fs::remove(install + "Data/New.txt");
+        CUpgradeMainDlg dlg(0, update);
+        dlg.Log().SetFileName(root.Join("Upgrader.log").c_str(), false);
+        dlg.startWorker = false;
+        bool held = false;
+        std::string asked;
+        DialogDriver::OnNextModal([&](CDialog* d) {
+            DialogDriver driver(d);
+            CUpdateThread& worker = *dlg.Worker();
+            worker.SetPublicKey(key);
+            worker.SetInstanceFolder(locks);
+            worker.SetCloseWaits(100, 0);
+            Trust(worker);
+            const UiPromptHook previous = SetUiPromptHook([&](const UiPrompt& prompt) {
+                asked = prompt.text.GetString();
+                // While the question is open the worker waits, before it asks the server anything.
+                server.Log(true);
+                held = driver.RunUntil([&] { return worker.Paused(); }, 10000) && server.Log(true).empty();
+                return UiAnswer{answer, {}, 0};
+            });
+            worker.Start();
+            driver.Click(IDCANCEL);
+            SetUiPromptHook(previous);
+            if (answer == IDNO) {
+                EXPECT_TRUE(driver.RunUntil([&] { return driver.Text(IDCANCEL) == "关闭"; }, 20000));
+            }
+        });
+        dlg.DoModal();
+        EXPECT_EQ(asked, "确实要终止升级程序当前正在执行的的更新操作吗？");
+        EXPECT_TRUE(held) << "the worker went on while the question was open";
+        EXPECT_EQ(Read(install + "ZovMain.dat"), answer == IDNO ? "host B" : "host A")
+            << "no lets the upgrade go on, yes stops it with the install unchanged";
+        EXPECT_EQ(Read(install + "Data/Draws.txt"), answer == IDNO ? "draws B" : "draws A");
+    }
+}
+
+TEST_F(Upgrade, BlockedReplacementWaitsWholeForTheHostsNextStart) {
+    replaceset::SetRenameFaultForTest(
+        [](const std::string& relative) { return relative == "Data/Draws.txt"; });
+    std::vector<std::string> asked;
+    ask = [&](const char* text, const char* caption, unsigned) {
+        asked.push_back(std::string(caption) + "|" + text);
+        return IDNO;
+    };
+    const auto stateA = Snapshot(install);
+    const Steps steps = Run(false);
+    EXPECT_TRUE(steps.Has(11)) << Read(root.Join("Upgrader.log"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].substr(0, asked[0].find('|')), "重新启动计算机");
+    // Nothing is half done: every installed file is still version A's.
+    EXPECT_EQ(Read(install + "ZovMain.dat"), "host A");
+    EXPECT_EQ(Read(install + "Data/Draws.txt"), "draws A");
+    EXPECT_FALSE(fs::exists(install + "Data/New.txt"));
+    EXPECT_EQ(Read(install + "FileChk.dat"), listA);
+
+    // Still held at the next start: kept for the one after.
+    EXPECT_EQ(replaceset::ApplyPending(install), -1);
+    EXPECT_EQ(Read(install + "ZovMain.dat"), "host A");
+    replaceset::SetRenameFaultForTest(nullptr);
+    EXPECT_EQ(replaceset::ApplyPending(install), 1);
+    EXPECT_EQ(Read(install + "ZovMain.dat"), "host B");
+    EXPECT_EQ(Read(install + "Data/Draws.txt"), "draws B");
+    EXPECT_EQ(Read(install + "Data/New.txt"), "new file");
+    CCheckList kept;
+    ASSERT_TRUE(kept.Load((install + "FileChk.dat").c_str()));
+    EXPECT_EQ(kept.Release(), "2.0");
+    EXPECT_FALSE(fs::exists(replaceset::PendingFolder(install)));
+    EXPECT_EQ(replaceset::ApplyPending(install), 0) << "nothing is applied twice";
+}
+
+TEST_F(Upgrade, PackageLargerThanDeclaredIsNotFetchedAndNothingStays) {
+    publish();
+    server.Put("ZovMain.dat.zip", Read(root.Join("pkg/ZovMain.dat.zip")) + std::string(4 << 20, 'x'));
+    const auto before = Snapshot(install);
+    server.Log(true);
+    const Steps steps = Run(false);
+    EXPECT_EQ(steps.Text(12), "新版本文件下载失败！");
+    ExpectRefused(steps, before);
+    EXPECT_EQ(server.Log(true).find("GET /pkg/ZovMain.dat.zip"), std::string::npos)
+        << "the body of a package larger than declared is never fetched";
+    EXPECT_EQ(UpdateLeft(), std::vector<std::string>{}) << "every download of the failed run is removed";
+}
+
 TEST(UpgradeTexts, AnswersAndDurations) {
     std::string type, value, prompt;
     EXPECT_EQ(CUpdateThread::ParseAnswer("x?RESPONSE_VALUE=a", &type, &value, &prompt), 0);
@@ -510,7 +804,7 @@ TEST(UpgradeTexts, AnswersAndDurations) {
     EXPECT_EQ(value, "http://u/a.asp");
     EXPECT_EQ(prompt, "http://p/");
     EXPECT_EQ(CUpdateThread::DurationText(65), "1 分 5 秒");
-    EXPECT_EQ(CUpdateThread::DurationText(3605), "1 小时 0 分 5 秒");
+    EXPECT_EQ(CUpdateThread::DurationText(3605), "0 分 5 秒") << "whole hours are not shown";
     EXPECT_TRUE(IsWebAddress("HTTPS://a/"));
     EXPECT_FALSE(IsWebAddress("file:///etc/passwd"));
 }

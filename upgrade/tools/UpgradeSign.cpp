@@ -1,7 +1,8 @@
 // Publishes a version for the upgrade programs:
 //   UpgradeSign keygen KEYFILE          new private key (owner-only), prints the public key in hex
-//   UpgradeSign sign KEYFILE FOLDER OUT [INSTALLTYPE]
+//   UpgradeSign sign KEYFILE FOLDER OUT RELEASE [INSTALLTYPE]
 //                                       packs every file of FOLDER into OUT with the signed list
+//                                       of release RELEASE (the version the upgrade installs)
 //   UpgradeSign assistant KEYFILE FOLDER OUT
 //                                       the upgrade assistant's files for the upgrade program's
 //                                       FOLDER: RXCheck.da~, RXCheck.si~ and every file as "~" name
@@ -19,7 +20,7 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr, "usage: UpgradeSign keygen KEYFILE\n       UpgradeSign sign KEYFILE FOLDER OUT "
-                         "[INSTALLTYPE]\n       UpgradeSign assistant KEYFILE FOLDER OUT\n");
+                         "RELEASE [INSTALLTYPE]\n       UpgradeSign assistant KEYFILE FOLDER OUT\n");
     return 2;
 }
 
@@ -69,15 +70,15 @@ int main(int argc, char** argv) {
         std::printf("assistant files written\n");
         return 0;
     }
-    if (command == "sign" && (argc == 5 || argc == 6)) {
+    if (command == "sign" && (argc == 6 || argc == 7)) {
         const std::string seed = ReadSeed(keyFile);
         if (seed.empty())
             return 1;
         CCheckList list;
         std::string error;
-        const int installType = argc == 6 ? std::atoi(argv[5]) : 0;
+        const int installType = argc == 7 ? std::atoi(argv[6]) : 0;
         if (!publisher::ListFolder(argv[3], argv[4], &list, &error) ||
-            !publisher::WriteSignedList(list, argv[4], installType, seed, &error)) {
+            !publisher::WriteSignedList(list, argv[4], argv[5], installType, seed, &error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }

@@ -691,7 +691,7 @@ int CDownloader::DownloadOnce(const char* url, const char* file, BOOL restart) {
             return DOWNLOAD_RECORD_FAILED;
         }
         SetFileAttributes(file, FILE_ATTRIBUTE_NORMAL);
-        const int fd = ::open(ToOsPath(file).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int fd = ::open(ToOsPath(file).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | m_openFlags, 0644);
         if (fd < 0 || ::ftruncate(fd, off_t(size)) != 0) {
             const int error = errno;
             if (fd >= 0)
@@ -803,7 +803,7 @@ void CDownloader::DownloadThread(size_t index) {
     int fd = -1;
     int error = 0;
     for (int attempt = 0; attempt < 5 && !m_stopRequested; ++attempt) {
-        fd = ::open(ToOsPath(file.c_str()).c_str(), O_WRONLY | O_CLOEXEC);
+        fd = ::open(ToOsPath(file.c_str()).c_str(), O_WRONLY | O_CLOEXEC | m_openFlags);
         if (fd >= 0)
             break;
         error = errno;
@@ -950,7 +950,7 @@ int CDownloader::DownloadSimple(const char* url, const char* file) {
                     return false;
                 SetFileAttributes(file, FILE_ATTRIBUTE_NORMAL);
                 for (int tries = 0; tries < 5 && fd < 0 && !m_stopRequested; ++tries) {
-                    fd = ::open(ToOsPath(file).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                    fd = ::open(ToOsPath(file).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | m_openFlags, 0644);
                     if (fd < 0)
                         Wait(1000);
                 }
@@ -978,7 +978,7 @@ int CDownloader::DownloadSimple(const char* url, const char* file) {
             if (step == GetStep::Final && code == DOWNLOAD_DONE && fd < 0) {
                 // An empty body never called for the file: it is made now.
                 const int created =
-                    ::open(ToOsPath(file).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                    ::open(ToOsPath(file).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | m_openFlags, 0644);
                 if (created < 0)
                     return DOWNLOAD_WRITE_FAILED;
                 ::close(created);

@@ -5,6 +5,7 @@
 #include "interfaces/IDownload.h"
 #include "platform/Time.h"
 #include <atomic>
+#include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -70,6 +71,8 @@ public:
     // negative value: no limit (the default).
     void SetMaxSize(long long bytes) { m_maxSize = bytes < 0 ? -1 : bytes; }
     long long MaxSize() const { return m_maxSize; }
+    // Target files are opened without following a symbolic link.
+    void SetNoFollow(bool on) { m_openFlags = on ? O_NOFOLLOW : 0; }
 
     const CDownloadRecord& Record() const { return m_record; }
     int ThreadCount() const { return m_threadCount; }
@@ -134,6 +137,7 @@ private:
     HWND m_notifyWindow = nullptr;
     int m_threadCount = 5;
     int m_threadPriority = 1;
+    int m_openFlags = 0;
 
     // One download.
     std::atomic<bool> m_stopRequested{false};
