@@ -1,4 +1,5 @@
 #pragma once
+#include "apps/frame/FrameBars.h"
 #include "apps/picking/FunctionWndHost.h"
 #include "platform/ImageList.h"
 #include "toolkit/controls/BaseFlexBar.h"
@@ -37,10 +38,10 @@ public:
     CZaruzeScrollView* GetView() const { return m_view; }
     CNavigatorBar& Navigator() { return m_navigator; }
     CBaseFlexBar& FlexBar() { return m_flexBar; }
-    CBaseToolBar& ToolBar() { return m_toolBar; }
-    CBaseMenuBar& MenuBar() { return m_menuBar; }
+    CBaseToolBar& ToolBar() { return m_bars.toolBar; }
+    CBaseMenuBar& MenuBar() { return m_bars.menuBar; }
     CBaseStatusBar& StatusBar() { return m_statusBar; }
-    CBaseReBar& ReBar() { return m_reBar; }
+    CBaseReBar& ReBar() { return m_bars.reBar; }
     CFunctionWndHost* CurrentHost() const { return m_currentHost; }
     const std::list<std::unique_ptr<LotteryEntry>>& Entries() const { return m_entries; }
 
@@ -77,22 +78,16 @@ private:
     void Dragged(int dx);
     void DisplaySettings();
     void ToggleBar(UINT id);
-    void RunHostCommand(const char* name);
-    void OpenUpdate();
     void OpenCalculator();
-    void OpenContact();
     void PumpWhile(const std::function<bool()>& waiting);
     CString SystemSetting(const char* key) const;
     CRect NavigatorWindowRect() const;
 
     CBaseStatusBar m_statusBar;
-    CBaseMenuBar m_menuBar;
-    CBaseToolBar m_toolBar;
-    CBaseReBar m_reBar;
+    appframe::FrameBars m_bars;
     CNavigatorBar m_navigator;
     CBaseFlexBar m_flexBar;
     std::list<std::unique_ptr<LotteryEntry>> m_entries;
-    CImageList m_toolNormal, m_toolHot, m_toolPressed, m_toolDisabled, m_menuImages;
     CZaruzeScrollView* m_view = nullptr;
     CRect m_clientRect;
     CFunctionWndHost* m_currentHost = nullptr;
