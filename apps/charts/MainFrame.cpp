@@ -150,7 +150,7 @@ void CMainFrame::SetupBars() {
 
 void CMainFrame::FirstShow() {
     SetupBars();
-    frame::ShowIdentity(*this, App().config, &m_icon);
+    frame::ShowIdentity(*this, App().config, &m_icon, "图表软件");
     if (m_view)
         m_view->OnFirstShow();
     OpenLotterySequence();

@@ -88,7 +88,7 @@ void FillToolImages(CImageList& list, const char* picture) {
         list.Add(&strip, RGB(255, 0, 255));
 }
 
-void ShowIdentity(CBaseFrameWnd& frame, IConfig* config, HICON* icon) {
+void ShowIdentity(CBaseFrameWnd& frame, IConfig* config, HICON* icon, const char* appName) {
     const char* images = config ? config->GetPath(CFG_PATH_IMAGE) : nullptr;
     // A missing icon file leaves the desktop's icon.
     if (!*icon && (*icon = LoadIconFile(CString(images ? images : "") + "ZovMain.ico"))) {
@@ -101,6 +101,8 @@ void ShowIdentity(CBaseFrameWnd& frame, IConfig* config, HICON* icon) {
         config->GetVersion(version, nullptr);
         CString caption;
         caption.Format("%s V%s", name, version);
+        if (appName)
+            caption += CString(" - ") + appName;
         frame.SetCaption(caption);
     }
 }

@@ -18,6 +18,7 @@
 #include "testing/Screenshot.h"
 #include "testing/SuiteHost.h"
 #include "testing/TempSuiteFolder.h"
+#include "toolkit/controls/Skin.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -56,6 +57,8 @@ protected:
                                   "ZovGrid.so", "ZovCmd.so", "TriChart.so", "RXSystem.ini",
                                   "Data/Lottery.ini"},
                                  {"Skin", "Config", "Image"});
+        // The test program does not stand in the suite folder, where the skin is found by default.
+        skin::SetSkinFolder(s_folder->Join("Skin").c_str());
         std::vector<int> values;
         const std::string zov = realdata::Fc3dZovText(values);
         if (zov.empty())
@@ -223,4 +226,27 @@ TEST_F(ChartOnHost, TwoGroupBallLotteryNamesItsNumberColumns) {
     }
     const int count = Data()->GetNumberCount(0);
     EXPECT_EQ(byId[13], count == 1 ? "号码跨度" : count == 2 ? "号码边距" : "首位边距");
+}
+
+TEST_F(ChartOnHost, ChartFrameHasItsOwnCaptionLogoAndWelcomePicture) {
+    CString caption;
+    Frame()->GetWindowText(caption);
+    EXPECT_NE(std::string(caption.GetString()).find(" - 图表软件"), std::string::npos)
+        << "the chart window's caption names it apart from the picking window: " << caption.GetString();
+    const auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string image = s_folder->Join("Image/");
+    const std::string welcome = bytes(image + "VezadBk.jpg"), logo = bytes(image + "VezadAdv.bmp");
+    EXPECT_FALSE(welcome.empty() || logo.empty()) << "the chart application's own pictures are shipped";
+    EXPECT_NE(welcome, bytes(image + "ZovBk.jpg"));
+    EXPECT_NE(logo, bytes(image + "vw_adv.bmp"));
+
+    // No chart chosen: the view shows the welcome picture.
+    CVezadView* view = Frame()->GetView();
+    view->SetCurrentChart(0);
+    view->SelectChart(0);
+    Pump();
+    SaveWindowPng(Frame(), "chart_frame_welcome.png");
 }
