@@ -20,6 +20,7 @@
 #include "testing/TempSuiteFolder.h"
 #include "toolkit/controls/Skin.h"
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -249,4 +250,37 @@ TEST_F(ChartOnHost, ChartFrameHasItsOwnCaptionLogoAndWelcomePicture) {
     view->SelectChart(0);
     Pump();
     SaveWindowPng(Frame(), "chart_frame_welcome.png");
+}
+
+TEST_F(ChartOnHost, EveryChartOfTheTreeOpensWithTheShippedFiles) {
+    CTreeCtrl& tree = Frame()->TreePane().Tree();
+    std::vector<uint32_t> charts;
+    std::function<void(HTREEITEM)> walk = [&](HTREEITEM item) {
+        for (; item; item = tree.GetNextSiblingItem(item)) {
+            const uint32_t id = uint32_t(tree.GetItemData(item));
+            if (id && !IsChartFolder(id))
+                charts.push_back(id);
+            walk(tree.GetChildItem(item));
+        }
+    };
+    walk(tree.GetRootItem());
+    ASSERT_GT(charts.size(), 100u);
+    CVezadView* view = Frame()->GetView();
+    for (uint32_t id : charts) {
+        SCOPED_TRACE(testing::Message() << "chart 0x" << std::hex << id);
+        Frame()->SelectChart(id);
+        ASSERT_EQ(view->CurrentChart(), id);
+        const CSize size = view->GetTotalSize();
+        EXPECT_TRUE(size.cx > 20 && size.cy > 100) << "an empty view: " << size.cx << " x " << size.cy;
+        if (!IsGridChart(id)) {
+            EXPECT_FALSE(App().model.Title().IsEmpty()) << "a table, statistics or picture chart has its title";
+        }
+        if (id == 0x8000001 || id == 0x800000C || id == 0x2000003) {
+            char name[48];
+            std::snprintf(name, sizeof name, "chart_%08X.png", unsigned(id));
+            view->ScrollToPosition(CPoint(0, 0)); // the title on top
+            Pump();
+            SaveWindowPng(Frame(), name);
+        }
+    }
 }
