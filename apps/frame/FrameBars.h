@@ -9,6 +9,23 @@ class IConfig;
 
 namespace appframe {
 
+// The pictures of the frames' commands: the desktop theme's icon where one is installed, else the
+// skin's drawing (Skin\ToolIcons.bmp, one 16 x 16 picture each in this order). They are also the
+// images of the menu image list, by this index.
+enum ToolPicture {
+    PicDownload,
+    PicInput,
+    PicDisplay,
+    PicChart,
+    PicPicking,
+    PicLauncher,
+    PicHelp,
+    PicExit,
+    kToolPictures
+};
+// The freedesktop icon name of a picture.
+const char* ThemeIconName(ToolPicture picture);
+
 // A tool-bar button's text in the overflow menu and its image there (-1: none).
 struct ButtonText {
     UINT id;
@@ -20,8 +37,9 @@ struct ButtonText {
 struct ToolBarSpec {
     UINT resourceId;
     const char* pictures[4];          // skin strips: normal, hot, pressed, disabled
+    std::vector<ToolPicture> buttons; // each button's picture, in button order (separators aside)
     std::vector<ButtonText> texts;    // overflow-menu entries
-    std::vector<std::pair<UINT, int>> menuImages; // command -> image of the menu image list
+    std::vector<std::pair<UINT, ToolPicture>> menuImages; // command -> its menu image
     UINT reBarId;
 };
 

@@ -87,16 +87,24 @@ void CMainFrame::FirstShow() {
         named ? UINT(IDR_TOOLBAR_NO_CHART) : UINT(IDR_MAINFRAME),
         {named ? "ToolNor3.bmp" : "ToolNor.bmp", named ? "ToolHot3.bmp" : "ToolHot.bmp",
          named ? "ToolSel3.bmp" : "ToolSel.bmp", named ? "ToolDis3.bmp" : "ToolDis.bmp"},
-        {{ID_DOWNLOAD, "下载数据", 0},
-         {ID_INPUT_DATA, "录入数据", 1},
-         {ID_DISPLAY_SETTINGS, "显示设置", -1},
-         {ID_LAUNCHER, "主控面板", -1},
-         {ID_HELP, "帮助", 3},
-         {ID_APP_EXIT, "退出系统", 4}},
-        {{ID_DOWNLOAD, 0}, {ID_INPUT_DATA, 1}, {ID_CHART, 2}, {ID_HELP, 3}, {ID_APP_EXIT, 4}},
+        {appframe::PicDownload, appframe::PicInput, appframe::PicDisplay, appframe::PicChart, appframe::PicLauncher,
+         appframe::PicHelp, appframe::PicExit},
+        {{ID_DOWNLOAD, "下载数据", appframe::PicDownload},
+         {ID_INPUT_DATA, "录入数据", appframe::PicInput},
+         {ID_DISPLAY_SETTINGS, "显示设置", appframe::PicDisplay},
+         {ID_LAUNCHER, "主控面板", appframe::PicLauncher},
+         {ID_HELP, "帮助", appframe::PicHelp},
+         {ID_APP_EXIT, "退出系统", appframe::PicExit}},
+        {{ID_DOWNLOAD, appframe::PicDownload},
+         {ID_INPUT_DATA, appframe::PicInput},
+         {ID_CHART, appframe::PicChart},
+         {ID_HELP, appframe::PicHelp},
+         {ID_APP_EXIT, appframe::PicExit}},
         0xE804};
-    if (!named)
-        spec.texts.push_back({ID_CHART, "图表软件", 2});
+    if (named)
+        spec.buttons.erase(spec.buttons.begin() + 3); // no chart button
+    else
+        spec.texts.push_back({ID_CHART, "图表软件", appframe::PicChart});
     if (!m_bars.CreateToolBar(this, spec))
         return;
 

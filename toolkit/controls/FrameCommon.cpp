@@ -80,14 +80,6 @@ void PruneSystemMenu(CMenu* system, IZovCmd* commands) {
     }
 }
 
-void FillToolImages(CImageList& list, const char* picture) {
-    list.DeleteImageList();
-    list.Create(CBaseToolBar::kButtonWidth, CBaseToolBar::kButtonHeight, ILC_COLOR24 | ILC_MASK, 5, 1);
-    CBitmap strip;
-    if (skin::LoadSkinBitmap(strip, picture))
-        list.Add(&strip, RGB(255, 0, 255));
-}
-
 void ShowIdentity(CBaseFrameWnd& frame, IConfig* config, HICON* icon, const char* appName) {
     const char* images = config ? config->GetPath(CFG_PATH_IMAGE) : nullptr;
     // A missing icon file leaves the desktop's icon.
