@@ -73,25 +73,10 @@ CMainFrame::~CMainFrame() {
     App().Forget(this);
 }
 
-BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
-    cs.style |= WS_MAXIMIZE;
-    return CBaseFrameWnd::PreCreateWindow(cs);
-}
-
 int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
-    if (CBaseFrameWnd::OnCreate(cs) == -1)
+    if (CAppFrameWnd::OnCreate(cs) == -1 ||
+        !CreateViewAndStatus(m_view, 0, m_statusBar, CommandPrompt(IDS_STATUS_SITE), "Vezad（图表软件）"))
         return -1;
-    m_view = new CVezadView;
-    if (!m_view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this,
-                        AFX_IDW_PANE_FIRST)) {
-        m_view = nullptr;
-        return -1;
-    }
-    m_view->OnInitialUpdate();
-    SetActiveView(m_view);
-    if (!frame::CreateStatusPanes(m_statusBar, this, CommandPrompt(IDS_STATUS_SITE)))
-        return -1;
-    SetWindowText("Vezad（图表软件）");
     App().frameWindow = m_hWnd;
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "apps/charts/ChartPanes.h"
 #include "apps/charts/FullScreenBar.h"
+#include "apps/frame/AppFrameWnd.h"
 #include "apps/frame/FrameBars.h"
 #include "platform/ImageList.h"
 #include "toolkit/controls/BaseFlexBar.h"
@@ -17,7 +18,7 @@ class CVezadView;
 // The chart application's main window: menu bar and tool bar in a band container, the chart tree
 // pane left with its splitter bar, the details pane at the bottom, the view in the middle and the
 // status bar.
-class CMainFrame : public CBaseFrameWnd {
+class CMainFrame : public appframe::CAppFrameWnd {
 public:
     enum { kSplitter = CBaseFlexBar::kWidth };
     CMainFrame();
@@ -51,7 +52,6 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnSize(UINT type, int cx, int cy) override;

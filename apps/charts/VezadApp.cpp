@@ -7,6 +7,8 @@
 
 namespace vezad {
 
+AppState::AppState() : FrameSlot(RegisterResources, IDR_MAINFRAME) {}
+
 AppState& App() {
     static AppState state;
     return state;
@@ -16,24 +18,12 @@ IZovPubFunc* PubFunc() {
     return App().PubFunc();
 }
 
-CMainFrame* EnsureMainFrame() {
-    return App().Ensure(RegisterResources, IDR_MAINFRAME);
-}
-
 } // namespace vezad
 
 using vezad::App;
 
-CVezad::CVezad() {
-    vezad::EnsureMainFrame();
-}
-
-CVezad::~CVezad() {}
-
-void CVezad::GetKey(ComponentKey* out) {
-    if (out)
-        *out = VezadKey();
-}
+CVezad::CVezad() = default;
+CVezad::~CVezad() = default;
 
 int CVezad::Initialize(IZovMain* host, HWND launcher, int, int) {
     if (!host)
@@ -41,7 +31,7 @@ int CVezad::Initialize(IZovMain* host, HWND launcher, int, int) {
     m_launcher = launcher;
     App().Take(host);
     App().model.Bind(host);
-    if (!vezad::EnsureMainFrame())
+    if (!App().Ensure())
         return 0;
     ::PostMessage(App().frameWindow, WM_SHELL_NOTIFY, 1000, 0);
     return 1;

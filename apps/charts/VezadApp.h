@@ -10,21 +10,20 @@ namespace vezad {
 // Module-wide state of the chart application: the host's services, the chart document and the
 // one main frame. Only the chart thread touches it.
 struct AppState : appframe::HostServices, appframe::FrameSlot<CMainFrame> {
+    AppState();
     CChartModel model;
 };
 AppState& App();
 IZovPubFunc* PubFunc();
-// Creates the main frame (hidden) when none exists.
-CMainFrame* EnsureMainFrame();
 
 } // namespace vezad
 
 // The chart application's component: drives the one main frame for the host.
-class CVezad : public appframe::FrameComponent<IVezad, vezad::AppState, vezad::App> {
+class CVezad : public appframe::FrameComponent<IVezad, vezad::AppState, vezad::App, VezadKey> {
 public:
+    // Out of line: the operations are made where the frame is known.
     CVezad();
     ~CVezad() override;
-    void GetKey(ComponentKey* out) override;
     int Initialize(IZovMain* host, HWND launcher, int, int) override;
     int OnDataChanged() override;
     int OnLotteryClosing() override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "interfaces/ComponentKey.h"
 #include "platform/Wnd.h"
 
 class IZovMain;
@@ -33,19 +34,21 @@ int PostToFrame(HWND frame, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The application's one main frame: its object and its window, set by the frame when it is created.
 template <class Frame> struct FrameSlot {
+    // The module's resources (registered before the first frame) and the frame's resource id.
+    FrameSlot(void (*registerResources)(), UINT resourceId) : m_register(registerResources), m_resourceId(resourceId) {}
     Frame* mainFrame = nullptr;
     HWND frameWindow = nullptr;
 
     bool Alive() const { return mainFrame && ::IsWindow(frameWindow); }
     HWND Window() const { return Alive() ? frameWindow : nullptr; }
     // Creates the frame (hidden) from its resource when none lives.
-    Frame* Ensure(void (*registerResources)(), UINT resourceId) {
+    Frame* Ensure() {
         if (mainFrame && ::IsWindow(frameWindow))
             return mainFrame;
-        registerResources();
+        m_register();
         auto* frame = new Frame;
         mainFrame = frame;
-        if (!frame->LoadFrame(resourceId, WS_OVERLAPPEDWINDOW)) {
+        if (!frame->LoadFrame(m_resourceId, WS_OVERLAPPEDWINDOW)) {
             // A frame whose window was made and then failed has deleted itself; one without a
             // window is left as it is rather than risk deleting it twice.
             mainFrame = nullptr;
@@ -62,16 +65,27 @@ template <class Frame> struct FrameSlot {
             frameWindow = nullptr;
         }
     }
+
+private:
+    void (*m_register)();
+    UINT m_resourceId;
 };
 
 // The component operations the two applications' objects answer alike, over their module state
-// (app() gives it). Show waits for Initialize to have kept the host.
-template <class Interface, class State, State& (*app)()> class FrameComponent : public Interface {
+// (app() gives it) and their key. Show waits for Initialize to have kept the host.
+template <class Interface, class State, State& (*app)(), ComponentKey (*key)()>
+class FrameComponent : public Interface {
 public:
+    // The frame exists (hidden) from the component's creation on.
+    FrameComponent() { app().Ensure(); }
     int QueryInterface(void** out) override {
         if (out)
             *out = static_cast<Interface*>(this);
         return 1;
+    }
+    void GetKey(ComponentKey* out) override {
+        if (out)
+            *out = key();
     }
     void Show(int nCmdShow) override {
         if (app().host)

@@ -49,25 +49,10 @@ CMainFrame::~CMainFrame() {
     App().Forget(this);
 }
 
-BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
-    cs.style |= WS_MAXIMIZE;
-    return CBaseFrameWnd::PreCreateWindow(cs);
-}
-
 int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
-    if (CBaseFrameWnd::OnCreate(cs) == -1)
+    if (CAppFrameWnd::OnCreate(cs) == -1 ||
+        !CreateViewAndStatus(m_view, WS_BORDER, m_statusBar, CommandPrompt(IDS_STATUS_SITE), kTitle))
         return -1;
-    m_view = new CZaruzeScrollView;
-    if (!m_view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 0, 0), this,
-                        AFX_IDW_PANE_FIRST)) {
-        m_view = nullptr;
-        return -1;
-    }
-    m_view->OnInitialUpdate();
-    SetActiveView(m_view);
-    if (!frame::CreateStatusPanes(m_statusBar, this, CommandPrompt(IDS_STATUS_SITE)))
-        return -1;
-    SetWindowText(kTitle);
     App().frameWindow = m_hWnd;
     return 0;
 }

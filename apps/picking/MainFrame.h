@@ -1,4 +1,5 @@
 #pragma once
+#include "apps/frame/AppFrameWnd.h"
 #include "apps/frame/FrameBars.h"
 #include "apps/picking/FunctionWndHost.h"
 #include "platform/ImageList.h"
@@ -23,7 +24,7 @@ struct LotteryEntry {
 
 // The picking application's main frame: menu and tool bar in a band container, the navigator bar
 // with the flex strip on the left, the view in the middle, the status bar at the bottom.
-class CMainFrame : public CBaseFrameWnd {
+class CMainFrame : public appframe::CAppFrameWnd {
 public:
     enum { kMaxEntries = 16, kMinWidth = 800, kMinHeight = 566, kViewMinWidth = 605 };
     CMainFrame();
@@ -50,7 +51,6 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnSize(UINT type, int cx, int cy) override;

@@ -6,6 +6,8 @@
 
 namespace zaruze {
 
+AppState::AppState() : FrameSlot(RegisterResources, IDR_MAINFRAME) {}
+
 AppState& App() {
     static AppState state;
     return state;
@@ -15,31 +17,19 @@ IZovPubFunc* PubFunc() {
     return App().PubFunc();
 }
 
-CMainFrame* EnsureMainFrame() {
-    return App().Ensure(RegisterResources, IDR_MAINFRAME);
-}
-
 } // namespace zaruze
 
 using zaruze::App;
 
-CZaruze::CZaruze() {
-    zaruze::EnsureMainFrame();
-}
-
-CZaruze::~CZaruze() {}
-
-void CZaruze::GetKey(ComponentKey* out) {
-    if (out)
-        *out = ZaruzeKey();
-}
+CZaruze::CZaruze() = default;
+CZaruze::~CZaruze() = default;
 
 int CZaruze::Initialize(IZovMain* host, HWND launcher) {
     if (!host)
         return 0;
     App().Take(host);
     m_launcher = launcher;
-    if (!zaruze::EnsureMainFrame())
+    if (!App().Ensure())
         return 0;
     appframe::PostToFrame(App().frameWindow, WM_SHELL_NOTIFY, 0, 0);
     return 1;

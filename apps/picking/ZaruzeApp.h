@@ -10,7 +10,9 @@ struct CommandIds;
 namespace zaruze {
 
 // Module-wide state of the picking application: the host's services and the one main frame.
-struct AppState : appframe::HostServices, appframe::FrameSlot<CMainFrame> {};
+struct AppState : appframe::HostServices, appframe::FrameSlot<CMainFrame> {
+    AppState();
+};
 AppState& App();
 IZovPubFunc* PubFunc();
 
@@ -20,17 +22,15 @@ void RegisterResources();
 const char* CommandPrompt(UINT id);
 // The picking frame's ids of the commands it shares with the chart frame.
 const appframe::CommandIds& Commands();
-// Creates the main frame (hidden) when none exists.
-CMainFrame* EnsureMainFrame();
 
 } // namespace zaruze
 
 // The picking application's component: drives the one main frame for the host.
-class CZaruze : public appframe::FrameComponent<IZaruze, zaruze::AppState, zaruze::App> {
+class CZaruze : public appframe::FrameComponent<IZaruze, zaruze::AppState, zaruze::App, ZaruzeKey> {
 public:
+    // Out of line: the operations are made where the frame is known.
     CZaruze();
     ~CZaruze() override;
-    void GetKey(ComponentKey* out) override;
     int Initialize(IZovMain* host, HWND launcher) override;
     int OnDataChanged() override;
     int OnLotteryClosing() override;
