@@ -311,8 +311,8 @@ BOOL CForecastBar::OnInitDialog() {
         if (m_grid->Create(&list, this, kListId, 1, m_layout.cellsPerRow, FALSE)) {
             m_grid->SetSelectionMode(GRIDCTRL_SEL_CELL);
             if (CWnd* grid = GetDlgItem(kListId))
-                m_tips.AddTool(grid,
-                               "预测号码列表，点击预测号码列表中的号码，\r\n可以设置该号码为当前预测号码，以进行预测分析");
+                m_tips.AddTool(grid, "预测号码列表，点击预测号码列表中的号码，\r\n可以设置该号码为当前预测号"
+                                     "码，以进行预测分析");
         } else {
             ReleaseGrid();
         }

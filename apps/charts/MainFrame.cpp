@@ -95,26 +95,26 @@ void CMainFrame::SetupBars() {
     if (!m_bars.CreateMenuBar(this, App().config, IDR_MAINFRAME, CommandPrompt, "VezadAdv.bmp"))
         return;
     PruneMenus();
-    const appframe::ToolBarSpec spec{
-        IDR_MAINFRAME,
-        {"ToolNor2.bmp", "ToolHot2.bmp", "ToolSel2.bmp", "ToolDis2.bmp"},
-        {appframe::PicDownload, appframe::PicInput, appframe::PicDisplay, appframe::PicPicking,
-         appframe::PicLauncher, appframe::PicHelp, appframe::PicExit},
-        {{ID_DOWNLOAD, "下载数据", appframe::PicDownload},
-         {ID_INPUT_DATA, "录入数据", appframe::PicInput},
-         {ID_DISPLAY_SETTINGS, "显示设置", appframe::PicDisplay},
-         {ID_PICKING, "选号软件", appframe::PicPicking},
-         {ID_LAUNCHER, "主控面板", appframe::PicLauncher},
-         {ID_HELP, "帮助", appframe::PicHelp},
-         {ID_APP_EXIT, "退出系统", appframe::PicExit}},
-        {{ID_DOWNLOAD, appframe::PicDownload},
-         {ID_INPUT_DATA, appframe::PicInput},
-         {ID_DISPLAY_SETTINGS, appframe::PicDisplay},
-         {ID_PICKING, appframe::PicPicking},
-         {ID_FULL_SCREEN, appframe::PicChart},
-         {ID_HELP, appframe::PicHelp},
-         {ID_APP_EXIT, appframe::PicExit}},
-        59396};
+    const appframe::ToolBarSpec spec{IDR_MAINFRAME,
+                                     {"ToolNor2.bmp", "ToolHot2.bmp", "ToolSel2.bmp", "ToolDis2.bmp"},
+                                     {appframe::PicDownload, appframe::PicInput, appframe::PicDisplay,
+                                      appframe::PicPicking, appframe::PicLauncher, appframe::PicHelp,
+                                      appframe::PicExit},
+                                     {{ID_DOWNLOAD, "下载数据", appframe::PicDownload},
+                                      {ID_INPUT_DATA, "录入数据", appframe::PicInput},
+                                      {ID_DISPLAY_SETTINGS, "显示设置", appframe::PicDisplay},
+                                      {ID_PICKING, "选号软件", appframe::PicPicking},
+                                      {ID_LAUNCHER, "主控面板", appframe::PicLauncher},
+                                      {ID_HELP, "帮助", appframe::PicHelp},
+                                      {ID_APP_EXIT, "退出系统", appframe::PicExit}},
+                                     {{ID_DOWNLOAD, appframe::PicDownload},
+                                      {ID_INPUT_DATA, appframe::PicInput},
+                                      {ID_DISPLAY_SETTINGS, appframe::PicDisplay},
+                                      {ID_PICKING, appframe::PicPicking},
+                                      {ID_FULL_SCREEN, appframe::PicChart},
+                                      {ID_HELP, appframe::PicHelp},
+                                      {ID_APP_EXIT, appframe::PicExit}},
+                                     59396};
     if (!m_bars.CreateToolBar(this, spec))
         return;
 

@@ -12,7 +12,8 @@
 namespace vezad {
 namespace {
 
-const appframe::CommandIds kCommands = appframe::MakeCommandIds({ID_PLAY_TYPE, ID_ANALYSIS_MODE, ID_DOWNLOAD, ID_CODE_TYPE, ID_PICKING, ID_HELP, ID_CONTACT});
+const appframe::CommandIds kCommands = appframe::MakeCommandIds(
+    {ID_PLAY_TYPE, ID_ANALYSIS_MODE, ID_DOWNLOAD, ID_CODE_TYPE, ID_PICKING, ID_HELP, ID_CONTACT});
 
 const MenuResource& Menu() {
     static const MenuResource menu{
@@ -25,7 +26,9 @@ const MenuResource& Menu() {
     return menu;
 }
 
-const AcceleratorResource kAccel = appframe::FrameAccelerators(IDR_MAINFRAME, kCommands, {{FVIRTKEY | FCONTROL, 'F', ID_PICKING}, {FVIRTKEY | FALT, (WORD)VK_RETURN, ID_FULL_SCREEN}});
+const AcceleratorResource kAccel = appframe::FrameAccelerators(
+    IDR_MAINFRAME, kCommands,
+    {{FVIRTKEY | FCONTROL, 'F', ID_PICKING}, {FVIRTKEY | FALT, (WORD)VK_RETURN, ID_FULL_SCREEN}});
 
 const ToolBarResource kToolBar{IDR_MAINFRAME,
                                77,
@@ -146,6 +149,7 @@ const std::map<UINT, const char*> kHostCommands{
 };
 
 } // namespace
+
 void RegisterResources() {
     static std::once_flag once;
     std::call_once(once, [] {

@@ -35,7 +35,8 @@ int PostToFrame(HWND frame, UINT message, WPARAM wParam, LPARAM lParam);
 // The application's one main frame: its object and its window, set by the frame when it is created.
 template <class Frame> struct FrameSlot {
     // The module's resources (registered before the first frame) and the frame's resource id.
-    FrameSlot(void (*registerResources)(), UINT resourceId) : m_register(registerResources), m_resourceId(resourceId) {}
+    FrameSlot(void (*registerResources)(), UINT resourceId)
+        : m_register(registerResources), m_resourceId(resourceId) {}
     Frame* mainFrame = nullptr;
     HWND frameWindow = nullptr;
 

@@ -1,7 +1,7 @@
 #include "apps/frame/FrameBars.h"
 #include "interfaces/IConfig.h"
-#include "platform/File.h"
 #include "platform/Dc.h"
+#include "platform/File.h"
 #include "platform/Icon.h"
 #include "toolkit/controls/FrameCommon.h"
 #include "toolkit/controls/Skin.h"
@@ -24,13 +24,15 @@ bool CommandPicture(ToolPicture picture, bool disabled, CBitmap& out) {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     CBitmap* old = dc.SelectObject(&out);
-    skin::DrawBitmap(&dc, &strip, CRect(picture * kIcon, 0, (picture + 1) * kIcon, kIcon), CRect(0, 0, kIcon, kIcon));
+    skin::DrawBitmap(&dc, &strip, CRect(picture * kIcon, 0, (picture + 1) * kIcon, kIcon),
+                     CRect(0, 0, kIcon, kIcon));
     dc.SelectObject(old);
     return true;
 }
 
 // A state's strip of buttons with each button's picture laid on its face.
-void FillButtons(CImageList& list, const char* strip, const std::vector<ToolPicture>& buttons, bool disabled) {
+void FillButtons(CImageList& list, const char* strip, const std::vector<ToolPicture>& buttons,
+                 bool disabled) {
     list.DeleteImageList();
     list.Create(CBaseToolBar::kButtonWidth, CBaseToolBar::kButtonHeight, ILC_COLOR24 | ILC_MASK, 5, 1);
     CBitmap faces;
@@ -43,7 +45,8 @@ void FillButtons(CImageList& list, const char* strip, const std::vector<ToolPict
         CBitmap picture;
         if (CommandPicture(buttons[i], disabled, picture))
             skin::DrawBitmap(&dc, &picture, CRect(0, 0, kIcon, kIcon),
-                             CRect(CPoint(int(i) * CBaseToolBar::kButtonWidth + 4, 7), CSize(kIcon, kIcon)), kKey);
+                             CRect(CPoint(int(i) * CBaseToolBar::kButtonWidth + 4, 7), CSize(kIcon, kIcon)),
+                             kKey);
     }
     dc.SelectObject(old);
     list.Add(&faces, kKey);
@@ -51,15 +54,19 @@ void FillButtons(CImageList& list, const char* strip, const std::vector<ToolPict
 } // namespace
 
 const char* ThemeIconName(ToolPicture picture) {
-    static const char* const kNames[kToolPictures] = {"go-down",       "accessories-text-editor",
-                                                      "preferences-system", "x-office-spreadsheet",
-                                                      "edit-find",     "go-home",
-                                                      "help-browser",  "application-exit"};
+    static const char* const kNames[kToolPictures] = {"go-down",
+                                                      "accessories-text-editor",
+                                                      "preferences-system",
+                                                      "x-office-spreadsheet",
+                                                      "edit-find",
+                                                      "go-home",
+                                                      "help-browser",
+                                                      "application-exit"};
     return picture >= 0 && picture < kToolPictures ? kNames[picture] : "";
 }
 
-BOOL FrameBars::CreateMenuBar(CWnd* frame, IConfig* config, UINT menuId, std::function<const char*(UINT)> prompts,
-                              const char* logo) {
+BOOL FrameBars::CreateMenuBar(CWnd* frame, IConfig* config, UINT menuId,
+                              std::function<const char*(UINT)> prompts, const char* logo) {
     const char* images = config ? config->GetPath(CFG_PATH_IMAGE) : nullptr;
     const CString folder = images ? images : "";
     // A picture of the application's own that is not installed gives way to the suite's logo.
@@ -80,7 +87,8 @@ BOOL FrameBars::CreateToolBar(CWnd* frame, const ToolBarSpec& spec) {
     for (int k = 0; k < kToolPictures; ++k) {
         // A picture that cannot be had keeps its place in the list, blank.
         CBitmap picture;
-        if (!CommandPicture(ToolPicture(k), false, picture) && picture.CreateBitmap(kIcon, kIcon, 1, 32, nullptr)) {
+        if (!CommandPicture(ToolPicture(k), false, picture) &&
+            picture.CreateBitmap(kIcon, kIcon, 1, 32, nullptr)) {
             CDC dc;
             dc.CreateCompatibleDC(nullptr);
             CBitmap* old = dc.SelectObject(&picture);
@@ -104,7 +112,8 @@ BOOL FrameBars::CreateToolBar(CWnd* frame, const ToolBarSpec& spec) {
     toolBar.SetMenuImageList(&menuImages);
     for (const ButtonText& t : spec.texts)
         toolBar.SetButtonMenuText(t.id, t.text, t.image);
-    reBar.Create(frame, 0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_TOP, spec.reBarId);
+    reBar.Create(frame, 0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_TOP,
+                 spec.reBarId);
     reBar.MoveWindow(0, 0, 200, 200);
     reBar.AddBar(&menuBar, nullptr, nullptr, RBBS_BREAK | RBBS_NOGRIPPER);
     reBar.AddBar(&toolBar, nullptr, nullptr, RBBS_BREAK | RBBS_NOGRIPPER);

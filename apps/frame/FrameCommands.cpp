@@ -21,11 +21,16 @@ BOOL RunSharedCommand(CWnd* frame, const HostServices& services, const CommandId
     const struct {
         UINT id;
         const char* name;
-    } named[] = {{ids.selectLottery, "SelectLottery"}, {ids.download, "DownloadData"},
-                 {ids.inputData, "InputData"},         {ids.dataRange, "SetDataRange"},
-                 {ids.dataDiv, "SetDataDiv"},          {ids.dataOrder, "SetDataOrder"},
-                 {ids.rwl, "SetRWL"},                  {ids.message, "Message"},
-                 {ids.help, "Help"},                   {ids.about, "About"}};
+    } named[] = {{ids.selectLottery, "SelectLottery"},
+                 {ids.download, "DownloadData"},
+                 {ids.inputData, "InputData"},
+                 {ids.dataRange, "SetDataRange"},
+                 {ids.dataDiv, "SetDataDiv"},
+                 {ids.dataOrder, "SetDataOrder"},
+                 {ids.rwl, "SetRWL"},
+                 {ids.message, "Message"},
+                 {ids.help, "Help"},
+                 {ids.about, "About"}};
     for (const auto& n : named)
         if (n.id == id) {
             run(n.name);
@@ -35,12 +40,14 @@ BOOL RunSharedCommand(CWnd* frame, const HostServices& services, const CommandId
         if (IsEnabled(services, CMD_CAP_PLAY_TYPE))
             run("SelectPlayType");
         else
-            ::MessageBox(frame->m_hWnd, "当前彩票数据不提供玩法设置。", "提示信息", MB_OK | MB_ICONINFORMATION);
+            ::MessageBox(frame->m_hWnd, "当前彩票数据不提供玩法设置。", "提示信息",
+                         MB_OK | MB_ICONINFORMATION);
     } else if (id == ids.analysisMode) {
         if (IsEnabled(services, CMD_CAP_ANALYSIS_MODE))
             run("SelectAnalysisMode");
         else
-            ::MessageBox(frame->m_hWnd, "当前玩法不提供分析方式设置。", "提示信息", MB_OK | MB_ICONINFORMATION);
+            ::MessageBox(frame->m_hWnd, "当前玩法不提供分析方式设置。", "提示信息",
+                         MB_OK | MB_ICONINFORMATION);
     } else if (id == ids.codeType) {
         if (IsEnabled(services, CMD_CAP_CODE_TYPE))
             run("SelectCodeType");

@@ -19,18 +19,35 @@ MenuItemDef Popup(const char* text, std::vector<MenuItemDef> items) {
 
 CommandIds MakeCommandIds(const OwnCommandIds& own) {
     using namespace ids;
-    return {ID_SELECT_LOTTERY, own.playType,      own.analysisMode, own.download,  ID_INPUT_DATA,
-            ID_APP_EXIT,       ID_DISPLAY_SETTINGS, own.codeType,   ID_DATA_RANGE, ID_DATA_DIV,
-            ID_DATA_ORDER,     ID_RWL,            ID_VIEW_TOOLBAR,  ID_VIEW_STATUS_BAR, own.otherApp,
-            ID_MESSAGE,        ID_UPDATE,         ID_LAUNCHER,      own.help,      own.contact,
+    return {ID_SELECT_LOTTERY,
+            own.playType,
+            own.analysisMode,
+            own.download,
+            ID_INPUT_DATA,
+            ID_APP_EXIT,
+            ID_DISPLAY_SETTINGS,
+            own.codeType,
+            ID_DATA_RANGE,
+            ID_DATA_DIV,
+            ID_DATA_ORDER,
+            ID_RWL,
+            ID_VIEW_TOOLBAR,
+            ID_VIEW_STATUS_BAR,
+            own.otherApp,
+            ID_MESSAGE,
+            ID_UPDATE,
+            ID_LAUNCHER,
+            own.help,
+            own.contact,
             ID_APP_ABOUT};
 }
 
 MenuItemDef SystemMenu(const CommandIds& ids) {
-    return Popup("系统(&S)", {Item(ids.selectLottery, "选择彩票(&S)\tCtrl+L"), Separator(),
-                              Item(ids.playType, "玩法设置(&P)"), Item(ids.analysisMode, "分析方式设置(&A)"),
-                              Separator(), Item(ids.download, "下载数据(&D)\tCtrl+D"),
-                              Item(ids.inputData, "录入数据(&I)\tCtrl+I"), Separator(), Item(ids.exit, "退出(&X)")});
+    return Popup("系统(&S)",
+                 {Item(ids.selectLottery, "选择彩票(&S)\tCtrl+L"), Separator(),
+                  Item(ids.playType, "玩法设置(&P)"), Item(ids.analysisMode, "分析方式设置(&A)"), Separator(),
+                  Item(ids.download, "下载数据(&D)\tCtrl+D"), Item(ids.inputData, "录入数据(&I)\tCtrl+I"),
+                  Separator(), Item(ids.exit, "退出(&X)")});
 }
 
 MenuItemDef SettingsMenu(const CommandIds& ids, std::vector<MenuItemDef> own) {
@@ -53,8 +70,11 @@ MenuItemDef ViewMenu(const CommandIds& ids, std::vector<MenuItemDef> own) {
 }
 
 MenuItemDef ToolsMenu(const CommandIds& ids, const char* otherAppText, std::vector<MenuItemDef> own) {
-    std::vector<MenuItemDef> items{Item(ids.otherApp, otherAppText), Item(ids.message, "消息管理器(&M)"),
-                                   Separator(), Item(ids.update, "在线升级(&U)"), Separator(),
+    std::vector<MenuItemDef> items{Item(ids.otherApp, otherAppText),
+                                   Item(ids.message, "消息管理器(&M)"),
+                                   Separator(),
+                                   Item(ids.update, "在线升级(&U)"),
+                                   Separator(),
                                    Item(ids.launcher, "主控面板(&A)\tCtrl+M")};
     for (MenuItemDef& item : own)
         items.push_back(std::move(item));
@@ -62,8 +82,8 @@ MenuItemDef ToolsMenu(const CommandIds& ids, const char* otherAppText, std::vect
 }
 
 MenuItemDef HelpMenu(const CommandIds& ids) {
-    return Popup("帮助(&H)", {Item(ids.help, "帮助文件"), Separator(), Item(ids.contact, "联系我们"), Separator(),
-                              Item(ids.about, "关于(&A) ...")});
+    return Popup("帮助(&H)", {Item(ids.help, "帮助文件"), Separator(), Item(ids.contact, "联系我们"),
+                              Separator(), Item(ids.about, "关于(&A) ...")});
 }
 
 AcceleratorResource FrameAccelerators(UINT resourceId, const CommandIds& ids, std::vector<ACCEL> own) {

@@ -35,8 +35,7 @@ QImage Logo(const char* banner) {
     f.setBold(true);
     p.setFont(f);
     p.setPen(QColor(45, 77, 136));
-    p.drawText(QRect(66, 0, 140, 38), Qt::AlignVCenter | Qt::AlignLeft,
-               QString::fromUtf8(banner));
+    p.drawText(QRect(66, 0, 140, 38), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(banner));
     return image;
 }
 

@@ -1,9 +1,9 @@
 #include "apps/picking/MainFrame.h"
+#include "apps/frame/FrameCommands.h"
 #include "apps/picking/DisplaySettingsDlg.h"
 #include "apps/picking/Resources.h"
 #include "apps/picking/ZaruzeApp.h"
 #include "apps/picking/ZaruzeScrollView.h"
-#include "apps/frame/FrameCommands.h"
 #include "interfaces/CodeSetHandle.h"
 #include "interfaces/ConfigIds.h"
 #include "interfaces/HostServices.h"
@@ -72,8 +72,8 @@ void CMainFrame::FirstShow() {
         named ? UINT(IDR_TOOLBAR_NO_CHART) : UINT(IDR_MAINFRAME),
         {named ? "ToolNor3.bmp" : "ToolNor.bmp", named ? "ToolHot3.bmp" : "ToolHot.bmp",
          named ? "ToolSel3.bmp" : "ToolSel.bmp", named ? "ToolDis3.bmp" : "ToolDis.bmp"},
-        {appframe::PicDownload, appframe::PicInput, appframe::PicDisplay, appframe::PicChart, appframe::PicLauncher,
-         appframe::PicHelp, appframe::PicExit},
+        {appframe::PicDownload, appframe::PicInput, appframe::PicDisplay, appframe::PicChart,
+         appframe::PicLauncher, appframe::PicHelp, appframe::PicExit},
         {{ID_DOWNLOAD, "下载数据", appframe::PicDownload},
          {ID_INPUT_DATA, "录入数据", appframe::PicInput},
          {ID_DISPLAY_SETTINGS, "显示设置", appframe::PicDisplay},
@@ -421,7 +421,6 @@ void CMainFrame::OpenCalculator() {
     if (!m_calculator.IsEmpty())
         ShellExecute(m_hWnd, "open", m_calculator, "", "", SW_SHOWNORMAL);
 }
-
 
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (appframe::RunSharedCommand(this, App(), Commands(), LOWORD(wParam)))

@@ -1,6 +1,6 @@
 #include "apps/picking/Resources.h"
-#include "apps/picking/ZaruzeApp.h"
 #include "apps/frame/FrameResources.h"
+#include "apps/picking/ZaruzeApp.h"
 #include "platform/Accel.h"
 #include "platform/Controls.h"
 #include "platform/DialogTemplate.h"
@@ -12,19 +12,22 @@
 namespace zaruze {
 namespace {
 
-const appframe::CommandIds kCommands = appframe::MakeCommandIds({ID_PLAY_TYPE, ID_ANALYSIS_MODE, ID_DOWNLOAD, ID_CODE_TYPE, ID_CHART, ID_HELP, ID_CONTACT});
+const appframe::CommandIds kCommands = appframe::MakeCommandIds(
+    {ID_PLAY_TYPE, ID_ANALYSIS_MODE, ID_DOWNLOAD, ID_CODE_TYPE, ID_CHART, ID_HELP, ID_CONTACT});
 
 const MenuResource& Menu() {
     static const MenuResource menu{
         IDR_MAINFRAME,
-        {appframe::SystemMenu(kCommands), appframe::SettingsMenu(kCommands, {}), appframe::ViewMenu(kCommands, {}),
+        {appframe::SystemMenu(kCommands), appframe::SettingsMenu(kCommands, {}),
+         appframe::ViewMenu(kCommands, {}),
          appframe::ToolsMenu(kCommands, "图表软件(&C)\tCtrl+G",
                              {{MF_SEPARATOR, 0, nullptr, {}}, {MF_STRING, ID_CALCULATOR, "计算器", {}}}),
          appframe::HelpMenu(kCommands)}};
     return menu;
 }
 
-const AcceleratorResource kAccel = appframe::FrameAccelerators(IDR_MAINFRAME, kCommands, {{FVIRTKEY | FCONTROL, 'G', ID_CHART}});
+const AcceleratorResource kAccel =
+    appframe::FrameAccelerators(IDR_MAINFRAME, kCommands, {{FVIRTKEY | FCONTROL, 'G', ID_CHART}});
 
 const ToolBarResource kToolBar{IDR_MAINFRAME,
                                77,

@@ -6,8 +6,8 @@
 #include "apps/charts/ForecastBar.h"
 #include "apps/charts/VezadApp.h"
 #include "apps/charts/tests/ChartTestSupport.h"
-#include "components/codedata/CodeData.h"
 #include "bench/PairTiming.h"
+#include "components/codedata/CodeData.h"
 #include "platform/Dc.h"
 #include "platform/Profile.h"
 #include <QApplication>

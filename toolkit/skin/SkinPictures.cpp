@@ -420,7 +420,8 @@ void ToolIcon(QPainter& p, int index, bool disabled) {
         break;
     case 4: // a funnel
         p.setBrush(colour(150, 70, 190));
-        p.drawPolygon(QPolygon({QPoint(1, 2), QPoint(15, 2), QPoint(9, 9), QPoint(9, 15), QPoint(7, 14), QPoint(7, 9)}));
+        p.drawPolygon(QPolygon(
+            {QPoint(1, 2), QPoint(15, 2), QPoint(9, 9), QPoint(9, 15), QPoint(7, 14), QPoint(7, 9)}));
         break;
     case 5: // four panels
         p.setBrush(colour(62, 136, 244));

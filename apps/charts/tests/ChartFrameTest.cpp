@@ -15,8 +15,8 @@
 #include "testing/DialogDriver.h"
 #include "testing/Doubles/PubFuncDouble.h"
 #include "testing/Screenshot.h"
-#include "testing/ToolBarPictures.h"
 #include "testing/TempSuiteFolder.h"
+#include "testing/ToolBarPictures.h"
 #include "toolkit/controls/Skin.h"
 #include <QWidget>
 #include <gtest/gtest.h>

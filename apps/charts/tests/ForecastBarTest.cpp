@@ -428,8 +428,8 @@ TEST_F(ForecastBar, LongListScrollsByBarWheelAndKeysToItsLastRecord) {
     CRect barRect;
     bar->GetClientRect(&barRect);
     const int thumb = bar->ThumbStart() + bar->ThumbLength() / 2;
-    DialogDriver(CWnd::FromHandle(list)).DragAt(GRIDCTRL_VSCROLL_ID, barRect.Width() / 2, thumb,
-                                                barRect.Width() / 2, barRect.bottom + 40);
+    DialogDriver(CWnd::FromHandle(list))
+        .DragAt(GRIDCTRL_VSCROLL_ID, barRect.Width() / 2, thumb, barRect.Width() / 2, barRect.bottom + 40);
     d.Pump();
     CRect r;
     ::GetClientRect(list, &r);

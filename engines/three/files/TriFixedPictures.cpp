@@ -50,8 +50,8 @@ std::vector<std::pair<int, int>> Pairs() {
 
 // Parts in the order of their keys, each listing the numbers that fall in it.
 template <class Number, class Key>
-std::vector<Part> Partition(const std::vector<Number>& numbers, Key key, std::function<QString(const Number&)> text,
-                            std::function<QString(int)> label) {
+std::vector<Part> Partition(const std::vector<Number>& numbers, Key key,
+                            std::function<QString(const Number&)> text, std::function<QString(int)> label) {
     std::map<int, QStringList> parts;
     for (const Number& n : numbers)
         parts[key(n)] << text(n);
@@ -62,7 +62,8 @@ std::vector<Part> Partition(const std::vector<Number>& numbers, Key key, std::fu
 }
 std::vector<Part> ByDigits(const std::vector<Digits>& numbers, std::function<int(const Digits&)> key,
                            std::function<QString(int)> label) {
-    return Partition<Digits>(numbers, key, [](const Digits& d) { return d.Text(); }, label);
+    return Partition<Digits>(
+        numbers, key, [](const Digits& d) { return d.Text(); }, label);
 }
 std::vector<Part> ByPair(std::function<int(int, int)> key, std::function<QString(int)> label) {
     return Partition<std::pair<int, int>>(
@@ -118,7 +119,8 @@ std::vector<Part> PartsOf(uint32_t id) {
     case 0x8000001:
         return ByDigits(combos, Sum, [](int k) { return Number("和值 %1", k); });
     case 0x8000002:
-        return ByDigits(combos, [](const Digits& d) { return Sum(d) % 10; }, [](int k) { return Number("合值 %1", k); });
+        return ByDigits(
+            combos, [](const Digits& d) { return Sum(d) % 10; }, [](int k) { return Number("合值 %1", k); });
     case 0x8000003:
         return TwoPatterns(true);
     case 0x8000004:
@@ -135,8 +137,9 @@ std::vector<Part> PartsOf(uint32_t id) {
         return out;
     }
     case 0x8000006:
-        return ByDigits(combos, [](const Digits& d) { return (d.a % 3) * 100 + (d.b % 3) * 10 + d.c % 3; },
-                        [](int k) { return QString::fromUtf8("余数 ") + QString::asprintf("%03d", k); });
+        return ByDigits(
+            combos, [](const Digits& d) { return (d.a % 3) * 100 + (d.b % 3) * 10 + d.c % 3; },
+            [](int k) { return QString::fromUtf8("余数 ") + QString::asprintf("%03d", k); });
     case 0x8000007:
         return ByDigits(
             combos,
@@ -145,31 +148,41 @@ std::vector<Part> PartsOf(uint32_t id) {
                     return 0;
                 return d.b == d.a + 1 || d.c == d.b + 1 || (d.a == d.b && d.c == d.b + 1) ? 1 : 2;
             },
-            [](int k) { return QString::fromUtf8(k == 0 ? "三连号" : k == 1 ? "二连号" : "无连号"); });
+            [](int k) {
+                return QString::fromUtf8(k == 0 ? "三连号" : k == 1 ? "二连号" : "无连号");
+            });
     case 0x8000008:
         return ByDigits(combos, Span, [](int k) { return Number("跨度 %1", k); });
     case 0x8000009:
         return ByPair([](int a, int b) { return a + b; }, [](int k) { return Number("二码和 %1", k); });
     case 0x800000A:
-        return ByPair([](int a, int b) { return (a + b) % 10; }, [](int k) { return Number("二码合 %1", k); });
+        return ByPair([](int a, int b) { return (a + b) % 10; },
+                      [](int k) { return Number("二码合 %1", k); });
     case 0x800000B:
         return ByPair([](int a, int b) { return b - a; }, [](int k) { return Number("二码差 %1", k); });
     case 0x8000012:
         return ByPair([](int a, int b) { return (a + b) % 10 * 10 + (b - a); },
                       [](int k) { return QString::fromUtf8("合%1 差%2").arg(k / 10).arg(k % 10); });
     case 0x800000E:
-        return ByDigits(combos, [](const Digits& d) { return d.a * d.b * d.c % 10; },
-                        [](int k) { return Number("积数尾 %1", k); });
+        return ByDigits(
+            combos, [](const Digits& d) { return d.a * d.b * d.c % 10; },
+            [](int k) { return Number("积数尾 %1", k); });
     case 0x800000D:
         return ByDigits(
-            combos, [](const Digits& d) { return d.a == d.c ? 0 : d.a == d.b || d.b == d.c ? 1 : 2; },
-            [](int k) { return QString::fromUtf8(k == 0 ? "豹子" : k == 1 ? "组三" : "组六"); });
+            combos, [](const Digits& d) { return d.a == d.c                 ? 0
+                                                 : d.a == d.b || d.b == d.c ? 1
+                                                                            : 2; },
+            [](int k) {
+                return QString::fromUtf8(k == 0 ? "豹子" : k == 1 ? "组三" : "组六");
+            });
     case 0x800000F:
-        return ByDigits(Straights(), [](const Digits& d) { return std::abs(d.a - d.b) + std::abs(d.b - d.c); },
-                        [](int k) { return Number("间距和 %1", k); });
+        return ByDigits(
+            Straights(), [](const Digits& d) { return std::abs(d.a - d.b) + std::abs(d.b - d.c); },
+            [](int k) { return Number("间距和 %1", k); });
     case 0x8000010:
-        return ByDigits(combos, [](const Digits& d) { return (d.b - d.a) * 10 + (d.c - d.b); },
-                        [](int k) { return QString::fromUtf8("间距 %1-%2").arg(k / 10).arg(k % 10); });
+        return ByDigits(
+            combos, [](const Digits& d) { return (d.b - d.a) * 10 + (d.c - d.b); },
+            [](int k) { return QString::fromUtf8("间距 %1-%2").arg(k / 10).arg(k % 10); });
     case 0x800000C: {
         std::vector<Part> out;
         for (int s = 0; s <= 27; ++s) {
@@ -184,14 +197,16 @@ std::vector<Part> PartsOf(uint32_t id) {
                 else
                     ++six;
             }
-            out.push_back({Number("和值 %1", s),
-                           {Number("单选 %1 注", single), Number("组三 %1 注", three), Number("组六 %1 注", six)}});
+            out.push_back(
+                {Number("和值 %1", s),
+                 {Number("单选 %1 注", single), Number("组三 %1 注", three), Number("组六 %1 注", six)}});
         }
         return out;
     }
     case 0x8000011:
-        return ByDigits(combos, [](const Digits& d) { return Sum(d) % 10 * 10 + Span(d); },
-                        [](int k) { return QString::fromUtf8("合%1 跨%2").arg(k / 10).arg(k % 10); });
+        return ByDigits(
+            combos, [](const Digits& d) { return Sum(d) % 10 * 10 + Span(d); },
+            [](int k) { return QString::fromUtf8("合%1 跨%2").arg(k / 10).arg(k % 10); });
     default:
         return {};
     }
@@ -220,13 +235,14 @@ QImage Table(const std::vector<Part>& parts) {
         const int lines = std::max<int>(1, (int(p.items.size()) + perLine - 1) / perLine);
         const int rowHeight = lines * lineHeight + 2 * pad;
         painter.fillRect(0, y, labelWidth, rowHeight, QColor(221, 233, 252));
-        painter.fillRect(labelWidth, y, width - labelWidth, rowHeight, i % 2 ? QColor(246, 249, 253) : Qt::white);
+        painter.fillRect(labelWidth, y, width - labelWidth, rowHeight,
+                         i % 2 ? QColor(246, 249, 253) : Qt::white);
         painter.setPen(QColor(28, 65, 146));
         painter.drawText(QRect(6, y, labelWidth - 12, rowHeight), Qt::AlignVCenter | Qt::AlignLeft, p.label);
         painter.setPen(QColor(40, 40, 40));
         for (int k = 0; k < int(p.items.size()); ++k)
-            painter.drawText(QRect(labelWidth + pad + (k % perLine) * cell, y + pad + (k / perLine) * lineHeight, cell,
-                                   lineHeight),
+            painter.drawText(QRect(labelWidth + pad + (k % perLine) * cell,
+                                   y + pad + (k / perLine) * lineHeight, cell, lineHeight),
                              Qt::AlignCenter, p.items[k]);
         painter.setPen(QColor(150, 170, 200));
         painter.drawLine(0, y + rowHeight, width, y + rowHeight);

@@ -20,8 +20,8 @@
 #include "testing/TempSuiteFolder.h"
 #include "toolkit/controls/Skin.h"
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
@@ -273,7 +273,8 @@ TEST_F(ChartOnHost, EveryChartOfTheTreeOpensWithTheShippedFiles) {
         const CSize size = view->GetTotalSize();
         EXPECT_TRUE(size.cx > 20 && size.cy > 100) << "an empty view: " << size.cx << " x " << size.cy;
         if (!IsGridChart(id)) {
-            EXPECT_FALSE(App().model.Title().IsEmpty()) << "a table, statistics or picture chart has its title";
+            EXPECT_FALSE(App().model.Title().IsEmpty())
+                << "a table, statistics or picture chart has its title";
         }
         if (id == 0x8000001 || id == 0x800000C || id == 0x2000003) {
             char name[48];
