@@ -66,3 +66,23 @@ function(suite_bench name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_link_libraries(${name} PRIVATE interfaces benchmark::benchmark suite_realdata ${B_LINKS})
 endfunction()
+
+# suite_pictures(Program SOURCE file FOLDER dir TARGET files-target COMMENT text): a program of our
+# own (Qt Gui, UTF-8 literals, offscreen) that draws shipped pictures into dir of the suite folder
+# at build time; files-target stands for the drawn files.
+function(suite_pictures name)
+  cmake_parse_arguments(P "" "SOURCE;FOLDER;TARGET;COMMENT" "" ${ARGN})
+  add_executable(${name} ${P_SOURCE})
+  suite_flags(${name})
+  target_compile_options(${name} PRIVATE -fexec-charset=UTF-8)  # labels are drawn through QString
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+  target_link_libraries(${name} PRIVATE Qt6::Gui)
+  set(stamp ${CMAKE_BINARY_DIR}/tools/${name}.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${SUITE_DIR}/${P_FOLDER}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:${name}> ${SUITE_DIR}/${P_FOLDER}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${name}
+    COMMENT "${P_COMMENT}")
+  add_custom_target(${P_TARGET} ALL DEPENDS ${stamp})
+endfunction()

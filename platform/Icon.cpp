@@ -73,3 +73,27 @@ HICON GetWindowIcon(HWND hwnd, BOOL big) {
     auto it = g_windows.find(hwnd);
     return it == g_windows.end() ? nullptr : (big ? it->second.big : it->second.small);
 }
+
+BOOL LoadThemeIcon(const char* name, int size, BOOL disabled, COLORREF key, CBitmap& out) {
+    if (!name || !*name || size <= 0 || !QIcon::hasThemeIcon(QString::fromUtf8(name)))
+        return FALSE;
+    const QIcon icon = QIcon::fromTheme(QString::fromUtf8(name));
+    const QImage picture = icon.pixmap(size, size, disabled ? QIcon::Disabled : QIcon::Normal)
+                               .toImage()
+                               .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_ARGB32);
+    if (picture.isNull())
+        return FALSE;
+    const QRgb keyed = qRgb(GetRValue(key), GetGValue(key), GetBValue(key));
+    QImage result(size, size, QImage::Format_RGB32);
+    result.fill(keyed);
+    const int dx = (size - picture.width()) / 2, dy = (size - picture.height()) / 2;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            if (qAlpha(p) >= 128)
+                result.setPixel(x + dx, y + dy, qRgb(qRed(p), qGreen(p), qBlue(p)));
+        }
+    out.SetImage(result);
+    return TRUE;
+}

@@ -12,3 +12,8 @@ PLATFORM_API HICON CreateIconFromBitmap(const CBitmap& picture);
 // Sets the window's icon (null: none) and answers the previous one, as WM_SETICON does.
 PLATFORM_API HICON SetWindowIcon(HWND hwnd, HICON icon, BOOL big);
 PLATFORM_API HICON GetWindowIcon(HWND hwnd, BOOL big);
+// The desktop icon theme's picture of a freedesktop icon name ("document-open", "help-browser"),
+// size x size, into out over the colour key: pixels at least half opaque are drawn opaque, the
+// rest are the key, so the picture can be laid over a keyed strip without a halo. disabled asks
+// for the theme's disabled look. FALSE (out untouched) when no installed theme has the name.
+PLATFORM_API BOOL LoadThemeIcon(const char* name, int size, BOOL disabled, COLORREF key, CBitmap& out);

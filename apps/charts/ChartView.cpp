@@ -184,7 +184,8 @@ void CVezadView::DrawBackgroundPicture(CDC& dc) {
             CString path = App().config && App().config->GetPath(CFG_PATH_IMAGE)
                                ? App().config->GetPath(CFG_PATH_IMAGE)
                                : "";
-            if (!m_picture->LoadFile(path + "ZovBk.jpg"))
+            // The chart application's own welcome picture; the suite's where it is not installed.
+            if (!m_picture->LoadFile(path + "VezadBk.jpg") && !m_picture->LoadFile(path + "ZovBk.jpg"))
                 ReleasePicture(), m_pictureTried = true;
         }
     }

@@ -4,15 +4,18 @@
 #include "interfaces/ICodeData.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IInput.h"
+#include "interfaces/IZovGridCtrl.h"
 #include "interfaces/IZovMain.h"
 #include "interfaces/Messages.h"
 #include "platform/Dc.h"
 #include "platform/DialogTemplate.h"
+#include "platform/ListCtrl.h"
 #include "platform/MessageBox.h"
 #include "platform/Time.h"
 #include "platform/WinThread.h"
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 using vezad::App;
 
@@ -69,6 +72,8 @@ const DialogTemplate& ChooserTemplate() {
 }
 
 const UINT kButtonIds[6] = {3073, IDOK, 3069, 3068, 3076, IDCANCEL};
+constexpr UINT kListId = 1001;
+constexpr int kRowHeight = 16;
 } // namespace
 
 // ---- number chooser ----
@@ -194,6 +199,19 @@ CForecastBar::CForecastBar() : CBaseDialog(BarTemplate(), nullptr) {
     m_layout = vezad::LayoutOf(m_family, m_count);
 }
 
+CForecastBar::~CForecastBar() {
+    ReleaseGrid();
+}
+
+void CForecastBar::ReleaseGrid() {
+    if (!m_grid)
+        return;
+    void* object = static_cast<IComponent*>(m_grid);
+    m_grid = nullptr;
+    if (App().host)
+        App().host->ReleaseInstance(&object);
+}
+
 BOOL CForecastBar::CreateBar(CWnd* view) {
     return CreateIndirect(&BarTemplate(), view);
 }
@@ -285,9 +303,20 @@ BOOL CForecastBar::OnInitDialog() {
     if (m_strip.m_hWnd)
         m_tips.AddTool(&m_strip, "可以用鼠标前后拖动单个号码改变顺序\r\n可以点击鼠标右键修改相应号码");
     const CRect list = ListRect();
-    m_tips.AddTool(this,
-                   "预测号码列表，点击预测号码列表中的号码，\r\n可以设置该号码为当前预测号码，以进行预测分析",
-                   &list, 1001);
+    // The list is the suite's grid control: it scrolls by its bar, the wheel and the keys.
+    const ComponentKey key = ZovGridCtrlKey();
+    void* object = nullptr;
+    if (App().host && App().host->CreateInstance(&key, &object) && object) {
+        m_grid = static_cast<IZovGridCtrl*>(static_cast<IComponent*>(object));
+        if (m_grid->Create(&list, this, kListId, 1, m_layout.cellsPerRow, FALSE)) {
+            m_grid->SetSelectionMode(GRIDCTRL_SEL_CELL);
+            if (CWnd* grid = GetDlgItem(kListId))
+                m_tips.AddTool(grid, "预测号码列表，点击预测号码列表中的号码，\r\n可以设置该号码为当前预测号"
+                                     "码，以进行预测分析");
+        } else {
+            ReleaseGrid();
+        }
+    }
     FillList(-1);
     return TRUE;
 }
@@ -338,21 +367,42 @@ void CForecastBar::SetCurrent(const uint8_t* numbers) {
 void CForecastBar::FillList(int select) {
     const int count = int(m_records.size());
     m_selected = select >= 0 && select < count ? select : -1;
-    const int rowsShown = (ListRect().Height() - 2) / 16;
-    const int row = m_selected < 0 ? 0 : m_selected / m_layout.cellsPerRow;
-    m_firstRow = std::max(0, std::min(m_firstRow, row));
-    if (row >= m_firstRow + rowsShown)
-        m_firstRow = row - rowsShown + 1;
-    if (m_hWnd)
-        Invalidate();
+    if (m_grid) {
+        const int columns = m_layout.cellsPerRow;
+        const int rows = count > 0 ? (count - 1) / columns + 1 : 1;
+        m_grid->Reset(rows, columns);
+        m_grid->SetAllColumnWidths(m_layout.cellWidth);
+        m_grid->SetAllRowHeights(kRowHeight);
+        // Every record's text has the first one's length: kept in the columns' row buffers.
+        const int length = int(RecordText(0).size()) + 1;
+        for (int c = 0; c < columns; ++c) {
+            if (rows > 1)
+                m_grid->SetColumnStorage(c, BYTE(std::clamp(length, 4, 254)));
+            m_grid->SetColumnAlignment(c, GRIDCTRL_ALIGN_CENTER, GRIDCTRL_ALIGN_CENTER);
+        }
+        for (int i = 0; i < count; ++i)
+            m_grid->SetCellText(i / columns, i % columns, RecordText(i).c_str());
+        ShowSelectedCell();
+    }
     ApplySelection();
     UpdateButtons();
 }
 
+void CForecastBar::ShowSelectedCell() {
+    if (!m_grid)
+        return;
+    m_grid->ClearSelection();
+    if (m_selected >= 0) {
+        const int row = m_selected / m_layout.cellsPerRow, col = m_selected % m_layout.cellsPerRow;
+        m_grid->SelectCell(row, col);
+        m_grid->EnsureVisible(row, col, FALSE);
+    }
+    m_grid->Redraw();
+}
+
 void CForecastBar::SelectCell(int index) {
     m_selected = index >= 0 && index < int(m_records.size()) ? index : -1;
-    if (m_hWnd)
-        Invalidate();
+    ShowSelectedCell();
     ApplySelection();
     UpdateButtons();
 }
@@ -503,7 +553,10 @@ void CForecastBar::Modify() {
             return;
         m_records[size_t(e)].assign(numbers, numbers + m_count);
     }
-    Invalidate();
+    if (m_grid) {
+        m_grid->SetCellText(e / m_layout.cellsPerRow, e % m_layout.cellsPerRow, RecordText(e).c_str());
+        m_grid->Redraw();
+    }
     ApplySelection();
 }
 
@@ -559,43 +612,41 @@ void CForecastBar::Transfer() {
 }
 
 void CForecastBar::LoadCodes(ICodeData* codes) {
-    if (!codes)
+    IZovMain* host = App().host;
+    if (!codes || codes->GetMainCount() <= 0 || !host)
         return;
-    const int main = codes->GetMainCount();
-    if (main <= 0)
+    // The set reduced to the positions of the current analysis mode, into a set of our own (the
+    // sender keeps its set); without a mode it is a copy.
+    const ComponentKey key = ComponentKey::Make("ZovCode.dll", "ICodeData");
+    void* object = nullptr;
+    if (!host->CreateInstance(&key, &object) || !object)
         return;
+    auto* projected = static_cast<ICodeData*>(object);
+    projected->Initialize(host);
+    const void* mode = App().drawData ? App().drawData->GetAnalysisMode(nullptr, nullptr) : nullptr;
     std::vector<std::vector<uint8_t>> records;
-    for (int i = 0; i < codes->GetCount(); ++i) {
-        const uint8_t* numbers = codes->GetRecord(i, nullptr);
-        if (!numbers)
-            continue;
-        std::vector<uint8_t> record(numbers, numbers + std::min(main, m_count));
-        // Only whole numbers of this lottery's count fit the list; repeats count once.
-        if (int(record.size()) == m_count &&
-            std::find(records.begin(), records.end(), record) == records.end())
-            records.push_back(std::move(record));
+    if (codes->ProjectPlayType(mode, projected) && projected->GetMainCount() >= m_count) {
+        const int n = projected->GetCount();
+        records.reserve(size_t(n));
+        // Repeats count once; a record of at most 8 numbers is its own 64-bit key.
+        std::unordered_set<uint64_t> seen;
+        seen.reserve(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            const uint8_t* numbers = projected->GetRecord(i, nullptr);
+            if (!numbers)
+                continue;
+            uint64_t packed = 0;
+            std::memcpy(&packed, numbers, size_t(m_count));
+            if (seen.insert(packed).second)
+                records.emplace_back(numbers, numbers + m_count);
+        }
     }
+    host->ReleaseInstance(&object);
     m_records = std::move(records);
     FillList(0);
 }
 
-int CForecastBar::CellAt(CPoint point) const {
-    const CRect list = ListRect();
-    if (!list.PtInRect(point))
-        return -2;
-    const int col = (point.x - list.left - 1) / m_layout.cellWidth;
-    const int row = (point.y - list.top - 1) / 16 + m_firstRow;
-    if (col < 0 || col >= m_layout.cellsPerRow)
-        return -1;
-    return row * m_layout.cellsPerRow + col;
-}
-
 void CForecastBar::OnLButtonDown(UINT flags, CPoint point) {
-    const int cell = CellAt(point);
-    if (cell != -2) {
-        SelectCell(cell);
-        return;
-    }
     // The background drags the bar.
     CRect before;
     GetWindowRect(&before);
@@ -607,13 +658,21 @@ void CForecastBar::OnLButtonDown(UINT flags, CPoint point) {
     CBaseDialog::OnLButtonDown(flags, point);
 }
 
-void CForecastBar::OnLButtonDblClk(UINT flags, CPoint point) {
-    if (CellAt(point) >= 0) {
-        SelectCell(CellAt(point));
-        Modify();
-        return;
+BOOL CForecastBar::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    const auto* nm = reinterpret_cast<const NMLISTVIEW*>(lParam);
+    const bool click = nm && (int(nm->hdr.code) == NM_CLICK || int(nm->hdr.code) == NM_DBLCLK);
+    if (click && nm->hdr.idFrom == kListId) {
+        // A click beside the cells or on an empty one names no record.
+        const int index =
+            nm->iItem >= 0 && nm->iSubItem >= 0 ? nm->iItem * m_layout.cellsPerRow + nm->iSubItem : -1;
+        m_selected = index < int(m_records.size()) ? index : -1;
+        ApplySelection();
+        UpdateButtons();
+        if (int(nm->hdr.code) == NM_DBLCLK && m_selected >= 0)
+            Modify();
+        return TRUE;
     }
-    CBaseDialog::OnLButtonDblClk(flags, point);
+    return CBaseDialog::OnNotify(wParam, lParam, result);
 }
 
 void CForecastBar::OnPaint() {
@@ -628,29 +687,6 @@ void CForecastBar::OnPaint() {
     dc.SelectStockObject(NULL_BRUSH);
     dc.Rectangle(&inset);
     dc.SelectObject(oldPen);
-    // The list: C cells per row, 16 px high.
-    const CRect list = ListRect();
-    dc.FillSolidRect(&list, RGB(255, 255, 255));
-    dc.Draw3dRect(&list, RGB(128, 128, 128), RGB(128, 128, 128));
-    dc.SetBkMode(TRANSPARENT);
-    const int rows = (list.Height() - 2) / 16;
-    const int count = std::max(int(m_records.size()), 1);
-    for (int i = m_firstRow * m_layout.cellsPerRow; i < count; ++i) {
-        const int row = i / m_layout.cellsPerRow - m_firstRow;
-        if (row >= rows)
-            break;
-        CRect cell(list.left + 1 + (i % m_layout.cellsPerRow) * m_layout.cellWidth, list.top + 1 + row * 16,
-                   0, 0);
-        cell.right = cell.left + m_layout.cellWidth;
-        cell.bottom = cell.top + 16;
-        const bool selected = i == m_selected;
-        if (selected)
-            dc.FillSolidRect(&cell, RGB(28, 65, 146));
-        dc.SetTextColor(selected ? RGB(255, 255, 255) : RGB(0, 0, 0));
-        const std::string text = RecordText(i);
-        dc.DrawText(text.c_str(), -1, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        dc.FillSolidRect(cell.right - 1, cell.top, 1, cell.Height(), RGB(220, 220, 220));
-    }
 }
 
 void CForecastBar::OpenInputPad() {
@@ -731,6 +767,8 @@ LRESULT CForecastBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OpenInputPad();
         return 0;
     }
+    if (message == WM_DESTROY)
+        ReleaseGrid(); // while its window is still a child of ours
     if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) {
         ShowWindow(SW_HIDE);
         return 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 class ICodeData;
+class IZovGridCtrl;
 
 namespace vezad {
 inline constexpr UINT WM_FORECAST_CHANGED = 0x82E1;
@@ -43,6 +44,7 @@ private:
 class CForecastBar : public CBaseDialog {
 public:
     CForecastBar();
+    ~CForecastBar() override;
     BOOL CreateBar(CWnd* view);
     void SetTarget(HWND target) { m_target = target; }
     BOOL IsForCurrentLottery() const;
@@ -64,6 +66,8 @@ public:
     // The strip of the families that arrange a number position by position (not created otherwise).
     CForecastStrip& Strip() { return m_strip; }
     bool UsesStrip() const;
+    // The list grid (control 1001), null when the grid component is not installed.
+    IZovGridCtrl* Grid() const { return m_grid; }
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* msg) override;
@@ -75,7 +79,7 @@ protected:
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
     void OnLButtonDown(UINT flags, CPoint point) override;
-    void OnLButtonDblClk(UINT flags, CPoint point) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
@@ -92,8 +96,9 @@ private:
     void SetCurrentBytes(const uint8_t* numbers);
     bool ChooseBalls(uint8_t selection[64], bool modify);
     void OpenInputPad();
-    int CellAt(CPoint point) const;
     CRect ListRect() const;
+    void ShowSelectedCell();
+    void ReleaseGrid();
     void Inform(const std::string& text, CWnd* focus);
 
     int m_count = 0, m_lotteryId = 0, m_playId = 0, m_modeId = 0, m_max = 0, m_min = 1;
@@ -101,7 +106,7 @@ private:
     vezad::ForecastLayout m_layout{10, 34, ""};
     std::vector<std::vector<uint8_t>> m_records;
     int m_selected = -1;
-    int m_firstRow = 0;
+    IZovGridCtrl* m_grid = nullptr;
     uint8_t m_current[8] = {};
     bool m_hasCurrent = false;
     HWND m_target = nullptr;

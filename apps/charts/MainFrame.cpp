@@ -4,6 +4,7 @@
 #include "apps/charts/ForecastBar.h"
 #include "apps/charts/Resources.h"
 #include "apps/charts/VezadApp.h"
+#include "apps/frame/FrameCommands.h"
 #include "interfaces/CodeSetHandle.h"
 #include "interfaces/ConfigIds.h"
 #include "interfaces/HostServices.h"
@@ -32,12 +33,6 @@
 using namespace vezad;
 
 namespace {
-int IsEnabled(int capability) {
-    return App().commands ? App().commands->IsEnabled(capability) : 0;
-}
-CString ImageFolder() {
-    return App().config && App().config->GetPath(CFG_PATH_IMAGE) ? App().config->GetPath(CFG_PATH_IMAGE) : "";
-}
 int ConfigInt(int id, int fallback) {
     if (!App().config)
         return fallback;
@@ -75,31 +70,13 @@ CMainFrame::CMainFrame()
     : m_treePane(TreePaneIds()), m_sideSplitter(SideIds()), m_bottomSplitter(BottomIds()) {}
 
 CMainFrame::~CMainFrame() {
-    if (App().mainFrame == this) {
-        App().mainFrame = nullptr;
-        App().frameWindow = nullptr;
-    }
-}
-
-BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
-    cs.style |= WS_MAXIMIZE;
-    return CBaseFrameWnd::PreCreateWindow(cs);
+    App().Forget(this);
 }
 
 int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
-    if (CBaseFrameWnd::OnCreate(cs) == -1)
+    if (CAppFrameWnd::OnCreate(cs) == -1 ||
+        !CreateViewAndStatus(m_view, 0, m_statusBar, CommandPrompt(IDS_STATUS_SITE), "Vezad（图表软件）"))
         return -1;
-    m_view = new CVezadView;
-    if (!m_view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this,
-                        AFX_IDW_PANE_FIRST)) {
-        m_view = nullptr;
-        return -1;
-    }
-    m_view->OnInitialUpdate();
-    SetActiveView(m_view);
-    if (!frame::CreateStatusPanes(m_statusBar, this, CommandPrompt(IDS_STATUS_SITE)))
-        return -1;
-    SetWindowText("Vezad（图表软件）");
     App().frameWindow = m_hWnd;
     return 0;
 }
@@ -109,59 +86,37 @@ CString CMainFrame::SystemSetting(const char* key) const {
 }
 
 void CMainFrame::PruneMenus() {
-    CBaseMenu& menu = m_menuBar.GetMenu();
+    CBaseMenu& menu = m_bars.menuBar.GetMenu();
     frame::PruneSystemMenu(menu.GetSubMenu(0), App().commands);
-    if (CMenu* settings = menu.GetSubMenu(1)) {
-        if (!IsEnabled(CMD_CAP_HOT_PERIODS))
-            settings->DeleteMenu(8, MF_BYPOSITION);
-        if (!IsEnabled(CMD_CAP_DATA_ORDER))
-            settings->DeleteMenu(7, MF_BYPOSITION);
-        if (IsEnabled(CMD_CAP_CODE_TYPE)) {
-            const DWORD id = App().drawData ? DWORD(App().drawData->GetLotteryId()) : 0;
-            const char* text = id == 0x12001070 ? "红蓝设置" : id == 0x22004070 ? "前后区设置" : "彩球设置";
-            settings->ModifyMenu(3, MF_BYPOSITION | MF_STRING, ID_CODE_TYPE, text);
-        } else {
-            settings->DeleteMenu(4, MF_BYPOSITION);
-            settings->DeleteMenu(3, MF_BYPOSITION);
-        }
-    }
+    appframe::AdaptSettingsMenu(menu.GetSubMenu(1), App(), Commands(), 1);
 }
 
 void CMainFrame::SetupBars() {
-    m_toolBar.SetLogoBitmap(ImageFolder() + "vw_adv.bmp", 209);
-    m_toolBar.SetLogoUrl(SystemSetting("WebSite"));
-    if (!m_menuBar.Create(this, IDR_MAINFRAME))
+    if (!m_bars.CreateMenuBar(this, App().config, IDR_MAINFRAME, CommandPrompt, "VezadAdv.bmp"))
         return;
-    m_menuBar.SetPromptSource(CommandPrompt);
     PruneMenus();
-    FillMenuImages(m_menuImages);
-    m_menuBar.SetImageList(&m_menuImages);
-    const UINT imageIds[] = {ID_DOWNLOAD, ID_INPUT_DATA, ID_DISPLAY_SETTINGS,
-                             ID_PICKING,  ID_HELP,       ID_APP_EXIT};
-    for (int i = 0; i < 6; ++i)
-        m_menuBar.SetCommandImage(imageIds[i], std::min(i, 4));
-    if (!m_toolBar.CreateToolBar(this, IDR_MAINFRAME))
+    const appframe::ToolBarSpec spec{IDR_MAINFRAME,
+                                     {"ToolNor2.bmp", "ToolHot2.bmp", "ToolSel2.bmp", "ToolDis2.bmp"},
+                                     {appframe::PicDownload, appframe::PicInput, appframe::PicDisplay,
+                                      appframe::PicPicking, appframe::PicLauncher, appframe::PicHelp,
+                                      appframe::PicExit},
+                                     {{ID_DOWNLOAD, "下载数据", appframe::PicDownload},
+                                      {ID_INPUT_DATA, "录入数据", appframe::PicInput},
+                                      {ID_DISPLAY_SETTINGS, "显示设置", appframe::PicDisplay},
+                                      {ID_PICKING, "选号软件", appframe::PicPicking},
+                                      {ID_LAUNCHER, "主控面板", appframe::PicLauncher},
+                                      {ID_HELP, "帮助", appframe::PicHelp},
+                                      {ID_APP_EXIT, "退出系统", appframe::PicExit}},
+                                     {{ID_DOWNLOAD, appframe::PicDownload},
+                                      {ID_INPUT_DATA, appframe::PicInput},
+                                      {ID_DISPLAY_SETTINGS, appframe::PicDisplay},
+                                      {ID_PICKING, appframe::PicPicking},
+                                      {ID_FULL_SCREEN, appframe::PicChart},
+                                      {ID_HELP, appframe::PicHelp},
+                                      {ID_APP_EXIT, appframe::PicExit}},
+                                     59396};
+    if (!m_bars.CreateToolBar(this, spec))
         return;
-    frame::FillToolImages(m_toolNormal, "ToolNor2.bmp");
-    frame::FillToolImages(m_toolHot, "ToolHot2.bmp");
-    frame::FillToolImages(m_toolPressed, "ToolSel2.bmp");
-    frame::FillToolImages(m_toolDisabled, "ToolDis2.bmp");
-    m_toolBar.SetNormalImageList(&m_toolNormal);
-    m_toolBar.SetHotImageList(&m_toolHot);
-    m_toolBar.SetPressedImageList(&m_toolPressed);
-    m_toolBar.SetDisabledImageList(&m_toolDisabled);
-    m_toolBar.SetMenuImageList(&m_menuImages);
-    m_toolBar.SetButtonMenuText(ID_DOWNLOAD, "下载数据", 0);
-    m_toolBar.SetButtonMenuText(ID_INPUT_DATA, "录入数据", 1);
-    m_toolBar.SetButtonMenuText(ID_DISPLAY_SETTINGS, "显示设置", 2);
-    m_toolBar.SetButtonMenuText(ID_PICKING, "选号软件", 3);
-    m_toolBar.SetButtonMenuText(ID_LAUNCHER, "主控面板", -1);
-    m_toolBar.SetButtonMenuText(ID_HELP, "帮助", 3);
-    m_toolBar.SetButtonMenuText(ID_APP_EXIT, "退出系统", 4);
-    m_reBar.Create(this, 0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_TOP, 59396);
-    m_reBar.MoveWindow(0, 0, 200, 200);
-    m_reBar.AddBar(&m_menuBar, nullptr, nullptr, RBBS_BREAK | RBBS_NOGRIPPER);
-    m_reBar.AddBar(&m_toolBar, nullptr, nullptr, RBBS_BREAK | RBBS_NOGRIPPER);
 
     if (!m_treePane.Create(this) || !m_sideSplitter.Create(this, IDD_SIDE_SPLITTER) ||
         !m_detailsPane.Create(this) || !m_bottomSplitter.Create(this, IDD_BOTTOM_SPLITTER))
@@ -187,7 +142,7 @@ void CMainFrame::SetupBars() {
 
 void CMainFrame::FirstShow() {
     SetupBars();
-    frame::ShowIdentity(*this, App().config, &m_icon);
+    frame::ShowIdentity(*this, App().config, &m_icon, "图表软件");
     if (m_view)
         m_view->OnFirstShow();
     OpenLotterySequence();
@@ -322,11 +277,6 @@ void CMainFrame::ResendSize() {
     SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(m_clientRect.Width(), m_clientRect.Height()));
 }
 
-void CMainFrame::RunHostCommand(const char* name) {
-    if (App().host)
-        App().host->RunCommand(name, 0);
-}
-
 void CMainFrame::DisplaySettings() {
     CChartDisplayDlg dlg(this);
     dlg.sideMode = m_sideSplitter.GetMode();
@@ -346,10 +296,10 @@ void CMainFrame::DisplaySettings() {
 void CMainFrame::ToggleBar(UINT id) {
     bool& shown = id == ID_VIEW_TOOLBAR ? m_toolBarShown : m_statusBarShown;
     shown = !shown;
-    CWnd& bar = id == ID_VIEW_TOOLBAR ? static_cast<CWnd&>(m_reBar) : static_cast<CWnd&>(m_statusBar);
+    CWnd& bar = id == ID_VIEW_TOOLBAR ? static_cast<CWnd&>(m_bars.reBar) : static_cast<CWnd&>(m_statusBar);
     if (bar.GetSafeHwnd())
         bar.ShowWindow(shown ? SW_SHOW : SW_HIDE);
-    m_menuBar.CheckMenuItem(id, shown ? MF_CHECKED : MF_UNCHECKED);
+    m_bars.menuBar.CheckMenuItem(id, shown ? MF_CHECKED : MF_UNCHECKED);
     RecalcLayout();
 }
 
@@ -358,8 +308,8 @@ void CMainFrame::ToggleFullScreen() {
     const int show = m_fullScreen ? SW_HIDE : SW_SHOW;
     if (m_statusBar.GetSafeHwnd())
         m_statusBar.ShowWindow(m_fullScreen || !m_statusBarShown ? SW_HIDE : SW_SHOW);
-    if (m_reBar.GetSafeHwnd())
-        m_reBar.ShowWindow(m_fullScreen || !m_toolBarShown ? SW_HIDE : SW_SHOW);
+    if (m_bars.reBar.GetSafeHwnd())
+        m_bars.reBar.ShowWindow(m_fullScreen || !m_toolBarShown ? SW_HIDE : SW_SHOW);
     if (m_barsMade) {
         m_sideSplitter.ShowWindow(show);
         m_bottomSplitter.ShowWindow(m_fullScreen || !m_view || !m_view->CurrentChart() ? SW_HIDE : SW_SHOW);
@@ -606,26 +556,9 @@ LRESULT CMainFrame::OnChartTransfer(WPARAM code, LPARAM handle) {
 
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT id = LOWORD(wParam);
+    if (appframe::RunSharedCommand(this, App(), Commands(), id))
+        return TRUE;
     switch (id) {
-    case ID_PLAY_TYPE:
-        if (IsEnabled(CMD_CAP_PLAY_TYPE))
-            RunHostCommand("SelectPlayType");
-        else
-            ::MessageBox(m_hWnd, "当前彩票数据不提供玩法设置。", "提示信息", MB_OK | MB_ICONINFORMATION);
-        return TRUE;
-    case ID_ANALYSIS_MODE:
-        if (IsEnabled(CMD_CAP_ANALYSIS_MODE))
-            RunHostCommand("SelectAnalysisMode");
-        else
-            ::MessageBox(m_hWnd, "当前玩法不提供分析方式设置。", "提示信息", MB_OK | MB_ICONINFORMATION);
-        return TRUE;
-    case ID_CODE_TYPE:
-        if (IsEnabled(CMD_CAP_CODE_TYPE))
-            RunHostCommand("SelectCodeType");
-        return TRUE;
-    case ID_APP_EXIT:
-        PostMessage(WM_CLOSE);
-        return TRUE;
     case ID_DISPLAY_SETTINGS:
         DisplaySettings();
         return TRUE;
@@ -635,18 +568,6 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ID_VIEW_TOOLBAR:
     case ID_VIEW_STATUS_BAR:
         ToggleBar(id);
-        return TRUE;
-    case ID_LAUNCHER:
-        if (HWND launcher = App().host ? App().host->GetWindow(HOST_WND_LAUNCHER) : nullptr) {
-            ::ShowWindow(launcher, SW_SHOW);
-            ::SetForegroundWindow(launcher);
-        }
-        return TRUE;
-    case ID_UPDATE:
-        frame::OpenUpdateProgram(this, App().config);
-        return TRUE;
-    case ID_CONTACT:
-        frame::OpenSupportMail(this, App().config);
         return TRUE;
     case ID_CODE_TABLE_SETTINGS:
         ArrangeCodeTable();
@@ -659,7 +580,8 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
     default:
         if (const char* name = HostCommandOf(id)) {
-            RunHostCommand(name);
+            if (App().host)
+                App().host->RunCommand(name, 0);
             return TRUE;
         }
         // The engine's items share their id range with the named commands above, which come first.

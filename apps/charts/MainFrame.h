@@ -1,6 +1,8 @@
 #pragma once
 #include "apps/charts/ChartPanes.h"
 #include "apps/charts/FullScreenBar.h"
+#include "apps/frame/AppFrameWnd.h"
+#include "apps/frame/FrameBars.h"
 #include "platform/ImageList.h"
 #include "toolkit/controls/BaseFlexBar.h"
 #include "toolkit/controls/BaseFrameWnd.h"
@@ -16,7 +18,7 @@ class CVezadView;
 // The chart application's main window: menu bar and tool bar in a band container, the chart tree
 // pane left with its splitter bar, the details pane at the bottom, the view in the middle and the
 // status bar.
-class CMainFrame : public CBaseFrameWnd {
+class CMainFrame : public appframe::CAppFrameWnd {
 public:
     enum { kSplitter = CBaseFlexBar::kWidth };
     CMainFrame();
@@ -34,8 +36,8 @@ public:
     CDetailsPane& DetailsPane() { return m_detailsPane; }
     CBaseFlexBar& SideSplitter() { return m_sideSplitter; }
     CBaseFlexBar& BottomSplitter() { return m_bottomSplitter; }
-    CBaseMenuBar& MenuBar() { return m_menuBar; }
-    CBaseToolBar& ToolBar() { return m_toolBar; }
+    CBaseMenuBar& MenuBar() { return m_bars.menuBar; }
+    CBaseToolBar& ToolBar() { return m_bars.toolBar; }
     CBaseStatusBar& StatusBar() { return m_statusBar; }
     // Floating while the frame is full-screen, without a window otherwise.
     CFullScreenBar& FullScreenBar() { return m_fullScreenBar; }
@@ -50,7 +52,6 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnSize(UINT type, int cx, int cy) override;
@@ -65,7 +66,6 @@ private:
     void UpdateStatusText();
     void FillOptionList();
     void ResendSize();
-    void RunHostCommand(const char* name);
     void DisplaySettings();
     void ToggleBar(UINT id);
     void ToggleFullScreen();
@@ -85,15 +85,12 @@ private:
     std::string LotteryKey() const;
 
     CBaseStatusBar m_statusBar;
-    CBaseMenuBar m_menuBar;
-    CBaseToolBar m_toolBar;
-    CBaseReBar m_reBar;
+    appframe::FrameBars m_bars;
     CNavigatorBar m_treePane;
     CBaseFlexBar m_sideSplitter;
     CDetailsPane m_detailsPane;
     CBaseFlexBar m_bottomSplitter;
     CFullScreenBar m_fullScreenBar;
-    CImageList m_toolNormal, m_toolHot, m_toolPressed, m_toolDisabled, m_menuImages;
     CVezadView* m_view = nullptr;
     CRect m_clientRect;
     int m_ready = 0;

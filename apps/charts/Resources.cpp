@@ -1,78 +1,34 @@
 #include "apps/charts/Resources.h"
+#include "apps/frame/FrameResources.h"
 #include "platform/Accel.h"
 #include "platform/Controls.h"
 #include "platform/DialogTemplate.h"
 #include "platform/Input.h"
 #include "platform/ListCtrl.h"
-#include "platform/Menu.h"
 #include "platform/ToolBar.h"
-#include "platform/TreeCtrl.h"
 #include <map>
 #include <mutex>
 
 namespace vezad {
 namespace {
 
-const MenuResource kMenu{IDR_MAINFRAME,
-                         {
-                             {MF_POPUP,
-                              0,
-                              "系统(&S)",
-                              {{MF_STRING, ID_SELECT_LOTTERY, "选择彩票(&S)\tCtrl+L", {}},
-                               {MF_SEPARATOR, 0, nullptr, {}},
-                               {MF_STRING, ID_PLAY_TYPE, "玩法设置(&P)", {}},
-                               {MF_STRING, ID_ANALYSIS_MODE, "分析方式设置(&A)", {}},
-                               {MF_SEPARATOR, 0, nullptr, {}},
-                               {MF_STRING, ID_DOWNLOAD, "下载数据(&D)\tCtrl+D", {}},
-                               {MF_STRING, ID_INPUT_DATA, "录入数据(&I)\tCtrl+I", {}},
-                               {MF_SEPARATOR, 0, nullptr, {}},
-                               {MF_STRING, ID_APP_EXIT, "退出(&X)", {}}}},
-                             {MF_POPUP,
-                              0,
-                              "设置(&U)",
-                              {{MF_STRING, ID_DISPLAY_SETTINGS, "显示设置(S)", {}},
-                               {MF_STRING, ID_CODE_TABLE_SETTINGS, "号码表设置(C)", {}},
-                               {MF_SEPARATOR, 0, nullptr, {}},
-                               {MF_STRING, ID_CODE_TYPE, "红蓝设置(&B)", {}},
-                               {MF_SEPARATOR, 0, nullptr, {}},
-                               {MF_STRING, ID_DATA_RANGE, "奖号范围(R)", {}},
-                               {MF_STRING, ID_DATA_DIV, "奖号间隔(D)", {}},
-                               {MF_STRING, ID_DATA_ORDER, "排列方式(O)", {}},
-                               {MF_STRING, ID_RWL, "热温冷设置(H)", {}}}},
-                             {MF_POPUP,
-                              0,
-                              "查看(&V)",
-                              {{MF_STRING | MF_CHECKED, ID_VIEW_TOOLBAR, "工具栏", {}},
-                               {MF_STRING | MF_CHECKED, ID_VIEW_STATUS_BAR, "状态栏", {}},
-                               {MF_SEPARATOR, 0, nullptr, {}},
-                               {MF_STRING, ID_FULL_SCREEN, "全屏显示(&F)\tAlt+Enter", {}}}},
-                             {MF_POPUP,
-                              0,
-                              "工具(&T)",
-                              {{MF_STRING, ID_PICKING, "选号软件(&C)\tCtrl+F", {}},
-                               {MF_STRING, ID_MESSAGE, "消息管理器(&M)", {}},
-                               {MF_SEPARATOR, 0, nullptr, {}},
-                               {MF_STRING, ID_UPDATE, "在线升级(&U)", {}},
-                               {MF_SEPARATOR, 0, nullptr, {}},
-                               {MF_STRING, ID_LAUNCHER, "主控面板(&A)\tCtrl+M", {}}}},
-                             {MF_POPUP,
-                              0,
-                              "帮助(&H)",
-                              {{MF_STRING, ID_HELP, "帮助文件", {}},
-                               {MF_SEPARATOR, 0, nullptr, {}},
-                               {MF_STRING, ID_CONTACT, "联系我们", {}},
-                               {MF_SEPARATOR, 0, nullptr, {}},
-                               {MF_STRING, ID_APP_ABOUT, "关于(&A) ...", {}}}},
-                         }};
+const appframe::CommandIds kCommands = appframe::MakeCommandIds(
+    {ID_PLAY_TYPE, ID_ANALYSIS_MODE, ID_DOWNLOAD, ID_CODE_TYPE, ID_PICKING, ID_HELP, ID_CONTACT});
 
-const AcceleratorResource kAccel{IDR_MAINFRAME,
-                                 {{FVIRTKEY | FCONTROL, 'D', ID_DOWNLOAD},
-                                  {FVIRTKEY | FCONTROL, 'F', ID_PICKING},
-                                  {FVIRTKEY | FCONTROL, 'I', ID_INPUT_DATA},
-                                  {FVIRTKEY | FCONTROL, 'L', ID_SELECT_LOTTERY},
-                                  {FVIRTKEY | FCONTROL, 'M', ID_LAUNCHER},
-                                  {FVIRTKEY, (WORD)VK_F1, ID_HELP},
-                                  {FVIRTKEY | FALT, (WORD)VK_RETURN, ID_FULL_SCREEN}}};
+const MenuResource& Menu() {
+    static const MenuResource menu{
+        IDR_MAINFRAME,
+        {appframe::SystemMenu(kCommands),
+         appframe::SettingsMenu(kCommands, {{MF_STRING, ID_CODE_TABLE_SETTINGS, "号码表设置(C)", {}}}),
+         appframe::ViewMenu(kCommands, {{MF_SEPARATOR, 0, nullptr, {}},
+                                        {MF_STRING, ID_FULL_SCREEN, "全屏显示(&F)\tAlt+Enter", {}}}),
+         appframe::ToolsMenu(kCommands, "选号软件(&C)\tCtrl+F", {}), appframe::HelpMenu(kCommands)}};
+    return menu;
+}
+
+const AcceleratorResource kAccel = appframe::FrameAccelerators(
+    IDR_MAINFRAME, kCommands,
+    {{FVIRTKEY | FCONTROL, 'F', ID_PICKING}, {FVIRTKEY | FALT, (WORD)VK_RETURN, ID_FULL_SCREEN}});
 
 const ToolBarResource kToolBar{IDR_MAINFRAME,
                                77,
@@ -83,21 +39,8 @@ const ToolBarResource kToolBar{IDR_MAINFRAME,
 // The floating bar of the full-screen mode: one button that leaves the mode.
 const ToolBarResource kFullScreenBar{IDR_FULL_SCREEN_BAR, 16, 16, {ID_FULL_SCREEN}};
 
-const DialogTemplate kTreePane{
-    IDD_TREE_PANE,
-    "",
-    0,
-    0,
-    119,
-    307,
-    WS_CHILD,
-    0,
-    nullptr,
-    0,
-    {{IDC_CHART_TREE, "SysTreeView32", "", 0, 0, 119, 184,
-      TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS},
-     {IDC_OPTION_LIST, "SysListView32", "", 0, 206, 119, 101, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS},
-     {IDC_FOLD_BUTTON, "Button", " ", 14, 189, 94, 11, BS_CHECKBOX | BS_PUSHLIKE}}};
+const DialogTemplate kTreePane =
+    appframe::NavigatorTemplate(IDD_TREE_PANE, IDC_CHART_TREE, IDC_OPTION_LIST, IDC_FOLD_BUTTON);
 
 const DialogTemplate kDetailsPane{IDD_DETAILS_PANE,
                                   "",
@@ -183,40 +126,26 @@ const DialogTemplate kDisplaySettings{
      {IDOK, "Button", "确定", 212, 218, 50, 14, BS_OWNERDRAW},
      {IDCANCEL, "Button", "取消", 270, 218, 50, 14, BS_OWNERDRAW}}};
 
-const std::map<UINT, const char*> kPrompts{
-    {ID_SELECT_LOTTERY, "选择您要分析的彩票类型，以便进行数据分析\n选择彩票"},
-    {ID_PLAY_TYPE, "设置您要分析的彩票的玩法，以便进行数据分析\n玩法设置"},
-    {ID_ANALYSIS_MODE, "设置当前玩法的分析方式，以便进行数据分析\n分析方式设置"},
-    {ID_DOWNLOAD, "下载最新开奖数据\n下载数据"},
-    {ID_INPUT_DATA, "手工录入开奖数据\n录入数据"},
-    {ID_APP_EXIT, "退出图表软件\n退出"},
-    {ID_DISPLAY_SETTINGS, "设置走势图和分布图的显示方式\n显示设置"},
-    {ID_CODE_TABLE_SETTINGS, "设置号码表的显示内容\n号码表设置"},
-    {ID_FULL_SCREEN, "全屏显示图表\n全屏显示"},
-    {ID_PICKING, "运行选号软件\n选号软件"},
-    {ID_LAUNCHER, "打开主控面板以便进行相应的操作\n打开主控面板"},
-    {ID_HELP, "打开帮助文件\n打开帮助文件"},
-    {ID_APP_ABOUT, "显示本软件的相关信息\n关于本软件"},
-    {IDS_STATUS_SITE, "欢迎使用图表软件，更多服务请访问我们的网站"},
-};
+const std::map<UINT, const char*>& Prompts() {
+    static const std::map<UINT, const char*> prompts = [] {
+        std::map<UINT, const char*> p = appframe::SharedPrompts(kCommands);
+        p[ID_DOWNLOAD] = "下载最新开奖数据\n下载数据";
+        p[ID_APP_EXIT] = "退出图表软件\n退出";
+        p[ID_DISPLAY_SETTINGS] = "设置走势图和分布图的显示方式\n显示设置";
+        p[ID_CODE_TABLE_SETTINGS] = "设置号码表的显示内容\n号码表设置";
+        p[ID_FULL_SCREEN] = "全屏显示图表\n全屏显示";
+        p[ID_PICKING] = "运行选号软件\n选号软件";
+        p[IDS_STATUS_SITE] = "欢迎使用图表软件，更多服务请访问我们的网站";
+        return p;
+    }();
+    return prompts;
+}
 
+// Commands of the chart frame alone that run a host command; the shared ones run in appframe.
 const std::map<UINT, const char*> kHostCommands{
-    {ID_SELECT_LOTTERY, "SelectLottery"},
-    {ID_PLAY_TYPE, "SelectPlayType"},
-    {ID_ANALYSIS_MODE, "SelectAnalysisMode"},
-    {ID_DOWNLOAD, "DownloadData"},
-    {ID_INPUT_DATA, "InputData"},
-    {ID_CODE_TYPE, "SelectCodeType"},
-    {ID_DATA_RANGE, "SetDataRange"},
-    {ID_DATA_DIV, "SetDataDiv"},
-    {ID_DATA_ORDER, "SetDataOrder"},
-    {ID_RWL, "SetRWL"},
     {ID_MACHINE_BALL, "SetMachineBall"},
     {ID_TEST_CODE, "SetTestCode"},
     {ID_PICKING, "Zaruze"},
-    {ID_MESSAGE, "Message"},
-    {ID_HELP, "Help"},
-    {ID_APP_ABOUT, "About"},
 };
 
 } // namespace
@@ -224,7 +153,7 @@ const std::map<UINT, const char*> kHostCommands{
 void RegisterResources() {
     static std::once_flag once;
     std::call_once(once, [] {
-        RegisterMenuResource(&kMenu);
+        RegisterMenuResource(&Menu());
         RegisterAcceleratorResource(&kAccel);
         RegisterToolBarResource(&kToolBar);
         RegisterToolBarResource(&kFullScreenBar);
@@ -240,8 +169,12 @@ void RegisterResources() {
 }
 
 const char* CommandPrompt(UINT id) {
-    auto it = kPrompts.find(id);
-    return it == kPrompts.end() ? nullptr : it->second;
+    auto it = Prompts().find(id);
+    return it == Prompts().end() ? nullptr : it->second;
+}
+
+const appframe::CommandIds& Commands() {
+    return kCommands;
 }
 
 const char* HostCommandOf(UINT id) {

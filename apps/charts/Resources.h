@@ -1,8 +1,9 @@
 #pragma once
-#include "platform/Types.h"
+#include "apps/frame/FrameResources.h"
 
 // Resource ids and command ids of the chart application.
 namespace vezad {
+using namespace appframe::ids;
 enum : UINT {
     IDR_MAINFRAME = 128,
     IDR_FULL_SCREEN_BAR = 132,
@@ -20,33 +21,18 @@ enum : UINT {
     IDC_HAND_CURSOR = 3081,
     IDC_SIDE_CURSOR = 3094,
     IDC_BOTTOM_CURSOR = 3095,
-    IDS_STATUS_SITE = 57345,
 
-    ID_SELECT_LOTTERY = 32841,
     ID_PLAY_TYPE = 32866,
     ID_ANALYSIS_MODE = 32867,
     ID_DOWNLOAD = 32778,
-    ID_INPUT_DATA = 32780,
-    ID_APP_EXIT = 57665,
-    ID_DISPLAY_SETTINGS = 32853,
     ID_CODE_TABLE_SETTINGS = 32842,
     ID_CODE_TYPE = 32857,
-    ID_DATA_RANGE = 32787,
-    ID_DATA_DIV = 32788,
-    ID_DATA_ORDER = 32789,
-    ID_RWL = 32791,
     ID_MACHINE_BALL = 32785,
     ID_TEST_CODE = 32786,
     ID_FULL_SCREEN = 32775,
-    ID_VIEW_TOOLBAR = 59392,
-    ID_VIEW_STATUS_BAR = 59393,
     ID_PICKING = 32838,
-    ID_MESSAGE = 32837,
-    ID_UPDATE = 32840,
-    ID_LAUNCHER = 32856,
     ID_HELP = 32828,
     ID_CONTACT = 32779,
-    ID_APP_ABOUT = 57664,
     ID_CLEAR_FORECAST = 32807,
     ID_OPEN_FORECAST = 32803,
     ID_CHART_MENU_FIRST = 32813,
@@ -79,7 +65,9 @@ enum : int {
 };
 
 void RegisterResources();
+// The chart frame's ids of the commands it shares with the picking frame.
+const appframe::CommandIds& Commands();
 const char* CommandPrompt(UINT id);
-// The host command a menu command runs, or null for commands the frame handles itself.
+// The host command a command of the chart frame alone runs, or null.
 const char* HostCommandOf(UINT id);
 } // namespace vezad

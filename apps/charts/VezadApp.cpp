@@ -4,9 +4,10 @@
 #include "interfaces/HostServices.h"
 #include "interfaces/IZovMain.h"
 #include "interfaces/Messages.h"
-#include "toolkit/ModuleState.h"
 
 namespace vezad {
+
+AppState::AppState() : FrameSlot(RegisterResources, IDR_MAINFRAME) {}
 
 AppState& App() {
     static AppState state;
@@ -14,104 +15,37 @@ AppState& App() {
 }
 
 IZovPubFunc* PubFunc() {
-    return App().host ? static_cast<IZovPubFunc*>(App().host->GetInterface(HOST_SVC_PUBFUNC)) : nullptr;
-}
-
-CMainFrame* EnsureMainFrame() {
-    AppState& app = App();
-    if (app.mainFrame && ::IsWindow(app.frameWindow))
-        return app.mainFrame;
-    RegisterResources();
-    auto* frame = new CMainFrame;
-    app.mainFrame = frame;
-    if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW)) {
-        // A frame whose window failed has deleted itself.
-        app.mainFrame = nullptr;
-        app.frameWindow = nullptr;
-        return nullptr;
-    }
-    return frame;
+    return App().PubFunc();
 }
 
 } // namespace vezad
 
 using vezad::App;
 
-CVezad::CVezad() {
-    vezad::EnsureMainFrame();
-}
-
-CVezad::~CVezad() {}
-
-int CVezad::QueryInterface(void** out) {
-    if (out)
-        *out = static_cast<IVezad*>(this);
-    return 1;
-}
-
-void CVezad::GetKey(ComponentKey* out) {
-    if (out)
-        *out = VezadKey();
-}
+CVezad::CVezad() = default;
+CVezad::~CVezad() = default;
 
 int CVezad::Initialize(IZovMain* host, HWND launcher, int, int) {
     if (!host)
         return 0;
     m_launcher = launcher;
-    App().host = host;
-    toolkit::SetModuleHost(host);
-    App().config = static_cast<IConfig*>(host->GetInterface(HOST_SVC_CONFIG));
-    App().drawData = static_cast<IDrawData*>(host->GetInterface(HOST_SVC_DRAWDATA));
-    App().numberPad = static_cast<IInput*>(host->GetInterface(HOST_SVC_INPUT));
-    App().commands = static_cast<IZovCmd*>(host->GetInterface(HOST_SVC_COMMAND));
+    App().Take(host);
     App().model.Bind(host);
-    if (!vezad::EnsureMainFrame())
+    if (!App().Ensure())
         return 0;
     ::PostMessage(App().frameWindow, WM_SHELL_NOTIFY, 1000, 0);
     return 1;
 }
 
-void CVezad::Show(int nCmdShow) {
-    if (!App().host || !::IsWindow(App().frameWindow))
-        return;
-    const bool maximised = ::GetWindowLong(App().frameWindow, GWL_STYLE) & WS_MAXIMIZE;
-    ::ShowWindow(App().frameWindow, nCmdShow == SW_SHOW && maximised ? SW_SHOWMAXIMIZED : nCmdShow);
-    if (nCmdShow)
-        ::SetForegroundWindow(App().frameWindow);
-}
-
-void CVezad::Close() {
-    if (::IsWindow(App().frameWindow))
-        ::PostMessage(App().frameWindow, WM_CLOSE, 0, 0);
-}
-
-HWND CVezad::GetHwnd() {
-    return App().mainFrame && ::IsWindow(App().frameWindow) ? App().frameWindow : nullptr;
-}
-
-BOOL CVezad::PreTranslateMessage(MSG* msg) {
-    return App().mainFrame && ::IsWindow(App().frameWindow) ? App().mainFrame->PreTranslateMessage(msg)
-                                                            : FALSE;
-}
-
-namespace {
-int Notify(WPARAM which) {
-    if (!::IsWindow(App().frameWindow))
-        return 0;
-    ::SendMessage(App().frameWindow, WM_SHELL_NOTIFY, which, 0);
-    return 1;
-}
-} // namespace
-
 int CVezad::OnDataChanged() {
-    return Notify(HOST_NOTIFY_DATA_CHANGED);
+    return Notify(WM_SHELL_NOTIFY, HOST_NOTIFY_DATA_CHANGED, 0);
 }
 int CVezad::OnLotteryClosing() {
-    return Notify(HOST_NOTIFY_LOTTERY_CLOSING);
+    return Notify(WM_SHELL_NOTIFY, HOST_NOTIFY_LOTTERY_CLOSING, 0);
 }
 int CVezad::OnLotteryChanged() {
-    return Notify(HOST_NOTIFY_LOTTERY_CHANGED);
+    return Notify(WM_SHELL_NOTIFY, HOST_NOTIFY_LOTTERY_CHANGED, 0);
 }
 int CVezad::OnSettingsChanged() {
-    return Notify(HOST_NOTIFY_SETTINGS_CHANGED);
+    return Notify(WM_SHELL_NOTIFY, HOST_NOTIFY_SETTINGS_CHANGED, 0);
 }

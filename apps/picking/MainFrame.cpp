@@ -1,4 +1,5 @@
 #include "apps/picking/MainFrame.h"
+#include "apps/frame/FrameCommands.h"
 #include "apps/picking/DisplaySettingsDlg.h"
 #include "apps/picking/Resources.h"
 #include "apps/picking/ZaruzeApp.h"
@@ -33,14 +34,8 @@ constexpr int kConfigOpenMode = 1102;
 constexpr int kFlexWidth = CBaseFlexBar::kWidth;
 const char kTitle[] = "Zaruze（选号软件）";
 
-int IsEnabled(int capability) {
-    return App().commands ? App().commands->IsEnabled(capability) : 0;
-}
 const char* PickingName() {
     return App().config ? App().config->GetPickingName() : nullptr;
-}
-CString ImageFolder() {
-    return App().config && App().config->GetPath(CFG_PATH_IMAGE) ? App().config->GetPath(CFG_PATH_IMAGE) : "";
 }
 
 } // namespace
@@ -51,31 +46,13 @@ CMainFrame::CMainFrame() {
 
 CMainFrame::~CMainFrame() {
     m_entries.clear();
-    if (App().mainFrame == this) {
-        App().mainFrame = nullptr;
-        App().frameWindow = nullptr;
-    }
-}
-
-BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
-    cs.style |= WS_MAXIMIZE;
-    return CBaseFrameWnd::PreCreateWindow(cs);
+    App().Forget(this);
 }
 
 int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
-    if (CBaseFrameWnd::OnCreate(cs) == -1)
+    if (CAppFrameWnd::OnCreate(cs) == -1 ||
+        !CreateViewAndStatus(m_view, WS_BORDER, m_statusBar, CommandPrompt(IDS_STATUS_SITE), kTitle))
         return -1;
-    m_view = new CZaruzeScrollView;
-    if (!m_view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 0, 0), this,
-                        AFX_IDW_PANE_FIRST)) {
-        m_view = nullptr;
-        return -1;
-    }
-    m_view->OnInitialUpdate();
-    SetActiveView(m_view);
-    if (!frame::CreateStatusPanes(m_statusBar, this, CommandPrompt(IDS_STATUS_SITE)))
-        return -1;
-    SetWindowText(kTitle);
     App().frameWindow = m_hWnd;
     return 0;
 }
@@ -87,42 +64,34 @@ CString CMainFrame::SystemSetting(const char* key) const {
 void CMainFrame::FirstShow() {
     IConfig* config = App().config;
     frame::ShowIdentity(*this, config, &m_icon);
-    m_toolBar.SetLogoBitmap(ImageFolder() + "vw_adv.bmp", 209);
-    m_toolBar.SetLogoUrl(SystemSetting("WebSite"));
-    if (!m_menuBar.Create(this, IDR_MAINFRAME))
+    if (!m_bars.CreateMenuBar(this, config, IDR_MAINFRAME, CommandPrompt))
         return;
-    m_menuBar.SetPromptSource(CommandPrompt);
     AdaptMenus();
-    FillMenuImages(m_menuImages);
-    m_menuBar.SetImageList(&m_menuImages);
-    const UINT imageIds[5] = {ID_DOWNLOAD, ID_INPUT_DATA, ID_CHART, ID_HELP, ID_APP_EXIT};
-    for (int i = 0; i < 5; ++i)
-        m_menuBar.SetCommandImage(imageIds[i], i);
     const bool named = PickingName() != nullptr;
-    if (!m_toolBar.CreateToolBar(this, named ? IDR_TOOLBAR_NO_CHART : IDR_MAINFRAME))
+    appframe::ToolBarSpec spec{
+        named ? UINT(IDR_TOOLBAR_NO_CHART) : UINT(IDR_MAINFRAME),
+        {named ? "ToolNor3.bmp" : "ToolNor.bmp", named ? "ToolHot3.bmp" : "ToolHot.bmp",
+         named ? "ToolSel3.bmp" : "ToolSel.bmp", named ? "ToolDis3.bmp" : "ToolDis.bmp"},
+        {appframe::PicDownload, appframe::PicInput, appframe::PicDisplay, appframe::PicChart,
+         appframe::PicLauncher, appframe::PicHelp, appframe::PicExit},
+        {{ID_DOWNLOAD, "下载数据", appframe::PicDownload},
+         {ID_INPUT_DATA, "录入数据", appframe::PicInput},
+         {ID_DISPLAY_SETTINGS, "显示设置", appframe::PicDisplay},
+         {ID_LAUNCHER, "主控面板", appframe::PicLauncher},
+         {ID_HELP, "帮助", appframe::PicHelp},
+         {ID_APP_EXIT, "退出系统", appframe::PicExit}},
+        {{ID_DOWNLOAD, appframe::PicDownload},
+         {ID_INPUT_DATA, appframe::PicInput},
+         {ID_CHART, appframe::PicChart},
+         {ID_HELP, appframe::PicHelp},
+         {ID_APP_EXIT, appframe::PicExit}},
+        0xE804};
+    if (named)
+        spec.buttons.erase(spec.buttons.begin() + 3); // no chart button
+    else
+        spec.texts.push_back({ID_CHART, "图表软件", appframe::PicChart});
+    if (!m_bars.CreateToolBar(this, spec))
         return;
-    frame::FillToolImages(m_toolNormal, named ? "ToolNor3.bmp" : "ToolNor.bmp");
-    frame::FillToolImages(m_toolHot, named ? "ToolHot3.bmp" : "ToolHot.bmp");
-    frame::FillToolImages(m_toolPressed, named ? "ToolSel3.bmp" : "ToolSel.bmp");
-    frame::FillToolImages(m_toolDisabled, named ? "ToolDis3.bmp" : "ToolDis.bmp");
-    m_toolBar.SetNormalImageList(&m_toolNormal);
-    m_toolBar.SetHotImageList(&m_toolHot);
-    m_toolBar.SetPressedImageList(&m_toolPressed);
-    m_toolBar.SetDisabledImageList(&m_toolDisabled);
-    m_toolBar.SetMenuImageList(&m_menuImages);
-    m_toolBar.SetButtonMenuText(ID_DOWNLOAD, "下载数据", 0);
-    m_toolBar.SetButtonMenuText(ID_INPUT_DATA, "录入数据", 1);
-    m_toolBar.SetButtonMenuText(ID_DISPLAY_SETTINGS, "显示设置", -1);
-    if (!named)
-        m_toolBar.SetButtonMenuText(ID_CHART, "图表软件", 2);
-    m_toolBar.SetButtonMenuText(ID_LAUNCHER, "主控面板", -1);
-    m_toolBar.SetButtonMenuText(ID_HELP, "帮助", 3);
-    m_toolBar.SetButtonMenuText(ID_APP_EXIT, "退出系统", 4);
-
-    m_reBar.Create(this, 0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_TOP, 0xE804);
-    m_reBar.MoveWindow(0, 0, 200, 200);
-    m_reBar.AddBar(&m_menuBar, nullptr, nullptr, RBBS_BREAK | RBBS_NOGRIPPER);
-    m_reBar.AddBar(&m_toolBar, nullptr, nullptr, RBBS_BREAK | RBBS_NOGRIPPER);
 
     if (!m_navigator.Create(this) || !m_flexBar.Create(this, IDD_FLEXBAR))
         return;
@@ -145,22 +114,9 @@ void CMainFrame::FirstShow() {
 }
 
 void CMainFrame::AdaptMenus() {
-    CBaseMenu& menu = m_menuBar.GetMenu();
+    CBaseMenu& menu = m_bars.menuBar.GetMenu();
     frame::PruneSystemMenu(menu.GetSubMenu(0), App().commands);
-    if (CMenu* settings = menu.GetSubMenu(1)) {
-        if (!IsEnabled(CMD_CAP_HOT_PERIODS))
-            settings->DeleteMenu(7, MF_BYPOSITION);
-        if (!IsEnabled(CMD_CAP_DATA_ORDER))
-            settings->DeleteMenu(6, MF_BYPOSITION);
-        if (IsEnabled(CMD_CAP_CODE_TYPE)) {
-            const DWORD id = App().drawData ? (DWORD)App().drawData->GetLotteryId() : 0;
-            const char* text = id == 0x12001070 ? "红蓝设置" : id == 0x22004070 ? "前后区设置" : "彩球设置";
-            settings->ModifyMenu(2, MF_BYPOSITION | MF_STRING, ID_CODE_TYPE, text);
-        } else {
-            settings->DeleteMenu(3, MF_BYPOSITION);
-            settings->DeleteMenu(2, MF_BYPOSITION);
-        }
-    }
+    appframe::AdaptSettingsMenu(menu.GetSubMenu(1), App(), Commands(), 0);
     if (CMenu* tools = menu.GetSubMenu(3)) {
         if (PickingName())
             tools->DeleteMenu(ID_CHART, MF_BYCOMMAND);
@@ -450,24 +406,15 @@ void CMainFrame::DisplaySettings() {
 void CMainFrame::ToggleBar(UINT id) {
     bool& shown = id == ID_VIEW_TOOLBAR ? m_toolBarShown : m_statusBarShown;
     shown = !shown;
-    CWnd& bar = id == ID_VIEW_TOOLBAR ? (CWnd&)m_toolBar : (CWnd&)m_statusBar;
+    CWnd& bar = id == ID_VIEW_TOOLBAR ? (CWnd&)m_bars.toolBar : (CWnd&)m_statusBar;
     bar.ShowWindow(shown ? SW_SHOW : SW_HIDE);
-    m_menuBar.CheckMenuItem(id, shown ? MF_CHECKED : MF_UNCHECKED);
-    if (id == ID_VIEW_TOOLBAR && m_reBar.GetSafeHwnd()) {
+    m_bars.menuBar.CheckMenuItem(id, shown ? MF_CHECKED : MF_UNCHECKED);
+    if (id == ID_VIEW_TOOLBAR && m_bars.reBar.GetSafeHwnd()) {
         CRect r;
-        m_reBar.GetClientRect(&r);
-        m_reBar.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(r.Width(), r.Height()));
+        m_bars.reBar.GetClientRect(&r);
+        m_bars.reBar.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(r.Width(), r.Height()));
     }
     SendMessage(WM_SIZE, SIZE_RESTORED, 0);
-}
-
-void CMainFrame::RunHostCommand(const char* name) {
-    if (App().host)
-        App().host->RunCommand(name, 0);
-}
-
-void CMainFrame::OpenUpdate() {
-    frame::OpenUpdateProgram(this, App().config);
 }
 
 void CMainFrame::OpenCalculator() {
@@ -475,86 +422,23 @@ void CMainFrame::OpenCalculator() {
         ShellExecute(m_hWnd, "open", m_calculator, "", "", SW_SHOWNORMAL);
 }
 
-void CMainFrame::OpenContact() {
-    frame::OpenSupportMail(this, App().config);
-}
-
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (appframe::RunSharedCommand(this, App(), Commands(), LOWORD(wParam)))
+        return TRUE;
     switch (LOWORD(wParam)) {
-    case ID_SELECT_LOTTERY:
-        RunHostCommand("SelectLottery");
-        return TRUE;
-    case ID_PLAY_TYPE:
-        if (IsEnabled(CMD_CAP_PLAY_TYPE))
-            RunHostCommand("SelectPlayType");
-        else
-            ::MessageBox(m_hWnd, "当前彩票数据不提供玩法设置。", "提示信息", MB_OK | MB_ICONINFORMATION);
-        return TRUE;
-    case ID_ANALYSIS_MODE:
-        if (IsEnabled(CMD_CAP_ANALYSIS_MODE))
-            RunHostCommand("SelectAnalysisMode");
-        else
-            ::MessageBox(m_hWnd, "当前玩法不提供分析方式设置。", "提示信息", MB_OK | MB_ICONINFORMATION);
-        return TRUE;
-    case ID_DOWNLOAD:
-        RunHostCommand("DownloadData");
-        return TRUE;
-    case ID_INPUT_DATA:
-        RunHostCommand("InputData");
-        return TRUE;
-    case ID_APP_EXIT:
-        PostMessage(WM_CLOSE);
-        return TRUE;
     case ID_DISPLAY_SETTINGS:
         DisplaySettings();
-        return TRUE;
-    case ID_CODE_TYPE:
-        if (IsEnabled(CMD_CAP_CODE_TYPE))
-            RunHostCommand("SelectCodeType");
-        return TRUE;
-    case ID_DATA_RANGE:
-        RunHostCommand("SetDataRange");
-        return TRUE;
-    case ID_DATA_DIV:
-        RunHostCommand("SetDataDiv");
-        return TRUE;
-    case ID_DATA_ORDER:
-        RunHostCommand("SetDataOrder");
-        return TRUE;
-    case ID_RWL:
-        RunHostCommand("SetRWL");
         return TRUE;
     case ID_VIEW_TOOLBAR:
     case ID_VIEW_STATUS_BAR:
         ToggleBar(LOWORD(wParam));
         return TRUE;
     case ID_CHART:
-        if (!PickingName())
-            RunHostCommand("Vezad");
-        return TRUE;
-    case ID_MESSAGE:
-        RunHostCommand("Message");
-        return TRUE;
-    case ID_UPDATE:
-        OpenUpdate();
-        return TRUE;
-    case ID_LAUNCHER:
-        if (HWND launcher = App().host ? App().host->GetWindow(HOST_WND_LAUNCHER) : nullptr) {
-            ::ShowWindow(launcher, SW_SHOW);
-            ::SetForegroundWindow(launcher);
-        }
+        if (!PickingName() && App().host)
+            App().host->RunCommand("Vezad", 0);
         return TRUE;
     case ID_CALCULATOR:
         OpenCalculator();
-        return TRUE;
-    case ID_HELP:
-        RunHostCommand("Help");
-        return TRUE;
-    case ID_CONTACT:
-        OpenContact();
-        return TRUE;
-    case ID_APP_ABOUT:
-        RunHostCommand("About");
         return TRUE;
     case IDC_FLEX_TOGGLE:
         if (m_barsMade)

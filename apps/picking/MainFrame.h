@@ -1,4 +1,6 @@
 #pragma once
+#include "apps/frame/AppFrameWnd.h"
+#include "apps/frame/FrameBars.h"
 #include "apps/picking/FunctionWndHost.h"
 #include "platform/ImageList.h"
 #include "toolkit/controls/BaseFlexBar.h"
@@ -22,7 +24,7 @@ struct LotteryEntry {
 
 // The picking application's main frame: menu and tool bar in a band container, the navigator bar
 // with the flex strip on the left, the view in the middle, the status bar at the bottom.
-class CMainFrame : public CBaseFrameWnd {
+class CMainFrame : public appframe::CAppFrameWnd {
 public:
     enum { kMaxEntries = 16, kMinWidth = 800, kMinHeight = 566, kViewMinWidth = 605 };
     CMainFrame();
@@ -37,10 +39,10 @@ public:
     CZaruzeScrollView* GetView() const { return m_view; }
     CNavigatorBar& Navigator() { return m_navigator; }
     CBaseFlexBar& FlexBar() { return m_flexBar; }
-    CBaseToolBar& ToolBar() { return m_toolBar; }
-    CBaseMenuBar& MenuBar() { return m_menuBar; }
+    CBaseToolBar& ToolBar() { return m_bars.toolBar; }
+    CBaseMenuBar& MenuBar() { return m_bars.menuBar; }
     CBaseStatusBar& StatusBar() { return m_statusBar; }
-    CBaseReBar& ReBar() { return m_reBar; }
+    CBaseReBar& ReBar() { return m_bars.reBar; }
     CFunctionWndHost* CurrentHost() const { return m_currentHost; }
     const std::list<std::unique_ptr<LotteryEntry>>& Entries() const { return m_entries; }
 
@@ -49,7 +51,6 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnSize(UINT type, int cx, int cy) override;
@@ -77,22 +78,16 @@ private:
     void Dragged(int dx);
     void DisplaySettings();
     void ToggleBar(UINT id);
-    void RunHostCommand(const char* name);
-    void OpenUpdate();
     void OpenCalculator();
-    void OpenContact();
     void PumpWhile(const std::function<bool()>& waiting);
     CString SystemSetting(const char* key) const;
     CRect NavigatorWindowRect() const;
 
     CBaseStatusBar m_statusBar;
-    CBaseMenuBar m_menuBar;
-    CBaseToolBar m_toolBar;
-    CBaseReBar m_reBar;
+    appframe::FrameBars m_bars;
     CNavigatorBar m_navigator;
     CBaseFlexBar m_flexBar;
     std::list<std::unique_ptr<LotteryEntry>> m_entries;
-    CImageList m_toolNormal, m_toolHot, m_toolPressed, m_toolDisabled, m_menuImages;
     CZaruzeScrollView* m_view = nullptr;
     CRect m_clientRect;
     CFunctionWndHost* m_currentHost = nullptr;

@@ -1,77 +1,33 @@
 #include "apps/picking/Resources.h"
+#include "apps/frame/FrameResources.h"
 #include "apps/picking/ZaruzeApp.h"
 #include "platform/Accel.h"
 #include "platform/Controls.h"
 #include "platform/DialogTemplate.h"
 #include "platform/Input.h"
-#include "platform/ListCtrl.h"
-#include "platform/Menu.h"
 #include "platform/ToolBar.h"
-#include "platform/TreeCtrl.h"
 #include <map>
 #include <mutex>
 
 namespace zaruze {
 namespace {
 
-const MenuResource kMenu{IDR_MAINFRAME,
-                         {
-                             {MF_POPUP,
-                              0,
-                              "系统(&S)",
-                              {{MF_STRING, ID_SELECT_LOTTERY, "选择彩票(&S)\tCtrl+L", {}},
-                               {MF_SEPARATOR, 0, nullptr, {}},
-                               {MF_STRING, ID_PLAY_TYPE, "玩法设置(&P)", {}},
-                               {MF_STRING, ID_ANALYSIS_MODE, "分析方式设置(&A)", {}},
-                               {MF_SEPARATOR, 0, nullptr, {}},
-                               {MF_STRING, ID_DOWNLOAD, "下载数据(&D)\tCtrl+D", {}},
-                               {MF_STRING, ID_INPUT_DATA, "录入数据(&I)\tCtrl+I", {}},
-                               {MF_SEPARATOR, 0, nullptr, {}},
-                               {MF_STRING, ID_APP_EXIT, "退出(&X)", {}}}},
-                             {MF_POPUP,
-                              0,
-                              "设置(&U)",
-                              {{MF_STRING, ID_DISPLAY_SETTINGS, "显示设置(S)", {}},
-                               {MF_SEPARATOR, 0, nullptr, {}},
-                               {MF_STRING, ID_CODE_TYPE, "红蓝设置(&B)", {}},
-                               {MF_SEPARATOR, 0, nullptr, {}},
-                               {MF_STRING, ID_DATA_RANGE, "奖号范围(R)", {}},
-                               {MF_STRING, ID_DATA_DIV, "奖号间隔(D)", {}},
-                               {MF_STRING, ID_DATA_ORDER, "排列方式(O)", {}},
-                               {MF_STRING, ID_RWL, "热温冷设置(H)", {}}}},
-                             {MF_POPUP,
-                              0,
-                              "查看(&V)",
-                              {{MF_STRING | MF_CHECKED, ID_VIEW_TOOLBAR, "工具栏", {}},
-                               {MF_STRING | MF_CHECKED, ID_VIEW_STATUS_BAR, "状态栏", {}}}},
-                             {MF_POPUP,
-                              0,
-                              "工具(&T)",
-                              {{MF_STRING, ID_CHART, "图表软件(&C)\tCtrl+G", {}},
-                               {MF_STRING, ID_MESSAGE, "消息管理器(&M)", {}},
-                               {MF_SEPARATOR, 0, nullptr, {}},
-                               {MF_STRING, ID_UPDATE, "在线升级(&U)", {}},
-                               {MF_SEPARATOR, 0, nullptr, {}},
-                               {MF_STRING, ID_LAUNCHER, "主控面板(&A)\tCtrl+M", {}},
-                               {MF_SEPARATOR, 0, nullptr, {}},
-                               {MF_STRING, ID_CALCULATOR, "计算器", {}}}},
-                             {MF_POPUP,
-                              0,
-                              "帮助(&H)",
-                              {{MF_STRING, ID_HELP, "帮助文件", {}},
-                               {MF_SEPARATOR, 0, nullptr, {}},
-                               {MF_STRING, ID_CONTACT, "联系我们", {}},
-                               {MF_SEPARATOR, 0, nullptr, {}},
-                               {MF_STRING, ID_APP_ABOUT, "关于(&A) ...", {}}}},
-                         }};
+const appframe::CommandIds kCommands = appframe::MakeCommandIds(
+    {ID_PLAY_TYPE, ID_ANALYSIS_MODE, ID_DOWNLOAD, ID_CODE_TYPE, ID_CHART, ID_HELP, ID_CONTACT});
 
-const AcceleratorResource kAccel{IDR_MAINFRAME,
-                                 {{FVIRTKEY | FCONTROL, 'L', ID_SELECT_LOTTERY},
-                                  {FVIRTKEY | FCONTROL, 'D', ID_DOWNLOAD},
-                                  {FVIRTKEY | FCONTROL, 'I', ID_INPUT_DATA},
-                                  {FVIRTKEY | FCONTROL, 'G', ID_CHART},
-                                  {FVIRTKEY | FCONTROL, 'M', ID_LAUNCHER},
-                                  {FVIRTKEY, (WORD)VK_F1, ID_HELP}}};
+const MenuResource& Menu() {
+    static const MenuResource menu{
+        IDR_MAINFRAME,
+        {appframe::SystemMenu(kCommands), appframe::SettingsMenu(kCommands, {}),
+         appframe::ViewMenu(kCommands, {}),
+         appframe::ToolsMenu(kCommands, "图表软件(&C)\tCtrl+G",
+                             {{MF_SEPARATOR, 0, nullptr, {}}, {MF_STRING, ID_CALCULATOR, "计算器", {}}}),
+         appframe::HelpMenu(kCommands)}};
+    return menu;
+}
+
+const AcceleratorResource kAccel =
+    appframe::FrameAccelerators(IDR_MAINFRAME, kCommands, {{FVIRTKEY | FCONTROL, 'G', ID_CHART}});
 
 const ToolBarResource kToolBar{IDR_MAINFRAME,
                                77,
@@ -96,22 +52,8 @@ const DialogTemplate kFlexBar{IDD_FLEXBAR,
                               0,
                               {{IDC_FLEX_TOGGLE, "Button", "", 26, 80, 8, 159, BS_CHECKBOX | BS_PUSHLIKE}}};
 
-const DialogTemplate kNavigator{
-    IDD_NAVIGATOR,
-    "",
-    0,
-    0,
-    119,
-    307,
-    WS_CHILD,
-    0,
-    nullptr,
-    0,
-    {{IDC_FUNCTION_TREE, "SysTreeView32", "", 0, 0, 119, 184,
-      TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS},
-     {IDC_SETTINGS_LIST, "SysListView32", "", 0, 206, 119, 101,
-      LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS},
-     {IDC_LIST_TOGGLE, "Button", " ", 14, 189, 94, 11, BS_CHECKBOX | BS_PUSHLIKE}}};
+const DialogTemplate kNavigator =
+    appframe::NavigatorTemplate(IDD_NAVIGATOR, IDC_FUNCTION_TREE, IDC_SETTINGS_LIST, IDC_LIST_TOGGLE);
 
 const DialogTemplate kDisplaySettings{
     IDD_DISPLAY_SETTINGS,
@@ -134,38 +76,40 @@ const DialogTemplate kDisplaySettings{
      {(UINT)-1, "Static", "通过鼠标盘旋打开或关闭分隔条", 74, 40, 139, 8},
      {(UINT)-1, "Static", "通过鼠标点击与盘旋打开或关闭分隔条", 74, 58, 139, 8}}};
 
-const std::map<UINT, const char*> kPrompts{
-    {ID_SELECT_LOTTERY, "选择您要分析的彩票类型，以便进行数据分析\n选择彩票"},
-    {ID_PLAY_TYPE, "设置您要分析的彩票的玩法，以便进行数据分析\n玩法设置"},
-    {ID_ANALYSIS_MODE, "设置当前玩法的分析方式，以便进行数据分析\n分析方式设置"},
-    {ID_DOWNLOAD, "从Varrow网站下载最新开奖数据\n下载数据"},
-    {ID_INPUT_DATA, "手工录入开奖数据\n录入数据"},
-    {ID_APP_EXIT, "退出选号软件\n退出"},
-    {ID_DISPLAY_SETTINGS, "设置选号软件的相关信息显示方式\n显示设置"},
-    {ID_CODE_TYPE, "设置使用双色球的红球或者蓝球进行分析\n红蓝设置"},
-    {ID_DATA_RANGE, "设置开奖号码的期数范围\n奖号范围"},
-    {ID_DATA_DIV, "设置开奖号码的间隔期数\n奖号间隔"},
-    {ID_DATA_ORDER, "设置开奖号码的排列方式，比如按从大到小的顺序\n排列方式"},
-    {ID_RWL, "设置热温冷的分析期数\n热温冷设置"},
-    {ID_VIEW_TOOLBAR, "显示或隐藏工具栏\n显隐工具栏"},
-    {ID_VIEW_STATUS_BAR, "显示或隐藏状态栏\n显隐状态栏"},
-    {ID_CHART, "运行图表软件查看号码走势图等\n图表软件"},
-    {ID_MESSAGE, "打开消息管理器参考软件收到的消息\n消息管理器"},
-    {ID_UPDATE, "启动在线智能升级程序以便及时更新本地软件到最新版本，享受最新功能\n在线升级"},
-    {ID_LAUNCHER, "打开主控面板以便进行相应的操作\n打开主控面板"},
-    {ID_CALCULATOR, "启动Windows系统自带的计算器\n启动计算器"},
-    {ID_HELP, "打开帮助文件\n打开帮助文件"},
-    {ID_CONTACT, "发邮件给我们以获取相应的服务支持\n联系我们"},
-    {ID_APP_ABOUT, "显示本软件的相关信息\n关于本软件"},
-    {IDS_STATUS_SITE, "欢迎使用选号软件，更多服务请访问我们的网站"},
-};
+const std::map<UINT, const char*>& Prompts() {
+    static const std::map<UINT, const char*> prompts = [] {
+        std::map<UINT, const char*> p = appframe::SharedPrompts(kCommands);
+        const std::pair<UINT, const char*> own[] = {
+            {ID_DOWNLOAD, "从Varrow网站下载最新开奖数据\n下载数据"},
+            {ID_APP_EXIT, "退出选号软件\n退出"},
+            {ID_DISPLAY_SETTINGS, "设置选号软件的相关信息显示方式\n显示设置"},
+            {ID_CODE_TYPE, "设置使用双色球的红球或者蓝球进行分析\n红蓝设置"},
+            {ID_DATA_RANGE, "设置开奖号码的期数范围\n奖号范围"},
+            {ID_DATA_DIV, "设置开奖号码的间隔期数\n奖号间隔"},
+            {ID_DATA_ORDER, "设置开奖号码的排列方式，比如按从大到小的顺序\n排列方式"},
+            {ID_RWL, "设置热温冷的分析期数\n热温冷设置"},
+            {ID_VIEW_TOOLBAR, "显示或隐藏工具栏\n显隐工具栏"},
+            {ID_VIEW_STATUS_BAR, "显示或隐藏状态栏\n显隐状态栏"},
+            {ID_CHART, "运行图表软件查看号码走势图等\n图表软件"},
+            {ID_MESSAGE, "打开消息管理器参考软件收到的消息\n消息管理器"},
+            {ID_UPDATE, "启动在线智能升级程序以便及时更新本地软件到最新版本，享受最新功能\n在线升级"},
+            {ID_CALCULATOR, "启动Windows系统自带的计算器\n启动计算器"},
+            {ID_CONTACT, "发邮件给我们以获取相应的服务支持\n联系我们"},
+            {IDS_STATUS_SITE, "欢迎使用选号软件，更多服务请访问我们的网站"},
+        };
+        for (const auto& [id, text] : own)
+            p[id] = text;
+        return p;
+    }();
+    return prompts;
+}
 
 } // namespace
 
 void RegisterResources() {
     static std::once_flag once;
     std::call_once(once, [] {
-        RegisterMenuResource(&kMenu);
+        RegisterMenuResource(&Menu());
         RegisterAcceleratorResource(&kAccel);
         RegisterToolBarResource(&kToolBar);
         RegisterToolBarResource(&kToolBarNoChart);
@@ -179,8 +123,12 @@ void RegisterResources() {
 }
 
 const char* CommandPrompt(UINT id) {
-    auto it = kPrompts.find(id);
-    return it == kPrompts.end() ? nullptr : it->second;
+    auto it = Prompts().find(id);
+    return it == Prompts().end() ? nullptr : it->second;
+}
+
+const appframe::CommandIds& Commands() {
+    return kCommands;
 }
 
 } // namespace zaruze

@@ -1,8 +1,9 @@
 #pragma once
-#include "platform/Types.h"
+#include "apps/frame/FrameResources.h"
 
 // Resource ids and command ids of the picking application.
 namespace zaruze {
+using namespace appframe::ids;
 enum : UINT {
     IDR_MAINFRAME = 6038,
     IDR_TOOLBAR_NO_CHART = 6039,
@@ -18,30 +19,15 @@ enum : UINT {
     IDC_MODE_BOTH = 6007,
     IDC_MODE_GROUP = 6004,
     IDC_FLEX_CURSOR = 6014,
-    IDS_STATUS_SITE = 57345,
 
-    ID_SELECT_LOTTERY = 32841,
     ID_PLAY_TYPE = 32793,
     ID_ANALYSIS_MODE = 32794,
     ID_DOWNLOAD = 32779,
-    ID_INPUT_DATA = 32780,
-    ID_APP_EXIT = 57665,
-    ID_DISPLAY_SETTINGS = 32853,
     ID_CODE_TYPE = 32790,
-    ID_DATA_RANGE = 32787,
-    ID_DATA_DIV = 32788,
-    ID_DATA_ORDER = 32789,
-    ID_RWL = 32791,
-    ID_VIEW_TOOLBAR = 59392,
-    ID_VIEW_STATUS_BAR = 59393,
     ID_CHART = 32838,
-    ID_MESSAGE = 32837,
-    ID_UPDATE = 32840,
-    ID_LAUNCHER = 32856,
     ID_CALCULATOR = 32792,
     ID_HELP = 32776,
     ID_CONTACT = 32778,
-    ID_APP_ABOUT = 57664,
 };
 
 // Messages inside the frame.

@@ -1,24 +1,17 @@
 #pragma once
+#include "apps/frame/AppShell.h"
 #include "interfaces/IZaruze.h"
-#include "platform/Types.h"
 
-class IZovMain;
-class IConfig;
-class IDrawData;
-class IZovCmd;
-class IZovPubFunc;
 class CMainFrame;
+namespace appframe {
+struct CommandIds;
+}
 
 namespace zaruze {
 
 // Module-wide state of the picking application: the host's services and the one main frame.
-struct AppState {
-    IZovMain* host = nullptr;
-    IConfig* config = nullptr;
-    IDrawData* drawData = nullptr;
-    IZovCmd* commands = nullptr;
-    CMainFrame* mainFrame = nullptr;
-    HWND frameWindow = nullptr;
+struct AppState : appframe::HostServices, appframe::FrameSlot<CMainFrame> {
+    AppState();
 };
 AppState& App();
 IZovPubFunc* PubFunc();
@@ -27,23 +20,18 @@ IZovPubFunc* PubFunc();
 void RegisterResources();
 // The string-table text of a command: status prompt, a line break, the tool tip; null for none.
 const char* CommandPrompt(UINT id);
-// Creates the main frame (hidden) when none exists.
-CMainFrame* EnsureMainFrame();
+// The picking frame's ids of the commands it shares with the chart frame.
+const appframe::CommandIds& Commands();
 
 } // namespace zaruze
 
 // The picking application's component: drives the one main frame for the host.
-class CZaruze : public IZaruze {
+class CZaruze : public appframe::FrameComponent<IZaruze, zaruze::AppState, zaruze::App, ZaruzeKey> {
 public:
+    // Out of line: the operations are made where the frame is known.
     CZaruze();
     ~CZaruze() override;
-    int QueryInterface(void** out) override;
-    void GetKey(ComponentKey* out) override;
     int Initialize(IZovMain* host, HWND launcher) override;
-    void Show(int nCmdShow) override;
-    void Close() override;
-    HWND GetHwnd() override;
-    BOOL PreTranslateMessage(MSG* msg) override;
     int OnDataChanged() override;
     int OnLotteryClosing() override;
     int OnLotteryChanged() override;

@@ -1,6 +1,13 @@
 // Opening a three-digit chart of 7,700 draws to its first painted screen, and repainting after a
 // page of scrolling, through the chart document with a small engine that fills three trend grids.
+// The forecast bar taking a sent set of 100,000 five-digit tickets into its list (the copy through
+// the analysis mode, repeats removed, the grid filled) beside a plain loop that copies the same
+// records and drops repeats.
+#include "apps/charts/ForecastBar.h"
+#include "apps/charts/VezadApp.h"
 #include "apps/charts/tests/ChartTestSupport.h"
+#include "bench/PairTiming.h"
+#include "components/codedata/CodeData.h"
 #include "platform/Dc.h"
 #include "platform/Profile.h"
 #include <QApplication>
@@ -8,6 +15,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstring>
+#include <unordered_set>
 
 namespace {
 constexpr int kDraws = 7700;
@@ -102,6 +111,57 @@ void BM_RepaintAfterOnePage(benchmark::State& state) {
     model.CloseLottery();
 }
 BENCHMARK(BM_RepaintAfterOnePage)->Unit(benchmark::kMillisecond);
+
+constexpr int kRecords = 100000;
+
+void BM_ForecastBarLoadsSentSet(benchmark::State& state) {
+    charttest::Host host;
+    charttest::ServeCodeData<CCodeData>(host);
+    host.draws.m_lotteryId = 0x11000150;
+    host.draws.count = 5;
+    vezad::App().host = &host;
+    vezad::App().drawData = &host.draws;
+    CCodeData sent;
+    sent.Initialize(&host);
+    sent.Create(0, 5, 0, nullptr);
+    for (int i = 0; i < kRecords; ++i) {
+        const uint8_t d[5] = {uint8_t(i / 10000 % 10), uint8_t(i / 1000 % 10), uint8_t(i / 100 % 10),
+                              uint8_t(i / 10 % 10), uint8_t(i % 10)};
+        sent.AddRecord(d, FALSE);
+    }
+    CForecastBar bar;
+    if (!bar.CreateBar(nullptr)) {
+        state.SkipWithError("the bar cannot be made");
+        return;
+    }
+    TimeAgainstPlainLoop(
+        state, size_t(kRecords),
+        [&](int* out) {
+            bar.LoadCodes(&sent);
+            for (int i = 0; i < kRecords; ++i)
+                out[i] = i < int(bar.Records().size()) ? 1 : 0;
+        },
+        [&](int* out) {
+            std::vector<std::vector<uint8_t>> records;
+            records.reserve(kRecords);
+            std::unordered_set<uint64_t> seen;
+            seen.reserve(kRecords);
+            for (int i = 0; i < kRecords; ++i) {
+                const uint8_t* numbers = sent.GetRecord(i, nullptr);
+                uint64_t packed = 0;
+                std::memcpy(&packed, numbers, 5);
+                if (seen.insert(packed).second)
+                    records.emplace_back(numbers, numbers + 5);
+            }
+            for (int i = 0; i < kRecords; ++i)
+                out[i] = i < int(records.size()) ? 1 : 0;
+        },
+        [] {});
+    bar.DestroyWindow();
+    vezad::App().host = nullptr;
+    vezad::App().drawData = nullptr;
+}
+BENCHMARK(BM_ForecastBarLoadsSentSet)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {

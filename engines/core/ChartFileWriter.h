@@ -22,7 +22,8 @@ struct Layout {
 struct Chart {
     uint32_t id;
     std::string title;
-    std::vector<uint32_t> grids; // the code table (1) first
+    std::vector<uint32_t> grids; // the code table (1) first; none for period, statistics and pictures
+    std::string filename = "";   // a picture chart's file in the image folder
 };
 
 // Columns captioned from + shown .. to + shown.
@@ -83,11 +84,17 @@ inline std::string SettingsText(const std::vector<Chart>& charts) {
     std::string text;
     char line[160];
     for (const Chart& c : charts) {
-        std::snprintf(line, sizeof line, "[0X%08X]\r\nTitle=%s\r\nGrids=", unsigned(c.id), c.title.c_str());
+        std::snprintf(line, sizeof line, "[0X%08X]\r\nTitle=%s\r\n", unsigned(c.id), c.title.c_str());
         text += line;
-        for (size_t i = 0; i < c.grids.size(); ++i)
-            text += (i ? "," : "") + std::to_string(c.grids[i]);
-        text += "\r\n\r\n";
+        if (!c.grids.empty()) {
+            text += "Grids=";
+            for (size_t i = 0; i < c.grids.size(); ++i)
+                text += (i ? "," : "") + std::to_string(c.grids[i]);
+            text += "\r\n";
+        }
+        if (!c.filename.empty())
+            text += "Filename=" + c.filename + "\r\n";
+        text += "\r\n";
     }
     return text;
 }

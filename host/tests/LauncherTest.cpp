@@ -305,7 +305,7 @@ TEST(Launcher, ChartButtonOpensTheChartFrame) {
         char title[128] = {};
         EXPECT_TRUE(launcher.RunUntil([&] {
             ::GetWindowText(frame, title, sizeof title);
-            return std::string(title) == "彩票分析软件 V1.0";
+            return std::string(title) == "彩票分析软件 V1.0 - 图表软件";
         })) << title;
         // The chart tree pane is there once the first show is done.
         EXPECT_TRUE(launcher.RunUntil([&] { return ::GetDlgItem(frame, 3078) != nullptr; }));

@@ -40,9 +40,6 @@ void AddPicture(CImageList& images, COLORREF fill, COLORREF line, int shape) {
             dc.Polygon(p, 3);
             break;
         }
-        case 3: // disc
-            dc.Ellipse(1, 1, 15, 15);
-            break;
         }
         dc.SelectObject(oldPen);
         dc.SelectObject(oldBrush);
@@ -55,15 +52,6 @@ void FillTreeImages(CImageList& images) {
     AddPicture(images, RGB(255, 214, 110), RGB(176, 128, 32), 0);
     AddPicture(images, RGB(255, 255, 255), RGB(62, 136, 244), 1);
     AddPicture(images, RGB(62, 136, 244), RGB(45, 77, 136), 2);
-}
-
-void FillMenuImages(CImageList& images) {
-    images.Create(16, 16, ILC_COLOR | ILC_MASK, 5, 1);
-    AddPicture(images, RGB(90, 170, 90), RGB(40, 110, 40), 2);    // download
-    AddPicture(images, RGB(255, 255, 255), RGB(62, 136, 244), 1); // input
-    AddPicture(images, RGB(240, 120, 60), RGB(160, 70, 20), 0);   // charts
-    AddPicture(images, RGB(62, 136, 244), RGB(45, 77, 136), 3);   // help
-    AddPicture(images, RGB(220, 60, 60), RGB(140, 30, 30), 3);    // exit
 }
 
 CNavigatorBar::CNavigatorBar() {}

@@ -61,8 +61,7 @@ private:
 };
 
 // Pictures the module draws itself in place of its icon resources: 16 x 16 images of a tree
-// group, a leaf, a selected leaf, and the five menu images.
+// group, a leaf and a selected leaf.
 void FillTreeImages(CImageList& images);
-void FillMenuImages(CImageList& images);
 // Adds one 16 x 16 picture to images, drawn by draw on magenta (the transparent colour).
 void AddDrawnPicture(CImageList& images, const std::function<void(CDC&)>& draw);

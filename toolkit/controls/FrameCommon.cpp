@@ -80,15 +80,7 @@ void PruneSystemMenu(CMenu* system, IZovCmd* commands) {
     }
 }
 
-void FillToolImages(CImageList& list, const char* picture) {
-    list.DeleteImageList();
-    list.Create(CBaseToolBar::kButtonWidth, CBaseToolBar::kButtonHeight, ILC_COLOR24 | ILC_MASK, 5, 1);
-    CBitmap strip;
-    if (skin::LoadSkinBitmap(strip, picture))
-        list.Add(&strip, RGB(255, 0, 255));
-}
-
-void ShowIdentity(CBaseFrameWnd& frame, IConfig* config, HICON* icon) {
+void ShowIdentity(CBaseFrameWnd& frame, IConfig* config, HICON* icon, const char* appName) {
     const char* images = config ? config->GetPath(CFG_PATH_IMAGE) : nullptr;
     // A missing icon file leaves the desktop's icon.
     if (!*icon && (*icon = LoadIconFile(CString(images ? images : "") + "ZovMain.ico"))) {
@@ -101,6 +93,8 @@ void ShowIdentity(CBaseFrameWnd& frame, IConfig* config, HICON* icon) {
         config->GetVersion(version, nullptr);
         CString caption;
         caption.Format("%s V%s", name, version);
+        if (appName)
+            caption += CString(" - ") + appName;
         frame.SetCaption(caption);
     }
 }

@@ -24,11 +24,10 @@ CString SystemSetting(IConfig* config, const char* key);
 // The system menu without what the command component does not offer: analysis mode, play type
 // (and their separator when both go), the lottery choice and its separator.
 void PruneSystemMenu(CMenu* system, IZovCmd* commands);
-// An image list of tool-bar buttons from a skin strip, magenta transparent.
-void FillToolImages(CImageList& list, const char* picture);
 // "%sZovMain.ico" of the image folder as the window icon (kept in *icon) and the caption
-// "%s V%s" of the install name and version.
-void ShowIdentity(CBaseFrameWnd& frame, IConfig* config, HICON* icon);
+// "%s V%s" of the install name and version, followed by " - " and the application's name when
+// one is given (so the two applications' windows tell apart).
+void ShowIdentity(CBaseFrameWnd& frame, IConfig* config, HICON* icon, const char* appName = nullptr);
 // Starts the upgrade assistant "Update.exe" of the install folder (a system path ending in its
 // separator) by its absolute path with the arguments ("-autoupdate", "-netset" or none); says so
 // to the user when it cannot be started. TRUE when it runs.

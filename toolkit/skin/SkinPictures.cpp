@@ -7,6 +7,7 @@
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QPolygon>
 #include <QtGui/QPolygonF>
 #include <cstdio>
 #include <functional>
@@ -368,18 +369,91 @@ Picture ToolImages(const std::string& name, State s, const std::vector<const cha
                         QRect face = r.adjusted(2, 2, -3, -3);
                         Face(p, face, s);
                     }
-                    QColor mark = s == Disabled ? kBorderOff : kAccent;
-                    p.setRenderHint(QPainter::Antialiasing, true);
-                    p.setPen(Qt::NoPen);
-                    p.setBrush(mark);
-                    p.drawRoundedRect(QRectF(r.left() + 6, 8, 14, 14), 3, 3);
-                    p.setBrush(Qt::NoBrush);
-                    p.setRenderHint(QPainter::Antialiasing, false);
+                    // The command's picture (ToolIcons.bmp or the desktop's theme) goes at (4, 7).
                     Text(p, QRect(r.left() + 22, 0, 60, 30), Gbk(labels[size_t(i)]),
                          s == Disabled ? QColor(150, 150, 150) : kText, 12);
                 }
             }};
 }
+
+// The tool-bar commands' pictures, 16 x 16 each, in the order of the frames' ToolPicture: download,
+// input, display settings, charts, picking, launcher, help, exit. Drawn without smoothing, so the
+// colour key around them stays exact.
+void ToolIcon(QPainter& p, int index, bool disabled) {
+    const auto colour = [disabled](int r, int g, int b) {
+        return disabled ? QColor(160, 160, 160) : QColor(r, g, b);
+    };
+    p.save();
+    p.translate(index * 16, 0);
+    p.setPen(Qt::NoPen);
+    switch (index) {
+    case 0: // an arrow down onto a tray
+        p.setBrush(colour(40, 140, 60));
+        p.drawRect(6, 1, 4, 7);
+        p.drawPolygon(QPolygon({QPoint(2, 7), QPoint(13, 7), QPoint(8, 12)}));
+        p.setBrush(colour(60, 80, 120));
+        p.drawRect(1, 13, 14, 2);
+        break;
+    case 1: // a pencil over a line
+        p.setBrush(colour(230, 150, 30));
+        p.drawPolygon(QPolygon({QPoint(10, 1), QPoint(14, 5), QPoint(6, 13), QPoint(2, 9)}));
+        p.setBrush(colour(90, 60, 30));
+        p.drawPolygon(QPolygon({QPoint(2, 10), QPoint(5, 13), QPoint(1, 14)}));
+        p.drawRect(7, 14, 8, 1);
+        break;
+    case 2: // three sliders
+        for (int k = 0; k < 3; ++k) {
+            p.setBrush(colour(110, 110, 130));
+            p.drawRect(1, 3 + k * 5, 14, 1);
+            p.setBrush(colour(62, 136, 244));
+            p.drawRect(3 + k * 4, 1 + k * 5, 3, 5);
+        }
+        break;
+    case 3: // columns under a trend
+        p.setBrush(colour(62, 136, 244));
+        p.drawRect(1, 10, 3, 5);
+        p.drawRect(6, 7, 3, 8);
+        p.drawRect(11, 4, 3, 11);
+        p.setPen(QPen(colour(220, 60, 50), 1));
+        p.drawLine(1, 7, 6, 4);
+        p.drawLine(6, 4, 13, 1);
+        break;
+    case 4: // a funnel
+        p.setBrush(colour(150, 70, 190));
+        p.drawPolygon(QPolygon(
+            {QPoint(1, 2), QPoint(15, 2), QPoint(9, 9), QPoint(9, 15), QPoint(7, 14), QPoint(7, 9)}));
+        break;
+    case 5: // four panels
+        p.setBrush(colour(62, 136, 244));
+        p.drawRect(1, 1, 6, 6);
+        p.setBrush(colour(40, 160, 90));
+        p.drawRect(9, 1, 6, 6);
+        p.setBrush(colour(240, 150, 40));
+        p.drawRect(1, 9, 6, 6);
+        p.setBrush(colour(200, 60, 60));
+        p.drawRect(9, 9, 6, 6);
+        break;
+    case 6: // a question mark in a disc
+        p.setBrush(colour(45, 77, 136));
+        p.drawEllipse(0, 0, 15, 15);
+        p.setPen(QPen(Qt::white, 2));
+        p.drawArc(5, 3, 6, 5, 180 * 16, -240 * 16);
+        p.drawLine(8, 8, 8, 10);
+        p.drawPoint(8, 12);
+        break;
+    case 7: // a door with an arrow out
+        p.setBrush(colour(200, 60, 60));
+        p.drawRect(2, 1, 7, 14);
+        p.setBrush(colour(60, 60, 60));
+        p.drawRect(10, 7, 4, 2);
+        p.drawPolygon(QPolygon({QPoint(12, 4), QPoint(15, 8), QPoint(12, 12)}));
+        break;
+    default:
+        break;
+    }
+    p.restore();
+}
+constexpr int kToolIcons = 8;
 
 // Arrange tiles, 75 x 21.
 Picture Tile(const char* name, State s) {
@@ -591,6 +665,15 @@ std::vector<Picture> Pictures() {
         list.push_back(ToolImages(base + "2.bmp", State(s), chart));
         list.push_back(ToolImages(base + "3.bmp", State(s), picking3));
     }
+
+    list.push_back({"ToolIcons.bmp", 16 * kToolIcons, 16, kKey, [](QPainter& p) {
+                        for (int i = 0; i < kToolIcons; ++i)
+                            ToolIcon(p, i, false);
+                    }});
+    list.push_back({"ToolIconsDis.bmp", 16 * kToolIcons, 16, kKey, [](QPainter& p) {
+                        for (int i = 0; i < kToolIcons; ++i)
+                            ToolIcon(p, i, true);
+                    }});
 
     // Number faces: one digit, two digits (00-99, which also covers 01-50 and the %d%d pairs), N.
     for (int d = 0; d <= 9; ++d)

@@ -16,6 +16,7 @@
 #include "testing/Doubles/PubFuncDouble.h"
 #include "testing/Screenshot.h"
 #include "testing/TempSuiteFolder.h"
+#include "testing/ToolBarPictures.h"
 #include "toolkit/controls/Skin.h"
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -416,4 +417,12 @@ TEST_F(ChartFrame, FullScreenCoversTheDesktopAndGivesThePlacementBack) {
             EXPECT_EQ(now, before);
         }
     }
+}
+
+TEST_F(ChartFrame, ToolBarButtonsShowPairwiseDifferentPictures) {
+    const std::vector<QImage> pictures = ToolButtonPictures(Frame()->ToolBar());
+    ASSERT_EQ(pictures.size(), 7u);
+    for (size_t i = 0; i < pictures.size(); ++i)
+        for (size_t j = i + 1; j < pictures.size(); ++j)
+            EXPECT_NE(pictures[i], pictures[j]) << "buttons " << i << " and " << j << " look alike";
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include "apps/charts/ChartModel.h"
+#include "components/grid/gridctrl/ZovGridCtrl.h"
 #include "components/grid/painted/ChartGrids.h"
 #include "components/grid/painted/CodeTable.h"
 #include "interfaces/IChartGrids.h"
+#include "interfaces/ICodeData.h"
 #include "interfaces/IZovCmd.h"
 #include "testing/Doubles/ConfigDouble.h"
 #include "testing/Doubles/DrawDataDouble.h"
@@ -149,6 +151,10 @@ public:
             *out = static_cast<ITrendGrid*>(new CTrendGrid);
         else if (*key == DistributeGridKey())
             *out = static_cast<IDistributeGrid*>(new CDistributeGrid);
+        else if (*key == ZovGridCtrlKey())
+            *out = static_cast<IZovGridCtrl*>(new CZovGridCtrl);
+        else if (makeOther)
+            *out = makeOther(*key);
         else if (*key == CodeTableKey() && withCodeTable)
             *out = static_cast<ICodeTable*>(new CCodeTable);
         else if (mainKeys.count(std::string(key->module)) && mainEngine)
@@ -171,6 +177,10 @@ public:
             delete static_cast<CDistributeGrid*>(static_cast<IDistributeGrid*>(component));
         else if (key == CodeTableKey())
             delete static_cast<CCodeTable*>(static_cast<ICodeTable*>(component));
+        else if (key == ZovGridCtrlKey())
+            delete static_cast<CZovGridCtrl*>(static_cast<IZovGridCtrl*>(component));
+        else if (freeOther)
+            freeOther(key, component);
         --live;
         *object = nullptr;
         return 0;
@@ -184,7 +194,22 @@ public:
     std::vector<std::string> created;
     int live = 0;
     bool withCodeTable = true;
+    // Components of other modules a test links (a number set, say): made and freed by key.
+    std::function<void*(const ComponentKey&)> makeOther;
+    std::function<void(const ComponentKey&, IComponent*)> freeOther;
 };
+
+// Lets host make number sets of the linked ZovCode core (call from a test that links it).
+template <class CodeData> void ServeCodeData(Host& host) {
+    host.makeOther = [](const ComponentKey& key) -> void* {
+        return key == ComponentKey::Make("ZovCode.dll", "ICodeData") ? static_cast<ICodeData*>(new CodeData)
+                                                                     : nullptr;
+    };
+    host.freeOther = [](const ComponentKey& key, IComponent* object) {
+        if (key == ComponentKey::Make("ZovCode.dll", "ICodeData"))
+            delete static_cast<CodeData*>(static_cast<ICodeData*>(object));
+    };
+}
 
 // Writes a grid layout file: each layout gets the column widths given.
 struct LayoutSpec {

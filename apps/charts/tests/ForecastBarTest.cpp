@@ -2,11 +2,15 @@
 #include "apps/charts/ForecastStrip.h"
 #include "apps/charts/VezadApp.h"
 #include "apps/charts/tests/ChartTestSupport.h"
+#include "components/codedata/CodeData.h"
+#include "interfaces/IZovGridCtrl.h"
 #include "interfaces/Lottery.h"
+#include "platform/Input.h"
 #include "platform/Menu.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 #include "toolkit/controls/BaseMenu.h"
+#include "toolkit/controls/BaseScrollBar.h"
 #include "toolkit/controls/Skin.h"
 #include <gtest/gtest.h>
 
@@ -59,6 +63,7 @@ protected:
             skin::SetSkinFolder((std::string(suite) + "/Skin").c_str());
         App().host = &host;
         App().drawData = &host.draws;
+        charttest::ServeCodeData<CCodeData>(host);
         ASSERT_TRUE(target.CreateEx(0, "Target", "", WS_OVERLAPPED, CRect(0, 0, 10, 10), nullptr, 0));
     }
     void TearDown() override {
@@ -385,6 +390,75 @@ TEST_F(ForecastBar, CardAndTwoDigitNumbersInTheStrip) {
     EXPECT_EQ(seen.checked, (std::vector<UINT>{2012}));
     s.Click(3073);
     EXPECT_EQ(b->RecordText(0), "05 07 20");
+}
+
+// A sent set of five-digit tickets: record i holds the digits of i.
+void FillFiveDigits(CCodeData& set, IZovMain* host, int count) {
+    set.Initialize(host);
+    ASSERT_TRUE(set.Create(0, 5, 0, nullptr));
+    for (int i = 0; i < count; ++i) {
+        const uint8_t d[5] = {uint8_t(i / 10000 % 10), uint8_t(i / 1000 % 10), uint8_t(i / 100 % 10),
+                              uint8_t(i / 10 % 10), uint8_t(i % 10)};
+        set.AddRecord(d, FALSE);
+    }
+}
+
+TEST_F(ForecastBar, LongListScrollsByBarWheelAndKeysToItsLastRecord) {
+    CForecastBar* b = Make(0x11000150, 5, 9);
+    CCodeData sent;
+    FillFiveDigits(sent, &host, 100000);
+    b->LoadCodes(&sent);
+    ASSERT_EQ(b->Records().size(), 100000u);
+    IZovGridCtrl* grid = b->Grid();
+    ASSERT_NE(grid, nullptr) << "the list is the grid control";
+    EXPECT_EQ(grid->GetRowCount(), 10000);
+    EXPECT_EQ(b->Selected(), 0);
+    HWND list = grid->GetHwnd();
+    DialogDriver d(b);
+
+    // The wheel moves the rows.
+    EXPECT_EQ(grid->GetScrollPos(TRUE), 0);
+    ::SendMessage(list, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-240)), 0);
+    ASSERT_TRUE(d.RunUntil([&] { return grid->GetScrollPos(TRUE) > 0; })) << "the wheel scrolls the list";
+
+    // The bar's thumb dragged to its end shows the last row, whose last cell is clicked.
+    ASSERT_GT(grid->GetScrollLimit(TRUE), 0xFFFF) << "a range past what a scroll message carries";
+    auto* bar = static_cast<CBaseScrollBar*>(CWnd::FromHandle(::GetDlgItem(list, GRIDCTRL_VSCROLL_ID)));
+    ASSERT_NE(bar, nullptr);
+    CRect barRect;
+    bar->GetClientRect(&barRect);
+    const int thumb = bar->ThumbStart() + bar->ThumbLength() / 2;
+    DialogDriver(CWnd::FromHandle(list))
+        .DragAt(GRIDCTRL_VSCROLL_ID, barRect.Width() / 2, thumb, barRect.Width() / 2, barRect.bottom + 40);
+    d.Pump();
+    CRect r;
+    ::GetClientRect(list, &r);
+    const int cell = 46; // five digits: ten cells of 46 pixels
+    d.ClickAt(1001, 9 * cell + cell / 2, r.bottom - 8);
+    ASSERT_EQ(b->Selected(), 99999) << "the last of 100,000 records is reached and chosen";
+    EXPECT_EQ(Current(b), (Bytes{9, 9, 9, 9, 9}));
+    SaveWindowPng(b, "chart_forecast_bar_long_list.png");
+
+    // Up goes one row back.
+    d.PressKey(VK_UP, 1001);
+    EXPECT_EQ(b->Selected(), 99989);
+    EXPECT_EQ(Current(b), (Bytes{9, 9, 9, 8, 9}));
+}
+
+TEST_F(ForecastBar, SentSetIsProjectedThroughTheAnalysisMode) {
+    // The last three of five digits: 12345 and 99345 become one record.
+    host.draws.m_analysisMode = 1;
+    host.draws.m_playEntry[33] = 3;
+    host.draws.m_playEntry[34] = 2, host.draws.m_playEntry[35] = 3, host.draws.m_playEntry[36] = 4;
+    CForecastBar* b = Make(0x11000150, 3, 9);
+    CCodeData sent;
+    sent.Initialize(&host);
+    ASSERT_TRUE(sent.Create(0, 5, 0, nullptr));
+    for (const Bytes& r : {Bytes{1, 2, 3, 4, 5}, Bytes{9, 9, 3, 4, 5}, Bytes{6, 7, 8, 9, 0}})
+        sent.AddRecord(r.data(), FALSE);
+    b->LoadCodes(&sent);
+    EXPECT_EQ(b->Records(), (std::vector<Bytes>{{3, 4, 5}, {8, 9, 0}}));
+    EXPECT_EQ(sent.GetCount(), 3) << "the sender keeps its set";
 }
 
 } // namespace

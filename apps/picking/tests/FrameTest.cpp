@@ -6,6 +6,7 @@
 #include "platform/Menu.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
+#include "testing/ToolBarPictures.h"
 
 using namespace picktest;
 using namespace zaruze;
@@ -50,6 +51,27 @@ TEST(PickingMenus, AdaptToCapabilitiesAndLottery) {
         ASSERT_TRUE(frame) << c.name;
         EXPECT_EQ(run.PopupTexts(0), c.system) << c.name;
         EXPECT_EQ(run.PopupTexts(1), c.settings) << c.name;
+        run.Stop();
+    }
+}
+
+TEST(PickingToolBar, ButtonsShowPairwiseDifferentPictures) {
+    const struct {
+        const char* name;
+        const char* pickingName;
+        size_t buttons;
+    } bars[] = {{"tool bar 6038", nullptr, 7}, {"tool bar 6039, without the chart program", "组号专家", 6}};
+    for (const auto& bar : bars) {
+        SCOPED_TRACE(bar.name);
+        FrameRunner run;
+        run.host.config.pickingName = bar.pickingName;
+        run.Start();
+        ASSERT_TRUE(run.Frame());
+        const std::vector<QImage> pictures = ToolButtonPictures(run.Frame()->ToolBar());
+        ASSERT_EQ(pictures.size(), bar.buttons);
+        for (size_t i = 0; i < pictures.size(); ++i)
+            for (size_t j = i + 1; j < pictures.size(); ++j)
+                EXPECT_NE(pictures[i], pictures[j]) << "buttons " << i << " and " << j << " look alike";
         run.Stop();
     }
 }

@@ -428,6 +428,18 @@ void CZovGridCtrl::ScrollPage(bool horizontal, bool up) {
     ScrollTo(int(std::clamp<long long>(target, 0, 0x7FFFFFFF)), horizontal, true);
 }
 
+namespace {
+// A thumb drag carries only 16 bits of position in its message; a tall grid's pixel range is longer,
+// so the bar's own track position is taken when the message's bits are its low half.
+int TrackPosition(CBaseScrollBar& bar, UINT pos) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    if (!bar.GetScrollInfo(&info, SIF_TRACKPOS))
+        return int(pos);
+    return (UINT(info.nTrackPos) & 0xFFFF) == (pos & 0xFFFF) ? info.nTrackPos : int(pos);
+}
+} // namespace
+
 void CZovGridCtrl::OnVScroll(UINT code, UINT pos, CScrollBar*) {
     if (!m_vbarShown)
         return;
@@ -445,7 +457,7 @@ void CZovGridCtrl::OnVScroll(UINT code, UINT pos, CScrollBar*) {
         ScrollPage(false, false);
         break;
     case SB_THUMBTRACK:
-        ScrollTo(int(pos), false, true);
+        ScrollTo(TrackPosition(m_vbar, pos), false, true);
         break;
     default:
         break;
@@ -470,7 +482,7 @@ void CZovGridCtrl::OnHScroll(UINT code, UINT pos, CScrollBar*) {
         ScrollPage(true, false);
         break;
     case SB_THUMBTRACK:
-        ScrollTo(int(pos), true, true);
+        ScrollTo(TrackPosition(m_hbar, pos), true, true);
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 // (Config/S3Vezad.ini, Config/S3Grids.dat): which grids each chart of the tree shows, and the
 // title and columns of every grid. The chart application only reads them.
 #include "engines/core/ChartFileWriter.h"
+#include "engines/three/files/FixedCharts.h"
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -395,6 +396,7 @@ struct Chart {
     uint32_t id;
     const char* title;
     std::vector<uint32_t> grids;
+    std::string filename = "";
 };
 
 std::vector<Chart> Charts() {
@@ -530,6 +532,17 @@ std::vector<Chart> Charts() {
                                  "自定义五分区走势图"};
     for (int k = 2; k <= 5; ++k)
         charts.push_back({uint32_t(0x800 + k), partitions[k - 2], {1, 1511, 1512, 1513, 1514, 1515}});
+    // Period tables and statistics charts: only their titles; the engine builds them.
+    for (const Chart& c : std::vector<Chart>{{0x2000001, "周周期表", {}},
+                                             {0x2000002, "旬周期表", {}},
+                                             {0x2000003, "月周期表", {}},
+                                             {0x2000010, "自定义周期表", {}},
+                                             {0x4000001, "0-9统计图", {}},
+                                             {0x4000002, "和值统计图", {}},
+                                             {0x4000003, "合值统计图", {}}})
+        charts.push_back(c);
+    for (const trifixed::FixedChart& f : trifixed::kCharts)
+        charts.push_back({f.id, f.title, {}, trifixed::FileName(f.id)});
     return charts;
 }
 
@@ -548,7 +561,7 @@ std::string LayoutFile() {
 std::string SettingsFile(const std::vector<Chart>& charts) {
     std::vector<chartfiles::Chart> out;
     for (const Chart& c : charts)
-        out.push_back({c.id, c.title, c.grids});
+        out.push_back({c.id, c.title, c.grids, c.filename});
     return chartfiles::SettingsText(out);
 }
 

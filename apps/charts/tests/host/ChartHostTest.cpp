@@ -18,8 +18,10 @@
 #include "testing/Screenshot.h"
 #include "testing/SuiteHost.h"
 #include "testing/TempSuiteFolder.h"
+#include "toolkit/controls/Skin.h"
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
@@ -56,6 +58,8 @@ protected:
                                   "ZovGrid.so", "ZovCmd.so", "TriChart.so", "RXSystem.ini",
                                   "Data/Lottery.ini"},
                                  {"Skin", "Config", "Image"});
+        // The test program does not stand in the suite folder, where the skin is found by default.
+        skin::SetSkinFolder(s_folder->Join("Skin").c_str());
         std::vector<int> values;
         const std::string zov = realdata::Fc3dZovText(values);
         if (zov.empty())
@@ -223,4 +227,61 @@ TEST_F(ChartOnHost, TwoGroupBallLotteryNamesItsNumberColumns) {
     }
     const int count = Data()->GetNumberCount(0);
     EXPECT_EQ(byId[13], count == 1 ? "号码跨度" : count == 2 ? "号码边距" : "首位边距");
+}
+
+TEST_F(ChartOnHost, ChartFrameHasItsOwnCaptionLogoAndWelcomePicture) {
+    CString caption;
+    Frame()->GetWindowText(caption);
+    EXPECT_NE(std::string(caption.GetString()).find(" - 图表软件"), std::string::npos)
+        << "the chart window's caption names it apart from the picking window: " << caption.GetString();
+    const auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string image = s_folder->Join("Image/");
+    const std::string welcome = bytes(image + "VezadBk.jpg"), logo = bytes(image + "VezadAdv.bmp");
+    EXPECT_FALSE(welcome.empty() || logo.empty()) << "the chart application's own pictures are shipped";
+    EXPECT_NE(welcome, bytes(image + "ZovBk.jpg"));
+    EXPECT_NE(logo, bytes(image + "vw_adv.bmp"));
+
+    // No chart chosen: the view shows the welcome picture.
+    CVezadView* view = Frame()->GetView();
+    view->SetCurrentChart(0);
+    view->SelectChart(0);
+    Pump();
+    SaveWindowPng(Frame(), "chart_frame_welcome.png");
+}
+
+TEST_F(ChartOnHost, EveryChartOfTheTreeOpensWithTheShippedFiles) {
+    CTreeCtrl& tree = Frame()->TreePane().Tree();
+    std::vector<uint32_t> charts;
+    std::function<void(HTREEITEM)> walk = [&](HTREEITEM item) {
+        for (; item; item = tree.GetNextSiblingItem(item)) {
+            const uint32_t id = uint32_t(tree.GetItemData(item));
+            if (id && !IsChartFolder(id))
+                charts.push_back(id);
+            walk(tree.GetChildItem(item));
+        }
+    };
+    walk(tree.GetRootItem());
+    ASSERT_GT(charts.size(), 100u);
+    CVezadView* view = Frame()->GetView();
+    for (uint32_t id : charts) {
+        SCOPED_TRACE(testing::Message() << "chart 0x" << std::hex << id);
+        Frame()->SelectChart(id);
+        ASSERT_EQ(view->CurrentChart(), id);
+        const CSize size = view->GetTotalSize();
+        EXPECT_TRUE(size.cx > 20 && size.cy > 100) << "an empty view: " << size.cx << " x " << size.cy;
+        if (!IsGridChart(id)) {
+            EXPECT_FALSE(App().model.Title().IsEmpty())
+                << "a table, statistics or picture chart has its title";
+        }
+        if (id == 0x8000001 || id == 0x800000C || id == 0x2000003) {
+            char name[48];
+            std::snprintf(name, sizeof name, "chart_%08X.png", unsigned(id));
+            view->ScrollToPosition(CPoint(0, 0)); // the title on top
+            Pump();
+            SaveWindowPng(Frame(), name);
+        }
+    }
 }

@@ -1,0 +1,17 @@
+#pragma once
+#include "apps/frame/AppShell.h"
+#include "apps/frame/FrameResources.h"
+
+class CMenu;
+
+namespace appframe {
+
+// Runs a command both frames handle alike (host commands, the launcher, upgrade, mail, exit);
+// FALSE for any other id.
+BOOL RunSharedCommand(CWnd* frame, const HostServices& services, const CommandIds& ids, UINT id);
+
+// The settings menu without what the command component does not offer; own is the number of the
+// application's items after "显示设置" (they shift the positions).
+void AdaptSettingsMenu(CMenu* settings, const HostServices& services, const CommandIds& ids, int own);
+
+} // namespace appframe
