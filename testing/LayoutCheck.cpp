@@ -1,0 +1,62 @@
+#include "testing/LayoutCheck.h"
+#include "platform/Controls.h"
+#include "platform/Gbk.h"
+#include "platform/TextFit.h"
+#include "platform/Wnd.h"
+
+namespace {
+CRect RectIn(CWnd* w, CWnd* parent) {
+    CRect r;
+    w->GetWindowRect(&r);
+    parent->ScreenToClient(&r);
+    return r;
+}
+
+std::string Name(CWnd* w) {
+    CString text;
+    w->GetWindowText(text);
+    return "control " + std::to_string(w->GetDlgCtrlID()) + " \"" + GbkToUtf8(text.str()) + "\"";
+}
+
+bool Contains(const CRect& outer, const CRect& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
+}
+
+void Walk(CWnd* parent, std::vector<std::string>& faults) {
+    std::vector<CWnd*> shown;
+    for (CWnd* c = parent->GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT))
+        if (c->IsWindowVisible())
+            shown.push_back(c);
+    for (CWnd* c : shown) {
+        CRect r;
+        c->GetClientRect(&r);
+        if (const int need = TextFitWidth(c); need > r.Width() && TextFitHeight(c) == 0)
+            faults.push_back(Name(c) + " needs " + std::to_string(need) + " px, has " + std::to_string(r.Width()));
+        if (const int high = TextFitHeight(c); high > r.Height())
+            faults.push_back(Name(c) + " needs " + std::to_string(high) + " px high, has " +
+                             std::to_string(r.Height()));
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t k = i + 1; k < shown.size(); ++k) {
+            CWnd *a = shown[i], *b = shown[k];
+            if (TextFitWidth(a) == 0 && TextFitWidth(b) == 0)
+                continue;
+            const CRect ra = RectIn(a, parent), rb = RectIn(b, parent);
+            CRect both;
+            if (ra.IsRectEmpty() || rb.IsRectEmpty() || !both.IntersectRect(&ra, &rb) || Contains(ra, rb) ||
+                Contains(rb, ra))
+                continue;
+            faults.push_back(Name(a) + " overlaps " + Name(b));
+        }
+    for (CWnd* c : shown)
+        Walk(c, faults);
+}
+} // namespace
+
+std::vector<std::string> LayoutFaults(CWnd* window) {
+    std::vector<std::string> faults;
+    if (window && window->GetSafeHwnd())
+        Walk(window, faults);
+    return faults;
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+#include <vector>
+class CWnd;
+
+// What a user would see as cut or covered in a window as it is laid out now: each visible static,
+// check box, radio or push button (in the window and its child windows) whose text is wider than
+// the control, or taller than a wrapping static, and each pair of visible sibling controls that
+// overlap where one of them shows text (a frame around the other does not count). One readable
+// line per fault, empty when the layout is sound.
+std::vector<std::string> LayoutFaults(CWnd* window);
