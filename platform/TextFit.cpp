@@ -117,6 +117,26 @@ int TextFitHeight(CWnd* control) {
         .height();
 }
 
+int TextWidthIn(CWnd* control, const char* text) {
+    if (!control || !control->GetSafeHwnd() || !text)
+        return 0;
+    return QFontMetrics(FontOf(control)).horizontalAdvance(GbkToQString(text));
+}
+
+int TextLineHeight(CWnd* control) {
+    return control && control->GetSafeHwnd() ? QFontMetrics(FontOf(control)).height() : 0;
+}
+
+void FitToText(CWnd* control) {
+    const int need = TextFitWidth(control);
+    CRect r;
+    if (need <= 0)
+        return;
+    control->GetWindowRect(&r);
+    if (need > r.Width())
+        control->SetWindowPos(nullptr, 0, 0, need, r.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void FitControlTexts(CWnd* dialog) {
     if (!dialog || !dialog->GetSafeHwnd())
         return;

@@ -10,6 +10,13 @@
 PLATFORM_API int TextFitWidth(CWnd* control);
 // Height in pixels the text of a word-wrapping static needs at the static's width (0 for others).
 PLATFORM_API int TextFitHeight(CWnd* control);
+// Width in pixels of text (GBK) in the control's font, for a caption the control will show later.
+PLATFORM_API int TextWidthIn(CWnd* control, const char* text);
+// Height of one line of the control's font.
+PLATFORM_API int TextLineHeight(CWnd* control);
+// Widens the control to TextFitWidth where it is narrower (for a caption set after creation);
+// it keeps its place and height.
+PLATFORM_API void FitToText(CWnd* control);
 
 // Widens every static, check box, radio and push button among the dialog's children whose text
 // does not fit, as far as the dialog's client area and the next visible control on its row allow

@@ -3,6 +3,7 @@
 #include "platform/Gbk.h"
 #include "platform/TextFit.h"
 #include "platform/Wnd.h"
+#include <vector>
 
 namespace {
 CRect RectIn(CWnd* w, CWnd* parent) {
@@ -15,7 +16,14 @@ CRect RectIn(CWnd* w, CWnd* parent) {
 std::string Name(CWnd* w) {
     CString text;
     w->GetWindowText(text);
-    return "control " + std::to_string(w->GetDlgCtrlID()) + " \"" + GbkToUtf8(text.str()) + "\"";
+    CWnd* parent = w->GetParent();
+    return "control " + std::to_string(w->GetDlgCtrlID()) + " \"" + GbkToUtf8(text.str()) + "\"" +
+           (parent ? " of " + std::to_string(parent->GetDlgCtrlID()) : std::string());
+}
+
+std::string At(const CRect& r) {
+    return " at (" + std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.Width()) + "x" +
+           std::to_string(r.Height()) + ")";
 }
 
 bool Contains(const CRect& outer, const CRect& inner) {
@@ -47,16 +55,19 @@ void Walk(CWnd* parent, std::vector<std::string>& faults) {
             if (ra.IsRectEmpty() || rb.IsRectEmpty() || !both.IntersectRect(&ra, &rb) || Contains(ra, rb) ||
                 Contains(rb, ra))
                 continue;
-            faults.push_back(Name(a) + " overlaps " + Name(b));
+            faults.push_back(Name(a) + At(ra) + " overlaps " + Name(b) + At(rb));
         }
     for (CWnd* c : shown)
         Walk(c, faults);
 }
 } // namespace
 
-std::vector<std::string> LayoutFaults(CWnd* window) {
+std::string LayoutFaults(CWnd* window) {
     std::vector<std::string> faults;
     if (window && window->GetSafeHwnd())
         Walk(window, faults);
-    return faults;
+    std::string text;
+    for (const std::string& f : faults)
+        text += f + "\n";
+    return text;
 }

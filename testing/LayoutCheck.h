@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <vector>
 class CWnd;
 
 // What a user would see as cut or covered in a window as it is laid out now: each visible static,
@@ -8,4 +7,4 @@ class CWnd;
 // the control, or taller than a wrapping static, and each pair of visible sibling controls that
 // overlap where one of them shows text (a frame around the other does not count). One readable
 // line per fault, empty when the layout is sound.
-std::vector<std::string> LayoutFaults(CWnd* window);
+std::string LayoutFaults(CWnd* window);
