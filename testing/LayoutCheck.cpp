@@ -3,6 +3,7 @@
 #include "platform/Gbk.h"
 #include "platform/TextFit.h"
 #include "platform/Wnd.h"
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -36,13 +37,21 @@ void Walk(CWnd* parent, std::vector<std::string>& faults) {
     for (CWnd* c = parent->GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT))
         if (c->IsWindowVisible())
             shown.push_back(c);
+    CRect inside;
+    parent->GetClientRect(&inside);
     for (CWnd* c : shown) {
         CRect r;
         c->GetClientRect(&r);
+        const CRect at = RectIn(c, parent);
+        CRect visible;
+        if (TextFitWidth(c) > 0 && visible.IntersectRect(&at, &inside) && visible != at)
+            faults.push_back(Name(c) + At(at) + " is cut by the edge of its window" + At(inside));
         if (const int need = TextFitWidth(c); need > r.Width() && TextFitHeight(c) == 0)
             faults.push_back(Name(c) + " needs " + std::to_string(need) + " px, has " + std::to_string(r.Width()));
-        if (const int high = TextFitHeight(c); high > r.Height())
-            faults.push_back(Name(c) + " needs " + std::to_string(high) + " px high, has " +
+        // A wrapping text may show fewer lines than it has, but never a line cut across.
+        const int high = TextFitHeight(c), line = std::max(1, TextLineHeight(c));
+        if (high > r.Height() && r.Height() % line > 2)
+            faults.push_back(Name(c) + " cuts a line: needs " + std::to_string(high) + " px high, has " +
                              std::to_string(r.Height()));
     }
     for (size_t i = 0; i < shown.size(); ++i)
