@@ -100,7 +100,7 @@ int TextFitWidth(CWnd* control) {
     for (const QString& line : text.split(QLatin1Char('\n')))
         widest = std::max(widest, metrics.horizontalAdvance(QString(line).remove(QLatin1Char('\r'))));
     switch (kind) {
-    case Kind::Check: return widest + kMarkWidth + 1;
+    case Kind::Check: return widest + kMarkWidth;
     case Kind::Push: return widest + kPushMargins;
     default: return widest + 1;
     }
