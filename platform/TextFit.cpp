@@ -11,7 +11,7 @@ namespace {
 enum class Kind { None, Static, Check, Push };
 
 constexpr int kMarkWidth = 13 + 4; // the mark and the gap before the text
-constexpr int kPushMargins = 4; // the face's edges either side
+constexpr int kPushMargins = 2; // the face's edges either side
 
 CString ClassOf(CWnd* control) {
     char name[64] = {};

@@ -6,6 +6,7 @@
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseMenu.h"
 #include "toolkit/controls/Skin.h"
+#include "testing/LayoutCheck.h"
 #include "testing/Screenshot.h"
 #include "tools/three/BigBaseCheckPage.h"
 #include "tools/three/BigBaseNameFormatDlg.h"
@@ -328,8 +329,12 @@ TEST(PrizeCheckWindow, DoubleClickChecksOneAndGridMenuRunsTheButtonsCommands) {
     }
     page->ShowTab(0);
     EXPECT_FALSE(SaveWindowPng(page, "tritool_prize_check_page.png").empty());
+    std::string faults = LayoutFaults(page);
+    EXPECT_TRUE(faults.empty()) << faults;
     track->ShowTab(0);
     EXPECT_FALSE(SaveWindowPng(track, "tritool_tracking_page.png").empty());
+    faults = LayoutFaults(track);
+    EXPECT_TRUE(faults.empty()) << faults;
     track->ShowTab(1);
     EXPECT_FALSE(SaveWindowPng(track, "tritool_tracking_summary.png").empty());
 }
