@@ -25,6 +25,7 @@
 #include "platform/TextFit.h"
 #include "toolkit/controls/BaseMenu.h"
 #include "toolkit/controls/TextFiles.h"
+#include "toolkit/controls/Skin.h"
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -147,8 +148,8 @@ BOOL CGridCtrlDlg::OnInitDialog() {
     m_save.SubclassDlgItem(IDC_SAVE, this);
     m_setup.SubclassDlgItem(IDC_SETUP, this);
     m_recyclePass.SubclassDlgItem(IDC_RECYCLE_PASS, this);
-    m_pass.SetImageFile("Skin/FltEdit.bmp", RGB(255, 0, 255));
-    m_recyclePass.SetImageFile("Skin/FltEdit.bmp", RGB(255, 0, 255));
+    m_pass.SetImageFile(skin::SkinFolder() + "FltEdit.bmp", RGB(255, 0, 255));
+    m_recyclePass.SetImageFile(skin::SkinFolder() + "FltEdit.bmp", RGB(255, 0, 255));
 
     m_open.GetMenu().AppendMenu(MF_STRING, GRID_CMD_OPEN_TXT, "打开TXT文件");
     m_open.GetMenu().AppendMenu(MF_STRING, GRID_CMD_OPEN_FLT, "打开缩水数据文件");
