@@ -387,7 +387,14 @@ const char* CDrawData::GetDrawText(int index, int view, int a, int b) {
     }
     uint32_t family = view == DRAW_VIEW_LOTTERY ? LotteryFamilyOf(desc_->id) : levels_.analysis.family;
     char buf[8];
+    const bool balls = family != FAMILY_CARD && family != FAMILY_DIGIT && family != FAMILY_FURTHER;
     for (size_t g = 0; g < groups.size(); ++g) {
+        // No ball is numbered 0: a later group of zeros is one the draw did not have (the Sunday
+        // number of early draws), shown as absent rather than as "00".
+        if (b != 0 && balls && g > 0 &&
+            std::all_of(n + groups[g].first, n + groups[g].first + groups[g].second,
+                        [](uint8_t v) { return v == 0; }))
+            continue;
         for (int i = 0; i < groups[g].second; ++i) {
             uint8_t v = n[groups[g].first + i];
             if (b == 0) {

@@ -8,6 +8,7 @@
 #include "platform/Controls.h"
 #include "platform/DateTimeCtrl.h"
 #include "platform/Dialog.h"
+#include "platform/TextFit.h"
 #include "platform/Frame.h"
 #include "platform/HtmlView.h"
 #include "platform/Input.h"
@@ -93,6 +94,7 @@ BOOL CreateDialogControls(CWnd* parent, const DialogTemplate* tpl, CFont* font, 
         if (!::IsWindow(self))
             return FALSE;
     }
+    FitControlTexts(parent);
     return all;
 }
 

@@ -249,6 +249,11 @@ QWidget* CreateTreeViewWidget(CWnd::Impl* impl, DWORD style, QWidget* parent) {
     v->setFocusPolicy(style & WS_TABSTOP ? Qt::StrongFocus : Qt::ClickFocus);
     v->setProperty("checkboxes", (bool)(style & TVS_CHECKBOXES));
     v->setItemDelegate(new RowHeightDelegate(v));
+    // Like the original tree view, a long item scrolls sideways instead of being cut short with
+    // an ellipsis.
+    v->setTextElideMode(Qt::ElideNone);
+    v->header()->setStretchLastSection(false);
+    v->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     return v;
 }
 
@@ -645,9 +650,17 @@ HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) const {
         return nullptr;
     QPoint p(point.x - v->viewport()->x(), point.y - v->viewport()->y());
     QTreeWidgetItem* it = v->itemAt(p);
+    bool right = false;
+    if (!it && p.x() >= 0 && p.x() < v->viewport()->width()) {
+        // Right of a row's text the point is still on that row.
+        it = v->itemAt(QPoint(0, p.y()));
+        right = it != nullptr;
+    }
     if (flags) {
         *flags = TVHT_NOWHERE;
-        if (it) {
+        if (right) {
+            *flags = TVHT_ONITEMRIGHT;
+        } else if (it) {
             QRect r = v->visualItemRect(it);
             const int w = v->StateWidth();
             *flags = p.x() < r.left() ? TVHT_ONITEMBUTTON : p.x() < r.left() + w ? TVHT_ONITEMSTATEICON : TVHT_ONITEMLABEL;

@@ -24,7 +24,7 @@ inline constexpr UINT TVGN_PARENT = 0x3; inline constexpr UINT TVGN_CHILD = 0x4;
 inline constexpr UINT TVGN_NEXTVISIBLE = 0x6; inline constexpr UINT TVGN_PREVIOUSVISIBLE = 0x7; inline constexpr UINT TVGN_CARET = 0x9;
 inline constexpr UINT TVC_UNKNOWN = 0; inline constexpr UINT TVC_BYMOUSE = 1; inline constexpr UINT TVC_BYKEYBOARD = 2;
 inline constexpr UINT TVHT_NOWHERE = 0x0001; inline constexpr UINT TVHT_ONITEMICON = 0x0002; inline constexpr UINT TVHT_ONITEMLABEL = 0x0004;
-inline constexpr UINT TVHT_ONITEM = 0x0046; inline constexpr UINT TVHT_ONITEMBUTTON = 0x0010; inline constexpr UINT TVHT_ONITEMSTATEICON = 0x0040;
+inline constexpr UINT TVHT_ONITEMRIGHT = 0x0020; inline constexpr UINT TVHT_ONITEM = 0x0046; inline constexpr UINT TVHT_ONITEMBUTTON = 0x0010; inline constexpr UINT TVHT_ONITEMSTATEICON = 0x0040;
 inline constexpr int TVSIL_NORMAL = 0; inline constexpr int TVSIL_STATE = 2;
 inline constexpr int TVN_SELCHANGING = -401; inline constexpr int TVN_SELCHANGED = -402; inline constexpr int TVN_ITEMEXPANDING = -405;
 inline constexpr int TVN_ITEMEXPANDED = -406; inline constexpr int TVN_BEGINDRAG = -407; inline constexpr int TVN_DELETEITEM = -409; inline constexpr int TVN_KEYDOWN = -412;

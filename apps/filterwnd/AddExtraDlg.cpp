@@ -1,6 +1,7 @@
 #include "apps/filterwnd/AddExtraDlg.h"
 #include "apps/filterwnd/FilterApp.h"
 #include "platform/Gdi.h"
+#include "toolkit/controls/Skin.h"
 #include <cctype>
 
 std::vector<uint8_t> ParseExtraValues(const char* text, int lowest, int highest) {
@@ -73,8 +74,8 @@ BOOL CAddExtraDlg::OnInitDialog() {
         CButton* button =
             add(caption, BS_AUTOCHECKBOX | BS_PUSHLIKE, 25 + col * 22, b, 21, 20, IDC_FIRST_VALUE + UINT(k));
         char file[32];
-        std::snprintf(file, sizeof file, "Skin/Num%0*d.bmp", digits, v);
-        if (HBITMAP bmp = CBitmap::LoadImageFile(file))
+        std::snprintf(file, sizeof file, "Num%0*d.bmp", digits, v);
+        if (HBITMAP bmp = CBitmap::LoadImageFile(skin::SkinFolder() + file))
             button->SetBitmap(bmp);
     }
     auto edit = [&](UINT id, int y, BOOL readOnly) {

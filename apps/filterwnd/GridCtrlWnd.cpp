@@ -22,8 +22,10 @@
 #include "platform/ListCtrl.h"
 #include "platform/Menu.h"
 #include "platform/MessageBox.h"
+#include "platform/TextFit.h"
 #include "toolkit/controls/BaseMenu.h"
 #include "toolkit/controls/TextFiles.h"
+#include "toolkit/controls/Skin.h"
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -146,8 +148,8 @@ BOOL CGridCtrlDlg::OnInitDialog() {
     m_save.SubclassDlgItem(IDC_SAVE, this);
     m_setup.SubclassDlgItem(IDC_SETUP, this);
     m_recyclePass.SubclassDlgItem(IDC_RECYCLE_PASS, this);
-    m_pass.SetImageFile("Skin/FltEdit.bmp", RGB(255, 0, 255));
-    m_recyclePass.SetImageFile("Skin/FltEdit.bmp", RGB(255, 0, 255));
+    m_pass.SetImageFile(skin::SkinFolder() + "FltEdit.bmp", RGB(255, 0, 255));
+    m_recyclePass.SetImageFile(skin::SkinFolder() + "FltEdit.bmp", RGB(255, 0, 255));
 
     m_open.GetMenu().AppendMenu(MF_STRING, GRID_CMD_OPEN_TXT, "打开TXT文件");
     m_open.GetMenu().AppendMenu(MF_STRING, GRID_CMD_OPEN_FLT, "打开缩水数据文件");
@@ -434,71 +436,148 @@ void CGridCtrlDlg::OnSize(UINT type, int cx, int cy) {
         LayoutControls();
 }
 
+namespace {
+// One line of the bottom area. The rules give each row one line; a row whose buttons would be
+// too narrow for their captions is broken into more lines (count label or page box on a line of
+// their own, the buttons shared out over as few lines as let every caption show).
+enum class LineKind { Paging, PageBox, Result, Buttons, Recycle, Count };
+struct BottomLine {
+    LineKind kind;
+    std::vector<UINT> buttons;
+};
+
+int ButtonWidth(int W, int n, int spare) {
+    return n > 0 ? std::min((W - n - spare) / n, 70) : 0;
+}
+
+// The widest caption among the buttons, with the button face's margins.
+int WidestCaption(CWnd* dlg, const std::vector<UINT>& ids) {
+    int widest = 0;
+    for (UINT id : ids)
+        widest = std::max(widest, TextFitWidth(dlg->GetDlgItem(int(id))));
+    return widest;
+}
+
+void AddButtonLines(std::vector<BottomLine>& lines, const std::vector<UINT>& ids, int W, int widest);
+
+// A row as one line when its buttons keep their captions beside spare pixels of its other part
+// (count label, page box); else the buttons on lines of their own and that part on a line before
+// (apartFirst) or after them.
+void AddRow(std::vector<BottomLine>& lines, CWnd* dlg, int W, LineKind kind, const std::vector<UINT>& ids,
+            int spare, bool apartFirst) {
+    const int widest = WidestCaption(dlg, ids);
+    if (ButtonWidth(W, int(ids.size()), spare) >= widest) {
+        lines.push_back({kind, ids});
+        return;
+    }
+    const LineKind apart = kind == LineKind::Paging ? LineKind::PageBox : LineKind::Count;
+    if (apartFirst)
+        lines.push_back({apart, {}});
+    AddButtonLines(lines, ids, W, widest);
+    if (!apartFirst)
+        lines.push_back({apart, {}});
+}
+
+void AddButtonLines(std::vector<BottomLine>& lines, const std::vector<UINT>& ids, int W, int widest) {
+    const int n = int(ids.size());
+    int k = 1;
+    while (k < n && ButtonWidth(W, (n + k - 1) / k, 1) < widest)
+        ++k;
+    const size_t per = size_t((n + k - 1) / std::max(1, k));
+    for (size_t i = 0; i < ids.size(); i += per)
+        lines.push_back({LineKind::Buttons, std::vector<UINT>(ids.begin() + long(i),
+                                                                ids.begin() + long(std::min(ids.size(), i + per)))});
+}
+} // namespace
+
 void CGridCtrlDlg::LayoutControls() {
     if (!m_grid)
         return;
     CRect client;
     GetClientRect(&client);
     const int W = client.Width(), H = client.Height();
-    const int reserve = m_isResult ? (m_paged ? 70 : 50) : (m_paged ? 50 : 30);
-    const int gridBottom = std::max(0, (H - reserve) / 20 * 20);
-    CRect gridRect(0, 0, W, gridBottom);
-    m_grid->MoveWindow(&gridRect);
     auto place = [&](UINT id, int x, int y, int w) {
         if (CWnd* wnd = GetDlgItem(id))
             wnd->MoveWindow(x, y, std::max(0, w), 21);
     };
-    const int pageLabel = 50, countLabel = m_isResult ? 110 : 120;
-    int y = gridBottom;
-    const int gap = m_isResult ? (H - gridBottom - 64) / 3 : (H - gridBottom - 43) / 2;
+    // The count label is as wide as the widest count it shows.
+    CWnd* countWnd = GetDlgItem(m_isResult ? IDC_COUNT : IDC_RECYCLE_COUNT);
+    int countLabel = m_isResult ? 110 : 120;
+    for (const char* widest : {"缩水结果：10000000注", "滤除号码：10000000注", "回收区结果：10000000注"})
+        countLabel = std::max(countLabel, TextWidthIn(countWnd, widest) + 2);
+    const int pageLabel = 50;
+
+    std::vector<BottomLine> lines;
     if (m_paged) {
-        y = gridBottom + gap;
-        const int b = std::min((W - 5 - pageLabel - 46) / 5, 70);
-        int x = (W - 5 * (b + 1) - pageLabel - 46) / 2;
-        for (UINT id : {IDC_FIRST, IDC_PREV, IDC_NEXT, IDC_LAST, IDC_GOTO}) {
-            place(id, x, y, b);
-            x += b + 1;
-        }
-        place(IDC_PAGE_EDIT, x + 5, y, 40);
-        place(IDC_PAGE_LABEL, x + 5 + 41, y, pageLabel);
+        AddRow(lines, this, W, LineKind::Paging, {IDC_FIRST, IDC_PREV, IDC_NEXT, IDC_LAST, IDC_GOTO},
+               pageLabel + 46, false);
     }
     if (m_isResult) {
-        const int g = m_paged ? gap : (H - gridBottom - 43) / 2;
-        int row1 = m_paged ? y + 21 + gap : gridBottom + g;
         std::vector<UINT> first = {IDC_CLEAR, IDC_UNDO, IDC_REDO};
         if (Family() != int(FAMILY_BALL)) {
             first.push_back(IDC_GROUP);
             first.push_back(IDC_UNGROUP);
         }
-        const int n = int(first.size());
-        const int b = std::min((W - n - countLabel - 6) / n, 70);
-        int x = (W - n * (b + 1) - countLabel - 6) / 2;
-        place(IDC_COUNT, x, row1, countLabel);
-        x += countLabel + 6;
-        for (UINT id : first) {
-            place(id, x, row1, b);
+        AddRow(lines, this, W, LineKind::Result, first, countLabel + 6, true);
+        std::vector<UINT> second = {IDC_PASS, IDC_OPEN, IDC_SAVE, IDC_PRINT, IDC_SETUP};
+        // Shown by their own style: the grid may be laid out while its tab is hidden.
+        if (GetDlgItem(IDC_EXTRA)->GetStyle() & WS_VISIBLE)
+            second.push_back(IDC_EXTRA);
+        if (GetDlgItem(IDC_CHART)->GetStyle() & WS_VISIBLE)
+            second.push_back(IDC_CHART);
+        AddButtonLines(lines, second, W, WidestCaption(this, second));
+    } else {
+        AddRow(lines, this, W, LineKind::Recycle, {IDC_RECYCLE_PASS, IDC_RESTORE}, countLabel + 3, false);
+    }
+
+    // Reserve 30, 50, 70 below the grid for one, two, three lines, and so on.
+    const int L = int(lines.size());
+    const int reserve = 10 + 20 * L;
+    const int gridBottom = std::max(0, (H - reserve) / 20 * 20);
+    CRect gridRect(0, 0, W, gridBottom);
+    m_grid->MoveWindow(&gridRect);
+    const int gap = L > 0 ? (H - gridBottom - 21 * L - 1) / L : 0;
+    int y = gridBottom + gap;
+    for (const BottomLine& line : lines) {
+        const int n = int(line.buttons.size());
+        int x = 0, b = 0;
+        switch (line.kind) {
+        case LineKind::Paging:
+            b = std::min((W - 5 - pageLabel - 46) / 5, 70);
+            x = (W - 5 * (b + 1) - pageLabel - 46) / 2;
+            break;
+        case LineKind::Result:
+            b = ButtonWidth(W, n, countLabel + 6);
+            x = (W - n * (b + 1) - countLabel - 6) / 2;
+            place(IDC_COUNT, x, y, countLabel);
+            x += countLabel + 6;
+            break;
+        case LineKind::Recycle:
+            b = std::min((W - countLabel - 5) / 2, 70);
+            x = (W - 2 * b - countLabel - 5) / 2;
+            break;
+        case LineKind::Buttons:
+            b = ButtonWidth(W, n, 1);
+            x = (W - n * (b + 1) - 1) / 2;
+            break;
+        case LineKind::PageBox:
+            x = (W - 41 - pageLabel) / 2 - 5;
+            break;
+        case LineKind::Count:
+            place(m_isResult ? IDC_COUNT : IDC_RECYCLE_COUNT, (W - countLabel) / 2, y, countLabel);
+            break;
+        }
+        for (UINT id : line.buttons) {
+            place(id, x, y, b);
             x += b + 1;
         }
-        std::vector<UINT> second = {IDC_PASS, IDC_OPEN, IDC_SAVE, IDC_PRINT, IDC_SETUP};
-        if (GetDlgItem(IDC_EXTRA)->IsWindowVisible())
-            second.push_back(IDC_EXTRA);
-        if (GetDlgItem(IDC_CHART)->IsWindowVisible())
-            second.push_back(IDC_CHART);
-        const int m = int(second.size());
-        const int b2 = std::min((W - m - 1) / m, 70);
-        x = (W - m * (b2 + 1) - 1) / 2;
-        const int row2 = row1 + 21 + g;
-        for (UINT id : second) {
-            place(id, x, row2, b2);
-            x += b2 + 1;
+        if (line.kind == LineKind::Paging || line.kind == LineKind::PageBox) {
+            place(IDC_PAGE_EDIT, x + 5, y, 40);
+            place(IDC_PAGE_LABEL, x + 5 + 41, y, pageLabel);
+        } else if (line.kind == LineKind::Recycle) {
+            place(IDC_RECYCLE_COUNT, x + 5, y, countLabel);
         }
-    } else {
-        const int row = m_paged ? y + 21 + gap : H - 22;
-        const int b = std::min((W - countLabel - 5) / 2, 70);
-        int x = (W - 2 * b - countLabel - 5) / 2;
-        place(IDC_RECYCLE_PASS, x, row, b);
-        place(IDC_RESTORE, x + b + 1, row, b);
-        place(IDC_RECYCLE_COUNT, x + 2 * (b + 1) + 5, row, countLabel);
+        y += 21 + gap;
     }
     Invalidate();
 }

@@ -11,6 +11,7 @@
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
 #include "toolkit/controls/TextFiles.h"
+#include "toolkit/controls/Skin.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -154,7 +155,7 @@ BOOL CEditorCodeDlg::OnInitDialog() {
     m_print.SubclassDlgItem(IDC_PRINT, this);
     m_count.SubclassDlgItem(IDC_COUNT, this);
     m_send.SubclassDlgItem(IDC_SEND, this);
-    m_send.SetImageFile("Skin/EditFlt.bmp", RGB(255, 0, 255));
+    m_send.SetImageFile(skin::SkinFolder() + "EditFlt.bmp", RGB(255, 0, 255));
     m_settings.SubclassDlgItem(IDC_SETTINGS, this);
     m_oneColumn.SubclassDlgItem(IDC_ONE_COLUMN, this);
     m_columns.SubclassDlgItem(IDC_COLUMNS, this);
@@ -443,7 +444,7 @@ BOOL CEditorSimpDlg::OnInitDialog() {
     m_save.SubclassDlgItem(IDC_SAVE, this);
     m_clear.SubclassDlgItem(IDC_CLEAR, this);
     m_send.SubclassDlgItem(IDC_SEND, this);
-    m_send.SetImageFile(m_mode == EDITOR_SIMP_COUNT ? "Skin/EditFlt.bmp" : "Skin/FltEdit.bmp",
+    m_send.SetImageFile(skin::SkinFolder() + (m_mode == EDITOR_SIMP_COUNT ? "EditFlt.bmp" : "FltEdit.bmp"),
                         RGB(255, 0, 255));
     UpdateButtons();
     return TRUE;

@@ -11,6 +11,7 @@
 #include "platform/Dc.h"
 #include "platform/File.h"
 #include "platform/MessageBox.h"
+#include "platform/TextFit.h"
 #include <cstdio>
 #include <cstring>
 
@@ -66,6 +67,11 @@ void Place(CWnd* w, int x, int y, int cx, int cy) {
         w->MoveWindow(x, y, cx, cy, TRUE);
 }
 
+// A list's title is one line of its font high (the font may be taller than the 12 pixels laid out).
+int TitleHeight(CWnd* title) {
+    return std::max(12, TextLineHeight(title));
+}
+
 CSize SizeOf(CWnd* w) {
     CRect r;
     w->GetWindowRect(&r);
@@ -73,10 +79,11 @@ CSize SizeOf(CWnd* w) {
 }
 
 // Places the shown windows of a row from x, keeping their widths, 2 pixels apart; answers the
-// x after the last one.
+// x after the last one. A window counts as shown by its own style, so a row laid out while its
+// page is hidden is laid out as it will be seen.
 int PlaceRow(std::initializer_list<CWnd*> windows, int x, int y) {
     for (CWnd* w : windows) {
-        if (!w->GetSafeHwnd() || !w->IsWindowVisible())
+        if (!w->GetSafeHwnd() || !(w->GetStyle() & WS_VISIBLE))
             continue;
         CSize s = SizeOf(w);
         w->MoveWindow(x, y, s.cx, s.cy, TRUE);
@@ -213,6 +220,7 @@ BOOL CConditionWnd::OnInitDialog() {
         SetupGroupColumns();
         conbtn::SetupConditionColumns(m_conditionList, 85, m_tailFlag);
         m_toleranceOn.SetWindowText("组间容错");
+        FitToText(&m_toleranceOn);
         m_selGroup = -1;
         FillGroups();
         FillConditions();
@@ -294,8 +302,10 @@ void CConditionWnd::Layout() {
     case CONWND_FIXED_LIST:
     case CONWND_GROUPS: {
         bool fixed = m_type == CONWND_FIXED_LIST;
-        Place(GetDlgItem(fixed ? IDC_FIXED_TITLE : IDC_GROUPS_TITLE), 5, 5, w - 10, 12);
-        Place(fixed ? &m_fixedList : &m_groupList, 5, 20, w - 10, h - 65);
+        CWnd* title = GetDlgItem(fixed ? IDC_FIXED_TITLE : IDC_GROUPS_TITLE);
+        const int line = TitleHeight(title), top = std::max(20, 6 + line);
+        Place(title, 5, 5, w - 10, line);
+        Place(fixed ? &m_fixedList : &m_groupList, 5, top, w - 10, h - 45 - top);
         int x = PlaceRow({&m_toleranceOn, &m_tolerance}, 5, h - 40);
         Place(GetDlgItem(IDC_FILE), x + 4, h - 38, std::max(10, w - x - 8), 14);
         x = PlaceRow({&m_open, &m_save, &m_new, &m_delete, &m_clear, &m_validate}, 5, h - 22);
@@ -305,8 +315,10 @@ void CConditionWnd::Layout() {
     case CONWND_GROUPS_DETAIL: {
         int third = (h - 100) / 3;
         int l = m_detailHidden ? h - 70 : 2 * third;
-        Place(GetDlgItem(IDC_GROUPS_TITLE), 5, 0, w - 10, 12);
-        Place(&m_groupList, 5, 15, w - 10, l);
+        CWnd* title = GetDlgItem(IDC_GROUPS_TITLE);
+        const int line = TitleHeight(title), top = std::max(15, 1 + line);
+        Place(title, 5, 0, w - 10, line);
+        Place(&m_groupList, 5, top, w - 10, l + 15 - top);
         int x = PlaceRow({&m_toleranceOn, &m_tolerance}, 5, l + 23);
         Place(GetDlgItem(IDC_FILE), x + 4, l + 25, std::max(10, w - x - 8), 14);
         PlaceRow({&m_open, &m_save, &m_new, &m_delete, &m_clear, &m_validate}, 5, l + 43);
@@ -318,8 +330,9 @@ void CConditionWnd::Layout() {
         GetDlgItem(IDC_TIME)->ShowWindow(detail && !m_autosavePath.empty() ? SW_SHOW : SW_HIDE);
         if (detail) {
             Place(GetDlgItem(IDC_LINE), 5, l + 70, w - 10, 2);
-            Place(GetDlgItem(IDC_CONDITIONS_TITLE), 5, l + 80, w - 10, 12);
-            Place(&m_conditionList, 5, l + 95, w - 10, third);
+            const int below = std::max(15, TitleHeight(GetDlgItem(IDC_CONDITIONS_TITLE)));
+            Place(GetDlgItem(IDC_CONDITIONS_TITLE), 5, l + 80, w - 10, below);
+            Place(&m_conditionList, 5, l + 80 + below, w - 10, third + 15 - below);
             Place(GetDlgItem(IDC_TIME), w - 130, l + 46, 105, 14);
         }
         break;

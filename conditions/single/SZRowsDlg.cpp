@@ -1,6 +1,7 @@
 #include "conditions/single/SZRowsDlg.h"
 #include "interfaces/Messages.h"
 #include "platform/Controls.h"
+#include <algorithm>
 
 DialogTemplate CSZRowsDlg::MakeTemplate(UINT id, const char* caption, short cx, short cy,
                                         const std::vector<ItemRow>& rows,
@@ -8,7 +9,13 @@ DialogTemplate CSZRowsDlg::MakeTemplate(UINT id, const char* caption, short cx, 
     DialogTemplate t{id, caption, 0, 0, cx, cy, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
                      0,  "宋体",  9, {}};
     const short groupHeight = short(cy - 36);
-    t.items.push_back({IDC_GROUP, "Button", "", 8, 5, short(cx - 16), groupHeight, BS_GROUPBOX});
+    // The frame goes around the rows, whose check boxes start at x 6.
+    t.items.push_back({IDC_GROUP, "Button", "", 3, 5, short(cx - 11), groupHeight, BS_GROUPBOX});
+    // The three value boxes share what the row leaves left of its keep and exclude pair, so a
+    // narrow dialog's third box does not run into "保留".
+    constexpr short kCheckWidth = 66;
+    const short keepLeft = short(cx - 12 - 6 - 100), valuesLeft = short(kCheckWidth + 8);
+    const short valueWidth = short(std::min(40, (keepLeft - 4 - valuesLeft + 4) / 3 - 4));
     short y = 16;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (lineAfter && int(i) == lineAfter) {
@@ -17,7 +24,7 @@ DialogTemplate CSZRowsDlg::MakeTemplate(UINT id, const char* caption, short cx, 
         }
         CItemRows::AddTemplateRow(&t.items, rows[i], y,
                                   i < texts.size() ? texts[i] : std::vector<const char*>{}, short(cx - 12),
-                                  40, 66);
+                                  valueWidth, kCheckWidth);
         y = short(y + 18);
     }
     const short bottom = short(cy - 22);

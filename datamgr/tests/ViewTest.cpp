@@ -387,5 +387,29 @@ TEST(ViewDescriptors, PlayTypeNumberFromTheConfiguration) {
     EXPECT_EQ(d.GetNumberCount(2), 3);
 }
 
+TEST(ViewDescriptors, DrawWithoutItsOptionalGroupShowsNoZeroGroup) {
+    DataEnv env;
+    env.Open(LOTTERY_SSQ);
+    // Draws before the Sunday group existed are stored with 00 in its place.
+    ASSERT_NE(env.dm->AddDraw(Pack(20240102), 2024001, 3071219, 25310800, int(LOTTERY_SSQ)), 0);
+    ASSERT_NE(env.dm->AddDraw(Pack(20240104), 2024002, 3071219, 25310812, int(LOTTERY_SSQ)), 0);
+    CDrawData& d = env.Data();
+    d.Reload(0xF0000000);
+    struct Row {
+        const char* name;
+        int index, view;
+        const char* text;
+    } rows[] = {
+        {"without the group, lottery view", 0, 1, "03 07 12 19 25 31 + 08"},
+        {"without the group, analysis view", 0, 0, "03 07 12 19 25 31 + 08"},
+        {"with the group", 1, 1, "03 07 12 19 25 31 + 08 + 12"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_STREQ(d.GetDrawText(r.index, r.view, 1, 1), r.text) << "a group never drawn is left out";
+    }
+    EXPECT_STREQ(d.GetDrawText(0, 1, 1, 0), "0307121925310800") << "the packed form keeps every byte";
+}
+
 } // namespace
 } // namespace datamgr::test

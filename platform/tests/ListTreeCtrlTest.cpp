@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include "platform/Dc.h"
 #include "platform/Gdi.h"
 #include "platform/ImageList.h"
 #include "platform/ListCtrl.h"
@@ -179,6 +180,20 @@ TEST(TreeCtrl, ItemHeightAppliesToOldAndNewRows) {
         EXPECT_EQ(r.Height(), 21);
     }
     EXPECT_EQ(f.tree.GetItemHeight(), 21);
+}
+
+TEST(TreeCtrl, ALongItemScrollsSidewaysInsteadOfBeingCut) {
+    TreeFixture f;
+    const char* label = "遗漏列表（分位置单选号码与组选号码的全部遗漏统计）";
+    HTREEITEM longItem = f.tree.InsertItem(label);
+    QCoreApplication::processEvents();
+    CRect r;
+    ASSERT_TRUE(f.tree.GetItemRect(longItem, &r, TRUE));
+    CClientDC dc(&f.tree);
+    if (CFont* font = f.tree.GetFont())
+        dc.SelectObject(font);
+    EXPECT_GE(r.Width(), dc.GetTextExtent(label).cx) << "the item's text has all the room it needs";
+    EXPECT_GT(r.Width(), 300) << "wider than the tree itself";
 }
 
 TEST(TreeCtrl, ClickSelectsAfterNmClickAndTheParentMayRefuse) {

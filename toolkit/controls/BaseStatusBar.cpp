@@ -86,16 +86,24 @@ void CBaseStatusBar::OnPaint() {
         if (i > 0 && !r.IsRectEmpty() && sep.cx)
             skin::DrawBitmap(&mem, &m_separator, CRect(0, 0, sep.cx, sep.cy),
                              CRect(CPoint(r.left, r.top + 1), sep));
-        r.left += 3;
+        r.left += kTextInset;
         mem.SetTextColor(GetPaneDrawColor(i));
         mem.DrawText(GetPaneText(i), &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     // 4. The grip at the right end.
     if (ShowsGrip())
         if (CSize g = skin::BitmapSize(&m_grip); g.cx)
-            skin::DrawBitmap(&mem, &m_grip, CRect(0, 0, g.cx, g.cy), CRect(CPoint(client.right - 18, 0), g));
+            skin::DrawBitmap(&mem, &m_grip, CRect(0, 0, g.cx, g.cy), CRect(CPoint(client.right - kGripWidth, 0), g));
     mem.SelectObject(oldFont);
     // 5. Onto the screen.
     paint.BitBlt(0, 0, client.Width(), client.Height(), &mem, 0, 0, SRCCOPY);
     mem.SelectObject(oldBitmap);
+}
+
+int CBaseStatusBar::PaneWidthFor(const char* text, bool lastPane) const {
+    CClientDC dc(const_cast<CBaseStatusBar*>(this));
+    CFont* old = dc.SelectObject(GetFont() ? GetFont() : skin::DefaultFont());
+    const int width = dc.GetTextExtent(text ? text : "").cx;
+    dc.SelectObject(old);
+    return width + kTextInset + kTextGap + (lastPane ? kGripWidth : 0);
 }

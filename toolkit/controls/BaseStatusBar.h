@@ -7,7 +7,7 @@
 // panes and the "Skin\StatDrag.bmp" grip while the main window is not maximised.
 class CBaseStatusBar : public CStatusBar {
 public:
-    enum { kHeight = 23 };
+    enum { kHeight = 23, kTextInset = 3, kTextGap = 6, kGripWidth = 18 };
     static constexpr COLORREF kDefaultText = RGB(74, 78, 89);
 
     CBaseStatusBar();
@@ -26,6 +26,9 @@ public:
     COLORREF GetPaneDrawColor(int pane) const;
     // The grip shows while the application's main window is not maximised.
     BOOL ShowsGrip() const;
+    // Width a pane needs to show text whole: the text in the bar's font, the inset it is drawn
+    // at and a gap before the next separator; the last pane also keeps clear of the grip.
+    int PaneWidthFor(const char* text, bool lastPane) const;
 
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;

@@ -15,13 +15,6 @@
 
 namespace frame {
 namespace {
-int TextWidth(CBaseStatusBar& bar, const char* text) {
-    CClientDC dc(&bar);
-    CFont* old = dc.SelectObject(bar.GetFont() ? bar.GetFont() : skin::DefaultFont());
-    const int width = dc.GetTextExtent(text).cx;
-    dc.SelectObject(old);
-    return width;
-}
 int IsEnabled(IZovCmd* commands, int capability) {
     return commands ? commands->IsEnabled(capability) : 0;
 }
@@ -37,7 +30,7 @@ BOOL CreateStatusPanes(CBaseStatusBar& bar, CWnd* frame, const char* siteText) {
     bar.SetPaneInfo(1, ID_SEPARATOR, SBPS_STRETCH, 0);
     bar.SetPaneTextColor(0, RGB(0, 0, 255));
     bar.SetPaneTextColor(1, RGB(255, 0, 0));
-    bar.SetPaneInfo(2, ID_SEPARATOR, SBPS_POPOUT, TextWidth(bar, siteText));
+    bar.SetPaneInfo(2, ID_SEPARATOR, SBPS_POPOUT, bar.PaneWidthFor(siteText, true));
     bar.SetPaneText(2, siteText);
     return TRUE;
 }
@@ -49,7 +42,7 @@ void ShowDrawInfo(CBaseStatusBar& bar, IZovPubFunc* pub) {
     pub->FormatDrawInfo(text0, text1);
     bar.SetPaneText(0, text0);
     bar.SetPaneText(1, text1);
-    bar.SetPaneInfo(0, ID_SEPARATOR, SBPS_POPOUT, TextWidth(bar, text0));
+    bar.SetPaneInfo(0, ID_SEPARATOR, SBPS_POPOUT, bar.PaneWidthFor(text0, false));
 }
 
 CString SystemSetting(IConfig* config, const char* key) {

@@ -8,6 +8,7 @@
 #include "platform/CommonDialogs.h"
 #include "platform/MessageBox.h"
 #include "tools/skip/SkipApp.h"
+#include "toolkit/controls/Skin.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -721,7 +722,7 @@ BOOL CAdvancedSortDlg::OnInitDialog() {
     CBaseDialog::OnInitDialog();
     for (int i = 0; i < 11; ++i)
         m_buttons[i].SubclassDlgItem(kSortButtons[i], this);
-    m_buttons[0].SetImageFile("Skin\\EditFlt.bmp", RGB(255, 0, 255));
+    m_buttons[0].SetImageFile(skin::SkinFolder() + "EditFlt.bmp", RGB(255, 0, 255));
     m_columns.SubclassDlgItem(IDC_COLUMNS, this);
     m_keyList.SubclassDlgItem(IDC_KEYS, this);
     for (CBaseListCtrl* list : {&m_columns, &m_keyList}) {

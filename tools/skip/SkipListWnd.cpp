@@ -26,6 +26,7 @@
 #include "tools/skip/CustomNumbersPage.h"
 #include "tools/skip/SkipApp.h"
 #include "tools/skip/SkipDialogs.h"
+#include "platform/TextFit.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -814,7 +815,11 @@ void CSkipListWnd::Layout() {
         m_kindPage->GetWindowRect(&kindRect);
     m_settingsPage->GetWindowRect(&settingsRect);
     const int kindW = kindRect.Width(), kindH = kindRect.Height();
-    const int P = std::max(kindH, settingsRect.Height());
+    // The bottom area holds the three labelled combos (the lowest at B + 51) and the hint's lines.
+    CRect comboRect(0, 0, 0, 21);
+    if (CWnd* combo = GetDlgItem(IDC_RIGHT_FIXED))
+        combo->GetWindowRect(&comboRect);
+    const int P = std::max({kindH, int(settingsRect.Height()), 51 + int(comboRect.Height()) + 5});
     const int B = H - P;
     m_listPage->MoveWindow(5, 5, W - 10, H - P - 15);
     m_distributionPage->MoveWindow(5, 5, W - 10, H - P - 15);
@@ -861,8 +866,11 @@ void CSkipListWnd::Layout() {
     if (hintShown) {
         if (CWnd* g = GetDlgItem(IDC_HINT_GROUP))
             g->MoveWindow(hintX, B, 250, H - B - 5);
-        if (CWnd* t = GetDlgItem(IDC_HINT))
-            t->MoveWindow(hintX + 10, B + 20, 200, H - B - 30);
+        if (CWnd* t = GetDlgItem(IDC_HINT)) {
+            // Whole lines only: the lines that do not fit are left out rather than cut across.
+            const int line = std::max(1, TextLineHeight(t));
+            t->MoveWindow(hintX + 10, B + 20, 200, std::max(line, (H - B - 30) / line * line));
+        }
     }
     Invalidate();
 }

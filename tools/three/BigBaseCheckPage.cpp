@@ -13,6 +13,7 @@
 #include "platform/MessageBox.h"
 #include "toolkit/bigbase/BigBaseFile.h"
 #include "toolkit/controls/BaseMenu.h"
+#include "toolkit/controls/Skin.h"
 #include "toolkit/controls/TextFiles.h"
 #include "tools/three/BigBaseNameFormatDlg.h"
 #include "tools/three/SetOperations.h"
@@ -28,6 +29,15 @@ const char* const kItemCaptions[] = {"序号",  "期号",  "奖号", "大底名�
 
 void Tell(CWnd* owner, const char* text, UINT type = MB_OK | MB_ICONINFORMATION) {
     MessageBox(owner ? owner->GetSafeHwnd() : nullptr, text, kCaption, type);
+}
+
+// A submenu of the transfer to tracking: by name, or without categories.
+void AppendTransferMenu(CMenu& menu, const char* caption, UINT byName, UINT plain) {
+    CMenu sub;
+    sub.CreatePopupMenu();
+    sub.AppendMenu(MF_STRING, byName, "按名称分类");
+    sub.AppendMenu(MF_STRING, plain, "不分类");
+    menu.AppendMenu(MF_POPUP, UINT_PTR(sub.Detach()), caption);
 }
 } // namespace
 
@@ -135,6 +145,11 @@ bool CBigBaseCheckList::ModifySelected() {
     return true;
 }
 
+void CBigBaseCheckList::CheckSelectedAlone() {
+    if (m_list.GetSelectedCount() == 1)
+        m_page->CheckBigBases(SelectedRows());
+}
+
 std::string CBigBaseCheckList::NumbersText(const BigBaseItem& item, int columns) {
     // Ten to a line, the blank before each line break taken out.
     std::vector<int> numbers;
@@ -220,8 +235,11 @@ int CBigBaseCheckPage::LastIssue() const {
 
 BOOL CBigBaseCheckPage::OnInitDialog() {
     CToolDialog::OnInitDialog();
-    SkinButtons({IDC_FORMAT, IDC_FOLDER, IDC_REFRESH, IDC_ADD, IDC_MODIFY, IDC_DELETE, IDC_CLEAR, IDC_TOGGLE,
-                 IDC_STAGE_OPEN, IDC_STAGE_CLEAR, IDC_SETTINGS});
+    SkinButtons({IDC_FORMAT, IDC_ADD, IDC_MODIFY, IDC_DELETE, IDC_CLEAR, IDC_STAGE_OPEN, IDC_STAGE_CLEAR,
+                 IDC_SETTINGS});
+    m_folder.SubclassDlgItem(IDC_FOLDER, this);
+    m_refresh.SubclassDlgItem(IDC_REFRESH, this);
+    m_toggle.SubclassDlgItem(IDC_TOGGLE, this);
     SkinChecks({IDC_FIRST_LINE_NAME, IDC_SUBFOLDERS, IDC_BY_NAME_ISSUE});
     SkinRadios({IDC_STRAIGHT, IDC_BOX});
     Show(IDC_NUMBER, false);
@@ -239,7 +257,11 @@ BOOL CBigBaseCheckPage::OnInitDialog() {
         m_options->categoryPos >= 1 && m_options->categoryPos <= 5 ? m_options->categoryPos - 1 : 0);
     // 2
     m_toStage.SubclassDlgItem(IDC_TO_STAGE, this);
-    m_toStage.SetBitmapFile("Skin\\EditFlt.bmp", RGB(255, 0, 255));
+    m_toStage.SetBitmapFile(skin::SkinFolder() + "EditFlt.bmp", RGB(255, 0, 255));
+    m_toStage.SetToolTip("统计结果转暂存区");
+    ShowFolderTips();
+    m_toggle.SetCursor(::LoadCursor(nullptr, IDC_HAND));
+    m_toggle.SetToolTip("点击隐藏左侧窗口");
     // 3
     m_grid = MakeGrid(IDC_GRID);
     // 4
@@ -273,15 +295,8 @@ BOOL CBigBaseCheckPage::OnInitDialog() {
     m_export.GetMenu().AppendMenu(MF_STRING, CMD_EXPORT_XLS, "EXCEL文件");
     m_export.SetDefaultCommand(CMD_EXPORT_TXT);
     m_toTracking.SubclassDlgItem(IDC_TO_TRACKING, this);
-    CMenu chosen, all;
-    chosen.CreatePopupMenu();
-    chosen.AppendMenu(MF_STRING, CMD_CHOSEN_BY_NAME, "按名称分类");
-    chosen.AppendMenu(MF_STRING, CMD_CHOSEN_PLAIN, "不分类");
-    all.CreatePopupMenu();
-    all.AppendMenu(MF_STRING, CMD_ALL_BY_NAME, "按名称分类");
-    all.AppendMenu(MF_STRING, CMD_ALL_PLAIN, "不分类");
-    m_toTracking.GetMenu().AppendMenu(MF_POPUP, UINT_PTR(chosen.Detach()), "选择转");
-    m_toTracking.GetMenu().AppendMenu(MF_POPUP, UINT_PTR(all.Detach()), "全部转");
+    AppendTransferMenu(m_toTracking.GetMenu(), "选择转", CMD_CHOSEN_BY_NAME, CMD_CHOSEN_PLAIN);
+    AppendTransferMenu(m_toTracking.GetMenu(), "全部转", CMD_ALL_BY_NAME, CMD_ALL_PLAIN);
     m_toTracking.SetDefaultCommand(CMD_ALL_BY_NAME);
     BuildResultColumns();
     // 7
@@ -315,6 +330,11 @@ void CBigBaseCheckPage::OnDestroy() {
     }
     m_list.Items().clear();
     CToolDialog::OnDestroy();
+}
+
+void CBigBaseCheckPage::ShowFolderTips() {
+    m_folder.SetToolTip(m_options->baseFolder);
+    m_refresh.SetToolTip(m_options->baseFolder);
 }
 
 void CBigBaseCheckPage::SaveOptions() {
@@ -535,6 +555,20 @@ void CBigBaseCheckPage::SendToTracking(bool chosen, bool byName) {
         parent->SendMessage(WM_BIGBASE_TOTRACKING, byName ? 1 : 0, LPARAM(&array));
 }
 
+void CBigBaseCheckPage::GridMenu() {
+    CBaseMenu menu;
+    menu.CreatePopupMenu();
+    if (!m_results.empty()) {
+        if (m_grid && m_grid->GetSelectionCount() > 0)
+            AppendTransferMenu(menu, "选中转大底跟踪", CMD_CHOSEN_BY_NAME, CMD_CHOSEN_PLAIN);
+        AppendTransferMenu(menu, "全部转大底跟踪", CMD_ALL_BY_NAME, CMD_ALL_PLAIN);
+        menu.AppendMenu(MF_SEPARATOR);
+        menu.AppendMenu(MF_STRING, IDC_TO_STAGE, "转暂存区");
+    }
+    menu.AppendMenu(MF_STRING, IDC_SETTINGS, "设置");
+    TrackAtCursor(menu);
+}
+
 void CBigBaseCheckPage::ShowTab(int tab) {
     m_tab.SetCurSel(tab);
     const bool grid = tab == 0;
@@ -556,6 +590,7 @@ void CBigBaseCheckPage::ChooseFolder() {
         return;
     SetFolderField(m_options->baseFolder, chosen);
     SetDlgItemText(IDC_FOLDER_TEXT, m_options->baseFolder);
+    ShowFolderTips();
     SaveOptions();
     LoadFolder(m_options->baseFolder, m_options->subfolders != 0);
 }
@@ -659,6 +694,7 @@ BOOL CBigBaseCheckPage::OnCommand(WPARAM wParam, LPARAM lParam) {
         case IDC_TOGGLE: {
             m_leftShown = !m_leftShown;
             SetDlgItemText(IDC_TOGGLE, m_leftShown ? "<" : ">");
+            m_toggle.SetToolTip(m_leftShown ? "点击隐藏左侧窗口" : "点击显示左侧窗口");
             CRect r;
             GetClientRect(&r);
             Layout(r.Width(), r.Height());
@@ -751,6 +787,12 @@ BOOL CBigBaseCheckPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) 
         ShowTab(m_tab.GetCurSel());
         return TRUE;
     }
+    if (header && header->idFrom == IDC_GRID && header->code == NM_RCLICK) {
+        GridMenu();
+        return TRUE;
+    }
+    if (m_ready && header && header->idFrom == IDC_LIST && header->code == NM_DBLCLK)
+        m_list.CheckSelectedAlone();
     if (m_ready && m_list.OnNotify(header))
         return TRUE;
     return CToolDialog::OnNotify(wParam, lParam, result);

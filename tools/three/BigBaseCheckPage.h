@@ -26,9 +26,12 @@ public:
     // 修改 with the page's rules; false when the input holds no number.
     bool ModifySelected();
     void UpdateFolderColumn();
+    // A double click checks the one selected big base instead of renaming it.
+    void CheckSelectedAlone();
 
 protected:
     bool FirstLineIsName() const override;
+    bool RenameOnDoubleClick() const override { return false; }
     int DisplayColumns() override { return 10; }
     bool Straight() const override;
     const char* ActionText() const override { return "对奖"; }
@@ -121,6 +124,8 @@ public:
     void SendToTracking(bool chosen, bool byName);
     void ShowTab(int tab);
     void UpdateButtons() { m_list.UpdateButtons(); }
+    // The result grid's right-click menu.
+    void GridMenu();
 
     CBigBaseCheckList& List() { return m_list; }
     const std::vector<BigBaseCheckRecord>& Results() const { return m_results; }
@@ -137,6 +142,7 @@ private:
     void Layout(int cx, int cy);
     void SaveOptions();
     void ChooseFolder();
+    void ShowFolderTips();
     int LastIssue() const;
     std::vector<int> ShownItems(int* left, int* right) const;
 
@@ -148,7 +154,7 @@ private:
     CBaseScrollEdit m_stage;
     CBaseComboBox m_category;
     CBaseMenuButton m_export, m_toTracking;
-    CBaseButton m_toStage;
+    CBaseButton m_toStage, m_folder, m_refresh, m_toggle;
     CString m_autoSave;
     bool m_leftShown = true;
     bool m_ready = false;

@@ -13,6 +13,7 @@
 #include "platform/ListCtrl.h"
 #include "platform/MessageBox.h"
 #include "toolkit/controls/BaseMenu.h"
+#include "toolkit/controls/Skin.h"
 #include "toolkit/controls/TextFiles.h"
 #include "toolkit/controls/ToolkitMessages.h"
 #include "tools/three/BigBaseCheckPage.h"
@@ -122,9 +123,16 @@ CBigBaseTrackPage::CBigBaseTrackPage(CWnd* parent, ToolOptionBlock* options)
 BOOL CBigBaseTrackPage::OnInitDialog() {
     CToolDialog::OnInitDialog();
     SkinButtons({IDC_FIND, IDC_CAT_ADD, IDC_CAT_MODIFY, IDC_CAT_DELETE, IDC_CAT_CLEAR, IDC_EXPORT_LIBRARY,
-                 IDC_TOGGLE, IDC_TRACK_SETTINGS, IDC_DELETE_RESULTS, IDC_CLEAR_RESULTS, IDC_TRACK_TO_STAGE,
-                 IDC_SUMMARY_SETTINGS, IDC_SUMMARY_TO_STAGE, IDC_STAGE_OPEN, IDC_STAGE_SAVE,
-                 IDC_STAGE_CLEAR});
+                 IDC_TRACK_SETTINGS, IDC_DELETE_RESULTS, IDC_CLEAR_RESULTS, IDC_SUMMARY_SETTINGS,
+                 IDC_STAGE_OPEN, IDC_STAGE_SAVE, IDC_STAGE_CLEAR});
+    m_toggle.SubclassDlgItem(IDC_TOGGLE, this);
+    m_toggle.SetCursor(::LoadCursor(nullptr, IDC_HAND));
+    m_toggle.SetToolTip("点击隐藏左侧窗口");
+    for (CBaseButton* b : {&m_trackToStage, &m_summaryToStage}) {
+        b->SubclassDlgItem(b == &m_trackToStage ? IDC_TRACK_TO_STAGE : IDC_SUMMARY_TO_STAGE, this);
+        b->SetBitmapFile(skin::SkinFolder() + "EditFlt.bmp", RGB(255, 0, 255));
+        b->SetToolTip("转到暂存区");
+    }
     SkinChecks({IDC_BY_ISSUE, IDC_BY_NAME, IDC_BY_COUNT, IDC_BY_MODE, IDC_EXCLUDE});
     SkinRadios({IDC_COUNT_STRAIGHT, IDC_COUNT_BOX, IDC_MODE_STRAIGHT, IDC_MODE_BOX, IDC_ALL_DATA,
                 IDC_CURRENT_DATA, IDC_RECENT, IDC_CUSTOM, IDC_CATEGORISED, IDC_UNCATEGORISED,
@@ -751,10 +759,7 @@ void CBigBaseTrackPage::ResultMenu() {
         menu.AppendMenu(MF_STRING, IDC_DELETE_RESULTS, "删除");
     }
     menu.AppendMenu(MF_STRING, IDC_CLEAR_RESULTS, "清空");
-    POINT pt;
-    GetCursorPos(&pt);
-    menu.MakeOwnerDraw();
-    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, pt.x, pt.y, this);
+    TrackAtCursor(menu);
 }
 
 void CBigBaseTrackPage::CategoryMenu() {
@@ -997,6 +1002,7 @@ BOOL CBigBaseTrackPage::OnCommand(WPARAM wParam, LPARAM lParam) {
     case IDC_TOGGLE: {
         m_leftShown = !m_leftShown;
         SetDlgItemText(IDC_TOGGLE, m_leftShown ? "<" : ">");
+        m_toggle.SetToolTip(m_leftShown ? "点击隐藏左侧窗口" : "点击显示左侧窗口");
         CRect r;
         GetClientRect(&r);
         Layout(r.Width(), r.Height());

@@ -159,6 +159,7 @@ private:
     CBaseEdit m_names, m_countFrom, m_countTo;
     CBaseScrollEdit m_stage;
     CBaseMenuButton m_import, m_trackExport, m_summaryExport;
+    CBaseButton m_toggle, m_trackToStage, m_summaryToStage;
     CString m_path;
     bool m_refused = false; // the own file could not be read: never written over
     bool m_leftShown = true, m_fillFrom = true, m_fillTo = true, m_ready = false;

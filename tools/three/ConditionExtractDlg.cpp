@@ -8,6 +8,7 @@
 #include "interfaces/IDrawData.h"
 #include "interfaces/IFunctionWnd.h"
 #include "interfaces/IProgress.h"
+#include "toolkit/controls/Skin.h"
 #include "interfaces/IZovGridCtrl.h"
 #include "interfaces/IZovMain.h"
 #include "interfaces/IZovPubFunc.h"
@@ -193,7 +194,7 @@ BOOL CConditionExtractDlg::OnInitDialog() {
     Show(IDC_SETTINGS, false);
     m_tab.AddTab(0, "  提取结果区  ", nullptr);
     m_tab.AddTab(1, "  暂存区  ", nullptr);
-    m_toTemp.SetBitmapFile("Skin\\EditFlt.bmp", 0xFF00FF);
+    m_toTemp.SetBitmapFile(skin::SkinFolder() + "EditFlt.bmp", 0xFF00FF);
     m_toTemp.SetToolTip("提取结果转暂存区", 0x101);
     if (auto* b = static_cast<CBaseButton*>(GetDlgItem(IDC_TO_CONDITION)))
         b->SetToolTip("提取结果转条件", 0x101);

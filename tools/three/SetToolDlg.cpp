@@ -16,6 +16,7 @@
 #include "toolkit/controls/BaseMenu.h"
 #include "toolkit/controls/ToolkitMessages.h"
 #include "tools/three/TriToolApp.h"
+#include "toolkit/controls/Skin.h"
 #include <algorithm>
 #include <cstdlib>
 
@@ -217,7 +218,7 @@ BOOL CSetToolDlg::OnInitDialog() {
     ids.reportSave = IDC_RESULT_SAVE;
     m_list.Bind(this, nullptr, ids);
     m_append.SubclassDlgItem(IDC_RESULT_APPEND, this);
-    m_append.SetBitmapFile("Skin\\ArrowDown.bmp", RGB(255, 0, 255));
+    m_append.SetBitmapFile(skin::SkinFolder() + "ArrowDown.bmp", RGB(255, 0, 255));
     // 4
     m_autoSave = ToolFilePath("%sJH%d%d%d%d.prj");
     if (!m_autoSave.IsEmpty())

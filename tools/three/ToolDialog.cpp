@@ -1,4 +1,5 @@
 #include "tools/three/ToolDialog.h"
+#include "toolkit/controls/BaseMenu.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IZovGridCtrl.h"
 #include "interfaces/IZovMain.h"
@@ -118,4 +119,11 @@ void CToolDialog::ReleaseGrid(IZovGridCtrl*& grid) {
     if (TriToolApp().host)
         TriToolApp().host->ReleaseInstance(&object);
     grid = nullptr;
+}
+
+void CToolDialog::TrackAtCursor(CBaseMenu& menu) {
+    POINT pt;
+    GetCursorPos(&pt);
+    menu.MakeOwnerDraw();
+    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, pt.x, pt.y, this);
 }

@@ -5,6 +5,7 @@
 #include "toolkit/controls/BaseChildDialog.h"
 #include "toolkit/controls/BaseRadioButton.h"
 class IZovGridCtrl;
+class CBaseMenu;
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -35,6 +36,8 @@ protected:
     void ReadSettings(int configId, void* record, int size);
     void WriteSettings(int configId, const void* record, int size);
     void Tell(const char* text);
+    // Shows menu in the toolkit's look at the mouse; its command comes back as WM_COMMAND.
+    void TrackAtCursor(CBaseMenu& menu);
     // A grid component of the host as a child with the control id (null without a host or grid),
     // and its destruction and release.
     IZovGridCtrl* MakeGrid(UINT id);

@@ -24,6 +24,7 @@
 #include "platform/Message.h"
 #include "platform/MessageBox.h"
 #include "testing/DialogDriver.h"
+#include "testing/LayoutCheck.h"
 #include "testing/Screenshot.h"
 #include "toolkit/controls/TextFiles.h"
 #include <QTimer>
@@ -416,4 +417,33 @@ TEST(FilterWindow, EditorColumnsAndSettings) {
     });
     page.Click(CEditorCodeDlg::IDC_SETTINGS);
     EXPECT_TRUE(shown);
+}
+
+TEST(FilterWindow, EveryCaptionFitsAtTheDefaultSizeAndInTheSmallestFrame) {
+    FilterHost host(0x11000130);
+    if (host.Draws() == 0)
+        GTEST_SKIP() << "no published histories";
+    ASSERT_TRUE(host.Ready());
+    ICodeData* result = host.Result();
+    result->Create(0, 0, 0, nullptr);
+    ASSERT_EQ(result->MakeAll(0), 1000);
+    host.Send(WM_MAKECODE_NOTIFY, MAKECODE_NOTIFY_MADE, 0);
+    // The widest count the window shows: a five-digit set of hundreds of thousands.
+    CWnd* grid = CWnd::FromHandle(host.ResultGrid()->GetHwnd());
+    grid->SetDlgItemText(CGridCtrlDlg::IDC_COUNT, "缩水结果：374299注");
+    struct Size {
+        const char* name;
+        int cx, cy;
+    } sizes[] = {
+        {"default", 990, 660},
+        {"view of the 800 x 600 picking frame", 617, 518},
+    };
+    for (const Size& s : sizes) {
+        SCOPED_TRACE(s.name);
+        ::MoveWindow(host.Wnd()->GetHwnd(), 0, 0, s.cx, s.cy, TRUE);
+        host.Pump();
+        const std::string faults = LayoutFaults(host.Window());
+        EXPECT_TRUE(faults.empty()) << faults;
+        EXPECT_FALSE(SaveWindowPng(host.Window(), std::string("filter-layout-") + std::to_string(s.cx) + ".png").empty());
+    }
 }

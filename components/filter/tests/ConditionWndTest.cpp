@@ -10,6 +10,7 @@
 #include "platform/Menu.h"
 #include "platform/Path.h"
 #include "testing/DialogDriver.h"
+#include "testing/LayoutCheck.h"
 #include "testing/Screenshot.h"
 #include "toolkit/controls/BaseMenu.h"
 #include <algorithm>
@@ -582,6 +583,8 @@ TEST_F(ConWndFixture, Screenshots) {
         AddDigit(fixed->GetFilter(), 0, p, {1, 5, 9});
     fixed->Refresh();
     EXPECT_FALSE(SaveWindowPng(&parent.dlg, "filter_condition_window_fixed.png").empty());
+    std::string faults = LayoutFaults(&parent.dlg);
+    EXPECT_TRUE(faults.empty()) << faults;
     windows.clear();
     CZovConWnd* groups = Make(2);
     IZovFilter* f = groups->GetFilter();
@@ -591,6 +594,8 @@ TEST_F(ConWndFixture, Screenshots) {
     AddDigit(f, 1, 2, {3, 4});
     groups->Refresh();
     EXPECT_FALSE(SaveWindowPng(&parent.dlg, "filter_condition_window_groups.png").empty());
+    faults = LayoutFaults(&parent.dlg);
+    EXPECT_TRUE(faults.empty()) << "captions and the inter-group tolerance are whole:\n" << faults;
 }
 
 } // namespace

@@ -375,9 +375,28 @@ void CGrid::SetBackground(COLORREF color, UINT bitmapId, int parts) {
         m_footer.background = make();
 }
 
+void CGrid::FitStatisticsColumns() {
+    if (!m_footer.ShowsStatistics() || m_blank || m_rowCount <= 0)
+        return;
+    // A column counts at most one hit per row: the row count has as many digits as its largest
+    // count, drawn in the footer's font for that size (the narrow one from 1000 on).
+    char widest[16];
+    const int digits = std::snprintf(widest, sizeof widest, "%d", m_rowCount);
+    std::memset(widest, '8', size_t(digits));
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CFont* old = dc.SelectObject(&m_fonts[m_rowCount < 1000 ? 1 : 2]);
+    const int need = dc.GetTextExtent(widest, digits).cx + 4;
+    dc.SelectObject(old);
+    for (GridColumn& c : m_columns)
+        if (c.label[0] && c.width > 0 && c.width < need)
+            c.width = short(std::min(need, 0x7FFF));
+}
+
 void CGrid::MoveTo(int x, int y) {
     if (!m_created || (x == m_x && y == m_y))
         return;
+    FitStatisticsColumns();
     m_x = x;
     m_y = y;
     m_top.MoveTo(x, y);

@@ -240,6 +240,8 @@ private:
     void ReleaseCell(GridCell& cell);
     void ReleaseStorage(GridColumn& column);
     void Relayout();
+    // Widens the labelled columns of a grid showing statistics to its largest possible count.
+    void FitStatisticsColumns();
 
     int m_x = 0, m_y = 0, m_rowCount = 0, m_colCount = 0, m_rowHeight = 20;
     std::vector<GridColumnStats> m_stats;

@@ -287,6 +287,35 @@ TEST(ChartGrids, DistributionCountsAndForecast) {
     EXPECT_EQ(grid.Count(2, 5), 0) << "counts wrap at 256";
 }
 
+TEST(ChartGrids, FourDigitCountsHaveRoomInTheirColumns) {
+    // A long history: a column hit in every draw counts 2400, drawn in the narrow footer font.
+    CDistributeGrid grid;
+    ASSERT_TRUE(grid.Create(0, 0, 2400, 10, GRID_STYLE_STATISTICS));
+    for (int c = 0; c < 10; ++c) {
+        const std::string label = std::to_string(c);
+        grid.SetColumnTexts(c, label.c_str(), label.c_str(), nullptr);
+        grid.SetColumnWidth(c, 20, 1);
+    }
+    QImage image(600, 200, QImage::Format_RGB32);
+    CDC dc;
+    dc.AttachImage(&image);
+    grid.AddGlyph(&dc, 18, 18, "0", RGB(255, 0, 0), RGB(0, 0, 0), RGB(255, 255, 255));
+    for (int r = 0; r < 2400; ++r)
+        grid.SetCellImage(r, 0, 0);
+    grid.MoveTo(0, 0);
+    const RECT all{0, 0, 600, 60000};
+    grid.SetVisibleRect(nullptr, &all);
+    grid.Draw(&dc);
+    ASSERT_EQ(grid.Footer().StatisticsRows().Cell(0, 0).intValue, 2400);
+    CFont narrow;
+    narrow.CreateFont(12, 5, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, OUT_STRING_PRECIS, CLIP_CHARACTER_PRECIS,
+                      DEFAULT_QUALITY, DEFAULT_PITCH, "宋体");
+    dc.SelectObject(&narrow);
+    const int text = dc.GetTextExtent("2400", 4).cx;
+    for (int c = 0; c < 10; ++c)
+        EXPECT_GT(grid.GetColumnWidth(c, nullptr), text) << "column " << c << " shows a four-digit count with room to spare";
+}
+
 namespace {
 // The hundreds digits of the published three-digit history, oldest first.
 std::vector<int> PublishedHundreds() {

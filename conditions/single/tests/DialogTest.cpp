@@ -7,6 +7,7 @@
 #include "conditions/single/tests/DigSiftTestSupport.h"
 #include "conditions/three/tests/DialogSupport.h"
 #include "interfaces/Messages.h"
+#include "testing/LayoutCheck.h"
 #include "testing/Screenshot.h"
 
 namespace digtest {
@@ -87,6 +88,10 @@ TEST(ValueDlg, DefaultsPairsPadsAndStoredItems) {
             d.Click(2028);
             d.Click(2048);
             SaveWindowPng(dlg, k.png);
+            {
+                const std::string faults = LayoutFaults(dlg);
+                EXPECT_TRUE(faults.empty()) << "no caption overlaps the keep radio or is cut:\n" << faults;
+            }
             d.Click(IDOK);
         });
         ASSERT_EQ(result, IDOK);
@@ -134,6 +139,10 @@ TEST(RemDlg, PagesAndStoredItem) {
         EXPECT_STREQ(text, "1-2");
         EXPECT_FALSE(static_cast<CButton*>(dlg->Page(0)->GetDlgItem(2039))->GetCheck());
         SaveWindowPng(dlg, "CntSZRemDlg.png");
+            {
+                const std::string faults = LayoutFaults(dlg);
+                EXPECT_TRUE(faults.empty()) << "no caption overlaps the keep radio or is cut:\n" << faults;
+            }
         d.Click(IDOK);
     });
     ASSERT_EQ(result, IDOK);
@@ -162,6 +171,10 @@ TEST(SkipDlg, RowsAndRefusedList) {
         d.Click(2064);
         d.SetText(2065, "20-25");
         SaveWindowPng(dlg, "CntSZSkipDlg.png");
+            {
+                const std::string faults = LayoutFaults(dlg);
+                EXPECT_TRUE(faults.empty()) << "no caption overlaps the keep radio or is cut:\n" << faults;
+            }
         d.Click(IDOK);
     });
     ASSERT_EQ(result, IDOK);

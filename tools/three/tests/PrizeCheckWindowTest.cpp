@@ -1,11 +1,19 @@
 #include "interfaces/IZovGridCtrl.h"
+#include "platform/Input.h"
+#include "platform/ListCtrl.h"
+#include "platform/Menu.h"
 #include "testing/DialogDriver.h"
+#include "toolkit/controls/BaseButton.h"
+#include "toolkit/controls/BaseMenu.h"
+#include "toolkit/controls/Skin.h"
+#include "testing/LayoutCheck.h"
 #include "testing/Screenshot.h"
 #include "tools/three/BigBaseCheckPage.h"
 #include "tools/three/BigBaseNameFormatDlg.h"
 #include "tools/three/BigBaseTrackPage.h"
 #include "tools/three/TriToolApp.h"
 #include "tools/three/tests/ToolTestSupport.h"
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -29,6 +37,42 @@ int ColumnOf(IZovGridCtrl* grid, int id) {
         if (grid->GetColumnData(c) == id)
             return c;
     return -1;
+}
+void Notify(CWnd* page, UINT id, UINT code) {
+    NMLISTVIEW nm{};
+    nm.hdr.hwndFrom = page->GetDlgItem(int(id)) ? page->GetDlgItem(int(id))->GetSafeHwnd() : nullptr;
+    nm.hdr.idFrom = id;
+    nm.hdr.code = code;
+    nm.iItem = -1;
+    nm.iSubItem = -1;
+    page->SendMessage(WM_NOTIFY, id, LPARAM(&nm));
+}
+// The captions of the next popup (a submenu as "caption[its command ids]"), answering it with
+// choose; the chosen command has arrived when this returns.
+std::string OpenMenu(DialogDriver& drive, const std::function<void()>& open, UINT choose = 0) {
+    std::string shown;
+    SetMenuTrackHook([&](CMenu* menu, CWnd*, POINT) -> UINT {
+        auto* base = dynamic_cast<CBaseMenu*>(menu);
+        for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+            const bool separator = (menu->Items()[size_t(i)].flags & MF_SEPARATOR) != 0;
+            shown += separator ? std::string("-") : std::string(base ? base->GetItemLabel(i).GetString() : "");
+            if (CMenu* sub = menu->GetSubMenu(i)) {
+                shown += "[";
+                for (int k = 0; k < sub->GetMenuItemCount(); ++k)
+                    shown += std::to_string(sub->GetMenuItemID(k)) + (k + 1 < sub->GetMenuItemCount() ? "," : "");
+                shown += "]";
+            }
+            shown += ";";
+        }
+        return choose;
+    });
+    open();
+    SetMenuTrackHook({});
+    drive.Pump();
+    return shown;
+}
+CBaseButton* Button(CWnd* page, UINT id) {
+    return dynamic_cast<CBaseButton*>(page->GetDlgItem(int(id)));
 }
 } // namespace
 
@@ -196,4 +240,101 @@ TEST(PrizeCheckWindow, LoadsAFolderWithYesNoAndCancel) {
         else
             EXPECT_EQ(std::string((const char*)item->folder), dir);
     }
+}
+
+TEST(PrizeCheckWindow, DoubleClickChecksOneAndGridMenuRunsTheButtonsCommands) {
+    if (const char* suite = std::getenv("SUITE_DIR"))
+        skin::SetSkinFolder((std::string(suite) + "/Skin").c_str());
+    Host host;
+    host.data.SetDraws({{1, 2, 3}, {4, 5, 6}});
+    ToolHost tool(host, FUNC_TOOL_BASE_PRIZE);
+    auto* dlg = tool.Window<CBigBaseCheckDlg>();
+    ASSERT_TRUE(dlg);
+    CBigBaseCheckPage* page = dlg->CheckPage();
+    auto* track = static_cast<CBigBaseTrackPage*>(dlg->TrackPage());
+    DialogDriver drive(page);
+    PromptAnswerer prompts;
+    prompts.SetFallback(IDCANCEL);
+    for (const char* numbers : {"456 123", "789", "111 222 333"}) {
+        drive.SetText(CBigBaseCheckPage::IDC_INPUT, numbers);
+        drive.Click(CBigBaseCheckPage::IDC_ADD);
+    }
+    ASSERT_EQ(page->List().Items().size(), 3u);
+    const auto rightClick = [&] { Notify(page, CBigBaseCheckPage::IDC_GRID, NM_RCLICK); };
+    EXPECT_EQ(OpenMenu(drive, rightClick), "设置;") << "without results the menu offers only the settings";
+    const std::string second = (const char*)page->List().Items()[1]->name;
+
+    auto* list = dynamic_cast<CListCtrl*>(page->GetDlgItem(CBigBaseCheckPage::IDC_LIST));
+    ASSERT_TRUE(list);
+    list->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    Notify(page, CBigBaseCheckPage::IDC_LIST, NM_DBLCLK);
+    ASSERT_EQ(page->Results().size(), 1u) << "a double click checks the one selected big base";
+    EXPECT_EQ(std::string(page->Results()[0].name), second);
+    EXPECT_EQ(std::string((const char*)page->List().Items()[1]->name), second) << "and renames nothing";
+    EXPECT_TRUE(prompts.Shown().empty());
+    list->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    Notify(page, CBigBaseCheckPage::IDC_LIST, NM_DBLCLK);
+    EXPECT_EQ(page->Results().size(), 1u) << "with two rows selected a double click does nothing";
+    EXPECT_EQ(std::string(page->Results()[0].name), second);
+
+    drive.Click(CBigBaseCheckPage::IDC_CHECK);
+    ASSERT_EQ(page->Results().size(), 3u);
+    IZovGridCtrl* grid = page->Grid();
+    ASSERT_TRUE(grid);
+    grid->ClearSelection();
+    EXPECT_EQ(OpenMenu(drive, rightClick), "全部转大底跟踪[10030,10031];-;转暂存区;设置;")
+        << "without a grid selection only all results go to tracking";
+    grid->SelectCell(0, 1);
+    EXPECT_EQ(OpenMenu(drive, rightClick), "选中转大底跟踪[10032,10033];全部转大底跟踪[10030,10031];-;转暂存区;设置;");
+
+    // 转暂存区 stages what the picture button stages.
+    OpenMenu(drive, rightClick, CBigBaseCheckPage::IDC_TO_STAGE);
+    CString byMenu;
+    page->GetDlgItemText(CBigBaseCheckPage::IDC_STAGE, byMenu);
+    EXPECT_NE(std::string((const char*)byMenu).find("统计"), std::string::npos);
+    drive.Click(CBigBaseCheckPage::IDC_STAGE_CLEAR);
+    page->ShowTab(0);
+    drive.Click(CBigBaseCheckPage::IDC_TO_STAGE);
+    CString byButton;
+    page->GetDlgItemText(CBigBaseCheckPage::IDC_STAGE, byButton);
+    EXPECT_EQ(std::string((const char*)byMenu), std::string((const char*)byButton));
+    // The selected row alone, unclassified; then all, by name.
+    OpenMenu(drive, rightClick, CBigBaseCheckPage::CMD_CHOSEN_PLAIN);
+    EXPECT_EQ(track->Library().results.size(), 1u);
+    EXPECT_EQ(dlg->CurrentTab(), 1);
+    OpenMenu(drive, rightClick, CBigBaseCheckPage::CMD_ALL_BY_NAME);
+    EXPECT_EQ(track->Library().results.size(), 3u);
+
+    // Pictures, tips and the hand cursor.
+    CBaseButton* toStage = Button(page, CBigBaseCheckPage::IDC_TO_STAGE);
+    ASSERT_TRUE(toStage);
+    EXPECT_TRUE(toStage->GetBitmap()) << "5064 shows its picture";
+    EXPECT_EQ(std::string(toStage->GetToolTip().GetString()), "统计结果转暂存区");
+    for (UINT id : {UINT(CBigBaseCheckPage::IDC_FOLDER), UINT(CBigBaseCheckPage::IDC_REFRESH)}) {
+        ASSERT_TRUE(Button(page, id));
+        EXPECT_EQ(std::string(Button(page, id)->GetToolTip().GetString()), page->Options()->baseFolder);
+    }
+    for (CWnd* p : {static_cast<CWnd*>(page), dlg->TrackPage()}) {
+        CBaseButton* toggle = Button(p, CBigBaseCheckPage::IDC_TOGGLE);
+        ASSERT_TRUE(toggle);
+        toggle->SendMessage(WM_SETCURSOR, WPARAM(toggle->GetSafeHwnd()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        EXPECT_EQ(::GetCursor(), ::LoadCursor(nullptr, IDC_HAND)) << "the toggle shows the hand cursor";
+        EXPECT_EQ(std::string(toggle->GetToolTip().GetString()), "点击隐藏左侧窗口");
+    }
+    for (UINT id : {UINT(CBigBaseTrackPage::IDC_TRACK_TO_STAGE), UINT(CBigBaseTrackPage::IDC_SUMMARY_TO_STAGE)}) {
+        CBaseButton* b = Button(track, id);
+        ASSERT_TRUE(b);
+        EXPECT_TRUE(b->GetBitmap()) << id << " shows its picture";
+        EXPECT_EQ(std::string(b->GetToolTip().GetString()), "转到暂存区");
+    }
+    page->ShowTab(0);
+    EXPECT_FALSE(SaveWindowPng(page, "tritool_prize_check_page.png").empty());
+    std::string faults = LayoutFaults(page);
+    EXPECT_TRUE(faults.empty()) << faults;
+    track->ShowTab(0);
+    EXPECT_FALSE(SaveWindowPng(track, "tritool_tracking_page.png").empty());
+    faults = LayoutFaults(track);
+    EXPECT_TRUE(faults.empty()) << faults;
+    track->ShowTab(1);
+    EXPECT_FALSE(SaveWindowPng(track, "tritool_tracking_summary.png").empty());
 }

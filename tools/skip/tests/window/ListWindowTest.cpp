@@ -15,6 +15,7 @@
 #include "testing/DialogDriver.h"
 #include "testing/Doubles/InputDouble.h"
 #include "testing/RealDraws.h"
+#include "testing/LayoutCheck.h"
 #include "testing/Screenshot.h"
 #include "testing/SuiteHost.h"
 #include "testing/TempSuiteFolder.h"
@@ -264,6 +265,8 @@ TEST_F(SkipListWindow, ListsTheStraightKindAgainstTheHistory) {
     }
     EXPECT_EQ(w->ExportName(), std::string(skip::IssueLabel()) + "遗漏列表_" + w->Visible()[0]->kindName);
     EXPECT_FALSE(SaveWindowPng(&m_frame, "skip-list.png").empty());
+    const std::string faults = LayoutFaults(w);
+    EXPECT_TRUE(faults.empty()) << "the bottom rows and the hint show whole:\n" << faults;
 
     // The run length combo renames the run columns.
     w->SendDlgItemMessage(CSkipListWnd::IDC_RUN_LENGTH, CB_SETCURSEL, 3, 0);

@@ -1,0 +1,82 @@
+#include "testing/LayoutCheck.h"
+#include "platform/Controls.h"
+#include "platform/Gbk.h"
+#include "platform/TextFit.h"
+#include "platform/Wnd.h"
+#include <algorithm>
+#include <vector>
+
+namespace {
+CRect RectIn(CWnd* w, CWnd* parent) {
+    CRect r;
+    w->GetWindowRect(&r);
+    parent->ScreenToClient(&r);
+    return r;
+}
+
+std::string Name(CWnd* w) {
+    CString text;
+    w->GetWindowText(text);
+    CWnd* parent = w->GetParent();
+    return "control " + std::to_string(w->GetDlgCtrlID()) + " \"" + GbkToUtf8(text.str()) + "\"" +
+           (parent ? " of " + std::to_string(parent->GetDlgCtrlID()) : std::string());
+}
+
+std::string At(const CRect& r) {
+    return " at (" + std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.Width()) + "x" +
+           std::to_string(r.Height()) + ")";
+}
+
+bool Contains(const CRect& outer, const CRect& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
+}
+
+void Walk(CWnd* parent, std::vector<std::string>& faults) {
+    std::vector<CWnd*> shown;
+    for (CWnd* c = parent->GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT))
+        if (c->IsWindowVisible())
+            shown.push_back(c);
+    CRect inside;
+    parent->GetClientRect(&inside);
+    for (CWnd* c : shown) {
+        CRect r;
+        c->GetClientRect(&r);
+        const CRect at = RectIn(c, parent);
+        CRect visible;
+        if (TextFitWidth(c) > 0 && visible.IntersectRect(&at, &inside) && visible != at)
+            faults.push_back(Name(c) + At(at) + " is cut by the edge of its window" + At(inside));
+        if (const int need = TextFitWidth(c); need > r.Width() && TextFitHeight(c) == 0)
+            faults.push_back(Name(c) + " needs " + std::to_string(need) + " px, has " + std::to_string(r.Width()));
+        // A wrapping text may show fewer lines than it has, but never a line cut across.
+        const int high = TextFitHeight(c), line = std::max(1, TextLineHeight(c));
+        if (high > r.Height() && r.Height() % line > 2)
+            faults.push_back(Name(c) + " cuts a line: needs " + std::to_string(high) + " px high, has " +
+                             std::to_string(r.Height()));
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t k = i + 1; k < shown.size(); ++k) {
+            CWnd *a = shown[i], *b = shown[k];
+            if (TextFitWidth(a) == 0 && TextFitWidth(b) == 0)
+                continue;
+            const CRect ra = RectIn(a, parent), rb = RectIn(b, parent);
+            CRect both;
+            if (ra.IsRectEmpty() || rb.IsRectEmpty() || !both.IntersectRect(&ra, &rb) || Contains(ra, rb) ||
+                Contains(rb, ra))
+                continue;
+            faults.push_back(Name(a) + At(ra) + " overlaps " + Name(b) + At(rb));
+        }
+    for (CWnd* c : shown)
+        Walk(c, faults);
+}
+} // namespace
+
+std::string LayoutFaults(CWnd* window) {
+    std::vector<std::string> faults;
+    if (window && window->GetSafeHwnd())
+        Walk(window, faults);
+    std::string text;
+    for (const std::string& f : faults)
+        text += f + "\n";
+    return text;
+}
