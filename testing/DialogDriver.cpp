@@ -143,6 +143,16 @@ PromptAnswerer::PromptAnswerer() {
 
 PromptAnswerer::~PromptAnswerer() { SetUiPromptHook(std::move(m_previous)); }
 
+void ClickWidget(QWidget* target) {
+    const QPoint at = target->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
+}
+
 struct RealBoxAnswerer::Impl {
     QTimer timer;
     QPointer<QMessageBox> box;
@@ -180,17 +190,9 @@ void RealBoxAnswerer::Poll() {
             QCoreApplication::sendEvent(box, &release);
             return;
         }
-        for (QAbstractButton* b : box->buttons()) {
-            if (b->text() != GbkToQString(m_button))
-                continue;
-            QPoint at = b->rect().center();
-            QMouseEvent press(QEvent::MouseButtonPress, at, b->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                              Qt::NoModifier);
-            QCoreApplication::sendEvent(b, &press);
-            QMouseEvent release(QEvent::MouseButtonRelease, at, b->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                                Qt::NoModifier);
-            QCoreApplication::sendEvent(b, &release);
-        }
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == GbkToQString(m_button))
+                ClickWidget(b);
         return;
     }
     if (m_impl->sent.elapsed() >= qint64(m_timeoutMs)) {

@@ -55,6 +55,10 @@ private:
 };
 
 class QMessageBox;
+class QWidget;
+
+// A left click in the middle of a widget, by real mouse events (press, then release).
+void ClickWidget(QWidget* target);
 
 // Answers the next real message box (shown while no PromptAnswerer is alive) with real input, as a
 // user would: a mouse click on the button of that text (GBK, as the caller wrote it), or a key press on the box.
