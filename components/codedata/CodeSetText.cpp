@@ -213,7 +213,7 @@ std::string CodeSet::MarkerLine() const {
 
 // Cuts text into records of mainCount + extraCount numbers and appends the valid ones to out.
 bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extraCount, RecordStore* out,
-                        uint64_t* ticketsAsked, WorkSteps* steps) const {
+                        uint64_t* ticketsAsked, WorkSteps* steps, bool sortAfter) const {
     const uint32_t family = layout_.family;
     const bool digitFamily = family == FAMILY_DIGIT, card = family == FAMILY_CARD;
     const bool extraDigits = layout_.ExtraDigits();
@@ -298,8 +298,9 @@ bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extr
     }
     // Every value for each wildcard, odometer-wise.
     uint64_t tried = 0;
+    const uint64_t expansions = total - out->Count();
     if (steps) {
-        steps->Begin(total - out->Count());
+        steps->Begin(expansions + (sortAfter ? SortStoreWork(total) : 0));
         if (!steps->Reach(0))
             return false;
     }
@@ -334,6 +335,8 @@ bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extr
                 break;
         }
     }
+    if (steps)
+        steps->EndPhase(expansions);
     return true;
 }
 
@@ -376,7 +379,7 @@ int CodeSet::LoadText(const char* text, bool append, bool removeDuplicates, bool
     uint64_t asked = 0;
     // A text that expands to many tickets shows its progress; a cancel leaves the set as it was.
     WorkSteps steps(context_ ? context_->GetHost() : nullptr, "载入号码进度框", "正在载入号码，请等待 ...");
-    if (!ParseText(body, bodyLength, mainCount, extraCount, &parsed, &asked, &steps)) {
+    if (!ParseText(body, bodyLength, mainCount, extraCount, &parsed, &asked, &steps, removeDuplicates)) {
         // Too many tickets for memory: the user hears how many, the set stays as it was.
         if (asked && g_tooManyNotice)
             g_tooManyNotice(asked);
@@ -386,7 +389,7 @@ int CodeSet::LoadText(const char* text, bool append, bool removeDuplicates, bool
         const size_t w = size_t(parsed.Width());
         auto less = [w](const uint8_t* a, const uint8_t* b) { return std::memcmp(a, b, w) < 0; };
         auto equal = [w](const uint8_t* a, const uint8_t* b) { return std::memcmp(a, b, w) == 0; };
-        if (!SortStore(parsed, less, equal, true))
+        if (!SortStore(parsed, less, equal, true, [&](uint64_t done) { return steps.Reach(done); }))
             return -1;
     }
     layout_.mainCount = mainCount;

@@ -14,6 +14,7 @@ void SetWorkProgressOpener(WorkProgressOpener opener) {
 void WorkSteps::Begin(uint64_t tickets) {
     progress_.reset();
     next_ = 0;
+    base_ = 0;
     cancelled_ = false;
     const WorkProgressOpener open = g_opener;
     if (tickets >= kShownFrom && open && host_)
@@ -23,7 +24,7 @@ void WorkSteps::Begin(uint64_t tickets) {
 bool WorkSteps::Reach(uint64_t done) {
     if (!progress_ || cancelled_)
         return !cancelled_;
-    for (; done >= next_; next_ += kTicketsPerStep)
+    for (done += base_; done >= next_; next_ += kTicketsPerStep)
         if (!progress_->StepIt()) {
             cancelled_ = true;
             return false;

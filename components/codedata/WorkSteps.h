@@ -23,11 +23,13 @@ public:
 
     // host: where the progress dialog comes from (null: none is shown).
     WorkSteps(IZovMain* host, const char* title, const char* text) : host_(host), title_(title), text_(text) {}
-    // The work goes over this many tickets.
+    // The work goes over this many tickets (or units of work, one a ticket).
     void Begin(uint64_t tickets);
-    // done tickets so far: a step at each multiple of kTicketsPerStep reached (0 included);
-    // false once the user has cancelled.
+    // done tickets so far (of the current phase): a step at each multiple of kTicketsPerStep
+    // reached (0 included); false once the user has cancelled.
     bool Reach(uint64_t done);
+    // A phase of that many units is over: what Reach is told next counts from there.
+    void EndPhase(uint64_t units) { base_ += units; }
     bool Cancelled() const { return cancelled_; }
     bool Shown() const { return progress_ != nullptr; }
 
@@ -36,7 +38,7 @@ private:
     const char* title_;
     const char* text_;
     std::unique_ptr<WorkProgress> progress_;
-    uint64_t next_ = 0;
+    uint64_t next_ = 0, base_ = 0;
     bool cancelled_ = false;
 };
 

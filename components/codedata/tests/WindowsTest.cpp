@@ -337,11 +337,14 @@ TEST(LoadText, LargeWildcardTextShowsProgressAndStopsOnCancel) {
         int expected;     // LoadText's answer
         int range;        // of the progress dialog; 0: none shown
     };
-    // 33^4 expansions of which 31 * 30 * 29 * 28 hold six different numbers.
+    // 33^4 expansions (119 steps) of which 31 * 30 * 29 * 28 hold six different numbers; then
+    // their sort, planned for every expansion as once over the records and one merge pass: range
+    // 33^4 * 3 / 10,000.
     const Row rows[] = {
-        {"replacing, cancelled", "01 02 * * * *", false, 5, -1, 118},
-        {"added, cancelled", "01 02 * * * *", true, 2, -1, 118},
-        {"replacing, to the end", "01 02 * * * *", false, 0, 755160, 118},
+        {"replacing, cancelled while expanding", "01 02 * * * *", false, 5, -1, 355},
+        {"added, cancelled while expanding", "01 02 * * * *", true, 2, -1, 355},
+        {"replacing, cancelled while sorting", "01 02 * * * *", false, 150, -1, 355},
+        {"replacing, to the end", "01 02 * * * *", false, 0, 755160, 355},
         {"a small text shows nothing", "01 02 03 04 * *", false, 0, 812, 0},
     };
     const Rec held = {1, 2, 3, 4, 5, 6};
