@@ -341,7 +341,8 @@ namespace {
 // modality keeps the other windows out, and the gate would leave it deaf.
 class InputGate : public QObject {
 public:
-    explicit InputGate(QWidget* allowed) : m_allowed(allowed), m_loopLevel(QThread::currentThread()->loopLevel()) {}
+    explicit InputGate(QWidget* allowed)
+        : m_allowed(allowed), m_loopLevel(QThread::currentThread()->loopLevel()) {}
     bool eventFilter(QObject* obj, QEvent* ev) override {
         if (QThread::currentThread()->loopLevel() > m_loopLevel)
             return false;

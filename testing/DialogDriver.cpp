@@ -166,13 +166,15 @@ RealBoxAnswerer::RealBoxAnswerer(const char* buttonText, int qtKey, unsigned tim
     m_impl->timer.start();
 }
 
-RealBoxAnswerer::~RealBoxAnswerer() { delete m_impl; }
+RealBoxAnswerer::~RealBoxAnswerer() {
+    delete m_impl;
+}
 
 void RealBoxAnswerer::Poll() {
     if (m_closed)
         return;
     if (!m_impl->box) {
-        if (Seen()) {  // it was answered and has gone
+        if (Seen()) { // it was answered and has gone
             m_closed = true;
             m_impl->timer.stop();
             return;
@@ -184,7 +186,8 @@ void RealBoxAnswerer::Poll() {
         m_text = QStringToGbk(box->text()).c_str();
         m_impl->sent.start();
         if (m_key) {
-            QKeyEvent press(QEvent::KeyPress, m_key, Qt::NoModifier, m_key < 0x80 ? QString(QChar(m_key)).toLower() : QString());
+            QKeyEvent press(QEvent::KeyPress, m_key, Qt::NoModifier,
+                            m_key < 0x80 ? QString(QChar(m_key)).toLower() : QString());
             QCoreApplication::sendEvent(box, &press);
             QKeyEvent release(QEvent::KeyRelease, m_key, Qt::NoModifier);
             QCoreApplication::sendEvent(box, &release);

@@ -61,14 +61,15 @@ class QWidget;
 void ClickWidget(QWidget* target);
 
 // Answers the next real message box (shown while no PromptAnswerer is alive) with real input, as a
-// user would: a mouse click on the button of that text (GBK, as the caller wrote it), or a key press on the box.
-// A box that has not closed timeoutMs after the input was sent is closed by force, so the test ends;
+// user would: a mouse click on the button of that text (GBK, as the caller wrote it), or a key press on the
+// box. A box that has not closed timeoutMs after the input was sent is closed by force, so the test ends;
 // GaveUp() then tells that the box never took the input.
 class RealBoxAnswerer {
 public:
     explicit RealBoxAnswerer(const char* buttonText, unsigned timeoutMs = 3000)
         : RealBoxAnswerer(buttonText, 0, timeoutMs) {}
-    explicit RealBoxAnswerer(int qtKey, unsigned timeoutMs = 3000) : RealBoxAnswerer(nullptr, qtKey, timeoutMs) {}
+    explicit RealBoxAnswerer(int qtKey, unsigned timeoutMs = 3000)
+        : RealBoxAnswerer(nullptr, qtKey, timeoutMs) {}
     ~RealBoxAnswerer();
     RealBoxAnswerer(const RealBoxAnswerer&) = delete;
     RealBoxAnswerer& operator=(const RealBoxAnswerer&) = delete;

@@ -1,4 +1,5 @@
 #include "testing/IdleWatch.h"
+#include "platform/Wnd.h"
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -7,7 +8,6 @@
 #include <QWidget>
 #include <ctime>
 #include <typeinfo>
-#include "platform/Wnd.h"
 
 namespace {
 double ProcessCpuSeconds() {
@@ -39,7 +39,9 @@ struct IdleWatch::Filter : QObject {
     QPointer<QWidget> root;
 };
 
-IdleWatch::IdleWatch(QWidget* root) : m_filter(new Filter(this, root)) { qApp->installEventFilter(m_filter); }
+IdleWatch::IdleWatch(QWidget* root) : m_filter(new Filter(this, root)) {
+    qApp->installEventFilter(m_filter);
+}
 
 IdleWatch::~IdleWatch() {
     qApp->removeEventFilter(m_filter);

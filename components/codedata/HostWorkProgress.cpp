@@ -21,7 +21,8 @@ private:
 };
 } // namespace
 
-std::unique_ptr<WorkProgress> OpenHostWorkProgress(IZovMain* host, const char* title, const char* text, int range) {
+std::unique_ptr<WorkProgress> OpenHostWorkProgress(IZovMain* host, const char* title, const char* text,
+                                                   int range) {
     // Windows live on the GUI thread; work elsewhere goes on without a dialog.
     const QCoreApplication* app = QCoreApplication::instance();
     if (!host || !app || QThread::currentThread() != app->thread())

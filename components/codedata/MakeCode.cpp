@@ -72,7 +72,8 @@ int RandomPicks(CodeSet& set, int count, bool unique, bool reseed, WorkSteps* st
     if (unique && uint64_t(count) * 2 > possible) {
         // Most of what is left is asked for: list it and choose, rather than draw until the last
         // few turn up.
-        if (!MemoryGuard::CanTake(MemoryGuard::Multiply(possible, uint64_t(w) * 2)) || !made.Reserve(size_t(possible)))
+        if (!MemoryGuard::CanTake(MemoryGuard::Multiply(possible, uint64_t(w) * 2)) ||
+            !made.Reserve(size_t(possible)))
             return -1;
         PartUniverse mainU = set.MainUniverse(), extraU = set.ExtraUniverse();
         if (mainU.First(r))

@@ -17,7 +17,9 @@ inline int MergePasses(uint64_t n) {
     return passes;
 }
 
-inline bool NoTick(uint64_t) { return true; }
+inline bool NoTick(uint64_t) {
+    return true;
+}
 } // namespace record_sort
 
 // The work SortStore reports for n records: once over them to sort the runs, once per merge pass.
@@ -53,8 +55,9 @@ bool SortStore(RecordStore& store, Less less, Equal equal, bool unique, Tick tic
         for (size_t lo = 0; lo < n; lo += 2 * width) {
             const size_t mid = std::min(n, lo + width), hi = std::min(n, lo + 2 * width);
             // std::merge takes the left run first on ties: the sort stays stable.
-            std::merge(order.begin() + ptrdiff_t(lo), order.begin() + ptrdiff_t(mid), order.begin() + ptrdiff_t(mid),
-                       order.begin() + ptrdiff_t(hi), other.begin() + ptrdiff_t(lo), before);
+            std::merge(order.begin() + ptrdiff_t(lo), order.begin() + ptrdiff_t(mid),
+                       order.begin() + ptrdiff_t(mid), order.begin() + ptrdiff_t(hi),
+                       other.begin() + ptrdiff_t(lo), before);
             if (!tick(done += hi - lo))
                 return false;
         }

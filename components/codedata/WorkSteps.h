@@ -13,8 +13,8 @@ public:
     virtual bool StepIt() = 0;
 };
 // Shows the progress of work of range steps through the host; null when none can be shown.
-using WorkProgressOpener = std::unique_ptr<WorkProgress> (*)(IZovMain* host, const char* title, const char* text,
-                                                             int range);
+using WorkProgressOpener = std::unique_ptr<WorkProgress> (*)(IZovMain* host, const char* title,
+                                                             const char* text, int range);
 void SetWorkProgressOpener(WorkProgressOpener opener);
 
 class WorkSteps {
@@ -22,7 +22,8 @@ public:
     static constexpr uint64_t kShownFrom = 100000, kTicketsPerStep = 10000;
 
     // host: where the progress dialog comes from (null: none is shown).
-    WorkSteps(IZovMain* host, const char* title, const char* text) : host_(host), title_(title), text_(text) {}
+    WorkSteps(IZovMain* host, const char* title, const char* text)
+        : host_(host), title_(title), text_(text) {}
     // The work goes over this many tickets (or units of work, one a ticket).
     void Begin(uint64_t tickets);
     // done tickets so far (of the current phase): a step at each multiple of kTicketsPerStep
@@ -44,4 +45,5 @@ private:
 
 // The module's opener: the shared services' progress dialog (IProgress), made through the host,
 // on the GUI thread only.
-std::unique_ptr<WorkProgress> OpenHostWorkProgress(IZovMain* host, const char* title, const char* text, int range);
+std::unique_ptr<WorkProgress> OpenHostWorkProgress(IZovMain* host, const char* title, const char* text,
+                                                   int range);

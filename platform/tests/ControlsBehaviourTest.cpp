@@ -266,12 +266,15 @@ TEST(Pumps, AModalBoxOpenedInsideThePumpTakesAllInput) {
         }
         int clicks = 0;
     } other;
-    ASSERT_TRUE(allowed.CreateEx(0, "W", "取消", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(200, 0, 300, 100), nullptr, 0));
-    ASSERT_TRUE(other.CreateEx(0, "W", "其他", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
+    ASSERT_TRUE(allowed.CreateEx(0, "W", "取消", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(200, 0, 300, 100),
+                                 nullptr, 0));
+    ASSERT_TRUE(
+        other.CreateEx(0, "W", "其他", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
     auto click = [](CWnd& w) {
         QPoint p(5, 5);
-        QCoreApplication::postEvent(w.GetWidget(), new QMouseEvent(QEvent::MouseButtonPress, p, w.GetWidget()->mapToGlobal(p),
-                                                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            w.GetWidget(), new QMouseEvent(QEvent::MouseButtonPress, p, w.GetWidget()->mapToGlobal(p),
+                                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
     };
     click(allowed);
     RealBoxAnswerer answer("否(&N)");

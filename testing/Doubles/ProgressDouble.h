@@ -1,6 +1,6 @@
 #pragma once
-#include <string>
 #include "interfaces/IProgress.h"
+#include <string>
 
 namespace doubles {
 
@@ -53,4 +53,4 @@ public:
     std::string m_title, m_text;
 };
 
-}  // namespace doubles
+} // namespace doubles

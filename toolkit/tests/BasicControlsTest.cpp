@@ -1,9 +1,9 @@
 #include "interfaces/Messages.h"
 #include "platform/Input.h"
+#include "testing/IdleWatch.h"
 #include "toolkit/controls/BaseCheckBox.h"
 #include "toolkit/controls/BaseEdit.h"
 #include "toolkit/controls/BaseRadioButton.h"
-#include "testing/IdleWatch.h"
 #include "toolkit/tests/ControlTestSupport.h"
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/WinThread.h"
+#include "testing/IdleWatch.h"
 #include "toolkit/controls/BaseScrollBar.h"
 #include "toolkit/controls/BaseStatusBar.h"
-#include "testing/IdleWatch.h"
 #include "toolkit/tests/ControlTestSupport.h"
 #include <functional>
 #include <gtest/gtest.h>
@@ -124,7 +124,12 @@ TEST(BaseScrollBar, PaintsOnlyWhatChanged) {
         {"the same range", [&] { bar.SetScrollRange(0, 99, TRUE); }, false},
         {"a new position", [&] { bar.SetScrollPos(90, TRUE); }, true},
         {"past the end when at the end", [&] { bar.SetScrollPos(500, TRUE); }, false},
-        {"a new page", [&] { SCROLLINFO page{sizeof page, SIF_PAGE, 0, 0, 30, 0, 0}; bar.SetScrollInfo(&page, TRUE); }, true},
+        {"a new page",
+         [&] {
+             SCROLLINFO page{sizeof page, SIF_PAGE, 0, 0, 30, 0, 0};
+             bar.SetScrollInfo(&page, TRUE);
+         },
+         true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -262,11 +262,12 @@ TEST(MakeCodeWnd, LargeMakesShowProgressAndStopOnCancel) {
         const char* first;  // the count, or the bankers
         const char* second; // the drags
         bool append;
-        int cancelAtStep;   // 0: never
-        int expected;       // tickets afterwards
+        int cancelAtStep; // 0: never
+        int expected;     // tickets afterwards
     };
     const Rec held = {1, 2, 3, 4, 5, 6};
-    const char* allDrags = "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 32 33";
+    const char* allDrags =
+        "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 32 33";
     const Row rows[] = {
         {"every random ticket, replacing", CMakeCodeDlg::PAGE_RANDOM, "1107568", "", false, 0, 1107568},
         {"every random ticket, cancelled", CMakeCodeDlg::PAGE_RANDOM, "1107568", "", false, 4, 1},
@@ -322,7 +323,8 @@ TEST(MakeCodeWnd, ARandomCountAboveWhatExistsIsCut) {
     EXPECT_FALSE(SaveWindowPng(&f.parent, "codedata_makecode_cut.png").empty());
     f.driver->SetText(CMakeCodeDlg::IDC_RANDOM_COUNT, "10");
     f.driver->Click(CMakeCodeDlg::IDC_MAKE);
-    EXPECT_STREQ(f.driver->Text(CMakeCodeDlg::IDC_RANDOM_INFO).GetString(), "共有1000注不同的号码可供随机选取。");
+    EXPECT_STREQ(f.driver->Text(CMakeCodeDlg::IDC_RANDOM_INFO).GetString(),
+                 "共有1000注不同的号码可供随机选取。");
     EXPECT_TRUE(answers.Shown().empty());
 }
 

@@ -84,9 +84,9 @@ TEST(Progress, CancelConfirmedThroughTheQuestion) {
 TEST(Progress, CancelQuestionDuringAJobTakesRealInput) {
     struct Row {
         const char* name;
-        bool escape;           // the cancel comes by Esc on the focused button, else by a click on it
-        const char* button;    // the answer by a mouse click on this button ...
-        int key;               // ... or by this key on the box
+        bool escape;        // the cancel comes by Esc on the focused button, else by a click on it
+        const char* button; // the answer by a mouse click on this button ...
+        int key;            // ... or by this key on the box
         bool stops;
     };
     const Row rows[] = {
@@ -105,13 +105,15 @@ TEST(Progress, CancelQuestionDuringAJobTakesRealInput) {
         // Queued real input: the job's first pump delivers it.
         QPoint at = cancel->rect().center();
         if (row.escape) {
-            QCoreApplication::postEvent(cancel, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier,
-                                                              QString(QChar(0x1B))));
+            QCoreApplication::postEvent(cancel, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape,
+                                                              Qt::NoModifier, QString(QChar(0x1B))));
         } else {
-            QCoreApplication::postEvent(cancel, new QMouseEvent(QEvent::MouseButtonPress, at, cancel->mapToGlobal(at),
-                                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-            QCoreApplication::postEvent(cancel, new QMouseEvent(QEvent::MouseButtonRelease, at, cancel->mapToGlobal(at),
-                                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+            QCoreApplication::postEvent(cancel,
+                                        new QMouseEvent(QEvent::MouseButtonPress, at, cancel->mapToGlobal(at),
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(cancel, new QMouseEvent(QEvent::MouseButtonRelease, at,
+                                                                cancel->mapToGlobal(at), Qt::LeftButton,
+                                                                Qt::NoButton, Qt::NoModifier));
         }
         std::unique_ptr<RealBoxAnswerer> answer(row.button ? new RealBoxAnswerer(row.button)
                                                            : new RealBoxAnswerer(row.key));
