@@ -376,6 +376,9 @@ void CZovHost::NotifyDataChanged() {
 }
 void CZovHost::NotifySettingsChanged() {
     Notify(HOST_NOTIFY_SETTINGS_CHANGED);
+    // Settings the user has just made are on disk at once, not only after a clean exit.
+    if (config_)
+        config_->Save();
 }
 
 void CZovHost::HideNumberPad() {

@@ -336,11 +336,16 @@ LRESULT DispatchMessage(const MSG* msg) {
 // ---- Pumps ----
 
 namespace {
-// Throws away user input aimed outside one window while a pump runs.
+// Throws away user input aimed outside one window while a pump runs. A modal loop started from
+// inside the pump (the allowed window's own question box) owns the input until it ends: its own
+// modality keeps the other windows out, and the gate would leave it deaf.
 class InputGate : public QObject {
 public:
-    explicit InputGate(QWidget* allowed) : m_allowed(allowed) {}
+    explicit InputGate(QWidget* allowed)
+        : m_allowed(allowed), m_loopLevel(QThread::currentThread()->loopLevel()) {}
     bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (QThread::currentThread()->loopLevel() > m_loopLevel)
+            return false;
         switch (ev->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -364,6 +369,7 @@ public:
 
 private:
     QPointer<QWidget> m_allowed;
+    int m_loopLevel;
 };
 } // namespace
 

@@ -2,7 +2,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QElapsedTimer>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include "platform/Controls.h"
 #include "platform/Gbk.h"
@@ -137,3 +142,64 @@ PromptAnswerer::PromptAnswerer() {
 }
 
 PromptAnswerer::~PromptAnswerer() { SetUiPromptHook(std::move(m_previous)); }
+
+void ClickWidget(QWidget* target) {
+    const QPoint at = target->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+struct RealBoxAnswerer::Impl {
+    QTimer timer;
+    QPointer<QMessageBox> box;
+    QElapsedTimer sent;
+};
+
+RealBoxAnswerer::RealBoxAnswerer(const char* buttonText, int qtKey, unsigned timeoutMs)
+    : m_button(buttonText ? buttonText : ""), m_key(qtKey), m_timeoutMs(timeoutMs), m_impl(new Impl) {
+    m_impl->timer.setInterval(5);
+    QObject::connect(&m_impl->timer, &QTimer::timeout, [this] { Poll(); });
+    m_impl->timer.start();
+}
+
+RealBoxAnswerer::~RealBoxAnswerer() {
+    delete m_impl;
+}
+
+void RealBoxAnswerer::Poll() {
+    if (m_closed)
+        return;
+    if (!m_impl->box) {
+        if (Seen()) { // it was answered and has gone
+            m_closed = true;
+            m_impl->timer.stop();
+            return;
+        }
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        m_impl->box = box;
+        m_text = QStringToGbk(box->text()).c_str();
+        m_impl->sent.start();
+        if (m_key) {
+            QKeyEvent press(QEvent::KeyPress, m_key, Qt::NoModifier,
+                            m_key < 0x80 ? QString(QChar(m_key)).toLower() : QString());
+            QCoreApplication::sendEvent(box, &press);
+            QKeyEvent release(QEvent::KeyRelease, m_key, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &release);
+            return;
+        }
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == GbkToQString(m_button))
+                ClickWidget(b);
+        return;
+    }
+    if (m_impl->sent.elapsed() >= qint64(m_timeoutMs)) {
+        m_gaveUp = true;
+        m_impl->box->reject();
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 #include "platform/CString.h"
 #include "platform/Dialog.h"
@@ -51,4 +52,42 @@ private:
     std::vector<UiPrompt> m_shown;
     int m_fallback = IDCANCEL;
     UiPromptHook m_previous;
+};
+
+class QMessageBox;
+class QWidget;
+
+// A left click in the middle of a widget, by real mouse events (press, then release).
+void ClickWidget(QWidget* target);
+
+// Answers the next real message box (shown while no PromptAnswerer is alive) with real input, as a
+// user would: a mouse click on the button of that text (GBK, as the caller wrote it), or a key press on the
+// box. A box that has not closed timeoutMs after the input was sent is closed by force, so the test ends;
+// GaveUp() then tells that the box never took the input.
+class RealBoxAnswerer {
+public:
+    explicit RealBoxAnswerer(const char* buttonText, unsigned timeoutMs = 3000)
+        : RealBoxAnswerer(buttonText, 0, timeoutMs) {}
+    explicit RealBoxAnswerer(int qtKey, unsigned timeoutMs = 3000)
+        : RealBoxAnswerer(nullptr, qtKey, timeoutMs) {}
+    ~RealBoxAnswerer();
+    RealBoxAnswerer(const RealBoxAnswerer&) = delete;
+    RealBoxAnswerer& operator=(const RealBoxAnswerer&) = delete;
+
+    bool Seen() const { return !m_text.IsEmpty(); }
+    bool Closed() const { return m_closed; }
+    bool GaveUp() const { return m_gaveUp; }
+    // The box's text, in GBK.
+    const CString& Text() const { return m_text; }
+
+private:
+    RealBoxAnswerer(const char* buttonText, int qtKey, unsigned timeoutMs);
+    void Poll();
+    std::string m_button;
+    int m_key;
+    unsigned m_timeoutMs;
+    CString m_text;
+    bool m_closed = false, m_gaveUp = false;
+    struct Impl;
+    Impl* m_impl;
 };

@@ -3,6 +3,7 @@
 #include "components/codedata/LotteryContext.h"
 #include "components/codedata/PartUniverse.h"
 #include "components/codedata/RecordStore.h"
+#include "components/codedata/WorkSteps.h"
 #include "interfaces/ICodeData.h"
 #include <cstdint>
 #include <string>
@@ -166,9 +167,10 @@ private:
     static SetLayout MakeLayout(const LotteryFormat& lottery, int mainCount, int extraCount,
                                 const uint8_t* entry);
     // false when out cannot take the records; *ticketsAsked is then how many the text makes
-    // (0 when the store itself failed).
+    // (0 when the store itself failed or the user stopped the expansion through steps). steps
+    // plan a sort of the records after the expansion when sortAfter is set.
     bool ParseText(const char* text, size_t length, int mainCount, int extraCount, RecordStore* out,
-                   uint64_t* ticketsAsked) const;
+                   uint64_t* ticketsAsked, WorkSteps* steps, bool sortAfter) const;
     bool Relayout(int mainCount, int extraCount);
     bool Step(bool back);
 };

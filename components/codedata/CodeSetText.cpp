@@ -213,7 +213,7 @@ std::string CodeSet::MarkerLine() const {
 
 // Cuts text into records of mainCount + extraCount numbers and appends the valid ones to out.
 bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extraCount, RecordStore* out,
-                        uint64_t* ticketsAsked) const {
+                        uint64_t* ticketsAsked, WorkSteps* steps, bool sortAfter) const {
     const uint32_t family = layout_.family;
     const bool digitFamily = family == FAMILY_DIGIT, card = family == FAMILY_CARD;
     const bool extraDigits = layout_.ExtraDigits();
@@ -297,6 +297,13 @@ bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extr
         return false;
     }
     // Every value for each wildcard, odometer-wise.
+    uint64_t tried = 0;
+    const uint64_t expansions = total - out->Count();
+    if (steps) {
+        steps->Begin(expansions + (sortAfter ? SortStoreWork(total) : 0));
+        if (!steps->Reach(0))
+            return false;
+    }
     for (size_t at = 0; at < values.size(); at += size_t(width)) {
         const int* v = values.data() + at;
         uint8_t rec[64];
@@ -312,6 +319,8 @@ bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extr
             }
             if (ok && !out->Append(rec))
                 return false;
+            if (steps && ++tried % WorkSteps::kTicketsPerStep == 0 && !steps->Reach(tried))
+                return false;
             int p = width - 1;
             for (; p >= 0; --p) {
                 if (v[p] != kWild)
@@ -326,6 +335,8 @@ bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extr
                 break;
         }
     }
+    if (steps)
+        steps->EndPhase(expansions);
     return true;
 }
 
@@ -366,7 +377,9 @@ int CodeSet::LoadText(const char* text, bool append, bool removeDuplicates, bool
     if (append && !recount && !parsed.AppendRaw(store_.At(0), store_.Count()))
         return -1;
     uint64_t asked = 0;
-    if (!ParseText(body, bodyLength, mainCount, extraCount, &parsed, &asked)) {
+    // A text that expands to many tickets shows its progress; a cancel leaves the set as it was.
+    WorkSteps steps(context_ ? context_->GetHost() : nullptr, "载入号码进度框", "正在载入号码，请等待 ...");
+    if (!ParseText(body, bodyLength, mainCount, extraCount, &parsed, &asked, &steps, removeDuplicates)) {
         // Too many tickets for memory: the user hears how many, the set stays as it was.
         if (asked && g_tooManyNotice)
             g_tooManyNotice(asked);
@@ -376,7 +389,7 @@ int CodeSet::LoadText(const char* text, bool append, bool removeDuplicates, bool
         const size_t w = size_t(parsed.Width());
         auto less = [w](const uint8_t* a, const uint8_t* b) { return std::memcmp(a, b, w) < 0; };
         auto equal = [w](const uint8_t* a, const uint8_t* b) { return std::memcmp(a, b, w) == 0; };
-        if (!SortStore(parsed, less, equal, true))
+        if (!SortStore(parsed, less, equal, true, [&](uint64_t done) { return steps.Reach(done); }))
             return -1;
     }
     layout_.mainCount = mainCount;

@@ -15,6 +15,7 @@ public:
     int GetCodeType() override;
     int GetCodeTypeCount() override;
     bool GetCodeFormat(uint32_t family, int configId, CodeFormatText* out) override;
+    IZovMain* GetHost() override { return Host(); }
 
     // Remembered by every Initialize, for sets made without one.
     static void SetModuleHost(IZovMain* host);

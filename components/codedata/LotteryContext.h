@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+class IZovMain;
+
 // The ticket format of the open lottery at the level sets hold (the play type applied).
 struct LotteryFormat {
     uint32_t family = 0;
@@ -24,6 +26,8 @@ public:
     // Number of code types (number groups) of the lottery.
     virtual int GetCodeTypeCount() = 0;
     virtual bool GetCodeFormat(uint32_t family, int configId, CodeFormatText* out) = 0;
+    // The host that shows windows for the set (its progress); null when there is none.
+    virtual IZovMain* GetHost() { return nullptr; }
 
 protected:
     ~ILotteryContext() = default;

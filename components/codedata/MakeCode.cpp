@@ -5,6 +5,7 @@
 #include "interfaces/Lottery.h"
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <random>
 
 namespace {
@@ -32,7 +33,7 @@ void Draw(std::mt19937_64& random, int lo, int hi, int k, bool distinct, uint8_t
 } // namespace
 
 namespace MakeCode {
-int RandomPicks(CodeSet& set, int count, bool unique, bool reseed) {
+int RandomPicks(CodeSet& set, int count, bool unique, bool reseed, WorkSteps* steps) {
     static std::mt19937_64 random{std::random_device{}()};
     if (reseed)
         random.seed(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -59,29 +60,68 @@ int RandomPicks(CodeSet& set, int count, bool unique, bool reseed) {
             distinct += held.FindOrInsert(size_t(i)) == -1;
         possible = possible > distinct ? possible - distinct : 0;
         count = int(std::min<uint64_t>(uint64_t(count), possible));
-        if (!seen.Reserve(size_t(count)))
-            return -1;
+        if (!count)
+            return 0;
     }
-    if (!made.Reserve(size_t(count)))
-        return -1;
+    if (steps) {
+        steps->Begin(uint64_t(count));
+        if (!steps->Reach(0))
+            return kCancelled;
+    }
     uint8_t r[64];
-    while (made.Count() < size_t(count)) {
-        Draw(random, l.minNumber, l.maxNumber, mw, balls, r);
-        if (ew)
-            Draw(random, l.extraMin, l.extraMax, ew, extraDistinct, r + mw);
-        if (unique && held.Find(r) >= 0)
-            continue;
-        made.Append(r);
-        if (unique && seen.FindOrInsert(made.Count() - 1) != -1)
-            made.Truncate(made.Count() - 1);
+    if (unique && uint64_t(count) * 2 > possible) {
+        // Most of what is left is asked for: list it and choose, rather than draw until the last
+        // few turn up.
+        if (!MemoryGuard::CanTake(MemoryGuard::Multiply(possible, uint64_t(w) * 2)) ||
+            !made.Reserve(size_t(possible)))
+            return -1;
+        PartUniverse mainU = set.MainUniverse(), extraU = set.ExtraUniverse();
+        if (mainU.First(r))
+            do {
+                if (!extraU.First(r + mw))
+                    break;
+                do
+                    if (held.Find(r) < 0)
+                        made.Append(r);
+                while (extraU.Next(r + mw));
+            } while (mainU.Next(r));
+        uint8_t swap[64];
+        for (size_t i = 0; i < size_t(count) && i < made.Count(); ++i) {
+            const size_t j = i + size_t(random() % uint64_t(made.Count() - i));
+            std::memcpy(swap, made.At(i), size_t(w));
+            std::memcpy(made.At(i), made.At(j), size_t(w));
+            std::memcpy(made.At(j), swap, size_t(w));
+            if (steps && (i + 1) % WorkSteps::kTicketsPerStep == 0 && !steps->Reach(i + 1))
+                return kCancelled;
+        }
+        made.Truncate(std::min(made.Count(), size_t(count)));
+    } else {
+        if ((unique && !seen.Reserve(size_t(count))) || !made.Reserve(size_t(count)))
+            return -1;
+        while (made.Count() < size_t(count)) {
+            Draw(random, l.minNumber, l.maxNumber, mw, balls, r);
+            if (ew)
+                Draw(random, l.extraMin, l.extraMax, ew, extraDistinct, r + mw);
+            if (unique && held.Find(r) >= 0)
+                continue;
+            made.Append(r);
+            if (unique && seen.FindOrInsert(made.Count() - 1) != -1)
+                made.Truncate(made.Count() - 1);
+            else if (steps && made.Count() % WorkSteps::kTicketsPerStep == 0 && !steps->Reach(made.Count()))
+                return kCancelled;
+        }
     }
     std::vector<uint8_t> bytes;
+    if (!MemoryGuard::CanTake(MemoryGuard::Multiply(made.Count(), uint64_t(w))))
+        return -1;
+    bytes.reserve(made.Count() * size_t(w));
     for (size_t i = 0; i < made.Count(); ++i)
         bytes.insert(bytes.end(), made.At(i), made.At(i) + w);
     return Add(set, bytes);
 }
 
-int Bankers(CodeSet& set, const std::vector<uint8_t>& bankers, const std::vector<uint8_t>& drags) {
+int Bankers(CodeSet& set, const std::vector<uint8_t>& bankers, const std::vector<uint8_t>& drags,
+            WorkSteps* steps) {
     const SetLayout& l = set.Layout();
     const int k = l.mainCount, w = k + l.extraCount;
     std::vector<uint8_t> b(bankers), d;
@@ -104,8 +144,13 @@ int Bankers(CodeSet& set, const std::vector<uint8_t>& bankers, const std::vector
         const int rest = k - int(b.size());
         if (rest < 0 || rest > int(d.size()))
             return 0;
-        if (!MemoryGuard::CanTake(MemoryGuard::Multiply(Binomial(int(d.size()), rest), uint64_t(w) * 2)))
+        const uint64_t n = Binomial(int(d.size()), rest);
+        if (!MemoryGuard::CanTake(MemoryGuard::Multiply(n, uint64_t(w) * 2)))
             return -1;
+        if (steps && (steps->Begin(n), !steps->Reach(0)))
+            return kCancelled;
+        made.reserve(size_t(n) * size_t(w));
+        uint64_t done = 0;
         PartUniverse pick = PartUniverse::Ordered(0, int(d.size()) - 1, rest, nullptr, rest);
         if (pick.First(idx))
             do {
@@ -115,6 +160,8 @@ int Bankers(CodeSet& set, const std::vector<uint8_t>& bankers, const std::vector
                 std::sort(t.begin(), t.end());
                 std::copy(t.begin(), t.end(), r);
                 made.insert(made.end(), r, r + w);
+                if (steps && ++done % WorkSteps::kTicketsPerStep == 0 && !steps->Reach(done))
+                    return kCancelled;
             } while (pick.Next(idx));
     } else {
         // Digits and cards: every ordered ticket over bankers and drags that holds each banker.
@@ -125,8 +172,13 @@ int Bankers(CodeSet& set, const std::vector<uint8_t>& bankers, const std::vector
         PartUniverse all = PartUniverse::Tuples(0, int(values.size()) - 1, k);
         if (!MemoryGuard::CanTake(MemoryGuard::Multiply(all.Count(), uint64_t(w) * 2)))
             return -1;
+        if (steps && (steps->Begin(all.Count()), !steps->Reach(0)))
+            return kCancelled;
+        uint64_t tried = 0;
         if (all.First(idx))
             do {
+                if (steps && ++tried % WorkSteps::kTicketsPerStep == 0 && !steps->Reach(tried))
+                    return kCancelled;
                 bool holds = true;
                 for (uint8_t banker : b)
                     holds &= std::any_of(idx, idx + k, [&](uint8_t i) { return values[i] == banker; });

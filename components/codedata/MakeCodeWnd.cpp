@@ -157,9 +157,9 @@ BOOL CMakeCodeDlg::OnInitDialog() {
     CodeSet probe(m_set->Context());
     if (probe.Create(0, 0, 0, nullptr)) {
         m_lottery = probe.Layout().lottery;
-        CString info;
-        info.Format("共有%llu注不同的号码可供随机选取。", static_cast<unsigned long long>(probe.MainUniverse().Count()));
-        SetDlgItemText(IDC_RANDOM_INFO, info);
+        m_randomInfo.Format("共有%llu注不同的号码可供随机选取。",
+                            static_cast<unsigned long long>(probe.MainUniverse().Count()));
+        SetDlgItemText(IDC_RANDOM_INFO, m_randomInfo);
     }
     const LotteryFormat& lottery = m_lottery;
     CString hint;
@@ -304,7 +304,7 @@ bool CMakeCodeDlg::ComputeWheel() {
     return true;
 }
 
-int CMakeCodeDlg::MakeInto(CodeSet& work, int page) {
+int CMakeCodeDlg::MakeInto(CodeSet& work, int page, WorkSteps* steps) {
     switch (page) {
     case PAGE_RANDOM: {
         CString text;
@@ -315,9 +315,14 @@ int CMakeCodeDlg::MakeInto(CodeSet& work, int page) {
             m_count.SetFocus();
             return 0;
         }
-        const int made = MakeCode::RandomPicks(work, count, m_unique.GetCheck() != 0, true);
+        const bool unique = m_unique.GetCheck() != 0;
+        const int made = MakeCode::RandomPicks(work, count, unique, true, steps);
         if (made == 0)
             Tell("没有可以选取的号码了：全部号码都已在其中！");
+        CString info = m_randomInfo;
+        if (unique && made > 0 && made < count)
+            info.Format("要选取%d注，但只有%d注不同的号码可供选取，已全部生成。", count, made);
+        SetDlgItemText(IDC_RANDOM_INFO, info);
         return made;
     }
     case PAGE_BANKERS: {
@@ -329,7 +334,7 @@ int CMakeCodeDlg::MakeInto(CodeSet& work, int page) {
             m_bankers.SetFocus();
             return 0;
         }
-        const int made = MakeCode::Bankers(work, bankers, drags);
+        const int made = MakeCode::Bankers(work, bankers, drags, steps);
         if (made == 0) {
             CString message;
             message.Format("胆码和拖码组不成号码：每注%d个号码，胆码不能多于%d个，胆码与拖码合起来要够一注！",
@@ -385,9 +390,14 @@ bool CMakeCodeDlg::MakeNumbers() {
     }
     int made;
     {
+        // Many tickets show the progress dialog, whose cancel leaves the set as it was.
         CWaitCursor wait;
-        made = MakeInto(work, page);
+        WorkSteps steps(m_set->Context() ? m_set->Context()->GetHost() : nullptr, "生成号码进度框",
+                        "正在生成号码，请等待 ...");
+        made = MakeInto(work, page, &steps);
     }
+    if (made == MakeCode::kCancelled)
+        return false;
     if (made < 0) {
         Tell("生成的号码太多，内存不足，无法生成！");
         return false;

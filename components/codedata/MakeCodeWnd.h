@@ -1,5 +1,6 @@
 #pragma once
 #include "components/codedata/CodeSet.h"
+#include "components/codedata/WorkSteps.h"
 #include "interfaces/IMakeCodeWnd.h"
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseCheckBox.h"
@@ -63,7 +64,8 @@ private:
     void Tell(const char* text);
     void ResetWheel();
     bool TypedNumbers(int editId, const char* what, std::vector<uint8_t>* out);
-    int MakeInto(CodeSet& work, int page);
+    int MakeInto(CodeSet& work, int page, WorkSteps* steps);
+    CString m_randomInfo; // what the random page says of the tickets there are
 };
 
 // The IMakeCodeWnd component.

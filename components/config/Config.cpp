@@ -428,6 +428,13 @@ void CConfig::SetCurrentLottery(int index) {
         return;
     const Value v = Value::Plain(uint32_t(index));
     PutUser({Space::State, STATE_CURRENT_LOTTERY}, &v);
+    StoreChoice();
+}
+
+void CConfig::StoreChoice() {
+    // The user's choice is on disk at once, not only at a clean exit.
+    if (modified_)
+        Save();
 }
 
 uint32_t CConfig::CurrentLotteryId() const {
@@ -489,6 +496,7 @@ int CConfig::SetLotterySelection(DWORD lotteryId, const LotterySelection* in) {
         return 0;
     const Value v = Value::Bytes(in, sizeof(LotterySelection));
     PutUser({Space::Selections, lotteryId}, &v);
+    StoreChoice();
     return 1;
 }
 

@@ -78,6 +78,8 @@ private:
     uint32_t CurrentLotteryId() const;
     void Report(const std::string& problem);
     void LoadUserStore();
+    // Saves the store after a choice of the user (lottery, play type), so a crash cannot lose it.
+    void StoreChoice();
 
     mutable std::recursive_mutex lock_;
     IZovMain* host_ = nullptr;

@@ -7,11 +7,13 @@
 #include "host/tests/SuiteFolder.h"
 #include "host/tests/modules/TestCommand.h"
 #include "interfaces/HostServices.h"
+#include "interfaces/IConfig.h"
 #include "interfaces/Messages.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Input.h"
 #include "platform/Menu.h"
 #include "platform/Message.h"
+#include "platform/Path.h"
 #include "platform/TreeCtrl.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
@@ -199,6 +201,30 @@ TEST(Launcher, WithTheCommandComponentSwitchesLotteryAndReopensIt) {
         EXPECT_EQ(app.RunHost(false, locks.path().toStdString()), 0);
         EXPECT_EQ(reopened, switchedTo) << "the next start opens the lottery chosen last";
     }
+}
+
+// A lottery chosen on the launcher is in the stored settings at once: a session that ends without
+// a clean exit (killed) still opens it next time.
+TEST(Launcher, ALotteryChosenIsStoredAtOnce) {
+    SuiteFolder suite;
+    ASSERT_TRUE(std::filesystem::copy_file(HOST_TEST_COMMAND_MODULE, suite.Path("ZovCmd.so")));
+    CZovMainApp app(suite.Program());
+    int chosen = -1, stored = -2;
+    RunLauncher(app, [&](CDialog*, DialogDriver& launcher) {
+        CZovHost& host = app.Core()->Host();
+        launcher.Click(CLauncherDlg::IDC_SELECT_LOTTERY);
+        chosen = host.Config()->GetCurrentLottery();
+        // What the next start reads: the store on disk, through a configuration of its own.
+        void* object = nullptr;
+        const ComponentKey key = ConfigComponentKey();
+        ASSERT_EQ(host.CreateInstance(&key, &object), 1);
+        auto* fresh = static_cast<IConfig*>(object);
+        ASSERT_EQ(fresh->Initialize(nullptr, PathFolder(suite.Program().c_str()).GetString()), 1);
+        stored = fresh->GetCurrentLottery();
+        host.ReleaseInstance(&object);
+    });
+    EXPECT_NE(chosen, 0) << "another lottery was chosen";
+    EXPECT_EQ(stored, chosen) << "the choice is stored when it is made";
 }
 
 TEST(Launcher, TrayIconClicksAndMenuPostCommandsToTheLauncher) {

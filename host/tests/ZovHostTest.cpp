@@ -281,9 +281,10 @@ TEST_F(ZovHostTest, NotificationsReachTheRunningApplications) {
     host.SetPicking(&picking);
     host.NotifySettingsChanged();
     host.NotifyDataChanged();
-    EXPECT_EQ(
-        Joined(record),
-        "chart.OnSettingsChanged\npicking.OnSettingsChanged\nchart.OnDataChanged\npicking.OnDataChanged\n");
+    EXPECT_EQ(Joined(record),
+              "chart.OnSettingsChanged\npicking.OnSettingsChanged\nconfig.Save\nchart.OnDataChanged\n"
+              "picking.OnDataChanged\n")
+        << "settings just made are saved at once";
 }
 
 TEST(ZovHostComponents, CreateAndReleaseAnswerOneOrZeroAndFailuresAreLogged) {

@@ -250,6 +250,42 @@ TEST(Pumps, PumpKeepsPostedMessagesAndDropsInputForOtherWindows) {
     EXPECT_EQ(allowed.clicks, 1) << "the allowed window keeps its input";
 }
 
+TEST(Pumps, AModalBoxOpenedInsideThePumpTakesAllInput) {
+    struct Asking : CWnd {
+        LRESULT WindowProc(UINT m, WPARAM w, LPARAM l) override {
+            if (m == WM_LBUTTONDOWN)
+                answer = MessageBox("确实要取消当前操作么？", "提示信息", MB_ICONQUESTION | MB_YESNO);
+            return CWnd::WindowProc(m, w, l);
+        }
+        int answer = 0;
+    } allowed;
+    struct Counting : CWnd {
+        LRESULT WindowProc(UINT m, WPARAM w, LPARAM l) override {
+            clicks += m == WM_LBUTTONDOWN;
+            return CWnd::WindowProc(m, w, l);
+        }
+        int clicks = 0;
+    } other;
+    ASSERT_TRUE(allowed.CreateEx(0, "W", "取消", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(200, 0, 300, 100),
+                                 nullptr, 0));
+    ASSERT_TRUE(
+        other.CreateEx(0, "W", "其他", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
+    auto click = [](CWnd& w) {
+        QPoint p(5, 5);
+        QCoreApplication::postEvent(
+            w.GetWidget(), new QMouseEvent(QEvent::MouseButtonPress, p, w.GetWidget()->mapToGlobal(p),
+                                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    };
+    click(allowed);
+    RealBoxAnswerer answer("否(&N)");
+    PumpPendingMessages(allowed.m_hWnd);
+    EXPECT_FALSE(answer.GaveUp()) << "the box opened from inside the pump took the click";
+    EXPECT_EQ(allowed.answer, IDNO);
+    click(other);
+    PumpPendingMessages(allowed.m_hWnd);
+    EXPECT_EQ(other.clicks, 0) << "once the box has gone the pump drops other windows' input again";
+}
+
 TEST(WindowScrollBars, OwnBarsTellTheWindowAndNarrowTheClientArea) {
     Parent w;
     ASSERT_TRUE(w.CreateEx(0, "Grid", "表格", WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));

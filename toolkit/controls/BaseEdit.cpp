@@ -20,8 +20,7 @@ COLORREF CBaseEdit::FrameColour(BOOL enabled) {
 
 BOOL CBaseEdit::EnableWindow(BOOL enable) {
     BOOL was = CWnd::EnableWindow(enable);
-    SendMessage(WM_NCPAINT, 1, 0);
-    Invalidate(FALSE);
+    Invalidate(FALSE); // the frame takes the state's colour
     return was;
 }
 
@@ -59,7 +58,8 @@ void CBaseEdit::PreSubclassWindow() {
 }
 
 void CBaseEdit::OnNcPaint() {
-    Invalidate(FALSE);
+    // The frame is drawn with the client (OnPaint), and this comes at the end of every paint:
+    // asking for another paint here would never stop.
 }
 
 void CBaseEdit::OnPaint() {

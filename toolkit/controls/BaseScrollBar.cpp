@@ -58,6 +58,7 @@ void CBaseScrollBar::Clamp() {
 BOOL CBaseScrollBar::SetScrollInfo(SCROLLINFO* info, BOOL redraw) {
     if (!info)
         return FALSE;
+    const Look before = CurrentLook();
     bool relayout = false;
     if (info->fMask & SIF_RANGE) {
         m_min = info->nMin;
@@ -75,9 +76,14 @@ BOOL CBaseScrollBar::SetScrollInfo(SCROLLINFO* info, BOOL redraw) {
         m_trackPos = m_pos;
     if (relayout || (info->fMask & SIF_POS))
         Layout();
-    if (redraw && GetSafeHwnd())
-        Invalidate(FALSE);
+    RedrawIfChanged(before, redraw);
     return TRUE;
+}
+
+void CBaseScrollBar::RedrawIfChanged(const Look& before, BOOL redraw) {
+    // Owners set their bars from their own paint; painting an unchanged bar would start it again.
+    if (redraw && GetSafeHwnd() && !(CurrentLook() == before))
+        Invalidate(FALSE);
 }
 
 BOOL CBaseScrollBar::GetScrollInfo(SCROLLINFO* info, UINT mask) {
@@ -98,23 +104,23 @@ BOOL CBaseScrollBar::GetScrollInfo(SCROLLINFO* info, UINT mask) {
 
 int CBaseScrollBar::SetScrollPos(int pos, BOOL redraw) {
     const int old = m_pos;
+    const Look before = CurrentLook();
     m_pos = pos;
     Clamp();
     if (!m_tracking)
         m_trackPos = m_pos;
     Layout();
-    if (redraw && GetSafeHwnd())
-        Invalidate(FALSE);
+    RedrawIfChanged(before, redraw);
     return old;
 }
 
 void CBaseScrollBar::SetScrollRange(int minPos, int maxPos, BOOL redraw) {
+    const Look before = CurrentLook();
     m_min = minPos;
     m_max = std::max(minPos, maxPos);
     Clamp();
     Layout();
-    if (redraw && GetSafeHwnd())
-        Invalidate(FALSE);
+    RedrawIfChanged(before, redraw);
 }
 
 void CBaseScrollBar::GetScrollRange(int* minPos, int* maxPos) const {

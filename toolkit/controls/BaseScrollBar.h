@@ -44,6 +44,14 @@ protected:
     void OnTimer(UINT_PTR id) override;
 
 private:
+    // What a paint of the bar shows; a call that leaves it as it was paints nothing.
+    struct Look {
+        int min, max, thumbStart, thumbLength;
+        UINT page;
+        bool operator==(const Look&) const = default;
+    };
+    Look CurrentLook() const { return {m_min, m_max, m_thumbStart, m_thumbLength, m_page}; }
+    void RedrawIfChanged(const Look& before, BOOL redraw);
     void Clamp();
     void Layout();
     int Length() const;

@@ -1,5 +1,6 @@
 #include "interfaces/Messages.h"
 #include "platform/Input.h"
+#include "testing/IdleWatch.h"
 #include "toolkit/controls/BaseCheckBox.h"
 #include "toolkit/controls/BaseEdit.h"
 #include "toolkit/controls/BaseRadioButton.h"
@@ -78,6 +79,18 @@ TEST(BaseEdit, EnableWindowFollowsWithTheFrameColour) {
     EXPECT_FALSE(edit.IsWindowEnabled());
     EXPECT_EQ(CBaseEdit::FrameColour(FALSE), RGB(201, 199, 186));
     EXPECT_EQ(CBaseEdit::FrameColour(TRUE), RGB(127, 157, 185));
+}
+
+TEST(BaseEdit, AnIdleEditPaintsNothing) {
+    TestDialog t({{kEdit, "Edit", "1234", 10, 10, 100, 14, WS_TABSTOP}});
+    CBaseEdit edit;
+    ASSERT_TRUE(edit.SubclassDlgItem(kEdit, &t.dialog));
+    IdleWatch settle(t.dialog.GetWidget());
+    settle.Run(100);
+    IdleWatch idle(t.dialog.GetWidget());
+    idle.Run(500);
+    // A blinking caret paints the edit (and the dialog beneath) twice a second.
+    EXPECT_LE(idle.Paints(), 6) << "the end of a paint asks for no other: " << idle.Report();
 }
 
 TEST(BaseRadioButton, SettingOneClearsOnlyItsGroup) {

@@ -1,7 +1,9 @@
 #include "platform/WinThread.h"
+#include "testing/IdleWatch.h"
 #include "toolkit/controls/BaseScrollBar.h"
 #include "toolkit/controls/BaseStatusBar.h"
 #include "toolkit/tests/ControlTestSupport.h"
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(BaseScrollBar, InfoIsClamped) {
@@ -99,6 +101,43 @@ TEST(BaseScrollBar, ClicksAndDragsNotifyTheNotifyWindow) {
     bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 5));
     bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(8, 5));
     EXPECT_EQ(recorder.Compare({}), "") << "a disabled bar sends nothing";
+}
+
+// Owners set their bars from their own paint: a call that changes nothing must not paint the bar,
+// or owner and bar paint each other for ever.
+TEST(BaseScrollBar, PaintsOnlyWhatChanged) {
+    TestDialog t({}, 200, 200);
+    CBaseScrollBar bar;
+    CRect rect(10, 10, 26, 210);
+    ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE | 1, &rect, &t.dialog, 77, &t.dialog));
+    SCROLLINFO info{sizeof info, SIF_ALL, 0, 99, 10, 20, 0};
+    bar.SetScrollInfo(&info, TRUE);
+    IdleWatch settle(bar.GetWidget());
+    settle.Run(100);
+    struct Row {
+        const char* name;
+        std::function<void()> call;
+        bool paints;
+    } rows[] = {
+        {"the same info", [&] { bar.SetScrollInfo(&info, TRUE); }, false},
+        {"the same position", [&] { bar.SetScrollPos(20, TRUE); }, false},
+        {"the same range", [&] { bar.SetScrollRange(0, 99, TRUE); }, false},
+        {"a new position", [&] { bar.SetScrollPos(90, TRUE); }, true},
+        {"past the end when at the end", [&] { bar.SetScrollPos(500, TRUE); }, false},
+        {"a new page",
+         [&] {
+             SCROLLINFO page{sizeof page, SIF_PAGE, 0, 0, 30, 0, 0};
+             bar.SetScrollInfo(&page, TRUE);
+         },
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        IdleWatch watch(bar.GetWidget());
+        row.call();
+        watch.Run(50);
+        EXPECT_EQ(watch.Paints() > 0, row.paints);
+    }
 }
 
 TEST(BaseStatusBar, PaneColoursApplyOnlyWithOneEntryPerPane) {

@@ -99,6 +99,30 @@ std::string Label(IGridCtrlWnd* grid, UINT id) {
     return text.GetString();
 }
 
+// Clicks the cancel button of the progress dialog of this title once it shows, with real mouse
+// events, from inside the pump of the work.
+class CancelClicker {
+public:
+    explicit CancelClicker(const char* title) : m_title(title) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
+        m_timer.start(0);
+    }
+    bool Clicked() const { return m_clicked; }
+
+private:
+    void Poll() {
+        CWnd* dialog = m_clicked ? nullptr : CWnd::FindWindow(nullptr, m_title);
+        CWnd* button = dialog ? dialog->GetDlgItem(IDCANCEL) : nullptr;
+        if (!button || !button->IsWindowVisible())
+            return;
+        m_clicked = true;
+        ClickWidget(button->GetWidget());
+    }
+    const char* m_title;
+    QTimer m_timer;
+    bool m_clicked = false;
+};
+
 bool Shown(const PromptAnswerer& prompts, const char* text) {
     for (const UiPrompt& p : prompts.Shown())
         if (std::string(p.text.GetString()).find(text) != std::string::npos)
@@ -300,6 +324,50 @@ TEST(FilterWindow, CancelLeavesTheFiveDigitSetWholeAndARunReducesIt) {
     EXPECT_EQ(result->GetCount(), kept);
     EXPECT_EQ(host.Recycle()->GetCount(), 100000 - kept);
     EXPECT_EQ(grid->PageCount(), (kept - 1) / 1000 + 1);
+}
+
+TEST(FilterWindow, RealClicksStopAReduceAndAMake) {
+    FilterHost host(0x21000250);
+    if (host.Draws() == 0)
+        GTEST_SKIP() << "no published histories";
+    ASSERT_TRUE(host.Ready());
+    ICodeData* result = host.Result();
+    CWnd* make = CWnd::FromHandle(host.Window()->makeCode->GetHwnd());
+    ASSERT_NE(make, nullptr);
+    DialogDriver maker(make);
+    enum : int { kRandomCount = 1211, kMake = 1241 }; // controls of the number-making window
+
+    {
+        SCOPED_TRACE("the reduce of every five-digit ticket");
+        result->Create(0, 0, 0, nullptr);
+        ASSERT_EQ(result->MakeAll(0), 100000);
+        host.Send(WM_MAKECODE_NOTIFY, MAKECODE_NOTIFY_MADE, 0);
+        AddFiveDigitHistory(host.FixedFilter(), 200);
+        CancelClicker cancel("缩水处理进度框");
+        RealBoxAnswerer yes("是(&Y)");
+        host.Send(WM_MAKECODE_NOTIFY, MAKECODE_NOTIFY_FILTER, 0);
+        EXPECT_TRUE(cancel.Clicked());
+        EXPECT_STREQ(yes.Text(), "确实要取消当前操作么？");
+        EXPECT_FALSE(yes.GaveUp()) << "the question took the click";
+        EXPECT_EQ(result->GetCount(), 100000) << "a cancelled run removes nothing";
+        EXPECT_EQ(host.Recycle()->GetCount(), 0);
+    }
+    {
+        SCOPED_TRACE("making every five-digit ticket at random");
+        result->Create(0, 0, 0, nullptr);
+        const uint8_t kept[5] = {1, 2, 3, 4, 5};
+        result->AddRecord(kept, 1);
+        maker.SetText(kRandomCount, "100000");
+        CancelClicker cancel("生成号码进度框");
+        RealBoxAnswerer yes("是(&Y)");
+        maker.Click(kMake);
+        EXPECT_TRUE(cancel.Clicked());
+        EXPECT_FALSE(yes.GaveUp()) << "the question took the click";
+        ASSERT_EQ(result->GetCount(), 1) << "a cancelled make leaves the set as it was";
+        EXPECT_EQ(std::vector<uint8_t>(result->GetRecord(0, nullptr), result->GetRecord(0, nullptr) + 5),
+                  std::vector<uint8_t>(kept, kept + 5));
+        EXPECT_EQ(CWnd::FindWindow(nullptr, "生成号码进度框"), nullptr) << "the progress dialog is gone";
+    }
 }
 
 TEST(FilterWindow, NumberFilesWithTheirMarkerLine) {

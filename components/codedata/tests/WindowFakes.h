@@ -1,6 +1,7 @@
 #pragma once
 #include "components/codedata/tests/HostFakes.h"
 #include "platform/Dialog.h"
+#include "testing/Doubles/ProgressDouble.h"
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -73,7 +74,24 @@ public:
     }
     ~HistoryHost() { delete draws_; }
     HistoryDrawData& Draws() { return *draws_; }
+    // The progress dialog this host makes, and how often it was given back.
+    int CreateInstance(const ComponentKey* key, void** out) override {
+        *out = nullptr;
+        if (*key != ProgressComponentKey())
+            return 0;
+        *out = static_cast<IProgress*>(&progress);
+        return 1;
+    }
+    int ReleaseInstance(void** object) override {
+        if (!object || *object != static_cast<IProgress*>(&progress))
+            return 0;
+        ++progressReleased;
+        *object = nullptr;
+        return 1;
+    }
     FakeConfig config;
+    doubles::ProgressDouble progress;
+    int progressReleased = 0;
 
 private:
     HistoryDrawData* draws_;

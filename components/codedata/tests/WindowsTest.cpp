@@ -83,6 +83,18 @@ struct MakeCodeFixture {
     void Page(int page) {
         static_cast<CBaseTabCtrl*>(dlg->GetDlgItem(CMakeCodeDlg::IDC_TAB))->SetCurSel(page);
     }
+    // Turns to a page and types its input: the count, the bankers and drags, or the wheel's numbers.
+    void Fill(int page, const char* first, const char* second) {
+        Page(page);
+        if (page == CMakeCodeDlg::PAGE_RANDOM) {
+            driver->SetText(CMakeCodeDlg::IDC_RANDOM_COUNT, first);
+        } else if (page == CMakeCodeDlg::PAGE_BANKERS) {
+            driver->SetText(CMakeCodeDlg::IDC_BANKERS, first);
+            driver->SetText(CMakeCodeDlg::IDC_DRAGS, second);
+        } else {
+            driver->SetText(CMakeCodeDlg::IDC_WHEEL_NUMBERS, first);
+        }
+    }
     HistoryHost host;
     NoticeParent parent;
     ICodeData* numbers = nullptr;
@@ -179,13 +191,7 @@ TEST(MakeCodeWnd, MakesNumbersOnEachPage) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         MakeCodeFixture f(row.balls ? HistoryDrawData::Balls() : HistoryDrawData::ThreeDigits());
-        f.Page(row.page);
-        if (row.page == CMakeCodeDlg::PAGE_RANDOM) {
-            f.driver->SetText(CMakeCodeDlg::IDC_RANDOM_COUNT, row.first);
-        } else {
-            f.driver->SetText(CMakeCodeDlg::IDC_BANKERS, row.first);
-            f.driver->SetText(CMakeCodeDlg::IDC_DRAGS, row.second);
-        }
+        f.Fill(row.page, row.first, row.second);
         f.driver->Click(CMakeCodeDlg::IDC_MAKE);
         EXPECT_EQ(f.numbers->GetCount(), row.expected);
         EXPECT_EQ(f.parent.notices, std::vector<int>{1}) << "numbers made";
@@ -237,21 +243,137 @@ TEST(MakeCodeWnd, ReplaceAppendAndRefusals) {
         SCOPED_TRACE(row.name);
         PromptAnswerer answers;
         answers.SetFallback(IDOK);
-        f.Page(row.page);
-        if (row.page == CMakeCodeDlg::PAGE_RANDOM) {
-            f.driver->SetText(CMakeCodeDlg::IDC_RANDOM_COUNT, row.first);
-        } else if (row.page == CMakeCodeDlg::PAGE_BANKERS) {
-            f.driver->SetText(CMakeCodeDlg::IDC_BANKERS, row.first);
-            f.driver->SetText(CMakeCodeDlg::IDC_DRAGS, row.second);
-        } else {
-            f.driver->SetText(CMakeCodeDlg::IDC_WHEEL_NUMBERS, row.first);
-        }
+        f.Fill(row.page, row.first, row.second);
         f.driver->Click(CMakeCodeDlg::IDC_MAKE);
         ASSERT_EQ(answers.Shown().size(), 1u);
         EXPECT_STREQ(answers.Shown()[0].text.GetString(), row.message);
         EXPECT_STREQ(answers.Shown()[0].caption.GetString(), "提示信息");
         EXPECT_EQ(f.numbers->GetCount(), 4) << "the set is kept";
         EXPECT_TRUE(f.parent.notices.empty());
+    }
+}
+
+// Making many tickets shows the progress dialog, step by step; its cancel leaves the set as it
+// was, whether the tickets were to replace it or to be added to it.
+TEST(MakeCodeWnd, LargeMakesShowProgressAndStopOnCancel) {
+    struct Row {
+        const char* name;
+        int page;
+        const char* first;  // the count, or the bankers
+        const char* second; // the drags
+        bool append;
+        int cancelAtStep; // 0: never
+        int expected;     // tickets afterwards
+    };
+    const Rec held = {1, 2, 3, 4, 5, 6};
+    const char* allDrags =
+        "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 32 33";
+    const Row rows[] = {
+        {"every random ticket, replacing", CMakeCodeDlg::PAGE_RANDOM, "1107568", "", false, 0, 1107568},
+        {"every random ticket, cancelled", CMakeCodeDlg::PAGE_RANDOM, "1107568", "", false, 4, 1},
+        {"random tickets added, cancelled", CMakeCodeDlg::PAGE_RANDOM, "600000", "", true, 30, 1},
+        {"every ticket from drags, cancelled", CMakeCodeDlg::PAGE_BANKERS, "", allDrags, false, 50, 1},
+        {"every ticket from drags, added", CMakeCodeDlg::PAGE_BANKERS, "", allDrags, true, 0, 1107569},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MakeCodeFixture f(HistoryDrawData::Balls());
+        f.numbers->AddRecord(held.data(), 1);
+        f.host.progress.m_cancelAtStep = row.cancelAtStep;
+        f.Fill(row.page, row.first, row.second);
+        if (row.append)
+            f.driver->Click(CMakeCodeDlg::IDC_APPEND);
+        PromptAnswerer answers;
+        f.driver->Click(CMakeCodeDlg::IDC_MAKE);
+        EXPECT_TRUE(answers.Shown().empty());
+        const doubles::ProgressDouble& p = f.host.progress;
+        EXPECT_EQ(p.m_creates, 1) << "a progress dialog";
+        EXPECT_EQ(p.m_title, "生成号码进度框");
+        EXPECT_EQ(p.m_text, "正在生成号码，请等待 ...");
+        EXPECT_TRUE(p.m_confirmCancel);
+        const int tickets = row.append ? row.expected - 1 : row.expected;
+        if (row.cancelAtStep) {
+            EXPECT_EQ(p.m_steps, row.cancelAtStep) << "the cancel stops the making at once";
+            EXPECT_EQ(f.numbers->GetCount(), 1) << "a cancel leaves the set as it was";
+            EXPECT_EQ(Tickets(f.numbers)[0], held);
+            EXPECT_TRUE(f.parent.notices.empty()) << "nothing made";
+        } else {
+            EXPECT_EQ(p.m_range, tickets / 10000);
+            EXPECT_GE(p.m_steps, tickets / 10000) << "a step every 10,000 tickets";
+            EXPECT_EQ(f.numbers->GetCount(), row.expected);
+            EXPECT_EQ(f.parent.notices, std::vector<int>{1});
+        }
+        EXPECT_FALSE(p.m_open) << "the dialog is closed";
+        EXPECT_EQ(f.host.progressReleased, 1) << "and given back";
+    }
+}
+
+// More random tickets than there are: all of them, and the window says so.
+TEST(MakeCodeWnd, ARandomCountAboveWhatExistsIsCut) {
+    MakeCodeFixture f(HistoryDrawData::ThreeDigits());
+    f.driver->SetText(CMakeCodeDlg::IDC_RANDOM_COUNT, "5000");
+    PromptAnswerer answers;
+    f.driver->Click(CMakeCodeDlg::IDC_MAKE);
+    const std::vector<Rec> made = Tickets(f.numbers);
+    EXPECT_EQ(std::set<Rec>(made.begin(), made.end()).size(), 1000u) << "every ticket, each once";
+    EXPECT_STREQ(f.driver->Text(CMakeCodeDlg::IDC_RANDOM_INFO).GetString(),
+                 "要选取5000注，但只有1000注不同的号码可供选取，已全部生成。");
+    EXPECT_EQ(f.host.progress.m_creates, 0) << "no progress for a thousand tickets";
+    f.driver->Pump();
+    EXPECT_FALSE(SaveWindowPng(&f.parent, "codedata_makecode_cut.png").empty());
+    f.driver->SetText(CMakeCodeDlg::IDC_RANDOM_COUNT, "10");
+    f.driver->Click(CMakeCodeDlg::IDC_MAKE);
+    EXPECT_STREQ(f.driver->Text(CMakeCodeDlg::IDC_RANDOM_INFO).GetString(),
+                 "共有1000注不同的号码可供随机选取。");
+    EXPECT_TRUE(answers.Shown().empty());
+}
+
+// A short text whose wildcards make many tickets shows the progress dialog while it expands; its
+// cancel leaves the set as it was.
+TEST(LoadText, LargeWildcardTextShowsProgressAndStopsOnCancel) {
+    struct Row {
+        const char* name;
+        const char* text;
+        bool append;
+        int cancelAtStep; // 0: never
+        int expected;     // LoadText's answer
+        int range;        // of the progress dialog; 0: none shown
+    };
+    // 33^4 expansions (119 steps) of which 31 * 30 * 29 * 28 hold six different numbers; then
+    // their sort, planned for every expansion as once over the records and one merge pass: range
+    // 33^4 * 3 / 10,000.
+    const Row rows[] = {
+        {"replacing, cancelled while expanding", "01 02 * * * *", false, 5, -1, 355},
+        {"added, cancelled while expanding", "01 02 * * * *", true, 2, -1, 355},
+        {"replacing, cancelled while sorting", "01 02 * * * *", false, 150, -1, 355},
+        {"replacing, to the end", "01 02 * * * *", false, 0, 755160, 355},
+        {"a small text shows nothing", "01 02 03 04 * *", false, 0, 812, 0},
+    };
+    const Rec held = {1, 2, 3, 4, 5, 6};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryHost host(HistoryDrawData::Balls());
+        host.progress.m_cancelAtStep = row.cancelAtStep;
+        auto* set = New<ICodeData>("ICodeData");
+        set->Initialize(&host);
+        set->Create(0, 6, 0, nullptr);
+        set->AddRecord(held.data(), 1);
+        set->SetWildcard('*');
+        EXPECT_EQ(set->LoadText(row.text, row.append, 1, 1), row.expected);
+        EXPECT_EQ(host.progress.m_creates, row.range ? 1 : 0);
+        if (row.range) {
+            EXPECT_EQ(host.progress.m_title, "载入号码进度框");
+            EXPECT_EQ(host.progress.m_range, row.range);
+            EXPECT_EQ(host.progressReleased, 1) << "the dialog is given back";
+        }
+        if (row.cancelAtStep) {
+            EXPECT_EQ(host.progress.m_steps, row.cancelAtStep) << "the cancel stops the expansion at once";
+            ASSERT_EQ(set->GetCount(), 1) << "a cancel leaves the set as it was";
+            EXPECT_EQ(Tickets(set)[0], held);
+        } else {
+            EXPECT_EQ(set->GetCount(), row.expected);
+        }
+        Release(set);
     }
 }
 

@@ -101,6 +101,20 @@ TEST_F(LotteryTest, SelectionPerLottery) {
     EXPECT_EQ(s.playTypeIndex, 0) << "another lottery keeps its own selection";
 }
 
+TEST_F(LotteryTest, ChoicesAreStoredWhenMade) {
+    zovcfg::CConfig& c = Start();
+    c.SetCurrentLottery(4);
+    const LotterySelection chosen{LOTTERY_SSQ, 1, 2, 3};
+    ASSERT_EQ(c.SetLotterySelection(LOTTERY_SSQ, &chosen), 1);
+    EXPECT_FALSE(c.IsModified()) << "nothing left to save";
+    // No Save: the next run sees what a killed session leaves on disk.
+    zovcfg::CConfig& next = Start();
+    EXPECT_EQ(next.GetCurrentLottery(), 4);
+    LotterySelection s{};
+    ASSERT_EQ(next.GetLotterySelection(LOTTERY_SSQ, &s), 1);
+    EXPECT_EQ(std::memcmp(&s, &chosen, sizeof s), 0);
+}
+
 TEST_F(LotteryTest, PerLotteryValuesAreRecordsByLottery) {
     zovcfg::CConfig& c = Start();
     int32_t test = 0;

@@ -247,10 +247,8 @@ void CZovGridCtrl::OnPaint() {
     dc.BitBlt(1, 1, m_vbarShown ? cw - kBarStrip : cw - 2, m_hbarShown ? ch - kBarStrip : ch - 2, &memory, 1,
               1, SRCCOPY);
     memory.SelectObject(oldBitmap);
-    if (m_vbarShown)
-        m_vbar.Invalidate(FALSE);
-    if (m_hbarShown)
-        m_hbar.Invalidate(FALSE);
+    // The bars are child windows: they paint over this in the same pass. Asking them for a
+    // paint here would paint this window again, for ever.
     if (m_vbarShown && m_hbarShown)
         dc.FillSolidRect(client.right - 17, client.bottom - 17, kBarThickness, kBarThickness,
                          m_colours.background);

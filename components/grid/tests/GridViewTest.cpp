@@ -1,6 +1,7 @@
 #include "components/grid/tests/GridTestSupport.h"
 #include "platform/Clipboard.h"
 #include "platform/Input.h"
+#include "testing/IdleWatch.h"
 #include "testing/MessageRecorder.h"
 #include "testing/Screenshot.h"
 #include <QImage>
@@ -114,6 +115,15 @@ TEST(GridView, BarsAndFixedColumnsFollowTheWidth) {
     h.grid.AddGroup(2, 34, nullptr, TRUE, FALSE);
     h.grid.Layout();
     EXPECT_FALSE(h.grid.VerticalBarShown()) << "8 rows of 20 px and the caption fit in 200";
+}
+
+TEST(GridView, AnIdleGridWithBarsPaintsNothing) {
+    GridFixture f(200, 8, 300, 200);
+    IdleWatch settle(f.parent.GetWidget());
+    settle.Run(100);
+    IdleWatch idle(f.parent.GetWidget());
+    idle.Run(500);
+    EXPECT_LE(idle.Paints(), 2) << "the grid's paint asks its bars for none: " << idle.Report();
 }
 
 TEST(GridSelection, NotificationSequences) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <memory>
 #include <QPainter>
 #include "components/services/Pic.h"
 #include "components/services/Progress.h"
@@ -72,6 +77,69 @@ TEST(Progress, CancelConfirmedThroughTheQuestion) {
     EXPECT_EQ(progress->PumpMessages(), 1);
     EXPECT_EQ(progress->GetPos(), -1) << "the cancel closed the dialog";
     Release(progress);
+}
+
+// The question of a cancel pressed while a job pumps takes the user's real clicks and keys: the
+// pump's input gate must not hold the box it opened.
+TEST(Progress, CancelQuestionDuringAJobTakesRealInput) {
+    struct Row {
+        const char* name;
+        bool escape;        // the cancel comes by Esc on the focused button, else by a click on it
+        const char* button; // the answer by a mouse click on this button ...
+        int key;            // ... or by this key on the box
+        bool stops;
+    };
+    const Row rows[] = {
+        {"click cancel, click yes", false, "是(&Y)", 0, true},
+        {"Esc, key N", true, nullptr, Qt::Key_N, false},
+        {"click cancel, Enter on the default yes", false, nullptr, Qt::Key_Return, true},
+        {"Esc, click no", true, "否(&N)", 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        IProgress* progress = Make<IProgress>(ProgressComponentKey());
+        ASSERT_EQ(progress->Create("缩水处理进度框", TRUE), 1);
+        const int range = 200;
+        progress->SetRange(range);
+        QWidget* cancel = progress->GetDialog()->GetDlgItem(IDCANCEL)->GetWidget();
+        // Queued real input: the job's first pump delivers it.
+        QPoint at = cancel->rect().center();
+        if (row.escape) {
+            QCoreApplication::postEvent(cancel, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape,
+                                                              Qt::NoModifier, QString(QChar(0x1B))));
+        } else {
+            QCoreApplication::postEvent(cancel,
+                                        new QMouseEvent(QEvent::MouseButtonPress, at, cancel->mapToGlobal(at),
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(cancel, new QMouseEvent(QEvent::MouseButtonRelease, at,
+                                                                cancel->mapToGlobal(at), Qt::LeftButton,
+                                                                Qt::NoButton, Qt::NoModifier));
+        }
+        std::unique_ptr<RealBoxAnswerer> answer(row.button ? new RealBoxAnswerer(row.button)
+                                                           : new RealBoxAnswerer(row.key));
+        int steps = 0;
+        bool stopped = false;
+        while (steps < range) {
+            if (!progress->StepIt()) {
+                stopped = true;
+                break;
+            }
+            ++steps;
+        }
+        EXPECT_TRUE(answer->Seen()) << "the question was asked";
+        EXPECT_STREQ(answer->Text(), "确实要取消当前操作么？");
+        EXPECT_FALSE(answer->GaveUp()) << "the question box took the real input";
+        EXPECT_EQ(stopped, row.stops);
+        if (row.stops) {
+            EXPECT_EQ(progress->PumpMessages(), 1) << "是 stops the job";
+            EXPECT_EQ(progress->GetPos(), -1) << "and closes the dialog";
+        } else {
+            EXPECT_EQ(steps, range) << "否 lets the job go on to its end";
+            EXPECT_EQ(progress->PumpMessages(), 0);
+            EXPECT_EQ(progress->GetPos(), range);
+        }
+        Release(progress);
+    }
 }
 
 TEST(Progress, WithoutConfirmCancelThereIsNoCancel) {
