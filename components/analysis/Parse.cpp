@@ -470,6 +470,19 @@ int CParse::AcValue() const {
     return acLessPairs_ ? distinct - (n_ - 1) : distinct;
 }
 
+// The largest difference of neighbouring positions; below 0 for a falling order.
+int CParse::MaxGap() const {
+    const int n = n_;
+    if (n < 2)
+        return 0;
+    int most = num_[1] - num_[0];
+    for (int i = 2; i < n; ++i) {
+        const int d = num_[i] - num_[i - 1];
+        most = d > most ? d : most;
+    }
+    return most;
+}
+
 int CParse::TwoApart() const {
     int parities = 0; // bit 0 even lower number seen, bit 1 odd
     for (int i = 0; i < n_; ++i)
@@ -725,7 +738,8 @@ CParse::Answer CParse::Lookup(AttributeCode code) const {
         break;
     }
     case PARSE_WRAPGAP: v = hi_ + num_[0] - num_[n - 1]; break;
-    case PARSE_MINGAP: case PARSE_MINGAPWRAP: case PARSE_MAXGAP: case PARSE_MAXGAPWRAP: {
+    case PARSE_MAXGAP: v = MaxGap(); break;
+    case PARSE_MINGAP: case PARSE_MINGAPWRAP: case PARSE_MAXGAPWRAP: {
         // The largest difference can be below 0 (a falling order): it starts at the first one.
         int least = 100, most = n >= 2 ? num_[1] - num_[0] : 0;
         for (int i = 1; i < n; ++i) {
@@ -771,7 +785,13 @@ int CParse::GetAttribute(AttributeCode code) {
     case PARSE_SPAN: return Highest() - Lowest();
     case PARSE_AC: return loaded_ ? AcValue() : 0;
     case PARSE_RISING: return loaded_ ? StepsAndRuns(1, -1, false) : 0;
-    default: return Value(code);
+    case PARSE_SUMODD: return loaded_ ? ClassSum(kParity, 1) : 0;
+    case PARSE_SUMEVEN: return loaded_ ? ClassSum(kParity, 0) : 0;
+    case PARSE_MAXGAP: return loaded_ ? MaxGap() : 0;
+    default:
+        if (code - PARSE_SUMZONE3 < 10u)
+            return loaded_ ? sumZoneOf_[code - PARSE_SUMZONE3][Sum()] : 0;
+        return Value(code);
     }
 }
 
@@ -825,7 +845,7 @@ int CParse::GetModulo(AttributeCode code, int m) {
     return Value(code) % m;
 }
 
-int CParse::CountClass(Class cls, int v) const {
+inline int CParse::CountClass(Class cls, int v) const {
     const int classes = cls >= kZone3 ? 3 : 2;
     if (unsigned(v) < unsigned(classes))
         return int((ClassCounts() >> (4 * (kCountNibble[cls] + v))) & 15u);
@@ -835,9 +855,18 @@ int CParse::CountClass(Class cls, int v) const {
 }
 
 int CParse::ClassSum(Class cls, int v) const {
+    if (cls == kParity && sumInWord_ && unsigned(v) < 2u) {
+        // Every byte of the word at once: its low bit picks the odd ones (the bytes past the
+        // count are 0), and one multiply adds the picked bytes into the top one.
+        uint64_t held;
+        std::memcpy(&held, num_, sizeof held);
+        const uint64_t odd = (held & 0x0101010101010101ull) * 0xFF;
+        return int(((held & (v ? odd : ~odd)) * 0x0101010101010101ull) >> 56);
+    }
+    // Without branches: which class a number falls in is as good as random.
     int s = 0;
     for (int i = 0; i < n_; ++i)
-        s += classOf_[num_[i]][cls] == v ? num_[i] : 0;
+        s += num_[i] & -int(classOf_[num_[i]][cls] == v);
     return s;
 }
 
@@ -914,7 +943,8 @@ int CParse::GetPrimePattern() { return ClassPattern(kPrime); }
 int CParse::GetZone3Pattern(int perPosition) {
     if (perPosition)
         return ClassPattern(kZone3);
-    return CountClass(kZone3, 0) + 10 * CountClass(kZone3, 1) + 100 * CountClass(kZone3, 2);
+    const uint64_t zones = ClassCounts() >> (4 * kCountNibble[kZone3]);
+    return int(zones & 15u) + 10 * int((zones >> 4) & 15u) + 100 * int((zones >> 8) & 15u);
 }
 
 int CParse::GetMod3Pattern(int perPosition) {

@@ -89,6 +89,7 @@ private:
     Answer Lookup(AttributeCode code) const;
     int AcValue() const;
     int TwoApart() const;
+    int MaxGap() const;
     int StepsAndRuns(int step, int parity, bool runsOnly) const;
     int Substitute(int productKind, int digit) const;
     int DigitGroupOf(int groups, int value) const;
