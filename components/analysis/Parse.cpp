@@ -309,6 +309,14 @@ void CParse::Clear() {
     known_ = kAllKnown;
 }
 
+inline void CParse::Hold(uint64_t held) {
+    if (tails_)
+        held = TailsOf(held);
+    std::memcpy(num_, &held, sizeof num_);
+    loaded_ = true;
+    known_ = 0;
+}
+
 void CParse::SetNumber(const BYTE* numbers) {
     if (!numbers) {
         Clear();
@@ -317,27 +325,22 @@ void CParse::SetNumber(const BYTE* numbers) {
     // Assembled in a register from two loads that overlap by the bytes of equal values, and
     // stored once (numbers may point into num_); the shifts come from the binding. The order, the
     // sum and the class counts are worked out on first ask, so a ticket that only meets table
-    // look-ups costs no more than the copy.
-    uint64_t held;
+    // look-ups costs no more than the copy. Each width ends on its own, so that the filter loop's
+    // commonest sets take no jump at all and three numbers one.
     const int n = n_;
-    if (n >= 4) {
+    if (n >= 4) [[likely]] {
         uint32_t low, high;
         std::memcpy(&low, numbers, 4);
         std::memcpy(&high, numbers + n - 4, 4);
-        held = uint64_t(low) | uint64_t(high) << highShift_;
+        Hold(uint64_t(low) | uint64_t(high) << highShift_);
     } else if (n >= 2) {
         uint16_t low, high;
         std::memcpy(&low, numbers, 2);
         std::memcpy(&high, numbers + n - 2, 2);
-        held = uint64_t(low) | uint64_t(high) << highShift_;
+        Hold(uint64_t(low) | uint64_t(high) << highShift_);
     } else {
-        held = numbers[0];
+        Hold(numbers[0]);
     }
-    if (tails_)
-        held = TailsOf(held);
-    std::memcpy(num_, &held, sizeof num_);
-    loaded_ = true;
-    known_ = 0;
 }
 
 void CParse::SumHeld() const {

@@ -98,6 +98,7 @@ private:
     int ReadAsOne(const BYTE* values) const;
     bool Holds(int value) const;
     void Clear();
+    void Hold(uint64_t held); // a load's numbers, assembled: kept, nothing worked out yet
     // The sorted copy, the sum and the class counts of the held numbers, made on first use.
     const BYTE* Sorted() const {
         if (!(known_ & kSortedKnown))

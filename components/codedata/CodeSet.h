@@ -77,7 +77,9 @@ public:
         // (a prefetch never faults, past the end included).
         __builtin_prefetch(r + 1024);
         // The entry's path out of line, so that this one saves no registers.
-        return entry ? Projected(r, entry) : r;
+        if (entry) [[unlikely]]
+            return Projected(r, entry);
+        return r;
     }
     int Index(int index, const uint8_t* entry);
     void SetRecord(int index, const uint8_t* numbers);
