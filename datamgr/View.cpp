@@ -89,33 +89,85 @@ Levels ComputeLevels(const LotteryDescription& d, int codeType, const uint8_t* p
     return lv;
 }
 
-void ProjectRecord(const LotteryDescription& d, const Levels& lv, const uint8_t* raw, uint8_t* out) {
-    std::memset(out, NO_NUMBER, 16);
-    const Level& an = lv.analysis;
-    for (int j = 0; j < an.count; ++j) {
-        uint8_t v = raw[an.at[j]];
-        out[j] = (v != NO_NUMBER && an.tail) ? uint8_t(v % 10) : v;
-    }
-    if (HasTestDraws(d)) {
-        out[TEST_MACHINE] = raw[TEST_MACHINE];
-        out[TEST_BALLSET] = raw[TEST_BALLSET];
-        for (int j = 0; j < an.count && j < 3; ++j) {
-            uint8_t v = raw[TEST_DIGITS + an.at[j]];
-            out[TEST_DIGITS + j] = (v != NO_NUMBER && an.tail) ? uint8_t(v % 10) : v;
+namespace {
+
+// Where each byte of a view record comes from, worked out once per view: a view record's number
+// bytes from a raw record, the analysis numbers first, then the test draw or the other groups.
+class Projection {
+public:
+    Projection(const LotteryDescription& d, const Levels& lv) {
+        const Level& an = lv.analysis;
+        for (int j = 0; j < an.count; ++j)
+            Take(j, an.at[j], an.tail);
+        if (HasTestDraws(d)) {
+            Take(TEST_MACHINE, TEST_MACHINE, false);
+            Take(TEST_BALLSET, TEST_BALLSET, false);
+            for (int j = 0; j < an.count && j < 3; ++j)
+                Take(TEST_DIGITS + j, TEST_DIGITS + an.at[j], an.tail);
+            Take(TEST_ONLY_FLAG, TEST_ONLY_FLAG, false);
+            return;
         }
-        out[TEST_ONLY_FLAG] = raw[TEST_ONLY_FLAG];
-        return;
+        // The other groups follow the current part's group, untransformed.
+        int at = lv.partCount;
+        for (int g = 0; g < d.groupCount; ++g) {
+            if (g == lv.part)
+                continue;
+            const int from = GroupStart(d, g);
+            for (int i = 0; i < d.groups[g].count && at < 16; ++i)
+                Take(at++, from + i, false);
+        }
     }
-    // The other groups follow the current part's group, untransformed.
-    int at = lv.partCount;
-    for (int g = 0; g < d.groupCount; ++g) {
-        if (g == lv.part)
-            continue;
-        int from = GroupStart(d, g);
-        for (int i = 0; i < d.groups[g].count && at < 16; ++i)
-            out[at++] = raw[from + i];
+    void Apply(const uint8_t* raw, uint8_t* out) const {
+        const int copies = copies_, tails = tails_; // locals: the byte stores may alias members
+        if (inPlace_) { // every byte stays where it is: the kept bytes of two words, NO_NUMBER elsewhere
+            uint64_t w[2];
+            std::memcpy(w, raw, 16);
+            w[0] = (w[0] & kept_[0]) | ~kept_[0];
+            w[1] = (w[1] & kept_[1]) | ~kept_[1];
+            std::memcpy(out, w, 16);
+        } else {
+            std::memset(out, NO_NUMBER, 16);
+            for (int i = 0; i < copies; ++i)
+                out[to_[i]] = raw[from_[i]];
+        }
+        for (int i = 0; i < tails; ++i) {
+            const uint8_t v = out[tailAt_[i]];
+            out[tailAt_[i]] = v == NO_NUMBER ? v : uint8_t(v % 10);
+        }
     }
-}
+
+private:
+    // A later byte replaces an earlier one, as the plain copy would.
+    void Take(int to, int from, bool tail) {
+        if (to < 0 || to >= 16 || from < 0 || from >= 16)
+            return;
+        int at = 0;
+        while (at < copies_ && to_[at] != to)
+            ++at;
+        to_[at] = uint8_t(to);
+        from_[at] = uint8_t(from);
+        copies_ = std::max(copies_, at + 1);
+        inPlace_ = true;
+        uint8_t kept[16] = {};
+        for (int i = 0; i < copies_; ++i) {
+            inPlace_ = inPlace_ && to_[i] == from_[i];
+            kept[to_[i]] = 0xFF;
+        }
+        std::memcpy(kept_, kept, 16);
+        tails_ = 0;
+        tail_[to] = tail;
+        for (int b = 0; b < 16; ++b)
+            if (tail_[b])
+                tailAt_[tails_++] = uint8_t(b);
+    }
+    uint8_t to_[16] = {}, from_[16] = {}, tailAt_[16] = {};
+    bool tail_[16] = {};
+    int copies_ = 0, tails_ = 0;
+    bool inPlace_ = true;
+    uint64_t kept_[2] = {}; // 0xFF in each byte copied in place
+};
+
+} // namespace
 
 namespace {
 
@@ -129,9 +181,10 @@ int U16(const uint8_t* p) {
     return p[0] | (p[1] << 8);
 }
 
-// Steps 1-2: machine and ball set, then the test draws.
-std::vector<StoredDraw> SelectStored(const LotteryDescription& d, const std::vector<StoredDraw>& stored,
-                                     const StoredDraw* testOnly, const ViewSettings& s) {
+// Steps 1-2: machine and ball set, then the test draws; each draw of the view goes to add, in order.
+template <class Add>
+void SelectStored(const LotteryDescription& d, const std::vector<StoredDraw>& stored, const StoredDraw* testOnly,
+                  const ViewSettings& s, Add&& add) {
     uint32_t machine = s.machineBall & 0xFFFF, ball = s.machineBall >> 16;
     bool filterMachine = (d.options & (LOTTERY_OPT_MACHINE | LOTTERY_OPT_BALLSET)) && (machine || ball);
     auto keep = [&](const StoredDraw& r) {
@@ -140,8 +193,6 @@ std::vector<StoredDraw> SelectStored(const LotteryDescription& d, const std::vec
         return (machine == 0 || r.numbers[TEST_MACHINE] == machine) &&
                (ball == 0 || r.numbers[TEST_BALLSET] == ball);
     };
-    std::vector<StoredDraw> out;
-    out.reserve(stored.size() * 2 + 1);
     const bool test = HasTestDraws(d) && (s.testNumber == 0 || s.testNumber == 1);
     for (const StoredDraw& r : stored) {
         if (!keep(r))
@@ -151,15 +202,15 @@ std::vector<StoredDraw> SelectStored(const LotteryDescription& d, const std::vec
             StoredDraw t = r;
             std::memcpy(t.numbers, r.numbers + TEST_DIGITS, 3);
             t.numbers[TEST_ONLY_FLAG] = 1;
-            out.push_back(t);
-            out.push_back(r);
+            add(t);
+            add(r);
         } else if (test && hasTest && s.testNumber == 1) {
             StoredDraw t = r;
             std::memcpy(t.numbers, r.numbers + TEST_DIGITS, 3);
             std::memcpy(t.numbers + TEST_DIGITS, r.numbers, 3);
-            out.push_back(t);
+            add(t);
         } else {
-            out.push_back(r);
+            add(r);
         }
     }
     if (test && testOnly && keep(*testOnly)) {
@@ -171,9 +222,8 @@ std::vector<StoredDraw> SelectStored(const LotteryDescription& d, const std::vec
         } else {
             t.numbers[TEST_ONLY_FLAG] = 1;
         }
-        out.push_back(t);
+        add(t);
     }
-    return out;
 }
 
 // Omission of value v at index i over a projected sequence, by position or anywhere.
@@ -402,14 +452,13 @@ std::unique_ptr<Snapshot> BuildView(const LotteryDescription& d, const Levels& l
                                     const std::vector<StoredDraw>& stored, const StoredDraw* testOnly,
                                     const ViewSettings& s) {
     auto snap = std::make_unique<Snapshot>();
-    std::vector<StoredDraw> selected = SelectStored(d, stored, testOnly, s);
     std::vector<ViewRecord>& v = snap->draws;
-    v.reserve(selected.size());
-    for (const StoredDraw& r : selected) {
-        ViewRecord rec(r);
-        ProjectRecord(d, lv, r.numbers, rec.numbers);
-        v.push_back(rec);
-    }
+    v.reserve(stored.size() * (HasTestDraws(d) && s.testNumber == 0 ? 2 : 1) + 1);
+    const Projection projection(d, lv);
+    SelectStored(d, stored, testOnly, s, [&](const StoredDraw& r) {
+        ViewRecord& rec = v.emplace_back(r);
+        projection.Apply(r.numbers, rec.numbers);
+    });
     const int k = lv.analysis.count;
     ViewRange(lv.analysis, s.source, &snap->lowest, &snap->highest);
     ApplySource(v, k, s);
@@ -423,46 +472,53 @@ std::unique_ptr<Snapshot> BuildView(const LotteryDescription& d, const Levels& l
 
 void History::Build(const std::vector<ViewRecord>& draws, int kk, int lo, int hi) {
     count = int(draws.size());
-    k = kk;
+    k = std::clamp(kk, 0, 8);
     lowest = lo;
     values = std::clamp(hi - lo + 1, 1, 64);
-    nums.assign(size_t(count) * size_t(k), NO_NUMBER);
-    mask.assign(size_t(count), 0);
-    omitSingle.assign(size_t(count) * size_t(k), 0);
-    omitGroup.assign(size_t(count) * size_t(k), 0);
-    lastSingle.assign(size_t(k) * size_t(values), -1);
-    lastGroup.assign(size_t(values), -1);
+    const size_t cells = size_t(count) * size_t(k);
+    nums.resize(cells);
+    mask.resize(size_t(count));
+    omitSingle.resize(cells);
+    omitGroup.resize(cells);
     hotPeriod = 0;
     hot.clear();
     cold.clear();
-    for (int i = 0; i < count; ++i) {
-        uint8_t* row = nums.data() + size_t(i) * size_t(k);
+    // The newest index of each value, by position and anywhere, kept at hand while walking.
+    int32_t single[8][64], group[64];
+    std::fill(&single[0][0], &single[0][0] + 8 * 64, -1);
+    std::fill(group, group + 64, -1);
+    uint8_t* row = nums.data();
+    int32_t* bySingle = omitSingle.data();
+    int32_t* byGroup = omitGroup.data();
+    const unsigned range = unsigned(values);
+    for (int i = 0; i < count; ++i, row += k, bySingle += k, byGroup += k) {
+        const uint8_t* n = draws[size_t(i)].numbers;
         uint64_t m = 0;
         for (int p = 0; p < k; ++p) {
-            int off = int(draws[size_t(i)].numbers[p]) - lo;
-            if (draws[size_t(i)].numbers[p] == NO_NUMBER || off < 0 || off >= values)
+            const unsigned off = unsigned(int(n[p]) - lo);
+            if (n[p] == NO_NUMBER || off >= range) {
+                row[p] = NO_NUMBER;
+                bySingle[p] = byGroup[p] = i;
                 continue;
+            }
             row[p] = uint8_t(off);
             m |= uint64_t(1) << off;
+            // Never seen (-1) gives i, the draws before this one.
+            bySingle[p] = i - 1 - single[p][off];
+            byGroup[p] = i - 1 - group[off];
         }
         mask[size_t(i)] = m;
         for (int p = 0; p < k; ++p) {
-            size_t at = size_t(i) * size_t(k) + size_t(p);
-            if (row[p] == NO_NUMBER) {
-                omitSingle[at] = omitGroup[at] = i;
-                continue;
-            }
-            int ls = lastSingle[size_t(p) * size_t(values) + row[p]], lg = lastGroup[row[p]];
-            omitSingle[at] = ls < 0 ? i : i - 1 - ls;
-            omitGroup[at] = lg < 0 ? i : i - 1 - lg;
-        }
-        for (int p = 0; p < k; ++p) {
             if (row[p] == NO_NUMBER)
                 continue;
-            lastSingle[size_t(p) * size_t(values) + row[p]] = i;
-            lastGroup[row[p]] = i;
+            single[p][row[p]] = i;
+            group[row[p]] = i;
         }
     }
+    lastSingle.resize(size_t(k) * size_t(values));
+    for (int p = 0; p < k; ++p)
+        std::copy(single[p], single[p] + values, lastSingle.begin() + p * values);
+    lastGroup.assign(group, group + values);
 }
 
 void History::BuildHotCold(int period) {

@@ -93,7 +93,4 @@ std::unique_ptr<Snapshot> BuildView(const LotteryDescription& d, const Levels& l
 // Value range of view 0 under a data source (4015).
 void ViewRange(const Level& analysis, int source, int* lowest, int* highest);
 
-// Fills a view record's number bytes from a raw record: analysis numbers, then the other groups.
-void ProjectRecord(const LotteryDescription& d, const Levels& levels, const uint8_t* raw, uint8_t* out);
-
 } // namespace datamgr

@@ -1,13 +1,17 @@
-// Targets: opening a lottery of 8,000 draws with view 0 built under 20 ms; one ticket
-// query of GetAttributeSkip under 50 ns.
+// Targets: opening a lottery of 8,000 draws with view 0 built under 20 ms; rebuilding view 0
+// within 2.5 times a plain loop; one ticket query of GetAttributeSkip under 50 ns.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
 
+#include "bench/PairTiming.h"
 #include "datamgr/DataMan.h"
 #include "interfaces/Lottery.h"
 
@@ -74,13 +78,64 @@ void BM_OpenLottery8000(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLottery8000)->Unit(benchmark::kMillisecond);
 
+// Rebuilding view 0 (the records and their omission tables), against a plain loop copying the
+// same records and computing the same tables. Both then give the omission sums, by position and
+// anywhere, of every eighth draw. Target: ratio at most 2.5.
 void BM_ReloadView0(benchmark::State& state) {
     Store& s = Shared();
     s.dm->OpenLottery(int(LOTTERY_FC3D), nullptr);
-    for (auto _ : state)
-        s.dm->GetDrawData()->Reload(0);
+    IDrawData* d = s.dm->GetDrawData();
+    const int n = d->GetDrawCount(DRAW_VIEW_LOTTERY);
+    constexpr int k = 3, values = 10, step = 8;
+    struct Record {
+        uint8_t numbers[16];
+        int issue, date, time;
+    };
+    std::vector<Record> stored(static_cast<size_t>(n)), view(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        IDrawRecord* r = d->GetDraw(i, DRAW_VIEW_LOTTERY);
+        std::memcpy(stored[size_t(i)].numbers, r->GetNumbers(), 16);
+        stored[size_t(i)].issue = r->GetIssue();
+        stored[size_t(i)].date = r->GetDate(nullptr, 0);
+        stored[size_t(i)].time = r->GetTime();
+    }
+    std::vector<uint64_t> mask(static_cast<size_t>(n));
+    std::vector<int32_t> omitSingle(static_cast<size_t>(n) * k), omitGroup(static_cast<size_t>(n) * k);
+    auto suite = [&](int* out) {
+        d->Reload(0);
+        for (int j = 0; j < n / step; ++j)
+            out[j] = d->GetDrawAttribute(1, 9, j * step, nullptr) + 100000 * d->GetDrawAttribute(16, 9, j * step, nullptr);
+    };
+    auto plain = [&](int* out) {
+        int32_t lastSingle[k][values], lastGroup[values];
+        std::fill(&lastSingle[0][0], &lastSingle[0][0] + k * values, -1);
+        std::fill(lastGroup, lastGroup + values, -1);
+        for (int i = 0; i < n; ++i) {
+            Record& r = view[size_t(i)];
+            r = stored[size_t(i)];
+            uint64_t m = 0;
+            for (int p = 0; p < k; ++p)
+                m |= uint64_t(1) << r.numbers[p];
+            mask[size_t(i)] = m;
+            for (int p = 0; p < k; ++p) {
+                const int v = r.numbers[p], ls = lastSingle[p][v], lg = lastGroup[v];
+                omitSingle[size_t(i) * k + size_t(p)] = ls < 0 ? i : i - 1 - ls;
+                omitGroup[size_t(i) * k + size_t(p)] = lg < 0 ? i : i - 1 - lg;
+            }
+            for (int p = 0; p < k; ++p) {
+                lastSingle[p][r.numbers[p]] = i;
+                lastGroup[r.numbers[p]] = i;
+            }
+        }
+        for (int j = 0; j < n / step; ++j) {
+            const int32_t* single = &omitSingle[size_t(j) * step * k];
+            const int32_t* group = &omitGroup[size_t(j) * step * k];
+            out[j] = single[0] + single[1] + single[2] + 100000 * (group[0] + group[1] + group[2]);
+        }
+    };
+    TimeAgainstPlainLoop(state, size_t(n / step), suite, plain);
 }
-BENCHMARK(BM_ReloadView0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReloadView0)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Tickets 000-999 against the coming draw, as the filter loop asks.
 void TicketQuery(benchmark::State& state, unsigned code, unsigned selector) {

@@ -198,12 +198,13 @@ uint64_t TailsOf(uint64_t held) {
 
 // Are the first n bytes of a word in non-decreasing order? Byte by byte at once while every byte
 // is below 128: (next | 0x80) - this keeps the high bit exactly when next >= this.
-bool IsAscending(uint64_t held, int n) {
-    constexpr uint64_t kHigh = 0x8080808080808080ull;
-    if (held & kHigh)
-        return false;
-    const uint64_t lanes = kHigh & ((1ull << (8 * (n - 1))) - 1);
-    return ((((held >> 8) | kHigh) - held) & lanes) == lanes;
+// lanes: OrderLanes(n), the high bits of the first n - 1 bytes.
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+constexpr uint64_t OrderLanes(int n) {
+    return kHighBits & ((1ull << (8 * (n - 1))) - 1);
+}
+bool IsAscending(uint64_t held, uint64_t lanes) {
+    return !(held & kHighBits) & (((((held >> 8) | kHighBits) - held) & lanes) == lanes);
 }
 
 // v % m for a byte v and m 1..32 without a division: (v * ceil(65536 / m)) >> 16 is v / m while
@@ -255,6 +256,8 @@ int CParse::Bind(uint32_t family, int count, int lowest, int highest, int tails)
     lo_ = tails_ ? 0 : lowest;
     hi_ = tails_ ? 9 : highest;
     sumInWord_ = n_ * hi_ <= 255;
+    highShift_ = n_ >= 4 ? 8 * (n_ - 4) : n_ >= 2 ? 8 * (n_ - 2) : 0;
+    orderLanes_ = OrderLanes(n_);
     acLessPairs_ = digitRules_ ? n_ == 3 : (family == FAMILY_BALL || family == FAMILY_FURTHER8);
 
     std::memset(numberZones_, 0, sizeof numberZones_);
@@ -303,7 +306,15 @@ void CParse::Clear() {
     std::memset(sorted_, 0, sizeof sorted_);
     sum_ = 0;
     classCounts_ = 0;
-    sortedReady_ = countsReady_ = sumReady_ = true;
+    known_ = kAllKnown;
+}
+
+inline void CParse::Hold(uint64_t held) {
+    if (tails_)
+        held = TailsOf(held);
+    std::memcpy(num_, &held, sizeof num_);
+    loaded_ = true;
+    known_ = 0;
 }
 
 void CParse::SetNumber(const BYTE* numbers) {
@@ -311,47 +322,56 @@ void CParse::SetNumber(const BYTE* numbers) {
         Clear();
         return;
     }
-    // Assembled in a register from at most three loads and stored once (numbers may point into
-    // num_); the order, the sum and the class counts are worked out on first ask, so a ticket
-    // that only meets table look-ups costs no more than the copy.
+    // Assembled in a register from two loads that overlap by the bytes of equal values, and
+    // stored once (numbers may point into num_); the shifts come from the binding. The order, the
+    // sum and the class counts are worked out on first ask, so a ticket that only meets table
+    // look-ups costs no more than the copy. Each width ends on its own, so that the filter loop's
+    // commonest sets take no jump at all and three numbers one.
     const int n = n_;
-    uint64_t held;
-    if (n >= 4) {
+    if (n >= 4) [[likely]] {
         uint32_t low, high;
         std::memcpy(&low, numbers, 4);
-        std::memcpy(&high, numbers + n - 4, 4); // overlaps low by 8 - n bytes of equal values
-        held = uint64_t(low) | uint64_t(high) << (8 * (n - 4));
+        std::memcpy(&high, numbers + n - 4, 4);
+        Hold(uint64_t(low) | uint64_t(high) << highShift_);
+    } else if (n >= 2) {
+        uint16_t low, high;
+        std::memcpy(&low, numbers, 2);
+        std::memcpy(&high, numbers + n - 2, 2);
+        Hold(uint64_t(low) | uint64_t(high) << highShift_);
     } else {
-        held = uint64_t(numbers[0]) | uint64_t(numbers[n / 2]) << (8 * (n / 2)) |
-               uint64_t(numbers[n - 1]) << (8 * (n - 1));
+        Hold(numbers[0]);
     }
-    if (tails_)
-        held = TailsOf(held);
-    std::memcpy(num_, &held, sizeof num_);
-    // While every sum fits a byte, one multiply adds all bytes of the word into the top one.
-    if (sumInWord_)
-        sum_ = int((held * 0x0101010101010101ull) >> 56);
-    // Tickets of the number sets come in ascending order: then the held copy is the sorted one.
-    const bool ascending = IsAscending(held, n);
-    if (ascending)
-        std::memcpy(sorted_, &held, sizeof sorted_);
-    sortedReady_ = ascending;
-    countsReady_ = false;
-    sumReady_ = sumInWord_;
-    loaded_ = true;
 }
 
 void CParse::SumHeld() const {
     int sum = 0;
-    for (int i = 0; i < n_; ++i)
-        sum += num_[i];
+    if (sumInWord_) { // one multiply adds all bytes into the top one (those past the count are 0)
+        uint64_t held;
+        std::memcpy(&held, num_, sizeof held);
+        sum = int((held * 0x0101010101010101ull) >> 56);
+    } else {
+        for (int i = 0; i < n_; ++i)
+            sum += num_[i];
+    }
     sum_ = sum;
-    sumReady_ = true;
+    known_ |= kSumKnown;
+}
+
+void CParse::CheckOrder() const {
+    // Tickets of the number sets come in ascending order: then the held copy is the sorted one.
+    uint64_t held;
+    std::memcpy(&held, num_, sizeof held);
+    if (IsAscending(held, orderLanes_)) {
+        std::memcpy(sorted_, num_, sizeof sorted_);
+        known_ |= kSortedKnown;
+    }
+    known_ |= kOrderKnown;
 }
 
 void CParse::SortHeld() const {
     // In place, byte by byte: no wide read follows the byte stores.
     std::memcpy(sorted_, num_, sizeof sorted_);
+    known_ |= kOrderKnown;
     for (int i = 1; i < n_; ++i) { // insertion sort, at most eight numbers
         const BYTE v = sorted_[i];
         int j = i;
@@ -359,11 +379,13 @@ void CParse::SortHeld() const {
             sorted_[j] = sorted_[j - 1];
         sorted_[j] = v;
     }
-    sortedReady_ = true;
+    known_ |= kSortedKnown;
 }
 
 int CParse::Lowest() const {
-    if (sortedReady_)
+    if (!(known_ & kOrderKnown))
+        CheckOrder();
+    if (known_ & kSortedKnown)
         return sorted_[0];
     int v = num_[0];
     for (int i = 1; i < n_; ++i)
@@ -372,7 +394,9 @@ int CParse::Lowest() const {
 }
 
 int CParse::Highest() const {
-    if (sortedReady_)
+    if (!(known_ & kOrderKnown))
+        CheckOrder();
+    if (known_ & kSortedKnown)
         return sorted_[n_ - 1];
     int v = num_[0];
     for (int i = 1; i < n_; ++i)
@@ -385,7 +409,7 @@ void CParse::CountHeld() const {
     for (int i = 0; i < n_; ++i)
         counts += classCountOf_[num_[i]];
     classCounts_ = counts;
-    countsReady_ = true;
+    known_ |= kCountsKnown;
 }
 
 const BYTE* CParse::GetNumbers() { return num_; }
@@ -468,6 +492,19 @@ int CParse::AcValue() const {
         distinct = BitCount(low & acRange_[0]) + BitCount(high & acRange_[1]);
     }
     return acLessPairs_ ? distinct - (n_ - 1) : distinct;
+}
+
+// The largest difference of neighbouring positions; below 0 for a falling order.
+int CParse::MaxGap() const {
+    const int n = n_;
+    if (n < 2)
+        return 0;
+    int most = num_[1] - num_[0];
+    for (int i = 2; i < n; ++i) {
+        const int d = num_[i] - num_[i - 1];
+        most = d > most ? d : most;
+    }
+    return most;
 }
 
 int CParse::TwoApart() const {
@@ -725,7 +762,8 @@ CParse::Answer CParse::Lookup(AttributeCode code) const {
         break;
     }
     case PARSE_WRAPGAP: v = hi_ + num_[0] - num_[n - 1]; break;
-    case PARSE_MINGAP: case PARSE_MINGAPWRAP: case PARSE_MAXGAP: case PARSE_MAXGAPWRAP: {
+    case PARSE_MAXGAP: v = MaxGap(); break;
+    case PARSE_MINGAP: case PARSE_MINGAPWRAP: case PARSE_MAXGAPWRAP: {
         // The largest difference can be below 0 (a falling order): it starts at the first one.
         int least = 100, most = n >= 2 ? num_[1] - num_[0] : 0;
         for (int i = 1; i < n; ++i) {
@@ -771,7 +809,13 @@ int CParse::GetAttribute(AttributeCode code) {
     case PARSE_SPAN: return Highest() - Lowest();
     case PARSE_AC: return loaded_ ? AcValue() : 0;
     case PARSE_RISING: return loaded_ ? StepsAndRuns(1, -1, false) : 0;
-    default: return Value(code);
+    case PARSE_SUMODD: return loaded_ ? ClassSum(kParity, 1) : 0;
+    case PARSE_SUMEVEN: return loaded_ ? ClassSum(kParity, 0) : 0;
+    case PARSE_MAXGAP: return loaded_ ? MaxGap() : 0;
+    default:
+        if (code - PARSE_SUMZONE3 < 10u)
+            return loaded_ ? sumZoneOf_[code - PARSE_SUMZONE3][Sum()] : 0;
+        return Value(code);
     }
 }
 
@@ -825,7 +869,7 @@ int CParse::GetModulo(AttributeCode code, int m) {
     return Value(code) % m;
 }
 
-int CParse::CountClass(Class cls, int v) const {
+inline int CParse::CountClass(Class cls, int v) const {
     const int classes = cls >= kZone3 ? 3 : 2;
     if (unsigned(v) < unsigned(classes))
         return int((ClassCounts() >> (4 * (kCountNibble[cls] + v))) & 15u);
@@ -835,9 +879,18 @@ int CParse::CountClass(Class cls, int v) const {
 }
 
 int CParse::ClassSum(Class cls, int v) const {
+    if (cls == kParity && sumInWord_ && unsigned(v) < 2u) {
+        // Every byte of the word at once: its low bit picks the odd ones (the bytes past the
+        // count are 0), and one multiply adds the picked bytes into the top one.
+        uint64_t held;
+        std::memcpy(&held, num_, sizeof held);
+        const uint64_t odd = (held & 0x0101010101010101ull) * 0xFF;
+        return int(((held & (v ? odd : ~odd)) * 0x0101010101010101ull) >> 56);
+    }
+    // Without branches: which class a number falls in is as good as random.
     int s = 0;
     for (int i = 0; i < n_; ++i)
-        s += classOf_[num_[i]][cls] == v ? num_[i] : 0;
+        s += num_[i] & -int(classOf_[num_[i]][cls] == v);
     return s;
 }
 
@@ -914,7 +967,8 @@ int CParse::GetPrimePattern() { return ClassPattern(kPrime); }
 int CParse::GetZone3Pattern(int perPosition) {
     if (perPosition)
         return ClassPattern(kZone3);
-    return CountClass(kZone3, 0) + 10 * CountClass(kZone3, 1) + 100 * CountClass(kZone3, 2);
+    const uint64_t zones = ClassCounts() >> (4 * kCountNibble[kZone3]);
+    return int(zones & 15u) + 10 * int((zones >> 4) & 15u) + 100 * int((zones >> 8) & 15u);
 }
 
 int CParse::GetMod3Pattern(int perPosition) {

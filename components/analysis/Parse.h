@@ -2,9 +2,9 @@
 #include "interfaces/IParse.h"
 #include <cstdint>
 
-// The number analyser behind IParse. One object holds one number; SetNumber keeps the numbers
-// and their sum (and, when they are already ascending, the sorted copy); the sorted copy and the
-// class counts are made on the first question that needs them, everything else is computed when asked.
+// The number analyser behind IParse. One object holds one number; SetNumber keeps the numbers;
+// their order, sum, sorted copy and class counts are made on the first question that needs them,
+// everything else is computed when asked.
 // The binding precomputes the zone tables of the number and sum ranges.
 class CParse final : public IParse {
 public:
@@ -89,6 +89,7 @@ private:
     Answer Lookup(AttributeCode code) const;
     int AcValue() const;
     int TwoApart() const;
+    int MaxGap() const;
     int StepsAndRuns(int step, int parity, bool runsOnly) const;
     int Substitute(int productKind, int digit) const;
     int DigitGroupOf(int groups, int value) const;
@@ -97,23 +98,25 @@ private:
     int ReadAsOne(const BYTE* values) const;
     bool Holds(int value) const;
     void Clear();
+    void Hold(uint64_t held); // a load's numbers, assembled: kept, nothing worked out yet
     // The sorted copy, the sum and the class counts of the held numbers, made on first use.
     const BYTE* Sorted() const {
-        if (!sortedReady_)
+        if (!(known_ & kSortedKnown))
             SortHeld();
         return sorted_;
     }
     int Sum() const {
-        if (!sumReady_)
+        if (!(known_ & kSumKnown))
             SumHeld();
         return sum_;
     }
     uint64_t ClassCounts() const {
-        if (!countsReady_)
+        if (!(known_ & kCountsKnown))
             CountHeld();
         return classCounts_;
     }
     void SortHeld() const;
+    void CheckOrder() const; // the held copy is the sorted one when ascending
     void SumHeld() const;
     void CountHeld() const;
     // Smallest and largest held number, without sorting.
@@ -126,6 +129,8 @@ private:
     int lo_ = 0, hi_ = 9;     // number range analysed (0..9 in tails mode)
     bool tails_ = false;      // numbers kept % 10
     bool sumInWord_ = true;   // n * highest fits a byte: the load adds the numbers at once
+    int highShift_ = 8;       // where the load's second word goes
+    uint64_t orderLanes_ = 0x8080; // high bits of the first n - 1 bytes, for the order test
     bool digitRules_ = true;  // digit family, or tails mode
     bool acLessPairs_ = true; // the AC value subtracts n - 1
     bool card_ = false;
@@ -145,13 +150,18 @@ private:
     uint16_t sumZones_[kMaxZones + 1][kMaxZones][2] = {};
 
     alignas(8) BYTE num_[kMaxCount] = {};            // held numbers, position order
-    alignas(8) mutable BYTE sorted_[kMaxCount] = {}; // ascending, once sortedReady_
-    mutable int sum_ = 0;                            // once sumReady_
-    mutable uint64_t classCounts_ = 0;               // once countsReady_
-    // Side by side so a load sets all four in one store.
+    alignas(8) mutable BYTE sorted_[kMaxCount] = {}; // ascending, once kSortedKnown
+    mutable int sum_ = 0;                            // once kSumKnown
+    mutable uint64_t classCounts_ = 0;               // once kCountsKnown
     bool loaded_ = false;
-    mutable bool sortedReady_ = true;
-    mutable bool countsReady_ = true;
-    mutable bool sumReady_ = true;
+    // What has been worked out of the held numbers, one bit each; a load clears them at once.
+    enum : uint8_t {
+        kOrderKnown = 1,  // whether the held copy is ascending has been looked at
+        kSortedKnown = 2, // sorted_
+        kCountsKnown = 4, // classCounts_
+        kSumKnown = 8,    // sum_
+        kAllKnown = 15
+    };
+    mutable uint8_t known_ = kAllKnown;
     char text_[kMaxCount * 4 + 1] = {};
 };

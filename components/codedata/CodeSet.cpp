@@ -195,6 +195,8 @@ int CodeSet::Project(const uint8_t* record, int recordMain, const uint8_t* entry
 }
 
 const uint8_t* CodeSet::Projected(const uint8_t* record, const uint8_t* entry) {
+    if (SameEntry(entry))
+        return record;
     Project(record, layout_.mainCount, entry, recordBuffer_);
     return recordBuffer_;
 }

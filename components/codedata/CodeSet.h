@@ -71,13 +71,16 @@ public:
     int MakeAll(bool countOnly);
     // Inline: the filter loop reads and marks every ticket through these.
     const uint8_t* Record(int index, const uint8_t* entry) {
-        if (index < 0 || size_t(index) >= store_.Count())
+        if (size_t(index) >= store_.Count()) // an index below 0 turns huge
             return nullptr;
         const uint8_t* r = store_.At(size_t(index));
         // The filter loop walks the records in order with much work between them: fetch ahead
         // (a prefetch never faults, past the end included).
         __builtin_prefetch(r + 1024);
-        return !entry || SameEntry(entry) ? r : Projected(r, entry);
+        // The entry's path out of line, so that this one saves no registers.
+        if (entry) [[unlikely]]
+            return Projected(r, entry);
+        return r;
     }
     int Index(int index, const uint8_t* entry);
     void SetRecord(int index, const uint8_t* numbers);
@@ -88,7 +91,7 @@ public:
     int Find(const uint8_t* numbers, bool sorted) const;
 
     void Mark(int index) {
-        if (index >= 0 && size_t(index) / 64 < marks_.size() && size_t(index) < store_.Count())
+        if (size_t(index) < store_.Count() && size_t(index) / 64 < marks_.size()) // below 0 turns huge
             marks_[size_t(index) / 64] |= uint64_t(1) << (index % 64);
         else
             MarkGrowing(index);
@@ -161,6 +164,7 @@ private:
     // Applies entry to the main numbers of a record.
     static int Project(const uint8_t* record, int recordMain, const uint8_t* entry, uint8_t* out);
     bool SameEntry(const uint8_t* entry) const;
+    // The record through entry: itself under the set's own entry, else its projection.
     const uint8_t* Projected(const uint8_t* record, const uint8_t* entry);
     void MarkGrowing(int index);
     // Builds the layout of a set made for the lottery with these counts and entry.

@@ -592,10 +592,15 @@ template <class Passed> int CZovFilter::JudgeTicket(Passed&& passed) const {
     return 1;
 }
 
-void CZovFilter::BuildTicketTable() {
+void CZovFilter::DropTicketTable() {
     m_ticketVerdicts.clear();
-    m_ticketNumbers = nullptr;
+    m_ticketNumbers = kNoTableNumbers;
     m_tableDigits = 0;
+    m_tableShift = 0;
+}
+
+void CZovFilter::BuildTicketTable() {
+    DropTicketTable();
     struct Table {
         const BYTE* verdicts;
         int divisor; // from the engine's index to the condition's
@@ -639,11 +644,10 @@ void CZovFilter::BuildTicketTable() {
 int CZovFilter::TestTicket() {
     // The combined verdict table answers most runs; the walk over the conditions stays out of
     // line so this path saves no registers.
-    if (m_tableDigits > 0) {
-        const int index = HeldDigitsIndexByShift(m_ticketNumbers, m_tableShift);
-        if (index >= 0)
-            return m_ticketVerdicts[size_t(index)];
-    }
+    // Without a table the numbers read are bytes no table holds: the one check sends the ticket on.
+    const int index = HeldDigitsIndexByShift(m_ticketNumbers, m_tableShift);
+    if (index >= 0)
+        return m_ticketVerdicts[size_t(index)];
     return TestTicketByConditions();
 }
 
@@ -700,9 +704,7 @@ void CZovFilter::EndFilter() {
     m_allMustMatch.clear();
     m_activeCount = 0;
     m_setMaxErrors = 0;
-    m_ticketVerdicts.clear();
-    m_ticketNumbers = nullptr;
-    m_tableDigits = 0;
+    DropTicketTable();
 }
 
 // ---- the described path ----
@@ -710,8 +712,7 @@ void CZovFilter::EndFilter() {
 int CZovFilter::PrepareCheck(int useTolerance, int enabledOnly) {
     m_activeGroups.clear();
     m_allMustMatch.clear();
-    m_ticketVerdicts.clear();
-    m_tableDigits = 0;
+    DropTicketTable();
     size_t largest = 0;
     for (FilterGroup* g : m_groups) {
         if (enabledOnly && !(g->flags & COND_ENABLED))

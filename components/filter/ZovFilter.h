@@ -97,6 +97,7 @@ private:
     // When every active condition answers a verdict table over the same analyser: the whole
     // verdict of every number of m_tableDigits digits, so a ticket is one look-up.
     void BuildTicketTable();
+    void DropTicketTable();
     ICondition* CreateCondition(const ConditionDescriptor* entry, WORD fcid);
     int FindReusable(FilterGroup* group, WORD fcid) const;
     int PlaceLoadedGroups(std::vector<FilterGroup*>& read, int merge, int groupIndex);
@@ -118,9 +119,11 @@ private:
     static constexpr uint32_t kReorderTickets = 1u << 14;
     void ReorderMustMatch();
     std::vector<BYTE> m_ticketVerdicts;
-    const BYTE* m_ticketNumbers = nullptr;
+    // Read without a table: no digits, so the table's index refuses them.
+    static constexpr BYTE kNoTableNumbers[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const BYTE* m_ticketNumbers = kNoTableNumbers;
     int m_tableDigits = 0;
-    int m_tableShift = 0; // HeldDigitsShift(m_tableDigits)
+    int m_tableShift = 0; // HeldDigitsShift(m_tableDigits); 0 without a table
     int m_activeCount = 0;
     char m_summary[64] = {};
     int m_mode = FILTER_MODE_FIXED;

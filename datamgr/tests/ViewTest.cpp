@@ -328,6 +328,13 @@ TEST(ViewDescriptors, LevelsPerView) {
     EXPECT_EQ(d.GetDraw(0, 0)->GetNumbers()[6], 8);
     EXPECT_STREQ(d.GetDrawText(0, 1, 1, 0), "0307121925310812");
     EXPECT_STREQ(d.GetDrawText(0, 0, 1, 1), "03 07 12 19 25 31 + 08 + 12");
+    // Under a play type the reds it leaves out are empty and the other groups keep their bytes.
+    d.SetPlayType(first3.data());
+    d.Reload(0xF0000000);
+    const uint8_t* three = d.GetDraw(0, 0)->GetNumbers();
+    EXPECT_EQ(std::vector<int>(three, three + 16),
+              (std::vector<int>{3, 7, 12, 255, 255, 255, 8, 12, 255, 255, 255, 255, 255, 255, 255, 255}));
+    d.SetPlayType(nullptr);
     d.SetCodeType(1);
     d.Reload(0xF0000000);
     EXPECT_EQ(d.GetDraw(0, 0)->GetNumbers()[0], 8);

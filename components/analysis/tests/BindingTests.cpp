@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include "components/analysis/tests/ParseTestSupport.h"
 
@@ -218,4 +219,53 @@ TEST(ParseBinding, HeldDigitsIndexOfEveryNumber) {
         alignas(8) BYTE pastCount[8] = {1, 2, 3, 4, 5, 0xFF, 0xFF, 0xFF};
         EXPECT_GE(HeldDigitsIndex(pastCount, digits), 0) << "bytes past the count are not read";
     }
+}
+
+// The sums by parity are added a word at once while every sum fits a byte, and number by number
+// otherwise; both against a direct computation, on sorted and unsorted tickets, in tails mode too.
+TEST(ParseBinding, ClassSumsAndGapsMatchADirectCount) {
+    struct Row {
+        const char* name;
+        uint32_t family;
+        int count, lowest, highest, tails;
+    } rows[] = {
+        {"three digits", FAMILY_DIGIT, 3, 0, 9, 0},
+        {"six of 33", FAMILY_BALL, 6, 1, 33, 0},
+        {"six of 49, sums past a byte", FAMILY_BALL, 6, 1, 49, 0},
+        {"eight of 80, sums past a byte", FAMILY_BALL, 8, 1, 80, 0},
+        {"seven of 35 by tails", FAMILY_BALL, 7, 1, 35, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CParse p;
+        ASSERT_EQ(p.Bind(row.family, row.count, row.lowest, row.highest, row.tails), 1);
+        unsigned seed = 11;
+        for (int t = 0; t < 2000; ++t) {
+            BYTE ticket[8] = {};
+            for (int i = 0; i < row.count;) { // ball numbers distinct, as their sum range assumes
+                seed = seed * 1103515245u + 12345u;
+                ticket[i] = BYTE(row.lowest + int(seed >> 16) % (row.highest - row.lowest + 1));
+                i += row.family == FAMILY_DIGIT || std::find(ticket, ticket + i, ticket[i]) == ticket + i;
+            }
+            if (t % 2)
+                std::sort(ticket, ticket + std::min(row.count, 8));
+            p.SetNumber(ticket);
+            int odd = 0, even = 0, sum = 0, most = row.count > 1 ? -1000 : 0;
+            for (int i = 0; i < row.count; ++i) {
+                const int v = row.tails ? ticket[i] % 10 : ticket[i];
+                (v % 2 ? odd : even) += v;
+                sum += v;
+                if (i > 0)
+                    most = std::max(most, v - (row.tails ? ticket[i - 1] % 10 : ticket[i - 1]));
+            }
+            ASSERT_EQ(p.GetAttribute(PARSE_SUMODD), odd);
+            ASSERT_EQ(p.GetAttribute(PARSE_SUMEVEN), even);
+            ASSERT_EQ(p.GetAttribute(PARSE_MAXGAP), most);
+            const uint32_t zone = p.GetSumZone(12, p.GetAttribute(ParseSumZone(12)));
+            ASSERT_TRUE(zone && sum >= int(zone & 0xFFFF) && sum <= int(zone >> 16)) << sum;
+        }
+    }
+    CParse fresh; // nothing loaded yet: every answer 0
+    for (AttributeCode code : {AttributeCode(PARSE_SUMODD), AttributeCode(PARSE_SUMEVEN), AttributeCode(PARSE_MAXGAP), ParseSumZone(12)})
+        EXPECT_EQ(fresh.GetAttribute(code), 0);
 }

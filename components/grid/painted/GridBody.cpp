@@ -238,23 +238,33 @@ void CGridBody::CollectStatistics() {
     }
     const int counted = forecastRow >= 0 && forecastRow < m_rows ? forecastRow : m_rows;
     std::vector<uint32_t> omission(size_t(cols), 0), run(size_t(cols), 0);
-    for (int r = 0; r < counted; ++r)
-        for (int c : statColumns) {
-            GridCell& cell = Cell(r, c);
-            GridColumnStats& s = m_stats[c];
+    // Row by row through the cells; the pointers held in locals, since the cell stores may alias
+    // the members they come from.
+    GridCell* row = m_cells.data();
+    GridColumnStats* const stats = m_stats;
+    uint32_t* const omitted = omission.data();
+    uint32_t* const running = run.data();
+    const int* const statColumn = statColumns.data();
+    const size_t statCount = statColumns.size(), stride = size_t(cols);
+    for (int r = 0; r < counted; ++r, row += stride)
+        for (size_t k = 0; k < statCount; ++k) {
+            const size_t c = size_t(statColumn[k]);
+            GridCell& cell = row[c];
+            GridColumnStats& s = stats[c];
             if (cell.type == GRID_CELL_EMPTY) {
-                ++omission[size_t(c)];
+                const uint32_t o = ++omitted[c];
                 cell.type = GRID_CELL_OMISSION;
-                cell.intValue = int32_t(std::min<uint32_t>(omission[size_t(c)], INT32_MAX));
-                s.longestRun = std::max(s.longestRun, run[size_t(c)]);
-                run[size_t(c)] = 0;
+                cell.intValue = int32_t(std::min<uint32_t>(o, INT32_MAX));
+                s.longestRun = std::max(s.longestRun, running[c]);
+                running[c] = 0;
             } else {
-                s.previousOmission = omission[size_t(c)];
-                s.longestOmission = std::max(s.longestOmission, omission[size_t(c)]);
-                s.omissionTotal += float(omission[size_t(c)]);
-                omission[size_t(c)] = 0;
+                const uint32_t o = omitted[c];
+                s.previousOmission = o;
+                s.longestOmission = std::max(s.longestOmission, o);
+                s.omissionTotal += float(o);
+                omitted[c] = 0;
                 ++s.count;
-                ++run[size_t(c)];
+                ++running[c];
             }
         }
     for (int c : statColumns) {
