@@ -55,6 +55,21 @@ bool DialogProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM, LRESULT& result) {
 }
 } // namespace
 
+CWnd* DialogOwnerFor(CWnd* given) {
+    auto usable = [](CWnd* w) -> CWnd* {
+        CWnd* top = w && w->IsWindow() ? w->GetTopLevelParent() : nullptr;
+        return top && top->IsWindow() && top->IsWindowVisible() ? top : nullptr;
+    };
+    if (given)
+        return given->IsWindow() ? given->GetTopLevelParent() : nullptr;
+    // Not the launcher by default: windows of one application may run on another's logical
+    // thread (condition windows), so the thread's main window is only the last choice.
+    if (CWnd* active = usable(CWnd::GetActiveWindow()))
+        return active;
+    CWnd* main = AfxGetMainWnd();
+    return main && main->IsWindow() ? main : nullptr;
+}
+
 void RegisterDialogTemplate(const DialogTemplate* tpl) {
     if (!tpl)
         return;
@@ -381,9 +396,7 @@ void CDialog::EndDialog(int result) {
 INT_PTR CDialog::DoModal() {
     if (!m_template)
         return -1;
-    CWnd* owner = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : AfxGetMainWnd();
-    if (owner && !owner->IsWindow())
-        owner = nullptr;
+    CWnd* owner = DialogOwnerFor(m_pParentWnd);
     m_pParentWnd = owner;
     if (!CreateIndirect(m_template, owner))
         return -1;
@@ -414,10 +427,15 @@ INT_PTR CDialog::DoModal() {
     // The owner comes back before the dialog goes, so the focus returns to it.
     if (disabledOwner && ::IsWindow(ownerHwnd))
         ::EnableWindow(ownerHwnd, TRUE);
+    const bool wasActive = ::IsWindow(self) && CWnd::GetActiveWindow() == this;
     if (::IsWindow(self)) {
         ShowWindow(SW_HIDE);
         DestroyWindow();
     }
+    // And it is the window the user works in again, as it was before the dialog came up.
+    if (CWnd* back = wasActive && ::IsWindow(ownerHwnd) ? CWnd::FromHandle(ownerHwnd) : nullptr;
+        back && back->IsWindowVisible())
+        back->SetActiveWindow();
     return m_nModalResult;
 }
 
