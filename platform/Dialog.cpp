@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -55,6 +57,28 @@ bool DialogProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM, LRESULT& result) {
 }
 } // namespace
 
+namespace {
+// The top-level window of the layer the user worked in last. While a Qt dialog of the layer (file,
+// message, print) is up, and for a moment after it, no window of the layer is the active one.
+HWND g_lastActive = nullptr; // GUI thread only
+
+class ActivationWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate)
+            if (auto* w = qobject_cast<QWidget*>(target); w && w->isWindow())
+                if (CWnd* wnd = CWnd::FromWidget(w))
+                    g_lastActive = wnd->m_hWnd;
+        return false;
+    }
+};
+void InstallActivationWatch() {
+    QCoreApplication::instance()->installEventFilter(new ActivationWatch(QCoreApplication::instance()));
+}
+Q_COREAPP_STARTUP_FUNCTION(InstallActivationWatch)
+} // namespace
+
 CWnd* DialogOwnerFor(CWnd* given) {
     auto usable = [](CWnd* w) -> CWnd* {
         CWnd* top = w && w->IsWindow() ? w->GetTopLevelParent() : nullptr;
@@ -66,6 +90,8 @@ CWnd* DialogOwnerFor(CWnd* given) {
     // thread (condition windows), so the thread's main window is only the last choice.
     if (CWnd* active = usable(CWnd::GetActiveWindow()))
         return active;
+    if (CWnd* last = usable(CWnd::FromHandle(g_lastActive)))
+        return last;
     CWnd* main = AfxGetMainWnd();
     return main && main->IsWindow() ? main : nullptr;
 }

@@ -85,7 +85,8 @@ private:
 };
 
 // The window a dialog or message box belongs to: the given window's top-level window, else the
-// visible window the user works in (the active one), else the calling thread's main window.
+// visible window the user works in (the active one, else the one active last), else the calling
+// thread's main window.
 PLATFORM_API CWnd* DialogOwnerFor(CWnd* given);
 
 // Tests drive modal dialogs through this: called from the dialog's own loop once it runs.

@@ -43,6 +43,36 @@ public:
 
 QWindow* WindowOf(CWnd* w) { return w && w->GetWidget() ? w->GetWidget()->windowHandle() : nullptr; }
 
+// A settings dialog without a parent, as a condition window opens it; seen says where it came up.
+void OpenSettingsDialog(Shown& seen) {
+    DialogDriver::OnNextModal([&seen](CDialog* d) {
+        QWidget* w = d->GetWidget();
+        seen.transientParent = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+        seen.place = w->frameGeometry();
+        d->EndDialog(IDOK);
+    });
+    CDialog dlg(kSettingsTemplate);
+    dlg.DoModal();
+}
+
+// A message box without an owner, answered by its first button; seen (when given) says where.
+void ShowMessageBox(const char* text, Shown* seen) {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                if (seen) {
+                    seen->transientParent = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+                    // Qt places its own boxes; the frame's extent it can only estimate offscreen.
+                    seen->place = box->geometry();
+                }
+                box->buttons().first()->click();
+            }
+    });
+    poll.start(10);
+    MessageBox(nullptr, text, "提示信息", MB_OK);
+}
+
 } // namespace
 
 TEST(DialogOwner, DialogsAndMessageBoxesBelongToTheWindowTheUserWorksInAndStayOnTheScreen) {
@@ -69,31 +99,13 @@ TEST(DialogOwner, DialogsAndMessageBoxesBelongToTheWindowTheUserWorksInAndStayOn
         const char* name;
         std::function<void(Shown&)> open;
     } rows[] = {
-        {"a dialog without a parent",
-         [](Shown& seen) {
-             DialogDriver::OnNextModal([&seen](CDialog* d) {
-                 QWidget* w = d->GetWidget();
-                 seen.transientParent = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
-                 seen.place = w->frameGeometry();
-                 d->EndDialog(IDOK);
-             });
-             CDialog dlg(kSettingsTemplate);
-             dlg.DoModal();
-         }},
+        {"a dialog without a parent", OpenSettingsDialog},
         {"a message box without an owner",
+         [](Shown& seen) { ShowMessageBox("文本中没有号码个数，请输入每注的个数：", &seen); }},
+        {"a dialog right after a message box, before the frame is active again",
          [](Shown& seen) {
-             QTimer poll;
-             QObject::connect(&poll, &QTimer::timeout, [&] {
-                 for (QWidget* w : QApplication::topLevelWidgets())
-                     if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                         seen.transientParent = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
-                         // Qt places its own boxes; the frame's extent it can only estimate offscreen.
-                         seen.place = box->geometry();
-                         box->buttons().first()->click();
-                     }
-             });
-             poll.start(10);
-             MessageBox(nullptr, "文本中没有号码个数，请输入每注的个数：", "号码个数", MB_OK);
+             ShowMessageBox("该号码文本没有号码。", nullptr);
+             OpenSettingsDialog(seen);
          }},
         {"the application's message box",
          [](Shown& seen) {
