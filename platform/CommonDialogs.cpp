@@ -1,3 +1,4 @@
+#include <QPrinter>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -186,16 +187,45 @@ CPrintDialog::CPrintDialog(BOOL printSetupOnly, DWORD flags, CWnd* parent) : m_s
     m_pd.nCopies = 1;
 }
 
+CPrintDialog::~CPrintDialog() = default;
+
 INT_PTR CPrintDialog::DoModal() {
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setFromTo(0, 0);
     UiPrompt p;
     p.kind = UiPromptKind::Print;
     p.owner = m_pd.hwndOwner;
     p.type = m_pd.Flags;
+    p.printer = printer.get();
+    p.fromPage = m_pd.nMinPage;
+    p.toPage = m_pd.nMaxPage;
     UiAnswer a = RunUiPrompt(p);
     if (a.result != IDOK)
         return IDCANCEL;
-    m_device = a.files.empty() ? DefaultPrinterName() : a.files[0];
+    m_printer = std::move(printer);
+    m_device = m_printer->outputFormat() == QPrinter::PdfFormat ? CString("PDF") : FromQString(m_printer->printerName());
+    m_pd.Flags &= ~(PD_SELECTION | PD_PAGENUMS);
+    if (m_printer->printRange() == QPrinter::PageRange && m_printer->fromPage() > 0) {
+        m_pd.Flags |= PD_PAGENUMS;
+        m_pd.nFromPage = WORD(m_printer->fromPage());
+        m_pd.nToPage = WORD(m_printer->toPage());
+    } else {
+        m_pd.nFromPage = m_pd.nMinPage;
+        m_pd.nToPage = m_pd.nMaxPage;
+    }
+    // The printer makes the copies itself.
+    m_pd.nCopies = 1;
     return IDOK;
 }
 
-CDC* CPrintDialog::CreatePrinterDC() { return ::CreatePrinterDC(m_device.IsEmpty() ? DefaultPrinterName() : m_device); }
+CDC* CPrintDialog::CreatePrinterDC() {
+    if (m_printer)
+        return CreatePaperPrinterDCOn(m_printer, 0, 0);
+    return ::CreatePrinterDC(m_device.IsEmpty() ? DefaultPrinterName() : m_device);
+}
+
+CDC* CPrintDialog::CreatePaperPrinterDC(int widthTenthsMm, int heightTenthsMm) {
+    if (m_printer)
+        return CreatePaperPrinterDCOn(m_printer, widthTenthsMm, heightTenthsMm);
+    return ::CreatePaperPrinterDC(m_device.IsEmpty() ? DefaultPrinterName() : m_device, widthTenthsMm, heightTenthsMm);
+}

@@ -1,9 +1,11 @@
 #pragma once
+#include <memory>
 #include <vector>
 #include "platform/CString.h"
 #include "platform/Wnd.h"
 
 class CDC;
+class QPrinter;
 
 inline constexpr DWORD OFN_READONLY = 0x00000001; inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
 inline constexpr DWORD OFN_HIDEREADONLY = 0x00000004; inline constexpr DWORD OFN_NOCHANGEDIR = 0x00000008;
@@ -114,14 +116,18 @@ struct PRINTDLG {
     DWORD Flags;
     WORD nFromPage, nToPage, nMinPage, nMaxPage, nCopies;
 };
+// The dialog sets up a printer of its own (the device, a PDF file, the copies); the DCs it makes
+// print through that printer.
 class PLATFORM_API CPrintDialog {
 public:
     explicit CPrintDialog(BOOL printSetupOnly, DWORD flags = PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS,
                           CWnd* parent = nullptr);
-    virtual ~CPrintDialog() = default;
+    virtual ~CPrintDialog();
     virtual INT_PTR DoModal();
-    // The printer as a device context (the caller deletes it); null without a printer.
+    // The chosen printer as a device context (the caller deletes it); null when it cannot print.
     CDC* CreatePrinterDC();
+    // The same on paper of widthTenthsMm x heightTenthsMm from the paper's corner.
+    CDC* CreatePaperPrinterDC(int widthTenthsMm, int heightTenthsMm);
     CString GetDeviceName() const { return m_device; }
     int GetCopies() const { return m_pd.nCopies; }
     BOOL PrintAll() const { return !(m_pd.Flags & (PD_SELECTION | PD_PAGENUMS)); }
@@ -133,4 +139,5 @@ private:
     BOOL m_setupOnly;
     CWnd* m_parent;
     CString m_device;
+    std::shared_ptr<QPrinter> m_printer;
 };

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -55,6 +57,45 @@ bool DialogProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM, LRESULT& result) {
     }
 }
 } // namespace
+
+namespace {
+// The top-level window of the layer the user worked in last. While a Qt dialog of the layer (file,
+// message, print) is up, and for a moment after it, no window of the layer is the active one.
+HWND g_lastActive = nullptr; // GUI thread only
+
+class ActivationWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate)
+            if (auto* w = qobject_cast<QWidget*>(target); w && w->isWindow())
+                if (CWnd* wnd = CWnd::FromWidget(w))
+                    g_lastActive = wnd->m_hWnd;
+        return false;
+    }
+};
+void InstallActivationWatch() {
+    QCoreApplication::instance()->installEventFilter(new ActivationWatch(QCoreApplication::instance()));
+}
+Q_COREAPP_STARTUP_FUNCTION(InstallActivationWatch)
+} // namespace
+
+CWnd* DialogOwnerFor(CWnd* given) {
+    auto usable = [](CWnd* w) -> CWnd* {
+        CWnd* top = w && w->IsWindow() ? w->GetTopLevelParent() : nullptr;
+        return top && top->IsWindow() && top->IsWindowVisible() ? top : nullptr;
+    };
+    if (given)
+        return given->IsWindow() ? given->GetTopLevelParent() : nullptr;
+    // Not the launcher by default: windows of one application may run on another's logical
+    // thread (condition windows), so the thread's main window is only the last choice.
+    if (CWnd* active = usable(CWnd::GetActiveWindow()))
+        return active;
+    if (CWnd* last = usable(CWnd::FromHandle(g_lastActive)))
+        return last;
+    CWnd* main = AfxGetMainWnd();
+    return main && main->IsWindow() ? main : nullptr;
+}
 
 void RegisterDialogTemplate(const DialogTemplate* tpl) {
     if (!tpl)
@@ -383,9 +424,7 @@ void CDialog::EndDialog(int result) {
 INT_PTR CDialog::DoModal() {
     if (!m_template)
         return -1;
-    CWnd* owner = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : AfxGetMainWnd();
-    if (owner && !owner->IsWindow())
-        owner = nullptr;
+    CWnd* owner = DialogOwnerFor(m_pParentWnd);
     m_pParentWnd = owner;
     if (!CreateIndirect(m_template, owner))
         return -1;
@@ -416,10 +455,15 @@ INT_PTR CDialog::DoModal() {
     // The owner comes back before the dialog goes, so the focus returns to it.
     if (disabledOwner && ::IsWindow(ownerHwnd))
         ::EnableWindow(ownerHwnd, TRUE);
+    const bool wasActive = ::IsWindow(self) && CWnd::GetActiveWindow() == this;
     if (::IsWindow(self)) {
         ShowWindow(SW_HIDE);
         DestroyWindow();
     }
+    // And it is the window the user works in again, as it was before the dialog came up.
+    if (CWnd* back = wasActive && ::IsWindow(ownerHwnd) ? CWnd::FromHandle(ownerHwnd) : nullptr;
+        back && back->IsWindowVisible())
+        back->SetActiveWindow();
     return m_nModalResult;
 }
 

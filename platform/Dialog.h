@@ -84,6 +84,11 @@ private:
     UINT m_defId = 0;
 };
 
+// The window a dialog or message box belongs to: the given window's top-level window, else the
+// visible window the user works in (the active one, else the one active last), else the calling
+// thread's main window.
+PLATFORM_API CWnd* DialogOwnerFor(CWnd* given);
+
 // Tests drive modal dialogs through this: called from the dialog's own loop once it runs.
 using DialogShownHook = std::function<void(CDialog*)>;
 PLATFORM_API DialogShownHook SetDialogShownHook(DialogShownHook hook);

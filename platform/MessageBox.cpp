@@ -1,15 +1,25 @@
 #include <QApplication>
 #include <QColorDialog>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QTranslator>
+#include <QTreeView>
+#include <algorithm>
+#include <cstring>
 #include <mutex>
+#include "platform/Dialog.h"
 #include "platform/File.h"
 #include "platform/Gbk.h"
 #include "platform/MessageBox.h"
 #include "platform/Path.h"
+#include "platform/Print.h"
 #include "platform/WinThread.h"
 
 namespace {
@@ -17,16 +27,49 @@ std::mutex g_hookMutex;
 UiPromptHook g_hook;
 CString g_lastFolder;  // folder of the last file chosen in a file dialog (under g_hookMutex)
 
-// Qt's own texts (file dialogs, standard buttons) in Chinese, in every program of the suite.
-void LoadQtTranslation() {
-    auto* t = new QTranslator(QCoreApplication::instance());
-    if (t->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(t);
-    else
-        delete t;
-}
-Q_COREAPP_STARTUP_FUNCTION(LoadQtTranslation)
+// Qt's own texts (file dialogs, standard buttons) in Chinese, in every program of the suite. The
+// catalogue is read when the first text is asked for, not while the program starts.
+class QtChineseTexts : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+        std::call_once(m_loaded, [this] {
+            (void)m_catalogue.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        });
+        QString text = m_catalogue.translate(context, source, disambiguation, n);
+        if (text.isEmpty() && context && source)
+            text = Missing(context, source);
+        return text;
+    }
+
+private:
+    // Texts of the file dialogs that Qt's own catalogue lacks.
+    static QString Missing(const char* context, const char* source) {
+        static const struct {
+            const char* context;
+            const char* source;
+            const char* text;
+        } kTexts[] = {
+            {"QAbstractFileIconProvider", "Folder", "文件夹"},
+            {"QAbstractFileIconProvider", "File", "文件"},
+            {"QAbstractFileIconProvider", "%1 File", "%1 文件"},
+            {"QAbstractFileIconProvider", "Drive", "驱动器"},
+            {"QAbstractFileIconProvider", "Shortcut", "快捷方式"},
+            {"QAbstractFileIconProvider", "Unknown", "未知"},
+        };
+        for (const auto& t : kTexts)
+            if (std::strcmp(context, t.context) == 0 && std::strcmp(source, t.source) == 0)
+                return GbkToQString(t.text);
+        return QString();
+    }
+    mutable std::once_flag m_loaded;
+    mutable QTranslator m_catalogue;
+};
+
+void InstallQtTranslation() { QCoreApplication::installTranslator(new QtChineseTexts(QCoreApplication::instance())); }
+Q_COREAPP_STARTUP_FUNCTION(InstallQtTranslation)
 
 bool IsFolder(const CString& path) {
     DWORD a = path.IsEmpty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributes(path);
@@ -114,6 +157,32 @@ QStringList QtFilters(const CString& filter) {
     return out;
 }
 
+// The detail view's size, type and date columns fit their texts once the folder is read (the dates
+// are cut otherwise); the dialog widens for them as far as the screen allows.
+void FitDetailColumns(QFileDialog& dlg) {
+    auto* model = dlg.findChild<QFileSystemModel*>();
+    auto* view = dlg.findChild<QTreeView*>();
+    if (!model || !view)
+        return;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, view, [&dlg, view] {
+        int need = view->columnWidth(0);
+        for (int column = 1; column <= 3; ++column) {
+            view->resizeColumnToContents(column);
+            need += view->columnWidth(column);
+        }
+        const int missing = need - view->viewport()->width();
+        if (missing <= 0 || !dlg.screen())
+            return;
+        const QRect area = dlg.screen()->availableGeometry();
+        const QRect now = dlg.geometry();
+        const int border = dlg.frameGeometry().width() - now.width();
+        const int width = std::max(now.width(), std::min(area.width() - border, now.width() + missing));
+        const int left = std::clamp(now.left() - (width - now.width()) / 2, area.left(),
+                                    std::max(area.left(), area.right() + 1 - width - border));
+        dlg.setGeometry(left, now.top(), width, now.height());
+    });
+}
+
 UiAnswer ShowRealDialog(const UiPrompt& p) {
     UiAnswer a;
     QWidget* owner = OwnerWidget(p.owner);
@@ -135,6 +204,7 @@ UiAnswer ShowRealDialog(const UiPrompt& p) {
             dlg.setDirectory(QString::fromStdString(ToOsPath(p.folder)));
         if (!p.fileName.IsEmpty())
             dlg.selectFile(QString::fromStdString(ToOsPath(p.fileName)));
+        FitDetailColumns(dlg);
         if (dlg.exec() == QDialog::Accepted) {
             a.result = IDOK;
             for (const QString& f : dlg.selectedFiles())
@@ -143,11 +213,13 @@ UiAnswer ShowRealDialog(const UiPrompt& p) {
         break;
     }
     case UiPromptKind::Folder: {
-        QString d = QFileDialog::getExistingDirectory(owner, ToQString(p.text),
-                                                      QString::fromStdString(ToOsPath(p.fileName)));
-        if (!d.isEmpty()) {
+        QFileDialog dlg(owner, ToQString(p.text), QString::fromStdString(ToOsPath(p.fileName)));
+        dlg.setFileMode(QFileDialog::Directory);
+        dlg.setOption(QFileDialog::ShowDirsOnly);
+        FitDetailColumns(dlg);
+        if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
             a.result = IDOK;
-            a.files.push_back(toSystem(d));
+            a.files.push_back(toSystem(dlg.selectedFiles().first()));
         }
         break;
     }
@@ -159,9 +231,23 @@ UiAnswer ShowRealDialog(const UiPrompt& p) {
         }
         break;
     }
-    case UiPromptKind::Print:
-        a.result = IDCANCEL;  // printing dialogs are shown by the print job itself
+    case UiPromptKind::Print: {
+        if (!p.printer)
+            break;
+        QPrintDialog dlg(p.printer, owner);
+        dlg.setMinMax(int(p.fromPage), int(p.toPage));
+        dlg.setOption(QAbstractPrintDialog::PrintSelection, !(p.type & 0x4));  // PD_NOSELECTION
+        dlg.setOption(QAbstractPrintDialog::PrintPageRange, !(p.type & 0x8));  // PD_NOPAGENUMS
+        if (dlg.exec() == QDialog::Accepted) {
+            // The dialog has set the printer up; the answer names it as a test's answer does.
+            a.result = IDOK;
+            if (p.printer->outputFormat() == QPrinter::PdfFormat)
+                a.files = {CString("PDF"), FromOsPath(p.printer->outputFileName().toStdString())};
+            else
+                a.files = {FromQString(p.printer->printerName())};
+        }
         break;
+    }
     case UiPromptKind::MessageBox:
         a.result = ShowRealMessageBox(p);
         break;
@@ -180,6 +266,8 @@ UiPromptHook SetUiPromptHook(UiPromptHook hook) {
 UiAnswer RunUiPrompt(const UiPrompt& given) {
     const bool fileDialog = given.kind == UiPromptKind::OpenFile || given.kind == UiPromptKind::SaveFile;
     UiPrompt prompt = given;
+    CWnd* ownerWnd = DialogOwnerFor(CWnd::FromHandle(prompt.owner));
+    prompt.owner = ownerWnd ? ownerWnd->m_hWnd : nullptr;
     if (fileDialog && prompt.folder.IsEmpty())
         prompt.folder = StartFolder(prompt);
     UiPromptHook hook;
@@ -190,6 +278,11 @@ UiAnswer RunUiPrompt(const UiPrompt& given) {
     UiAnswer a;
     if (hook) {
         a = hook(prompt);
+        // The printer is set up from the answer as the real dialog sets it up from the user's choice.
+        if (prompt.kind == UiPromptKind::Print && a.result == IDOK && prompt.printer &&
+            !ChoosePrinter(prompt.printer, a.files.empty() ? "" : a.files[0].GetString(),
+                           a.files.size() > 1 ? a.files[1].GetString() : nullptr))
+            a.result = IDCANCEL;
     } else {
         // The owner is disabled while the prompt is up, as for any modal dialog.
         CWnd* owner = CWnd::FromHandle(prompt.owner);
@@ -198,6 +291,9 @@ UiAnswer RunUiPrompt(const UiPrompt& given) {
         a = ShowRealDialog(prompt);
         if (top && !wasDisabled && top->IsWindow())
             top->EnableWindow(TRUE);
+        // The user works in the owner again (a desktop without a window manager leaves none active).
+        if (top && top->IsWindow() && top->IsWindowVisible() && !QApplication::activeWindow())
+            top->SetActiveWindow();
     }
     if (fileDialog && a.result == IDOK && !a.files.empty()) {
         std::lock_guard<std::mutex> lock(g_hookMutex);
@@ -230,6 +326,6 @@ int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type) {
 }
 
 int AfxMessageBox(LPCTSTR text, UINT type, UINT) {
-    CWnd* main = AfxGetMainWnd();
-    return MessageBox(main ? main->m_hWnd : nullptr, text, nullptr, type);
+    // The layer picks the owner: the window the user works in, else the thread's main window.
+    return MessageBox(nullptr, text, nullptr, type);
 }

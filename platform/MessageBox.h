@@ -23,6 +23,8 @@ inline constexpr UINT MB_TOPMOST = 0x40000;
 // record what was shown and answer it.
 enum class UiPromptKind { MessageBox, OpenFile, SaveFile, Folder, Colour, Print };
 
+class QPrinter;
+
 struct UiPrompt {
     UiPromptKind kind = UiPromptKind::MessageBox;
     HWND owner = nullptr;
@@ -36,13 +38,18 @@ struct UiPrompt {
     // offered name, else the folder of the last file chosen, else the suite's data folder.
     CString folder;
     COLORREF colour = 0;
+    // Print dialogs: the printer the choice is made on, and the pages the job has.
+    QPrinter* printer = nullptr;
+    UINT fromPage = 1, toPage = 0xFFFF;
     UINT Buttons() const { return type & MB_TYPEMASK; }
     UINT Icon() const { return type & MB_ICONMASK; }
 };
 
 struct UiAnswer {
     int result = IDCANCEL;       // IDOK, IDYES, ... (for dialogs IDOK or IDCANCEL)
-    std::vector<CString> files;  // chosen files (full paths), folder choice: the folder
+    // Chosen files (full paths); folder choice: the folder; print dialogs: the printer's name
+    // ("PDF" for a PDF file), then the PDF file.
+    std::vector<CString> files;
     COLORREF colour = 0;
 };
 

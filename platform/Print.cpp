@@ -10,7 +10,7 @@
 namespace {
 // A printer as a target: its painter opens the document, pages follow StartPage/EndPage.
 struct PrinterTarget : DcTarget {
-    explicit PrinterTarget(std::unique_ptr<QPrinter> p) : owned(std::move(p)), printer(owned.get()) {}
+    explicit PrinterTarget(std::shared_ptr<QPrinter> p) : owned(std::move(p)), printer(owned.get()) {}
     explicit PrinterTarget(QPrinter* p) : printer(p) {}
     ~PrinterTarget() override { EndDoc(); }
     QPainter* Painter() override { return inDoc ? &painter : nullptr; }
@@ -47,7 +47,7 @@ struct PrinterTarget : DcTarget {
         painter.end();
         return TRUE;
     }
-    std::unique_ptr<QPrinter> owned;
+    std::shared_ptr<QPrinter> owned;
     QPrinter* printer;
     QPainter painter;
     bool inDoc = false;
@@ -85,15 +85,33 @@ QPageSize PaperOf(int widthTenthsMm, int heightTenthsMm) {
     return QPageSize(QSizeF(widthTenthsMm / 10.0, heightTenthsMm / 10.0), QPageSize::Millimeter, QString(),
                      QPageSize::ExactMatch);
 }
+
+// A printer that can take a job: a system printer, or a PDF printer with its file. (Without a print
+// system a new printer is a PDF printer without a file.)
+bool CanPrint(const QPrinter& printer) {
+    if (!printer.isValid())
+        return false;
+    return printer.outputFormat() == QPrinter::PdfFormat ? !printer.outputFileName().isEmpty()
+                                                         : !printer.printerName().isEmpty();
+}
+
+std::shared_ptr<QPrinter> NamedPrinter(const CString& name, LPCTSTR outputFile) {
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    return ChoosePrinter(printer.get(), name, outputFile) && CanPrint(*printer) ? printer : nullptr;
+}
+
+CDC* PrinterDC(std::shared_ptr<QPrinter> printer) {
+    auto* dc = new CDC;
+    dc->SetTarget(std::make_shared<PrinterTarget>(std::move(printer)));
+    dc->SetPrinting(FALSE);
+    return dc;
+}
 } // namespace
 
-CString DefaultPrinterName() { return FromQString(QPrinterInfo::defaultPrinterName()); }
-
-BOOL HasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
-
-CDC* CreatePrinterDC(LPCTSTR printerName, LPCTSTR outputFile) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    CString name = printerName ? printerName : "";
+BOOL ChoosePrinter(QPrinter* printer, LPCTSTR printerName, LPCTSTR outputFile) {
+    if (!printer)
+        return FALSE;
+    const CString name = printerName ? printerName : "";
     if (name == "PDF") {
         printer->setOutputFormat(QPrinter::PdfFormat);
         std::string file;
@@ -105,16 +123,28 @@ CDC* CreatePrinterDC(LPCTSTR printerName, LPCTSTR outputFile) {
             file = ToOsPath(temp) + "/print.pdf";
         }
         printer->setOutputFileName(QString::fromStdString(file));
-    } else {
-        QString q = ToQString(name.IsEmpty() ? DefaultPrinterName() : name);
-        if (q.isEmpty() || !QPrinterInfo::availablePrinterNames().contains(q))
-            return nullptr;
-        printer->setPrinterName(q);
+        return TRUE;
     }
-    auto* dc = new CDC;
-    dc->SetTarget(std::make_shared<PrinterTarget>(std::move(printer)));
-    dc->SetPrinting(FALSE);
-    return dc;
+    if (name.IsEmpty()) {
+        // The system's default printer, or none: the printer then cannot print.
+        printer->setOutputFormat(QPrinter::NativeFormat);
+        return TRUE;
+    }
+    QString q = ToQString(name);
+    if (!QPrinterInfo::availablePrinterNames().contains(q))
+        return FALSE;
+    printer->setOutputFormat(QPrinter::NativeFormat);
+    printer->setPrinterName(q);
+    return TRUE;
+}
+
+CString DefaultPrinterName() { return FromQString(QPrinterInfo::defaultPrinterName()); }
+
+BOOL HasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+CDC* CreatePrinterDC(LPCTSTR printerName, LPCTSTR outputFile) {
+    std::shared_ptr<QPrinter> printer = NamedPrinter(printerName ? printerName : "", outputFile);
+    return printer ? PrinterDC(std::move(printer)) : nullptr;
 }
 
 CDC* CreatePrinterDCFor(QPrinter* printer) {
@@ -125,37 +155,25 @@ CDC* CreatePrinterDCFor(QPrinter* printer) {
     return dc;
 }
 
+CDC* CreatePaperPrinterDCOn(const std::shared_ptr<QPrinter>& printer, int widthTenthsMm, int heightTenthsMm) {
+    if (!printer || !CanPrint(*printer))
+        return nullptr;
+    if (widthTenthsMm > 0 && heightTenthsMm > 0) {
+        printer->setFullPage(true);
+        const bool landscape = widthTenthsMm > heightTenthsMm;
+        printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        printer->setPageSize(landscape ? PaperOf(heightTenthsMm, widthTenthsMm)
+                                       : PaperOf(widthTenthsMm, heightTenthsMm));
+        printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    }
+    return PrinterDC(printer);
+}
+
 CDC* CreatePaperPrinterDC(LPCTSTR printerName, int widthTenthsMm, int heightTenthsMm, LPCTSTR outputFile) {
     CString name = printerName ? printerName : "";
     if (name.IsEmpty())
         name = HasPrinter() ? DefaultPrinterName() : CString("PDF");
-    std::unique_ptr<CDC> dc(CreatePrinterDC(name, outputFile));
-    if (!dc || widthTenthsMm <= 0 || heightTenthsMm <= 0)
-        return dc.release();
-    // The printer is the target's own; reach it through the target the DC was given.
-    auto target = std::make_shared<PrinterTarget>(std::make_unique<QPrinter>(QPrinter::HighResolution));
-    QPrinter* printer = target->printer;
-    if (name == "PDF") {
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        std::string file;
-        if (outputFile && *outputFile) {
-            file = ToOsPath(outputFile);
-        } else {
-            char temp[MAX_PATH] = {};
-            GetTempPath(MAX_PATH, temp);
-            file = ToOsPath(temp) + "/print.pdf";
-        }
-        printer->setOutputFileName(QString::fromStdString(file));
-    } else {
-        printer->setPrinterName(ToQString(name));
-    }
-    printer->setFullPage(true);
-    const bool landscape = widthTenthsMm > heightTenthsMm;
-    printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer->setPageSize(landscape ? PaperOf(heightTenthsMm, widthTenthsMm) : PaperOf(widthTenthsMm, heightTenthsMm));
-    printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    dc->SetTarget(target);
-    return dc.release();
+    return CreatePaperPrinterDCOn(NamedPrinter(name, outputFile), widthTenthsMm, heightTenthsMm);
 }
 
 CDC* CreatePageImageDC(QImage* image, int dpi, SIZE pageSize) {

@@ -1704,6 +1704,17 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
     GetWindowRect(&me);
     int x = area.left + (area.Width() - me.Width()) / 2;
     int y = area.top + (area.Height() - me.Height()) / 2;
+    if (IsTopLevel(m_impl)) {
+        // A window centred on an owner near the screen's edge stays on that screen, all of it.
+        // (Its frame included: the rectangles here are the window's inside.)
+        QScreen* screen = QGuiApplication::screenAt(QPoint(area.CenterPoint().x, area.CenterPoint().y));
+        const QRect a = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+        const QRect outer = m_impl->widget->frameGeometry(), inner = m_impl->widget->geometry();
+        const int left = inner.left() - outer.left(), top = inner.top() - outer.top();
+        const int right = outer.right() - inner.right(), bottom = outer.bottom() - inner.bottom();
+        x = std::max(a.left() + left, std::min(x, a.left() + a.width() - right - me.Width()));
+        y = std::max(a.top() + top, std::min(y, a.top() + a.height() - bottom - me.Height()));
+    }
     SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-zenhei
   xvfb xauth python3 openssl
+  poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,8 @@
 #include "testing/Screenshot.h"
 #include <QDir>
 #include <QImage>
+#include <QPixmap>
+#include <QWidget>
 #include <cstdlib>
 #include "platform/Wnd.h"
 
@@ -11,8 +13,13 @@ QImage GrabWindow(CWnd* wnd) {
     return image;
 }
 
-std::string SaveWindowPng(CWnd* wnd, const std::string& fileName) {
-    QImage image = GrabWindow(wnd);
+std::string SaveWindowPng(CWnd* wnd, const std::string& fileName) { return SaveImagePng(GrabWindow(wnd), fileName); }
+
+std::string SaveWidgetPng(QWidget* widget, const std::string& fileName) {
+    return SaveImagePng(widget ? widget->grab().toImage() : QImage(), fileName);
+}
+
+std::string SaveImagePng(const QImage& image, const std::string& fileName) {
     if (image.isNull())
         return std::string();
     const char* suite = std::getenv("SUITE_DIR");

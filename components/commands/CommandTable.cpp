@@ -177,12 +177,15 @@ int CCommandSet::Help() {
     if (!std::filesystem::is_regular_file(file, ec)) {
         CString text;
         text.Format("找不到帮助文件 %s，请重新安装本软件。", name);
-        MessageBox(app.host ? app.host->GetWindow(HOST_WND_LAUNCHER) : nullptr, text, "提示信息",
-                   MB_OK | MB_ICONINFORMATION);
+        // The message goes over the window the user asked from (the layer picks it).
+        MessageBox(nullptr, text, "提示信息", MB_OK | MB_ICONINFORMATION);
         return 1;
     }
-    if (app.openDocument)
-        app.openDocument(file);
+    if (app.openDocument && !app.openDocument(file)) {
+        CString text;
+        text.Format("无法打开帮助文件 %s：系统中没有可以显示网页的程序。", (const char*)(CString(folder) + name));
+        MessageBox(nullptr, text, "提示信息", MB_OK | MB_ICONINFORMATION);
+    }
     return 1;
 }
 

@@ -27,8 +27,8 @@ KeyModifiers SystemModifiers() {
     return m;
 }
 
-void DesktopOpen(const std::string& osPath) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(osPath)));
+bool DesktopOpen(const std::string& osPath) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(osPath)));
 }
 
 } // namespace

@@ -77,8 +77,8 @@ public:
     DialogRunner dialogs[int(CmdDialog::Count)];
     // Modifier keys at the moment of a hot key; the system's state unless a test replaces it.
     std::function<KeyModifiers()> readModifiers;
-    // Opens a document (an OS path) with the desktop's viewer.
-    std::function<void(const std::string&)> openDocument;
+    // Opens a document (an OS path) with the desktop's viewer; false when nothing can show it.
+    std::function<bool(const std::string&)> openDocument;
 
     CZovCmdApp();
     ~CZovCmdApp();

@@ -100,31 +100,34 @@ ConditionItemDescriptor* Catalogue::FindItem(int fcid, int itemId, ConditionGrou
     return nullptr;
 }
 
-CatalogueSet::CatalogueSet() {
-    three_.Append(ThreeDigitEntries());
-    single_.Append(SingleNumberEntries());
-    for (int n = 1; n <= 8; ++n) {
-        positional_[n] = std::make_unique<Catalogue>();
-        positional_[n]->Append(PositionalEntries(n));
-    }
-    // Ball lotteries get the digit conditions on the numbers' last digits after their own.
-    for (int n = 2; n <= 8; ++n) {
-        ball_[n] = std::make_unique<Catalogue>();
-        ball_[n]->Append(BallEntries(n));
-        ball_[n]->Append(n == 3 ? ThreeDigitEntries() : PositionalEntries(n), "(尾)", false);
-    }
-}
-
 Catalogue& CatalogueSet::Select(uint32_t family, int numberCount) {
     if (numberCount < 1)
         return empty_;
     const int n = std::min(numberCount, 8);
-    if (family == FAMILY_DIGIT)
-        return n == 3 ? three_ : *positional_[n];
-    if (family == FAMILY_BALL && n == 1)
+    if (family == FAMILY_DIGIT && n == 3) {
+        std::call_once(threeMade_, [this] { three_.Append(ThreeDigitEntries()); });
+        return three_;
+    }
+    if (family == FAMILY_DIGIT) {
+        std::call_once(positionalMade_[n], [this, n] {
+            positional_[n] = std::make_unique<Catalogue>();
+            positional_[n]->Append(PositionalEntries(n));
+        });
+        return *positional_[n];
+    }
+    if (family == FAMILY_BALL && n == 1) {
+        std::call_once(singleMade_, [this] { single_.Append(SingleNumberEntries()); });
         return single_;
-    if ((family == FAMILY_BALL || family == FAMILY_FURTHER8) && n >= 2)
+    }
+    if ((family == FAMILY_BALL || family == FAMILY_FURTHER8) && n >= 2) {
+        // Ball lotteries get the digit conditions on the numbers' last digits after their own.
+        std::call_once(ballMade_[n], [this, n] {
+            ball_[n] = std::make_unique<Catalogue>();
+            ball_[n]->Append(BallEntries(n));
+            ball_[n]->Append(n == 3 ? ThreeDigitEntries() : PositionalEntries(n), "(尾)", false);
+        });
         return *ball_[n];
+    }
     return empty_;
 }
 

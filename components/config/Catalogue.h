@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -63,9 +64,9 @@ private:
 };
 
 // Every catalogue a lottery can open, built once.
+// Each catalogue is made when a lottery first selects it (not while the program starts).
 class CatalogueSet {
 public:
-    CatalogueSet();
     // The catalogue of the view-0 family and main-number count.
     Catalogue& Select(uint32_t family, int numberCount);
 
@@ -75,6 +76,7 @@ private:
     Catalogue empty_;
     std::unique_ptr<Catalogue> positional_[9];   // by positions 1..8
     std::unique_ptr<Catalogue> ball_[9];         // by numbers 2..8, with the tail entries
+    std::once_flag threeMade_, singleMade_, positionalMade_[9], ballMade_[9];
 };
 
 }  // namespace zovcfg

@@ -126,8 +126,14 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std::stri
         error = "cannot open " + path;
         return false;
     }
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    // In one read: the system store is a few hundred kilobytes, read at every start.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    out.resize(size > 0 ? size_t(size) : 0);
+    if (size > 0)
+        in.read(reinterpret_cast<char*>(out.data()), size);
+    if (in.bad() || (size > 0 && in.gcount() != size)) {
         error = "cannot read " + path;
         return false;
     }

@@ -4,7 +4,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QComboBox>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTimer>
 #include "platform/File.h"
@@ -18,6 +24,7 @@
 #include "platform/Shell.h"
 #include "platform/tests/TestSupport.h"
 #include "testing/DialogDriver.h"
+#include "testing/Screenshot.h"
 
 TEST(FileDialog, ShowsItsFilterAndReturnsTheChosenFiles) {
     struct Row {
@@ -81,14 +88,32 @@ TEST(FileDialog, OpensInTheOfferedTheLastOrTheSuitesDataFolder) {
 TEST(FileDialog, TheRealDialogShowsQtsTextsInChineseEachPatternOnceAndTheStartFolder) {
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
     QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("history"));
+    QFile(dir.path() + "/draws.zov").open(QIODevice::WriteOnly);
     QStringList filters;
-    QString shownFolder;
+    QString shownFolder, folderType;
+    int dateWidth = 0, dateText = 0, dateRight = 0, viewWidth = 0, ticks = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+                // The folder's rows come from a reader thread: wait for them, with a bound.
+                auto* model = d->findChild<QFileSystemModel*>();
+                auto* view = d->findChild<QTreeView*>();
+                // The view's own measure of its column, through the base that makes it public.
+                auto textWidth = [view] { return static_cast<QAbstractItemView*>(view)->sizeHintForColumn(3); };
+                QModelIndex folder = model ? model->index(dir.path() + "/history", 2) : QModelIndex();
+                if (++ticks < 500 &&
+                    (!folder.isValid() || !view || textWidth() <= 0 || view->columnWidth(3) < textWidth()))
+                    continue;
                 filters = d->nameFilters();
                 shownFolder = d->directory().absolutePath();
+                folderType = folder.data().toString();
+                dateWidth = view ? view->columnWidth(3) : 0;
+                dateText = view ? textWidth() : 0;
+                dateRight = view ? view->header()->sectionViewportPosition(3) + dateText : 0;
+                viewWidth = view ? view->viewport()->width() : 0;
+                SaveWidgetPng(d, "file_dialog.png");
                 d->reject();
             }
     });
@@ -102,6 +127,10 @@ TEST(FileDialog, TheRealDialogShowsQtsTextsInChineseEachPatternOnceAndTheStartFo
     EXPECT_EQ(filters,
               (QStringList{GbkToQString("开奖数据文件(*.zov)"), GbkToQString("文本文件 (*.txt *.csv)")}));
     EXPECT_EQ(shownFolder, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(folderType, GbkToQString("文件夹")) << "a folder's type is in Chinese too";
+    EXPECT_GT(dateText, 0);
+    EXPECT_GE(dateWidth, dateText) << "the date column is as wide as its dates";
+    EXPECT_LE(dateRight, viewWidth) << "and its dates are in view";
 }
 
 TEST(MessageText, PathsAreShownInTheSystemsForm) {
@@ -215,4 +244,45 @@ TEST(Printing, PaperSizedPrinterAndPreviewPage) {
     page.reset();
     EXPECT_EQ(image.pixel(75, 150), qRgb(255, 0, 0)) << "the lower right quarter of the page is scaled onto the image";
     EXPECT_EQ(image.pixel(25, 50), qRgb(255, 255, 255));
+}
+
+TEST(Printing, TheRealPrintDialogSetsUpThePrinterTheJobPrintsOn) {
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/chosen.pdf";
+    bool shown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<QPrintDialog*>(w);
+            if (!d || !d->isVisible())
+                continue;
+            shown = true;
+            SaveWidgetPng(d, "print_dialog.png");
+            // The user picks printing to a PDF file (the last printer of the list) and names it.
+            for (QComboBox* printers : d->findChildren<QComboBox*>())
+                if (printers->objectName() == QLatin1String("printers"))
+                    printers->setCurrentIndex(printers->count() - 1);
+            for (QLineEdit* name : d->findChildren<QLineEdit*>())
+                if (name->objectName() == QLatin1String("filename"))
+                    name->setText(file);
+            d->accept();
+        }
+    });
+    poll.start(10);
+    CPrintDialog dlg(FALSE, PD_ALLPAGES | PD_NOSELECTION);
+    dlg.m_pd.nMaxPage = 3;
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    poll.stop();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(dlg.GetDeviceName(), CString("PDF"));
+    std::unique_ptr<CDC> dc(dlg.CreatePaperPrinterDC(2100, 2970));
+    ASSERT_TRUE(dc);
+    ASSERT_GT(dc->StartDoc("号码清单"), 0);
+    dc->StartPage();
+    dc->TextOut(100, 100, "第001期", 7);
+    dc->EndPage();
+    dc->EndDoc();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the job went to the file chosen in the dialog";
+    EXPECT_TRUE(f.read(5).startsWith("%PDF"));
 }

@@ -110,8 +110,14 @@ void OpenUpdateProgram(CWnd* frame, IConfig* config) {
 void OpenSupportMail(CWnd* frame, IConfig* config) {
     const CString mail = SystemSetting(config, "SupportMail");
     // Only an address: the mail link cannot carry anything the shell would run.
-    if (!mail.IsEmpty() && mail.FindOneOf(" \t\"'<>?&") < 0 && mail.Find('@') > 0)
-        ShellExecute(frame->m_hWnd, "open", "mailto:" + mail, nullptr, nullptr, SW_SHOWNORMAL);
+    if (mail.IsEmpty() || mail.FindOneOf(" \t\"'<>?&") >= 0 || mail.Find('@') <= 0) {
+        ::MessageBox(frame->m_hWnd, "没有设置联系邮箱（RXSystem.ini 的 SupportMail），无法发送邮件。", "提示信息",
+                     MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (intptr_t(ShellExecute(frame->m_hWnd, "open", "mailto:" + mail, nullptr, nullptr, SW_SHOWNORMAL)) <= 32)
+        ::MessageBox(frame->m_hWnd, "无法打开邮件程序，请直接发邮件到 " + mail + "。", "提示信息",
+                     MB_OK | MB_ICONINFORMATION);
 }
 
 } // namespace frame

@@ -34,7 +34,8 @@ void ShowIdentity(CBaseFrameWnd& frame, IConfig* config, HICON* icon, const char
 BOOL StartUpdateAssistant(HWND owner, const char* installFolder, const char* arguments);
 // The install folder's upgrade assistant, without arguments.
 void OpenUpdateProgram(CWnd* frame, IConfig* config);
-// A mail to the configured support address (SupportMail); nothing unless it is a plain address.
+// A mail to the configured support address (SupportMail); a message says when no plain address
+// is set or no mail program opens.
 void OpenSupportMail(CWnd* frame, IConfig* config);
 
 } // namespace frame

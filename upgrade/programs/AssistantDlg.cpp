@@ -209,7 +209,12 @@ void CAssistantDlg::RunCheck() {
     // The request address comes with the installation; the upgrade program reads the copy.
     const std::string page = System("RequestASP", "", 256);
     WriteUpdate("RequestASP", page);
-    if (softwareType == -1 || installType == -1 || page.empty() || !IsWebAddress(page)) {
+    if (page.empty()) {
+        // The shipped settings name no upgrade server: nothing a reinstall would mend.
+        Ask("没有设置升级服务器（RXSystem.ini 的 RequestASP），无法在线升级。", "升级失败", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (softwareType == -1 || installType == -1 || !IsWebAddress(page)) {
         Ask("获取升级初始化信息失败，请重新安装本软件后再试！", "升级失败", MB_OK | MB_ICONERROR);
         return;
     }

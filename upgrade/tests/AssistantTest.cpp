@@ -290,13 +290,30 @@ TEST_F(Assistant, CurrentInstallCopiesAreKeptAndNothingIsFetched) {
     EXPECT_EQ(Read(install + "Update/Upgrader"), upgrader);
 }
 
-TEST_F(Assistant, EmptyRequestAddressGivesTheInitialisationMessage) {
-    ASSERT_TRUE(root.WriteFile(
-        "suite/RXSystem.ini", "[MAIN]\r\nVersion=1.0\r\nSoftwareType=1\r\nInstallType=0\r\nRequestASP=\r\n"));
-    Run();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(std::string(shown[0].text.GetString()), "获取升级初始化信息失败，请重新安装本软件后再试！");
-    EXPECT_EQ(Ini(UserIni(), "UPDATE", "RequestASP"), "");
+TEST_F(Assistant, NoUpgradeServerIsSaidAndMissingInstallValuesGiveTheInitialisationMessage) {
+    struct Row {
+        const char* name;
+        std::string ini;
+        const char* message;
+    } rows[] = {
+        {"empty request address",
+         "[MAIN]\r\nVersion=1.0\r\nSoftwareType=1\r\nInstallType=0\r\nRequestASP=\r\n",
+         "没有设置升级服务器（RXSystem.ini 的 RequestASP），无法在线升级。"},
+        {"the shipped settings", "[MAIN]\r\nInstallName=彩票分析软件\r\nVersion=1.0\r\nDataURL=\r\n",
+         "没有设置升级服务器（RXSystem.ini 的 RequestASP），无法在线升级。"},
+        {"no software type", "[MAIN]\r\nVersion=1.0\r\nInstallType=0\r\nRequestASP=" + server.Url("/up/Update.asp") + "\r\n",
+         "获取升级初始化信息失败，请重新安装本软件后再试！"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        shown.clear();
+        ASSERT_TRUE(root.WriteFile("suite/RXSystem.ini", row.ini));
+        Run();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(std::string(shown[0].text.GetString()), row.message);
+        EXPECT_EQ(std::string(shown[0].caption.GetString()), "升级失败");
+    }
+    EXPECT_EQ(Ini(UserIni(), "UPDATE", "RequestASP"), server.Url("/up/Update.asp"));
 }
 
 // The loopback server is no https proxy (no CONNECT), so this check goes over plain http.

@@ -26,7 +26,10 @@ public:
     void SetUp() override {
         App().ResetHooks();
         App().readModifiers = [this] { return mods; };
-        App().openDocument = [this](const std::string& path) { opened.push_back(path); };
+        App().openDocument = [this](const std::string& path) {
+            opened.push_back(path);
+            return viewerFound;
+        };
         previousHook_ = SetUiPromptHook([this](const UiPrompt& p) {
             prompts.push_back(p);
             return UiAnswer{IDOK, {}, 0};
@@ -107,6 +110,7 @@ public:
     zovcmd::KeyModifiers mods;
     std::vector<UiPrompt> prompts;
     std::vector<std::string> opened;
+    bool viewerFound = true;  // whether the desktop has a program that shows an opened document
 
 private:
     UiPromptHook previousHook_;

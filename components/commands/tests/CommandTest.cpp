@@ -201,6 +201,20 @@ TEST_F(CmdFixture, HelpOpensOnlyAConfiguredFileOfTheInstallFolder) {
         << "a configured help file that is missing is named";
 }
 
+TEST_F(CmdFixture, HelpThatNothingCanShowSaysSoAndNamesTheFile) {
+    CTempSuiteFolder folder;
+    host.config.installFolder = std::string(FromOsPath(folder.Path())) + "\\";
+    ASSERT_TRUE(folder.WriteFile("RXSystem.ini", "[MAIN]\r\nHelpFilename=Help.htm\r\n"));
+    ASSERT_TRUE(folder.WriteFile("Help.htm", "<html></html>"));
+    viewerFound = false;
+    PromptAnswerer prompts;
+    EXPECT_EQ(set.RunCommand("Help", 0), 1);
+    ASSERT_EQ(prompts.Shown().size(), 1u);
+    EXPECT_EQ(std::string(prompts.Shown()[0].text),
+              "无法打开帮助文件 " + folder.Join("Help.htm") + "：系统中没有可以显示网页的程序。");
+    EXPECT_EQ(std::string(prompts.Shown()[0].caption), "提示信息");
+}
+
 TEST_F(CmdFixture, TheShippedHelpPageIsConfiguredAndDescribesTheLauncher) {
     const char* suite = std::getenv("SUITE_DIR");
     ASSERT_NE(suite, nullptr);

@@ -2,6 +2,7 @@
 #include "components/services/print/PrintSetupDlg.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Dc.h"
+#include "platform/MessageBox.h"
 #include "platform/Print.h"
 #include <algorithm>
 #include <memory>
@@ -154,9 +155,11 @@ bool CPrintFilterFrame::Print() {
     if (dlg.DoModal() != IDOK)
         return false;
     const PrintSettings s = m_view.Settings();
-    std::unique_ptr<CDC> printer(CreatePaperPrinterDC(dlg.GetDeviceName(), s.paperWidth, s.paperHeight));
+    std::unique_ptr<CDC> printer(dlg.CreatePaperPrinterDC(s.paperWidth, s.paperHeight));
     bool printed = false;
-    if (printer && m_view.Prepare(printer->GetDeviceCaps(LOGPIXELSY), this)) {
+    if (!printer) {
+        MessageBox("没有找到打印机，请先安装打印机！", "提示信息", MB_OK | MB_ICONINFORMATION);
+    } else if (m_view.Prepare(printer->GetDeviceCaps(LOGPIXELSY), this)) {
         int from = 1, to = m_view.PageCount();
         if (!dlg.PrintAll()) {
             from = std::max(from, dlg.GetFromPage());

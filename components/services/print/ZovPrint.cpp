@@ -64,10 +64,12 @@ CString CZovPrint::PreviewTitle(IDrawData* drawData) {
 
 void CZovPrint::Preview() {
     m_job.title = PreviewTitle(ServicesApp().drawData);
-    // The preview is modal on the GUI thread: its loop keeps the caller's window disabled.
-    CPrintFilterFrame frame(&m_job, ServicesApp().config, AfxGetMainWnd());
+    // The preview is modal on the GUI thread: its loop keeps the caller's window disabled. The
+    // layer gives it the window the user works in as owner (the caller may run on another
+    // application's logical thread, so its main window may not be the caller's).
+    CPrintFilterFrame frame(&m_job, ServicesApp().config, nullptr);
     frame.DoModal();
-    if (CWnd* owner = AfxGetMainWnd())
+    if (CWnd* owner = frame.m_pParentWnd; owner && owner->IsWindow())
         owner->SetForegroundWindow();
 }
 

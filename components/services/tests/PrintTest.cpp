@@ -8,6 +8,19 @@
 #include "interfaces/ConfigIds.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
+#include "platform/Gbk.h"
+#include "platform/Message.h"
+#include "platform/WinThread.h"
+#include "platform/Path.h"
+#include "platform/Print.h"
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <map>
@@ -261,4 +274,123 @@ TEST(PrintPreview, ThousandTicketsInBothStyles) {
     EXPECT_STREQ(print->Job().title, "福彩3D第121期");
     print->Destroy(1);
     ServicesApp().config = nullptr;
+}
+
+namespace {
+// What a poppler tool says about a PDF file; empty when it did not run.
+QString PdfTool(const char* tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(QString::fromLatin1(tool), arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+} // namespace
+
+TEST(PrintPreview, PrintButtonPrintsEveryPageThroughThePrintDialog) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo) are not installed";
+    StoringConfig config;
+    servicesfake::FakeHost host;
+    host.m_drawData.AddDraw(2024120, CTime(2024, 5, 1, 20, 30, 0), "123");
+    ServicesApp().BindHost(&host);
+    CZovPrint& print = *new CZovPrint();
+    ASSERT_EQ(print.Initialize(&host, 342, 8), 1);
+    for (int i = 0; i < 342; ++i) {
+        char line[16];
+        std::snprintf(line, sizeof line, "%02d %02d %02d", i / 100, i / 10 % 10, i % 10);
+        print.SetLine(i, line);
+    }
+    ServicesApp().config = &config;
+    PrintSettings s = DefaultPrintSettings();
+    s.simpleStyle = 1;
+    s.rows = 30;
+    s.columns = 3;
+    config.Put(s);
+    QTemporaryDir dir;
+    const CString pdf = FromOsPath((dir.path() + "/tickets.pdf").toStdString());
+    PromptAnswerer answers;
+    // The user picks the PDF printer and its file in the print dialog.
+    answers.Queue(UiAnswer{IDOK, {CString("PDF"), pdf}, 0});
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        DialogDriver(d).Click(CPrintFilterFrame::ID_PRINT);
+        DialogDriver(d).Click(CPrintFilterFrame::ID_CLOSE);
+    });
+    print.Preview();
+    print.Destroy(1);
+    ServicesApp().config = nullptr;
+    ASSERT_EQ(answers.Shown().size(), 1u) << "only the print dialog was shown";
+    EXPECT_EQ(answers.Shown()[0].kind, UiPromptKind::Print);
+    EXPECT_EQ(answers.Shown()[0].toPage, 4u) << "the dialog offers the job's pages";
+    const QString file = QString::fromStdString(ToOsPath(pdf));
+    const QString info = PdfTool("pdfinfo", {file});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+4\\n"))) << info.toStdString();
+    const QString first = PdfTool("pdftotext", {"-f", "1", "-l", "1", file, "-"});
+    EXPECT_TRUE(first.contains(GbkToQString("总注数：342注 第1页/共4页"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(GbkToQString("福彩3D第121期")));
+    EXPECT_TRUE(first.contains("00 00 00")) << "the first ticket";
+    EXPECT_TRUE(first.contains("00 08 09")) << "the 90th ticket ends the first page";
+    EXPECT_FALSE(first.contains("00 09 00")) << "the 91st ticket starts the second page";
+    const QString last = PdfTool("pdftotext", {"-f", "4", "-l", "4", file, "-"});
+    EXPECT_TRUE(last.contains("03 04 01")) << "the last ticket is on the last page";
+}
+
+TEST(PrintPreview, OpensOverTheWindowTheUserWorksInAndOnTheScreen) {
+    servicesfake::FakeHost host;
+    ServicesApp().BindHost(&host);
+    CZovPrint& print = *new CZovPrint();
+    ASSERT_EQ(print.Initialize(&host, 3, 5), 1);
+    // The launcher is the main window (the preview's caller runs on the launcher's thread, as the
+    // condition windows do); the picking frame, moved to the lower left, is the one the user works in.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    CWinApp app("PrintTest");
+    CWnd launcher;
+    ASSERT_TRUE(launcher.CreateEx(0, "Launcher", "主控面板", WS_POPUP | WS_CAPTION | WS_VISIBLE,
+                                  CRect(screen.right() - 150, screen.top(), screen.right() + 1, screen.top() + 100),
+                                  nullptr, 0));
+    app.m_pMainWnd = &launcher;
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, "Frame", "选号软件", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(screen.left(), screen.bottom() - 200, screen.left() + 500, screen.bottom() + 200),
+                               nullptr, 0));
+    frame.SetActiveWindow();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == &frame; }, 5000));
+    QWindow* owner = nullptr;
+    QRect place;
+    bool frameDisabled = false;
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        QWidget* w = d->GetWidget();
+        owner = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+        place = w->frameGeometry();
+        frameDisabled = !frame.IsWindowEnabled();
+        DialogDriver(d).Click(CPrintFilterFrame::ID_CLOSE);
+    });
+    print.Preview();
+    print.Destroy(1);
+    app.m_pMainWnd = nullptr;
+    EXPECT_EQ(owner, frame.GetWidget()->windowHandle()) << "the frame owns the preview, not the launcher";
+    EXPECT_TRUE(frameDisabled) << "and is disabled while it is open";
+    EXPECT_TRUE(frame.IsWindowEnabled());
+    EXPECT_TRUE(screen.contains(place)) << "the whole preview is on the screen";
+}
+
+TEST(PrintPreview, PrintingWithoutAPrinterSaysSo) {
+    if (HasPrinter())
+        GTEST_SKIP() << "this machine has a printer: the default printer would print";
+    servicesfake::FakeHost host;
+    ServicesApp().BindHost(&host);
+    CZovPrint& print = *new CZovPrint();
+    ASSERT_EQ(print.Initialize(&host, 3, 5), 1);
+    PromptAnswerer answers;
+    answers.Queue(UiAnswer{IDOK, {}, 0}); // the print dialog, left on the default printer
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        DialogDriver(d).Click(CPrintFilterFrame::ID_PRINT);
+        DialogDriver(d).Click(CPrintFilterFrame::ID_CLOSE);
+    });
+    print.Preview();
+    print.Destroy(1);
+    ASSERT_EQ(answers.Shown().size(), 2u);
+    EXPECT_EQ(answers.Shown()[1].text, CString("没有找到打印机，请先安装打印机！"));
+    EXPECT_EQ(answers.Shown()[1].caption, CString("提示信息"));
+    EXPECT_EQ(answers.Shown()[1].Icon(), MB_ICONINFORMATION);
 }

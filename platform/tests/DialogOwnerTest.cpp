@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+#include "platform/Message.h"
+#include "platform/MessageBox.h"
+#include "platform/WinThread.h"
+#include "platform/tests/TestSupport.h"
+#include "testing/DialogDriver.h"
+
+namespace {
+
+// A settings dialog as the condition windows open it: no parent, no position of its own.
+const DialogTemplate kSettingsTemplate = {
+    7301, "奇偶条件设置", 0, 0, 300, 200, DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, "宋体",
+    9, {{IDOK, "Button", "确定", 240, 180, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP}}};
+
+struct Shown {
+    QWindow* transientParent = nullptr;
+    QRect place;
+    HWND owner = nullptr;
+};
+
+// The frame a user works in: its button opens what the test asks for, from the button's handler.
+class WorkFrame : public CWnd {
+public:
+    enum { IDC_OPEN = 100 };
+    std::function<void()> onOpen;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        if (LOWORD(wParam) == IDC_OPEN && HIWORD(wParam) == BN_CLICKED && onOpen) {
+            onOpen();
+            return TRUE;
+        }
+        return CWnd::OnCommand(wParam, lParam);
+    }
+};
+
+QWindow* WindowOf(CWnd* w) { return w && w->GetWidget() ? w->GetWidget()->windowHandle() : nullptr; }
+
+// A settings dialog without a parent, as a condition window opens it; seen says where it came up.
+void OpenSettingsDialog(Shown& seen) {
+    DialogDriver::OnNextModal([&seen](CDialog* d) {
+        QWidget* w = d->GetWidget();
+        seen.transientParent = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+        seen.place = w->frameGeometry();
+        d->EndDialog(IDOK);
+    });
+    CDialog dlg(kSettingsTemplate);
+    dlg.DoModal();
+}
+
+// A message box without an owner, answered by its first button; seen (when given) says where.
+void ShowMessageBox(const char* text, Shown* seen) {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                if (seen) {
+                    seen->transientParent = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+                    // Qt places its own boxes; the frame's extent it can only estimate offscreen.
+                    seen->place = box->geometry();
+                }
+                box->buttons().first()->click();
+            }
+    });
+    poll.start(10);
+    MessageBox(nullptr, text, "提示信息", MB_OK);
+}
+
+} // namespace
+
+TEST(DialogOwner, DialogsAndMessageBoxesBelongToTheWindowTheUserWorksInAndStayOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    CWinApp app("DialogOwnerTest");
+    // The launcher sits in the screen's lower right corner: centred on it, a dialog would hang off.
+    CWnd launcher;
+    ASSERT_TRUE(launcher.CreateEx(0, "Launcher", "主控面板", WS_POPUP | WS_CAPTION | WS_VISIBLE,
+                                  CRect(screen.right() - 150, screen.bottom() - 100, screen.right() + 1,
+                                        screen.bottom() + 1),
+                                  nullptr, 0));
+    app.m_pMainWnd = &launcher;
+    // The frame the user works in was moved down to the lower left, partly below the screen.
+    WorkFrame frame;
+    ASSERT_TRUE(frame.CreateEx(0, "Frame", "选号软件", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(screen.left(), screen.bottom() - 200, screen.left() + 500, screen.bottom() + 200),
+                               nullptr, 0));
+    CButton open;
+    ASSERT_TRUE(open.Create("打开", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 90, 40), &frame,
+                            WorkFrame::IDC_OPEN));
+    frame.SetActiveWindow();
+
+    struct Row {
+        const char* name;
+        std::function<void(Shown&)> open;
+    } rows[] = {
+        {"a dialog without a parent", OpenSettingsDialog},
+        {"a message box without an owner",
+         [](Shown& seen) { ShowMessageBox("文本中没有号码个数，请输入每注的个数：", &seen); }},
+        {"a dialog right after a message box, before the frame is active again",
+         [](Shown& seen) {
+             ShowMessageBox("该号码文本没有号码。", nullptr);
+             OpenSettingsDialog(seen);
+         }},
+        {"the application's message box",
+         [](Shown& seen) {
+             PromptAnswerer answers;
+             AfxMessageBox("没有找到打印机，请先安装打印机！");
+             seen.owner = answers.Shown().empty() ? nullptr : answers.Shown()[0].owner;
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // The user works in the frame (again, once the row before has closed its window).
+        ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == &frame; }, 5000));
+        Shown seen;
+        frame.onOpen = [&] { row.open(seen); };
+        DialogDriver(&frame).Click(WorkFrame::IDC_OPEN);
+        if (seen.owner) {
+            EXPECT_EQ(seen.owner, frame.m_hWnd) << "the frame owns it, not the launcher";
+            continue;
+        }
+        EXPECT_EQ(seen.transientParent, WindowOf(&frame)) << "the frame owns it, not the launcher";
+        EXPECT_FALSE(seen.place.isEmpty());
+        EXPECT_TRUE(screen.contains(seen.place)) << "the whole of it is on the screen";
+    }
+    app.m_pMainWnd = nullptr;
+}
