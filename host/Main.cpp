@@ -1,13 +1,13 @@
+#include "host/PendingUpgrade.h"
 #include "host/ZovMainApp.h"
 #include "platform/Path.h"
-#include "upgrade/core/ReplaceSet.h"
 
 #include <QApplication>
 #include <cstring>
 
 int main(int argc, char** argv) {
     // An upgrade that could not put every file in place left them to be applied before any module loads.
-    replaceset::ApplyPending(ToOsPath(PathFolder(GetProgramPath().GetString()).GetString()));
+    ApplyPendingUpgrade(GetProgramPath().GetString());
     QApplication qt(argc, argv);
     bool hide = false;
     for (int i = 1; i < argc; ++i)

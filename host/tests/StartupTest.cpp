@@ -237,3 +237,60 @@ TEST(HostStartup, ShutDownSavesTheConfigurationAndReleasesInReverse) {
 }
 
 } // namespace
+
+#include "host/PendingUpgrade.h"
+#include "upgrade/core/ReplaceSet.h"
+
+#include <map>
+#include <sys/stat.h>
+
+namespace {
+
+// An upgrade that found its files held left them pending: the host's next start puts them in
+// before anything is loaded, or keeps the set whole while a file is still held.
+TEST(HostStartup, PendingUpgradeGoesInAtTheNextStart) {
+    SuiteFolder suite;
+    const std::string install = fs::path(suite.Path("ZovMain")).parent_path().string() + "/";
+    suite.Write("ZovMain", "host A");
+    fs::permissions(suite.Path("ZovMain"), fs::perms(0755));
+    suite.Write("Update/New/ZovMain", "host B");
+    suite.Write("Update/New/Notes.txt", "new notes");
+    std::string why;
+    ASSERT_TRUE(replaceset::SavePending(install,
+                                        {{"ZovMain", suite.Path("Update/New/ZovMain"), ""},
+                                         {"Data/Notes/Notes.txt", suite.Path("Update/New/Notes.txt"), ""}},
+                                        &why))
+        << why;
+    fs::remove_all(suite.Path("Update/New"));
+    const std::string pending = replaceset::PendingFolder(install);
+    const auto pendingFiles = [&pending] { // the set's list and copies
+        std::map<std::string, std::string> files;
+        for (auto& e : fs::directory_iterator(pending))
+            files[e.path().filename().string()] = ReadFile(e.path().string());
+        return files;
+    };
+    const auto staged = pendingFiles();
+    ASSERT_EQ(staged.size(), 3u);
+
+    replaceset::SetRenameFaultForTest(
+        [](const std::string& relative) { return relative == "Data/Notes/Notes.txt"; });
+    EXPECT_EQ(ApplyPendingUpgrade(suite.Program()), -1);
+    replaceset::SetRenameFaultForTest(nullptr);
+    EXPECT_EQ(ReadFile(suite.Path("ZovMain")), "host A") << "a held set changes nothing";
+    EXPECT_FALSE(fs::exists(suite.Path("Data/Notes")));
+    EXPECT_EQ(pendingFiles(), staged) << "a held set waits whole for the next start";
+
+    EXPECT_EQ(ApplyPendingUpgrade(suite.Program()), 1);
+    EXPECT_EQ(ReadFile(suite.Path("ZovMain")), "host B");
+    EXPECT_EQ(ReadFile(suite.Path("Data/Notes/Notes.txt")), "new notes");
+    struct stat st;
+    ASSERT_EQ(::stat(suite.Path("ZovMain").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u) << "the program stays executable";
+    EXPECT_FALSE(fs::exists(pending)) << "the applied set is removed";
+    EXPECT_EQ(ApplyPendingUpgrade(suite.Program()), 0) << "nothing is applied twice";
+
+    CHostCore core(suite.Program());
+    EXPECT_TRUE(core.Start()) << core.FailureText();
+}
+
+} // namespace

@@ -185,8 +185,10 @@ int CFileUtil::ReplaceFile(const char* source, const char* target, int* error) {
         *error = ec.value();
         return 0;
     }
+    // The new file keeps the rights of the one it replaces (a program stays executable); a file
+    // new there takes the source's.
     struct stat st;
-    if (::stat(source, &st) == 0)
+    if ((::lstat(target, &st) == 0 && S_ISREG(st.st_mode)) || ::stat(source, &st) == 0)
         ::chmod(temp.c_str(), st.st_mode & 0777);
     if (::rename(temp.c_str(), target) != 0) {
         *error = errno;

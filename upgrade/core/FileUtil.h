@@ -22,7 +22,8 @@ public:
     // Creates the folder and its parents; an existing folder counts.
     static int CreateFolderPath(const char* path);
     // Copies source over target through a file beside the target renamed into place, so the
-    // target is whole or unchanged even when a running program holds it open.
+    // target is whole or unchanged even when a running program holds it open. The new file has
+    // the permission bits of the target it replaces, else the source's.
     static int ReplaceFile(const char* source, const char* target, int* error);
     // Makes path ready to be written below folder: every folder on the way from folder is a real
     // folder (missing ones are made owner-only and added to made) and path itself is no link and

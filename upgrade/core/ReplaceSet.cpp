@@ -222,7 +222,7 @@ Result ReplaceAll(const std::string& installFolder, const std::vector<NewFile>& 
                 break;
             }
             s.existed = true;
-            mode = st.st_mode & 07777;
+            mode = st.st_mode & 0777; // a program stays executable
         }
         const std::string temp = s.leaf + kNewSuffix;
         ::unlinkat(s.folder, temp.c_str(), 0);

@@ -27,7 +27,8 @@ bool CheckTargets(const std::string& installFolder, const std::vector<std::strin
 
 // Writes every new file beside its target, then renames them into place in list order; when one
 // rename fails, the ones already made are undone, so the install keeps all old files or gets all
-// new ones. Folders it made for nothing are removed again.
+// new ones. Folders it made for nothing are removed again. A new file takes the permission bits
+// of the one it replaces (a program stays executable); a file new to the install gets 0644.
 Result ReplaceAll(const std::string& installFolder, const std::vector<NewFile>& files, std::string* why);
 
 // The folder of the pending replacements: install folder + "Update/Pending/".

@@ -132,7 +132,32 @@ void CUpgradeHeaderCtrl::OnPaint() {
     dc.SelectObject(oldCanvas);
 }
 
+bool CUpgradeHeaderCtrl::InHotItemFace(CPoint point) const {
+    CRect r;
+    if (m_hot < 0 || !GetItemRect(m_hot, &r))
+        return false;
+    r.right -= 8;
+    if (r.left > 0)
+        r.left += 8;
+    return r.PtInRect(point) != FALSE;
+}
+
+void CUpgradeHeaderCtrl::TellParent() {
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(kDividerMoved, 0, 0);
+}
+
 void CUpgradeHeaderCtrl::OnMouseMove(UINT flags, CPoint point) {
+    if (flags & MK_LBUTTON) {
+        if (m_dividerDrag)
+            TellParent(); // before the header moves the divider
+        CHeaderCtrl::OnMouseMove(flags, point);
+        if (m_itemPress && m_pressed != InHotItemFace(point)) {
+            m_pressed = !m_pressed;
+            Invalidate(FALSE);
+        }
+        return;
+    }
     CHeaderCtrl::OnMouseMove(flags, point);
     if (!m_tracking) {
         TRACKMOUSEEVENT tme{sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
@@ -155,12 +180,16 @@ void CUpgradeHeaderCtrl::OnMouseLeave() {
 
 void CUpgradeHeaderCtrl::OnLButtonDown(UINT flags, CPoint point) {
     CHeaderCtrl::OnLButtonDown(flags, point);
-    m_pressed = m_hot >= 0 && ItemAt(point) == m_hot;
+    m_hot = ItemAt(point);
+    m_itemPress = m_pressed = InHotItemFace(point);
+    m_dividerDrag = !m_itemPress;
     Invalidate(FALSE);
 }
 
 void CUpgradeHeaderCtrl::OnLButtonUp(UINT flags, CPoint point) {
-    m_pressed = false;
+    if (m_dividerDrag)
+        TellParent();
+    m_pressed = m_itemPress = m_dividerDrag = false;
     Invalidate(FALSE);
     CHeaderCtrl::OnLButtonUp(flags, point);
 }
@@ -169,6 +198,14 @@ void CUpgradeListCtrl::PreSubclassWindow() {
     CBaseListCtrl::PreSubclassWindow();
     if (CHeaderCtrl* header = GetHeaderCtrl())
         m_header.SubclassWindow(header->GetSafeHwnd());
+}
+
+LRESULT CUpgradeListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == CUpgradeHeaderCtrl::kDividerMoved) {
+        SyncScrollBars(); // the horizontal bar follows the columns' width
+        return 0;
+    }
+    return CBaseListCtrl::WindowProc(message, wParam, lParam);
 }
 
 CUpgradeDialog::CUpgradeDialog(const DialogTemplate& tpl, CWnd* parent, const char* aboutText)

@@ -17,9 +17,11 @@ using CUpgradeEdit = CBaseEdit;
 BOOL LoadUpgradePicture(CBitmap& bitmap, int id);
 
 // The list's header: every item drawn from band picture 135 (column 0 normal, 1 hot, 2 pressed),
-// with a dark and a white divider line and the heading in the header's font.
+// with a dark and a white divider line and the heading in the header's font. While a divider is
+// dragged, and when it is let go, the list is told kDividerMoved so its bars follow the columns.
 class CUpgradeHeaderCtrl : public CHeaderCtrl {
 public:
+    static constexpr UINT kDividerMoved = 1034;
     CUpgradeHeaderCtrl();
     int HotItem() const { return m_hot; }
 
@@ -34,9 +36,13 @@ protected:
 
 private:
     int ItemAt(CPoint point) const;
+    // Inside the hot item less 8 pixels at its ends (its left end kept for the first item).
+    bool InHotItemFace(CPoint point) const;
+    void TellParent();
     CBitmap m_band;
     int m_hot = -1;
     bool m_pressed = false, m_tracking = false;
+    bool m_itemPress = false, m_dividerDrag = false;
 };
 
 // The upgrade program's file list: the toolkit's list with the skinned header and a frame in the
@@ -47,6 +53,7 @@ public:
 
 protected:
     void PreSubclassWindow() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     CUpgradeHeaderCtrl m_header;

@@ -2,6 +2,7 @@
 #include "platform/Menu.h"
 #include "platform/Message.h"
 #include "testing/DialogDriver.h"
+#include "testing/MessageRecorder.h"
 #include "testing/Screenshot.h"
 #include "testing/TempSuiteFolder.h"
 #include "upgrade/programs/AssistantDlg.h"
@@ -77,6 +78,22 @@ COLORREF PixelOf(const std::string& png, int x, int y) {
     return RGB(qRed(c), qGreen(c), qBlue(c));
 }
 
+// Runs script in the upgrade program's main dialog without a worker; false when it never ran.
+bool InIdleMainDialog(const std::function<void(CUpgradeMainDlg&, CDialog*)>& script) {
+    CTempSuiteFolder root;
+    std::filesystem::create_directories(root.Join("suite/Update"));
+    CUpgradeMainDlg dlg(0, root.Join("suite/Update") + "/");
+    dlg.startWorker = false;
+    bool ran = false;
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        ran = true;
+        script(dlg, d);
+        d->EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
+    return ran;
+}
+
 } // namespace
 
 TEST(UpgradeControls, ProgressBarFillsByItsPositionAndDrawsItsText) {
@@ -90,12 +107,8 @@ TEST(UpgradeControls, ProgressBarFillsByItsPositionAndDrawsItsText) {
         EXPECT_EQ(CTextProgressCtrl::FilledWidth(c.pos, c.lower, c.upper, c.width), c.filled)
             << c.pos << "/" << c.lower << ".." << c.upper;
 
-    CTempSuiteFolder root;
-    std::filesystem::create_directories(root.Join("suite/Update"));
-    CUpgradeMainDlg dlg(0, root.Join("suite/Update") + "/");
-    dlg.startWorker = false;
     bool checked = false;
-    DialogDriver::OnNextModal([&](CDialog* d) {
+    EXPECT_TRUE(InIdleMainDialog([&](CUpgradeMainDlg& dlg, CDialog* d) {
         DialogDriver driver(d);
         d->SendMessage(CUpdateThread::WM_UPGRADE_STEP, 101, 100);
         d->SendMessage(CUpdateThread::WM_UPGRADE_STEP, 102, 25);
@@ -122,9 +135,46 @@ TEST(UpgradeControls, ProgressBarFillsByItsPositionAndDrawsItsText) {
         driver.Pump();
         EXPECT_TRUE(d->IsWindowVisible());
         checked = true;
-        d->EndDialog(IDCANCEL);
-    });
-    dlg.DoModal();
+    }));
+    EXPECT_TRUE(checked);
+}
+
+// Dragging a column divider tells the list at every move and at the release, so its horizontal
+// bar follows the columns; a press on a heading does not.
+TEST(UpgradeControls, HeaderDividerDragKeepsTheListsBarInStep) {
+    bool checked = false;
+    EXPECT_TRUE(InIdleMainDialog([&](CUpgradeMainDlg&, CDialog* d) {
+        auto* list = static_cast<CListCtrl*>(d->GetDlgItem(CUpgradeMainDlg::IDC_LIST));
+        ASSERT_NE(list, nullptr);
+        list->ShowWindow(SW_SHOW);
+        CHeaderCtrl* header = list->GetHeaderCtrl();
+        ASSERT_NE(header, nullptr);
+        DialogDriver driver(header);
+        driver.Pump();
+        CRect first, second;
+        ASSERT_TRUE(header->GetItemRect(0, &first));
+        ASSERT_TRUE(header->GetItemRect(1, &second));
+        MessageRecorder recorder;
+        recorder.Watch(list->m_hWnd);
+        recorder.Only({CUpgradeHeaderCtrl::kDividerMoved});
+
+        const int y = first.Height() / 2;
+        driver.DragAt(0, second.CenterPoint().x, y, second.CenterPoint().x + 3, y);
+        driver.Pump();
+        EXPECT_TRUE(recorder.Records().empty()) << "a heading press is no divider drag";
+
+        CRect client;
+        list->GetClientRect(&client);
+        driver.DragAt(0, first.right - 1, y, first.right - 1 + client.Width(), y);
+        driver.Pump();
+        EXPECT_EQ(recorder.Records().size(), 9u) << "eight moves and the release";
+        EXPECT_GT(list->GetColumnWidth(0), first.Width() + client.Width() / 2) << "the divider moved";
+        CWnd* bar = list->GetDlgItem(CBaseListCtrl::kHorzBarId);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->IsWindowVisible()) << "the columns are wider than the list now";
+        EXPECT_FALSE(SaveWindowPng(d, "upgrader-list-wide-column.png").empty());
+        checked = true;
+    }));
     EXPECT_TRUE(checked);
 }
 

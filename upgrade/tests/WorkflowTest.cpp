@@ -26,6 +26,7 @@
 #include <random>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -46,6 +47,12 @@ std::map<std::string, std::string> Snapshot(const std::string& folder) {
         if (e.is_regular_file())
             files[fs::relative(e.path(), folder).string()] = Read(e.path().string());
     return files;
+}
+
+// The permission bits of a file.
+unsigned Mode(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0u;
 }
 
 int RunTool(const std::string& command) {
@@ -303,6 +310,7 @@ public:
 };
 
 TEST_F(Upgrade, SignedVersionReplacesFilesAndRestartsTheHost) {
+    fs::permissions(install + "ZovMain.dat", fs::perms(0755)); // stands for the host program
     StartHost();
     const auto updateBefore = Snapshot(update);
     const Steps steps = Run(false);
@@ -314,6 +322,9 @@ TEST_F(Upgrade, SignedVersionReplacesFilesAndRestartsTheHost) {
     EXPECT_EQ(Read(install + "Data/Draws.txt"), "draws B");
     EXPECT_EQ(Read(install + "Data/New.txt"), "new file");
     EXPECT_EQ(Read(install + "Same.txt"), "same");
+    EXPECT_EQ(Mode(install + "ZovMain.dat"), 0755u) << "a program stays executable";
+    EXPECT_EQ(Mode(install + "Data/Draws.txt"), 0644u);
+    EXPECT_EQ(Mode(install + "Data/New.txt"), 0644u);
     CCheckList kept;
     ASSERT_TRUE(kept.Load((install + "FileChk.dat").c_str()));
     EXPECT_EQ(kept.Version(), CCheckList::kReleaseVersion);
@@ -392,13 +403,15 @@ TEST_F(Upgrade, ModulesAreCopiedOnlyAsTheSignedListNamesThem) {
         // Each case upgrades version A again.
         ASSERT_TRUE(root.WriteFile("suite/FileChk.dat", listA));
         ASSERT_TRUE(root.WriteFile("suite/Helper.dat", "helper v1"));
+        fs::permissions(install + "Helper.dat", fs::perms(0755)); // a program, as Update.exe
         const std::string list = signedList("Helper.dat", "helper v2");
         std::string signature = SignData(list, seed);
         if (c.badSignature)
             signature[0] ^= 1;
         ASSERT_TRUE(root.WriteFile("suite/Update/RXCheck.dat", list));
         ASSERT_TRUE(root.WriteFile("suite/Update/RXCheck.sig", signature));
-        ASSERT_TRUE(root.WriteFile("suite/Update/Helper.dat", c.module));
+        ASSERT_TRUE(root.WriteFile("suite/Update/Helper.dat", c.module)); // as downloaded: 0644
+        fs::permissions(update + "Helper.dat", fs::perms(0644));
         std::ofstream(install + "RXUser.ini", std::ios::trunc)
             << "[UPDATE]\r\nOldVersion=1.0\r\nNewVersion=2.0\r\nModuleCount=" << (c.extra ? 2 : 1)
             << "\r\nModule1=Helper.dat\r\n"
@@ -409,6 +422,7 @@ TEST_F(Upgrade, ModulesAreCopiedOnlyAsTheSignedListNamesThem) {
         const Steps steps = Run(false);
         ASSERT_TRUE(steps.Has(10)) << Read(root.Join("Upgrader.log"));
         EXPECT_EQ(Read(install + "Helper.dat"), c.copied ? "helper v2" : "helper v1");
+        EXPECT_EQ(Mode(install + "Helper.dat"), 0755u) << "a program stays executable";
         if (c.extra) {
             EXPECT_FALSE(fs::exists(install + c.extra));
         }
@@ -749,6 +763,7 @@ TEST_F(Upgrade, StopQuestionHoldsTheWorkerUntilItIsAnswered) {
 TEST_F(Upgrade, BlockedReplacementWaitsWholeForTheHostsNextStart) {
     replaceset::SetRenameFaultForTest(
         [](const std::string& relative) { return relative == "Data/Draws.txt"; });
+    fs::permissions(install + "ZovMain.dat", fs::perms(0755));
     std::vector<std::string> asked;
     ask = [&](const char* text, const char* caption, unsigned) {
         asked.push_back(std::string(caption) + "|" + text);
@@ -773,6 +788,8 @@ TEST_F(Upgrade, BlockedReplacementWaitsWholeForTheHostsNextStart) {
     EXPECT_EQ(Read(install + "ZovMain.dat"), "host B");
     EXPECT_EQ(Read(install + "Data/Draws.txt"), "draws B");
     EXPECT_EQ(Read(install + "Data/New.txt"), "new file");
+    EXPECT_EQ(Mode(install + "ZovMain.dat"), 0755u) << "a program stays executable";
+    EXPECT_EQ(Mode(install + "Data/New.txt"), 0644u);
     CCheckList kept;
     ASSERT_TRUE(kept.Load((install + "FileChk.dat").c_str()));
     EXPECT_EQ(kept.Release(), "2.0");
