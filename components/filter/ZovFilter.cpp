@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -649,6 +650,38 @@ int CZovFilter::TestTicket() {
     if (index >= 0)
         return m_ticketVerdicts[size_t(index)];
     return TestTicketByConditions();
+}
+
+int CZovFilter::TestRecords(ICodeData* set, int first, int count, const void* entry, IParse* main,
+                            IParse* alt, int* verdicts) {
+    if (!set)
+        return 0;
+    // The test is this object's own, so it is inlined; one loop per kind of caller keeps the
+    // per-ticket path free of the checks for what was not given.
+    auto run = [&](auto withAlt, auto withVerdicts) {
+        int rejected = 0;
+        for (int i = 0; i < count; ++i) {
+            const uint8_t* bytes = set->GetRecord(first + i, entry);
+            main->SetNumber(bytes);
+            if constexpr (decltype(withAlt)::value)
+                alt->SetNumber(bytes);
+            const int pass = CZovFilter::TestTicket() ? 1 : 0;
+            if constexpr (decltype(withVerdicts)::value)
+                verdicts[i] = pass;
+            if (!pass) {
+                set->MarkRecord(first + i);
+                ++rejected;
+            }
+        }
+        return rejected;
+    };
+    using Yes = std::true_type;
+    using No = std::false_type;
+    if (!main)
+        return IZovFilter::TestRecords(set, first, count, entry, main, alt, verdicts);
+    if (verdicts)
+        return alt ? run(Yes{}, Yes{}) : run(No{}, Yes{});
+    return alt ? run(Yes{}, No{}) : run(No{}, No{});
 }
 
 int CZovFilter::TestTicketByConditions() {

@@ -56,6 +56,8 @@ public:
     int SaveTemp(int groupIndex) override;
     int RestoreTemp(int discard) override;
     void Destroy(BOOL free) override;
+    int TestRecords(ICodeData* set, int first, int count, const void* entry, IParse* main, IParse* alt,
+                    int* verdicts) override;
 
     // Called by the condition windows of this module.
     // column 1 enabled, 2 name, 3 keep, 4 tolerance member, 5 tolerance on (groups only).
