@@ -643,13 +643,7 @@ void CZovFilter::BuildTicketTable() {
 }
 
 int CZovFilter::TestTicket() {
-    // The combined verdict table answers most runs; the walk over the conditions stays out of
-    // line so this path saves no registers.
-    // Without a table the numbers read are bytes no table holds: the one check sends the ticket on.
-    const int index = HeldDigitsIndexByShift(m_ticketNumbers, m_tableShift);
-    if (index >= 0)
-        return m_ticketVerdicts[size_t(index)];
-    return TestTicketByConditions();
+    return Verdict();
 }
 
 int CZovFilter::TestRecords(ICodeData* set, int first, int count, const void* entry, IParse* main,
@@ -665,7 +659,7 @@ int CZovFilter::TestRecords(ICodeData* set, int first, int count, const void* en
             main->SetNumber(bytes);
             if constexpr (decltype(withAlt)::value)
                 alt->SetNumber(bytes);
-            const int pass = CZovFilter::TestTicket() ? 1 : 0;
+            const int pass = Verdict() ? 1 : 0;
             if constexpr (decltype(withVerdicts)::value)
                 verdicts[i] = pass;
             if (!pass) {

@@ -96,6 +96,15 @@ private:
     // The fast path's verdict from each active condition's answer passed(group, condition).
     template <class Passed> int JudgeTicket(Passed&& passed) const;
     __attribute__((noinline)) int TestTicketByConditions();
+    // The combined verdict table answers most runs; the walk over the conditions stays out of
+    // line so this path saves no registers. Inlined into both TestTicket and the block loop.
+    // Without a table the numbers read are bytes no table holds: the one check sends the ticket on.
+    __attribute__((always_inline)) int Verdict() {
+        const int index = HeldDigitsIndexByShift(m_ticketNumbers, m_tableShift);
+        if (index >= 0)
+            return m_ticketVerdicts[size_t(index)];
+        return TestTicketByConditions();
+    }
     // When every active condition answers a verdict table over the same analyser: the whole
     // verdict of every number of m_tableDigits digits, so a ticket is one look-up.
     void BuildTicketTable();
