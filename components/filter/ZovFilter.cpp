@@ -643,23 +643,41 @@ void CZovFilter::BuildTicketTable() {
 }
 
 int CZovFilter::TestTicket() {
-    return Verdict();
+    return Verdict([] {});
 }
 
 int CZovFilter::TestRecords(ICodeData* set, int first, int count, const void* entry, IParse* main,
                             IParse* alt, int* verdicts) {
-    if (!set)
+    if (!set || count <= 0)
         return 0;
-    // The test is this object's own, so it is inlined; one loop per kind of caller keeps the
-    // per-ticket path free of the checks for what was not given.
-    auto run = [&](auto withAlt, auto withVerdicts) {
+    // With the table only the analyser whose numbers it reads decides a ticket: the other is
+    // loaded only before the conditions are asked and with the block's last ticket, so that
+    // both hold what the loop over single tests leaves.
+    IParse* eager[2] = {};
+    IParse* late[2] = {};
+    int eagerCount = 0, lateCount = 0;
+    const bool table = m_ticketNumbers != kNoTableNumbers;
+    for (IParse* parse : {main, alt})
+        if (parse) {
+            if (!table || parse->GetNumbers() == m_ticketNumbers)
+                eager[eagerCount++] = parse;
+            else
+                late[lateCount++] = parse;
+        }
+    // The test is this object's own, so it is inlined; the commonest case, one analyser per
+    // ticket, and the run without verdicts get loops of their own.
+    IParse* const only = eager[0];
+    auto run = [&](auto oneEager, auto withVerdicts) {
         int rejected = 0;
         for (int i = 0; i < count; ++i) {
             const uint8_t* bytes = set->GetRecord(first + i, entry);
-            main->SetNumber(bytes);
-            if constexpr (decltype(withAlt)::value)
-                alt->SetNumber(bytes);
-            const int pass = Verdict() ? 1 : 0;
+            if constexpr (decltype(oneEager)::value)
+                only->SetNumber(bytes);
+            else
+                for (int k = 0; k < eagerCount; ++k)
+                    eager[k]->SetNumber(bytes);
+            // The record is fetched again there, so that this path keeps nothing across calls.
+            const int pass = Verdict([&] { LoadAnalysers(late, lateCount, set->GetRecord(first + i, entry)); }) ? 1 : 0;
             if constexpr (decltype(withVerdicts)::value)
                 verdicts[i] = pass;
             if (!pass) {
@@ -671,11 +689,19 @@ int CZovFilter::TestRecords(ICodeData* set, int first, int count, const void* en
     };
     using Yes = std::true_type;
     using No = std::false_type;
-    if (!main)
-        return IZovFilter::TestRecords(set, first, count, entry, main, alt, verdicts);
-    if (verdicts)
-        return alt ? run(Yes{}, Yes{}) : run(No{}, Yes{});
-    return alt ? run(Yes{}, No{}) : run(No{}, No{});
+    int rejected;
+    if (eagerCount == 1)
+        rejected = verdicts ? run(Yes{}, Yes{}) : run(Yes{}, No{});
+    else
+        rejected = verdicts ? run(No{}, Yes{}) : run(No{}, No{});
+    if (lateCount)
+        LoadAnalysers(late, lateCount, set->GetRecord(first + count - 1, entry));
+    return rejected;
+}
+
+void CZovFilter::LoadAnalysers(IParse* const* parses, int count, const uint8_t* numbers) {
+    for (int k = 0; k < count; ++k)
+        parses[k]->SetNumber(numbers);
 }
 
 int CZovFilter::TestTicketByConditions() {

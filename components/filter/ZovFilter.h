@@ -96,13 +96,17 @@ private:
     // The fast path's verdict from each active condition's answer passed(group, condition).
     template <class Passed> int JudgeTicket(Passed&& passed) const;
     __attribute__((noinline)) int TestTicketByConditions();
+    __attribute__((noinline)) static void LoadAnalysers(IParse* const* parses, int count, const uint8_t* numbers);
     // The combined verdict table answers most runs; the walk over the conditions stays out of
     // line so this path saves no registers. Inlined into both TestTicket and the block loop.
-    // Without a table the numbers read are bytes no table holds: the one check sends the ticket on.
-    __attribute__((always_inline)) int Verdict() {
+    // Without a table the numbers read are bytes no table holds: the one check sends the ticket
+    // on, after beforeConditions (the block loop loads there what the table did not need).
+    template <class BeforeConditions>
+    __attribute__((always_inline)) int Verdict(BeforeConditions&& beforeConditions) {
         const int index = HeldDigitsIndexByShift(m_ticketNumbers, m_tableShift);
-        if (index >= 0)
+        if (index >= 0) [[likely]]
             return m_ticketVerdicts[size_t(index)];
+        beforeConditions();
         return TestTicketByConditions();
     }
     // When every active condition answers a verdict table over the same analyser: the whole

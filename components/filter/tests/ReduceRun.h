@@ -52,13 +52,11 @@ struct ReduceBench {
     // Every possible ticket.
     int Fill() { return tickets->MakeAll(0); }
 
-    // Validate and prepare; then per ticket: the analyser, the test, the mark. In the digit
-    // family every condition library reads service 50, so service 51 is loaded only outside it.
+    // Validate and prepare; then per ticket: the analysers, the test, the mark.
     bool Prepare(char* error) { return filter->Validate(error) && filter->PrepareFilter(); }
-    // The window's call: one block of every ticket.
+    // The window's call, with both analysers: one block of every ticket.
     int TestAll(int* passed = nullptr) {
-        IParse* second = family != FAMILY_DIGIT ? &alt : nullptr;
-        return filter->TestRecords(tickets, 0, tickets->GetCount(), nullptr, &main, second, passed);
+        return filter->TestRecords(tickets, 0, tickets->GetCount(), nullptr, &main, &alt, passed);
     }
     // The rejects move into the recycle set, which then holds only this run's.
     int Finish() {
@@ -67,7 +65,6 @@ struct ReduceBench {
     }
 
     int digits;
-    uint32_t family = FAMILY_DIGIT;
     FilterHost host;
     CParse main, alt;
     IZovFilter* filter = nullptr;
