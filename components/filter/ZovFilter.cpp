@@ -677,7 +677,8 @@ int CZovFilter::TestRecords(ICodeData* set, int first, int count, const void* en
                 for (int k = 0; k < eagerCount; ++k)
                     eager[k]->SetNumber(bytes);
             // The record is fetched again there, so that this path keeps nothing across calls.
-            const int pass = Verdict([&] { LoadAnalysers(late, lateCount, set->GetRecord(first + i, entry)); }) ? 1 : 0;
+            const int pass =
+                Verdict([&] { LoadAnalysers(late, lateCount, set->GetRecord(first + i, entry)); }) ? 1 : 0;
             if constexpr (decltype(withVerdicts)::value)
                 verdicts[i] = pass;
             if (!pass) {

@@ -96,7 +96,8 @@ private:
     // The fast path's verdict from each active condition's answer passed(group, condition).
     template <class Passed> int JudgeTicket(Passed&& passed) const;
     __attribute__((noinline)) int TestTicketByConditions();
-    __attribute__((noinline)) static void LoadAnalysers(IParse* const* parses, int count, const uint8_t* numbers);
+    __attribute__((noinline)) static void LoadAnalysers(IParse* const* parses, int count,
+                                                        const uint8_t* numbers);
     // The combined verdict table answers most runs; the walk over the conditions stays out of
     // line so this path saves no registers. Inlined into both TestTicket and the block loop.
     // Without a table the numbers read are bytes no table holds: the one check sends the ticket
