@@ -1,7 +1,9 @@
 #pragma once
 #include "interfaces/ComponentKey.h"
 #include "interfaces/ConditionRecords.h"
+#include "interfaces/ICodeData.h"
 #include "interfaces/IComponent.h"
+#include "interfaces/IParse.h"
 #include "platform/Types.h"
 #include <cstdint>
 #include <vector>
@@ -112,6 +114,30 @@ public:
     virtual int RestoreTemp(int discard) = 0;
     // Releases every condition through the host; with free set also the object.
     virtual void Destroy(BOOL free) = 0;
+
+    // Between PrepareFilter and EndFilter: records first .. first + count - 1 of set (through
+    // entry) loaded in main and alt (either may be null) and tested as TestTicket does; the
+    // rejects are marked. verdicts (or null) takes 1 kept / 0 rejected per record. Returns the
+    // rejects. One call takes a block, so the loop's own calls need no dispatch per ticket.
+    virtual int TestRecords(ICodeData* set, int first, int count, const void* entry, IParse* main,
+                            IParse* alt, int* verdicts) {
+        int rejected = 0;
+        for (int i = 0; set && i < count; ++i) {
+            const uint8_t* bytes = set->GetRecord(first + i, entry);
+            if (main)
+                main->SetNumber(bytes);
+            if (alt)
+                alt->SetNumber(bytes);
+            const int pass = TestTicket() ? 1 : 0;
+            if (verdicts)
+                verdicts[i] = pass;
+            if (!pass) {
+                set->MarkRecord(first + i);
+                ++rejected;
+            }
+        }
+        return rejected;
+    }
 
 protected:
     ~IZovFilter() override = default;

@@ -17,8 +17,11 @@
 #include "interfaces/Messages.h"
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
+#include <algorithm>
 
 namespace {
+// Tickets between two steps of the progress dialog (its range is the count over this).
+constexpr int kReduceStep = 10000;
 const char kNotAConditionPage[] = "必须在相应的缩水条件页面才能进行缩水！";
 
 // Holds a reduce loop's claim on the window and its sets; the window takes no input meanwhile.
@@ -271,23 +274,18 @@ int CFilterDlg::RunFilter(IZovConWnd* conditions) {
         if (progress) {
             progress->Create("缩水处理进度框", 1);
             progress->SetText("正在进行缩水，请等待 ...");
-            progress->SetRange(n / 10000);
+            progress->SetRange(n / kReduceStep);
         }
     }
     const void* mode = app.drawData ? app.drawData->GetAnalysisMode(nullptr, 0) : nullptr;
     IParse* main = app.parseMain;
     IParse* alt = app.parseAlt;
     filter->PrepareFilter();
-    for (int i = 0; i < n; ++i) {
-        if (progress && i % 10000 == 0 && !progress->StepIt())
+    // A block of tickets per call between the progress steps.
+    for (int i = 0; i < n; i += kReduceStep) {
+        if (progress && !progress->StepIt())
             break;
-        const uint8_t* bytes = resultSet->GetRecord(i, mode);
-        if (main)
-            main->SetNumber(bytes);
-        if (alt)
-            alt->SetNumber(bytes);
-        if (!filter->TestTicket())
-            resultSet->MarkRecord(i);
+        filter->TestRecords(resultSet, i, std::min(kReduceStep, n - i), mode, main, alt, nullptr);
     }
     if (progress && progress->PumpMessages())
         resultSet->UnmarkAll();

@@ -32,7 +32,7 @@ const std::vector<unsigned> kOdd{1, 3, 5, 7, 9}, kSmall{0, 1, 2, 3, 4}, kNoZero{
 // tickets judging the same digit maps (and, with tolerance, passing up to two failed rules) and
 // marking the rejects.
 // One iteration tests and marks every ticket; the marks are cleared between iterations outside
-// the timing. Target: ratio at most 5; no allocation per ticket (allocs_per_ticket).
+// the timing. Target: ratio at most 3; no allocation per ticket (allocs_per_ticket).
 void Reduce(benchmark::State& state, int digits, const char* tolerance, bool allPass = false) {
     const std::vector<unsigned> any{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     std::vector<ReduceBench::Rule> rules{{1, kOdd},

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -642,13 +643,66 @@ void CZovFilter::BuildTicketTable() {
 }
 
 int CZovFilter::TestTicket() {
-    // The combined verdict table answers most runs; the walk over the conditions stays out of
-    // line so this path saves no registers.
-    // Without a table the numbers read are bytes no table holds: the one check sends the ticket on.
-    const int index = HeldDigitsIndexByShift(m_ticketNumbers, m_tableShift);
-    if (index >= 0)
-        return m_ticketVerdicts[size_t(index)];
-    return TestTicketByConditions();
+    return Verdict([] {});
+}
+
+int CZovFilter::TestRecords(ICodeData* set, int first, int count, const void* entry, IParse* main,
+                            IParse* alt, int* verdicts) {
+    if (!set || count <= 0)
+        return 0;
+    // With the table only the analyser whose numbers it reads decides a ticket: the other is
+    // loaded only before the conditions are asked and with the block's last ticket, so that
+    // both hold what the loop over single tests leaves.
+    IParse* eager[2] = {};
+    IParse* late[2] = {};
+    int eagerCount = 0, lateCount = 0;
+    const bool table = m_ticketNumbers != kNoTableNumbers;
+    for (IParse* parse : {main, alt})
+        if (parse) {
+            if (!table || parse->GetNumbers() == m_ticketNumbers)
+                eager[eagerCount++] = parse;
+            else
+                late[lateCount++] = parse;
+        }
+    // The test is this object's own, so it is inlined; the commonest case, one analyser per
+    // ticket, and the run without verdicts get loops of their own.
+    IParse* const only = eager[0];
+    auto run = [&](auto oneEager, auto withVerdicts) {
+        int rejected = 0;
+        for (int i = 0; i < count; ++i) {
+            const uint8_t* bytes = set->GetRecord(first + i, entry);
+            if constexpr (decltype(oneEager)::value)
+                only->SetNumber(bytes);
+            else
+                for (int k = 0; k < eagerCount; ++k)
+                    eager[k]->SetNumber(bytes);
+            // The record is fetched again there, so that this path keeps nothing across calls.
+            const int pass =
+                Verdict([&] { LoadAnalysers(late, lateCount, set->GetRecord(first + i, entry)); }) ? 1 : 0;
+            if constexpr (decltype(withVerdicts)::value)
+                verdicts[i] = pass;
+            if (!pass) {
+                set->MarkRecord(first + i);
+                ++rejected;
+            }
+        }
+        return rejected;
+    };
+    using Yes = std::true_type;
+    using No = std::false_type;
+    int rejected;
+    if (eagerCount == 1)
+        rejected = verdicts ? run(Yes{}, Yes{}) : run(Yes{}, No{});
+    else
+        rejected = verdicts ? run(No{}, Yes{}) : run(No{}, No{});
+    if (lateCount)
+        LoadAnalysers(late, lateCount, set->GetRecord(first + count - 1, entry));
+    return rejected;
+}
+
+void CZovFilter::LoadAnalysers(IParse* const* parses, int count, const uint8_t* numbers) {
+    for (int k = 0; k < count; ++k)
+        parses[k]->SetNumber(numbers);
 }
 
 int CZovFilter::TestTicketByConditions() {

@@ -56,6 +56,8 @@ public:
     int SaveTemp(int groupIndex) override;
     int RestoreTemp(int discard) override;
     void Destroy(BOOL free) override;
+    int TestRecords(ICodeData* set, int first, int count, const void* entry, IParse* main, IParse* alt,
+                    int* verdicts) override;
 
     // Called by the condition windows of this module.
     // column 1 enabled, 2 name, 3 keep, 4 tolerance member, 5 tolerance on (groups only).
@@ -94,6 +96,20 @@ private:
     // The fast path's verdict from each active condition's answer passed(group, condition).
     template <class Passed> int JudgeTicket(Passed&& passed) const;
     __attribute__((noinline)) int TestTicketByConditions();
+    __attribute__((noinline)) static void LoadAnalysers(IParse* const* parses, int count,
+                                                        const uint8_t* numbers);
+    // The combined verdict table answers most runs; the walk over the conditions stays out of
+    // line so this path saves no registers. Inlined into both TestTicket and the block loop.
+    // Without a table the numbers read are bytes no table holds: the one check sends the ticket
+    // on, after beforeConditions (the block loop loads there what the table did not need).
+    template <class BeforeConditions>
+    __attribute__((always_inline)) int Verdict(BeforeConditions&& beforeConditions) {
+        const int index = HeldDigitsIndexByShift(m_ticketNumbers, m_tableShift);
+        if (index >= 0) [[likely]]
+            return m_ticketVerdicts[size_t(index)];
+        beforeConditions();
+        return TestTicketByConditions();
+    }
     // When every active condition answers a verdict table over the same analyser: the whole
     // verdict of every number of m_tableDigits digits, so a ticket is one look-up.
     void BuildTicketTable();

@@ -52,27 +52,11 @@ struct ReduceBench {
     // Every possible ticket.
     int Fill() { return tickets->MakeAll(0); }
 
-    // Validate and prepare; then per ticket: the analyser, the test, the mark. In the digit
-    // family every condition library reads service 50, so service 51 is loaded only outside it.
+    // Validate and prepare; then per ticket: the analysers, the test, the mark.
     bool Prepare(char* error) { return filter->Validate(error) && filter->PrepareFilter(); }
+    // The window's call, with both analysers: one block of every ticket.
     int TestAll(int* passed = nullptr) {
-        int rejected = 0;
-        const int count = tickets->GetCount();
-        const bool loadAlt = family != FAMILY_DIGIT;
-        for (int i = 0; i < count; ++i) {
-            const uint8_t* numbers = tickets->GetRecord(i, nullptr);
-            main.SetNumber(numbers);
-            if (loadAlt)
-                alt.SetNumber(numbers);
-            const int pass = filter->TestTicket();
-            if (passed)
-                passed[i] = pass;
-            if (!pass) {
-                tickets->MarkRecord(i);
-                ++rejected;
-            }
-        }
-        return rejected;
+        return filter->TestRecords(tickets, 0, tickets->GetCount(), nullptr, &main, &alt, passed);
     }
     // The rejects move into the recycle set, which then holds only this run's.
     int Finish() {
@@ -81,7 +65,6 @@ struct ReduceBench {
     }
 
     int digits;
-    uint32_t family = FAMILY_DIGIT;
     FilterHost host;
     CParse main, alt;
     IZovFilter* filter = nullptr;

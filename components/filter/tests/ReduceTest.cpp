@@ -1,4 +1,5 @@
 #include "components/filter/tests/ReduceRun.h"
+#include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -73,6 +74,10 @@ TEST(FilterReduceTest, WholeSetsThroughTheEngine) {
         char error[256] = {};
         ASSERT_TRUE(run.Prepare(error)) << error;
         const int rejected = run.TestAll();
+        // The table reads one analyser; the other still ends holding the last ticket.
+        const uint8_t* last = run.tickets->GetRecord(all - 1, nullptr);
+        for (CParse* parse : {&run.main, &run.alt})
+            EXPECT_EQ(0, std::memcmp(parse->GetNumbers(), last, size_t(row.digits)));
         EXPECT_EQ(rejected, run.Finish());
         EXPECT_EQ(expectedKept, run.tickets->GetCount());
         EXPECT_EQ(all - expectedKept, run.recycle->GetCount());
