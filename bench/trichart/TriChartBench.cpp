@@ -122,8 +122,9 @@ struct History {
         const std::string config = Folder() + "/";
         host.config.m_paths[CFG_PATH_CONFIG] = config;
         host.config.m_paths[CFG_PATH_IMAGE] = config;
-        host.config.Put(vezad::CFG_GRID_STYLE, int(GRID_STYLE_TOP_CAPTIONS | GRID_STYLE_FOOT_CAPTIONS | GRID_STYLE_STATISTICS |
-                                            GRID_STYLE_TREND_LINES | GRID_STYLE_OMISSIONS));
+        host.config.Put(vezad::CFG_GRID_STYLE,
+                        int(GRID_STYLE_TOP_CAPTIONS | GRID_STYLE_FOOT_CAPTIONS | GRID_STYLE_STATISTICS |
+                            GRID_STYLE_TREND_LINES | GRID_STYLE_OMISSIONS));
         vezad::DisplayOptions options;
         host.config.Put(vezad::CFG_DISPLAY_OPTIONS, options);
         std::vector<charttest::LayoutSpec> layouts;
@@ -261,8 +262,12 @@ struct PlainCells {
                     hits[r * 30 + size_t(p * 10 + d)] = hit;
                 }
     }
-    int Value(int position, int row, int col) const { return values[size_t(row) * 30 + size_t(position * 10 + col)]; }
-    bool Hit(int position, int row, int col) const { return hits[size_t(row) * 30 + size_t(position * 10 + col)]; }
+    int Value(int position, int row, int col) const {
+        return values[size_t(row) * 30 + size_t(position * 10 + col)];
+    }
+    bool Hit(int position, int row, int col) const {
+        return hits[size_t(row) * 30 + size_t(position * 10 + col)];
+    }
     std::vector<int> values;
     std::vector<bool> hits = std::vector<bool>(size_t(8000) * 30);
 };
@@ -278,8 +283,8 @@ struct PlainFonts {
 };
 
 // The plain paint of the cells: each number's text centred in its cell.
-void PlainPaint(QPainter& p, const PlainFonts& fonts, const PlainCells& plain, const std::vector<int>& positions,
-                const std::vector<Cell>& cells, int top, int* out) {
+void PlainPaint(QPainter& p, const PlainFonts& fonts, const PlainCells& plain,
+                const std::vector<int>& positions, const std::vector<Cell>& cells, int top, int* out) {
     char text[16];
     for (size_t i = 0; i < cells.size(); ++i) {
         const Cell& c = cells[i];
