@@ -175,6 +175,14 @@ CRect Select(vezad::CChartModel& model, QImage& image, uint32_t chart) {
     return extent;
 }
 
+// The document opened on the lottery and showing chart.
+CRect Open(vezad::CChartModel& model, History& h, QImage& image, uint32_t chart) {
+    model.Bind(&h.host);
+    model.OpenLottery();
+    model.Refresh();
+    return Select(model, image, chart);
+}
+
 bool Skipped(benchmark::State& state) {
     if (TheHistory().ready)
         return false;
@@ -189,10 +197,7 @@ void BM_FirstOpening(benchmark::State& state) {
     QImage image(kScreenW, kScreenH, QImage::Format_RGB32);
     for (auto _ : state) {
         vezad::CChartModel model;
-        model.Bind(&h.host);
-        model.OpenLottery();
-        model.Refresh();
-        const CRect extent = Select(model, image, kChart);
+        const CRect extent = Open(model, h, image, kChart);
         PaintScreen(model, image, std::max(0, int(extent.bottom) - kScreenH)); // the newest draws
         model.CloseLottery();
     }
@@ -311,10 +316,7 @@ void BM_SwitchChart(benchmark::State& state) {
     History& h = TheHistory();
     QImage image(kScreenW, kScreenH, QImage::Format_RGB32);
     vezad::CChartModel model;
-    model.Bind(&h.host);
-    model.OpenLottery();
-    model.Refresh();
-    const CRect extent = Select(model, image, kOtherChart);
+    const CRect extent = Open(model, h, image, kOtherChart);
     const int top = std::max(0, int(extent.bottom) - kScreenH);
     Select(model, image, kChart);
     const std::vector<Cell> cells = CellsOn(model, CRect(0, top, kScreenW, top + kScreenH));
@@ -345,10 +347,7 @@ void BM_AllPages(benchmark::State& state) {
     History& h = TheHistory();
     QImage image(kScreenW, kScreenH, QImage::Format_RGB32);
     vezad::CChartModel model;
-    model.Bind(&h.host);
-    model.OpenLottery();
-    model.Refresh();
-    const CRect extent = Select(model, image, kChart);
+    const CRect extent = Open(model, h, image, kChart);
     std::vector<std::vector<Cell>> pages;
     size_t total = 0;
     for (int y = 0; y < extent.bottom; y += kScreenH) {
