@@ -1,4 +1,7 @@
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -799,6 +802,24 @@ QString StripPrefix(const QString& s) {
 struct MeasuredLine {
     QString text;
     int width = 0;
+    // Its glyphs laid out once, on the first draw, with the line's ascent.
+    bool laidOut = false;
+    QList<QGlyphRun> runs;
+    qreal ascent = 0;
+    void LayOut(const QFont& font) {
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        if (line.isValid()) {
+            runs = layout.glyphRuns();
+            ascent = line.ascent();
+        }
+        laidOut = true;
+    }
 };
 struct FontLines {
     QFont font;
@@ -809,9 +830,16 @@ constexpr size_t kCachedFonts = 8, kCachedLines = 4096;
 
 // The line of text (count bytes, or up to its NUL) in font; stripped of '&' prefixes when strip.
 // Null when the text has line breaks, which take the general layout.
-const MeasuredLine* CachedLine(const QFont& font, LPCTSTR text, int count, bool strip,
-                               const FontLines** metrics) {
+std::vector<std::unique_ptr<FontLines>>& LineCache() {
     thread_local std::vector<std::unique_ptr<FontLines>> fonts;
+    return fonts;
+}
+
+MeasuredLine* CachedLine(const QFont& font, LPCTSTR text, int count, bool strip, const FontLines** metrics) {
+    // The glyphs hold font engines: let them go while the application's fonts still exist.
+    static std::once_flag registered;
+    std::call_once(registered, [] { qAddPostRoutine([] { LineCache().clear(); }); });
+    std::vector<std::unique_ptr<FontLines>>& fonts = LineCache();
     const size_t n = !text ? 0 : count < 0 ? strlen(text) : (size_t)count;
     if (n && (memchr(text, '\r', n) || memchr(text, '\n', n)))
         return nullptr;
@@ -946,7 +974,7 @@ int CDC::DrawText(LPCTSTR text, int count, LPRECT rect, UINT format) {
     if ((format & DT_SINGLELINE) && !(format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS))) {
         const QFont& font = m_font ? m_font->GetQFont() : DefaultGuiFont();
         const FontLines* metrics = nullptr;
-        const MeasuredLine* line = CachedLine(font, text, count, !(format & DT_NOPREFIX), &metrics);
+        MeasuredLine* line = CachedLine(font, text, count, !(format & DT_NOPREFIX), &metrics);
         if (line) {
             const int lineHeight =
                 metrics->height + ((format & DT_EXTERNALLEADING) ? std::max(0, metrics->leading) : 0);
@@ -977,7 +1005,10 @@ int CDC::DrawText(LPCTSTR text, int count, LPRECT rect, UINT format) {
                 x = r.right - line->width;
             if (m_bkMode == OPAQUE)
                 p->fillRect(QRect(x, y, line->width, lineHeight), Q(m_bkColor));
-            p->drawText(QPoint(x, y + metrics->ascent), line->text);
+            if (!line->laidOut)
+                line->LayOut(font);
+            for (const QGlyphRun& run : line->runs)
+                p->drawGlyphRun(QPointF(x, y + metrics->ascent - line->ascent), run);
             return lineHeight;
         }
     }

@@ -379,7 +379,7 @@ void BM_AllPages(benchmark::State& state) {
     state.counters["pages"] = double(pages.size());
     model.CloseLottery();
 }
-BENCHMARK(BM_AllPages)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllPages)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
