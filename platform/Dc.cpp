@@ -1,10 +1,17 @@
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 #include <mutex>
 #include <unordered_map>
 #include "platform/Dc.h"
@@ -788,6 +795,90 @@ QString StripPrefix(const QString& s) {
     }
     return out;
 }
+
+// One line of text as drawn in one font: converted, prefix stripped or not, and measured. Cells
+// of a chart draw the same few numbers thousands of times, so each thread keeps the last lines of
+// its last fonts; a font slot whose map is full starts again.
+struct MeasuredLine {
+    QString text;
+    int width = 0;
+    // Its glyphs laid out once, on the first draw, with the line's ascent.
+    bool laidOut = false;
+    QList<QGlyphRun> runs;
+    qreal ascent = 0;
+    void LayOut(const QFont& font) {
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        if (line.isValid()) {
+            runs = layout.glyphRuns();
+            ascent = line.ascent();
+        }
+        laidOut = true;
+    }
+};
+struct FontLines {
+    QFont font;
+    int height = 0, ascent = 0, leading = 0;
+    std::unordered_map<std::string, MeasuredLine> lines;
+};
+constexpr size_t kCachedFonts = 8, kCachedLines = 4096;
+
+// The line of text (count bytes, or up to its NUL) in font; stripped of '&' prefixes when strip.
+// Null when the text has line breaks, which take the general layout.
+std::vector<std::unique_ptr<FontLines>>& LineCache() {
+    thread_local std::vector<std::unique_ptr<FontLines>> fonts;
+    return fonts;
+}
+
+MeasuredLine* CachedLine(const QFont& font, LPCTSTR text, int count, bool strip, const FontLines** metrics) {
+    // The glyphs hold font engines: let them go while the application's fonts still exist.
+    static std::once_flag registered;
+    std::call_once(registered, [] { qAddPostRoutine([] { LineCache().clear(); }); });
+    std::vector<std::unique_ptr<FontLines>>& fonts = LineCache();
+    const size_t n = !text ? 0 : count < 0 ? strlen(text) : (size_t)count;
+    if (n && (memchr(text, '\r', n) || memchr(text, '\n', n)))
+        return nullptr;
+    size_t slot = 0;
+    while (slot < fonts.size() &&
+           !(fonts[slot]->font == font && fonts[slot]->font.resolveMask() == font.resolveMask()))
+        ++slot;
+    if (slot == fonts.size()) {
+        if (fonts.size() == kCachedFonts)
+            fonts.pop_back();
+        auto entry = std::make_unique<FontLines>();
+        entry->font = font;
+        QFontMetrics fm(font);
+        entry->height = fm.height();
+        entry->ascent = fm.ascent();
+        entry->leading = fm.leading();
+        fonts.insert(fonts.begin(), std::move(entry));
+        slot = 0;
+    } else if (slot > 0) {
+        std::rotate(fonts.begin(), fonts.begin() + (long)slot, fonts.begin() + (long)slot + 1);
+        slot = 0;
+    }
+    FontLines& f = *fonts[slot];
+    *metrics = &f;
+    std::string key(n + 1, strip ? '&' : '-');
+    if (n)
+        std::memcpy(key.data() + 1, text, n);
+    auto found = f.lines.find(key);
+    if (found != f.lines.end())
+        return &found->second;
+    if (f.lines.size() >= kCachedLines)
+        f.lines.clear();
+    MeasuredLine line;
+    line.text = Text(text ? text : "", (int)n);
+    if (strip)
+        line.text = StripPrefix(line.text);
+    line.width = QFontMetrics(font).horizontalAdvance(line.text);
+    return &f.lines.emplace(std::move(key), std::move(line)).first->second;
+}
 } // namespace
 
 BOOL CDC::TextOut(int x, int y, LPCTSTR text, int count) {
@@ -878,6 +969,49 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
 int CDC::DrawText(LPCTSTR text, int count, LPRECT rect, UINT format) {
     if (!rect)
         return 0;
+    // One line without ellipsis, the common case, through the measured lines (not when the text
+    // has line breaks).
+    if ((format & DT_SINGLELINE) && !(format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS))) {
+        const QFont& font = m_font ? m_font->GetQFont() : DefaultGuiFont();
+        const FontLines* metrics = nullptr;
+        MeasuredLine* line = CachedLine(font, text, count, !(format & DT_NOPREFIX), &metrics);
+        if (line) {
+            const int lineHeight =
+                metrics->height + ((format & DT_EXTERNALLEADING) ? std::max(0, metrics->leading) : 0);
+            if (format & DT_CALCRECT) {
+                rect->right = rect->left + line->width;
+                rect->bottom = rect->top + lineHeight;
+                return lineHeight;
+            }
+            Prepare(true);
+            QPainter* p = m_target ? m_target->Painter() : nullptr;
+            if (!p)
+                return 0;
+            const CRect r(rect);
+            p->setFont(font);
+            if (!(format & DT_NOCLIP))
+                p->setClipRect(QRect(r.left, r.top, r.Width(), r.Height()),
+                               m_clip ? Qt::IntersectClip : Qt::ReplaceClip);
+            int y = r.top;
+            if (format & DT_VCENTER)
+                y = r.top + (r.Height() - lineHeight) / 2;
+            else if (format & DT_BOTTOM)
+                y = r.bottom - lineHeight;
+            p->setPen(Q(m_textColor));
+            int x = r.left;
+            if (format & DT_CENTER)
+                x = r.left + (r.Width() - line->width) / 2;
+            else if (format & DT_RIGHT)
+                x = r.right - line->width;
+            if (m_bkMode == OPAQUE)
+                p->fillRect(QRect(x, y, line->width, lineHeight), Q(m_bkColor));
+            if (!line->laidOut)
+                line->LayOut(font);
+            for (const QGlyphRun& run : line->runs)
+                p->drawGlyphRun(QPointF(x, y + metrics->ascent - line->ascent), run);
+            return lineHeight;
+        }
+    }
     QString s = Text(text, count);
     if (!(format & DT_NOPREFIX))
         s = StripPrefix(s);

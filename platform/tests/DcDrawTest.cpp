@@ -247,6 +247,50 @@ TEST(Text, DrawTextFormats) {
     EXPECT_NEAR((top + bottom) / 2.0, 20, 4);
 }
 
+// A line drawn as a single line (measured once and kept) draws what the general layout draws for
+// the same line, across changes of font and of prefix handling between draws of the same text.
+TEST(Text, SingleLineDrawsAsTheGeneralLayout) {
+    CFont big, small;
+    big.CreateFont(-16, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "宋体");
+    small.CreateFont(12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "宋体");
+    struct Case {
+        CFont* font;
+        const char* text;
+        UINT format;
+        int bkMode;
+    } cases[] = {
+        {&big, "&128", DT_CENTER, TRANSPARENT},
+        {&small, "&128", DT_CENTER, TRANSPARENT},
+        {&small, "&128", DT_NOPREFIX | DT_RIGHT, OPAQUE},
+        {&big, "&128", DT_NOPREFIX, TRANSPARENT},
+        {nullptr, "遗漏12", DT_RIGHT, OPAQUE},
+        {&big, "", DT_CENTER, OPAQUE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.format));
+        MemDc single(80, 24), general(80, 24);
+        for (CDC* dc : {&single.dc, &general.dc}) {
+            if (c.font)
+                dc->SelectObject(c.font);
+            dc->SetBkMode(c.bkMode);
+            dc->SetBkColor(RGB(200, 220, 240));
+            dc->SetTextColor(RGB(10, 20, 30));
+        }
+        CRect a(2, 2, 78, 22), b = a, measured = a;
+        const int h = single.dc.DrawText(c.text, -1, &a, c.format | DT_SINGLELINE);
+        EXPECT_EQ(h, general.dc.DrawText(c.text, -1, &b, c.format));
+        single.dc.DrawText(c.text, -1, &measured, c.format | DT_SINGLELINE | DT_CALCRECT);
+        CRect expected(2, 2, 78, 22);
+        general.dc.DrawText(c.text, -1, &expected, c.format | DT_CALCRECT);
+        EXPECT_EQ(measured, expected);
+        int differing = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 80; ++x)
+                differing += single.dc.GetPixel(x, y) != general.dc.GetPixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST(Bitmaps, LoadFromAChinesePathAndPatternBrush) {
     char temp[MAX_PATH];
     GetTempPath(MAX_PATH, temp);
