@@ -8,6 +8,7 @@
 #include "interfaces/IZovGridCtrl.h"
 #include "interfaces/IZovMain.h"
 #include "interfaces/IZovPubFunc.h"
+#include "toolkit/controls/Skin.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Input.h"
 #include <algorithm>
@@ -100,7 +101,7 @@ BOOL CKLineDlg::OnInitDialog() {
     }
     m_tips.Create(this, TTS_BALLOON);
     m_tips.SetMaxTipWidth(200);
-    if (m_togglePicture.LoadBitmapFile("Skin\\FlxNav.bmp"))
+    if (m_togglePicture.LoadBitmapFile(skin::SkinFolder() + "FlxNav.bmp"))
         m_toggle.SetBitmap(&m_togglePicture);
     m_slider.SetRange(1, 50);
     m_slider.SetPos(25);

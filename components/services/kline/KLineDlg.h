@@ -63,6 +63,7 @@ public:
 
     KLineSettings& Settings() { return m_settings; }
     CKLineChart& Chart() { return m_chart; }
+    CBitmap& TogglePicture() { return m_togglePicture; }
     IZovGridCtrl* Grid() { return m_grid; }
 
 protected:

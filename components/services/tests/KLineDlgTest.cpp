@@ -4,6 +4,9 @@
 #include "interfaces/IZovGridCtrl.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
+#include "toolkit/controls/Skin.h"
+#include <cstdlib>
+#include <string>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -52,6 +55,12 @@ IKLine* NewKLine(IZovMain* host) {
 
 TEST(KLineDlg, StatisticsRowsOfTheOccurrences) {
     GridHost host;
+    const char* suite = std::getenv("SUITE_DIR");
+    ASSERT_NE(suite, nullptr);
+    skin::SetSkinFolder((std::string(suite) + "/Skin/").c_str());
+    struct SkinReset {
+        ~SkinReset() { skin::SetSkinFolder(nullptr); }
+    } reset;
     ASSERT_NE(host.module, nullptr) << "ZovGrid.so from SUITE_DIR";
     IKLine* kline = NewKLine(&host);
     kline->SetTitle("百位 1/2:3");
@@ -78,6 +87,8 @@ TEST(KLineDlg, StatisticsRowsOfTheOccurrences) {
         ASSERT_EQ(points.size(), 4u);
         EXPECT_EQ(points[3].value, 5u);
         EXPECT_STREQ(points[3].issue, "") << "the forecast point has no issue";
+        EXPECT_GT(skin::BitmapSize(&d->TogglePicture()).cx, 0)
+            << "the toggle's picture comes from the suite's Skin folder, wherever the program was started";
         SaveWindowPng(dlg, "services_kline_dialog.png");
         dlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
     });
