@@ -327,9 +327,8 @@ TEST(FilterWindow, CancelLeavesTheFiveDigitSetWholeAndARunReducesIt) {
 }
 
 TEST(FilterWindow, RealClicksStopAReduceAndAMake) {
+    SUITE_NEEDS_REALDATA("pl5.csv");
     FilterHost host(0x21000250);
-    if (host.Draws() == 0)
-        GTEST_SKIP() << "no published histories";
     ASSERT_TRUE(host.Ready());
     ICodeData* result = host.Result();
     CWnd* make = CWnd::FromHandle(host.Window()->makeCode->GetHwnd());

@@ -5,15 +5,15 @@
 #include "interfaces/IMakeCodeWnd.h"
 #include "interfaces/Messages.h"
 #include "testing/IdleWatch.h"
+#include "testing/RealDraws.h"
 #include <gtest/gtest.h>
 
 namespace {
 using filtertest::FilterHost;
 
 TEST(FilterWindowIdle, PaintsNothingAndTakesNoProcessorTime) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
     FilterHost host(0x11000130);
-    if (host.Draws() == 0)
-        GTEST_SKIP() << "no published histories";
     ASSERT_TRUE(host.Ready());
     // Tickets in the grid: its bars are in use.
     host.Result()->Create(0, 0, 0, nullptr);
