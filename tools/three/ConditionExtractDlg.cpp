@@ -930,10 +930,7 @@ void CConditionExtractDlg::ListMenu(int column) {
         replace.AppendMenu(MF_STRING, CMD_REPLACE_SELECTED, "选中");
     replace.AppendMenu(MF_STRING, CMD_REPLACE_ALL, "全部");
     menu.AppendMenu(MF_POPUP, UINT_PTR(replace.Detach()), "替换名称");
-    menu.MakeOwnerDraw();
-    POINT pt;
-    GetCursorPos(&pt);
-    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, pt.x, pt.y, this);
+    TrackAtCursor(menu);
 }
 
 void CConditionExtractDlg::ResultMenu() {
@@ -944,10 +941,7 @@ void CConditionExtractDlg::ResultMenu() {
     if (!m_formula)
         menu.AppendMenu(MF_STRING, IDC_TO_CONDITION, "转条件");
     menu.AppendMenu(MF_STRING, IDC_TO_TEMP, "转暂存区");
-    menu.MakeOwnerDraw();
-    POINT pt;
-    GetCursorPos(&pt);
-    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, pt.x, pt.y, this);
+    TrackAtCursor(menu);
 }
 
 void CConditionExtractDlg::OnOpenTemporary() {
