@@ -118,6 +118,15 @@ LotteryDescription TwoGroupBalls(uint32_t id, int c1, int max1, int c2, int max2
 
 const CTime kLast(2008, 12, 30, 21, 15, 0);
 
+// The first draw of 2009, after the last one of 2008.
+void FirstDrawOf2009(CBallDrawDlg& dlg, const LotteryDescription& desc) {
+    dlg.desc = desc;
+    dlg.drawDate = CTime(2009, 1, 1, 0, 0, 0);
+    dlg.issueText = "2009001";
+    dlg.previousTime = kLast;
+    dlg.previousIssue = 2008153;
+}
+
 TEST(DrawPacking, CardsAndDigitStrings) {
     struct Row {
         const char* cards;
@@ -366,11 +375,7 @@ TEST_F(EntryDialogTest, DoubleColourBallNumbers) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         CBallDrawDlg dlg;
-        dlg.desc = DoubleColour();
-        dlg.drawDate = CTime(2009, 1, 1, 0, 0, 0);
-        dlg.issueText = "2009001";
-        dlg.previousTime = kLast;
-        dlg.previousIssue = 2008153;
+        FirstDrawOf2009(dlg, DoubleColour());
         const bool shot = row.result && row.sunday[0];
         Outcome out = Run(
             dlg,
@@ -400,11 +405,7 @@ TEST_F(EntryDialogTest, BallDialogTakesThePublishedFiveDigitIssue) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         CBallDrawDlg dlg;
-        dlg.desc = DoubleColour();
-        dlg.drawDate = CTime(2009, 1, 1, 0, 0, 0);
-        dlg.issueText = "2009001";
-        dlg.previousTime = kLast;
-        dlg.previousIssue = 2008153;
+        FirstDrawOf2009(dlg, DoubleColour());
         Outcome out = Run(dlg, [&](DialogDriver& d) {
             d.SetText(CBallDrawDlg::IDC_ISSUE, row.issue);
             d.SetText(CBallDrawDlg::IDC_GROUP1, "03 07 12 19 25 31");
@@ -423,11 +424,7 @@ TEST_F(EntryDialogTest, BallDialogTakesThePublishedFiveDigitIssue) {
 
 TEST_F(EntryDialogTest, BallDialogSharedMaximumAndFocusMoves) {
     CBallDrawDlg dlg;
-    dlg.desc = TwoGroupBalls(LOTTERY_QLC, 7, 35, 1, 35);
-    dlg.drawDate = CTime(2009, 1, 1, 0, 0, 0);
-    dlg.issueText = "2009001";
-    dlg.previousTime = kLast;
-    dlg.previousIssue = 2008153;
+    FirstDrawOf2009(dlg, TwoGroupBalls(LOTTERY_QLC, 7, 35, 1, 35));
     int focusAfterGroup1 = 0;
     Outcome out = Run(dlg, [&](DialogDriver& d) {
         d.Item(CBallDrawDlg::IDC_GROUP1)->SetFocus();

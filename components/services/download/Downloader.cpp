@@ -628,10 +628,7 @@ int CDownloader::DownloadOnce(const char* url, const char* file, BOOL restart) {
         Notify(DOWNLOAD_NOTIFY_FAILED, 0);
         return DOWNLOAD_FAILED;
     }
-    struct Unlock {
-        CTargetLock& lock;
-        ~Unlock() { lock.Release(); }
-    } unlock{m_targetLock};
+    const CTargetLock::Scope unlock{m_targetLock};
 
     m_record.SetSaveFile(file);
     const std::string recordFile = m_record.RecordFile();
@@ -926,10 +923,7 @@ int CDownloader::DownloadSimple(const char* url, const char* file) {
         return locked;
     if (locked != DOWNLOAD_DONE)
         return DOWNLOAD_WRITE_FAILED; // no lock file beside it: the file cannot be made either
-    struct Unlock {
-        CTargetLock& lock;
-        ~Unlock() { lock.Release(); }
-    } unlock{m_targetLock};
+    const CTargetLock::Scope unlock{m_targetLock};
     m_currentUrl = url;
     m_originUrl = url;
     // A raised count lasts for this call only.

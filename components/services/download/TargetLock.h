@@ -19,6 +19,12 @@ public:
     void Release();
     bool IsHeld() const { return m_fd >= 0; }
 
+    // Releases the lock when the scope that took it ends.
+    struct Scope {
+        CTargetLock& lock;
+        ~Scope() { lock.Release(); }
+    };
+
     static std::string LockFileOf(const std::string& target) { return target + ".lck"; }
 
 private:
