@@ -781,7 +781,6 @@ BOOL CDC::DrawFrameControl(LPRECT rect, UINT type, UINT state) {
 
 // ---- Text ----
 
-namespace {
 QString StripPrefix(const QString& s) {
     QString out;
     out.reserve(s.size());
@@ -796,6 +795,7 @@ QString StripPrefix(const QString& s) {
     return out;
 }
 
+namespace {
 // One line of text as drawn in one font: converted, prefix stripped or not, and measured. Cells
 // of a chart draw the same few numbers thousands of times, so each thread keeps the last lines of
 // its last fonts; a font slot whose map is full starts again.

@@ -301,5 +301,8 @@ public:
     explicit CWindowDC(CWnd* wnd) : CClientDC(wnd) {}
 };
 
+// A control's text as drawn: "&&" shows one ampersand, a single '&' marks the mnemonic and is not drawn.
+PLATFORM_API QString StripPrefix(const QString& s);
+
 // Pixels per inch of the screen (the layer's fixed 96).
 PLATFORM_API int ScreenDpi();

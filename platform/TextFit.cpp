@@ -1,5 +1,6 @@
 #include "platform/TextFit.h"
 #include "platform/Controls.h"
+#include "platform/Dc.h"
 #include "platform/Gbk.h"
 #include "platform/Gdi.h"
 #include <QFontMetrics>
@@ -57,12 +58,7 @@ QFont FontOf(CWnd* control) {
 QString TextOf(CWnd* control) {
     CString text;
     control->GetWindowText(text);
-    QString q = GbkToQString(text.str());
-    // "&&" shows one ampersand, a single one marks the mnemonic and is not drawn.
-    q.replace(QLatin1String("&&"), QString(QChar(0xE000)));
-    q.remove(QLatin1Char('&'));
-    q.replace(QChar(0xE000), QLatin1Char('&'));
-    return q;
+    return StripPrefix(GbkToQString(text.str()));
 }
 
 bool Wraps(CWnd* control) {

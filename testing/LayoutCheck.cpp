@@ -37,19 +37,26 @@ void Walk(CWnd* parent, std::vector<std::string>& faults) {
     for (CWnd* c = parent->GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT))
         if (c->IsWindowVisible())
             shown.push_back(c);
+    // The width each text needs, measured once: the pairs below ask for it again and again.
+    std::vector<int> needs;
+    for (CWnd* c : shown)
+        needs.push_back(TextFitWidth(c));
     CRect inside;
     parent->GetClientRect(&inside);
-    for (CWnd* c : shown) {
+    for (size_t i = 0; i < shown.size(); ++i) {
+        CWnd* c = shown[i];
+        const int need = needs[i];
         CRect r;
         c->GetClientRect(&r);
         const CRect at = RectIn(c, parent);
         CRect visible;
-        if (TextFitWidth(c) > 0 && visible.IntersectRect(&at, &inside) && visible != at)
+        if (need > 0 && visible.IntersectRect(&at, &inside) && visible != at)
             faults.push_back(Name(c) + At(at) + " is cut by the edge of its window" + At(inside));
-        if (const int need = TextFitWidth(c); need > r.Width() && TextFitHeight(c) == 0)
+        const int high = TextFitHeight(c);
+        if (need > r.Width() && high == 0)
             faults.push_back(Name(c) + " needs " + std::to_string(need) + " px, has " + std::to_string(r.Width()));
         // A wrapping text may show fewer lines than it has, but never a line cut across.
-        const int high = TextFitHeight(c), line = std::max(1, TextLineHeight(c));
+        const int line = std::max(1, TextLineHeight(c));
         if (high > r.Height() && r.Height() % line > 2)
             faults.push_back(Name(c) + " cuts a line: needs " + std::to_string(high) + " px high, has " +
                              std::to_string(r.Height()));
@@ -57,7 +64,7 @@ void Walk(CWnd* parent, std::vector<std::string>& faults) {
     for (size_t i = 0; i < shown.size(); ++i)
         for (size_t k = i + 1; k < shown.size(); ++k) {
             CWnd *a = shown[i], *b = shown[k];
-            if (TextFitWidth(a) == 0 && TextFitWidth(b) == 0)
+            if (needs[i] == 0 && needs[k] == 0)
                 continue;
             const CRect ra = RectIn(a, parent), rb = RectIn(b, parent);
             CRect both;
