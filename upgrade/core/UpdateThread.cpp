@@ -419,7 +419,8 @@ bool CUpdateThread::RequestPackageAddress() {
 }
 
 int CUpdateThread::Download(const std::string& url, const std::string& file, long long maxBytes) {
-    // No resumption of a download left over from an earlier run.
+    // The engine neither resumes a leftover nor gives up before one more try in one connection;
+    // the leftover is cleared here too because the link test below comes before the engine runs.
     std::error_code ec;
     if (fs::exists(file + ".dfr", ec)) {
         fs::remove(file, ec);
@@ -431,10 +432,6 @@ int CUpdateThread::Download(const std::string& url, const std::string& file, lon
     engine->SetNoFollow(true);
     engine->SetMaxSize(maxBytes);
     int result = m_engine->Download(url.c_str(), SystemPathOf(file).c_str(), FALSE);
-    if ((result & 0xFFFF) && engine->ThreadCount() > 1 && !m_stop) {
-        m_engine->SetThreadCount(1);
-        result = m_engine->Download(url.c_str(), SystemPathOf(file).c_str(), FALSE);
-    }
     engine->SetMaxSize(-1);
     // What arrived is never more than was declared.
     if (!(result & 0xFFFF) && fs::file_size(file, ec) > static_cast<unsigned long long>(maxBytes))

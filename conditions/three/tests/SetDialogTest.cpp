@@ -124,6 +124,15 @@ struct Scratch {
     CString File(const char* name) const { return PathWithSeparator(system) + name; }
 };
 
+// The dialog's sets saved as one big-base file, read back as written.
+void SaveBigBase(CCnt3DSuperDDlg* dlg, PromptAnswerer& prompts, const CString& file, size_t records,
+                 CProjectFile* saved) {
+    prompts.Queue(UiAnswer{IDOK, {file}, 0});
+    dlg->List().OnSave(LISTFLT_SAVE_BASE);
+    ASSERT_EQ(LoadBigBaseFile(file, saved), 1);
+    ASSERT_EQ(saved->records.size(), records);
+}
+
 TEST(SuperDDlg, RowsRulesModifyAndFiles) {
     PromptAnswerer prompts;
     auto c = Make<CCnt3DSuperD>();
@@ -176,11 +185,8 @@ TEST(SuperDDlg, RowsRulesModifyAndFiles) {
         CString text;
         ASSERT_TRUE(ReadWholeTextFile(dir.File("五十.txt"), &text));
         EXPECT_EQ(text.Left(44), "000 007 014 021 028 035 042 049 056 063 \r\n07");
-        prompts.Queue(UiAnswer{IDOK, {dir.File("all.prj")}, 0});
-        dlg->List().OnSave(LISTFLT_SAVE_BASE);
         CProjectFile saved;
-        ASSERT_EQ(LoadBigBaseFile(dir.File("all.prj"), &saved), 1);
-        ASSERT_EQ(saved.records.size(), 3u);
+        ASSERT_NO_FATAL_FAILURE(SaveBigBase(dlg, prompts, dir.File("all.prj"), 3, &saved));
         const int32_t patternNumbers = saved.records[2].numberCount; // a packed field, read by value
         EXPECT_EQ(patternNumbers, 4) << "the patterns' numbers are kept";
         dlg->List().OnClear();
@@ -231,11 +237,8 @@ TEST(SuperDDlg, BigBaseSaveWritesTheNumbersOnly) {
     Scratch dir;
     EditWith<CCnt3DSuperDDlg>(c.get(), [&](CCnt3DSuperDDlg* dlg, DialogDriver& d) {
         ASSERT_EQ(dlg->List().GetItemCount(), 1);
-        prompts.Queue(UiAnswer{IDOK, {dir.File("mixed.prj")}, 0});
-        dlg->List().OnSave(LISTFLT_SAVE_BASE);
         CProjectFile saved;
-        ASSERT_EQ(LoadBigBaseFile(dir.File("mixed.prj"), &saved), 1);
-        ASSERT_EQ(saved.records.size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(SaveBigBase(dlg, prompts, dir.File("mixed.prj"), 1, &saved));
         const int32_t count = saved.records[0].numberCount; // a packed field, read by value
         EXPECT_EQ(count, 1) << "the count of the set's numbers";
         EXPECT_EQ(std::count(saved.records[0].flags, saved.records[0].flags + 1000, 1), 1);
