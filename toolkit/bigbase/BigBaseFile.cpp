@@ -75,8 +75,8 @@ bool ReadOlderBigBases(const std::vector<uint8_t>& bytes, std::vector<OlderBigBa
         return false;
     for (int32_t i = 0; i < count; ++i) {
         OlderBigBase b;
-        int32_t storedCount = 0, entryCount = 0;
-        if (!reader.ReadI32(b.selected) || !reader.ReadString(b.name) || !reader.ReadI32(storedCount) ||
+        int32_t entryCount = 0;
+        if (!reader.ReadI32(b.selected) || !reader.ReadString(b.name) || !reader.ReadI32(b.numberCount) ||
             !reader.ReadI32(entryCount) || entryCount < 0 || uint64_t(entryCount) > reader.Left() / 4)
             return false;
         b.entries.resize(size_t(entryCount));

@@ -37,6 +37,7 @@ int LoadBigBaseFile(LPCTSTR path, CProjectFile* out);
 struct OlderBigBase {
     int32_t selected = 0;
     std::string name;
+    int32_t numberCount = 0;       // as stored, not checked against the entries
     std::vector<uint32_t> entries; // entry n nonzero: number n is in it
 };
 // The big bases of an older-form file's bytes, read one after the other; those read before the

@@ -47,8 +47,8 @@ bool SaveWithFolders(const CString& path, const std::vector<const BigBaseItem*>&
         ProjectRecord r;
         std::memset(&r, 0, sizeof r);
         r.selected = uint8_t(item->selected);
-        std::strncpy(r.folder, item->folder, 259);
-        std::strncpy(r.name, item->name, 259);
+        CopyNameField(r.folder, sizeof r.folder, item->folder);
+        CopyNameField(r.name, sizeof r.name, item->name);
         for (int n = 0; n < 1000; ++n)
             r.flags[n] = item->Has(n) ? 1 : 0;
         r.numberCount = item->CountFlags();

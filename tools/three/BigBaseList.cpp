@@ -371,7 +371,7 @@ void CBigBaseList::OpenBigBaseFiles(bool clearFirst) {
 
 void CBigBaseList::LoadPrj(const CString& path) {
     const size_t before = m_items.size();
-    LoadBigBaseItems(path, m_items, true);
+    LoadBigBaseItems(path, m_items, true, nullptr, BigBaseCount::Stored);
     for (size_t i = before; i < m_items.size(); ++i) {
         m_items[i]->id = m_nextId++;
         SetRow(m_list.GetItemCount(), m_items[i].get());
