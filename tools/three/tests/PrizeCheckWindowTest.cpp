@@ -678,4 +678,7 @@ TEST(TrackingPage, LayoutFollowsThePanelCoordinates) {
     track->ScreenToClient(&grid);
     EXPECT_EQ(grid, CRect(15, 24, W - 5, H - 30));
     EXPECT_FALSE(track->GetDlgItem(5167)->IsWindowVisible()) << "the left panel hides with its line";
+    EXPECT_FALSE(SaveWindowPng(track, "tritool_tracking_page_without_panel.png").empty());
+    const std::string faults = FaultsBesideToggle(track);
+    EXPECT_TRUE(faults.empty()) << faults;
 }
