@@ -1,7 +1,6 @@
 #include "tools/three/BigBaseItem.h"
 #include "platform/File.h"
 #include "toolkit/bigbase/BigBaseFile.h"
-#include "tools/three/PrizeCheck.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 #include "tools/three/PrizeCheck.h"
-#include "platform/Gbk.h"
+#include "toolkit/bigbase/BigBaseFile.h"
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
@@ -29,21 +29,6 @@ std::string Int(long long v) {
     return std::to_string(v);
 }
 } // namespace
-
-void CopyNameField(char* field, size_t size, const char* text) {
-    if (!field || size == 0)
-        return;
-    std::memset(field, 0, size);
-    const size_t length = text ? std::strlen(text) : 0;
-    size_t taken = 0;
-    while (taken < length) {
-        const size_t step = size_t(GbkCharLen(text + taken, length - taken));
-        if (taken + step > size - 1)
-            break;
-        taken += step;
-    }
-    std::memcpy(field, text ? text : "", taken);
-}
 
 void CheckTickets(const uint8_t flags[1000], const char* name, int32_t issue, int drawValue, bool straight,
                   BigBaseCheckRecord* out) {

@@ -30,10 +30,6 @@ static_assert(sizeof(BigBaseCheckRecord) == 592);
 static_assert(offsetof(BigBaseCheckRecord, straightHits) == 528);
 static_assert(offsetof(BigBaseCheckRecord, coverage) == 568);
 
-// Copies a GBK text into a name field of size bytes, NUL-terminated: a text that does not fit is
-// cut before the first character that would not fit whole, never inside one.
-void CopyNameField(char* field, size_t size, const char* text);
-
 // Checks the tickets (flag k set: ticket k) against the draw; the record is zeroed first.
 void CheckTickets(const uint8_t flags[1000], const char* name, int32_t issue, int drawValue, bool straight,
                   BigBaseCheckRecord* out);

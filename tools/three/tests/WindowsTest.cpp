@@ -7,7 +7,6 @@
 #include "tools/three/ConditionExtractDlg.h"
 #include "tools/three/NumberGroupStatDlg.h"
 #include "tools/three/NumberStatDlg.h"
-#include "tools/three/PrizeCheck.h"
 #include "tools/three/ToolOptions.h"
 #include "tools/three/TriTool.h"
 #include "tools/three/TriToolApp.h"
