@@ -1,5 +1,6 @@
 #include "toolkit/bigbase/BigBaseFile.h"
 #include "platform/File.h"
+#include "platform/Gbk.h"
 #include "toolkit/bigbase/ArchiveReader.h"
 #include <algorithm>
 #include <cstdio>
@@ -17,7 +18,7 @@ bool ReadOlderForm(const std::vector<uint8_t>& bytes, std::vector<ProjectRecord>
         ProjectRecord& record = out.emplace_back();
         std::memset(&record, 0, sizeof record);
         record.selected = uint8_t(b.selected & 0xFF);
-        std::memcpy(record.name, b.name.data(), std::min<size_t>(b.name.size(), sizeof record.name - 1));
+        CopyNameField(record.name, sizeof record.name, b.name.c_str());
         int numbers = 0;
         for (size_t n = 0; n < b.entries.size() && n < 1000; ++n)
             if (b.entries[n] != 0) {
@@ -75,8 +76,8 @@ bool ReadOlderBigBases(const std::vector<uint8_t>& bytes, std::vector<OlderBigBa
         return false;
     for (int32_t i = 0; i < count; ++i) {
         OlderBigBase b;
-        int32_t storedCount = 0, entryCount = 0;
-        if (!reader.ReadI32(b.selected) || !reader.ReadString(b.name) || !reader.ReadI32(storedCount) ||
+        int32_t entryCount = 0;
+        if (!reader.ReadI32(b.selected) || !reader.ReadString(b.name) || !reader.ReadI32(b.numberCount) ||
             !reader.ReadI32(entryCount) || entryCount < 0 || uint64_t(entryCount) > reader.Left() / 4)
             return false;
         b.entries.resize(size_t(entryCount));
@@ -85,6 +86,21 @@ bool ReadOlderBigBases(const std::vector<uint8_t>& bytes, std::vector<OlderBigBa
         out->push_back(std::move(b));
     }
     return true;
+}
+
+void CopyNameField(char* field, size_t size, const char* text) {
+    if (!field || size == 0)
+        return;
+    std::memset(field, 0, size);
+    const size_t length = text ? std::strlen(text) : 0;
+    size_t taken = 0;
+    while (taken < length) {
+        const size_t step = size_t(GbkCharLen(text + taken, length - taken));
+        if (taken + step > size - 1)
+            break;
+        taken += step;
+    }
+    std::memcpy(field, text ? text : "", taken);
 }
 
 bool ReadBigBaseBytes(LPCTSTR path, std::vector<uint8_t>* out) {

@@ -37,11 +37,16 @@ int LoadBigBaseFile(LPCTSTR path, CProjectFile* out);
 struct OlderBigBase {
     int32_t selected = 0;
     std::string name;
+    int32_t numberCount = 0;       // as stored, not checked against the entries
     std::vector<uint32_t> entries; // entry n nonzero: number n is in it
 };
 // The big bases of an older-form file's bytes, read one after the other; those read before the
 // stream breaks off stay in out. True when every announced big base was read.
 bool ReadOlderBigBases(const std::vector<uint8_t>& bytes, std::vector<OlderBigBase>* out);
+// Copies a GBK text into a name field of size bytes, NUL-terminated: a text that does not fit is
+// cut before the first character that would not fit whole, never inside one.
+void CopyNameField(char* field, size_t size, const char* text);
+
 // The bytes of a whole file; false when it cannot be opened.
 bool ReadBigBaseBytes(LPCTSTR path, std::vector<uint8_t>* out);
 

@@ -125,6 +125,16 @@ TEST(BigBaseFile, ReadsEveryFormAndAppendsNothingFromDamage) {
 
     CProjectFile none;
     EXPECT_EQ(LoadBigBaseFile(folder.Join("missing.prj").c_str(), &none), 0);
+
+    // A double-byte character across the 259th byte is dropped whole, not split.
+    std::string straddling;
+    PutI32(straddling, 1);
+    PutOlder(straddling, 1, std::string(258, 'x') + "\xD6\xD0", 1, Entries({4}));
+    ASSERT_TRUE(folder.WriteFile("f.prj", straddling));
+    CProjectFile cut;
+    ASSERT_EQ(LoadBigBaseFile(folder.Join("f.prj").c_str(), &cut), 1);
+    ASSERT_EQ(cut.records.size(), 1u);
+    EXPECT_EQ(std::string(cut.records[0].name), std::string(258, 'x'));
 }
 
 TEST(BigBaseFile, TextRuleAndTextExport) {

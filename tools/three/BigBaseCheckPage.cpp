@@ -47,8 +47,8 @@ bool SaveWithFolders(const CString& path, const std::vector<const BigBaseItem*>&
         ProjectRecord r;
         std::memset(&r, 0, sizeof r);
         r.selected = uint8_t(item->selected);
-        std::strncpy(r.folder, item->folder, 259);
-        std::strncpy(r.name, item->name, 259);
+        CopyNameField(r.folder, sizeof r.folder, item->folder);
+        CopyNameField(r.name, sizeof r.name, item->name);
         for (int n = 0; n < 1000; ++n)
             r.flags[n] = item->Has(n) ? 1 : 0;
         r.numberCount = item->CountFlags();
@@ -93,6 +93,10 @@ bool CBigBaseCheckList::SaveFile(const CString& path, const std::vector<const Bi
 
 void CBigBaseCheckList::RunAction(bool selectedRows) {
     m_page->CheckBigBases(selectedRows ? SelectedRows() : TickedRows());
+}
+
+void CBigBaseCheckList::RunMenuAction() {
+    m_page->CheckBigBases(SelectedRows());
 }
 
 BigBaseListColumns CBigBaseCheckList::Columns() const {
@@ -286,6 +290,10 @@ BOOL CBigBaseCheckPage::OnInitDialog() {
     ids.filter = IDC_CHECK;
     ids.action = IDC_CHECK;
     ids.reportSave = IDC_STAGE_SAVE;
+    ids.menuAction = CMD_MENU_CHECK;
+    ids.menuRename = CMD_MENU_RENAME;
+    ids.menuReplaceSelected = CMD_MENU_REPLACE_SELECTED;
+    ids.menuReplaceAll = CMD_MENU_REPLACE_ALL;
     m_list.Bind(this, m_options, ids);
     CBaseMenu& check = m_list.ActionButton().GetMenu();
     check.AppendMenu(MF_STRING, IDC_CHECK, "对奖");
@@ -764,17 +772,7 @@ BOOL CBigBaseCheckPage::OnCommand(WPARAM wParam, LPARAM lParam) {
             break;
         }
     }
-    // The list menu's own names for the list's commands.
-    UINT listId = id;
-    if (id == CMD_MENU_CHECK)
-        listId = CMD_BASE_ACTION;
-    else if (id == CMD_MENU_RENAME)
-        listId = CMD_BASE_RENAME;
-    else if (id == CMD_MENU_REPLACE_SELECTED)
-        listId = CMD_BASE_REPLACE_SELECTED;
-    else if (id == CMD_MENU_REPLACE_ALL)
-        listId = CMD_BASE_REPLACE_ALL;
-    if (m_ready && m_list.OnCommand(listId, code)) {
+    if (m_ready && m_list.OnCommand(id, code)) {
         m_list.UpdateFolderColumn();
         return TRUE;
     }
@@ -789,6 +787,10 @@ BOOL CBigBaseCheckPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) 
     }
     if (header && header->idFrom == IDC_GRID && header->code == NM_RCLICK) {
         GridMenu();
+        return TRUE;
+    }
+    if (header && header->idFrom == IDC_GRID && header->code == LVN_COLUMNCLICK) {
+        RenumberSortedRows(m_grid, reinterpret_cast<NMLISTVIEW*>(header)->iSubItem, 3);
         return TRUE;
     }
     if (m_ready && header && header->idFrom == IDC_LIST && header->code == NM_DBLCLK)

@@ -39,6 +39,9 @@ protected:
     CString SaveDefaultName() override;
     bool SaveFile(const CString& path, const std::vector<const BigBaseItem*>& rows) override;
     void RunAction(bool selectedRows) override;
+    // 对奖 of the list menu checks the selected rows, in list order.
+    void RunMenuAction() override;
+    bool MenuWhenEmpty() const override { return true; }
     BigBaseListColumns Columns() const override;
     const char* TooFewDigitsText() const override { return "输入区内的数字不能组成号码！"; }
     CString FolderText(const BigBaseItem* item) const override { return item->folder; }

@@ -253,7 +253,8 @@ bool FilterPasses(const BigBaseFilter& f, const BigBaseItem& item) {
     return true;
 }
 
-bool LoadBigBaseItems(const CString& path, BigBaseItems& items, bool checkNames, bool* refused) {
+bool LoadBigBaseItems(const CString& path, BigBaseItems& items, bool checkNames, bool* refused,
+                      BigBaseCount count) {
     if (refused)
         *refused = false;
     std::vector<uint8_t> bytes;
@@ -275,7 +276,7 @@ bool LoadBigBaseItems(const CString& path, BigBaseItems& items, bool checkNames,
             item->name = CString(b.name);
             for (size_t n = 0; n < b.entries.size() && n < item->flags.size(); ++n)
                 item->flags[n] = b.entries[n] ? 1u : 0u;
-            item->numberCount = item->CountFlags();
+            item->numberCount = count == BigBaseCount::Stored ? b.numberCount : item->CountFlags();
             items.push_back(std::move(item));
         }
         return true;
@@ -292,9 +293,11 @@ bool LoadBigBaseItems(const CString& path, BigBaseItems& items, bool checkNames,
     if (refused && ((bytes.size() >= 12 && version != 1) || (announced != 0 && file.records.empty())))
         *refused = true;
     for (const ProjectRecord& r : file.records) {
+        // A foreign file may fill the whole field: cut to 259 bytes on a character boundary.
+        char whole[261] = {};
+        std::memcpy(whole, r.name, sizeof r.name);
         char name[260];
-        std::memcpy(name, r.name, sizeof name);
-        name[259] = 0;
+        CopyNameField(name, sizeof name, whole);
         if (checkNames &&
             std::any_of(items.begin(), items.end(), [&](const auto& i) { return i->name == name; }))
             continue;
@@ -303,7 +306,7 @@ bool LoadBigBaseItems(const CString& path, BigBaseItems& items, bool checkNames,
         item->name = name;
         for (int n = 0; n < 1000; ++n)
             item->flags[size_t(n)] = r.flags[n] ? 1u : 0u;
-        item->numberCount = item->CountFlags();
+        item->numberCount = count == BigBaseCount::Stored ? r.numberCount : item->CountFlags();
         items.push_back(std::move(item));
     }
     return true;
@@ -342,7 +345,7 @@ bool SaveCurrentForm(const CString& path, const std::vector<const BigBaseItem*>&
         ProjectRecord r;
         std::memset(&r, 0, sizeof r);
         r.selected = uint8_t(item->selected);
-        std::strncpy(r.name, item->name, 259);
+        CopyNameField(r.name, sizeof r.name, item->name);
         for (int n = 0; n < 1000; ++n)
             r.flags[n] = item->Has(n) ? 1 : 0;
         r.numberCount = item->CountFlags();

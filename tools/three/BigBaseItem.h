@@ -59,13 +59,17 @@ struct BigBaseFilter {
 };
 bool FilterPasses(const BigBaseFilter& filter, const BigBaseItem& item);
 
+// Where a loaded big base's numberCount comes from: the number of its flags, or the count the file
+// holds (the lists that read files straight into their items show what was stored).
+enum class BigBaseCount { Flags, Stored };
 // Reads a big-base file of either form into items. checkNames skips current-form big bases
 // whose name is already there. false when the file cannot be opened. refused: the file holds
 // data that could not be read (another version, damaged), so it must not be overwritten.
-bool LoadBigBaseItems(const CString& path, BigBaseItems& items, bool checkNames, bool* refused = nullptr);
+bool LoadBigBaseItems(const CString& path, BigBaseItems& items, bool checkNames, bool* refused = nullptr,
+                      BigBaseCount count = BigBaseCount::Flags);
 // The older form: count, then per big base selected, name, numberCount, 1000 entries.
 bool SaveOlderForm(const CString& path, const std::vector<const BigBaseItem*>& items);
-// The current form, names cut to 259 characters.
+// The current form, names cut to 259 bytes without splitting a character.
 bool SaveCurrentForm(const CString& path, const std::vector<const BigBaseItem*>& items);
 
 // A name from a file, a loaded big base or typing as a plain file name: path separators, drive

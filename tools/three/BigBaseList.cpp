@@ -371,7 +371,7 @@ void CBigBaseList::OpenBigBaseFiles(bool clearFirst) {
 
 void CBigBaseList::LoadPrj(const CString& path) {
     const size_t before = m_items.size();
-    LoadBigBaseItems(path, m_items, true);
+    LoadBigBaseItems(path, m_items, true, nullptr, BigBaseCount::Stored);
     for (size_t i = before; i < m_items.size(); ++i) {
         m_items[i]->id = m_nextId++;
         SetRow(m_list.GetItemCount(), m_items[i].get());
@@ -475,30 +475,33 @@ void CBigBaseList::ContextMenu() {
     m_list.ScreenToClient(&client);
     hit.pt = client;
     m_list.SubItemHitTest(&hit);
-    if (m_items.empty())
+    const bool filled = !m_items.empty();
+    if (!filled && !MenuWhenEmpty())
         return;
     const bool rowSelected = m_list.GetSelectedCount() > 0;
     CBaseMenu menu;
     menu.CreatePopupMenu();
-    if (hit.iSubItem == m_cols.Tick()) {
+    if (filled && hit.iSubItem == m_cols.Tick()) {
         menu.AppendMenu(MF_STRING, CMD_TICK_ALL, "全选");
         menu.AppendMenu(MF_STRING, CMD_TICK_NONE, "全清");
         menu.AppendMenu(MF_STRING, CMD_TICK_INVERT, "反选");
         menu.AppendMenu(MF_SEPARATOR);
     }
-    menu.AppendMenu(MF_STRING, CMD_BASE_ACTION, ActionText());
+    if (filled) {
+        menu.AppendMenu(MF_STRING, m_ids.menuAction, ActionText());
+        menu.AppendMenu(MF_SEPARATOR);
+        if (rowSelected)
+            menu.AppendMenu(MF_STRING, m_ids.remove, "删除");
+        menu.AppendMenu(MF_STRING, m_ids.clearList, "清空");
+    }
     menu.AppendMenu(MF_SEPARATOR);
     if (rowSelected)
-        menu.AppendMenu(MF_STRING, m_ids.remove, "删除");
-    menu.AppendMenu(MF_STRING, m_ids.clearList, "清空");
-    menu.AppendMenu(MF_SEPARATOR);
-    if (rowSelected)
-        menu.AppendMenu(MF_STRING, CMD_BASE_RENAME, "修改名称");
+        menu.AppendMenu(MF_STRING, m_ids.menuRename, "修改名称");
     CMenu replace;
     replace.CreatePopupMenu();
     if (rowSelected)
-        replace.AppendMenu(MF_STRING, CMD_BASE_REPLACE_SELECTED, "选中");
-    replace.AppendMenu(MF_STRING, CMD_BASE_REPLACE_ALL, "全部");
+        replace.AppendMenu(MF_STRING, m_ids.menuReplaceSelected, "选中");
+    replace.AppendMenu(MF_STRING, m_ids.menuReplaceAll, "全部");
     menu.AppendMenu(MF_POPUP, UINT_PTR(replace.Detach()), "替换名称");
     menu.MakeOwnerDraw();
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, pt.x, pt.y, m_owner);
@@ -549,12 +552,12 @@ bool CBigBaseList::OnCommand(UINT id, UINT code) {
         DeleteSelected();
     else if (id == m_ids.clearList)
         Clear();
-    else if (id == CMD_BASE_RENAME) {
+    else if (id == m_ids.menuRename) {
         if (m_list.GetSelectedCount() == 1)
             Rename(m_list.GetSelectionMark());
-    } else if (id == CMD_BASE_REPLACE_SELECTED)
+    } else if (id == m_ids.menuReplaceSelected)
         ReplaceNames(true);
-    else if (id == CMD_BASE_REPLACE_ALL)
+    else if (id == m_ids.menuReplaceAll)
         ReplaceNames(false);
     else if (id == CMD_BASE_FIND)
         Find(false);
@@ -579,8 +582,8 @@ bool CBigBaseList::OnCommand(UINT id, UINT code) {
         ShowAll();
     else if (id == m_ids.action)
         RunAction(false);
-    else if (id == CMD_BASE_ACTION)
-        RunAction(m_list.GetSelectedCount() >= 2);
+    else if (id == m_ids.menuAction)
+        RunMenuAction();
     else
         return false;
     return true;

@@ -40,6 +40,9 @@ struct BigBaseListIds {
     UINT add = 5049, modify = 5188, clearInput = 5050, remove = 5053, clearList = 5054;
     UINT sameSource = 5190, open = 5055, save = 5056, find = 5046, filter = 5191;
     UINT action = 5059, reportSave = 5185;
+    // The list menu's own commands for the action, 修改名称 and 替换名称 选中 / 全部.
+    UINT menuAction = CMD_BASE_ACTION, menuRename = CMD_BASE_RENAME;
+    UINT menuReplaceSelected = CMD_BASE_REPLACE_SELECTED, menuReplaceAll = CMD_BASE_REPLACE_ALL;
 };
 
 // The columns after the hidden column 0 and 序号; folderWidth > 0 adds a "目录" column before the
@@ -119,6 +122,10 @@ protected:
         return SaveOlderForm(path, rows);
     }
     virtual void RunAction(bool selectedRows) { (void)selectedRows; }
+    // The action item of the list menu.
+    virtual void RunMenuAction() { RunAction(m_list.GetSelectedCount() >= 2); }
+    // Whether an empty list still offers its menu (the separator and 替换名称 > 全部).
+    virtual bool MenuWhenEmpty() const { return false; }
     virtual void AfterChange() {}
     virtual BigBaseListColumns Columns() const { return BigBaseListColumns(); }
     // What the find texts call a big base ("大底", the set tool "集合").

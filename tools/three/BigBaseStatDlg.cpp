@@ -96,7 +96,8 @@ BOOL CBigBaseStatDlg::OnInitDialog() {
 
     m_autoSave = ToolFilePath("%sTJ%d%d%d%d.prj");
     bool refused = false;
-    if (!m_autoSave.IsEmpty() && LoadBigBaseItems(m_autoSave, m_list.Items(), false, &refused) && refused) {
+    if (!m_autoSave.IsEmpty() &&
+        LoadBigBaseItems(m_autoSave, m_list.Items(), false, &refused, BigBaseCount::Stored) && refused) {
         m_list.Items().clear();
         const std::string told = KeepRefusedFile(m_autoSave);
         if (!told.empty())

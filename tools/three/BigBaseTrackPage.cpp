@@ -25,15 +25,6 @@
 namespace {
 const char kCaption[] = "提示信息";
 const char kLibraryFilter[] = "大底跟踪文件(*.zov109)|*.zov109||";
-const char* const kTrackCaptions[] = {"序号",   "期号",     "奖号",     "大底名称", "直选",
-                                      "组选",   "中2码",    "中1码",    "中0码",    "注数",
-                                      "组合数", "全排列数", "缺排列数", "覆盖率",   "分类名"};
-const char* const kSummaryCaptions[] = {
-    "序号",       "期号",       "奖号",       "方式",       "大底数",    "直选中奖数", "组三中0",
-    "组三中1",    "组三中2",    "组三中3",    "组六中0",    "组六中1",   "组六中2",    "组六中3",
-    "组六中4",    "组六中5",    "组六中6",    "中2码最小",  "中2码最大", "中1码最小",  "中1码最大",
-    "中0码最小",  "中0码最大",  "注数最小",   "注数最大",   "组合最小",  "组合最大",   "全排列最小",
-    "全排列最大", "缺排列最小", "缺排列最大", "覆盖率最小", "覆盖率最大"};
 const int kRecentCounts[] = {10,  20,  30,  40,  50,  60,  70,  80,  90, 100,
                              200, 300, 400, 500, 600, 700, 800, 900, 0};
 
@@ -63,14 +54,14 @@ const DialogTemplate& CBigBaseTrackPage::Template() {
             {IDC_SEARCH_GROUP, "Button", "查找", 3, 0, 200, 120, BS_GROUPBOX},
             {IDC_BY_ISSUE, "Button", "按 期 号", 10, 12, 45, 12, kCheck},
             {IDC_ISSUE_FROM, "ComboBox", "", 57, 10, 60, 120, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
-            {0xFFFF, "Static", "-", 123, 13, 8, 10},
+            {IDC_ISSUE_DASH, "Static", "-", 123, 13, 8, 10},
             {IDC_ISSUE_TO, "ComboBox", "", 137, 10, 60, 120, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
             {IDC_BY_NAME, "Button", "按 名 称", 10, 28, 45, 12, kCheck},
             {IDC_NAMES, "Edit", "", 57, 27, 140, 13, ES_AUTOHSCROLL | WS_TABSTOP},
             {IDC_BY_COUNT, "Button", "按 注 数", 10, 44, 45, 12, kCheck},
-            {IDC_COUNT_FROM, "Edit", "", 57, 43, 30, 13, ES_AUTOHSCROLL | ES_NUMBER | WS_TABSTOP},
-            {0xFFFF, "Static", "-", 89, 45, 8, 10},
-            {IDC_COUNT_TO, "Edit", "", 98, 43, 30, 13, ES_AUTOHSCROLL | ES_NUMBER | WS_TABSTOP},
+            {IDC_COUNT_FROM, "Edit", "", 57, 43, 28, 13, ES_AUTOHSCROLL | ES_NUMBER | WS_TABSTOP},
+            {IDC_COUNT_DASH, "Static", "-", 89, 45, 8, 10},
+            {IDC_COUNT_TO, "Edit", "", 98, 43, 28, 13, ES_AUTOHSCROLL | ES_NUMBER | WS_TABSTOP},
             {IDC_COUNT_STRAIGHT, "Button", "单选", 135, 44, 30, 12, kRadio | WS_GROUP},
             {IDC_COUNT_BOX, "Button", "组选", 167, 44, 30, 12, kRadio},
             {IDC_BY_MODE, "Button", "对奖方式", 10, 60, 45, 12, kCheck},
@@ -79,6 +70,7 @@ const DialogTemplate& CBigBaseTrackPage::Template() {
             {IDC_SCOPE_LABEL, "Static", "查找范围", 10, 77, 40, 10},
             {IDC_ALL_DATA, "Button", "所有数据", 57, 76, 50, 12, kRadio | WS_GROUP},
             {IDC_CURRENT_DATA, "Button", "当前数据", 110, 76, 50, 12, kRadio},
+            {IDC_SEARCH_LINE, "Static", "", 7, 97, 193, 1, SS_ETCHEDHORZ},
             {IDC_EXCLUDE, "Button", "排除查找结果", 40, 100, 70, 12, kCheck},
             {IDC_FIND, "Button", "查找", 120, 98, 40, 15, kPush},
             {IDC_DISPLAY_GROUP, "Button", "显示选项", 3, 124, 200, 45, BS_GROUPBOX},
@@ -154,8 +146,8 @@ BOOL CBigBaseTrackPage::OnInitDialog() {
     Show(IDC_SHOW, false);
     m_trackGrid = MakeGrid(IDC_TRACK_GRID);
     m_summaryGrid = MakeGrid(IDC_SUMMARY_GRID);
-    BuildColumns(m_trackGrid, CFG_TRACKING_ITEMS, 14);
-    BuildColumns(m_summaryGrid, CFG_TRACKING_SUMMARY_ITEMS, 32);
+    BuildColumns(m_trackGrid, CFG_TRACKING_ITEMS);
+    BuildColumns(m_summaryGrid, CFG_TRACKING_SUMMARY_ITEMS);
     m_tab.SubclassDlgItem(IDC_TAB, this);
     m_tab.AddTab(0, "   跟踪列表   ", nullptr);
     m_tab.AddTab(1, "   汇总列表   ", nullptr);
@@ -288,7 +280,7 @@ void CBigBaseTrackPage::FillIssueBox(CBaseComboBox& box) {
     box.SetCurSel(0);
 }
 
-void CBigBaseTrackPage::BuildColumns(IZovGridCtrl* grid, int configId, int lastId) {
+void CBigBaseTrackPage::BuildColumns(IZovGridCtrl* grid, int configId) {
     if (!grid)
         return;
     IConfig* config = TriToolApp().config;
@@ -297,6 +289,7 @@ void CBigBaseTrackPage::BuildColumns(IZovGridCtrl* grid, int configId, int lastI
         config ? config->GetValue(configId, records.data(), int(records.size() * sizeof(DisplayItemRecord)))
                : 0;
     const int n = got > 0 ? got / int(sizeof(DisplayItemRecord)) : 0;
+    // Without records only the row-number column is shown.
     std::vector<std::pair<int, std::string>> shown;
     int left = 0, right = 0;
     for (int i = 0; i < n; ++i) {
@@ -308,9 +301,6 @@ void CBigBaseTrackPage::BuildColumns(IZovGridCtrl* grid, int configId, int lastI
         else if (r.state == DISPLAY_ITEM_FIXED_RIGHT)
             right = int(r.id);
     }
-    if (n == 0) // no stored header: every column
-        for (int id = 1; id <= lastId; ++id)
-            shown.emplace_back(id, lastId == 14 ? kTrackCaptions[id] : kSummaryCaptions[id]);
     grid->Reset(0, int(shown.size()) + 1);
     grid->SetDefaultColors(0, RGB(255, 255, 0), RGB(0, 72, 158), RGB(255, 255, 255));
     grid->SetColumnName(0, "序号");
@@ -724,17 +714,17 @@ void CBigBaseTrackPage::HeaderSettings(bool tracking) {
     arrange->SetSettingsId(tracking ? CFG_TRACKING_ITEMS : CFG_TRACKING_SUMMARY_ITEMS);
     if (arrange->DoModal(3) == 1) {
         if (tracking) {
-            BuildColumns(m_trackGrid, CFG_TRACKING_ITEMS, 14);
+            BuildColumns(m_trackGrid, CFG_TRACKING_ITEMS);
             FillTrackList();
         } else {
-            BuildColumns(m_summaryGrid, CFG_TRACKING_SUMMARY_ITEMS, 32);
+            BuildColumns(m_summaryGrid, CFG_TRACKING_SUMMARY_ITEMS);
             FillSummaryList();
         }
     }
     app.host->ReleaseInstance(&object);
 }
 
-void CBigBaseTrackPage::ResultMenu() {
+void CBigBaseTrackPage::ResultMenu(int clicked) {
     const std::vector<int> selected = SelectedResults();
     m_menuActions.clear();
     m_menuActions[CMD_UNCATEGORISE] = [this] { OnAssignCategory(-1); };
@@ -745,7 +735,8 @@ void CBigBaseTrackPage::ResultMenu() {
     menu.CreatePopupMenu();
     CMenu assign;
     if (!selected.empty()) {
-        const bool categorised = m_lib.results[size_t(selected.front())].category[0] != 0;
+        const bool categorised = clicked >= 0 && clicked < int(m_lib.results.size()) &&
+                                 m_lib.results[size_t(clicked)].category[0] != 0;
         menu.AppendMenu(MF_STRING | (categorised ? 0 : MF_GRAYED), CMD_UNCATEGORISE, "取消分类");
         assign.CreatePopupMenu();
         assign.AppendMenu(MF_STRING, CMD_NEW_CATEGORY, "新建分类");
@@ -1057,7 +1048,16 @@ BOOL CBigBaseTrackPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) 
         }
     }
     if (header->idFrom == IDC_TRACK_GRID && header->code == NM_RCLICK) {
-        ResultMenu();
+        // Only a result row offers the menu; the three bottom rows stand for no result.
+        const int row = reinterpret_cast<NMLISTVIEW*>(header)->iItem;
+        if (m_trackGrid && row >= 0 && row < int(m_shown.size()))
+            ResultMenu(m_trackGrid->GetRowData(row));
+        return TRUE;
+    }
+    if ((header->idFrom == IDC_TRACK_GRID || header->idFrom == IDC_SUMMARY_GRID) &&
+        header->code == LVN_COLUMNCLICK) {
+        RenumberSortedRows(header->idFrom == IDC_TRACK_GRID ? m_trackGrid : m_summaryGrid,
+                           reinterpret_cast<NMLISTVIEW*>(header)->iSubItem, 3);
         return TRUE;
     }
     if (header->idFrom == IDC_TRACK_GRID && header->code == NM_CLICK) {
@@ -1086,25 +1086,33 @@ void CBigBaseTrackPage::OnSize(UINT type, int cx, int cy) {
 void CBigBaseTrackPage::Layout(int w, int h) {
     const bool left = m_leftShown;
     for (UINT id :
-         {IDC_SEARCH_GROUP, IDC_BY_ISSUE,     IDC_ISSUE_FROM,    IDC_ISSUE_TO,      IDC_BY_NAME,
-          IDC_NAMES,        IDC_BY_COUNT,     IDC_COUNT_FROM,    IDC_COUNT_TO,      IDC_COUNT_STRAIGHT,
-          IDC_COUNT_BOX,    IDC_BY_MODE,      IDC_MODE_STRAIGHT, IDC_MODE_BOX,      IDC_SCOPE_LABEL,
-          IDC_ALL_DATA,     IDC_CURRENT_DATA, IDC_EXCLUDE,       IDC_FIND,          IDC_DISPLAY_GROUP,
-          IDC_RECENT,       IDC_RECENT_COUNT, IDC_RECENT_LABEL,  IDC_CATEGORISED,   IDC_UNCATEGORISED,
-          IDC_ALL_RESULTS,  IDC_CUSTOM,       IDC_CATEGORIES,    IDC_CAT_ADD,       IDC_CAT_MODIFY,
-          IDC_CAT_DELETE,   IDC_CAT_CLEAR,    IDC_IMPORT,        IDC_EXPORT_LIBRARY})
+         {IDC_SEARCH_GROUP, IDC_BY_ISSUE,       IDC_ISSUE_FROM,    IDC_ISSUE_DASH,   IDC_ISSUE_TO,
+          IDC_BY_NAME,      IDC_NAMES,          IDC_BY_COUNT,      IDC_COUNT_FROM,   IDC_COUNT_DASH,
+          IDC_COUNT_TO,     IDC_COUNT_STRAIGHT, IDC_COUNT_BOX,     IDC_BY_MODE,      IDC_MODE_STRAIGHT,
+          IDC_MODE_BOX,     IDC_SCOPE_LABEL,    IDC_ALL_DATA,      IDC_CURRENT_DATA, IDC_SEARCH_LINE,
+          IDC_EXCLUDE,      IDC_FIND,           IDC_DISPLAY_GROUP, IDC_RECENT,       IDC_RECENT_COUNT,
+          IDC_RECENT_LABEL, IDC_CATEGORISED,    IDC_UNCATEGORISED, IDC_ALL_RESULTS,  IDC_CUSTOM,
+          IDC_CATEGORIES,   IDC_CAT_ADD,        IDC_CAT_MODIFY,    IDC_CAT_DELETE,   IDC_CAT_CLEAR,
+          IDC_IMPORT,       IDC_EXPORT_LIBRARY})
         Show(id, left);
-    int x = 15;
+    // The three rows of buttons under the lists, in the order ShowTab gives them.
+    const UINT trackButtons[] = {IDC_TRACK_SETTINGS, IDC_DELETE_RESULTS, IDC_CLEAR_RESULTS, IDC_TRACK_EXPORT,
+                                 IDC_TRACK_TO_STAGE};
+    const UINT summaryButtons[] = {IDC_SUMMARY_SETTINGS, IDC_SUMMARY_EXPORT, IDC_SUMMARY_TO_STAGE};
+    const UINT stageButtons[] = {IDC_STAGE_OPEN, IDC_STAGE_SAVE, IDC_STAGE_CLEAR};
+    int x = 15, b = 0, c = 0, width = 55, trackStep = 56, otherStep = 57;
     if (left) {
         Place(IDC_SEARCH_GROUP, 5, 0, 300, 185);
         Place(IDC_BY_ISSUE, 15, 20);
-        Place(IDC_ISSUE_FROM, 85, 17, 95);
-        Place(IDC_ISSUE_TO, 205, 17, 95);
+        Place(IDC_ISSUE_FROM, 85, 17);
+        Place(IDC_ISSUE_DASH, 185, 22);
+        Place(IDC_ISSUE_TO, 205, 17);
         Place(IDC_BY_NAME, 15, 45);
-        Place(IDC_NAMES, 85, 42, 215);
+        Place(IDC_NAMES, 85, 42);
         Place(IDC_BY_COUNT, 15, 70);
-        Place(IDC_COUNT_FROM, 85, 67, 40);
-        Place(IDC_COUNT_TO, 148, 67, 40);
+        Place(IDC_COUNT_FROM, 85, 67);
+        Place(IDC_COUNT_DASH, 130, 72);
+        Place(IDC_COUNT_TO, 148, 67);
         Place(IDC_COUNT_STRAIGHT, 203, 72);
         Place(IDC_COUNT_BOX, 255, 72);
         Place(IDC_BY_MODE, 15, 95);
@@ -1113,27 +1121,35 @@ void CBigBaseTrackPage::Layout(int w, int h) {
         Place(IDC_SCOPE_LABEL, 15, 120);
         Place(IDC_ALL_DATA, 85, 120);
         Place(IDC_CURRENT_DATA, 165, 120);
+        Place(IDC_SEARCH_LINE, 10, 145, 290, 1);
         Place(IDC_EXCLUDE, 60, 160);
         Place(IDC_FIND, 170, 157);
-        Place(IDC_DISPLAY_GROUP, 5, 195, 300, 70);
-        Place(IDC_RECENT, 15, 215);
-        Place(IDC_RECENT_COUNT, 120, 212, 60);
-        Place(IDC_RECENT_LABEL, 185, 216);
-        Place(IDC_CATEGORISED, 15, 242);
-        Place(IDC_UNCATEGORISED, 80, 242);
-        Place(IDC_ALL_RESULTS, 145, 242);
-        Place(IDC_CUSTOM, 200, 242);
-        Place(IDC_CATEGORIES, 5, 270, 300, std::max(0, h - 300));
-        int bx = 5;
+        Place(IDC_DISPLAY_GROUP, 5, 195, 300, std::max(0, h - 195));
+        Place(IDC_RECENT, 10, 220);
+        Place(IDC_RECENT_COUNT, 115, 217);
+        Place(IDC_RECENT_LABEL, 180, 222);
+        Place(IDC_CATEGORISED, 55, 245);
+        Place(IDC_UNCATEGORISED, 120, 245);
+        Place(IDC_ALL_RESULTS, 185, 245);
+        Place(IDC_CUSTOM, 10, 270);
+        Place(IDC_CATEGORIES, 10, 290, 290, std::max(0, h - 318));
+        int bx = 10;
         for (UINT id :
              {IDC_CAT_ADD, IDC_CAT_MODIFY, IDC_CAT_DELETE, IDC_CAT_CLEAR, IDC_IMPORT, IDC_EXPORT_LIBRARY}) {
-            Place(id, bx, h - 25, 49, 22);
-            bx += 50;
+            Place(id, bx, h - 24, 46, 22);
+            bx += 48;
         }
         Place(IDC_TOGGLE, 311, (h - 100) / 2, 10, 100);
-        x = 325;
+        x = 320;
+        b = (w - 629) / 2 + 315;
+        c = (w - 509) / 2 + 315;
+        width = 60;
+        trackStep = 61;
+        otherStep = 62;
     } else {
         Place(IDC_TOGGLE, 6, (h - 100) / 2, 10, 100);
+        b = (w - 304) / 2 + 15;
+        c = (w - 194) / 2 + 15;
     }
     Place(IDC_TAB, x, 5, std::max(0, w - x - 5), 30);
     const CRect area(x, 24, std::max(x, w - 5), std::max(24, h - 30));
@@ -1141,17 +1157,11 @@ void CBigBaseTrackPage::Layout(int w, int h) {
     for (IZovGridCtrl* grid : {m_trackGrid, m_summaryGrid})
         if (grid)
             grid->MoveWindow(&area);
-    const int width = std::max(0, w - x);
-    const int b = x + (width - 289) / 2, c = x + (width - 179) / 2;
-    int k = 0;
-    for (UINT id :
-         {IDC_TRACK_SETTINGS, IDC_DELETE_RESULTS, IDC_CLEAR_RESULTS, IDC_TRACK_EXPORT, IDC_TRACK_TO_STAGE})
-        Place(id, b + 56 * k++, h - 25, 55, 22);
-    k = 0;
-    for (UINT id : {IDC_SUMMARY_SETTINGS, IDC_SUMMARY_EXPORT, IDC_SUMMARY_TO_STAGE})
-        Place(id, c + 57 * k++, h - 25, 55, 22);
-    k = 0;
-    for (UINT id : {IDC_STAGE_OPEN, IDC_STAGE_SAVE, IDC_STAGE_CLEAR})
-        Place(id, c + 57 * k++, h - 25, 55, 22);
+    for (int k = 0; k < 5; ++k)
+        Place(trackButtons[k], b + trackStep * k, h - 25, width, 22);
+    for (int k = 0; k < 3; ++k) {
+        Place(summaryButtons[k], c + otherStep * k, h - 25, width, 22);
+        Place(stageButtons[k], c + otherStep * k, h - 25, width, 22);
+    }
     Invalidate();
 }

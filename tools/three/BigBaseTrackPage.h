@@ -56,6 +56,7 @@ public:
         IDC_ALL_DATA = 5152,
         IDC_CURRENT_DATA = 5153,
         IDC_SHOW = 5155,
+        IDC_ISSUE_DASH = 5154,
         IDC_BY_COUNT = 5156,
         IDC_COUNT_FROM = 5157,
         IDC_COUNT_STRAIGHT = 5158,
@@ -66,6 +67,8 @@ public:
         IDC_MODE_BOX = 5163,
         IDC_BY_MODE = 5164,
         IDC_COUNT_TO = 5165,
+        IDC_COUNT_DASH = 5166,
+        IDC_SEARCH_LINE = 5167,
         IDC_TOGGLE = 5180,
         IDC_TRACK_GRID = 90002,
         IDC_SUMMARY_GRID = 90003,
@@ -129,13 +132,14 @@ protected:
 private:
     void SaveOwn();
     void SaveOptions();
-    void BuildColumns(IZovGridCtrl* grid, int configId, int lastId);
+    void BuildColumns(IZovGridCtrl* grid, int configId);
     void FillTrackList();
     void FillSummaryList();
     std::vector<int> SelectedResults() const;
     std::vector<std::string> ChosenCategories() const;
     void Layout(int cx, int cy);
-    void ResultMenu();
+    // The result menu of a right click on the result with that index.
+    void ResultMenu(int clicked);
     void CategoryMenu();
     void ToStage(IZovGridCtrl* grid);
     void HeaderSettings(bool tracking);

@@ -1,4 +1,5 @@
 #include "tools/three/PrizeCheck.h"
+#include "toolkit/bigbase/BigBaseFile.h"
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
@@ -34,7 +35,7 @@ void CheckTickets(const uint8_t flags[1000], const char* name, int32_t issue, in
     std::memset(out, 0, sizeof *out);
     out->issue = issue;
     out->drawValue = drawValue;
-    std::strncpy(out->name, name ? name : "", sizeof out->name - 1);
+    CopyNameField(out->name, sizeof out->name, name);
     const int d[3] = {drawValue / 100, drawValue % 100 / 10, drawValue % 10};
     if (!straight)
         out->straightHits = -1;

@@ -1,12 +1,14 @@
 #include "tools/three/ToolDialog.h"
-#include "toolkit/controls/BaseMenu.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IZovGridCtrl.h"
 #include "interfaces/IZovMain.h"
 #include "interfaces/Messages.h"
+#include "platform/Input.h"
 #include "platform/MessageBox.h"
+#include "toolkit/controls/BaseMenu.h"
 #include "tools/three/TriToolApp.h"
 #include <cstring>
+#include <string>
 #include <vector>
 
 void CToolDialog::SkinButtons(std::initializer_list<UINT> ids) {
@@ -119,6 +121,21 @@ void CToolDialog::ReleaseGrid(IZovGridCtrl*& grid) {
     if (TriToolApp().host)
         TriToolApp().host->ReleaseInstance(&object);
     grid = nullptr;
+}
+
+void CToolDialog::RenumberSortedRows(IZovGridCtrl* grid, int col, int bottomRows) {
+    if (!grid || col < 0 || col >= grid->GetColumnCount() || grid->GetColumnData(col) == 0)
+        return;
+    int numbers = -1;
+    for (int c = 0; c < grid->GetColumnCount() && numbers < 0; ++c)
+        if (grid->GetColumnData(c) == 0)
+            numbers = c;
+    if (numbers < 0)
+        return;
+    CWaitCursor wait;
+    for (int r = 0; r < grid->GetRowCount() - bottomRows; ++r)
+        grid->SetCellText(r, numbers, std::to_string(r + 1).c_str());
+    grid->Redraw();
 }
 
 void CToolDialog::TrackAtCursor(CBaseMenu& menu) {

@@ -42,6 +42,10 @@ protected:
     // and its destruction and release.
     IZovGridCtrl* MakeGrid(UINT id);
     static void ReleaseGrid(IZovGridCtrl*& grid);
+    // After the grid sorted itself by a caption click on column col: unless col is the row-number
+    // column (data 0), that column is written 1, 2, ... again down all rows but the bottom ones,
+    // so what is exported or copied counts as shown.
+    static void RenumberSortedRows(IZovGridCtrl* grid, int col, int bottomRows);
     // The display-columns box: "0", "1", "5" to "50" in fives, and the stored count as its text.
     static void FillColumnsBox(CComboBox& box, int columns);
 

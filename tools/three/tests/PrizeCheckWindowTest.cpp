@@ -1,23 +1,27 @@
+#include "interfaces/ConfigIds.h"
+#include "interfaces/IArrange.h"
 #include "interfaces/IZovGridCtrl.h"
 #include "platform/Input.h"
 #include "platform/ListCtrl.h"
 #include "platform/Menu.h"
 #include "testing/DialogDriver.h"
+#include "testing/LayoutCheck.h"
+#include "testing/Screenshot.h"
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseMenu.h"
 #include "toolkit/controls/Skin.h"
-#include "testing/LayoutCheck.h"
-#include "testing/Screenshot.h"
 #include "tools/three/BigBaseCheckPage.h"
 #include "tools/three/BigBaseNameFormatDlg.h"
 #include "tools/three/BigBaseTrackPage.h"
 #include "tools/three/TriToolApp.h"
 #include "tools/three/tests/ToolTestSupport.h"
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sstream>
 
 using namespace tooltest;
 
@@ -38,24 +42,31 @@ int ColumnOf(IZovGridCtrl* grid, int id) {
             return c;
     return -1;
 }
-void Notify(CWnd* page, UINT id, UINT code) {
+// A notification as the list or grid sends it, for the row and column given.
+void Notify(CWnd* page, UINT id, UINT code, int row = -1, int col = -1) {
     NMLISTVIEW nm{};
     nm.hdr.hwndFrom = page->GetDlgItem(int(id)) ? page->GetDlgItem(int(id))->GetSafeHwnd() : nullptr;
     nm.hdr.idFrom = id;
     nm.hdr.code = code;
-    nm.iItem = -1;
-    nm.iSubItem = -1;
+    nm.iItem = row;
+    nm.iSubItem = col;
     page->SendMessage(WM_NOTIFY, id, LPARAM(&nm));
 }
-// The captions of the next popup (a submenu as "caption[its command ids]"), answering it with
-// choose; the chosen command has arrived when this returns.
-std::string OpenMenu(DialogDriver& drive, const std::function<void()>& open, UINT choose = 0) {
-    std::string shown;
+// The captions of the next popup (a submenu as "caption[its command ids]"; with ids each item as
+// "caption=id", "!" after a greyed one), answering it with choose; the chosen command has
+// arrived when this returns. "no menu" when none opened.
+std::string OpenMenu(DialogDriver& drive, const std::function<void()>& open, UINT choose = 0,
+                     bool ids = false) {
+    std::string shown = "no menu";
     SetMenuTrackHook([&](CMenu* menu, CWnd*, POINT) -> UINT {
         auto* base = dynamic_cast<CBaseMenu*>(menu);
+        shown.clear();
         for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
-            const bool separator = (menu->Items()[size_t(i)].flags & MF_SEPARATOR) != 0;
+            const UINT flags = menu->Items()[size_t(i)].flags;
+            const bool separator = (flags & MF_SEPARATOR) != 0;
             shown += separator ? std::string("-") : std::string(base ? base->GetItemLabel(i).GetString() : "");
+            if (ids && !separator && !menu->GetSubMenu(i))
+                shown += "=" + std::to_string(menu->GetMenuItemID(i)) + ((flags & MF_GRAYED) ? "!" : "");
             if (CMenu* sub = menu->GetSubMenu(i)) {
                 shown += "[";
                 for (int k = 0; k < sub->GetMenuItemCount(); ++k)
@@ -73,6 +84,79 @@ std::string OpenMenu(DialogDriver& drive, const std::function<void()>& open, UIN
 }
 CBaseButton* Button(CWnd* page, UINT id) {
     return dynamic_cast<CBaseButton*>(page->GetDlgItem(int(id)));
+}
+// The prize check container on a host with one draw (123), made after prepare ran on the host.
+struct Pages {
+    explicit Pages(const std::function<void(Host&)>& prepare = {}) {
+        host.data.SetDraws({{1, 2, 3}});
+        if (prepare)
+            prepare(host);
+        tool = std::make_unique<ToolHost>(host, FUNC_TOOL_BASE_PRIZE);
+        if (auto* dlg = tool->Window<CBigBaseCheckDlg>()) {
+            check = dlg->CheckPage();
+            track = static_cast<CBigBaseTrackPage*>(dlg->TrackPage());
+        }
+    }
+    Host host;
+    std::unique_ptr<ToolHost> tool;
+    CBigBaseCheckPage* check = nullptr;
+    CBigBaseTrackPage* track = nullptr;
+};
+// Big bases typed into the prize check page's input, one each.
+void AddBigBases(DialogDriver& drive, std::initializer_list<const char*> texts) {
+    for (const char* numbers : texts) {
+        drive.SetText(CBigBaseCheckPage::IDC_INPUT, numbers);
+        drive.Click(CBigBaseCheckPage::IDC_ADD);
+    }
+}
+// A header setting of display item records: the shown column ids with their captions.
+std::string HeaderSetting(std::initializer_list<std::pair<uint32_t, const char*>> shown) {
+    std::string bytes;
+    for (const auto& [id, caption] : shown) {
+        DisplayItemRecord r{};
+        r.id = id;
+        std::strncpy(r.caption, caption, sizeof r.caption - 1);
+        r.state = DISPLAY_ITEM_SHOWN;
+        bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    return bytes;
+}
+BigBaseCheckRecord Record(const char* name, int issue, int tickets) {
+    BigBaseCheckRecord r;
+    std::memset(&r, 0, sizeof r);
+    std::strcpy(r.name, name);
+    r.issue = issue;
+    r.drawValue = 123;
+    r.tickets = tickets;
+    return r;
+}
+// The first word of every line of a text, rule lines left out.
+std::vector<std::string> FirstWords(const char* text) {
+    std::vector<std::string> words;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream in(line);
+        std::string word;
+        in >> word;
+        if (word.rfind("--", 0) != 0)
+            words.push_back(word);
+    }
+    return words;
+}
+// The sort a caption click makes, and the notification the grid sends after it.
+void SortByCaption(CWnd* page, UINT gridId, IZovGridCtrl* grid, int col, bool ascending) {
+    grid->SortByColumn(col, ascending);
+    Notify(page, gridId, LVN_COLUMNCLICK, -1, col);
+}
+// The layout faults of a page but the one its coordinates make on purpose: the 10-pixel "<" ends
+// one pixel inside the grid beside it.
+std::string FaultsBesideToggle(CWnd* page) {
+    std::istringstream lines(LayoutFaults(page));
+    std::string rest;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("control 5180 ", 0) != 0 || line.find(" overlaps control 9000") == std::string::npos)
+            rest += line + "\n";
+    return rest;
 }
 } // namespace
 
@@ -247,6 +331,16 @@ TEST(PrizeCheckWindow, DoubleClickChecksOneAndGridMenuRunsTheButtonsCommands) {
         skin::SetSkinFolder((std::string(suite) + "/Skin").c_str());
     Host host;
     host.data.SetDraws({{1, 2, 3}, {4, 5, 6}});
+    host.config.values[CFG_TRACKING_ITEMS] = HeaderSetting({{1, "期号"},
+                                                            {2, "开奖号码"},
+                                                            {3, "大底名称"},
+                                                            {4, "直选中奖"},
+                                                            {5, "组选中奖"},
+                                                            {9, "注数"},
+                                                            {13, "覆盖率"},
+                                                            {14, "分类名称"}});
+    host.config.values[CFG_TRACKING_SUMMARY_ITEMS] =
+        HeaderSetting({{1, "期号"}, {2, "开奖号码"}, {3, "对奖方式"}, {4, "结果数"}, {5, "直选中奖"}});
     ToolHost tool(host, FUNC_TOOL_BASE_PRIZE);
     auto* dlg = tool.Window<CBigBaseCheckDlg>();
     ASSERT_TRUE(dlg);
@@ -327,14 +421,264 @@ TEST(PrizeCheckWindow, DoubleClickChecksOneAndGridMenuRunsTheButtonsCommands) {
         EXPECT_TRUE(b->GetBitmap()) << id << " shows its picture";
         EXPECT_EQ(std::string(b->GetToolTip().GetString()), "转到暂存区");
     }
+    // Each page measured while its tab shows it.
+    track->ShowWindow(SW_HIDE);
+    page->ShowWindow(SW_SHOW);
     page->ShowTab(0);
     EXPECT_FALSE(SaveWindowPng(page, "tritool_prize_check_page.png").empty());
-    std::string faults = LayoutFaults(page);
+    std::string faults = FaultsBesideToggle(page);
     EXPECT_TRUE(faults.empty()) << faults;
+    page->ShowWindow(SW_HIDE);
+    track->ShowWindow(SW_SHOW);
     track->ShowTab(0);
     EXPECT_FALSE(SaveWindowPng(track, "tritool_tracking_page.png").empty());
-    faults = LayoutFaults(track);
+    faults = FaultsBesideToggle(track);
     EXPECT_TRUE(faults.empty()) << faults;
     track->ShowTab(1);
     EXPECT_FALSE(SaveWindowPng(track, "tritool_tracking_summary.png").empty());
+}
+
+TEST(PrizeCheckWindow, ListMenuHasItsOwnIdsAndChecksTheSelectedRows) {
+    Pages pages;
+    CBigBaseCheckPage* page = pages.check;
+    ASSERT_TRUE(page);
+    DialogDriver drive(page);
+    const auto rightClick = [&] { Notify(page, CBigBaseCheckPage::IDC_LIST, NM_RCLICK); };
+    EXPECT_EQ(OpenMenu(drive, rightClick, 0, true), "-;替换名称[10043];")
+        << "an empty list still offers replacing in all names";
+    AddBigBases(drive, {"123", "456 789", "111 222 333", "444"});
+    ASSERT_EQ(page->List().TickedCount(), 4);
+    CBaseListCtrl& list = page->List().List();
+    list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_EQ(OpenMenu(drive, rightClick, 0, true),
+              "对奖=10040;-;删除=5004;清空=5005;-;修改名称=10041;替换名称[10042,10043];");
+    OpenMenu(drive, rightClick, CBigBaseCheckPage::CMD_MENU_CHECK);
+    ASSERT_EQ(page->Results().size(), 1u) << "the selected row is checked, not the four ticked ones";
+    EXPECT_EQ(std::string(page->Results()[0].name), std::string((const char*)page->List().Items()[1]->name));
+    list.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
+    list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    OpenMenu(drive, rightClick, CBigBaseCheckPage::CMD_MENU_CHECK);
+    ASSERT_EQ(page->Results().size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(std::string(page->Results()[i].name),
+                  std::string((const char*)page->List().Items()[i == 2 ? 3 : i]->name))
+            << "in list order";
+}
+
+TEST(PrizeCheckWindow, CaptionSortRenumbersTheRowsThatAreStaged) {
+    Pages pages;
+    CBigBaseCheckPage* page = pages.check;
+    ASSERT_TRUE(page);
+    DialogDriver drive(page);
+    AddBigBases(drive, {"123 456", "111 222 333 444", "555", "666 777 888"});
+    drive.Click(CBigBaseCheckPage::IDC_CHECK);
+    IZovGridCtrl* grid = page->Grid();
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(grid->GetRowCount(), 7);
+    const int tickets = ColumnOf(grid, 9);
+    ASSERT_GT(tickets, 0);
+    SortByCaption(page, CBigBaseCheckPage::IDC_GRID, grid, tickets, true);
+    const char* bottom[3] = {"最小", "最大", "统计"};
+    for (int r = 0; r < 7; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(Cell(grid, r, 0), r < 4 ? std::to_string(r + 1) : bottom[r - 4]);
+        if (r < 4) {
+            EXPECT_EQ(Cell(grid, r, tickets), std::to_string(r + 1)) << "sorted by 注数";
+        }
+    }
+    EXPECT_EQ(page->Results()[size_t(grid->GetRowData(0))].tickets, 1) << "the rows keep their records";
+    page->ToStaging();
+    CString staged;
+    page->GetDlgItemText(CBigBaseCheckPage::IDC_STAGE, staged);
+    const std::vector<std::string> words = FirstWords(staged);
+    const std::vector<std::string> shown = {"1", "2", "3", "4", "最小", "最大", "统计"};
+    EXPECT_NE(std::search(words.begin(), words.end(), shown.begin(), shown.end()), words.end())
+        << "the staged text counts the rows as shown: " << (const char*)staged;
+}
+
+TEST(TrackingPage, HeaderSettingsAndCaptionSortRenumbering) {
+    {
+        Pages bare;
+        ASSERT_TRUE(bare.track && bare.track->TrackGrid() && bare.track->SummaryGrid());
+        EXPECT_EQ(bare.track->TrackGrid()->GetColumnCount(), 1)
+            << "a header setting without records: row numbers only";
+        EXPECT_EQ(bare.track->SummaryGrid()->GetColumnCount(), 1);
+    }
+    Pages pages([](Host& host) {
+        host.config.values[CFG_TRACKING_ITEMS] = HeaderSetting({{1, "期号"}, {3, "大底名称"}, {9, "注数"}});
+        host.config.values[CFG_TRACKING_SUMMARY_ITEMS] = HeaderSetting({{1, "期号"}, {4, "结果数"}});
+    });
+    CBigBaseTrackPage* track = pages.track;
+    ASSERT_TRUE(track);
+    IZovGridCtrl* list = track->TrackGrid();
+    IZovGridCtrl* summary = track->SummaryGrid();
+    ASSERT_TRUE(list && summary);
+    EXPECT_EQ(list->GetColumnCount(), 4);
+    EXPECT_EQ(summary->GetColumnCount(), 3);
+    const BigBaseCheckRecord in[] = {Record("a", 5, 2), Record("b", 6, 4), Record("c", 5, 1),
+                                     Record("d", 7, 3)};
+    track->AddResults(false, in, 4);
+    ASSERT_EQ(list->GetRowCount(), 7);
+    const char* bottom[3] = {"最小", "最大", "统计"};
+    const int tickets = ColumnOf(list, 9);
+    SortByCaption(track, CBigBaseTrackPage::IDC_TRACK_GRID, list, tickets, true);
+    for (int r = 0; r < 7; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(Cell(list, r, 0), r < 4 ? std::to_string(r + 1) : bottom[r - 4]);
+        if (r < 4) {
+            EXPECT_EQ(Cell(list, r, tickets), std::to_string(r + 1));
+        }
+    }
+    ASSERT_EQ(summary->GetRowCount(), 6) << "issues 5, 6 and 7";
+    const int issue = ColumnOf(summary, 1);
+    SortByCaption(track, CBigBaseTrackPage::IDC_SUMMARY_GRID, summary, issue, false);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(Cell(summary, r, 0), std::to_string(r + 1));
+        EXPECT_EQ(Cell(summary, r, issue), std::to_string(7 - r));
+    }
+    // A click on the row-number caption sorts nothing and leaves the numbers.
+    list->SetCellText(0, 0, "x");
+    Notify(track, CBigBaseTrackPage::IDC_TRACK_GRID, LVN_COLUMNCLICK, -1, 0);
+    EXPECT_EQ(Cell(list, 0, 0), "x");
+}
+
+TEST(TrackingPage, ResultMenuOnResultRowsOnlyGreyedByTheClickedResult) {
+    Pages pages;
+    CBigBaseTrackPage* track = pages.track;
+    ASSERT_TRUE(track && track->TrackGrid());
+    DialogDriver drive(track);
+    const BigBaseCheckRecord filed = Record("a-1", 5, 2), loose = Record("b", 5, 3);
+    track->AddResults(true, &filed, 1);
+    track->AddResults(false, &loose, 1);
+    ASSERT_EQ(track->Displayed().size(), 2u);
+    IZovGridCtrl* grid = track->TrackGrid();
+    const auto clickRow = [&](int row) {
+        return [&, row] { Notify(track, CBigBaseTrackPage::IDC_TRACK_GRID, NM_RCLICK, row, 1); };
+    };
+    EXPECT_EQ(OpenMenu(drive, clickRow(0), 0, true), "清空=5135;") << "without a selection only 清空";
+    grid->SelectCell(0, 1);
+    grid->SelectCell(1, 1);
+    ASSERT_EQ(grid->GetSelectionCount(), 2);
+    const int uncategorised = grid->GetRowData(0) == 1 ? 0 : 1;
+    EXPECT_EQ(OpenMenu(drive, clickRow(uncategorised), 0, true).rfind("取消分类=4001!;", 0), 0u)
+        << "greyed for the clicked result, which has no category";
+    EXPECT_EQ(OpenMenu(drive, clickRow(1 - uncategorised), 0, true).rfind("取消分类=4001;", 0), 0u);
+    for (int row : {2, 3, 4, -1})
+        EXPECT_EQ(OpenMenu(drive, clickRow(row)), "no menu") << "row " << row << " is no result";
+}
+
+TEST(TrackingPage, LayoutFollowsThePanelCoordinates) {
+    Pages pages;
+    CBigBaseTrackPage* track = pages.track;
+    ASSERT_TRUE(track && track->TrackGrid());
+    DialogDriver drive(track);
+    CRect client;
+    track->GetClientRect(&client);
+    const int W = client.Width(), H = client.Height();
+    ASSERT_GT(W, 629);
+    const auto rectOf = [&](UINT id) {
+        CRect r;
+        if (CWnd* w = track->GetDlgItem(int(id))) {
+            w->GetWindowRect(&r);
+            track->ScreenToClient(&r);
+        }
+        return r;
+    };
+    struct Place {
+        UINT id;
+        int x, y, w = -1, h = -1; // -1: the template's size
+    };
+    const auto check = [&](const std::vector<Place>& places) {
+        for (const Place& p : places) {
+            SCOPED_TRACE(p.id);
+            ASSERT_TRUE(track->GetDlgItem(int(p.id)));
+            const CRect r = rectOf(p.id);
+            EXPECT_EQ(r.left, p.x);
+            EXPECT_EQ(r.top, p.y);
+            if (p.w >= 0) {
+                EXPECT_EQ(r.Width(), p.w);
+            }
+            if (p.h >= 0) {
+                EXPECT_EQ(r.Height(), p.h);
+            }
+        }
+    };
+    const int b = (W - 629) / 2, c = (W - 509) / 2;
+    check({{5140, 5, 0, 300, 185},
+           {5150, 15, 20},
+           {5148, 85, 17},
+           {5154, 185, 22},
+           {5149, 205, 17},
+           {5151, 15, 45},
+           {5146, 85, 42},
+           {5156, 15, 70},
+           {5157, 85, 67},
+           {5166, 130, 72},
+           {5165, 148, 67},
+           {5158, 203, 72},
+           {5159, 255, 72},
+           {5164, 15, 95},
+           {5161, 85, 95},
+           {5163, 165, 95},
+           {5162, 15, 120},
+           {5152, 85, 120},
+           {5153, 165, 120},
+           {5167, 10, 145, 290, 1},
+           {5160, 60, 160},
+           {5046, 170, 157},
+           {5141, 5, 195, 300, H - 195},
+           {5116, 10, 220},
+           {5117, 115, 217},
+           {5118, 180, 222},
+           {5123, 55, 245},
+           {5124, 120, 245},
+           {5125, 185, 245},
+           {5120, 10, 270},
+           {5115, 10, 290, 290, H - 318},
+           {5132, 10, H - 24, 46, 22},
+           {5129, 58, H - 24, 46, 22},
+           {5128, 106, H - 24, 46, 22},
+           {5133, 154, H - 24, 46, 22},
+           {5130, 202, H - 24, 46, 22},
+           {5131, 250, H - 24, 46, 22},
+           {5180, 311, (H - 100) / 2, 10, 100},
+           {5101, 320, 5, W - 325, 30},
+           {5102, 320, 24, W - 325, H - 54},
+           {5063, b + 315, H - 25, 60, 22},
+           {5134, b + 376, H - 25, 60, 22},
+           {5135, b + 437, H - 25, 60, 22},
+           {5136, b + 498, H - 25, 60, 22},
+           {5064, b + 559, H - 25, 60, 22},
+           {5065, c + 315, H - 25, 60, 22},
+           {5142, c + 377, H - 25, 60, 22},
+           {5066, c + 439, H - 25, 60, 22},
+           {5137, c + 315, H - 25, 60, 22},
+           {5138, c + 377, H - 25, 60, 22},
+           {5139, c + 439, H - 25, 60, 22}});
+    EXPECT_EQ(drive.Text(5154), "-");
+    EXPECT_EQ(drive.Text(5166), "-");
+    CRect grid;
+    track->TrackGrid()->GetWindowRect(&grid);
+    track->ScreenToClient(&grid);
+    EXPECT_EQ(grid, CRect(320, 24, W - 5, H - 30));
+
+    drive.Click(CBigBaseTrackPage::IDC_TOGGLE);
+    const int b2 = (W - 304) / 2, c2 = (W - 194) / 2;
+    check({{5180, 6, (H - 100) / 2, 10, 100},
+           {5101, 15, 5, W - 20, 30},
+           {5063, b2 + 15, H - 25, 55, 22},
+           {5134, b2 + 71, H - 25, 55, 22},
+           {5135, b2 + 127, H - 25, 55, 22},
+           {5136, b2 + 183, H - 25, 55, 22},
+           {5064, b2 + 239, H - 25, 55, 22},
+           {5065, c2 + 15, H - 25, 55, 22},
+           {5142, c2 + 72, H - 25, 55, 22},
+           {5066, c2 + 129, H - 25, 55, 22}});
+    track->TrackGrid()->GetWindowRect(&grid);
+    track->ScreenToClient(&grid);
+    EXPECT_EQ(grid, CRect(15, 24, W - 5, H - 30));
+    EXPECT_FALSE(track->GetDlgItem(5167)->IsWindowVisible()) << "the left panel hides with its line";
+    EXPECT_FALSE(SaveWindowPng(track, "tritool_tracking_page_without_panel.png").empty());
+    const std::string faults = FaultsBesideToggle(track);
+    EXPECT_TRUE(faults.empty()) << faults;
 }

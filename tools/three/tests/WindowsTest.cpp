@@ -11,6 +11,7 @@
 #include "tools/three/TriTool.h"
 #include "tools/three/TriToolApp.h"
 #include "tools/three/tests/ToolTestSupport.h"
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -482,4 +483,68 @@ TEST(BigBaseStatWindow, FirstLineNamesAndDeletingRenumbers) {
         EXPECT_EQ(std::atoi(list.GetItemText(r, 1)), r + 1);
     EXPECT_EQ(dlg->List().Items().size(), 3u);
     EXPECT_EQ(host.config.values[4502].size(), 16u);
+}
+
+TEST(BigBaseStatWindow, ListShowsTheStoredCountsAndCutsNamesBetweenCharacters) {
+    Host host;
+    // The automatic save in the older form: a stored count of 7 for three entries set.
+    std::string older;
+    auto put = [&older](int32_t v) { older.append(reinterpret_cast<const char*>(&v), 4); };
+    put(1);
+    put(1);
+    older += char(1);
+    older += "x";
+    put(7);
+    put(1000);
+    for (int n = 0; n < 1000; ++n)
+        put(n == 1 || n == 2 || n == 3 ? 1 : 0);
+    std::ofstream(host.Temp() + "TJ" + std::to_string(LOTTERY_FC3D) + "000.prj", std::ios::binary) << older;
+    // A current-form file of another writer: count field 9 for two flags, the name field filled
+    // to its last byte with a double-byte character across bytes 258 and 259.
+    const std::string a258(258, 'a');
+    CProjectFile file;
+    ProjectRecord record;
+    std::memset(&record, 0, sizeof record);
+    std::memcpy(record.name, (a258 + "中").data(), 260);
+    record.numberCount = 9;
+    record.flags[5] = record.flags[6] = 1;
+    file.records.push_back(record);
+    const std::string prj = host.Temp() + "foreign.prj";
+    ASSERT_TRUE(SaveBigBaseFile(prj.c_str(), &file));
+
+    ToolHost tool(host, FUNC_TOOL_BASE_STAT);
+    auto* dlg = tool.Window<CBigBaseStatDlg>();
+    ASSERT_TRUE(dlg);
+    CBaseListCtrl& list = dlg->List().List();
+    ASSERT_EQ(list.GetItemCount(), 1);
+    EXPECT_EQ(std::string((const char*)list.GetItemText(0, 4)), "7") << "注数 shows the stored count";
+    PromptAnswerer answers;
+    answers.Queue(UiAnswer{IDOK, {CString(prj.c_str())}, 0});
+    dlg->SendMessage(WM_COMMAND, MAKEWPARAM(CMD_ADD_PRJ, 0), 0);
+    ASSERT_EQ(list.GetItemCount(), 2);
+    EXPECT_EQ(std::string((const char*)list.GetItemText(1, 4)), "9");
+    EXPECT_EQ(std::string((const char*)dlg->List().Items()[1]->name), a258)
+        << "a character cut by the field's end is dropped whole";
+
+    // Names written into a 260-byte field keep whole characters.
+    const struct {
+        const char* name;
+        std::string text, kept;
+    } cuts[] = {{"short", "中文", "中文"},
+                {"259 bytes", std::string(259, 'b'), std::string(259, 'b')},
+                {"character over the end", a258 + "中文", a258},
+                {"character at the end", std::string(257, 'c') + "中文", std::string(257, 'c') + "中"}};
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(c.name);
+        char field[260];
+        CopyNameField(field, sizeof field, c.text.c_str());
+        EXPECT_EQ(std::string(field), c.kept);
+        BigBaseItem item;
+        item.name = c.text.c_str();
+        const std::string path = host.Temp() + "cut.prj";
+        ASSERT_TRUE(SaveCurrentForm(path.c_str(), {&item}));
+        const std::string bytes = ReadAll(path);
+        ASSERT_EQ(bytes.size(), 16u + 1525u);
+        EXPECT_EQ(std::string(bytes.c_str() + 16 + 261), c.kept);
+    }
 }
