@@ -5,6 +5,7 @@
 #include "upgrade/core/Signature.h"
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <minizip/zip.h>
@@ -25,6 +26,24 @@ std::unique_ptr<CCheckItem> Item(const std::string& name, const std::string& sub
 }
 
 const std::string kA(64, 'a'), kC(64, 'c');
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The bytes of a zip whose only entry holds content stored (uncompressed); empty on failure.
+std::string StoredZip(CTempSuiteFolder& folder, const std::string& content) {
+    zipFile zip = zipOpen(folder.Join("stored.zip").c_str(), APPEND_STATUS_CREATE);
+    if (!zip)
+        return std::string();
+    zip_fileinfo info{};
+    bool ok = zipOpenNewFileInZip(zip, "f", &info, nullptr, 0, nullptr, 0, nullptr, 0, 0) == ZIP_OK &&
+              zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size())) == ZIP_OK;
+    ok = zipCloseFileInZip(zip) == ZIP_OK && ok;
+    ok = zipClose(zip, nullptr) == ZIP_OK && ok;
+    return ok ? Read(folder.Join("stored.zip")) : std::string();
+}
 
 } // namespace
 
@@ -193,15 +212,8 @@ TEST(FileUtil, EntryWhoseDataDoesNotMatchItsCrcIsRefused) {
     // A stored (uncompressed) entry with one byte changed: it reads whole, only its CRC tells.
     CTempSuiteFolder folder;
     const std::string content(5000, 'a');
-    zipFile zip = zipOpen(folder.Join("stored.zip").c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zip, nullptr);
-    zip_fileinfo info{};
-    ASSERT_EQ(zipOpenNewFileInZip(zip, "f", &info, nullptr, 0, nullptr, 0, nullptr, 0, 0), ZIP_OK);
-    ASSERT_EQ(zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size())), ZIP_OK);
-    zipCloseFileInZip(zip);
-    zipClose(zip, nullptr);
-    std::ifstream in(folder.Join("stored.zip"), std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes = StoredZip(folder, content);
+    ASSERT_FALSE(bytes.empty());
     std::string out;
     ASSERT_TRUE(CFileUtil::FirstEntryOf(bytes, &out)) << "the good entry reads";
     EXPECT_EQ(out, content);
@@ -213,6 +225,60 @@ TEST(FileUtil, EntryWhoseDataDoesNotMatchItsCrcIsRefused) {
     EXPECT_EQ(CFileUtil::UnzipFirstEntryOf(bytes, folder.Join("m.bin").c_str()), 0);
     EXPECT_FALSE(std::filesystem::exists(folder.Join("m.bin")));
     EXPECT_FALSE(CFileUtil::FirstEntryOf(bytes, &out));
+}
+
+TEST(FileUtil, EntryWhoseDataEndsEarlyIsRefusedWithNoOutput) {
+    // A stored entry of 20000 bytes whose headers give its data as 19824 bytes long: minizip reads
+    // those, says the entry ended and closes it without a CRC test.
+    CTempSuiteFolder folder;
+    std::string content;
+    for (int i = 0; i < 20000; ++i)
+        content += static_cast<char>(i * 7 % 251);
+    std::string bytes = StoredZip(folder, content);
+    ASSERT_FALSE(bytes.empty());
+    const auto setCompressedSize = [&bytes](const char* signature, size_t offset) {
+        const size_t at = bytes.find(std::string(signature, 4));
+        ASSERT_NE(at, std::string::npos);
+        const uint32_t cut = 19824;
+        for (int k = 0; k < 4; ++k)
+            bytes[at + offset + k] = static_cast<char>(cut >> (8 * k) & 0xFF);
+    };
+    setCompressedSize("PK\x03\x04", 18); // local header
+    setCompressedSize("PK\x01\x02", 20); // central directory
+    ASSERT_TRUE(folder.WriteFile("short.zip", bytes));
+
+    // Each reader gives its result and what output it left (a file's content, or memory).
+    const std::string output = folder.Join("out.bin");
+    const auto leftFile = [&output](bool ok, std::string* left) {
+        *left = std::filesystem::exists(output) ? Read(output) : "";
+        return ok;
+    };
+    const struct {
+        const char* name;
+        std::function<bool(std::string* left)> read;
+    } readers[] = {
+        {"UnzipFirstEntry",
+         [&](std::string* left) {
+             return leftFile(
+                 CFileUtil::UnzipFirstEntry(folder.Join("short.zip").c_str(), output.c_str()) == 1, left);
+         }},
+        {"UnzipFirstEntryOf",
+         [&](std::string* left) {
+             return leftFile(CFileUtil::UnzipFirstEntryOf(bytes, output.c_str()) == 1, left);
+         }},
+        {"FirstEntryOf",
+         [&](std::string* left) {
+             *left = "stale";
+             return CFileUtil::FirstEntryOf(bytes, left);
+         }},
+    };
+    for (const auto& r : readers) {
+        SCOPED_TRACE(r.name);
+        std::filesystem::remove(output);
+        std::string left;
+        EXPECT_FALSE(r.read(&left)) << "an entry shorter than its declared size is not read whole";
+        EXPECT_EQ(left.size(), 0u) << "and leaves no output";
+    }
 }
 
 TEST(CheckList, ReleasesCompareByTheirNumbers) {
