@@ -279,24 +279,40 @@ bool CCheckList::IsSafe(std::string* why) const {
     return true;
 }
 
+namespace {
+
+// -1, 0 or 1 for one dot-separated part of a release: its leading digits as a number (a part
+// without digits comes first), then a part with text after its digits before the plain one
+// ("0-beta" before "0"), then that text.
+int CompareReleasePart(const std::string& a, const std::string& b) {
+    const size_t da = std::min(a.find_first_not_of("0123456789"), a.size());
+    const size_t db = std::min(b.find_first_not_of("0123456789"), b.size());
+    if ((da == 0) != (db == 0))
+        return da == 0 ? -1 : 1;
+    const auto number = [](const std::string& part, size_t digits) {
+        const std::string text = part.substr(0, digits);
+        return text.substr(std::min(text.find_first_not_of('0'), text.size()));
+    };
+    const std::string na = number(a, da), nb = number(b, db);
+    int order = na.size() != nb.size() ? (na.size() < nb.size() ? -1 : 1) : na.compare(nb);
+    if (order == 0) {
+        const std::string sa = a.substr(da), sb = b.substr(db);
+        order = sa.empty() != sb.empty() ? (sa.empty() ? 1 : -1) : sa.compare(sb);
+    }
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+
+} // namespace
+
 int CompareReleases(const std::string& a, const std::string& b) {
     size_t i = 0, j = 0;
     while (i < a.size() || j < b.size()) {
         const size_t ei = std::min(a.find('.', i), a.size()), ej = std::min(b.find('.', j), b.size());
+        // A missing part counts as 0: "1.0" and "1.0.0" are one release.
         const std::string pa = i < a.size() ? a.substr(i, ei - i) : "0";
         const std::string pb = j < b.size() ? b.substr(j, ej - j) : "0";
-        const bool na = !pa.empty() && pa.find_first_not_of("0123456789") == std::string::npos;
-        const bool nb = !pb.empty() && pb.find_first_not_of("0123456789") == std::string::npos;
-        int order;
-        if (na && nb) {
-            const std::string ta = pa.substr(std::min(pa.find_first_not_of('0'), pa.size()));
-            const std::string tb = pb.substr(std::min(pb.find_first_not_of('0'), pb.size()));
-            order = ta.size() != tb.size() ? (ta.size() < tb.size() ? -1 : 1) : ta.compare(tb);
-        } else {
-            order = pa.compare(pb);
-        }
-        if (order != 0)
-            return order < 0 ? -1 : 1;
+        if (const int order = CompareReleasePart(pa, pb))
+            return order;
         i = ei + 1;
         j = ej + 1;
     }

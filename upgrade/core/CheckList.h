@@ -83,8 +83,9 @@ private:
     int m_installType = -1;
 };
 
-// -1, 0 or 1 as release a is older than, the same as or newer than b: dot-separated parts, digits
-// compared as numbers ("1.10" is newer than "1.9"), other parts as text.
+// -1, 0 or 1 as release a is older than, the same as or newer than b: dot-separated parts, each
+// by its leading digits as a number ("1.10" is newer than "1.9", "10" than "9a"), a part with text
+// after its digits before the plain one ("2.0-beta" is older than "2.0"), then by that text.
 int CompareReleases(const std::string& a, const std::string& b);
 
 // A relative name from the server that stays below its folder: no absolute path, no drive

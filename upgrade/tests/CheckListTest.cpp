@@ -286,8 +286,23 @@ TEST(CheckList, ReleasesCompareByTheirNumbers) {
         const char *a, *b;
         int order;
     } cases[] = {
-        {"2.0", "1.0", 1},   {"1.10", "1.9", 1}, {"1.0", "1.0.0", 0}, {"0.9", "1.0", -1},
-        {"2.0b", "2.0a", 1}, {"10", "9", 1},     {"1.01", "1.1", 0},
+        {"2.0", "1.0", 1},
+        {"1.10", "1.9", 1},
+        {"1.0", "1.0.0", 0},
+        {"0.9", "1.0", -1},
+        {"2.0b", "2.0a", 1},
+        {"10", "9", 1},
+        {"1.01", "1.1", 0},
+        {"2.0", "2.0.1", -1},
+        // A numeric prefix is a number; a part with a suffix comes before the plain one.
+        {"2.0-beta", "2.0", -1},
+        {"2.0-beta", "2", -1},
+        {"2.0-beta", "2.0-rc", -1},
+        {"2.0-beta", "1.9", 1},
+        {"9a", "10", -1},
+        {"10a", "9", 1},
+        {"1.0a", "1.0", -1},
+        {"2.x", "2.0", -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CompareReleases(c.a, c.b), c.order) << c.a << " vs " << c.b;
