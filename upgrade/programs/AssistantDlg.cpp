@@ -67,6 +67,10 @@ std::string RelativeName(const CCheckItem& item) {
     return ToOsPath((item.m_strSubFolder + item.m_strFileName).c_str());
 }
 
+// RXCheck.dat names a few files; nothing larger is read. A signature is 64 bytes.
+constexpr long long kMaxListBytes = 4ll << 20;
+constexpr long long kSignatureBytes = 64;
+
 const char kDownloadListFailed[] = "下载升级系统校验文件失败，请稍后再试！";
 const char kDownloadFilesFailed[] = "下载升级系统相关文件失败，请稍后再试！";
 const char kFailed[] = "更新失败";
@@ -201,10 +205,10 @@ bool CAssistantDlg::ParseAnswer(const std::string& text, Answer* answer) {
 
 void CAssistantDlg::RunCheck() {
     NetSettings::Load(m_userIni, SystemPathOf(m_installFolder)).Apply(m_engine);
-    const std::string oldVersion = System("Version", "", 128);
-    const int softwareType =
+    const std::string oldVersion = m_oldVersion = System("Version", "", 128);
+    const int softwareType = m_softwareType =
         static_cast<int>(GetPrivateProfileInt("MAIN", "SoftwareType", -1, m_systemIni.c_str()));
-    const int installType =
+    const int installType = m_installType =
         static_cast<int>(GetPrivateProfileInt("MAIN", "InstallType", -1, m_systemIni.c_str()));
     // The request address comes with the installation; the upgrade program reads the copy.
     const std::string page = System("RequestASP", "", 256);
@@ -257,7 +261,7 @@ void CAssistantDlg::RunCheck() {
     }
     if (Cancelled() || !HandleAnswer(answer))
         return;
-    const std::string& newVersion = answer.value;
+    const std::string& newVersion = m_newVersion = answer.value;
     if (Cancelled())
         return;
     OnUi([this] { CenterWindow(); });
@@ -314,6 +318,33 @@ bool CAssistantDlg::HandleAnswer(const Answer& answer) {
     return false;
 }
 
+std::string CAssistantDlg::InstalledRelease() const {
+    // The newer of what the install says of itself and of the release its list installed.
+    CCheckList installed;
+    installed.Load((m_installFolder + "FileChk.dat").c_str());
+    std::string release = m_oldVersion;
+    if (!installed.Release().empty() &&
+        (release.empty() || CompareReleases(installed.Release(), release) > 0))
+        release = installed.Release();
+    return release;
+}
+
+bool CAssistantDlg::LoadSignedList(CCheckList* list, std::string* why) const {
+    // The list is trusted only as the publisher signed it: its digests decide what may run. An
+    // older signed list served again would roll the upgrade program back, so it must also be of
+    // the announced release, newer than the installed one, and of this install's types.
+    why->clear();
+    std::string bytes, signature;
+    if (!ReadFileOnce(m_updateFolder + "RXCheck.dat", &bytes, kMaxListBytes) ||
+        !ReadFileOnce(m_updateFolder + "RXCheck.sig", &signature, kSignatureBytes) ||
+        !VerifySignature(bytes, signature, m_publicKey) || !list->LoadBytes(bytes) ||
+        !list->HasPackageDigests() || !list->IsSafe())
+        return false;
+    *why = RefusedRelease(*list, "升级系统校验文件", m_softwareType, m_installType, m_newVersion,
+                          InstalledRelease());
+    return why->empty();
+}
+
 bool CAssistantDlg::FetchUpgradeFiles(const std::string& prompt) {
     std::string base = prompt;
     if (!IsWebAddress(base)) {
@@ -331,12 +362,13 @@ bool CAssistantDlg::FetchUpgradeFiles(const std::string& prompt) {
         result = m_engine->Download((base + "RXCheck.si~").c_str(), SystemPathOf(sigFile).c_str(), FALSE);
     if (Cancelled())
         return false;
-    // The list is trusted only as the publisher signed it: its digests decide what may run.
     CCheckList list;
-    const std::string bytes = ReadFileBytes(listFile);
-    if ((result & 0xFFFF) || !VerifySignature(bytes, ReadFileBytes(sigFile), m_publicKey) ||
-        !list.LoadBytes(bytes) || !list.HasPackageDigests() || !list.IsSafe()) {
-        Ask(kDownloadListFailed, kFailed, MB_OK | MB_ICONERROR);
+    std::string why;
+    if ((result & 0xFFFF) || !LoadSignedList(&list, &why)) {
+        std::error_code ec;
+        fs::remove(listFile, ec);
+        fs::remove(sigFile, ec);
+        Ask(why.empty() ? kDownloadListFailed : why, kFailed, MB_OK | MB_ICONERROR);
         return false;
     }
     std::vector<const CCheckItem*> fetch, keep;
@@ -403,18 +435,17 @@ bool CAssistantDlg::FetchUpgradeFiles(const std::string& prompt) {
 }
 
 bool CAssistantDlg::LaunchUpgrader() {
-    // Nothing runs that the signed list does not name with the digest it has now.
+    // Nothing runs that the signed list for this upgrade does not name with the digest it has now.
     CCheckList list;
-    const std::string bytes = ReadFileBytes(m_updateFolder + "RXCheck.dat");
+    std::string why;
     const std::string path = m_updateFolder + kUpgraderName;
     const CCheckItem* record = nullptr;
-    if (VerifySignature(bytes, ReadFileBytes(m_updateFolder + "RXCheck.sig"), m_publicKey) &&
-        list.LoadBytes(bytes))
+    if (LoadSignedList(&list, &why))
         for (int i = 0; i < list.GetCount(); ++i)
             if (list.GetItem(i)->m_strSubFolder.empty() && list.GetItem(i)->m_strFileName == kUpgraderName)
                 record = list.GetItem(i);
     if (!record || CFileUtil::StartVerified(path, record->m_strDigest, {"-ZOV-UPDATE"}) == 0) {
-        Ask("智能更新程序校验失败，无法启动升级！", kFailed, MB_OK | MB_ICONERROR);
+        Ask(why.empty() ? "智能更新程序校验失败，无法启动升级！" : why, kFailed, MB_OK | MB_ICONERROR);
         return false;
     }
     m_started = path;

@@ -10,6 +10,7 @@
 #include <vector>
 
 class IDownload;
+class CCheckList;
 
 // The upgrade assistant's main dialog: asks the server's version page whether a newer version
 // exists, gathers the upgrade program's files in the upgrade folder (every file checked against
@@ -56,6 +57,10 @@ private:
     void RunCheck();
     bool HandleAnswer(const Answer& answer);
     bool FetchUpgradeFiles(const std::string& base);
+    // The upgrade folder's RXCheck.dat as the publisher signed it, for this upgrade; why: the text
+    // of a refusal of a list that is signed but not for this upgrade.
+    bool LoadSignedList(CCheckList* list, std::string* why) const;
+    std::string InstalledRelease() const;
     bool LaunchUpgrader();
     void OnStop();
     void OnNetSettings();
@@ -70,6 +75,9 @@ private:
     void WriteUpdate(const char* key, const std::string& value);
 
     std::string m_installFolder, m_updateFolder, m_userIni, m_systemIni, m_installName;
+    // The install's release and types and the release the server announced, for the list's test.
+    std::string m_oldVersion, m_newVersion;
+    int m_softwareType = -1, m_installType = -1;
     std::string m_publicKey;
     bool m_autoMode;
     std::atomic<bool> m_cancel{false};

@@ -15,6 +15,7 @@
 #include "upgrade/tests/TestAuthority.h"
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -61,8 +62,12 @@ public:
         Publish({{"Upgrader", upgrader}, {"Helper.dat", "helper"}});
     }
 
-    void Publish(const std::vector<std::pair<std::string, std::string>>& files) {
+    // Serves the signed list of files (and the files), naming release and types as given.
+    void Publish(const std::vector<std::pair<std::string, std::string>>& files,
+                 const std::string& release = "2.0", uint32_t format = CCheckList::kTypedVersion,
+                 int installType = 0, int softwareType = 1) {
         CCheckList list;
+        list.SetRelease(release, installType, softwareType);
         for (auto& f : files) {
             auto item = std::make_unique<CCheckItem>();
             item->m_strFileName = f.first;
@@ -75,7 +80,7 @@ public:
             served.back() = '~';
             server.Put(served, f.second);
         }
-        const std::string bytes = list.Store();
+        const std::string bytes = list.Store(format);
         server.Put("RXCheck.da~", bytes);
         server.Put("RXCheck.si~", SignData(bytes, seed));
     }
@@ -278,6 +283,69 @@ TEST_F(Assistant, TamperedFilesAndListsAreRefusedAndNothingStarts) {
     }
 }
 
+TEST_F(Assistant, ReplayedOrForeignListsAreRefusedAndNothingStarts) {
+    // What whoever controls the network or the server's files could serve: a list signed for an
+    // older release, for another product or install type, or of a format that names none of them.
+    const struct {
+        const char* name;
+        const char* announced;     // the version page's new version
+        const char* installed;     // RXSystem.ini Version
+        const char* installedList; // the release the install's FileChk.dat names, or null
+        const char* release;       // the release the served list names
+        uint32_t format;
+        int installType, softwareType;
+        const char* says; // part of the refusal
+    } cases[] = {
+        {"an older list while a newer release is announced", "3.0", "2.0", nullptr, "1.0",
+         CCheckList::kTypedVersion, 0, 1, "不是服务器通知的新版本"},
+        {"the installed release announced again", "2.0", "2.0", nullptr, "2.0", CCheckList::kTypedVersion, 0,
+         1, "不比已安装的版本"},
+        {"older than the release the installed list names", "2.0", "1.0", "2.5", "2.0",
+         CCheckList::kTypedVersion, 0, 1, "不比已安装的版本"},
+        {"a list naming no release", "2.0", "1.0", nullptr, "2.0", CCheckList::kSignedVersion, 0, 1,
+         "没有注明它所安装的版本"},
+        {"a list naming no software type", "2.0", "1.0", nullptr, "2.0", CCheckList::kReleaseVersion, 0, 1,
+         "没有注明它所属的软件类型"},
+        {"the list of another product", "2.0", "1.0", nullptr, "2.0", CCheckList::kTypedVersion, 0, 2,
+         "软件类型"},
+        {"the list of another install type", "2.0", "1.0", nullptr, "2.0", CCheckList::kTypedVersion, 1, 1,
+         "安装类型"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(install + "Update");
+        fs::remove(UserIni());
+        fs::remove(install + "FileChk.dat");
+        if (c.installedList) {
+            CCheckList list;
+            list.SetRelease(c.installedList, 0, 1);
+            ASSERT_TRUE(list.Save((install + "FileChk.dat").c_str(), CCheckList::kTypedVersion));
+        }
+        ASSERT_TRUE(root.WriteFile(
+            "suite/RXSystem.ini", std::string("[MAIN]\r\nInstallName=UpgradeTest\r\nVersion=") + c.installed +
+                                      "\r\nSoftwareType=1\r\nInstallType=0\r\n"
+                                      "RequestASP=" +
+                                      server.Url("/up/Update.asp") + "\r\n"));
+        Publish({{"Upgrader", upgrader}, {"Helper.dat", "helper"}}, c.release, c.format, c.installType,
+                c.softwareType);
+        Answer(std::string("RESPONSE_TYPE=Success&RESPONSE_VALUE=") + c.announced +
+               "&PROMPT_VALUE=" + Base());
+        server.Log();
+        Run(true);
+        ASSERT_EQ(shown.size(), 1u);
+        const std::string text = shown[0].text.GetString();
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        EXPECT_EQ(text.substr(text.size() - std::strlen("本次升级被拒绝！")), "本次升级被拒绝！") << text;
+        EXPECT_EQ(std::string(shown[0].caption.GetString()), "更新失败");
+        EXPECT_TRUE(started.empty()) << "nothing is started";
+        EXPECT_EQ(Ini(UserIni(), "UPDATE", "NewVersion"), "<none>");
+        EXPECT_EQ(Ini(UserIni(), "UPDATE", "ModuleCount"), "<none>");
+        EXPECT_EQ(server.Log().find("/files/Upgrade~"), std::string::npos) << "nothing is fetched for it";
+        EXPECT_FALSE(fs::exists(install + "Update/RXCheck.dat")) << "the refused list is deleted";
+        EXPECT_FALSE(fs::exists(install + "Update/RXCheck.sig"));
+    }
+}
+
 TEST_F(Assistant, CurrentInstallCopiesAreKeptAndNothingIsFetched) {
     Answer("RESPONSE_TYPE=Success&RESPONSE_VALUE=2.0&PROMPT_VALUE=" + Base());
     ASSERT_TRUE(root.WriteFile("suite/Upgrader", upgrader));
@@ -439,14 +507,19 @@ TEST_F(Assistant, SigningToolPublishesTheUpgradeProgramsFiles) {
                   (std::string(UPGRADE_SIGN_TOOL) + " keygen " + root.Join("key") + " > " + root.Join("pub"))
                       .c_str()),
               0);
-    ASSERT_EQ(tool("assistant " + root.Join("key") + " " + root.Join("program") + " " + root.Join("out")), 0);
+    ASSERT_EQ(tool("assistant " + root.Join("key") + " " + root.Join("program") + " " + root.Join("out") +
+                   " 2.0 0 1"),
+              0);
     key = FromHex(Read(root.Join("pub")).substr(0, 64));
 
     for (const char* name : {"RXCheck.da~", "RXCheck.si~", "Upgrade~", "Helper.da~", "Skin/Frame.bm~"})
         EXPECT_TRUE(fs::is_regular_file(root.Join("out/") + name)) << name;
     CCheckList list;
     ASSERT_TRUE(list.LoadBytes(Read(root.Join("out/RXCheck.da~"))));
-    EXPECT_EQ(list.Version(), CCheckList::kSignedVersion);
+    EXPECT_EQ(list.Version(), CCheckList::kTypedVersion);
+    EXPECT_EQ(list.Release(), "2.0");
+    EXPECT_EQ(list.InstallType(), 0);
+    EXPECT_EQ(list.SoftwareType(), 1);
     EXPECT_EQ(list.GetCount(), 3);
     EXPECT_TRUE(list.IsSafe());
     EXPECT_TRUE(VerifySignature(Read(root.Join("out/RXCheck.da~")), Read(root.Join("out/RXCheck.si~")), key));
@@ -460,9 +533,15 @@ TEST_F(Assistant, SigningToolPublishesTheUpgradeProgramsFiles) {
     ASSERT_TRUE(WaitForMarker());
     EXPECT_EQ(Read(install + "Update/Skin/Frame.bmp"), "frame picture");
 
-    // Two names served as one are refused.
-    ASSERT_TRUE(root.WriteFile("program/Helper.daX", "other"));
+    // A list must name its release and both types; two names served as one are refused.
     EXPECT_NE(tool("assistant " + root.Join("key") + " " + root.Join("program") + " " + root.Join("out2")),
+              0);
+    EXPECT_NE(tool("assistant " + root.Join("key") + " " + root.Join("program") + " " + root.Join("out2") +
+                   " 2.0 zero 1"),
+              0);
+    ASSERT_TRUE(root.WriteFile("program/Helper.daX", "other"));
+    EXPECT_NE(tool("assistant " + root.Join("key") + " " + root.Join("program") + " " + root.Join("out2") +
+                   " 2.0 0 1"),
               0);
 }
 

@@ -84,7 +84,7 @@ TEST(CheckList, DamagedFilesLoadNothing) {
     list.Add(Item("a", "", kA));
     const std::string good = list.Store();
     std::string badVersion = good;
-    badVersion[6] = 3;
+    badVersion[6] = 5;
     std::string hugeCount = good;
     hugeCount[10] = '\x7f';
     std::string noLast = good.substr(0, good.size() - 5) + "\x04"
@@ -308,13 +308,21 @@ TEST(CheckList, ReleasesCompareByTheirNumbers) {
         EXPECT_EQ(CompareReleases(c.a, c.b), c.order) << c.a << " vs " << c.b;
         EXPECT_EQ(CompareReleases(c.b, c.a), -c.order) << c.b << " vs " << c.a;
     }
-    // A list of format 3 keeps the release and install type it names.
+    // Lists of formats 3 and 4 keep the release and the types they name; format 3 names no
+    // software type.
     CCheckList list;
-    list.SetRelease("2.1", 4);
-    CCheckList back;
-    ASSERT_TRUE(back.LoadBytes(list.Store(CCheckList::kReleaseVersion)));
-    EXPECT_EQ(back.Release(), "2.1");
-    EXPECT_EQ(back.InstallType(), 4);
+    list.Add(Item("a", "", kA));
+    list.SetRelease("2.1", 4, 7);
+    for (uint32_t version : {CCheckList::kReleaseVersion, CCheckList::kTypedVersion}) {
+        CCheckList back;
+        ASSERT_TRUE(back.LoadBytes(list.Store(version))) << version;
+        EXPECT_EQ(back.Version(), version);
+        EXPECT_EQ(back.Release(), "2.1");
+        EXPECT_EQ(back.InstallType(), 4);
+        EXPECT_EQ(back.SoftwareType(), version == CCheckList::kTypedVersion ? 7 : -1);
+        ASSERT_EQ(back.GetCount(), 1);
+        EXPECT_EQ(back.GetItem(0)->m_strPackageDigest, std::string(64, 'b'));
+    }
 }
 
 TEST(FileUtil, UnzipFirstEntryOfARealPackage) {
