@@ -14,12 +14,17 @@
 #include "upgrade/core/Signature.h"
 #include "upgrade/core/UpdateThread.h"
 #include "upgrade/programs/NetSettingsDlg.h"
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -67,9 +72,13 @@ std::string RelativeName(const CCheckItem& item) {
     return ToOsPath((item.m_strSubFolder + item.m_strFileName).c_str());
 }
 
-// RXCheck.dat names a few files; nothing larger is read. A signature is 64 bytes.
+// RXCheck.dat names a few files; nothing larger is fetched or read. A signature is 64 bytes.
 constexpr long long kMaxListBytes = 4ll << 20;
 constexpr long long kSignatureBytes = 64;
+
+zovother::CDownloader* Downloader(IDownload* engine) {
+    return static_cast<zovother::CDownloader*>(engine);
+}
 
 const char kDownloadListFailed[] = "下载升级系统校验文件失败，请稍后再试！";
 const char kDownloadFilesFailed[] = "下载升级系统相关文件失败，请稍后再试！";
@@ -88,7 +97,10 @@ CAssistantDlg::CAssistantDlg(const std::string& installFolder, bool autoMode)
     m_userIni = SystemPathOf(m_installFolder + "RXUser.ini");
     m_systemIni = SystemPathOf(m_installFolder + "RXSystem.ini");
     m_publicKey = BuiltInPublicKey();
-    m_engine = new zovother::CDownloader(zovother::CDownloader::Use::UpgradePrograms);
+    auto* engine = new zovother::CDownloader(zovother::CDownloader::Use::UpgradePrograms);
+    // Every download goes into the upgrade folder, never through a link planted there.
+    engine->SetNoFollow(true);
+    m_engine = engine;
 }
 
 CAssistantDlg::~CAssistantDlg() {
@@ -272,9 +284,7 @@ void CAssistantDlg::RunCheck() {
             FormatText("%s更新", m_installName.c_str()).c_str(),
             MB_YESNO | MB_ICONQUESTION | MB_TOPMOST) != IDYES)
         return;
-    std::error_code ec;
-    fs::create_directory(m_updateFolder, ec);
-    if (!fs::is_directory(m_updateFolder, ec)) {
+    if (!MakeUpdateFolder()) {
         Ask("创建升级所需目录失败，请检查权限！", "致命错误", MB_OK | MB_ICONERROR | MB_TOPMOST);
         return;
     }
@@ -318,6 +328,45 @@ bool CAssistantDlg::HandleAnswer(const Answer& answer) {
     return false;
 }
 
+bool CAssistantDlg::MakeUpdateFolder() {
+    // The upgrade program refuses an upgrade folder that others may write: it is made owner-only
+    // whatever the umask, and one left writable by others (an older run's) is closed again.
+    std::string folder = m_updateFolder;
+    folder.pop_back();
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return false;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    const bool ok = ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() &&
+                    ((st.st_mode & 022) == 0 || ::fchmod(fd, st.st_mode & 0755) == 0);
+    ::close(fd);
+    return ok;
+}
+
+bool CAssistantDlg::PrepareTarget(const std::string& path, bool fetched) {
+    if (!CFileUtil::PrepareConfined(m_updateFolder, path, &m_madeFolders) ||
+        !CFileUtil::PrepareConfined(m_updateFolder, path + ".dfr", &m_madeFolders))
+        return false;
+    if (fetched)
+        m_fetched.push_back(path);
+    return true;
+}
+
+void CAssistantDlg::DiscardFetched() {
+    std::error_code ec;
+    for (const std::string& path : m_fetched) {
+        fs::remove(path, ec);
+        fs::remove(path + ".dfr", ec);
+    }
+    m_fetched.clear();
+    for (auto it = m_madeFolders.rbegin(); it != m_madeFolders.rend(); ++it)
+        if (fs::is_empty(*it, ec))
+            fs::remove(*it, ec);
+    m_madeFolders.clear();
+}
+
 std::string CAssistantDlg::InstalledRelease() const {
     // The newer of what the install says of itself and of the release its list installed.
     CCheckList installed;
@@ -356,23 +405,34 @@ bool CAssistantDlg::FetchUpgradeFiles(const std::string& prompt) {
     OnUi([this] { m_multiFile = false; });
     Status("正在下载升级系统校验文件 . . .");
     const std::string listFile = m_updateFolder + "RXCheck.dat", sigFile = m_updateFolder + "RXCheck.sig";
+    m_fetched.clear();
+    m_madeFolders.clear();
+    if (!PrepareTarget(listFile, true) || !PrepareTarget(sigFile, true)) {
+        DiscardFetched();
+        Ask(kDownloadListFailed, kFailed, MB_OK | MB_ICONERROR);
+        return false;
+    }
     m_engine->SetNotifyWindow(m_hWnd, WM_DOWNLOAD_NOTIFY, TRUE);
+    // Each download stops at its bound, as the upgrade program's do.
+    Downloader(m_engine)->SetMaxSize(kMaxListBytes);
     int result = m_engine->Download((base + "RXCheck.da~").c_str(), SystemPathOf(listFile).c_str(), FALSE);
+    Downloader(m_engine)->SetMaxSize(kSignatureBytes);
     if (!(result & 0xFFFF) && !m_cancel)
         result = m_engine->Download((base + "RXCheck.si~").c_str(), SystemPathOf(sigFile).c_str(), FALSE);
-    if (Cancelled())
+    Downloader(m_engine)->SetMaxSize(-1);
+    if (Cancelled()) {
+        DiscardFetched();
         return false;
+    }
     CCheckList list;
     std::string why;
     if ((result & 0xFFFF) || !LoadSignedList(&list, &why)) {
-        std::error_code ec;
-        fs::remove(listFile, ec);
-        fs::remove(sigFile, ec);
+        DiscardFetched();
         Ask(why.empty() ? kDownloadListFailed : why, kFailed, MB_OK | MB_ICONERROR);
         return false;
     }
     std::vector<const CCheckItem*> fetch, keep;
-    long long total = 0;
+    long long total = 0, largest = 0;
     for (int i = 0; i < list.GetCount(); ++i) {
         const CCheckItem* item = list.GetItem(i);
         const std::string installed = m_installFolder + RelativeName(*item);
@@ -381,35 +441,43 @@ bool CAssistantDlg::FetchUpgradeFiles(const std::string& prompt) {
         } else {
             fetch.push_back(item);
             total += item->m_dwSize;
+            largest = std::max<long long>(largest, item->m_dwSize);
         }
     }
     OnUi([this, total] { m_total = total; });
     Status("正在下载新的智能更新程序 . . .");
     m_engine->ClearJobs();
-    for (auto it = fetch.rbegin(); it != fetch.rend(); ++it) {
+    bool fetched = true;
+    for (auto it = fetch.rbegin(); it != fetch.rend() && fetched; ++it) {
         const std::string target = m_updateFolder + RelativeName(**it);
-        CFileUtil::CreateFolderPath(fs::path(target).parent_path().string().c_str());
-        m_engine->AddJob((base + ServerName((*it)->m_strSubFolder + (*it)->m_strFileName)).c_str(),
-                         SystemPathOf(target).c_str());
+        fetched = PrepareTarget(target, true);
+        if (fetched)
+            m_engine->AddJob((base + ServerName((*it)->m_strSubFolder + (*it)->m_strFileName)).c_str(),
+                             SystemPathOf(target).c_str());
     }
-    if (Cancelled())
+    if (Cancelled()) {
+        DiscardFetched();
         return false;
+    }
     OnUi([this] { m_multiFile = true; });
-    result = fetch.empty() ? 0 : m_engine->RunQueue(FALSE);
-    if (Cancelled())
+    // No file of the queue is larger than the largest the signed list declares.
+    Downloader(m_engine)->SetMaxSize(largest);
+    result = fetch.empty() || !fetched ? 0 : m_engine->RunQueue(FALSE);
+    Downloader(m_engine)->SetMaxSize(-1);
+    if (Cancelled()) {
+        DiscardFetched();
         return false;
-    bool fetched = !(result & 0xFFFF);
+    }
+    fetched = fetched && !(result & 0xFFFF);
     // A download counts only when its digest is the signed one.
     for (const CCheckItem* item : fetch) {
         const std::string target = m_updateFolder + RelativeName(*item);
-        if (fetched && CFileUtil::CheckFileDigest(target.c_str(), item->m_strDigest.c_str()) != 1) {
-            std::error_code ec;
-            fs::remove(target, ec);
+        if (fetched && CFileUtil::CheckFileDigest(target.c_str(), item->m_strDigest.c_str()) != 1)
             fetched = false;
-        }
     }
     if (!fetched) {
         m_engine->ClearJobs();
+        DiscardFetched();
         Ask(kDownloadFilesFailed, kFailed, MB_OK | MB_ICONERROR);
         return false;
     }
@@ -422,11 +490,14 @@ bool CAssistantDlg::FetchUpgradeFiles(const std::string& prompt) {
         const std::string name = RelativeName(**it);
         const std::string target = m_updateFolder + name;
         int error = 0;
-        const bool copied = CFileUtil::CreateFolderPath(fs::path(target).parent_path().string().c_str()) &&
+        const bool copied = PrepareTarget(target, false) &&
                             CFileUtil::ReplaceFile((m_installFolder + name).c_str(), target.c_str(), &error);
-        if (Cancelled())
+        if (Cancelled()) {
+            DiscardFetched();
             return false;
+        }
         if (!copied) {
+            DiscardFetched();
             Ask("复制升级系统相关文件失败，请检查权限或硬盘空间！", kFailed, MB_OK | MB_ICONERROR);
             return false;
         }
@@ -445,6 +516,7 @@ bool CAssistantDlg::LaunchUpgrader() {
             if (list.GetItem(i)->m_strSubFolder.empty() && list.GetItem(i)->m_strFileName == kUpgraderName)
                 record = list.GetItem(i);
     if (!record || CFileUtil::StartVerified(path, record->m_strDigest, {"-ZOV-UPDATE"}) == 0) {
+        DiscardFetched();
         Ask(why.empty() ? "智能更新程序校验失败，无法启动升级！" : why, kFailed, MB_OK | MB_ICONERROR);
         return false;
     }

@@ -56,11 +56,16 @@ private:
     void CheckThreadProc();
     void RunCheck();
     bool HandleAnswer(const Answer& answer);
+    bool MakeUpdateFolder();
     bool FetchUpgradeFiles(const std::string& base);
     // The upgrade folder's RXCheck.dat as the publisher signed it, for this upgrade; why: the text
     // of a refusal of a list that is signed but not for this upgrade.
     bool LoadSignedList(CCheckList* list, std::string* why) const;
     std::string InstalledRelease() const;
+    // Readies a file of the upgrade folder to be written (no link on the way); a fetched one is
+    // deleted again when the run fails.
+    bool PrepareTarget(const std::string& path, bool fetched);
+    void DiscardFetched();
     bool LaunchUpgrader();
     void OnStop();
     void OnNetSettings();
@@ -78,6 +83,8 @@ private:
     // The install's release and types and the release the server announced, for the list's test.
     std::string m_oldVersion, m_newVersion;
     int m_softwareType = -1, m_installType = -1;
+    // What this run wrote into the upgrade folder, for a failed run to take away.
+    std::vector<std::string> m_fetched, m_madeFolders;
     std::string m_publicKey;
     bool m_autoMode;
     std::atomic<bool> m_cancel{false};

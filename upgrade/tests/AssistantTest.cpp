@@ -9,7 +9,10 @@
 #include "testing/TempSuiteFolder.h"
 #include "upgrade/core/CheckList.h"
 #include "upgrade/core/FileUtil.h"
+#include "upgrade/core/Publisher.h"
 #include "upgrade/core/Signature.h"
+#include "upgrade/core/UpdateThread.h"
+#include "upgrade/core/UpgradeLog.h"
 #include "upgrade/programs/AssistantDlg.h"
 #include "upgrade/programs/NetSettingsDlg.h"
 #include "upgrade/tests/TestAuthority.h"
@@ -21,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -344,6 +348,98 @@ TEST_F(Assistant, ReplayedOrForeignListsAreRefusedAndNothingStarts) {
         EXPECT_FALSE(fs::exists(install + "Update/RXCheck.dat")) << "the refused list is deleted";
         EXPECT_FALSE(fs::exists(install + "Update/RXCheck.sig"));
     }
+}
+
+TEST_F(Assistant, RefusedDownloadsLeaveNothingBehind) {
+    Answer("RESPONSE_TYPE=Success&RESPONSE_VALUE=2.0&PROMPT_VALUE=" + Base());
+    const struct {
+        const char* name;
+        std::function<void()> serve;
+        const char* message;
+    } cases[] = {
+        {"a list far larger than any list", [&] { server.Put("RXCheck.da~", std::string(5 << 20, 'x')); },
+         "下载升级系统校验文件失败，请稍后再试！"},
+        {"the list's file in the upgrade folder is a link",
+         [&] {
+             ASSERT_EQ(::mkdir((install + "Update").c_str(), 0700), 0);
+             fs::create_symlink(root.Join("outside.txt"), install + "Update/RXCheck.dat");
+         },
+         "下载升级系统校验文件失败，请稍后再试！"},
+        {"an upgrade program larger than the list declares",
+         [&] { server.Put("Upgrade~", upgrader + std::string(1 << 20, '#')); },
+         "下载升级系统相关文件失败，请稍后再试！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        fs::remove_all(install + "Update");
+        ASSERT_TRUE(root.WriteFile("outside.txt", "kept"));
+        c.serve();
+        Run(true);
+        EXPECT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown.empty() ? "" : std::string(shown[0].text.GetString()), c.message);
+        EXPECT_TRUE(started.empty());
+        EXPECT_EQ(Read(root.Join("outside.txt")), "kept") << "nothing is written through a link";
+        for (const char* name : {"RXCheck.dat", "RXCheck.sig", "Upgrader", "Upgrader.dfr"})
+            EXPECT_FALSE(fs::exists(install + "Update/" + name) &&
+                         !fs::is_symlink(install + "Update/" + name))
+                << name << " was left in the upgrade folder";
+    }
+}
+
+TEST_F(Assistant, UnderUmask002TheUpgradeFolderIsOwnerOnlyAndTheUpgradeRuns) {
+    // A umask that lets the group write, as many desktops set it.
+    struct Umask {
+        mode_t before = ::umask(002);
+        ~Umask() { ::umask(before); }
+    } umaskGuard;
+    ASSERT_TRUE(root.WriteFile("suite/ZovMain.dat", "host A"));
+    Answer("RESPONSE_TYPE=Success&RESPONSE_VALUE=2.0&PROMPT_VALUE=" + Base());
+    Run(true);
+    ASSERT_TRUE(WaitForMarker());
+    struct stat st {};
+    ASSERT_EQ(::lstat((install + "Update").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u) << "the upgrade folder is its owner's alone";
+
+    // The upgrade program takes that folder: version 2.0 of the suite installs from it.
+    ASSERT_TRUE(root.WriteFile("b/ZovMain.dat", "host B"));
+    CCheckList list;
+    std::string error;
+    ASSERT_TRUE(publisher::ListFolder(root.Join("b"), root.Join("pkg"), &list, &error)) << error;
+    ASSERT_TRUE(publisher::WriteSignedList(list, root.Join("pkg"), "2.0", 0, 1, seed, &error)) << error;
+    for (auto& e : fs::recursive_directory_iterator(root.Join("pkg")))
+        server.Put(e.path().filename().string(), Read(e.path().string()));
+    ASSERT_TRUE(root.WriteFile("suite/RXSystem.ini",
+                               "[MAIN]\r\nInstallName=UpgradeTest\r\nVersion=1.0\r\nSoftwareType=1\r\n"
+                               "InstallType=0\r\nRequestASP=" +
+                                   server.Url("/up/LiveUpdate.asp") + "\r\n"));
+    server.Put("LiveUpdate.asp.302", server.Url("/answer?RESPONSE_TYPE=success&RESPONSE_VALUE=") +
+                                         server.Url("/up/page.asp") + "&PROMPT_VALUE=" + server.Url("/pkg/"));
+    server.Put("UpdateFinish.asp.302", server.Url("/done?RESPONSE_TYPE=Success"));
+    std::vector<std::pair<int, std::string>> ends;
+    {
+        CUpdateThread upgrade(install + "Update/");
+        upgrade.SetPublicKey(key);
+        upgrade.SetInstanceFolder(root.Join("locks"));
+        upgrade.SetCloseWaits(100, 0);
+        upgrade.Engine()->SetRetry(10, 1);
+        authority.Trust(upgrade.Engine());
+        CUpgradeLog log;
+        log.SetFileName(root.Join("Upgrader.log").c_str(), false);
+        log.Enable(true);
+        upgrade.Setup(
+            [&](int code, intptr_t value) {
+                if (code == 10 || code == 12)
+                    ends.emplace_back(code, reinterpret_cast<const char*>(value));
+            },
+            &log, nullptr, false);
+        upgrade.Start();
+        upgrade.Join();
+    }
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].first, 10) << ends[0].second << "\n" << Read(root.Join("Upgrader.log"));
+    EXPECT_EQ(Read(install + "ZovMain.dat"), "host B");
+    EXPECT_EQ(Read(install + "Upgrader"), upgrader) << "the fetched module is copied with the signed list";
 }
 
 TEST_F(Assistant, CurrentInstallCopiesAreKeptAndNothingIsFetched) {
