@@ -16,7 +16,7 @@ public:
     std::string m_strDescription;
     std::string m_strDigest; // SHA-256 of the installed file, 64 lowercase hex characters
     uint32_t m_dwSize = 0;
-    // Only in signed (version 2) lists: SHA-256 of the download.
+    // Only in signed lists (version 2 and later): SHA-256 of the download.
     std::string m_strPackageDigest;
 
     // Run time.
@@ -68,7 +68,7 @@ public:
         m_installType = installType;
         m_softwareType = softwareType;
     }
-    // Every record carries the digest of its download (versions 2 and 3).
+    // Every record carries the digest of its download (versions 2 to 4).
     bool HasPackageDigests() const { return m_version >= kSignedVersion; }
 
     // Marks this (new) list against the installed one and appends the removal entries.
