@@ -1,4 +1,5 @@
 #include "upgrade/core/CheckList.h"
+#include "upgrade/core/FileUtil.h"
 #include "upgrade/core/Signature.h"
 #include <algorithm>
 #include <cstring>
@@ -125,12 +126,14 @@ int CCheckList::Load(const char* path) {
 bool CCheckList::LoadBytes(const std::string& bytes) {
     Reader r(bytes);
     std::string mark;
-    uint32_t version = 0, count = 0, installType = 0;
+    uint32_t version = 0, count = 0, installType = 0, softwareType = 0;
     std::string release;
-    if (!r.String(&mark) || mark != "FIRST" || !r.U32(&version) ||
-        (version != kPlainVersion && version != kSignedVersion && version != kReleaseVersion))
+    if (!r.String(&mark) || mark != "FIRST" || !r.U32(&version) || version < kPlainVersion ||
+        version > kTypedVersion)
         return false;
-    if (version == kReleaseVersion && (!r.String(&release) || !r.U32(&installType)))
+    if (version >= kReleaseVersion && (!r.String(&release) || !r.U32(&installType)))
+        return false;
+    if (version >= kTypedVersion && !r.U32(&softwareType))
         return false;
     if (!r.U32(&count))
         return false;
@@ -157,7 +160,8 @@ bool CCheckList::LoadBytes(const std::string& bytes) {
         m_items.push_back(std::move(item));
     m_version = version;
     m_release = release;
-    m_installType = version == kReleaseVersion ? static_cast<int>(installType) : -1;
+    m_installType = version >= kReleaseVersion ? static_cast<int>(installType) : -1;
+    m_softwareType = version >= kTypedVersion ? static_cast<int>(softwareType) : -1;
     return true;
 }
 
@@ -165,10 +169,12 @@ std::string CCheckList::Store(uint32_t version) const {
     std::string out;
     PutString(&out, "FIRST");
     PutU32(&out, version);
-    if (version == kReleaseVersion) {
+    if (version >= kReleaseVersion) {
         PutString(&out, m_release);
         PutU32(&out, static_cast<uint32_t>(m_installType));
     }
+    if (version >= kTypedVersion)
+        PutU32(&out, static_cast<uint32_t>(m_softwareType));
     PutU32(&out, static_cast<uint32_t>(m_items.size()));
     for (const auto& item : m_items) {
         for (const std::string* s :
@@ -279,24 +285,62 @@ bool CCheckList::IsSafe(std::string* why) const {
     return true;
 }
 
+std::string RefusedRelease(const CCheckList& list, const char* what, int softwareType, int installType,
+                           const std::string& announced, const std::string& current) {
+    const std::string release = list.Release();
+    if (list.Version() < CCheckList::kReleaseVersion)
+        return FormatText("%s没有注明它所安装的版本，本次升级被拒绝！", what);
+    if (list.Version() < CCheckList::kTypedVersion)
+        return FormatText("%s没有注明它所属的软件类型，本次升级被拒绝！", what);
+    if (list.SoftwareType() != softwareType)
+        return FormatText("%s的软件类型（%d）与本地的软件类型（%d）不符，本次升级被拒绝！", what,
+                          list.SoftwareType(), softwareType);
+    if (list.InstallType() != installType)
+        return FormatText("%s的安装类型（%d）与本地的安装类型（%d）不符，本次升级被拒绝！", what,
+                          list.InstallType(), installType);
+    if (release != announced)
+        return FormatText("%s所列的版本（%s）不是服务器通知的新版本（%s），本次升级被拒绝！", what,
+                          release.c_str(), announced.c_str());
+    if (CompareReleases(release, current) <= 0)
+        return FormatText("%s所列的版本（%s）不比已安装的版本（%s）新，本次升级被拒绝！", what,
+                          release.c_str(), current.c_str());
+    return std::string();
+}
+
+namespace {
+
+// -1, 0 or 1 for one dot-separated part of a release: its leading digits as a number (a part
+// without digits comes first), then a part with text after its digits before the plain one
+// ("0-beta" before "0"), then that text.
+int CompareReleasePart(const std::string& a, const std::string& b) {
+    const size_t da = std::min(a.find_first_not_of("0123456789"), a.size());
+    const size_t db = std::min(b.find_first_not_of("0123456789"), b.size());
+    if ((da == 0) != (db == 0))
+        return da == 0 ? -1 : 1;
+    const auto number = [](const std::string& part, size_t digits) {
+        const std::string text = part.substr(0, digits);
+        return text.substr(std::min(text.find_first_not_of('0'), text.size()));
+    };
+    const std::string na = number(a, da), nb = number(b, db);
+    int order = na.size() != nb.size() ? (na.size() < nb.size() ? -1 : 1) : na.compare(nb);
+    if (order == 0) {
+        const std::string sa = a.substr(da), sb = b.substr(db);
+        order = sa.empty() != sb.empty() ? (sa.empty() ? 1 : -1) : sa.compare(sb);
+    }
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+
+} // namespace
+
 int CompareReleases(const std::string& a, const std::string& b) {
     size_t i = 0, j = 0;
     while (i < a.size() || j < b.size()) {
         const size_t ei = std::min(a.find('.', i), a.size()), ej = std::min(b.find('.', j), b.size());
+        // A missing part counts as 0: "1.0" and "1.0.0" are one release.
         const std::string pa = i < a.size() ? a.substr(i, ei - i) : "0";
         const std::string pb = j < b.size() ? b.substr(j, ej - j) : "0";
-        const bool na = !pa.empty() && pa.find_first_not_of("0123456789") == std::string::npos;
-        const bool nb = !pb.empty() && pb.find_first_not_of("0123456789") == std::string::npos;
-        int order;
-        if (na && nb) {
-            const std::string ta = pa.substr(std::min(pa.find_first_not_of('0'), pa.size()));
-            const std::string tb = pb.substr(std::min(pb.find_first_not_of('0'), pb.size()));
-            order = ta.size() != tb.size() ? (ta.size() < tb.size() ? -1 : 1) : ta.compare(tb);
-        } else {
-            order = pa.compare(pb);
-        }
-        if (order != 0)
-            return order < 0 ? -1 : 1;
+        if (const int order = CompareReleasePart(pa, pb))
+            return order;
         i = ei + 1;
         j = ej + 1;
     }

@@ -16,7 +16,7 @@ public:
     std::string m_strDescription;
     std::string m_strDigest; // SHA-256 of the installed file, 64 lowercase hex characters
     uint32_t m_dwSize = 0;
-    // Only in signed (version 2) lists: SHA-256 of the download.
+    // Only in signed lists (version 2 and later): SHA-256 of the download.
     std::string m_strPackageDigest;
 
     // Run time.
@@ -34,14 +34,17 @@ public:
 };
 
 // The check list of a version: FileChk.dat, RXCheck.dat. Version 1 is the list an older install
-// keeps; version 2 adds the download's digest to every record (the assistant's RXCheck.dat);
-// version 3 also names the release it installs and its install type, after the format number, so
-// that a signed list of another release cannot be served again as this one (FileChk.dat).
+// keeps; version 2 adds the download's digest to every record; version 3 also names the release
+// it installs and its install type, after the format number, so that a signed list of another
+// release cannot be served again as this one; version 4, what both programs take as a new list
+// (FileChk.dat and the assistant's RXCheck.dat), also names the software type, so that a list of
+// another product signed with the same key is not taken either.
 class CCheckList {
 public:
     static constexpr uint32_t kPlainVersion = 1;
     static constexpr uint32_t kSignedVersion = 2;
     static constexpr uint32_t kReleaseVersion = 3;
+    static constexpr uint32_t kTypedVersion = 4;
 
     // 1/0. Counts and string lengths are bounded by the file's size; a cut file loads nothing.
     int Load(const char* path);
@@ -55,14 +58,17 @@ public:
     void Add(std::unique_ptr<CCheckItem> item) { m_items.push_back(std::move(item)); }
     void RemoveAll() { m_items.clear(); }
     uint32_t Version() const { return m_version; }
-    // Version 3 only: the release the list installs and its install type.
+    // Versions 3 and 4: the release the list installs and its install type; version 4 also its
+    // software type. Empty and -1 where the list does not name them.
     const std::string& Release() const { return m_release; }
     int InstallType() const { return m_installType; }
-    void SetRelease(const std::string& release, int installType) {
+    int SoftwareType() const { return m_softwareType; }
+    void SetRelease(const std::string& release, int installType, int softwareType) {
         m_release = release;
         m_installType = installType;
+        m_softwareType = softwareType;
     }
-    // Every record carries the digest of its download (versions 2 and 3).
+    // Every record carries the digest of its download (versions 2 to 4).
     bool HasPackageDigests() const { return m_version >= kSignedVersion; }
 
     // Marks this (new) list against the installed one and appends the removal entries.
@@ -81,10 +87,19 @@ private:
     uint32_t m_version = 0;
     std::string m_release;
     int m_installType = -1;
+    int m_softwareType = -1;
 };
 
-// -1, 0 or 1 as release a is older than, the same as or newer than b: dot-separated parts, digits
-// compared as numbers ("1.10" is newer than "1.9"), other parts as text.
+// Why a signed new list may not be installed over the release current: empty when it may, that is
+// when it is of version 4, names this install's software and install types and the announced
+// release, and that release is newer than current. what names the list in the text, which ends as
+// every refusal of an upgrade does ("本次升级被拒绝！").
+std::string RefusedRelease(const CCheckList& list, const char* what, int softwareType, int installType,
+                           const std::string& announced, const std::string& current);
+
+// -1, 0 or 1 as release a is older than, the same as or newer than b: dot-separated parts, each
+// by its leading digits as a number ("1.10" is newer than "1.9", "10" than "9a"), a part with text
+// after its digits before the plain one ("2.0-beta" is older than "2.0"), then by that text.
 int CompareReleases(const std::string& a, const std::string& b);
 
 // A relative name from the server that stays below its folder: no absolute path, no drive

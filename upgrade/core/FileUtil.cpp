@@ -77,7 +77,10 @@ int ZCALLBACK MemError(voidpf, voidpf) {
 // be read whole, is longer than maxBytes or its data does not match its CRC.
 bool ReadFirstEntry(unzFile zip, const std::function<bool(const char*, size_t)>& sink,
                     unsigned long long maxBytes) {
-    if (unzGoToFirstFile(zip) != UNZ_OK || unzOpenCurrentFile(zip) != UNZ_OK) {
+    unz_file_info64 info{};
+    if (unzGoToFirstFile(zip) != UNZ_OK ||
+        unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
+        info.uncompressed_size > maxBytes || unzOpenCurrentFile(zip) != UNZ_OK) {
         unzClose(zip);
         return false;
     }
@@ -92,9 +95,10 @@ bool ReadFirstEntry(unzFile zip, const std::function<bool(const char*, size_t)>&
             break;
         }
     }
-    if (n < 0)
+    // minizip tests the CRC only once the declared size has been read: data that ends early reads
+    // as a short entry and closes fine, so the count itself must reach the declared size.
+    if (n < 0 || total != info.uncompressed_size)
         ok = false;
-    // Only a whole read reaches the CRC test; an entry whose data does not match its CRC fails.
     if (unzCloseCurrentFile(zip) != UNZ_OK)
         ok = false;
     unzClose(zip);

@@ -70,19 +70,31 @@ bool ListFolder(const std::string& folder, const std::string& outFolder, CCheckL
     return true;
 }
 
-bool WriteSignedList(CCheckList& list, const std::string& outFolder, const std::string& release,
-                     int installType, const std::string& privateSeed, std::string* error) {
+namespace {
+
+// The upgrade programs read a release into 16 bytes (NewVersion).
+bool NameRelease(CCheckList& list, const std::string& release, int installType, int softwareType,
+                 std::string* error) {
     if (release.empty() || release.size() > 15) {
         *error = "a release name of 1 to 15 characters is needed";
         return false;
     }
-    list.SetRelease(release, installType);
+    list.SetRelease(release, installType, softwareType);
+    return true;
+}
+
+} // namespace
+
+bool WriteSignedList(CCheckList& list, const std::string& outFolder, const std::string& release,
+                     int installType, int softwareType, const std::string& privateSeed, std::string* error) {
+    if (!NameRelease(list, release, installType, softwareType, error))
+        return false;
     const std::string dat = outFolder + "/FileChk.dat";
     const std::string zip = outFolder + "/FileChk" + std::to_string(installType) + ".zip";
     const std::string sig = outFolder + "/FileChk" + std::to_string(installType) + ".sig";
     std::error_code ec;
     fs::create_directories(outFolder, ec);
-    if (!list.Save(dat.c_str(), CCheckList::kReleaseVersion) || !ZipOne(dat, "FileChk.dat", zip)) {
+    if (!list.Save(dat.c_str(), CCheckList::kTypedVersion) || !ZipOne(dat, "FileChk.dat", zip)) {
         *error = "cannot write " + zip;
         return false;
     }
@@ -104,11 +116,14 @@ std::string AssistantServedName(const std::string& name) {
     return served;
 }
 
-bool WriteAssistantFiles(const std::string& folder, const std::string& outFolder,
-                         const std::string& privateSeed, std::string* error) {
+bool WriteAssistantFiles(const std::string& folder, const std::string& outFolder, const std::string& release,
+                         int installType, int softwareType, const std::string& privateSeed,
+                         std::string* error) {
     std::error_code ec;
     const fs::path base(folder);
     CCheckList list;
+    if (!NameRelease(list, release, installType, softwareType, error))
+        return false;
     std::set<std::string> servedNames;
     for (auto it = fs::recursive_directory_iterator(base, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
@@ -151,7 +166,7 @@ bool WriteAssistantFiles(const std::string& folder, const std::string& outFolder
         *error = "a name the upgrade programs refuse: " + why;
         return false;
     }
-    const std::string bytes = list.Store();
+    const std::string bytes = list.Store(CCheckList::kTypedVersion);
     const std::string signature = SignData(bytes, privateSeed);
     std::ofstream dat(outFolder + "/RXCheck.da~", std::ios::binary | std::ios::trunc);
     dat.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

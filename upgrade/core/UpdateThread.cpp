@@ -463,28 +463,17 @@ bool CUpdateThread::DownloadCheckList() {
 std::string CUpdateThread::InstalledRelease(const CCheckList& installed) {
     // The newest of what the install says of itself; the user's file cannot make it older.
     std::string release = SystemIni("Version", 128);
-    for (const std::string& other :
-         {m_strOldVersion,
-          installed.Version() == CCheckList::kReleaseVersion ? installed.Release() : std::string()})
+    for (const std::string& other : {m_strOldVersion, installed.Release()})
         if (!other.empty() && (release.empty() || CompareReleases(other, release) > 0))
             release = other;
     return release;
 }
 
 bool CUpdateThread::CheckRelease(const CCheckList& installed) {
-    const std::string release = m_list.Release(), current = InstalledRelease(installed);
-    if (m_list.Version() != CCheckList::kReleaseVersion)
-        m_failText = "校验信息文件没有注明它所安装的版本，本次升级被拒绝！";
-    else if (m_list.InstallType() != m_nInstallType)
-        m_failText = FormatText("校验信息文件的安装类型（%d）与本地的安装类型（%d）不符，本次升级被拒绝！",
-                                m_list.InstallType(), m_nInstallType);
-    else if (release != m_strNewVersion)
-        m_failText = FormatText("校验信息文件所列的版本（%s）不是服务器通知的新版本（%s），本次升级被拒绝！",
-                                release.c_str(), m_strNewVersion.c_str());
-    else if (CompareReleases(release, current) <= 0)
-        m_failText = FormatText("校验信息文件所列的版本（%s）不比已安装的版本（%s）新，本次升级被拒绝！",
-                                release.c_str(), current.c_str());
-    else
+    m_installedRelease = InstalledRelease(installed);
+    m_failText = RefusedRelease(m_list, "校验信息文件", m_nSoftwareType, m_nInstallType, m_strNewVersion,
+                                m_installedRelease);
+    if (m_failText.empty())
         return true;
     m_log->Error("%s", m_failText.c_str());
     return false;
@@ -841,12 +830,22 @@ void CUpdateThread::CopyModules() {
     if (modules <= 0)
         return;
     // RXUser.ini is the user's to write: a module is copied only as the signed list of the upgrade
-    // program's files names it, and none is when one of them is not.
+    // program's files names it, and none is when one of them is not. That list is held to the
+    // rule of FileChk.dat: an older one served again would roll the upgrade program back.
     CCheckList signedList;
-    const std::string bytes = ReadFileBytes(m_strUpdatePath + "RXCheck.dat");
-    const bool listOk = !bytes.empty() &&
-                        VerifySignature(bytes, ReadFileBytes(m_strUpdatePath + "RXCheck.sig"), m_publicKey) &&
-                        signedList.LoadBytes(bytes) && signedList.HasPackageDigests() && signedList.IsSafe();
+    std::string bytes, signature;
+    const bool listOk = ReadFileOnce(m_strUpdatePath + "RXCheck.dat", &bytes, kMaxListBytes) &&
+                        ReadFileOnce(m_strUpdatePath + "RXCheck.sig", &signature, 64) &&
+                        VerifySignature(bytes, signature, m_publicKey) && signedList.LoadBytes(bytes) &&
+                        signedList.HasPackageDigests() && signedList.IsSafe();
+    if (listOk) {
+        const std::string why = RefusedRelease(signedList, "升级系统校验文件", m_nSoftwareType,
+                                               m_nInstallType, m_strNewVersion, m_installedRelease);
+        if (!why.empty()) {
+            m_log->Error("%s所有升级模块均未复制！", why.c_str());
+            return;
+        }
+    }
     std::vector<std::pair<std::string, std::string>> copies;
     for (int k = 1; k <= modules && k < 1000; ++k) {
         const std::string name = UserIni(FormatText("Module%d", k).c_str(), 260);

@@ -155,6 +155,7 @@ private:
     std::vector<std::string> m_madeFolders; // folders this run made there
     std::string m_failText;                 // the reason a step gave for its failure
     std::string m_datDigest;                // SHA-256 of the verified FileChk.dat
+    std::string m_installedRelease;         // the release the run replaces, before it replaces it
     AskSink m_ask;
     std::mutex m_pauseMutex;
     std::condition_variable m_pauseWake;

@@ -14,12 +14,17 @@
 #include "upgrade/core/Signature.h"
 #include "upgrade/core/UpdateThread.h"
 #include "upgrade/programs/NetSettingsDlg.h"
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -67,6 +72,14 @@ std::string RelativeName(const CCheckItem& item) {
     return ToOsPath((item.m_strSubFolder + item.m_strFileName).c_str());
 }
 
+// RXCheck.dat names a few files; nothing larger is fetched or read. A signature is 64 bytes.
+constexpr long long kMaxListBytes = 4ll << 20;
+constexpr long long kSignatureBytes = 64;
+
+zovother::CDownloader* Downloader(IDownload* engine) {
+    return static_cast<zovother::CDownloader*>(engine);
+}
+
 const char kDownloadListFailed[] = "下载升级系统校验文件失败，请稍后再试！";
 const char kDownloadFilesFailed[] = "下载升级系统相关文件失败，请稍后再试！";
 const char kFailed[] = "更新失败";
@@ -84,7 +97,10 @@ CAssistantDlg::CAssistantDlg(const std::string& installFolder, bool autoMode)
     m_userIni = SystemPathOf(m_installFolder + "RXUser.ini");
     m_systemIni = SystemPathOf(m_installFolder + "RXSystem.ini");
     m_publicKey = BuiltInPublicKey();
-    m_engine = new zovother::CDownloader(zovother::CDownloader::Use::UpgradePrograms);
+    auto* engine = new zovother::CDownloader(zovother::CDownloader::Use::UpgradePrograms);
+    // Every download goes into the upgrade folder, never through a link planted there.
+    engine->SetNoFollow(true);
+    m_engine = engine;
 }
 
 CAssistantDlg::~CAssistantDlg() {
@@ -201,10 +217,10 @@ bool CAssistantDlg::ParseAnswer(const std::string& text, Answer* answer) {
 
 void CAssistantDlg::RunCheck() {
     NetSettings::Load(m_userIni, SystemPathOf(m_installFolder)).Apply(m_engine);
-    const std::string oldVersion = System("Version", "", 128);
-    const int softwareType =
+    const std::string oldVersion = m_oldVersion = System("Version", "", 128);
+    const int softwareType = m_softwareType =
         static_cast<int>(GetPrivateProfileInt("MAIN", "SoftwareType", -1, m_systemIni.c_str()));
-    const int installType =
+    const int installType = m_installType =
         static_cast<int>(GetPrivateProfileInt("MAIN", "InstallType", -1, m_systemIni.c_str()));
     // The request address comes with the installation; the upgrade program reads the copy.
     const std::string page = System("RequestASP", "", 256);
@@ -257,7 +273,7 @@ void CAssistantDlg::RunCheck() {
     }
     if (Cancelled() || !HandleAnswer(answer))
         return;
-    const std::string& newVersion = answer.value;
+    const std::string& newVersion = m_newVersion = answer.value;
     if (Cancelled())
         return;
     OnUi([this] { CenterWindow(); });
@@ -268,9 +284,7 @@ void CAssistantDlg::RunCheck() {
             FormatText("%s更新", m_installName.c_str()).c_str(),
             MB_YESNO | MB_ICONQUESTION | MB_TOPMOST) != IDYES)
         return;
-    std::error_code ec;
-    fs::create_directory(m_updateFolder, ec);
-    if (!fs::is_directory(m_updateFolder, ec)) {
+    if (!MakeUpdateFolder()) {
         Ask("创建升级所需目录失败，请检查权限！", "致命错误", MB_OK | MB_ICONERROR | MB_TOPMOST);
         return;
     }
@@ -314,6 +328,72 @@ bool CAssistantDlg::HandleAnswer(const Answer& answer) {
     return false;
 }
 
+bool CAssistantDlg::MakeUpdateFolder() {
+    // The upgrade program refuses an upgrade folder that others may write: it is made owner-only
+    // whatever the umask, and one left writable by others (an older run's) is closed again.
+    std::string folder = m_updateFolder;
+    folder.pop_back();
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return false;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    const bool ok = ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() &&
+                    ((st.st_mode & 022) == 0 || ::fchmod(fd, st.st_mode & 0755) == 0);
+    ::close(fd);
+    return ok;
+}
+
+bool CAssistantDlg::PrepareTarget(const std::string& path, bool fetched) {
+    if (!CFileUtil::PrepareConfined(m_updateFolder, path, &m_madeFolders) ||
+        !CFileUtil::PrepareConfined(m_updateFolder, path + ".dfr", &m_madeFolders))
+        return false;
+    if (fetched)
+        m_fetched.push_back(path);
+    return true;
+}
+
+void CAssistantDlg::DiscardFetched() {
+    std::error_code ec;
+    for (const std::string& path : m_fetched) {
+        fs::remove(path, ec);
+        fs::remove(path + ".dfr", ec);
+    }
+    m_fetched.clear();
+    for (auto it = m_madeFolders.rbegin(); it != m_madeFolders.rend(); ++it)
+        if (fs::is_empty(*it, ec))
+            fs::remove(*it, ec);
+    m_madeFolders.clear();
+}
+
+std::string CAssistantDlg::InstalledRelease() const {
+    // The newer of what the install says of itself and of the release its list installed.
+    CCheckList installed;
+    installed.Load((m_installFolder + "FileChk.dat").c_str());
+    std::string release = m_oldVersion;
+    if (!installed.Release().empty() &&
+        (release.empty() || CompareReleases(installed.Release(), release) > 0))
+        release = installed.Release();
+    return release;
+}
+
+bool CAssistantDlg::LoadSignedList(CCheckList* list, std::string* why) const {
+    // The list is trusted only as the publisher signed it: its digests decide what may run. An
+    // older signed list served again would roll the upgrade program back, so it must also be of
+    // the announced release, newer than the installed one, and of this install's types.
+    why->clear();
+    std::string bytes, signature;
+    if (!ReadFileOnce(m_updateFolder + "RXCheck.dat", &bytes, kMaxListBytes) ||
+        !ReadFileOnce(m_updateFolder + "RXCheck.sig", &signature, kSignatureBytes) ||
+        !VerifySignature(bytes, signature, m_publicKey) || !list->LoadBytes(bytes) ||
+        !list->HasPackageDigests() || !list->IsSafe())
+        return false;
+    *why = RefusedRelease(*list, "升级系统校验文件", m_softwareType, m_installType, m_newVersion,
+                          InstalledRelease());
+    return why->empty();
+}
+
 bool CAssistantDlg::FetchUpgradeFiles(const std::string& prompt) {
     std::string base = prompt;
     if (!IsWebAddress(base)) {
@@ -325,22 +405,34 @@ bool CAssistantDlg::FetchUpgradeFiles(const std::string& prompt) {
     OnUi([this] { m_multiFile = false; });
     Status("正在下载升级系统校验文件 . . .");
     const std::string listFile = m_updateFolder + "RXCheck.dat", sigFile = m_updateFolder + "RXCheck.sig";
-    m_engine->SetNotifyWindow(m_hWnd, WM_DOWNLOAD_NOTIFY, TRUE);
-    int result = m_engine->Download((base + "RXCheck.da~").c_str(), SystemPathOf(listFile).c_str(), FALSE);
-    if (!(result & 0xFFFF) && !m_cancel)
-        result = m_engine->Download((base + "RXCheck.si~").c_str(), SystemPathOf(sigFile).c_str(), FALSE);
-    if (Cancelled())
-        return false;
-    // The list is trusted only as the publisher signed it: its digests decide what may run.
-    CCheckList list;
-    const std::string bytes = ReadFileBytes(listFile);
-    if ((result & 0xFFFF) || !VerifySignature(bytes, ReadFileBytes(sigFile), m_publicKey) ||
-        !list.LoadBytes(bytes) || !list.HasPackageDigests() || !list.IsSafe()) {
+    m_fetched.clear();
+    m_madeFolders.clear();
+    if (!PrepareTarget(listFile, true) || !PrepareTarget(sigFile, true)) {
+        DiscardFetched();
         Ask(kDownloadListFailed, kFailed, MB_OK | MB_ICONERROR);
         return false;
     }
+    m_engine->SetNotifyWindow(m_hWnd, WM_DOWNLOAD_NOTIFY, TRUE);
+    // Each download stops at its bound, as the upgrade program's do.
+    Downloader(m_engine)->SetMaxSize(kMaxListBytes);
+    int result = m_engine->Download((base + "RXCheck.da~").c_str(), SystemPathOf(listFile).c_str(), FALSE);
+    Downloader(m_engine)->SetMaxSize(kSignatureBytes);
+    if (!(result & 0xFFFF) && !m_cancel)
+        result = m_engine->Download((base + "RXCheck.si~").c_str(), SystemPathOf(sigFile).c_str(), FALSE);
+    Downloader(m_engine)->SetMaxSize(-1);
+    if (Cancelled()) {
+        DiscardFetched();
+        return false;
+    }
+    CCheckList list;
+    std::string why;
+    if ((result & 0xFFFF) || !LoadSignedList(&list, &why)) {
+        DiscardFetched();
+        Ask(why.empty() ? kDownloadListFailed : why, kFailed, MB_OK | MB_ICONERROR);
+        return false;
+    }
     std::vector<const CCheckItem*> fetch, keep;
-    long long total = 0;
+    long long total = 0, largest = 0;
     for (int i = 0; i < list.GetCount(); ++i) {
         const CCheckItem* item = list.GetItem(i);
         const std::string installed = m_installFolder + RelativeName(*item);
@@ -349,35 +441,43 @@ bool CAssistantDlg::FetchUpgradeFiles(const std::string& prompt) {
         } else {
             fetch.push_back(item);
             total += item->m_dwSize;
+            largest = std::max<long long>(largest, item->m_dwSize);
         }
     }
     OnUi([this, total] { m_total = total; });
     Status("正在下载新的智能更新程序 . . .");
     m_engine->ClearJobs();
-    for (auto it = fetch.rbegin(); it != fetch.rend(); ++it) {
+    bool fetched = true;
+    for (auto it = fetch.rbegin(); it != fetch.rend() && fetched; ++it) {
         const std::string target = m_updateFolder + RelativeName(**it);
-        CFileUtil::CreateFolderPath(fs::path(target).parent_path().string().c_str());
-        m_engine->AddJob((base + ServerName((*it)->m_strSubFolder + (*it)->m_strFileName)).c_str(),
-                         SystemPathOf(target).c_str());
+        fetched = PrepareTarget(target, true);
+        if (fetched)
+            m_engine->AddJob((base + ServerName((*it)->m_strSubFolder + (*it)->m_strFileName)).c_str(),
+                             SystemPathOf(target).c_str());
     }
-    if (Cancelled())
+    if (Cancelled()) {
+        DiscardFetched();
         return false;
+    }
     OnUi([this] { m_multiFile = true; });
-    result = fetch.empty() ? 0 : m_engine->RunQueue(FALSE);
-    if (Cancelled())
+    // No file of the queue is larger than the largest the signed list declares.
+    Downloader(m_engine)->SetMaxSize(largest);
+    result = fetch.empty() || !fetched ? 0 : m_engine->RunQueue(FALSE);
+    Downloader(m_engine)->SetMaxSize(-1);
+    if (Cancelled()) {
+        DiscardFetched();
         return false;
-    bool fetched = !(result & 0xFFFF);
+    }
+    fetched = fetched && !(result & 0xFFFF);
     // A download counts only when its digest is the signed one.
     for (const CCheckItem* item : fetch) {
         const std::string target = m_updateFolder + RelativeName(*item);
-        if (fetched && CFileUtil::CheckFileDigest(target.c_str(), item->m_strDigest.c_str()) != 1) {
-            std::error_code ec;
-            fs::remove(target, ec);
+        if (fetched && CFileUtil::CheckFileDigest(target.c_str(), item->m_strDigest.c_str()) != 1)
             fetched = false;
-        }
     }
     if (!fetched) {
         m_engine->ClearJobs();
+        DiscardFetched();
         Ask(kDownloadFilesFailed, kFailed, MB_OK | MB_ICONERROR);
         return false;
     }
@@ -390,11 +490,14 @@ bool CAssistantDlg::FetchUpgradeFiles(const std::string& prompt) {
         const std::string name = RelativeName(**it);
         const std::string target = m_updateFolder + name;
         int error = 0;
-        const bool copied = CFileUtil::CreateFolderPath(fs::path(target).parent_path().string().c_str()) &&
+        const bool copied = PrepareTarget(target, false) &&
                             CFileUtil::ReplaceFile((m_installFolder + name).c_str(), target.c_str(), &error);
-        if (Cancelled())
+        if (Cancelled()) {
+            DiscardFetched();
             return false;
+        }
         if (!copied) {
+            DiscardFetched();
             Ask("复制升级系统相关文件失败，请检查权限或硬盘空间！", kFailed, MB_OK | MB_ICONERROR);
             return false;
         }
@@ -403,18 +506,18 @@ bool CAssistantDlg::FetchUpgradeFiles(const std::string& prompt) {
 }
 
 bool CAssistantDlg::LaunchUpgrader() {
-    // Nothing runs that the signed list does not name with the digest it has now.
+    // Nothing runs that the signed list for this upgrade does not name with the digest it has now.
     CCheckList list;
-    const std::string bytes = ReadFileBytes(m_updateFolder + "RXCheck.dat");
+    std::string why;
     const std::string path = m_updateFolder + kUpgraderName;
     const CCheckItem* record = nullptr;
-    if (VerifySignature(bytes, ReadFileBytes(m_updateFolder + "RXCheck.sig"), m_publicKey) &&
-        list.LoadBytes(bytes))
+    if (LoadSignedList(&list, &why))
         for (int i = 0; i < list.GetCount(); ++i)
             if (list.GetItem(i)->m_strSubFolder.empty() && list.GetItem(i)->m_strFileName == kUpgraderName)
                 record = list.GetItem(i);
     if (!record || CFileUtil::StartVerified(path, record->m_strDigest, {"-ZOV-UPDATE"}) == 0) {
-        Ask("智能更新程序校验失败，无法启动升级！", kFailed, MB_OK | MB_ICONERROR);
+        DiscardFetched();
+        Ask(why.empty() ? "智能更新程序校验失败，无法启动升级！" : why, kFailed, MB_OK | MB_ICONERROR);
         return false;
     }
     m_started = path;

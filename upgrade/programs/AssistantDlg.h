@@ -10,6 +10,7 @@
 #include <vector>
 
 class IDownload;
+class CCheckList;
 
 // The upgrade assistant's main dialog: asks the server's version page whether a newer version
 // exists, gathers the upgrade program's files in the upgrade folder (every file checked against
@@ -55,7 +56,16 @@ private:
     void CheckThreadProc();
     void RunCheck();
     bool HandleAnswer(const Answer& answer);
+    bool MakeUpdateFolder();
     bool FetchUpgradeFiles(const std::string& base);
+    // The upgrade folder's RXCheck.dat as the publisher signed it, for this upgrade; why: the text
+    // of a refusal of a list that is signed but not for this upgrade.
+    bool LoadSignedList(CCheckList* list, std::string* why) const;
+    std::string InstalledRelease() const;
+    // Readies a file of the upgrade folder to be written (no link on the way); a fetched one is
+    // deleted again when the run fails.
+    bool PrepareTarget(const std::string& path, bool fetched);
+    void DiscardFetched();
     bool LaunchUpgrader();
     void OnStop();
     void OnNetSettings();
@@ -70,6 +80,11 @@ private:
     void WriteUpdate(const char* key, const std::string& value);
 
     std::string m_installFolder, m_updateFolder, m_userIni, m_systemIni, m_installName;
+    // The install's release and types and the release the server announced, for the list's test.
+    std::string m_oldVersion, m_newVersion;
+    int m_softwareType = -1, m_installType = -1;
+    // What this run wrote into the upgrade folder, for a failed run to take away.
+    std::vector<std::string> m_fetched, m_madeFolders;
     std::string m_publicKey;
     bool m_autoMode;
     std::atomic<bool> m_cancel{false};

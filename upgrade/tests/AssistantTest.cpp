@@ -9,17 +9,22 @@
 #include "testing/TempSuiteFolder.h"
 #include "upgrade/core/CheckList.h"
 #include "upgrade/core/FileUtil.h"
+#include "upgrade/core/Publisher.h"
 #include "upgrade/core/Signature.h"
+#include "upgrade/core/UpdateThread.h"
+#include "upgrade/core/UpgradeLog.h"
 #include "upgrade/programs/AssistantDlg.h"
 #include "upgrade/programs/NetSettingsDlg.h"
 #include "upgrade/tests/TestAuthority.h"
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -61,8 +66,12 @@ public:
         Publish({{"Upgrader", upgrader}, {"Helper.dat", "helper"}});
     }
 
-    void Publish(const std::vector<std::pair<std::string, std::string>>& files) {
+    // Serves the signed list of files (and the files), naming release and types as given.
+    void Publish(const std::vector<std::pair<std::string, std::string>>& files,
+                 const std::string& release = "2.0", uint32_t format = CCheckList::kTypedVersion,
+                 int installType = 0, int softwareType = 1) {
         CCheckList list;
+        list.SetRelease(release, installType, softwareType);
         for (auto& f : files) {
             auto item = std::make_unique<CCheckItem>();
             item->m_strFileName = f.first;
@@ -75,7 +84,7 @@ public:
             served.back() = '~';
             server.Put(served, f.second);
         }
-        const std::string bytes = list.Store();
+        const std::string bytes = list.Store(format);
         server.Put("RXCheck.da~", bytes);
         server.Put("RXCheck.si~", SignData(bytes, seed));
     }
@@ -278,6 +287,161 @@ TEST_F(Assistant, TamperedFilesAndListsAreRefusedAndNothingStarts) {
     }
 }
 
+TEST_F(Assistant, ReplayedOrForeignListsAreRefusedAndNothingStarts) {
+    // What whoever controls the network or the server's files could serve: a list signed for an
+    // older release, for another product or install type, or of a format that names none of them.
+    const struct {
+        const char* name;
+        const char* announced;     // the version page's new version
+        const char* installed;     // RXSystem.ini Version
+        const char* installedList; // the release the install's FileChk.dat names, or null
+        const char* release;       // the release the served list names
+        uint32_t format;
+        int installType, softwareType;
+        const char* says; // part of the refusal
+    } cases[] = {
+        {"an older list while a newer release is announced", "3.0", "2.0", nullptr, "1.0",
+         CCheckList::kTypedVersion, 0, 1, "不是服务器通知的新版本"},
+        {"the installed release announced again", "2.0", "2.0", nullptr, "2.0", CCheckList::kTypedVersion, 0,
+         1, "不比已安装的版本"},
+        {"older than the release the installed list names", "2.0", "1.0", "2.5", "2.0",
+         CCheckList::kTypedVersion, 0, 1, "不比已安装的版本"},
+        {"a list naming no release", "2.0", "1.0", nullptr, "2.0", CCheckList::kSignedVersion, 0, 1,
+         "没有注明它所安装的版本"},
+        {"a list naming no software type", "2.0", "1.0", nullptr, "2.0", CCheckList::kReleaseVersion, 0, 1,
+         "没有注明它所属的软件类型"},
+        {"the list of another product", "2.0", "1.0", nullptr, "2.0", CCheckList::kTypedVersion, 0, 2,
+         "软件类型"},
+        {"the list of another install type", "2.0", "1.0", nullptr, "2.0", CCheckList::kTypedVersion, 1, 1,
+         "安装类型"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(install + "Update");
+        fs::remove(UserIni());
+        fs::remove(install + "FileChk.dat");
+        if (c.installedList) {
+            CCheckList list;
+            list.SetRelease(c.installedList, 0, 1);
+            ASSERT_TRUE(list.Save((install + "FileChk.dat").c_str(), CCheckList::kTypedVersion));
+        }
+        ASSERT_TRUE(root.WriteFile(
+            "suite/RXSystem.ini", std::string("[MAIN]\r\nInstallName=UpgradeTest\r\nVersion=") + c.installed +
+                                      "\r\nSoftwareType=1\r\nInstallType=0\r\n"
+                                      "RequestASP=" +
+                                      server.Url("/up/Update.asp") + "\r\n"));
+        Publish({{"Upgrader", upgrader}, {"Helper.dat", "helper"}}, c.release, c.format, c.installType,
+                c.softwareType);
+        Answer(std::string("RESPONSE_TYPE=Success&RESPONSE_VALUE=") + c.announced +
+               "&PROMPT_VALUE=" + Base());
+        server.Log();
+        Run(true);
+        ASSERT_EQ(shown.size(), 1u);
+        const std::string text = shown[0].text.GetString();
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        EXPECT_EQ(text.substr(text.size() - std::strlen("本次升级被拒绝！")), "本次升级被拒绝！") << text;
+        EXPECT_EQ(std::string(shown[0].caption.GetString()), "更新失败");
+        EXPECT_TRUE(started.empty()) << "nothing is started";
+        EXPECT_EQ(Ini(UserIni(), "UPDATE", "NewVersion"), "<none>");
+        EXPECT_EQ(Ini(UserIni(), "UPDATE", "ModuleCount"), "<none>");
+        EXPECT_EQ(server.Log().find("/files/Upgrade~"), std::string::npos) << "nothing is fetched for it";
+        EXPECT_FALSE(fs::exists(install + "Update/RXCheck.dat")) << "the refused list is deleted";
+        EXPECT_FALSE(fs::exists(install + "Update/RXCheck.sig"));
+    }
+}
+
+TEST_F(Assistant, RefusedDownloadsLeaveNothingBehind) {
+    Answer("RESPONSE_TYPE=Success&RESPONSE_VALUE=2.0&PROMPT_VALUE=" + Base());
+    const struct {
+        const char* name;
+        std::function<void()> serve;
+        const char* message;
+    } cases[] = {
+        {"a list far larger than any list", [&] { server.Put("RXCheck.da~", std::string(5 << 20, 'x')); },
+         "下载升级系统校验文件失败，请稍后再试！"},
+        {"the list's file in the upgrade folder is a link",
+         [&] {
+             ASSERT_EQ(::mkdir((install + "Update").c_str(), 0700), 0);
+             fs::create_symlink(root.Join("outside.txt"), install + "Update/RXCheck.dat");
+         },
+         "下载升级系统校验文件失败，请稍后再试！"},
+        {"an upgrade program larger than the list declares",
+         [&] { server.Put("Upgrade~", upgrader + std::string(1 << 20, '#')); },
+         "下载升级系统相关文件失败，请稍后再试！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        fs::remove_all(install + "Update");
+        ASSERT_TRUE(root.WriteFile("outside.txt", "kept"));
+        c.serve();
+        Run(true);
+        EXPECT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown.empty() ? "" : std::string(shown[0].text.GetString()), c.message);
+        EXPECT_TRUE(started.empty());
+        EXPECT_EQ(Read(root.Join("outside.txt")), "kept") << "nothing is written through a link";
+        for (const char* name : {"RXCheck.dat", "RXCheck.sig", "Upgrader", "Upgrader.dfr"})
+            EXPECT_FALSE(fs::exists(install + "Update/" + name) &&
+                         !fs::is_symlink(install + "Update/" + name))
+                << name << " was left in the upgrade folder";
+    }
+}
+
+TEST_F(Assistant, UnderUmask002TheUpgradeFolderIsOwnerOnlyAndTheUpgradeRuns) {
+    // A umask that lets the group write, as many desktops set it.
+    struct Umask {
+        mode_t before = ::umask(002);
+        ~Umask() { ::umask(before); }
+    } umaskGuard;
+    ASSERT_TRUE(root.WriteFile("suite/ZovMain.dat", "host A"));
+    Answer("RESPONSE_TYPE=Success&RESPONSE_VALUE=2.0&PROMPT_VALUE=" + Base());
+    Run(true);
+    ASSERT_TRUE(WaitForMarker());
+    struct stat st {};
+    ASSERT_EQ(::lstat((install + "Update").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u) << "the upgrade folder is its owner's alone";
+
+    // The upgrade program takes that folder: version 2.0 of the suite installs from it.
+    ASSERT_TRUE(root.WriteFile("b/ZovMain.dat", "host B"));
+    CCheckList list;
+    std::string error;
+    ASSERT_TRUE(publisher::ListFolder(root.Join("b"), root.Join("pkg"), &list, &error)) << error;
+    ASSERT_TRUE(publisher::WriteSignedList(list, root.Join("pkg"), "2.0", 0, 1, seed, &error)) << error;
+    for (auto& e : fs::recursive_directory_iterator(root.Join("pkg")))
+        server.Put(e.path().filename().string(), Read(e.path().string()));
+    ASSERT_TRUE(root.WriteFile("suite/RXSystem.ini",
+                               "[MAIN]\r\nInstallName=UpgradeTest\r\nVersion=1.0\r\nSoftwareType=1\r\n"
+                               "InstallType=0\r\nRequestASP=" +
+                                   server.Url("/up/LiveUpdate.asp") + "\r\n"));
+    server.Put("LiveUpdate.asp.302", server.Url("/answer?RESPONSE_TYPE=success&RESPONSE_VALUE=") +
+                                         server.Url("/up/page.asp") + "&PROMPT_VALUE=" + server.Url("/pkg/"));
+    server.Put("UpdateFinish.asp.302", server.Url("/done?RESPONSE_TYPE=Success"));
+    std::vector<std::pair<int, std::string>> ends;
+    {
+        CUpdateThread upgrade(install + "Update/");
+        upgrade.SetPublicKey(key);
+        upgrade.SetInstanceFolder(root.Join("locks"));
+        upgrade.SetCloseWaits(100, 0);
+        upgrade.Engine()->SetRetry(10, 1);
+        authority.Trust(upgrade.Engine());
+        CUpgradeLog log;
+        log.SetFileName(root.Join("Upgrader.log").c_str(), false);
+        log.Enable(true);
+        upgrade.Setup(
+            [&](int code, intptr_t value) {
+                if (code == 10 || code == 12)
+                    ends.emplace_back(code, reinterpret_cast<const char*>(value));
+            },
+            &log, nullptr, false);
+        upgrade.Start();
+        upgrade.Join();
+    }
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].first, 10) << ends[0].second << "\n" << Read(root.Join("Upgrader.log"));
+    EXPECT_EQ(Read(install + "ZovMain.dat"), "host B");
+    EXPECT_EQ(Read(install + "Upgrader"), upgrader) << "the fetched module is copied with the signed list";
+}
+
 TEST_F(Assistant, CurrentInstallCopiesAreKeptAndNothingIsFetched) {
     Answer("RESPONSE_TYPE=Success&RESPONSE_VALUE=2.0&PROMPT_VALUE=" + Base());
     ASSERT_TRUE(root.WriteFile("suite/Upgrader", upgrader));
@@ -439,14 +603,19 @@ TEST_F(Assistant, SigningToolPublishesTheUpgradeProgramsFiles) {
                   (std::string(UPGRADE_SIGN_TOOL) + " keygen " + root.Join("key") + " > " + root.Join("pub"))
                       .c_str()),
               0);
-    ASSERT_EQ(tool("assistant " + root.Join("key") + " " + root.Join("program") + " " + root.Join("out")), 0);
+    ASSERT_EQ(tool("assistant " + root.Join("key") + " " + root.Join("program") + " " + root.Join("out") +
+                   " 2.0 0 1"),
+              0);
     key = FromHex(Read(root.Join("pub")).substr(0, 64));
 
     for (const char* name : {"RXCheck.da~", "RXCheck.si~", "Upgrade~", "Helper.da~", "Skin/Frame.bm~"})
         EXPECT_TRUE(fs::is_regular_file(root.Join("out/") + name)) << name;
     CCheckList list;
     ASSERT_TRUE(list.LoadBytes(Read(root.Join("out/RXCheck.da~"))));
-    EXPECT_EQ(list.Version(), CCheckList::kSignedVersion);
+    EXPECT_EQ(list.Version(), CCheckList::kTypedVersion);
+    EXPECT_EQ(list.Release(), "2.0");
+    EXPECT_EQ(list.InstallType(), 0);
+    EXPECT_EQ(list.SoftwareType(), 1);
     EXPECT_EQ(list.GetCount(), 3);
     EXPECT_TRUE(list.IsSafe());
     EXPECT_TRUE(VerifySignature(Read(root.Join("out/RXCheck.da~")), Read(root.Join("out/RXCheck.si~")), key));
@@ -460,9 +629,15 @@ TEST_F(Assistant, SigningToolPublishesTheUpgradeProgramsFiles) {
     ASSERT_TRUE(WaitForMarker());
     EXPECT_EQ(Read(install + "Update/Skin/Frame.bmp"), "frame picture");
 
-    // Two names served as one are refused.
-    ASSERT_TRUE(root.WriteFile("program/Helper.daX", "other"));
+    // A list must name its release and both types; two names served as one are refused.
     EXPECT_NE(tool("assistant " + root.Join("key") + " " + root.Join("program") + " " + root.Join("out2")),
+              0);
+    EXPECT_NE(tool("assistant " + root.Join("key") + " " + root.Join("program") + " " + root.Join("out2") +
+                   " 2.0 zero 1"),
+              0);
+    ASSERT_TRUE(root.WriteFile("program/Helper.daX", "other"));
+    EXPECT_NE(tool("assistant " + root.Join("key") + " " + root.Join("program") + " " + root.Join("out2") +
+                   " 2.0 0 1"),
               0);
 }
 

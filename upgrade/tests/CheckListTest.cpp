@@ -5,6 +5,7 @@
 #include "upgrade/core/Signature.h"
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <minizip/zip.h>
@@ -25,6 +26,24 @@ std::unique_ptr<CCheckItem> Item(const std::string& name, const std::string& sub
 }
 
 const std::string kA(64, 'a'), kC(64, 'c');
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The bytes of a zip whose only entry holds content stored (uncompressed); empty on failure.
+std::string StoredZip(CTempSuiteFolder& folder, const std::string& content) {
+    zipFile zip = zipOpen(folder.Join("stored.zip").c_str(), APPEND_STATUS_CREATE);
+    if (!zip)
+        return std::string();
+    zip_fileinfo info{};
+    bool ok = zipOpenNewFileInZip(zip, "f", &info, nullptr, 0, nullptr, 0, nullptr, 0, 0) == ZIP_OK &&
+              zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size())) == ZIP_OK;
+    ok = zipCloseFileInZip(zip) == ZIP_OK && ok;
+    ok = zipClose(zip, nullptr) == ZIP_OK && ok;
+    return ok ? Read(folder.Join("stored.zip")) : std::string();
+}
 
 } // namespace
 
@@ -65,7 +84,7 @@ TEST(CheckList, DamagedFilesLoadNothing) {
     list.Add(Item("a", "", kA));
     const std::string good = list.Store();
     std::string badVersion = good;
-    badVersion[6] = 3;
+    badVersion[6] = 5;
     std::string hugeCount = good;
     hugeCount[10] = '\x7f';
     std::string noLast = good.substr(0, good.size() - 5) + "\x04"
@@ -193,15 +212,8 @@ TEST(FileUtil, EntryWhoseDataDoesNotMatchItsCrcIsRefused) {
     // A stored (uncompressed) entry with one byte changed: it reads whole, only its CRC tells.
     CTempSuiteFolder folder;
     const std::string content(5000, 'a');
-    zipFile zip = zipOpen(folder.Join("stored.zip").c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zip, nullptr);
-    zip_fileinfo info{};
-    ASSERT_EQ(zipOpenNewFileInZip(zip, "f", &info, nullptr, 0, nullptr, 0, nullptr, 0, 0), ZIP_OK);
-    ASSERT_EQ(zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size())), ZIP_OK);
-    zipCloseFileInZip(zip);
-    zipClose(zip, nullptr);
-    std::ifstream in(folder.Join("stored.zip"), std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes = StoredZip(folder, content);
+    ASSERT_FALSE(bytes.empty());
     std::string out;
     ASSERT_TRUE(CFileUtil::FirstEntryOf(bytes, &out)) << "the good entry reads";
     EXPECT_EQ(out, content);
@@ -215,25 +227,102 @@ TEST(FileUtil, EntryWhoseDataDoesNotMatchItsCrcIsRefused) {
     EXPECT_FALSE(CFileUtil::FirstEntryOf(bytes, &out));
 }
 
+TEST(FileUtil, EntryWhoseDataEndsEarlyIsRefusedWithNoOutput) {
+    // A stored entry of 20000 bytes whose headers give its data as 19824 bytes long: minizip reads
+    // those, says the entry ended and closes it without a CRC test.
+    CTempSuiteFolder folder;
+    std::string content;
+    for (int i = 0; i < 20000; ++i)
+        content += static_cast<char>(i * 7 % 251);
+    std::string bytes = StoredZip(folder, content);
+    ASSERT_FALSE(bytes.empty());
+    const auto setCompressedSize = [&bytes](const char* signature, size_t offset) {
+        const size_t at = bytes.find(std::string(signature, 4));
+        ASSERT_NE(at, std::string::npos);
+        const uint32_t cut = 19824;
+        for (int k = 0; k < 4; ++k)
+            bytes[at + offset + k] = static_cast<char>(cut >> (8 * k) & 0xFF);
+    };
+    setCompressedSize("PK\x03\x04", 18); // local header
+    setCompressedSize("PK\x01\x02", 20); // central directory
+    ASSERT_TRUE(folder.WriteFile("short.zip", bytes));
+
+    // Each reader gives its result and what output it left (a file's content, or memory).
+    const std::string output = folder.Join("out.bin");
+    const auto leftFile = [&output](bool ok, std::string* left) {
+        *left = std::filesystem::exists(output) ? Read(output) : "";
+        return ok;
+    };
+    const struct {
+        const char* name;
+        std::function<bool(std::string* left)> read;
+    } readers[] = {
+        {"UnzipFirstEntry",
+         [&](std::string* left) {
+             return leftFile(
+                 CFileUtil::UnzipFirstEntry(folder.Join("short.zip").c_str(), output.c_str()) == 1, left);
+         }},
+        {"UnzipFirstEntryOf",
+         [&](std::string* left) {
+             return leftFile(CFileUtil::UnzipFirstEntryOf(bytes, output.c_str()) == 1, left);
+         }},
+        {"FirstEntryOf",
+         [&](std::string* left) {
+             *left = "stale";
+             return CFileUtil::FirstEntryOf(bytes, left);
+         }},
+    };
+    for (const auto& r : readers) {
+        SCOPED_TRACE(r.name);
+        std::filesystem::remove(output);
+        std::string left;
+        EXPECT_FALSE(r.read(&left)) << "an entry shorter than its declared size is not read whole";
+        EXPECT_EQ(left.size(), 0u) << "and leaves no output";
+    }
+}
+
 TEST(CheckList, ReleasesCompareByTheirNumbers) {
     const struct {
         const char *a, *b;
         int order;
     } cases[] = {
-        {"2.0", "1.0", 1},   {"1.10", "1.9", 1}, {"1.0", "1.0.0", 0}, {"0.9", "1.0", -1},
-        {"2.0b", "2.0a", 1}, {"10", "9", 1},     {"1.01", "1.1", 0},
+        {"2.0", "1.0", 1},
+        {"1.10", "1.9", 1},
+        {"1.0", "1.0.0", 0},
+        {"0.9", "1.0", -1},
+        {"2.0b", "2.0a", 1},
+        {"10", "9", 1},
+        {"1.01", "1.1", 0},
+        {"2.0", "2.0.1", -1},
+        // A numeric prefix is a number; a part with a suffix comes before the plain one.
+        {"2.0-beta", "2.0", -1},
+        {"2.0-beta", "2", -1},
+        {"2.0-beta", "2.0-rc", -1},
+        {"2.0-beta", "1.9", 1},
+        {"9a", "10", -1},
+        {"10a", "9", 1},
+        {"1.0a", "1.0", -1},
+        {"2.x", "2.0", -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CompareReleases(c.a, c.b), c.order) << c.a << " vs " << c.b;
         EXPECT_EQ(CompareReleases(c.b, c.a), -c.order) << c.b << " vs " << c.a;
     }
-    // A list of format 3 keeps the release and install type it names.
+    // Lists of formats 3 and 4 keep the release and the types they name; format 3 names no
+    // software type.
     CCheckList list;
-    list.SetRelease("2.1", 4);
-    CCheckList back;
-    ASSERT_TRUE(back.LoadBytes(list.Store(CCheckList::kReleaseVersion)));
-    EXPECT_EQ(back.Release(), "2.1");
-    EXPECT_EQ(back.InstallType(), 4);
+    list.Add(Item("a", "", kA));
+    list.SetRelease("2.1", 4, 7);
+    for (uint32_t version : {CCheckList::kReleaseVersion, CCheckList::kTypedVersion}) {
+        CCheckList back;
+        ASSERT_TRUE(back.LoadBytes(list.Store(version))) << version;
+        EXPECT_EQ(back.Version(), version);
+        EXPECT_EQ(back.Release(), "2.1");
+        EXPECT_EQ(back.InstallType(), 4);
+        EXPECT_EQ(back.SoftwareType(), version == CCheckList::kTypedVersion ? 7 : -1);
+        ASSERT_EQ(back.GetCount(), 1);
+        EXPECT_EQ(back.GetItem(0)->m_strPackageDigest, std::string(64, 'b'));
+    }
 }
 
 TEST(FileUtil, UnzipFirstEntryOfARealPackage) {

@@ -122,7 +122,7 @@ public:
         seed = FromHex(Read(root.Join("key")).substr(0, 64));
         ASSERT_EQ(key.size(), 32u);
         ASSERT_EQ(RunTool(std::string(UPGRADE_SIGN_TOOL) + " sign " + root.Join("key") + " " +
-                          root.Join("b") + " " + root.Join("pkg") + " 2.0 0 > /dev/null"),
+                          root.Join("b") + " " + root.Join("pkg") + " 2.0 0 1 > /dev/null"),
                   0);
         publish();
         server.Put("LiveUpdate.asp.302", server.Url("/answer?RESPONSE_TYPE=success&RESPONSE_VALUE=") +
@@ -251,16 +251,17 @@ public:
 
     void Trust(CUpdateThread& thread) { authority.Trust(thread.Engine()); }
 
-    // Signs the files of folder as release (install type) and serves the list as FileChk0 with
-    // its packages.
+    // Signs the files of folder as release (install and software type) and serves the list as
+    // FileChk0 with its packages.
     void ServeRelease(const std::string& folder, const std::string& release, int installType,
-                      uint32_t format = CCheckList::kReleaseVersion) {
+                      uint32_t format = CCheckList::kTypedVersion, int softwareType = 1) {
         CCheckList list;
         std::string error;
         const std::string out = root.Join("out-" + release + "-" + std::to_string(installType));
         ASSERT_TRUE(publisher::ListFolder(root.Join(folder), out, &list, &error)) << error;
-        ASSERT_TRUE(publisher::WriteSignedList(list, out, release, installType, seed, &error)) << error;
-        if (format != CCheckList::kReleaseVersion) {
+        ASSERT_TRUE(publisher::WriteSignedList(list, out, release, installType, softwareType, seed, &error))
+            << error;
+        if (format != CCheckList::kTypedVersion) {
             ASSERT_TRUE(list.Save((out + "/FileChk.dat").c_str(), format));
             fs::remove(out + "/FileChk" + std::to_string(installType) + ".zip");
             ASSERT_TRUE(publisher::ZipOne(out + "/FileChk.dat", "FileChk.dat",
@@ -327,8 +328,9 @@ TEST_F(Upgrade, SignedVersionReplacesFilesAndRestartsTheHost) {
     EXPECT_EQ(Mode(install + "Data/New.txt"), 0644u);
     CCheckList kept;
     ASSERT_TRUE(kept.Load((install + "FileChk.dat").c_str()));
-    EXPECT_EQ(kept.Version(), CCheckList::kReleaseVersion);
+    EXPECT_EQ(kept.Version(), CCheckList::kTypedVersion);
     EXPECT_EQ(kept.Release(), "2.0");
+    EXPECT_EQ(kept.SoftwareType(), 1);
     EXPECT_EQ(kept.GetCount(), 4);
     // Clean-up leaves nothing extra behind.
     EXPECT_EQ(Snapshot(update), updateBefore);
@@ -376,7 +378,8 @@ TEST_F(Upgrade, ServerWithoutATrustedCertificateIsRefused) {
 
 TEST_F(Upgrade, ModulesAreCopiedOnlyAsTheSignedListNamesThem) {
     // The assistant's signed list of the upgrade program's files, and what it fetched.
-    const auto signedList = [this](const std::string& name, const std::string& bytes) {
+    const auto signedList = [](const std::string& name, const std::string& bytes, const char* release,
+                               uint32_t format) {
         CCheckList list;
         auto item = std::make_unique<CCheckItem>();
         item->m_strFileName = name;
@@ -384,7 +387,8 @@ TEST_F(Upgrade, ModulesAreCopiedOnlyAsTheSignedListNamesThem) {
         item->m_strLocation = "%INSTALL%\\";
         item->m_strDigest = item->m_strPackageDigest = Sha256Data(bytes);
         list.Add(std::move(item));
-        return list.Store();
+        list.SetRelease(release, 0, 1);
+        return list.Store(format);
     };
     const struct {
         const char* name;
@@ -392,11 +396,15 @@ TEST_F(Upgrade, ModulesAreCopiedOnlyAsTheSignedListNamesThem) {
         const char* extra;  // a second module RXUser.ini names, or null
         bool badSignature;
         bool copied;
+        const char* release = "2.0"; // that the list names
+        uint32_t format = CCheckList::kTypedVersion;
     } cases[] = {
         {"signed module", "helper v2", nullptr, false, true},
         {"module changed after the check", "helper evil", nullptr, false, false},
         {"a module the list does not name", "helper v2", "Evil.dat", false, false},
         {"list with a bad signature", "helper v2", nullptr, true, false},
+        {"list of an older release served again", "helper v2", nullptr, false, false, "1.0"},
+        {"list naming no release", "helper v2", nullptr, false, false, "2.0", CCheckList::kSignedVersion},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -404,7 +412,7 @@ TEST_F(Upgrade, ModulesAreCopiedOnlyAsTheSignedListNamesThem) {
         ASSERT_TRUE(root.WriteFile("suite/FileChk.dat", listA));
         ASSERT_TRUE(root.WriteFile("suite/Helper.dat", "helper v1"));
         fs::permissions(install + "Helper.dat", fs::perms(0755)); // a program, as Update.exe
-        const std::string list = signedList("Helper.dat", "helper v2");
+        const std::string list = signedList("Helper.dat", "helper v2", c.release, c.format);
         std::string signature = SignData(list, seed);
         if (c.badSignature)
             signature[0] ^= 1;
@@ -459,7 +467,7 @@ TEST_F(Upgrade, TamperedCasesChangeNothing) {
              std::string error;
              ASSERT_TRUE(publisher::ListFolder(t.root.Join("b"), t.root.Join("evil"), &evil, &error));
              evil.GetItem(0)->m_strSubFolder = "..\\..\\";
-             ASSERT_TRUE(publisher::WriteSignedList(evil, t.root.Join("evil"), "2.0", 0, t.seed, &error));
+             ASSERT_TRUE(publisher::WriteSignedList(evil, t.root.Join("evil"), "2.0", 0, 1, t.seed, &error));
              t.server.Put("FileChk0.zip", Read(t.root.Join("evil/FileChk0.zip")));
              t.server.Put("FileChk0.sig", Read(t.root.Join("evil/FileChk0.sig")));
          }},
@@ -504,7 +512,7 @@ TEST_F(Upgrade, StopMidDownloadChangesNothingAndTheResumeRefusesThePart) {
         c = char(random());
     ASSERT_TRUE(root.WriteFile("b/Data/Big.bin", big));
     ASSERT_EQ(RunTool(std::string(UPGRADE_SIGN_TOOL) + " sign " + root.Join("key") + " " + root.Join("b") +
-                      " " + root.Join("pkg") + " 2.0 0 > /dev/null"),
+                      " " + root.Join("pkg") + " 2.0 0 1 > /dev/null"),
               0);
     publish();
     const auto before = Snapshot(install);
@@ -581,16 +589,19 @@ TEST_F(Upgrade, ReplayedOlderOrOtherReleasesAreRefusedWithNothingWritten) {
         int installType;
         uint32_t format;
         const char* installed; // OldVersion in RXUser.ini
+        int softwareType = 1;
     } cases[] = {
-        {"older signed release served again", "a", "0.9", 0, CCheckList::kReleaseVersion, "1.0"},
-        {"another release than the announced one", "b", "3.0", 0, CCheckList::kReleaseVersion, "1.0"},
-        {"the installed release again", "b", "2.0", 0, CCheckList::kReleaseVersion, "2.0"},
-        {"the list of another install type", "b", "2.0", 1, CCheckList::kReleaseVersion, "1.0"},
+        {"older signed release served again", "a", "0.9", 0, CCheckList::kTypedVersion, "1.0"},
+        {"another release than the announced one", "b", "3.0", 0, CCheckList::kTypedVersion, "1.0"},
+        {"the installed release again", "b", "2.0", 0, CCheckList::kTypedVersion, "2.0"},
+        {"the list of another install type", "b", "2.0", 1, CCheckList::kTypedVersion, "1.0"},
+        {"the list of another software type", "b", "2.0", 0, CCheckList::kTypedVersion, "1.0", 2},
+        {"signed list naming no software type", "b", "2.0", 0, CCheckList::kReleaseVersion, "1.0"},
         {"signed list naming no release", "b", "2.0", 0, CCheckList::kSignedVersion, "1.0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ServeRelease(c.folder, c.release, c.installType, c.format);
+        ServeRelease(c.folder, c.release, c.installType, c.format, c.softwareType);
         std::ofstream(install + "RXUser.ini", std::ios::trunc)
             << "[UPDATE]\r\nOldVersion=" << c.installed << "\r\nNewVersion=2.0\r\n";
         const auto before = Snapshot(install);
@@ -650,7 +661,8 @@ TEST_F(Upgrade, AListOrPackageSwappedAfterItsCheckIsNotWhatIsUsed) {
     CCheckList evil;
     std::string error;
     ASSERT_TRUE(publisher::ListFolder(root.Join("evil"), root.Join("evil-out"), &evil, &error));
-    ASSERT_TRUE(publisher::WriteSignedList(evil, root.Join("evil-out"), "2.0", 0, NewPrivateSeed(), &error));
+    ASSERT_TRUE(
+        publisher::WriteSignedList(evil, root.Join("evil-out"), "2.0", 0, 1, NewPrivateSeed(), &error));
     publish();
     CFileUtil::AfterCheckForTest() = [this](const std::string& path) {
         const std::string name = fs::path(path).filename().string();

@@ -1,13 +1,17 @@
 // Publishes a version for the upgrade programs:
 //   UpgradeSign keygen KEYFILE          new private key (owner-only), prints the public key in hex
-//   UpgradeSign sign KEYFILE FOLDER OUT RELEASE [INSTALLTYPE]
+//   UpgradeSign sign KEYFILE FOLDER OUT RELEASE INSTALLTYPE SOFTWARETYPE
 //                                       packs every file of FOLDER into OUT with the signed list
-//                                       of release RELEASE (the version the upgrade installs)
-//   UpgradeSign assistant KEYFILE FOLDER OUT
-//                                       the upgrade assistant's files for the upgrade program's
-//                                       FOLDER: RXCheck.da~, RXCheck.si~ and every file as "~" name
+//                                       of release RELEASE (the version the upgrade installs) for
+//                                       installs of those types (RXSystem.ini InstallType and
+//                                       SoftwareType)
+//   UpgradeSign assistant KEYFILE FOLDER OUT RELEASE INSTALLTYPE SOFTWARETYPE
+//                                       the upgrade assistant's files of that release for the
+//                                       upgrade program's FOLDER: RXCheck.da~, RXCheck.si~ and
+//                                       every file as "~" name
 #include "upgrade/core/Publisher.h"
 #include "upgrade/core/Signature.h"
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -19,9 +23,22 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: UpgradeSign keygen KEYFILE\n       UpgradeSign sign KEYFILE FOLDER OUT "
-                         "RELEASE [INSTALLTYPE]\n       UpgradeSign assistant KEYFILE FOLDER OUT\n");
+    std::fprintf(stderr,
+                 "usage: UpgradeSign keygen KEYFILE\n"
+                 "       UpgradeSign sign KEYFILE FOLDER OUT RELEASE INSTALLTYPE SOFTWARETYPE\n"
+                 "       UpgradeSign assistant KEYFILE FOLDER OUT RELEASE INSTALLTYPE SOFTWARETYPE\n");
     return 2;
+}
+
+// A type as RXSystem.ini gives it: a whole number from 0.
+bool ParseType(const char* text, int* type) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (errno != 0 || end == text || *end != 0 || value < 0 || value > 0x7FFFFFFF)
+        return false;
+    *type = static_cast<int>(value);
+    return true;
 }
 
 // The private key of a key file; empty (and said) when it holds none.
@@ -58,27 +75,26 @@ int main(int argc, char** argv) {
         std::printf("%s\n", ToHex(PublicKeyOf(seed)).c_str());
         return 0;
     }
-    if (command == "assistant" && argc == 5) {
+    if ((command == "assistant" || command == "sign") && argc == 8) {
+        int installType = 0, softwareType = 0;
+        if (!ParseType(argv[6], &installType) || !ParseType(argv[7], &softwareType))
+            return Usage();
         const std::string seed = ReadSeed(keyFile);
-        std::string error;
         if (seed.empty())
             return 1;
-        if (!publisher::WriteAssistantFiles(argv[3], argv[4], seed, &error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 1;
+        std::string error;
+        if (command == "assistant") {
+            if (!publisher::WriteAssistantFiles(argv[3], argv[4], argv[5], installType, softwareType, seed,
+                                                &error)) {
+                std::fprintf(stderr, "%s\n", error.c_str());
+                return 1;
+            }
+            std::printf("assistant files written\n");
+            return 0;
         }
-        std::printf("assistant files written\n");
-        return 0;
-    }
-    if (command == "sign" && (argc == 6 || argc == 7)) {
-        const std::string seed = ReadSeed(keyFile);
-        if (seed.empty())
-            return 1;
         CCheckList list;
-        std::string error;
-        const int installType = argc == 7 ? std::atoi(argv[6]) : 0;
         if (!publisher::ListFolder(argv[3], argv[4], &list, &error) ||
-            !publisher::WriteSignedList(list, argv[4], argv[5], installType, seed, &error)) {
+            !publisher::WriteSignedList(list, argv[4], argv[5], installType, softwareType, seed, &error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,10 +19,43 @@ std::string Text(const char* section, const char* key, const std::string& file) 
     return buffer;
 }
 
-// A file only its owner can read: the one place a stored password may come from.
-bool OwnerOnly(const std::string& systemPath) {
+// The password of RXSecret.ini, read only from a file of this user that nobody else may read:
+// opened without following a link, and tested on the very file that is read.
+std::string OwnPassword(const std::string& systemPath) {
+    const int fd = ::open(ToOsPath(systemPath.c_str()).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return std::string();
     struct stat st {};
-    return ::stat(ToOsPath(systemPath.c_str()).c_str(), &st) == 0 && (st.st_mode & 077) == 0;
+    std::string text;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0 &&
+        st.st_size < (64 << 10)) {
+        char block[4096];
+        ssize_t n;
+        while ((n = ::read(fd, block, sizeof block)) > 0 && text.size() < (64u << 10))
+            text.append(block, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    // The file as Save writes it: "[NETSETTINGS2007]" and a line "Password=...".
+    bool inSection = false;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(at, end - at);
+        at = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line[0] == '[') {
+            inSection = strcasecmp(line.c_str(), "[NETSETTINGS2007]") == 0;
+            continue;
+        }
+        const size_t equals = line.find('=');
+        if (inSection && equals != std::string::npos &&
+            strcasecmp(line.substr(0, equals).c_str(), "Password") == 0)
+            return line.substr(equals + 1);
+    }
+    return std::string();
 }
 
 // What the password is filed under in the Secret Service: the settings file it belongs to.
@@ -43,8 +77,8 @@ NetSettings NetSettings::Load(const std::string& file, const std::string& folder
     n.needVerify = GetPrivateProfileInt("NETSETTINGS2007", "NeedVerify", 0, file.c_str()) != 0;
     n.user = Text("NETSETTINGS2007", "Username", file);
     const std::string secret = folder + "RXSecret.ini";
-    if (n.needVerify && !PasswordStore().Lookup(SecretKey(file), &n.password) && OwnerOnly(secret))
-        n.password = Text("NETSETTINGS2007", "Password", secret);
+    if (n.needVerify && !PasswordStore().Lookup(SecretKey(file), &n.password))
+        n.password = OwnPassword(secret);
     if (n.connectType == 0) {
         // The system's proxy: http_proxy, as "http://host:port/" or "host:port".
         const char* env = std::getenv("http_proxy");

@@ -6,7 +6,7 @@ class IDownload;
 // The network settings of RXUser.ini ([NETSETTINGS2007]), read by the host and the upgrade
 // programs. The proxy password is not kept there: it goes to the desktop's Secret Service
 // (PasswordStore) where one runs, and only where none does to RXSecret.ini in the same folder,
-// read only while that file is readable by its owner alone.
+// read only from a file (not a link) of this user that is readable by its owner alone.
 struct NetSettings {
     int connectType = 1; // 0 the system's proxy (http_proxy), 1 direct, 2 the proxy below
     std::string ip;

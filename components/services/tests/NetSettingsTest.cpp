@@ -3,8 +3,10 @@
 #include "platform/File.h"
 #include "platform/Path.h"
 #include "testing/Doubles/PasswordStoreDouble.h"
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sstream>
@@ -100,4 +102,39 @@ TEST(NetSettings, WithoutASecretServiceThePasswordFileIsOwnerOnly) {
     EXPECT_EQ(NetSettings::Load(f.userFile, f.folder).password, "s3cret-word");
     ASSERT_TRUE(f.Proxy("").Save(f.userFile, f.folder));
     EXPECT_NE(access(f.Os("RXSecret.ini").c_str(), F_OK), 0);
+}
+
+TEST(NetSettings, APasswordFileThatIsALinkOrNotTheUsersIsNotRead) {
+    PasswordStoreDouble none(false);
+    const struct {
+        const char* name;
+        bool needsRoot; // only root can give a file to another user
+        std::function<void(const SettingsFolder&)> plant;
+        const char* password; // what Load reads
+    } cases[] = {
+        {"the file as saved", false, [](const SettingsFolder&) {}, "s3cret-word"},
+        {"a link to an owner-only file of the user", false,
+         [](const SettingsFolder& f) {
+             ASSERT_EQ(::rename(f.Os("RXSecret.ini").c_str(), f.Os("elsewhere.ini").c_str()), 0);
+             ASSERT_EQ(::symlink(f.Os("elsewhere.ini").c_str(), f.Os("RXSecret.ini").c_str()), 0);
+         },
+         ""},
+        {"an owner-only file of another user", true,
+         [](const SettingsFolder& f) { ASSERT_EQ(::chown(f.Os("RXSecret.ini").c_str(), 54321, 54321), 0); },
+         ""},
+        {"a file the group may read", false,
+         [](const SettingsFolder& f) { ASSERT_EQ(::chmod(f.Os("RXSecret.ini").c_str(), 0640), 0); }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsRoot && ::geteuid() != 0) {
+            std::printf("skipped \"%s\": only root can give a file to another user\n", c.name);
+            continue;
+        }
+        SettingsFolder f;
+        ASSERT_TRUE(f.Proxy("s3cret-word").Save(f.userFile, f.folder));
+        c.plant(f);
+        EXPECT_EQ(NetSettings::Load(f.userFile, f.folder).password, c.password)
+            << "a password comes only from the user's own owner-only file";
+    }
 }
