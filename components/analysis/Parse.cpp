@@ -256,7 +256,7 @@ int CParse::Bind(uint32_t family, int count, int lowest, int highest, int tails)
     lo_ = tails_ ? 0 : lowest;
     hi_ = tails_ ? 9 : highest;
     sumInWord_ = n_ * hi_ <= 255;
-    highShift_ = n_ >= 4 ? 8 * (n_ - 4) : n_ >= 2 ? 8 * (n_ - 2) : 0;
+    highShift_ = n_ >= 4 ? 8 * (n_ - 4) : 0;
     orderLanes_ = OrderLanes(n_);
     acLessPairs_ = digitRules_ ? n_ == 3 : (family == FAMILY_BALL || family == FAMILY_FURTHER8);
 
@@ -322,24 +322,22 @@ void CParse::SetNumber(const BYTE* numbers) {
         Clear();
         return;
     }
-    // Assembled in a register from two loads that overlap by the bytes of equal values, and
-    // stored once (numbers may point into num_); the shifts come from the binding. The order, the
-    // sum and the class counts are worked out on first ask, so a ticket that only meets table
-    // look-ups costs no more than the copy. Each width ends on its own, so that the filter loop's
-    // commonest sets take no jump at all and three numbers one.
+    // Assembled in a register and stored once (numbers may point into num_). The order, the sum
+    // and the class counts are worked out on first ask, so a ticket that only meets table
+    // look-ups costs no more than the copy. Four numbers and more: two word loads that overlap by
+    // the bytes of equal values, the shift from the binding; the filter loop's commonest sets
+    // take no jump at all. Up to three: byte loads, because their callers (the three-digit
+    // conditions, the verdict tables) write the digits byte by byte just before, and a wider
+    // load over such fresh byte stores waits for them to reach the cache.
     const int n = n_;
     if (n >= 4) [[likely]] {
         uint32_t low, high;
         std::memcpy(&low, numbers, 4);
         std::memcpy(&high, numbers + n - 4, 4);
         Hold(uint64_t(low) | uint64_t(high) << highShift_);
-    } else if (n >= 2) {
-        uint16_t low, high;
-        std::memcpy(&low, numbers, 2);
-        std::memcpy(&high, numbers + n - 2, 2);
-        Hold(uint64_t(low) | uint64_t(high) << highShift_);
     } else {
-        Hold(numbers[0]);
+        Hold(uint64_t(numbers[0]) | uint64_t(numbers[n / 2]) << (8 * (n / 2)) |
+             uint64_t(numbers[n - 1]) << (8 * (n - 1)));
     }
 }
 

@@ -129,7 +129,7 @@ private:
     int lo_ = 0, hi_ = 9;     // number range analysed (0..9 in tails mode)
     bool tails_ = false;      // numbers kept % 10
     bool sumInWord_ = true;   // n * highest fits a byte: the load adds the numbers at once
-    int highShift_ = 8;       // where the load's second word goes
+    int highShift_ = 0;       // where the load's second word goes (four numbers and more)
     uint64_t orderLanes_ = 0x8080; // high bits of the first n - 1 bytes, for the order test
     bool digitRules_ = true;  // digit family, or tails mode
     bool acLessPairs_ = true; // the AC value subtracts n - 1
