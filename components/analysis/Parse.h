@@ -88,9 +88,11 @@ private:
     Answer ThreeDigitValue(AttributeCode code) const;
     Answer Lookup(AttributeCode code) const;
     int AcValue() const;
+    int WideAcValue() const; // AcValue with a number of 64 or more
     int TwoApart() const;
     int MaxGap() const;
     int StepsAndRuns(int step, int parity, bool runsOnly) const;
+    int RisingPairsAndRuns() const;
     int Substitute(int productKind, int digit) const;
     int DigitGroupOf(int groups, int value) const;
     int Runs(int len, char* out) const;
@@ -122,6 +124,7 @@ private:
     // Smallest and largest held number, without sorting.
     int Lowest() const;
     int Highest() const;
+    int Span() const; // Highest() - Lowest(), the order looked at once
     BYTE Reduce(BYTE v) const { return tails_ ? BYTE(v % 10) : v; }
 
     IZovMain* host_ = nullptr;
