@@ -5,7 +5,7 @@
 
 // The filter loop's use of the analyser: load a six-ball ticket, then ask ten attributes;
 // against a plain loop computing the same ten values from the ticket's bytes. Target: ratio
-// at most 3.
+// at most 2.5.
 static void BM_SetNumberAndTenQueries(benchmark::State& state) {
     CParse parse;
     parse.Bind(FAMILY_BALL, 6, 1, 33, 0);

@@ -45,13 +45,15 @@ BenchHost& Host() {
     return host;
 }
 
-// The suite's loop: each ticket into the analyser, then the condition's test.
+// The suite's loop: each ticket into the analyser, then the condition's test; the analyser held
+// through its interface, as the engine holds it.
 auto SuiteLoop(ICondition* c) {
-    return [c](int* kept) {
+    IParse* parse = &Host().parse;
+    return [c, parse](int* kept) {
         BYTE n[3];
         for (int t = 0; t < 1000; ++t) {
             n[0] = BYTE(t / 100), n[1] = BYTE(t / 10 % 10), n[2] = BYTE(t % 10);
-            Host().parse.SetNumber(n);
+            parse->SetNumber(n);
             kept[t] = c->TestTicket();
         }
     };
@@ -427,13 +429,14 @@ void BM_TwentyConditions(benchmark::State& state) {
     Add(spj, 4, {1, 1, 1}, {});
     for (auto& c : conditions)
         c->PrepareFilter();
+    IParse* parse = &Host().parse;
     int kept = 0;
     for (auto _ : state) {
         kept = 0;
         BYTE n[3];
         for (int t = 0; t < 1000; ++t) {
             n[0] = BYTE(t / 100), n[1] = BYTE(t / 10 % 10), n[2] = BYTE(t % 10);
-            Host().parse.SetNumber(n);
+            parse->SetNumber(n);
             bool pass = true;
             for (auto& c : conditions)
                 if (!c->TestTicket()) {

@@ -256,7 +256,7 @@ int CParse::Bind(uint32_t family, int count, int lowest, int highest, int tails)
     lo_ = tails_ ? 0 : lowest;
     hi_ = tails_ ? 9 : highest;
     sumInWord_ = n_ * hi_ <= 255;
-    highShift_ = n_ >= 4 ? 8 * (n_ - 4) : n_ >= 2 ? 8 * (n_ - 2) : 0;
+    highShift_ = n_ >= 4 ? 8 * (n_ - 4) : 0;
     orderLanes_ = OrderLanes(n_);
     acLessPairs_ = digitRules_ ? n_ == 3 : (family == FAMILY_BALL || family == FAMILY_FURTHER8);
 
@@ -322,24 +322,22 @@ void CParse::SetNumber(const BYTE* numbers) {
         Clear();
         return;
     }
-    // Assembled in a register from two loads that overlap by the bytes of equal values, and
-    // stored once (numbers may point into num_); the shifts come from the binding. The order, the
-    // sum and the class counts are worked out on first ask, so a ticket that only meets table
-    // look-ups costs no more than the copy. Each width ends on its own, so that the filter loop's
-    // commonest sets take no jump at all and three numbers one.
+    // Assembled in a register and stored once (numbers may point into num_). The order, the sum
+    // and the class counts are worked out on first ask, so a ticket that only meets table
+    // look-ups costs no more than the copy. Four numbers and more: two word loads that overlap by
+    // the bytes of equal values, the shift from the binding; the filter loop's commonest sets
+    // take no jump at all. Up to three: byte loads, because their callers (the three-digit
+    // conditions, the verdict tables) write the digits byte by byte just before, and a wider
+    // load over such fresh byte stores waits for them to reach the cache.
     const int n = n_;
     if (n >= 4) [[likely]] {
         uint32_t low, high;
         std::memcpy(&low, numbers, 4);
         std::memcpy(&high, numbers + n - 4, 4);
         Hold(uint64_t(low) | uint64_t(high) << highShift_);
-    } else if (n >= 2) {
-        uint16_t low, high;
-        std::memcpy(&low, numbers, 2);
-        std::memcpy(&high, numbers + n - 2, 2);
-        Hold(uint64_t(low) | uint64_t(high) << highShift_);
     } else {
-        Hold(numbers[0]);
+        Hold(uint64_t(numbers[0]) | uint64_t(numbers[n / 2]) << (8 * (n / 2)) |
+             uint64_t(numbers[n - 1]) << (8 * (n - 1)));
     }
 }
 
@@ -404,6 +402,19 @@ int CParse::Highest() const {
     return v;
 }
 
+int CParse::Span() const {
+    if (!(known_ & kOrderKnown))
+        CheckOrder();
+    if (known_ & kSortedKnown)
+        return sorted_[n_ - 1] - sorted_[0];
+    int lowest = num_[0], highest = num_[0];
+    for (int i = 1; i < n_; ++i) {
+        lowest = num_[i] < lowest ? num_[i] : lowest;
+        highest = num_[i] > highest ? num_[i] : highest;
+    }
+    return highest - lowest;
+}
+
 void CParse::CountHeld() const {
     uint64_t counts = 0;
     for (int i = 0; i < n_; ++i)
@@ -456,22 +467,30 @@ bool CParse::Holds(int value) const {
 // larger ones. Equal values vanish from the set, so they give difference 0 apart. No order is
 // needed, so the numbers are read as they are held.
 int CParse::AcValue() const {
-    const BYTE* held = num_;
-    int distinct = 0;
     uint64_t word; // the bytes past the count are 0
     std::memcpy(&word, num_, sizeof word);
-    if (!(word & 0xC0C0C0C0C0C0C0C0ull)) { // all below 64: one word, for most lotteries
-        uint64_t set = 0, repeated = 0;
-        for (int i = 0; i < n_; ++i) {
-            const uint64_t bit = 1ull << held[i];
-            repeated |= set & bit;
-            set |= bit;
-        }
-        uint64_t differences = repeated ? 1 : 0;
-        for (int i = 0; i < n_; ++i)
-            differences |= (set >> held[i]) & ~1ull;
-        distinct = BitCount(differences & acRange_[0]);
-    } else if (Highest() < 128) {
+    if (word & 0xC0C0C0C0C0C0C0C0ull) [[unlikely]]
+        return WideAcValue();
+    // All below 64, as for most lotteries: one word, and no register to save on the way.
+    uint64_t set = 0, repeated = 0;
+    for (int i = 0; i < n_; ++i) {
+        const uint64_t bit = 1ull << num_[i];
+        repeated |= set & bit;
+        set |= bit;
+    }
+    uint64_t differences = 0;
+    for (int i = 0; i < n_; ++i)
+        differences |= set >> num_[i];
+    // Every number meets itself at 0: difference 0 counts only for equal values.
+    differences = (differences & ~1ull) | uint64_t(repeated != 0);
+    const int distinct = BitCount(differences & acRange_[0]);
+    return acLessPairs_ ? distinct - (n_ - 1) : distinct;
+}
+
+__attribute__((noinline)) int CParse::WideAcValue() const {
+    const BYTE* held = num_;
+    int distinct = 0;
+    if (Highest() < 128) {
         __extension__ typedef unsigned __int128 Bits;
         Bits set = 0;
         for (int i = 0; i < n_; ++i)
@@ -533,6 +552,21 @@ int CParse::StepsAndRuns(int step, int parity, bool runsOnly) const {
     // At most eight numbers: hits fits a byte.
     const int runs = kBitsOfByte.of[hits & ~(hits << 1) & 0xFF];
     return runsOnly ? runs : kBitsOfByte.of[hits & 0xFF] + runs;
+}
+
+// StepsAndRuns(1, -1, false) with every pair at once while all numbers are below 128: byte k of
+// (held >> 8) ^ (held + 1 in every byte) is 0 exactly when number k + 1 is number k plus 1 (no
+// byte carries), and a run starts at a rising pair whose predecessor does not rise.
+int CParse::RisingPairsAndRuns() const {
+    uint64_t held;
+    std::memcpy(&held, num_, sizeof held);
+    if (held & kHighBits) [[unlikely]]
+        return StepsAndRuns(1, -1, false);
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full, kOnes = 0x0101010101010101ull;
+    const uint64_t x = (held >> 8) ^ (held + kOnes);
+    const uint64_t rises = ~(((x & kLow7) + kLow7) | x) & orderLanes_; // high bit of each 0 byte
+    const uint64_t starts = rises & ~(rises << 8);
+    return int((((rises >> 7) + (starts >> 7)) * kOnes) >> 56);
 }
 
 int CParse::Substitute(int kind, int d) const {
@@ -662,8 +696,8 @@ CParse::Answer CParse::Lookup(AttributeCode code) const {
     case PARSE_HIGHEST: v = Highest(); break;
     case PARSE_SUM: v = Sum(); break;
     case PARSE_SUMTAIL: v = Sum() % 10; break;
-    case PARSE_SPAN: v = Highest() - Lowest(); break;
-    case PARSE_SPANTAIL: v = (Highest() - Lowest()) % 10; break;
+    case PARSE_SPAN: v = Span(); break;
+    case PARSE_SPANTAIL: v = Span() % 10; break;
     case PARSE_AC: v = AcValue(); break;
     case PARSE_GROUPFORM: v = ReadAsOne(Sorted()); break;
     case PARSE_TWOAPART: v = TwoApart(); break;
@@ -699,7 +733,7 @@ CParse::Answer CParse::Lookup(AttributeCode code) const {
     }
     case PARSE_SUMTAILBANKER: case PARSE_SPANBANKER: case PARSE_SPANISSUMTAIL:
     case PARSE_BANKERS: case PARSE_BANKERS3: {
-        const int tail = Sum() % 10, span = Highest() - Lowest();
+        const int tail = Sum() % 10, span = Span();
         const bool tailIn = Holds(tail), spanIn = Holds(span), same = span == tail;
         switch (code) {
         case PARSE_SUMTAILBANKER: v = tailIn ? tail : -1; break;
@@ -749,7 +783,7 @@ CParse::Answer CParse::Lookup(AttributeCode code) const {
             : code == PARSE_REPEATEDNUMBERS ? repeatedNumbers : repeatedValues;
         break;
     }
-    case PARSE_RISING: v = StepsAndRuns(1, -1, false); break;
+    case PARSE_RISING: v = RisingPairsAndRuns(); break;
     case PARSE_RISINGRUNS: v = StepsAndRuns(1, -1, true); break;
     case PARSE_FALLING: v = StepsAndRuns(-1, -1, false); break;
     case PARSE_FALLINGRUNS: v = StepsAndRuns(-1, -1, true); break;
@@ -806,9 +840,9 @@ int CParse::GetAttribute(AttributeCode code) {
     switch (code) {
     case PARSE_SUM: return Sum();
     case PARSE_SUMTAIL: return Sum() % 10;
-    case PARSE_SPAN: return Highest() - Lowest();
+    case PARSE_SPAN: return Span();
     case PARSE_AC: return loaded_ ? AcValue() : 0;
-    case PARSE_RISING: return loaded_ ? StepsAndRuns(1, -1, false) : 0;
+    case PARSE_RISING: return loaded_ ? RisingPairsAndRuns() : 0;
     case PARSE_SUMODD: return loaded_ ? ClassSum(kParity, 1) : 0;
     case PARSE_SUMEVEN: return loaded_ ? ClassSum(kParity, 0) : 0;
     case PARSE_MAXGAP: return loaded_ ? MaxGap() : 0;

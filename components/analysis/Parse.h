@@ -88,9 +88,11 @@ private:
     Answer ThreeDigitValue(AttributeCode code) const;
     Answer Lookup(AttributeCode code) const;
     int AcValue() const;
+    int WideAcValue() const; // AcValue with a number of 64 or more
     int TwoApart() const;
     int MaxGap() const;
     int StepsAndRuns(int step, int parity, bool runsOnly) const;
+    int RisingPairsAndRuns() const;
     int Substitute(int productKind, int digit) const;
     int DigitGroupOf(int groups, int value) const;
     int Runs(int len, char* out) const;
@@ -122,6 +124,7 @@ private:
     // Smallest and largest held number, without sorting.
     int Lowest() const;
     int Highest() const;
+    int Span() const; // Highest() - Lowest(), the order looked at once
     BYTE Reduce(BYTE v) const { return tails_ ? BYTE(v % 10) : v; }
 
     IZovMain* host_ = nullptr;
@@ -129,7 +132,7 @@ private:
     int lo_ = 0, hi_ = 9;     // number range analysed (0..9 in tails mode)
     bool tails_ = false;      // numbers kept % 10
     bool sumInWord_ = true;   // n * highest fits a byte: the load adds the numbers at once
-    int highShift_ = 8;       // where the load's second word goes
+    int highShift_ = 0;       // where the load's second word goes (four numbers and more)
     uint64_t orderLanes_ = 0x8080; // high bits of the first n - 1 bytes, for the order test
     bool digitRules_ = true;  // digit family, or tails mode
     bool acLessPairs_ = true; // the AC value subtracts n - 1

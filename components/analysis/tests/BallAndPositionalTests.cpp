@@ -61,6 +61,7 @@ TEST(ParseBalls, SixOf33Attributes) {
         {"numbers in runs", {1, 2, 5, 6, 7, 10}, PARSE_RISING, 5},
         {"runs", {1, 2, 5, 6, 7, 10}, PARSE_RISINGRUNS, 2},
         {"one long run", {1, 2, 3, 4, 5, 6}, PARSE_RISING, 6},
+        {"255 then 0 is no step", {255, 0, 5, 6, 7, 10}, PARSE_RISING, 3},
         {"no run", {3, 8, 15, 22, 27, 31}, PARSE_RISINGRUNS, 0},
         {"odd steps of two", {1, 3, 5, 8, 10, 12}, PARSE_ODDSTEPS2, 3},
         {"even steps of two", {1, 3, 5, 8, 10, 12}, PARSE_EVENSTEPS2, 3},
