@@ -91,8 +91,8 @@ BENCHMARK(BM_FilterWindowAgainstBareLoop)->Unit(benchmark::kMillisecond)->Iterat
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("SUITE_DIR", SUITE_DIR_BUILT, 0);  // the window's modules come from the built suite
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
