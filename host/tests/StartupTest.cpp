@@ -407,4 +407,41 @@ TEST(HostStartup, PendingSetThatOthersCouldHaveWrittenOrThatIsHeldIsShownNotAppl
     }
 }
 
+// The program itself tells at its start why a pending set did not go in (the box waits for the
+// user; the test reads the log the report writes first, then ends the program).
+TEST(HostStartup, TheProgramReportsAPendingSetItDidNotApply) {
+    SuiteFolder suite;
+    for (const char* file : {"ZovMain", "libplatform.so"})
+        ASSERT_TRUE(suite.Copy(file)) << file;
+    const std::string install = fs::path(suite.Path("ZovMain")).parent_path().string() + "/";
+    suite.Write("Notes.txt", "notes A");
+    suite.Write("NewNotes.txt", "notes B");
+    std::string why;
+    ASSERT_TRUE(replaceset::SavePending(install, {{"Notes.txt", suite.Path("NewNotes.txt"), ""}}, "2.0", &why))
+        << why;
+    fs::permissions(replaceset::PendingFolder(install) + "Pending.lst", fs::perms(0620));
+
+    QTemporaryDir runtime;
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    host.setProcessEnvironment(env);
+    host.setProcessChannelMode(QProcess::MergedChannels);
+    host.start(QString::fromStdString(suite.Path("ZovMain")), {"-hide"});
+    ASSERT_TRUE(host.waitForStarted(10000));
+    QElapsedTimer timer;
+    timer.start();
+    bool reported = false;
+    while (!reported && host.state() == QProcess::Running && timer.elapsed() < 30000) {
+        host.waitForFinished(50);
+        reported = suite.LogText().find("pending upgrade not applied") != std::string::npos;
+    }
+    host.kill();
+    host.waitForFinished(10000);
+    EXPECT_TRUE(reported) << host.readAll().toStdString() << suite.LogText();
+    EXPECT_NE(suite.LogText().find("Pending.lst"), std::string::npos) << suite.LogText();
+    EXPECT_EQ(ReadFile(suite.Path("Notes.txt")), "notes A");
+}
+
 } // namespace
