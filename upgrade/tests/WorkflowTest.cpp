@@ -996,6 +996,49 @@ TEST_F(Upgrade, ModulesWaitInThePendingSetWithTheOtherFiles) {
     EXPECT_EQ(Read(install + "ZovMain.dat"), "host B");
 }
 
+TEST_F(Upgrade, DialogSelectsTheRowBeingReplaced) {
+    CUpgradeMainDlg dlg(0, update);
+    dlg.Log().SetFileName(root.Join("Upgrader.log").c_str(), false);
+    dlg.startWorker = false;
+    // The first rename waits until the dialog has been looked at: every file is written beside
+    // its target by then, so the last row is the one selected.
+    std::atomic<bool> renaming{false}, seen{false};
+    replaceset::SetRenameFaultForTest([&](const std::string&) {
+        renaming = true;
+        for (int i = 0; i < 2000 && !seen; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return false;
+    });
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        DialogDriver driver(d);
+        CUpdateThread& worker = *dlg.Worker();
+        worker.SetPublicKey(key);
+        worker.SetInstanceFolder(locks);
+        worker.SetCloseWaits(100, 0);
+        Trust(worker);
+        worker.Start();
+        EXPECT_TRUE(driver.RunUntil([&] { return renaming.load(); }, 20000))
+            << Read(root.Join("Upgrader.log"));
+        auto* list = static_cast<CListCtrl*>(d->GetDlgItem(CUpgradeMainDlg::IDC_LIST));
+        const int last = list->GetItemCount() - 1;
+        EXPECT_EQ(last, 2);
+        EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), last);
+        EXPECT_EQ(list->GetSelectionMark(), last);
+        for (int row = 0; row <= last; ++row)
+            EXPECT_EQ(std::string(list->GetItemText(row, 3).GetString()), "正在更新") << row;
+        EXPECT_FALSE(SaveWindowPng(d, "upgrader-replacing.png").empty());
+        seen = true;
+        EXPECT_TRUE(driver.RunUntil([&] { return driver.Text(IDCANCEL) == "关闭"; }, 20000));
+        driver.Click(IDCANCEL);
+    });
+    dlg.DoModal();
+    replaceset::SetRenameFaultForTest(nullptr);
+    EXPECT_EQ(Read(install + "ZovMain.dat"), "host B");
+    // The host the run started again must be known to the tear-down.
+    for (int i = 0; i < 250 && Read(locks + "/stub-runs").empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
 TEST_F(Upgrade, PackageLargerThanDeclaredIsNotFetchedAndNothingStays) {
     publish();
     server.Put("ZovMain.dat.zip", Read(root.Join("pkg/ZovMain.dat.zip")) + std::string(4 << 20, 'x'));
