@@ -248,6 +248,14 @@ public:
 
     void Trust(CUpdateThread& thread) { authority.Trust(thread.Engine()); }
 
+    // The worker of a dialog, set up as Run sets up its own.
+    void Prepare(CUpdateThread& worker) {
+        worker.SetPublicKey(key);
+        worker.SetInstanceFolder(locks);
+        worker.SetCloseWaits(100, 0);
+        Trust(worker);
+    }
+
     // The assistant's signed list of the upgrade program's files: one file of that content.
     static std::string SignedModuleList(const std::string& name, const std::string& bytes) {
         CCheckList list;
@@ -545,10 +553,7 @@ TEST_F(Upgrade, StopMidDownloadChangesNothingAndTheResumeRefusesThePart) {
     DialogDriver::OnNextModal([&](CDialog* d) {
         DialogDriver driver(d);
         CUpdateThread& worker = *dlg.Worker();
-        worker.SetPublicKey(key);
-        worker.SetInstanceFolder(locks);
-        worker.SetCloseWaits(100, 0);
-        Trust(worker);
+        Prepare(worker);
         ASSERT_TRUE(server.Control("mode=slow&k=1024"));
         worker.Start();
         ASSERT_TRUE(driver.RunUntil(partial, 20000)) << Read(root.Join("Upgrader.log"));
@@ -753,10 +758,7 @@ TEST_F(Upgrade, StopQuestionHoldsTheWorkerUntilItIsAnswered) {
         DialogDriver::OnNextModal([&](CDialog* d) {
             DialogDriver driver(d);
             CUpdateThread& worker = *dlg.Worker();
-            worker.SetPublicKey(key);
-            worker.SetInstanceFolder(locks);
-            worker.SetCloseWaits(100, 0);
-            Trust(worker);
+            Prepare(worker);
             const UiPromptHook previous = SetUiPromptHook([&](const UiPrompt& prompt) {
                 asked = prompt.text.GetString();
                 // While the question is open the worker waits, before it asks the server anything.
@@ -1012,10 +1014,7 @@ TEST_F(Upgrade, DialogSelectsTheRowBeingReplaced) {
     DialogDriver::OnNextModal([&](CDialog* d) {
         DialogDriver driver(d);
         CUpdateThread& worker = *dlg.Worker();
-        worker.SetPublicKey(key);
-        worker.SetInstanceFolder(locks);
-        worker.SetCloseWaits(100, 0);
-        Trust(worker);
+        Prepare(worker);
         worker.Start();
         EXPECT_TRUE(driver.RunUntil([&] { return renaming.load(); }, 20000))
             << Read(root.Join("Upgrader.log"));
