@@ -209,7 +209,7 @@ bool WriteWhole(int folder, const std::string& name, const std::string& text) {
 }
 
 // The whole text of an open file, at most limit bytes; false when larger or unreadable.
-bool ReadAll(int fd, std::string* text, size_t limit = 1 << 20) {
+bool ReadAll(int fd, std::string* text, size_t limit = 16 << 20) {
     char block[4096];
     ssize_t n;
     while ((n = ::read(fd, block, sizeof block)) > 0) {
