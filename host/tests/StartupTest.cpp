@@ -417,7 +417,8 @@ TEST(HostStartup, TheProgramReportsAPendingSetItDidNotApply) {
     suite.Write("Notes.txt", "notes A");
     suite.Write("NewNotes.txt", "notes B");
     std::string why;
-    ASSERT_TRUE(replaceset::SavePending(install, {{"Notes.txt", suite.Path("NewNotes.txt"), ""}}, "2.0", &why))
+    ASSERT_TRUE(
+        replaceset::SavePending(install, {{"Notes.txt", suite.Path("NewNotes.txt"), ""}}, "2.0", &why))
         << why;
     fs::permissions(replaceset::PendingFolder(install) + "Pending.lst", fs::perms(0620));
 
