@@ -7,8 +7,9 @@
 
 int main(int argc, char** argv) {
     // An upgrade that could not put every file in place left them to be applied before any module loads.
-    ApplyPendingUpgrade(GetProgramPath().GetString());
+    const replaceset::PendingOutcome pending = ApplyPendingUpgrade(GetProgramPath().GetString());
     QApplication qt(argc, argv);
+    ReportPendingUpgrade(GetProgramPath().GetString(), pending);
     bool hide = false;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "-hide") == 0)

@@ -239,10 +239,13 @@ TEST(HostStartup, ShutDownSavesTheConfigurationAndReleasesInReverse) {
 } // namespace
 
 #include "host/PendingUpgrade.h"
+#include "testing/DialogDriver.h"
+#include "upgrade/core/CheckList.h"
 #include "upgrade/core/ReplaceSet.h"
 
 #include <map>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -259,7 +262,7 @@ TEST(HostStartup, PendingUpgradeGoesInAtTheNextStart) {
     ASSERT_TRUE(replaceset::SavePending(install,
                                         {{"ZovMain", suite.Path("Update/New/ZovMain"), ""},
                                          {"Data/Notes/Notes.txt", suite.Path("Update/New/Notes.txt"), ""}},
-                                        &why))
+                                        "2.0", &why))
         << why;
     fs::remove_all(suite.Path("Update/New"));
     const std::string pending = replaceset::PendingFolder(install);
@@ -274,23 +277,172 @@ TEST(HostStartup, PendingUpgradeGoesInAtTheNextStart) {
 
     replaceset::SetRenameFaultForTest(
         [](const std::string& relative) { return relative == "Data/Notes/Notes.txt"; });
-    EXPECT_EQ(ApplyPendingUpgrade(suite.Program()), -1);
+    EXPECT_EQ(ApplyPendingUpgrade(suite.Program()).result, -1);
     replaceset::SetRenameFaultForTest(nullptr);
     EXPECT_EQ(ReadFile(suite.Path("ZovMain")), "host A") << "a held set changes nothing";
     EXPECT_FALSE(fs::exists(suite.Path("Data/Notes")));
     EXPECT_EQ(pendingFiles(), staged) << "a held set waits whole for the next start";
 
-    EXPECT_EQ(ApplyPendingUpgrade(suite.Program()), 1);
+    EXPECT_EQ(ApplyPendingUpgrade(suite.Program()).result, 1);
     EXPECT_EQ(ReadFile(suite.Path("ZovMain")), "host B");
     EXPECT_EQ(ReadFile(suite.Path("Data/Notes/Notes.txt")), "new notes");
     struct stat st;
     ASSERT_EQ(::stat(suite.Path("ZovMain").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0755u) << "the program stays executable";
     EXPECT_FALSE(fs::exists(pending)) << "the applied set is removed";
-    EXPECT_EQ(ApplyPendingUpgrade(suite.Program()), 0) << "nothing is applied twice";
+    EXPECT_EQ(ApplyPendingUpgrade(suite.Program()).result, 0) << "nothing is applied twice";
 
     CHostCore core(suite.Program());
     EXPECT_TRUE(core.Start()) << core.FailureText();
+}
+
+// An install at a release (empty: its list names none) with a set of release pending that
+// replaces the host program and the list.
+std::string PendSet(SuiteFolder& suite, const std::string& installed, const std::string& release) {
+    const std::string install = fs::path(suite.Path("ZovMain")).parent_path().string() + "/";
+    suite.Write("ZovMain", "host A");
+    CCheckList list;
+    list.SetRelease(installed, 0, 1);
+    list.Save(suite.Path("FileChk.dat").c_str(),
+              installed.empty() ? CCheckList::kPlainVersion : CCheckList::kTypedVersion);
+    list.SetRelease(release, 0, 1);
+    list.Save(suite.Path("NewList.dat").c_str(), CCheckList::kTypedVersion);
+    suite.Write("NewMain", "host B");
+    std::string why;
+    EXPECT_TRUE(replaceset::SavePending(
+        install, {{"ZovMain", suite.Path("NewMain"), ""}, {"FileChk.dat", suite.Path("NewList.dat"), ""}},
+        release, &why))
+        << why;
+    return install;
+}
+
+TEST(HostStartup, PendingSetIsAppliedOnlyOverAnOlderRelease) {
+    const struct {
+        const char* name;
+        const char* installed;
+        const char* pending;
+        bool applied;
+    } cases[] = {
+        {"a set older than the install", "3.0", "2.0", false},
+        {"a set of the installed release", "3.0", "3.0", false},
+        {"a newer set", "3.0", "3.1", true},
+        {"an install whose list names no release", "", "2.0", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SuiteFolder suite;
+        const std::string install = PendSet(suite, c.installed, c.pending);
+        PromptAnswerer prompts;
+        const replaceset::PendingOutcome outcome = ApplyPendingUpgrade(suite.Program());
+        ReportPendingUpgrade(suite.Program(), outcome);
+        EXPECT_EQ(outcome.result, c.applied ? 1 : 0);
+        EXPECT_EQ(ReadFile(suite.Path("ZovMain")), c.applied ? "host B" : "host A");
+        CCheckList list;
+        ASSERT_TRUE(list.Load(suite.Path("FileChk.dat").c_str()));
+        EXPECT_EQ(list.Release(), c.applied ? c.pending : c.installed);
+        EXPECT_FALSE(fs::exists(replaceset::PendingFolder(install))) << "a stale set is removed too";
+        EXPECT_TRUE(prompts.Shown().empty()) << "a stale set is no failure to show";
+        if (!c.applied) {
+            EXPECT_NE(suite.LogText().find("is not newer than the install"), std::string::npos)
+                << suite.LogText();
+        }
+    }
+}
+
+// Only a set the user alone could have written goes in; whatever stops it is shown at the start
+// with the file and the reason, and logged.
+TEST(HostStartup, PendingSetThatOthersCouldHaveWrittenOrThatIsHeldIsShownNotApplied) {
+    const uid_t other = ::geteuid() + 4242;
+    const struct {
+        const char* name;
+        std::function<void(const std::string& pending)> plant;
+        const char* reason; // part of the text shown
+        bool kept;
+    } cases[] = {
+        {"upgrade folder others may write",
+         [](const std::string& pending) { fs::permissions(pending + "..", fs::perms(0777)); },
+         "Update/ is not", false},
+        {"pending folder of another owner",
+         [other](const std::string& pending) { ASSERT_EQ(::chown(pending.c_str(), other, other), 0); },
+         "Update/Pending/ is", false},
+        {"list of another owner",
+         [other](const std::string& pending) {
+             ASSERT_EQ(::chown((pending + "Pending.lst").c_str(), other, other), 0);
+         },
+         "Pending.lst is", false},
+        {"list the group may write",
+         [](const std::string& pending) { fs::permissions(pending + "Pending.lst", fs::perms(0620)); },
+         "Pending.lst is", false},
+        {"list is a link",
+         [](const std::string& pending) {
+             fs::rename(pending + "Pending.lst", pending + "../Planted.lst");
+             fs::create_symlink(pending + "../Planted.lst", pending + "Pending.lst");
+         },
+         "Pending.lst is", false},
+        {"a pending file others may write",
+         [](const std::string& pending) { fs::permissions(pending + "0", fs::perms(0606)); },
+         "Update/Pending/0 is", false},
+        {"a file still held", [](const std::string&) {}, "cannot put the new ZovMain in place", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SuiteFolder suite;
+        const std::string pending = replaceset::PendingFolder(PendSet(suite, "1.0", "2.0"));
+        c.plant(pending);
+        replaceset::SetRenameFaultForTest(
+            [&c](const std::string& relative) { return c.kept && relative == "ZovMain"; });
+        PromptAnswerer prompts;
+        prompts.SetFallback(IDOK);
+        const replaceset::PendingOutcome outcome = ApplyPendingUpgrade(suite.Program());
+        ReportPendingUpgrade(suite.Program(), outcome);
+        replaceset::SetRenameFaultForTest(nullptr);
+        EXPECT_EQ(outcome.result, -1);
+        EXPECT_EQ(ReadFile(suite.Path("ZovMain")), "host A");
+        ASSERT_EQ(prompts.Shown().size(), 1u) << "the start says why the upgrade did not go in";
+        const std::string shown = prompts.Shown()[0].text.GetString();
+        EXPECT_NE(shown.find(c.reason), std::string::npos) << shown;
+        EXPECT_NE(shown.find(c.kept ? "下次启动时将再试" : "未被采用"), std::string::npos) << shown;
+        EXPECT_NE(suite.LogText().find(c.reason), std::string::npos) << suite.LogText();
+        fs::permissions(suite.Path("Update"), fs::perms(0755));
+    }
+}
+
+// The program itself tells at its start why a pending set did not go in (the box waits for the
+// user; the test reads the log the report writes first, then ends the program).
+TEST(HostStartup, TheProgramReportsAPendingSetItDidNotApply) {
+    SuiteFolder suite;
+    for (const char* file : {"ZovMain", "libplatform.so"})
+        ASSERT_TRUE(suite.Copy(file)) << file;
+    const std::string install = fs::path(suite.Path("ZovMain")).parent_path().string() + "/";
+    suite.Write("Notes.txt", "notes A");
+    suite.Write("NewNotes.txt", "notes B");
+    std::string why;
+    ASSERT_TRUE(
+        replaceset::SavePending(install, {{"Notes.txt", suite.Path("NewNotes.txt"), ""}}, "2.0", &why))
+        << why;
+    fs::permissions(replaceset::PendingFolder(install) + "Pending.lst", fs::perms(0620));
+
+    QTemporaryDir runtime;
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    host.setProcessEnvironment(env);
+    host.setProcessChannelMode(QProcess::MergedChannels);
+    host.start(QString::fromStdString(suite.Path("ZovMain")), {"-hide"});
+    ASSERT_TRUE(host.waitForStarted(10000));
+    QElapsedTimer timer;
+    timer.start();
+    bool reported = false;
+    while (!reported && host.state() == QProcess::Running && timer.elapsed() < 30000) {
+        host.waitForFinished(50);
+        reported = suite.LogText().find("pending upgrade not applied") != std::string::npos;
+    }
+    host.kill();
+    host.waitForFinished(10000);
+    EXPECT_TRUE(reported) << host.readAll().toStdString() << suite.LogText();
+    EXPECT_NE(suite.LogText().find("Pending.lst"), std::string::npos) << suite.LogText();
+    EXPECT_EQ(ReadFile(suite.Path("Notes.txt")), "notes A");
 }
 
 } // namespace

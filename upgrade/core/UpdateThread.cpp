@@ -214,22 +214,31 @@ void CUpdateThread::RunUpgrade() {
     NetSettings::Load(m_strRXUserIni, SystemPathOf(m_strInstallPath)).Apply(m_engine);
     if (Stopped())
         return;
-    if (!m_resume) {
-        if (!RequestPackageAddress()) {
-            if (Stopped())
-                return;
-            Fail("向服务器请求新版本信息失败！");
+    if (!m_resume && !RequestPackageAddress()) {
+        if (Stopped())
             return;
-        }
+        Fail("向服务器请求新版本信息失败！");
+        return;
+    }
+    {
         struct stat st;
         std::string folder = m_strUpdatePath;
         folder.pop_back();
-        // The upgrade folder is the user's own: a real folder that nobody else may write.
+        // The upgrade folder is the user's own: a real folder that nobody else may write; a resumed
+        // run uses what lies there as much as a new one.
         if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
             (st.st_mode & 022)) {
             Fail(FormatText("升级目录 %s 不是只有本用户可写的目录，本次升级被拒绝！", folder.c_str()));
             return;
         }
+    }
+    // A replacement an interruption cut short is ended before the installed list is read.
+    std::string interrupted;
+    if (replaceset::FinishInterrupted(m_strInstallPath, &interrupted) < 0) {
+        Fail(FormatText("上次未完成的文件替换无法结束（%s），本次升级被拒绝！", interrupted.c_str()));
+        return;
+    }
+    if (!m_resume) {
         Step(202, 2);
         Step(1);
         if (!DownloadCheckList()) {
@@ -325,7 +334,7 @@ void CUpdateThread::RunUpgrade() {
         return;
     }
     if (!replaced)
-        m_log->Debug("更新本地旧版本文件失败！需要重新启动计算机！");
+        m_log->Debug("更新本地旧版本文件失败！需要重新启动软件才能完成升级！");
     Step(202, 9);
     WriteUserIni("UpdateFlag", "1");
     Step(202, 10);
@@ -340,15 +349,16 @@ void CUpdateThread::RunUpgrade() {
         m_end = std::time(nullptr);
         StepText(10, SummaryText());
     } else {
-        // The new files wait in the pending folder; the host puts them in place when it starts.
-        StepText(11, "\r\n\r\n由于有些文件被系统占用，需要重新启动计算机才能完成本次升级！");
+        // The new files wait in the pending folder; the host puts them in place when it starts,
+        // so what is restarted is the suite, not the computer.
+        StepText(11, "\r\n\r\n由于有些文件被占用，需要重新启动Zovana软件才能完成本次升级！");
         const int answer =
-            m_ask ? m_ask("由于有些文件被系统占用，更新失败。需要重新启动计算机才能完成本次升级。\r\n\r\n"
-                          "在未重新启动计算机前将不能运行Zovana软件，是否立即重新启动计算机？",
-                          "重新启动计算机", MB_YESNO | MB_ICONQUESTION)
+            m_ask ? m_ask("由于有些文件被占用，未能立即更新。Zovana软件下次启动时将完成本次升级。\r\n\r\n"
+                          "在此之前Zovana软件仍为旧版本，是否立即启动Zovana软件完成升级？",
+                          "重新启动Zovana软件", MB_YESNO | MB_ICONQUESTION)
                   : IDNO;
         if (answer == IDYES) {
-            m_log->Debug("重新启动计算机！");
+            m_log->Debug("重新启动Zovana软件以完成升级！");
             StartHost();
         }
     }
@@ -794,8 +804,6 @@ int CUpdateThread::ReplaceFiles() {
     // The new files go in all together, the installed list last; until every one is in place the
     // old ones stay, so the install is never part old and part new.
     std::vector<replaceset::NewFile> files;
-    std::vector<int> rows;
-    int row = 0;
     for (int i = 0; i < m_list.GetCount(); ++i) {
         const CCheckItem& item = *m_list.GetItem(i);
         if (!(item.m_dwFlags & CCheckItem::kUnpacked))
@@ -803,28 +811,48 @@ int CUpdateThread::ReplaceFiles() {
         const std::string target = item.m_strTargetFolder + OsName(item.m_strFileName);
         files.push_back({target.substr(m_strInstallPath.size()),
                          item.m_strWorkFolder + OsName(item.m_strFileName), item.m_strDigest});
-        SetCell(row, 3, "正在更新");
-        rows.push_back(row++);
     }
+    const int rows = static_cast<int>(files.size());
     files.push_back({"FileChk.dat", m_strUpdatePath + "FileChk.dat", m_datDigest});
+    replaceset::Report report;
+    // Each row is shown as its file is written beside its target.
+    report.updating = [this, rows](size_t index) {
+        if (static_cast<int>(index) >= rows)
+            return;
+        m_selectedRow = static_cast<int>(index);
+        SetCell(m_selectedRow, 3, "正在更新");
+    };
     std::string why;
-    const replaceset::Result result = replaceset::ReplaceAll(m_strInstallPath, files, &why);
-    for (size_t k = 0; k < rows.size(); ++k) {
-        SetCell(rows[k], 3, result == replaceset::kDone ? "更新成功" : "更新失败");
-        Step(102, rows[k] + 1);
+    const replaceset::Result result = replaceset::ReplaceAll(m_strInstallPath, files, &why, &report);
+    for (int row = 0; row < rows; ++row) {
+        m_selectedRow = row;
+        SetCell(row, 3, result == replaceset::kDone ? "更新成功" : "更新失败");
+        Step(102, row + 1);
     }
     if (result == replaceset::kDone) {
+        // A set an earlier run left waiting would take this release back at the host's start.
+        replaceset::RemovePending(m_strInstallPath);
         CopyModules();
         return 1;
     }
-    m_log->Warning("复制文件 [%s] 失败! %s", m_strUpdatePath.c_str(), why.c_str());
-    if (result == replaceset::kBlocked && replaceset::SavePending(m_strInstallPath, files, &why))
-        return 0;
+    if (report.failed < files.size())
+        m_log->Warning("复制文件 [%s] 为 [%s] 失败! errno=%ld", files[report.failed].source.c_str(),
+                       (m_strInstallPath + files[report.failed].relative).c_str(),
+                       static_cast<long>(report.error));
+    m_log->Warning("%s", why.c_str());
+    if (result == replaceset::kBlocked) {
+        // The upgrade program's own new files wait with the rest.
+        files.pop_back();
+        CopyModules(&files);
+        files.push_back({"FileChk.dat", m_strUpdatePath + "FileChk.dat", m_datDigest});
+        if (replaceset::SavePending(m_strInstallPath, files, m_list.Release(), &why))
+            return 0;
+    }
     m_failText = FormatText("更新本地文件失败，已安装的文件保持不变：%s", why.c_str());
     return -1;
 }
 
-void CUpdateThread::CopyModules() {
+void CUpdateThread::CopyModules(std::vector<replaceset::NewFile>* pending) {
     const int modules =
         static_cast<int>(GetPrivateProfileInt("UPDATE", "ModuleCount", 0, m_strRXUserIni.c_str()));
     if (modules <= 0)
@@ -865,6 +893,10 @@ void CUpdateThread::CopyModules() {
         copies.emplace_back(from, to);
     }
     for (const auto& [from, to] : copies) {
+        if (pending) {
+            pending->push_back({to.substr(m_strInstallPath.size()), from, std::string()});
+            continue;
+        }
         int error = 0;
         if (!CFileUtil::ReplaceFile(from.c_str(), to.c_str(), &error))
             m_log->Warning("更新升级模块文件 [%s] 为 [%s] 失败!", from.c_str(), to.c_str());

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/WinHandles.h"
 #include "upgrade/core/CheckList.h"
+#include "upgrade/core/ReplaceSet.h"
 #include "upgrade/core/UpgradeLog.h"
 #include <atomic>
 #include <condition_variable>
@@ -78,6 +79,8 @@ public:
     };
     std::vector<Row> Rows() const;
     const CCheckList& List() const { return m_list; }
+    // The row the run works on; the dialog selects it and scrolls it into view.
+    int SelectedRow() const { return m_selectedRow; }
     int Counter(int index) const { return m_counts[index]; }
     std::string SummaryText() const;
 
@@ -111,7 +114,8 @@ private:
     int UnpackAndVerify();
     void CloseHost();
     int ReplaceFiles();
-    void CopyModules();
+    // pending: the modules join the set that waits for the host's next start instead.
+    void CopyModules(std::vector<replaceset::NewFile>* pending = nullptr);
     void CleanUp();
     void StartHost();
     void SetCell(int row, int column, const std::string& text);
@@ -150,6 +154,7 @@ private:
     mutable std::mutex m_rowsMutex;
     std::vector<Row> m_rows;
     int m_currentRow = -1;
+    std::atomic<int> m_selectedRow{-1};
     long long m_currentSize = 0;
     std::set<std::string> m_created;        // files this run wrote in the upgrade folder
     std::vector<std::string> m_madeFolders; // folders this run made there

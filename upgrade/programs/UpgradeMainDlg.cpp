@@ -166,7 +166,15 @@ void CUpgradeMainDlg::OnRow(int row) {
         list->InsertItem(list->GetItemCount(), "");
     for (int c = 0; c < 4; ++c)
         list->SetItemText(row, c, rows[static_cast<size_t>(row)].columns[c].c_str());
+    if (row == m_thread->SelectedRow()) {
+        // The row being replaced is the selected one, in view, with the skinned bars following.
+        m_list.SetFocus();
+        m_list.ClearSelection();
+        m_list.SetSelectionMark(row);
+        m_list.SelectItem(row);
+    }
     list->EnsureVisible(row, FALSE);
+    m_list.SyncScrollBars();
 }
 
 void CUpgradeMainDlg::Finish(const std::string& info, const char* status) {

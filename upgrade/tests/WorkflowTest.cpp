@@ -214,7 +214,10 @@ public:
                 if (hook)
                     hook(thread, code, value);
             },
-            &log, nullptr, resume);
+            &log,
+            rowHook ? CUpdateThread::RowSink([&](int row) { rowHook(thread, row); })
+                    : CUpdateThread::RowSink(),
+            resume);
         const auto runs = [this] {
             const std::string text = Read(locks + "/stub-runs");
             return std::count(text.begin(), text.end(), '\n');
@@ -236,13 +239,7 @@ public:
     void ExpectRefused(const Steps& steps, const std::map<std::string, std::string>& before) {
         EXPECT_TRUE(steps.Has(12));
         EXPECT_FALSE(steps.Has(5)) << "the host must not be closed";
-        auto strip = [](std::map<std::string, std::string> files) {
-            for (auto it = files.begin(); it != files.end();)
-                it = it->first == "RXUser.ini" || it->first.rfind("Update/", 0) == 0 ? files.erase(it)
-                                                                                     : std::next(it);
-            return files;
-        };
-        const auto after = strip(Snapshot(install)), expected = strip(before);
+        const auto after = Installed(), expected = Installed(before);
         for (auto& [name, bytes] : expected)
             EXPECT_TRUE(after.count(name) && after.at(name) == bytes) << name << " changed";
         for (auto& entry : after)
@@ -250,6 +247,50 @@ public:
     }
 
     void Trust(CUpdateThread& thread) { authority.Trust(thread.Engine()); }
+
+    // The worker of a dialog, set up as Run sets up its own.
+    void Prepare(CUpdateThread& worker) {
+        worker.SetPublicKey(key);
+        worker.SetInstanceFolder(locks);
+        worker.SetCloseWaits(100, 0);
+        Trust(worker);
+    }
+
+    // The assistant's signed list of the upgrade program's files: one file of that content.
+    static std::string SignedModuleList(const std::string& name, const std::string& bytes,
+                                        const char* release = "2.0",
+                                        uint32_t format = CCheckList::kTypedVersion) {
+        CCheckList list;
+        auto item = std::make_unique<CCheckItem>();
+        item->m_strFileName = name;
+        item->m_strPackageName = name;
+        item->m_strLocation = "%INSTALL%\\";
+        item->m_strDigest = item->m_strPackageDigest = Sha256Data(bytes);
+        list.Add(std::move(item));
+        list.SetRelease(release, 0, 1);
+        return list.Store(format);
+    }
+
+    // The installed files, without the user's settings and the upgrade folder.
+    std::map<std::string, std::string> Installed(std::map<std::string, std::string> files = {}) {
+        if (files.empty())
+            files = Snapshot(install);
+        for (auto it = files.begin(); it != files.end();)
+            it = it->first == "RXUser.ini" || it->first.rfind("Update/", 0) == 0 ? files.erase(it)
+                                                                                 : std::next(it);
+        return files;
+    }
+
+    // Files a replacement keeps beside its targets while it runs, and its journal.
+    std::vector<std::string> ReplacementLeftovers() {
+        std::vector<std::string> left;
+        for (auto& e : fs::recursive_directory_iterator(install)) {
+            const std::string name = e.path().filename().string();
+            if (name.find(".upgrade-") != std::string::npos || name.rfind("Replace.jnl", 0) == 0)
+                left.push_back(fs::relative(e.path(), install).string());
+        }
+        return left;
+    }
 
     // Signs the files of folder as release (install and software type) and serves the list as
     // FileChk0 with its packages.
@@ -299,6 +340,7 @@ public:
 
     std::function<int(const char*, const char*, unsigned)> ask;
     std::function<void()> afterRun; // called once the worker has ended, before it is deleted
+    std::function<void(CUpdateThread&, int row)> rowHook; // a row of the file list changed
     bool trustServer = true;
     TestAuthority authority;
     LocalHttpServer server;
@@ -377,19 +419,6 @@ TEST_F(Upgrade, ServerWithoutATrustedCertificateIsRefused) {
 }
 
 TEST_F(Upgrade, ModulesAreCopiedOnlyAsTheSignedListNamesThem) {
-    // The assistant's signed list of the upgrade program's files, and what it fetched.
-    const auto signedList = [](const std::string& name, const std::string& bytes, const char* release,
-                               uint32_t format) {
-        CCheckList list;
-        auto item = std::make_unique<CCheckItem>();
-        item->m_strFileName = name;
-        item->m_strPackageName = name;
-        item->m_strLocation = "%INSTALL%\\";
-        item->m_strDigest = item->m_strPackageDigest = Sha256Data(bytes);
-        list.Add(std::move(item));
-        list.SetRelease(release, 0, 1);
-        return list.Store(format);
-    };
     const struct {
         const char* name;
         const char* module; // what the upgrade folder holds as Helper.dat
@@ -412,7 +441,7 @@ TEST_F(Upgrade, ModulesAreCopiedOnlyAsTheSignedListNamesThem) {
         ASSERT_TRUE(root.WriteFile("suite/FileChk.dat", listA));
         ASSERT_TRUE(root.WriteFile("suite/Helper.dat", "helper v1"));
         fs::permissions(install + "Helper.dat", fs::perms(0755)); // a program, as Update.exe
-        const std::string list = signedList("Helper.dat", "helper v2", c.release, c.format);
+        const std::string list = SignedModuleList("Helper.dat", "helper v2", c.release, c.format);
         std::string signature = SignData(list, seed);
         if (c.badSignature)
             signature[0] ^= 1;
@@ -533,10 +562,7 @@ TEST_F(Upgrade, StopMidDownloadChangesNothingAndTheResumeRefusesThePart) {
     DialogDriver::OnNextModal([&](CDialog* d) {
         DialogDriver driver(d);
         CUpdateThread& worker = *dlg.Worker();
-        worker.SetPublicKey(key);
-        worker.SetInstanceFolder(locks);
-        worker.SetCloseWaits(100, 0);
-        Trust(worker);
+        Prepare(worker);
         ASSERT_TRUE(server.Control("mode=slow&k=1024"));
         worker.Start();
         ASSERT_TRUE(driver.RunUntil(partial, 20000)) << Read(root.Join("Upgrader.log"));
@@ -745,10 +771,7 @@ TEST_F(Upgrade, StopQuestionHoldsTheWorkerUntilItIsAnswered) {
         DialogDriver::OnNextModal([&](CDialog* d) {
             DialogDriver driver(d);
             CUpdateThread& worker = *dlg.Worker();
-            worker.SetPublicKey(key);
-            worker.SetInstanceFolder(locks);
-            worker.SetCloseWaits(100, 0);
-            Trust(worker);
+            Prepare(worker);
             const UiPromptHook previous = SetUiPromptHook([&](const UiPrompt& prompt) {
                 asked = prompt.text.GetString();
                 // While the question is open the worker waits, before it asks the server anything.
@@ -785,7 +808,15 @@ TEST_F(Upgrade, BlockedReplacementWaitsWholeForTheHostsNextStart) {
     const Steps steps = Run(false);
     EXPECT_TRUE(steps.Has(11)) << Read(root.Join("Upgrader.log"));
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].substr(0, asked[0].find('|')), "重新启动计算机");
+    // What is restarted to finish the upgrade is the suite, not the computer.
+    EXPECT_EQ(asked[0].substr(0, asked[0].find('|')), "重新启动Zovana软件");
+    for (const std::string& text : {asked[0], steps.Text(11)})
+        EXPECT_EQ(text.find("计算机"), std::string::npos) << text;
+    const std::string log = Read(root.Join("Upgrader.log"));
+    EXPECT_NE(
+        log.find("复制文件 [" + update + "Data/Draws.txt] 为 [" + install + "Data/Draws.txt] 失败! errno=16"),
+        std::string::npos)
+        << log;
     // Nothing is half done: every installed file is still version A's.
     EXPECT_EQ(Read(install + "ZovMain.dat"), "host A");
     EXPECT_EQ(Read(install + "Data/Draws.txt"), "draws A");
@@ -793,10 +824,14 @@ TEST_F(Upgrade, BlockedReplacementWaitsWholeForTheHostsNextStart) {
     EXPECT_EQ(Read(install + "FileChk.dat"), listA);
 
     // Still held at the next start: kept for the one after.
-    EXPECT_EQ(replaceset::ApplyPending(install), -1);
+    const auto newer = [](const std::string& release) { return release == "2.0"; };
+    const replaceset::PendingOutcome held = replaceset::ApplyPending(install, newer);
+    EXPECT_EQ(held.result, -1);
+    EXPECT_TRUE(held.kept);
+    EXPECT_NE(held.why.find("Data/Draws.txt"), std::string::npos) << held.why;
     EXPECT_EQ(Read(install + "ZovMain.dat"), "host A");
     replaceset::SetRenameFaultForTest(nullptr);
-    EXPECT_EQ(replaceset::ApplyPending(install), 1);
+    EXPECT_EQ(replaceset::ApplyPending(install, newer).result, 1);
     EXPECT_EQ(Read(install + "ZovMain.dat"), "host B");
     EXPECT_EQ(Read(install + "Data/Draws.txt"), "draws B");
     EXPECT_EQ(Read(install + "Data/New.txt"), "new file");
@@ -806,7 +841,214 @@ TEST_F(Upgrade, BlockedReplacementWaitsWholeForTheHostsNextStart) {
     ASSERT_TRUE(kept.Load((install + "FileChk.dat").c_str()));
     EXPECT_EQ(kept.Release(), "2.0");
     EXPECT_FALSE(fs::exists(replaceset::PendingFolder(install)));
-    EXPECT_EQ(replaceset::ApplyPending(install), 0) << "nothing is applied twice";
+    EXPECT_EQ(replaceset::ApplyPending(install, newer).result, 0) << "nothing is applied twice";
+}
+
+TEST_F(Upgrade, RowsGoOneByOneAndAHeldTargetWithTheNewContentCountsAsReplaced) {
+    // Data/Draws.txt cannot be renamed, but by then it holds version B's content already.
+    replaceset::SetRenameFaultForTest(
+        [](const std::string& relative) { return relative == "Data/Draws.txt"; });
+    std::vector<std::string> seen; // row, status, selected row
+    rowHook = [&seen](CUpdateThread& t, int row) {
+        const std::string status = t.Rows()[size_t(row)].columns[3];
+        if (status == "正在更新" || status == "更新成功" || status == "更新失败")
+            seen.push_back(std::to_string(row) + " " + status + " " + std::to_string(t.SelectedRow()));
+    };
+    const Steps steps = Run(false, [this](CUpdateThread&, int code, intptr_t) {
+        if (code == 6)
+            std::ofstream(install + "Data/Draws.txt", std::ios::trunc) << "draws B";
+    });
+    replaceset::SetRenameFaultForTest(nullptr);
+    ASSERT_TRUE(steps.Has(10)) << Read(root.Join("Upgrader.log"));
+    EXPECT_FALSE(steps.Has(11)) << "a target with the new content is replaced";
+    for (const char* file : {"ZovMain.dat", "Data/Draws.txt", "Data/New.txt", "Same.txt"})
+        EXPECT_EQ(Read(install + file), Read(root.Join("b/") + file)) << file;
+    EXPECT_FALSE(fs::exists(replaceset::PendingFolder(install)));
+    // Each row in turn is the selected one with its own status.
+    std::vector<std::string> expected;
+    for (const char* status : {"正在更新", "更新成功"})
+        for (size_t row = 0; row < rows.size(); ++row)
+            expected.push_back(std::to_string(row) + " " + status + " " + std::to_string(row));
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(Upgrade, ASuccessfulRunRemovesTheSetAnEarlierRunLeftPending) {
+    replaceset::SetRenameFaultForTest(
+        [](const std::string& relative) { return relative == "Data/Draws.txt"; });
+    ASSERT_TRUE(Run(false).Has(11)) << Read(root.Join("Upgrader.log"));
+    replaceset::SetRenameFaultForTest(nullptr);
+    ASSERT_TRUE(fs::exists(replaceset::PendingFolder(install) + "Pending.lst"));
+    // Release 3.0 goes in while the set of 2.0 still waits.
+    version("c", {{"ZovMain.dat", "host C"}, {"Same.txt", "same"}, {"Data/Draws.txt", "draws C"}});
+    ServeRelease("c", "3.0", 0);
+    std::ofstream(install + "RXUser.ini", std::ios::trunc)
+        << "[UPDATE]\r\nOldVersion=1.0\r\nNewVersion=3.0\r\n";
+    ASSERT_TRUE(Run(false).Has(10)) << Read(root.Join("Upgrader.log"));
+    EXPECT_FALSE(fs::exists(replaceset::PendingFolder(install))) << "the 2.0 set would take 3.0 back";
+    EXPECT_EQ(replaceset::ApplyPending(install, [](const std::string&) { return true; }).result, 0);
+    EXPECT_EQ(Read(install + "ZovMain.dat"), "host C");
+    EXPECT_EQ(Read(install + "Data/Draws.txt"), "draws C");
+}
+
+TEST_F(Upgrade, OldFilesAreKeptByRenameWhereAHardLinkIsRefused) {
+    const auto stateA = Installed(Snapshot(root.Join("a")));
+    const struct {
+        const char* name;
+        int error;     // what the link is refused with
+        bool heldList; // the installed list cannot be renamed: the whole set is undone
+    } cases[] = {
+        {"protected hard links", EPERM, false},
+        {"another file system", EXDEV, false},
+        {"too many links", EMLINK, false},
+        {"no links on the file system", EOPNOTSUPP, false},
+        {"undone whole when the last file is held", EPERM, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetInstall();
+        fs::permissions(install + "ZovMain.dat", fs::perms(0755));
+        replaceset::SetLinkFaultForTest([&c](const std::string&) { return c.error; });
+        replaceset::SetRenameFaultForTest(
+            [&c](const std::string& relative) { return c.heldList && relative == "FileChk.dat"; });
+        const Steps steps = Run(false);
+        replaceset::SetLinkFaultForTest(nullptr);
+        replaceset::SetRenameFaultForTest(nullptr);
+        EXPECT_EQ(ReplacementLeftovers(), std::vector<std::string>{});
+        if (c.heldList) {
+            EXPECT_TRUE(steps.Has(11)) << Read(root.Join("Upgrader.log"));
+            auto files = Installed();
+            EXPECT_EQ(files["FileChk.dat"], listA);
+            files.erase("FileChk.dat");
+            files.erase("RXSystem.ini");
+            EXPECT_EQ(files, stateA) << "every old file is back";
+            continue;
+        }
+        ASSERT_TRUE(steps.Has(10)) << Read(root.Join("Upgrader.log"));
+        for (const char* file : {"ZovMain.dat", "Data/Draws.txt", "Data/New.txt"})
+            EXPECT_EQ(Read(install + file), Read(root.Join("b/") + file)) << file;
+        EXPECT_EQ(Mode(install + "ZovMain.dat"), 0755u) << "a program stays executable";
+        EXPECT_FALSE(fs::exists(replaceset::PendingFolder(install))) << "nothing waits for the next start";
+    }
+}
+
+TEST_F(Upgrade, AReplacementCutShortBetweenRenamesEndsAllOldAtTheNextStart) {
+    const auto stateA = Installed(Snapshot(root.Join("a")));
+    for (const bool host : {true, false}) {
+        SCOPED_TRACE(host ? "the host's start" : "the upgrade program's next run");
+        ResetInstall();
+        ASSERT_TRUE(root.WriteFile("newlist", "list B"));
+        const std::vector<replaceset::NewFile> files = {
+            {"Data/Draws.txt", root.Join("b/Data/Draws.txt"), ""},
+            {"Data/New.txt", root.Join("b/Data/New.txt"), ""},
+            {"ZovMain.dat", root.Join("b/ZovMain.dat"), ""},
+            {"FileChk.dat", root.Join("newlist"), ""},
+        };
+        replaceset::SetCrashForTest([](const std::string& relative) { return relative == "ZovMain.dat"; });
+        std::string why;
+        replaceset::ReplaceAll(install, files, &why);
+        replaceset::SetCrashForTest(nullptr);
+        ASSERT_EQ(Read(install + "Data/Draws.txt"), "draws B") << "the crash left a mix";
+        ASSERT_EQ(Read(install + "ZovMain.dat"), "host A");
+
+        auto atStart = [this] {
+            auto files = Installed();
+            files.erase("FileChk.dat");
+            files.erase("RXSystem.ini");
+            return files;
+        };
+        if (host) {
+            EXPECT_EQ(replaceset::ApplyPending(install, [](const std::string&) { return true; }).result, 0);
+            EXPECT_EQ(atStart(), stateA);
+            EXPECT_EQ(Read(install + "FileChk.dat"), listA);
+        } else {
+            std::map<std::string, std::string> seen;
+            std::string listSeen;
+            const Steps steps = Run(false, [&](CUpdateThread&, int code, intptr_t) {
+                if (code == 2) { // the local files are compared with the new list
+                    seen = atStart();
+                    listSeen = Read(install + "FileChk.dat");
+                }
+            });
+            EXPECT_EQ(seen, stateA);
+            EXPECT_EQ(listSeen, listA);
+            ASSERT_TRUE(steps.Has(10)) << Read(root.Join("Upgrader.log"));
+            EXPECT_EQ(Read(install + "ZovMain.dat"), "host B");
+        }
+        EXPECT_EQ(ReplacementLeftovers(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(Upgrade, ResumedRunRefusesAnUpgradeFolderOthersMayWrite) {
+    Run(false, [](CUpdateThread& t, int code, intptr_t value) {
+        if (code == 202 && value == 6)
+            t.Stop();
+    });
+    fs::permissions(update, fs::perms(0777));
+    const auto before = Snapshot(install);
+    const Steps steps = Run(true);
+    fs::permissions(update, fs::perms(0755));
+    EXPECT_NE(steps.Text(12).find("不是只有本用户可写的目录"), std::string::npos) << steps.Text(12);
+    ExpectRefused(steps, before);
+}
+
+TEST_F(Upgrade, ModulesWaitInThePendingSetWithTheOtherFiles) {
+    ASSERT_TRUE(root.WriteFile("suite/Helper.dat", "helper v1"));
+    fs::permissions(install + "Helper.dat", fs::perms(0755));
+    const std::string list = SignedModuleList("Helper.dat", "helper v2");
+    ASSERT_TRUE(root.WriteFile("suite/Update/RXCheck.dat", list));
+    ASSERT_TRUE(root.WriteFile("suite/Update/RXCheck.sig", SignData(list, seed)));
+    ASSERT_TRUE(root.WriteFile("suite/Update/Helper.dat", "helper v2"));
+    std::ofstream(install + "RXUser.ini", std::ios::trunc)
+        << "[UPDATE]\r\nOldVersion=1.0\r\nNewVersion=2.0\r\nModuleCount=1\r\nModule1=Helper.dat\r\n";
+    replaceset::SetRenameFaultForTest(
+        [](const std::string& relative) { return relative == "Data/Draws.txt"; });
+    ASSERT_TRUE(Run(false).Has(11)) << Read(root.Join("Upgrader.log"));
+    replaceset::SetRenameFaultForTest(nullptr);
+    EXPECT_EQ(Read(install + "Helper.dat"), "helper v1") << "nothing goes in before the set";
+    EXPECT_EQ(replaceset::ApplyPending(install, [](const std::string&) { return true; }).result, 1);
+    EXPECT_EQ(Read(install + "Helper.dat"), "helper v2");
+    EXPECT_EQ(Mode(install + "Helper.dat"), 0755u) << "a program stays executable";
+    EXPECT_EQ(Read(install + "ZovMain.dat"), "host B");
+}
+
+TEST_F(Upgrade, DialogSelectsTheRowBeingReplaced) {
+    CUpgradeMainDlg dlg(0, update);
+    dlg.Log().SetFileName(root.Join("Upgrader.log").c_str(), false);
+    dlg.startWorker = false;
+    // The first rename waits until the dialog has been looked at: every file is written beside
+    // its target by then, so the last row is the one selected.
+    std::atomic<bool> renaming{false}, seen{false};
+    replaceset::SetRenameFaultForTest([&](const std::string&) {
+        renaming = true;
+        for (int i = 0; i < 2000 && !seen; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return false;
+    });
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        DialogDriver driver(d);
+        CUpdateThread& worker = *dlg.Worker();
+        Prepare(worker);
+        worker.Start();
+        EXPECT_TRUE(driver.RunUntil([&] { return renaming.load(); }, 20000))
+            << Read(root.Join("Upgrader.log"));
+        auto* list = static_cast<CListCtrl*>(d->GetDlgItem(CUpgradeMainDlg::IDC_LIST));
+        const int last = list->GetItemCount() - 1;
+        EXPECT_EQ(last, 2);
+        EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), last);
+        EXPECT_EQ(list->GetSelectionMark(), last);
+        for (int row = 0; row <= last; ++row)
+            EXPECT_EQ(std::string(list->GetItemText(row, 3).GetString()), "正在更新") << row;
+        EXPECT_FALSE(SaveWindowPng(d, "upgrader-replacing.png").empty());
+        seen = true;
+        EXPECT_TRUE(driver.RunUntil([&] { return driver.Text(IDCANCEL) == "关闭"; }, 20000));
+        driver.Click(IDCANCEL);
+    });
+    dlg.DoModal();
+    replaceset::SetRenameFaultForTest(nullptr);
+    EXPECT_EQ(Read(install + "ZovMain.dat"), "host B");
+    // The host the run started again must be known to the tear-down.
+    for (int i = 0; i < 250 && Read(locks + "/stub-runs").empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
 TEST_F(Upgrade, PackageLargerThanDeclaredIsNotFetchedAndNothingStays) {
