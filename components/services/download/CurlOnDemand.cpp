@@ -4,7 +4,7 @@
 // (Plain declarations: the type-checking macros would rename the definitions below.)
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
-#include "components/services/download/OnDemandLibrary.h"
+#include "platform/Module.h"
 #include <cstdarg>
 
 namespace {
@@ -23,14 +23,14 @@ struct CurlCalls {
 const CurlCalls& Curl() {
     static const CurlCalls calls = [] {
         CurlCalls c;
-        const OnDemandLibrary library("libcurl.so.4");
-        c.loaded = library.Resolve("curl_global_init", c.globalInit) &&
-                   library.Resolve("curl_easy_init", c.easyInit) &&
-                   library.Resolve("curl_easy_setopt", c.easySetopt) &&
-                   library.Resolve("curl_easy_perform", c.easyPerform) &&
-                   library.Resolve("curl_easy_cleanup", c.easyCleanup) &&
-                   library.Resolve("curl_slist_append", c.slistAppend) &&
-                   library.Resolve("curl_slist_free_all", c.slistFreeAll);
+        const HMODULE library = LoadLibrary("libcurl.so.4");
+        c.loaded = GetProcAddress(library, "curl_global_init", c.globalInit) &&
+                   GetProcAddress(library, "curl_easy_init", c.easyInit) &&
+                   GetProcAddress(library, "curl_easy_setopt", c.easySetopt) &&
+                   GetProcAddress(library, "curl_easy_perform", c.easyPerform) &&
+                   GetProcAddress(library, "curl_easy_cleanup", c.easyCleanup) &&
+                   GetProcAddress(library, "curl_slist_append", c.slistAppend) &&
+                   GetProcAddress(library, "curl_slist_free_all", c.slistFreeAll);
         return c;
     }();
     return calls;

@@ -1,5 +1,5 @@
 #include "components/services/download/PasswordStore.h"
-#include "components/services/download/OnDemandLibrary.h"
+#include "platform/Module.h"
 #include <atomic>
 #include <libsecret/secret.h>
 
@@ -23,16 +23,16 @@ struct SecretCalls {
 const SecretCalls& Secret() {
     static const SecretCalls calls = [] {
         SecretCalls c;
-        const OnDemandLibrary library("libsecret-1.so.0");
-        c.loaded = library.Resolve("secret_service_get_sync", c.serviceGet) &&
-                   library.Resolve("secret_value_new", c.valueNew) &&
-                   library.Resolve("secret_value_get", c.valueGet) &&
-                   library.Resolve("secret_value_unref", c.valueUnref) &&
-                   library.Resolve("secret_password_store_binary_sync", c.store) &&
-                   library.Resolve("secret_password_lookup_binary_sync", c.lookup) &&
-                   library.Resolve("secret_password_clear_sync", c.clear) &&
-                   library.Resolve("g_error_free", c.errorFree) &&
-                   library.Resolve("g_object_unref", c.objectUnref);
+        const HMODULE library = LoadLibrary("libsecret-1.so.0");
+        c.loaded = GetProcAddress(library, "secret_service_get_sync", c.serviceGet) &&
+                   GetProcAddress(library, "secret_value_new", c.valueNew) &&
+                   GetProcAddress(library, "secret_value_get", c.valueGet) &&
+                   GetProcAddress(library, "secret_value_unref", c.valueUnref) &&
+                   GetProcAddress(library, "secret_password_store_binary_sync", c.store) &&
+                   GetProcAddress(library, "secret_password_lookup_binary_sync", c.lookup) &&
+                   GetProcAddress(library, "secret_password_clear_sync", c.clear) &&
+                   GetProcAddress(library, "g_error_free", c.errorFree) &&
+                   GetProcAddress(library, "g_object_unref", c.objectUnref);
         return c;
     }();
     return calls;
