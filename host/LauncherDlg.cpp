@@ -95,6 +95,11 @@ const ButtonTip kButtonTips[] = {
 constexpr COLORREF kNumbersColour = RGB(200, 30, 30);
 
 constexpr UINT kHideAtStart = WM_USER + 0x101;
+constexpr UINT kAfterFirstPaint = WM_USER + 0x102;
+// A launcher the desktop does not show yet (on another workspace) is not painted: the work that
+// waits for its first paint runs after this long all the same.
+constexpr UINT_PTR kAfterFirstPaintTimer = 0x4C01;
+constexpr UINT kAfterFirstPaintLatestMs = 1000;
 
 struct NamedButton {
     UINT id;
@@ -145,7 +150,16 @@ BOOL CLauncherDlg::OnInitDialog() {
         onInit();
     if (startHidden_)
         ::PostMessage(m_hWnd, kHideAtStart, 0, 0);
+    SetTimer(kAfterFirstPaintTimer, kAfterFirstPaintLatestMs);
     return TRUE;
+}
+
+void CLauncherDlg::QueueAfterFirstPaint() {
+    if (afterFirstPaintQueued_)
+        return;
+    afterFirstPaintQueued_ = true;
+    // Posted, so that the controls are painted and the window shown before it runs.
+    ::PostMessage(m_hWnd, kAfterFirstPaint, 0, 0);
 }
 
 void CLauncherDlg::Refresh() {
@@ -297,8 +311,24 @@ LRESULT CLauncherDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam != HOST_NOTIFY_LOTTERY_CLOSING)
             Refresh();
         return 0;
+    case WM_PAINT: {
+        const LRESULT result = CBaseDialog::WindowProc(message, wParam, lParam);
+        QueueAfterFirstPaint();
+        return result;
+    }
+    case WM_TIMER:
+        if (wParam != kAfterFirstPaintTimer)
+            return CBaseDialog::WindowProc(message, wParam, lParam);
+        QueueAfterFirstPaint();
+        return 0;
+    case kAfterFirstPaint:
+        KillTimer(kAfterFirstPaintTimer);
+        if (afterFirstPaint)
+            afterFirstPaint();
+        return 0;
     case kHideAtStart:
         ShowWindow(SW_HIDE);
+        QueueAfterFirstPaint();
         return 0;
     case kTrayCommand:
         if (wParam == kShowLauncher)

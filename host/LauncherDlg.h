@@ -64,6 +64,9 @@ public:
     std::function<bool()> hasTray;
     // Runs once the window exists.
     std::function<void()> onInit;
+    // Runs once the launcher has been painted for the first time (at once when it starts hidden):
+    // what its first look does not need waits until it is on screen.
+    std::function<void()> afterFirstPaint;
 
     BOOL OnInitDialog() override;
     void OnCancel() override;
@@ -77,10 +80,12 @@ private:
     void Exit();
     void RunNamed(const char* name);
     void Transfer(UINT id);
+    void QueueAfterFirstPaint();
 
     CHostCore& core_;
     bool startHidden_;
     bool closing_ = false;
+    bool afterFirstPaintQueued_ = false;
     std::array<CBaseButton, IDC_EXIT - IDC_CHART + 1> buttons_;
     std::array<CBaseGroupBox, 6> groups_;
     CFont titleFont_;

@@ -124,6 +124,9 @@ int CZovMainApp::RunHost(bool hide, const std::string& lockFolder) {
         launcher.onInit = [this, &launcher] {
             launcher_ = &launcher;
             m_pMainWnd = &launcher;
+        };
+        // The tray icon's picture needs a font of its own: made once the launcher is on screen.
+        launcher.afterFirstPaint = [this, &launcher] {
             tray_ = std::make_unique<CTrayIcon>(launcher.m_hWnd, core_->Settings().installName);
         };
         launcher.DoModal();

@@ -430,6 +430,9 @@ protected:
             format |= DT_END_ELLIPSIS;
         if (!isEnabled())
             dc.SetTextColor(GetSysColor(COLOR_GRAYTEXT));
+        // An empty static draws no text: its font is not even loaded.
+        if (m_text.isEmpty())
+            return;
         std::string t = Gbk(m_text);
         dc.DrawText(t.c_str(), (int)t.size(), &r, format);
     }

@@ -1245,6 +1245,12 @@ BOOL CDC::StretchBlt(int x, int y, int w, int h, CDC* src, int sx, int sy, int s
                 auto* d = reinterpret_cast<QRgb*>(dstImg->scanLine(py));
                 const QRgb* pl = pattern.isNull() ? nullptr : reinterpret_cast<const QRgb*>(pattern.constScanLine(py));
                 const QRgb* sl = srcPart.isNull() ? nullptr : reinterpret_cast<const QRgb*>(srcPart.constScanLine(py - dev.top));
+                // The plain copy, most of what skinned controls draw, without the general operation.
+                if (rop == SRCCOPY && sl) {
+                    for (int px = rr.left(); px <= rr.right(); ++px)
+                        d[px] = 0xFF000000 | sl[px - dev.left];
+                    continue;
+                }
                 for (int px = rr.left(); px <= rr.right(); ++px) {
                     uint32_t s = sl ? sl[px - dev.left] & 0xFFFFFF : 0;
                     uint32_t pv = pl ? pl[px] & 0xFFFFFF : 0;

@@ -1,8 +1,10 @@
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QPainterPath>
 #include <QPolygon>
 #include <QRegion>
@@ -364,7 +366,19 @@ QString NativePath(LPCTSTR path) {
 } // namespace
 
 BOOL CBitmap::LoadBitmapFile(LPCTSTR path) {
-    QImage img(NativePath(path));
+    QFile file(NativePath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return FALSE;
+    QImage img;
+    // A ".bmp" is read by Qt's own reader straight away: detecting the format loads every image
+    // plugin (and the libraries behind them) before the first skinned window can paint.
+    if (file.fileName().endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
+        QImageReader bmp(&file, "bmp");
+        bmp.setAutoDetectImageFormat(false);
+        img = bmp.read();
+    }
+    if (img.isNull() && file.seek(0))
+        img = QImageReader(&file).read();
     if (img.isNull())
         return FALSE;
     DeleteObject();

@@ -70,7 +70,8 @@ TEST(Launcher, RunsTheHostsCommandsAndEnds) {
         EXPECT_NE(launcher.Text(CLauncherDlg::IDC_NOTE).Find("IZovCmd"), -1)
             << "missing components are named";
         EXPECT_FALSE(SaveWindowPng(dlg, "launcher-fresh.png").empty());
-        EXPECT_NE(app.Tray(), nullptr) << "the launcher has its tray icon";
+        EXPECT_TRUE(launcher.RunUntil([&] { return app.Tray() != nullptr; }))
+            << "the launcher has its tray icon once it is on screen";
 
         DialogDriver::OnNextModal([&](CDialog* about) {
             DialogDriver d(about);
@@ -128,14 +129,16 @@ TEST(Launcher, StartsHiddenAndEndsOnTheUpgradersClose) {
     QTemporaryDir locks;
     PromptAnswerer prompts;
     CZovMainApp app(suite.Program());
-    bool hidden = false;
+    bool hidden = false, tray = false;
     DialogDriver::OnNextModal([&](CDialog* dlg) {
         DialogDriver launcher(dlg);
         hidden = launcher.RunUntil([&] { return !dlg->IsWindowVisible(); });
+        tray = launcher.RunUntil([&] { return app.Tray() != nullptr; });
         PostMessage(dlg->m_hWnd, WM_HOST_CLOSE, 0, 0);
     });
     EXPECT_EQ(app.RunHost(true, locks.path().toStdString()), 0);
     EXPECT_TRUE(hidden) << "\"-hide\" starts without the launcher on screen";
+    EXPECT_TRUE(tray) << "a hidden launcher has its tray icon to come back by";
     EXPECT_TRUE(prompts.Shown().empty());
 }
 

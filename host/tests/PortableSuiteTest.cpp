@@ -25,21 +25,22 @@ std::string ReadText(const fs::path& file) {
     return text.str();
 }
 
-// Files of the suite's own libraries mapped into a process.
-std::set<std::string> MappedSuiteLibraries(qint64 pid) {
+// Files mapped into a process.
+std::set<std::string> MappedFiles(qint64 pid) {
     std::set<std::string> out;
     std::istringstream maps(ReadText("/proc/" + std::to_string(pid) + "/maps"));
     std::string line;
     while (std::getline(maps, line)) {
         const size_t slash = line.find('/');
-        if (slash == std::string::npos)
-            continue;
-        const std::string file = line.substr(slash);
-        const std::string name = fs::path(file).filename().string();
-        if (name == "libplatform.so" || name == "ZovCfg.so" || name == "ZovOdbc.so" || name == "Parse.so")
-            out.insert(file);
+        if (slash != std::string::npos)
+            out.insert(line.substr(slash));
     }
     return out;
+}
+
+bool IsSuiteLibrary(const std::string& file) {
+    const std::string name = fs::path(file).filename().string();
+    return name == "libplatform.so" || name == "ZovCfg.so" || name == "ZovOdbc.so" || name == "Parse.so";
 }
 
 TEST(PortableSuite, CopiedFolderRunsOnItsOwnLibraries) {
@@ -75,14 +76,22 @@ TEST(PortableSuite, CopiedFolderRunsOnItsOwnLibraries) {
     }
     std::set<std::string> mapped;
     if (started)
-        mapped = MappedSuiteLibraries(host.processId());
+        mapped = MappedFiles(host.processId());
     host.kill();
     host.waitForFinished(10000);
     ASSERT_TRUE(started) << "the copied host did not start:\n"
                          << host.readAll().toStdString() << ReadText(copy / "ZovMain.txt");
     EXPECT_EQ(mapped.count((copy / "libplatform.so").string()), 1u) << "the copy's platform library";
-    for (const std::string& file : mapped)
-        EXPECT_EQ(file.rfind(copy.string() + "/", 0), 0u) << file << " was loaded from outside the copy";
+    for (const std::string& file : mapped) {
+        if (IsSuiteLibrary(file)) {
+            EXPECT_EQ(file.rfind(copy.string() + "/", 0), 0u) << file << " was loaded from outside the copy";
+        }
+        // Libraries of what runs later (a pending upgrade's check, stored passwords) wait for it:
+        // loaded with the program, they would delay its first window.
+        const std::string name = fs::path(file).filename().string();
+        EXPECT_TRUE(name.rfind("libcrypto.so", 0) != 0 && name.rfind("libsecret-1.so", 0) != 0)
+            << file << " was loaded at start";
+    }
 }
 
 } // namespace

@@ -2,10 +2,26 @@
 #include "interfaces/IZovPic.h"
 #include "platform/Path.h"
 
+#include <QImage>
+#include <filesystem>
+#include <map>
+#include <mutex>
+
 namespace skin {
 namespace {
 CString skinFolder;
 bool folderSet = false;
+
+// Pictures as read, by file: the controls of a window read the same few (each of the launcher's
+// fifteen buttons its face). A file whose time or size has changed is read again. Drawing into a
+// bitmap made from one copies it first, so the kept picture stays as read.
+struct ReadPicture {
+    QImage image;
+    std::filesystem::file_time_type time;
+    std::uintmax_t size = 0;
+};
+std::mutex picturesMutex;
+std::map<std::string, ReadPicture> pictures;
 } // namespace
 
 void SetSkinFolder(const char* folder) {
@@ -21,7 +37,23 @@ CString SkinFolder() {
 
 BOOL LoadSkinBitmap(CBitmap& bitmap, const char* name) {
     bitmap.DeleteObject();
-    return bitmap.LoadBitmapFile(SkinFolder() + name);
+    const CString path = SkinFolder() + name;
+    const std::string file = ToOsPath(path);
+    std::error_code ec;
+    const auto time = std::filesystem::last_write_time(file, ec);
+    const auto size = ec ? 0 : std::filesystem::file_size(file, ec);
+    if (ec)
+        return bitmap.LoadBitmapFile(path);
+    std::lock_guard<std::mutex> lock(picturesMutex);
+    auto kept = pictures.find(file);
+    if (kept != pictures.end() && kept->second.time == time && kept->second.size == size) {
+        bitmap.SetImage(kept->second.image);
+        return TRUE;
+    }
+    if (!bitmap.LoadBitmapFile(path))
+        return FALSE;
+    pictures[file] = ReadPicture{*bitmap.GetImage(), time, size};
+    return TRUE;
 }
 
 CSize BitmapSize(const CBitmap* bitmap) {

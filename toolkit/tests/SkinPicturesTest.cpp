@@ -1,3 +1,9 @@
+#include "platform/Path.h"
+#include "toolkit/controls/Skin.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -55,4 +61,53 @@ TEST(SkinPictures, PicturesHaveTheSizesTheirUsersCut) {
         EXPECT_EQ(height, row.height);
         EXPECT_EQ(bits, 24);
     }
+}
+
+namespace {
+
+QRgb PixelOf(const CBitmap& bitmap) {
+    return bitmap.GetImage() ? bitmap.GetImage()->pixel(0, 0) & 0xFFFFFF : 0;
+}
+
+} // namespace
+
+// Pictures read again and again (a face per button) come from one reading, yet each bitmap is its
+// own and a changed file is read anew.
+TEST(SkinPictures, ReadOnceKeptApartAndReadAgainWhenChanged) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.path() + "/Face.bmp";
+    auto write = [&](int width, QRgb colour) {
+        QImage picture(width, 1, QImage::Format_RGB32);
+        picture.fill(colour);
+        return picture.save(file, "BMP");
+    };
+    ASSERT_TRUE(write(2, qRgb(200, 0, 0)));
+    skin::SetSkinFolder(FromOsPath(folder.path().toStdString()));
+    CBitmap first, second;
+    ASSERT_TRUE(skin::LoadSkinBitmap(first, "Face.bmp"));
+    ASSERT_TRUE(skin::LoadSkinBitmap(second, "Face.bmp"));
+    {
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        CBitmap* old = dc.SelectObject(&first);
+        dc.FillSolidRect(0, 0, 2, 1, RGB(0, 0, 255));
+        dc.SelectObject(old);
+    }
+    EXPECT_EQ(PixelOf(first), qRgb(0, 0, 255) & 0xFFFFFF);
+    EXPECT_EQ(PixelOf(second), qRgb(200, 0, 0) & 0xFFFFFF) << "drawing into one bitmap leaves the other";
+    CBitmap third;
+    ASSERT_TRUE(skin::LoadSkinBitmap(third, "Face.bmp"));
+    EXPECT_EQ(PixelOf(third), qRgb(200, 0, 0) & 0xFFFFFF) << "nor the picture as read";
+
+    ASSERT_TRUE(write(3, qRgb(0, 160, 0)));
+    CBitmap changed;
+    ASSERT_TRUE(skin::LoadSkinBitmap(changed, "Face.bmp"));
+    EXPECT_EQ(skin::BitmapSize(&changed).cx, 3) << "a changed file is read again";
+    EXPECT_EQ(PixelOf(changed), qRgb(0, 160, 0) & 0xFFFFFF);
+
+    ASSERT_TRUE(QFile::remove(file));
+    CBitmap missing;
+    EXPECT_FALSE(skin::LoadSkinBitmap(missing, "Face.bmp")) << "a picture gone is not loaded";
+    skin::SetSkinFolder("");
 }

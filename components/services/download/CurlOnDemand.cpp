@@ -4,9 +4,8 @@
 // (Plain declarations: the type-checking macros would rename the definitions below.)
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+#include "platform/Module.h"
 #include <cstdarg>
-#include <dlfcn.h>
-#include <mutex>
 
 namespace {
 
@@ -21,27 +20,19 @@ struct CurlCalls {
     bool loaded = false;
 };
 
-template <class F>
-bool Resolve(void* library, const char* name, F& out) {
-    out = reinterpret_cast<F>(dlsym(library, name));
-    return out != nullptr;
-}
-
 const CurlCalls& Curl() {
-    static CurlCalls calls;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!library)
-            return;
-        calls.loaded = Resolve(library, "curl_global_init", calls.globalInit) &&
-                       Resolve(library, "curl_easy_init", calls.easyInit) &&
-                       Resolve(library, "curl_easy_setopt", calls.easySetopt) &&
-                       Resolve(library, "curl_easy_perform", calls.easyPerform) &&
-                       Resolve(library, "curl_easy_cleanup", calls.easyCleanup) &&
-                       Resolve(library, "curl_slist_append", calls.slistAppend) &&
-                       Resolve(library, "curl_slist_free_all", calls.slistFreeAll);
-    });
+    static const CurlCalls calls = [] {
+        CurlCalls c;
+        const HMODULE library = LoadLibrary("libcurl.so.4");
+        c.loaded = GetProcAddress(library, "curl_global_init", c.globalInit) &&
+                   GetProcAddress(library, "curl_easy_init", c.easyInit) &&
+                   GetProcAddress(library, "curl_easy_setopt", c.easySetopt) &&
+                   GetProcAddress(library, "curl_easy_perform", c.easyPerform) &&
+                   GetProcAddress(library, "curl_easy_cleanup", c.easyCleanup) &&
+                   GetProcAddress(library, "curl_slist_append", c.slistAppend) &&
+                   GetProcAddress(library, "curl_slist_free_all", c.slistFreeAll);
+        return c;
+    }();
     return calls;
 }
 
