@@ -157,7 +157,7 @@ void CConditionWnd::Setup(int type, IZovFilter* filter, IFilterWnd* owner) {
     if (file == INVALID_HANDLE_VALUE || !file)
         return;
     char errorText[256] = {};
-    m_filter->Load(file, errorText, 0, -1);
+    m_filter->Load(file, errorText, 0, -1, int(sizeof errorText));
     CloseHandle(file);
 }
 
