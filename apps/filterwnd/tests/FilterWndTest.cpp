@@ -522,6 +522,7 @@ TEST(FilterWindow, EveryCaptionFitsAtTheDefaultSizeAndInTheSmallestFrame) {
     } sizes[] = {
         {"default", 990, 660},
         {"view of the 800 x 600 picking frame", 617, 518},
+        {"view of the frame maximised on 1280 x 1024", 1097, 942},
     };
     for (const Size& s : sizes) {
         SCOPED_TRACE(s.name);
@@ -530,5 +531,13 @@ TEST(FilterWindow, EveryCaptionFitsAtTheDefaultSizeAndInTheSmallestFrame) {
         const std::string faults = LayoutFaults(host.Window());
         EXPECT_TRUE(faults.empty()) << faults;
         EXPECT_FALSE(SaveWindowPng(host.Window(), std::string("filter-layout-") + std::to_string(s.cx) + ".png").empty());
+        host.Window()->ShowLeftPage(FILTER_PAGE_COMBINED);
+        host.Pump();
+        const std::string combined = LayoutFaults(host.Window());
+        EXPECT_TRUE(combined.empty()) << "the combined-condition page: " << combined;
+        EXPECT_FALSE(
+            SaveWindowPng(host.Window(), std::string("filter-combined-") + std::to_string(s.cx) + ".png")
+                .empty());
+        host.Window()->ShowLeftPage(FILTER_PAGE_FIXED);
     }
 }
