@@ -253,6 +253,8 @@ bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extr
     const int width = mainCount + extraCount;
     if (!group)
         return true;
+    // A ball ticket is a set per zone: its numbers differ, come sorted, and wildcards stand for
+    // the numbers not typed, as combinations.
     const bool distinct = !IsPositionalFamily(family);
     int lo[64], hi[64];
     for (int p = 0; p < width; ++p) {
@@ -260,6 +262,7 @@ bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extr
         lo[p] = extra ? layout_.extraMin : layout_.minNumber;
         hi[p] = extra ? layout_.extraMax : layout_.maxNumber;
     }
+    const int zoneStart[2] = {0, mainCount}, zoneEnd[2] = {mainCount, width};
     // First the values of every sound group and how many records its wildcards make, so the
     // whole text is checked against memory before anything is expanded.
     std::vector<int> values; // width per sound group
@@ -278,10 +281,27 @@ bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extr
                 v = tokens[t] == kWild || tokens[t + 1] == kWild ? kWild : tokens[t] * 10 + tokens[t + 1];
             }
             values.push_back(v);
-            if (v == kWild)
+            if (v == kWild && !distinct)
                 expansions = MemoryGuard::Multiply(expansions, uint64_t(std::max(0, hi[p] - lo[p] + 1)));
-            else if (v < lo[p] || v > hi[p])
+            else if (v != kWild && (v < lo[p] || v > hi[p]))
                 valid = false;
+        }
+        for (int z = 0; z < 2 && valid && distinct; ++z) {
+            int wild = 0, typed = 0;
+            for (int p = zoneStart[z]; p < zoneEnd[z]; ++p) {
+                const int v = values[at + size_t(p)];
+                if (v == kWild) {
+                    ++wild;
+                    continue;
+                }
+                ++typed;
+                for (int q = zoneStart[z]; q < p; ++q)
+                    if (values[at + size_t(q)] == v)
+                        valid = false; // a number twice in a zone: no ticket
+            }
+            if (wild)
+                expansions = MemoryGuard::Multiply(
+                    expansions, Binomial(std::max(0, hi[zoneStart[z]] - lo[zoneStart[z]] + 1 - typed), wild));
         }
         if (!valid || !expansions) {
             values.resize(at);
@@ -296,7 +316,6 @@ bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extr
             *ticketsAsked = total;
         return false;
     }
-    // Every value for each wildcard, odometer-wise.
     uint64_t tried = 0;
     const uint64_t expansions = total - out->Count();
     if (steps) {
@@ -304,34 +323,87 @@ bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extr
         if (!steps->Reach(0))
             return false;
     }
+    auto append = [&](const uint8_t* rec) {
+        if (!out->Append(rec))
+            return false;
+        return !steps || ++tried % WorkSteps::kTicketsPerStep != 0 || steps->Reach(tried);
+    };
     for (size_t at = 0; at < values.size(); at += size_t(width)) {
         const int* v = values.data() + at;
         uint8_t rec[64];
-        for (int p = 0; p < width; ++p)
-            rec[p] = uint8_t(v[p] == kWild ? lo[p] : v[p]);
-        for (;;) {
-            bool ok = true;
-            if (distinct) {
-                for (int a = 0; a < width && ok; ++a)
-                    for (int b = a + 1; b < width && ok; ++b)
-                        if ((a < mainCount) == (b < mainCount) && rec[a] == rec[b])
-                            ok = false;
+        if (!distinct) {
+            // Every value for each wildcard, odometer-wise.
+            for (int p = 0; p < width; ++p)
+                rec[p] = uint8_t(v[p] == kWild ? lo[p] : v[p]);
+            for (;;) {
+                if (!append(rec))
+                    return false;
+                int p = width - 1;
+                for (; p >= 0; --p) {
+                    if (v[p] != kWild)
+                        continue;
+                    if (rec[p] < hi[p]) {
+                        ++rec[p];
+                        break;
+                    }
+                    rec[p] = uint8_t(lo[p]);
+                }
+                if (p < 0)
+                    break;
             }
-            if (ok && !out->Append(rec))
+            continue;
+        }
+        // Per zone the typed numbers, the numbers left for its wildcards and the chosen
+        // combination of them (indexes into the numbers left, rising); the zones odometer-wise.
+        struct Zone {
+            std::vector<uint8_t> typed, left;
+            std::vector<int> pick;
+        } zones[2];
+        for (int z = 0; z < 2; ++z) {
+            Zone& zone = zones[z];
+            int wild = 0;
+            for (int p = zoneStart[z]; p < zoneEnd[z]; ++p) {
+                if (v[p] == kWild)
+                    ++wild;
+                else
+                    zone.typed.push_back(uint8_t(v[p]));
+            }
+            if (zoneStart[z] < zoneEnd[z])
+                for (int n = lo[zoneStart[z]]; n <= hi[zoneStart[z]]; ++n)
+                    if (std::find(zone.typed.begin(), zone.typed.end(), n) == zone.typed.end())
+                        zone.left.push_back(uint8_t(n));
+            for (int i = 0; i < wild; ++i)
+                zone.pick.push_back(i);
+        }
+        for (;;) {
+            for (int z = 0; z < 2; ++z) {
+                const Zone& zone = zones[z];
+                uint8_t* r = rec + zoneStart[z];
+                std::copy(zone.typed.begin(), zone.typed.end(), r);
+                for (size_t i = 0; i < zone.pick.size(); ++i)
+                    r[zone.typed.size() + i] = zone.left[size_t(zone.pick[i])];
+                std::sort(r, rec + zoneEnd[z]);
+            }
+            if (!append(rec))
                 return false;
-            if (steps && ++tried % WorkSteps::kTicketsPerStep == 0 && !steps->Reach(tried))
-                return false;
-            int p = width - 1;
-            for (; p >= 0; --p) {
-                if (v[p] != kWild)
-                    continue;
-                if (rec[p] < hi[p]) {
-                    ++rec[p];
+            // The next combination of the last zone that has one; the zones after it start again.
+            int z = 1;
+            for (; z >= 0; --z) {
+                std::vector<int>& pick = zones[z].pick;
+                const int n = int(zones[z].left.size()), k = int(pick.size());
+                int i = k - 1;
+                while (i >= 0 && pick[size_t(i)] == n - k + i)
+                    --i;
+                if (i >= 0) {
+                    ++pick[size_t(i)];
+                    for (int j = i + 1; j < k; ++j)
+                        pick[size_t(j)] = pick[size_t(j - 1)] + 1;
                     break;
                 }
-                rec[p] = uint8_t(lo[p]);
+                for (int j = 0; j < k; ++j)
+                    pick[size_t(j)] = j;
             }
-            if (p < 0)
+            if (z < 0)
                 break;
         }
     }

@@ -339,15 +339,14 @@ TEST(LoadText, LargeWildcardTextShowsProgressAndStopsOnCancel) {
         int expected;     // LoadText's answer
         int range;        // of the progress dialog; 0: none shown
     };
-    // 33^4 expansions (119 steps) of which 31 * 30 * 29 * 28 hold six different numbers; then
-    // their sort, planned for every expansion as once over the records and one merge pass: range
-    // 33^4 * 3 / 10,000.
+    // C(32, 5) = 201,376 tickets of six different balls with 01 (20 steps of expansion, planned
+    // as exactly the tickets made); then their sort, once over the records: range 402,752 / 10,000.
     const Row rows[] = {
-        {"replacing, cancelled while expanding", "01 02 * * * *", false, 5, -1, 355},
-        {"added, cancelled while expanding", "01 02 * * * *", true, 2, -1, 355},
-        {"replacing, cancelled while sorting", "01 02 * * * *", false, 150, -1, 355},
-        {"replacing, to the end", "01 02 * * * *", false, 0, 755160, 355},
-        {"a small text shows nothing", "01 02 03 04 * *", false, 0, 812, 0},
+        {"replacing, cancelled while expanding", "01 * * * * *", false, 5, -1, 40},
+        {"added, cancelled while expanding", "01 * * * * *", true, 2, -1, 40},
+        {"replacing, cancelled while sorting", "01 * * * * *", false, 30, -1, 40},
+        {"replacing, to the end", "01 * * * * *", false, 0, 201376, 40},
+        {"a small text shows nothing", "01 02 03 04 * *", false, 0, 406, 0},
     };
     const Rec held = {1, 2, 3, 4, 5, 6};
     for (const Row& row : rows) {
@@ -372,6 +371,8 @@ TEST(LoadText, LargeWildcardTextShowsProgressAndStopsOnCancel) {
             EXPECT_EQ(Tickets(set)[0], held);
         } else {
             EXPECT_EQ(set->GetCount(), row.expected);
+            EXPECT_GE(host.progress.m_steps, row.range) << "the bar reaches its end";
+            EXPECT_LE(host.progress.m_steps, row.range + 2) << "and does not wait there";
         }
         Release(set);
     }
