@@ -378,6 +378,44 @@ TEST(LoadText, LargeWildcardTextShowsProgressAndStopsOnCancel) {
     }
 }
 
+// The frequency text of a large set shows its progress over the count and the text; a cancel
+// gives no text.
+TEST(FrequencyText, ALargeSetShowsProgressAndStopsOnCancel) {
+    struct Row {
+        const char* name;
+        int cancelAtStep; // 0: never
+    };
+    const Row rows[] = {{"to the end", 0}, {"cancelled while counting", 5}, {"cancelled while writing", 30}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryHost host(HistoryDrawData::Balls());
+        auto* set = New<ICodeData>("ICodeData");
+        set->Initialize(&host);
+        set->Create(0, 6, 0, nullptr);
+        set->SetWildcard('*');
+        ASSERT_EQ(set->LoadText("01 * * * * * 01 02 03 04 05 06", false, 0, 1), 201377);
+        // The load showed its own progress dialog: the counts go on from there.
+        host.progress.m_steps = 0;
+        host.progress.m_creates = 0;
+        host.progress.m_cancelAtStep = row.cancelAtStep;
+        CString text;
+        set->GetFrequencyText(&text, 5);
+        EXPECT_EQ(host.progress.m_creates, 1);
+        EXPECT_EQ(host.progress.m_title, "统计号码进度框");
+        EXPECT_EQ(host.progress.m_range, 40) << "once over the tickets to count them, once to write them";
+        if (row.cancelAtStep) {
+            EXPECT_EQ(host.progress.m_steps, row.cancelAtStep) << "the cancel stops at once";
+            EXPECT_TRUE(text.IsEmpty()) << "a cancelled count gives no text";
+        } else {
+            EXPECT_GE(host.progress.m_steps, 40) << "the bar reaches its end";
+            EXPECT_EQ(std::string(text.GetString())
+                          .rfind("出现2次（1注）：\r\n01 02 03 04 05 06\r\n\r\n出现1次（201375注）：", 0),
+                      0u);
+        }
+        Release(set);
+    }
+}
+
 // The wheel's size is shown before the set is filled; every 5 of the 10 numbers lie in a ticket.
 TEST(MakeCodeWnd, WheelCountShownBeforeFilling) {
     MakeCodeFixture f(HistoryDrawData::Balls());
