@@ -42,6 +42,27 @@ const char* const kPresent = "present";
 const char* const kStoreFailed = "store failed";
 constexpr size_t kReportedRefusals = 10;
 
+// The date field of a draw line (the second, between the first two commas).
+std::string DateField(const std::string& line) {
+    const size_t first = line.find(',');
+    if (first == std::string::npos)
+        return std::string();
+    const size_t second = line.find(',', first + 1);
+    return line.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+}
+
+// True when the line reads as a draw of d once its date is replaced by a valid one.
+bool DateOnlyFault(const LotteryDescription& d, const std::string& line) {
+    const size_t first = line.find(',');
+    if (first == std::string::npos)
+        return false;
+    const std::string date = DateField(line);
+    std::string mended = line;
+    mended.replace(first + 1, date.size(), "20000101");
+    StoredDraw draw;
+    return ParseDrawLine(d, mended, &draw);
+}
+
 bool WriteFileAtomically(const std::filesystem::path& target, const std::string& content) {
     std::filesystem::path tmp = target;
     tmp += ".tmp";
@@ -399,7 +420,8 @@ int CDataMan::ImportDraws(const char* path, int* added, int* refused) {
                 continue;
             }
             if (!ParseDrawLine(*d, line, &draw)) {
-                refuse(Printf("不是%s的开奖号码", d->name));
+                refuse(DateOnlyFault(*d, line) ? Printf("开奖日期 %s 不是有效的日期", DateField(line).c_str())
+                                               : Printf("不是%s的开奖号码", d->name));
                 continue;
             }
             const size_t issueDigits = line.find(',');

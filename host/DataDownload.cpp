@@ -25,6 +25,13 @@ const char* const kNoComponent = "下载开奖数据需要下载组件，当前�
 const char* const kFailed = "下载数据失败，请检查网络设置！";
 const char* const kAskNetSettings = "\r\n\r\n是否现在打开网络设置？";
 
+// What a failed download tells the user: the host's text, then the engine's reason when it has one
+// (a library it could not load, a login it would not send in the clear).
+std::string FailureText(IDownload* engine, const char* text) {
+    const char* why = engine->GetErrorText();
+    return why && *why ? std::string(text) + "\r\n" + why : std::string(text);
+}
+
 // A failed download: the user may go straight to the upgrade assistant's network settings.
 void ReportFailure(HWND owner, const HostSettings& settings, const char* text) {
     if (MessageBox(owner, (std::string(text) + kAskNetSettings).c_str(), kCaption,
@@ -184,6 +191,7 @@ intptr_t RunDataDownload(CHostCore& core, CWnd* parent) {
     const std::string url = DataUrlFor(settings.dataUrl, id);
     const std::string file = std::string(temp) + name;
     const int code = Download(engine, url, file, "下载开奖数据", parent, core);
+    const std::string why = FailureText(engine, kFailed);
     void* object = engine;
     core.Host().ReleaseInstance(&object);
     if (code == 2) {
@@ -192,7 +200,7 @@ intptr_t RunDataDownload(CHostCore& core, CWnd* parent) {
     }
     if (!DownloadSucceeded(code)) {
         DeleteFile(file.c_str());
-        ReportFailure(owner, settings, kFailed);
+        ReportFailure(owner, settings, why.c_str());
         return 0;
     }
     // The import's own checks decide: a file that is no draw data changes nothing.
@@ -228,12 +236,13 @@ bool RunMessageDownload(CHostCore& core, CWnd* parent) {
     const std::string target = folder + name;
     const std::string partial = target + ".part";
     const int code = Download(engine, settings.messageUrl, partial, "下载消息", parent, core);
+    const std::string why = FailureText(engine, "下载消息失败，请检查网络设置！");
     void* object = engine;
     core.Host().ReleaseInstance(&object);
     if (!DownloadSucceeded(code) || !MoveFileEx(partial.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         DeleteFile(partial.c_str());
         if (code != 2)
-            ReportFailure(owner, settings, "下载消息失败，请检查网络设置！");
+            ReportFailure(owner, settings, why.c_str());
         return false;
     }
     // A message may announce a new version; the user decides whether to upgrade now.

@@ -214,7 +214,7 @@ CHostCore::Transfer CHostCore::ImportDraws(const char* path) {
             break;
         at = end + 1;
     }
-    const std::string names = lines[0].empty() ? std::string("（文件中没有彩票数据）") : lines[0];
+    const std::string names = lines[0].empty() ? std::string("文件中没有彩票数据") : lines[0];
     t.text = Printf("导入开奖数据完成（%s）：新增 %d 期，未导入 %d 期。", names.c_str(), t.added, t.refused);
     if (lines.size() > 1) {
         t.text += "\r\n\r\n未导入的行：";

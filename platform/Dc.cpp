@@ -1005,6 +1005,12 @@ int CDC::DrawText(LPCTSTR text, int count, LPRECT rect, UINT format) {
                 x = r.right - line->width;
             if (m_bkMode == OPAQUE)
                 p->fillRect(QRect(x, y, line->width, lineHeight), Q(m_bkColor));
+            // A glyph run's underline spans its glyphs' bounds, a pixel past the text's advance:
+            // decorated lines are drawn as the general path draws them.
+            if (font.underline() || font.strikeOut()) {
+                p->drawText(QPoint(x, y + metrics->ascent), line->text);
+                return lineHeight;
+            }
             if (!line->laidOut)
                 line->LayOut(font);
             for (const QGlyphRun& run : line->runs)

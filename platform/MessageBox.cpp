@@ -1,3 +1,10 @@
+#include "platform/MessageBox.h"
+#include "platform/Dialog.h"
+#include "platform/File.h"
+#include "platform/Gbk.h"
+#include "platform/Path.h"
+#include "platform/Print.h"
+#include "platform/WinThread.h"
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -9,18 +16,12 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
 #include <algorithm>
 #include <cstring>
 #include <mutex>
-#include "platform/Dialog.h"
-#include "platform/File.h"
-#include "platform/Gbk.h"
-#include "platform/MessageBox.h"
-#include "platform/Path.h"
-#include "platform/Print.h"
-#include "platform/WinThread.h"
 
 namespace {
 std::mutex g_hookMutex;
@@ -157,22 +158,20 @@ QStringList QtFilters(const CString& filter) {
     return out;
 }
 
-// The detail view's size, type and date columns fit their texts once the folder is read (the dates
-// are cut otherwise); the dialog widens for them as far as the screen allows.
-void FitDetailColumns(QFileDialog& dlg) {
-    auto* model = dlg.findChild<QFileSystemModel*>();
-    auto* view = dlg.findChild<QTreeView*>();
-    if (!model || !view)
+// The detail view's size, type and date columns fit their texts whenever the rows shown change (a
+// folder read, another type filter, details arriving); the dialog widens for them as far as the
+// screen allows, and the name column gives up the rest.
+void FitDetailColumnsNow(QFileDialog& dlg, QTreeView* view) {
+    int others = 0;
+    for (int column = 1; column <= 3; ++column) {
+        view->resizeColumnToContents(column);
+        others += view->columnWidth(column);
+    }
+    const int missing = view->columnWidth(0) + others - view->viewport()->width();
+    if (missing <= 0)
         return;
-    QObject::connect(model, &QFileSystemModel::directoryLoaded, view, [&dlg, view] {
-        int need = view->columnWidth(0);
-        for (int column = 1; column <= 3; ++column) {
-            view->resizeColumnToContents(column);
-            need += view->columnWidth(column);
-        }
-        const int missing = need - view->viewport()->width();
-        if (missing <= 0 || !dlg.screen())
-            return;
+    int viewWidth = view->viewport()->width();
+    if (dlg.screen()) {
         const QRect area = dlg.screen()->availableGeometry();
         const QRect now = dlg.geometry();
         const int border = dlg.frameGeometry().width() - now.width();
@@ -180,7 +179,45 @@ void FitDetailColumns(QFileDialog& dlg) {
         const int left = std::clamp(now.left() - (width - now.width()) / 2, area.left(),
                                     std::max(area.left(), area.right() + 1 - width - border));
         dlg.setGeometry(left, now.top(), width, now.height());
-    });
+        viewWidth += width - now.width(); // the view takes what the dialog gained
+    }
+    const int name =
+        std::max(viewWidth - others, std::max(viewWidth / 3, view->header()->minimumSectionSize()));
+    if (name < view->columnWidth(0))
+        view->setColumnWidth(0, name);
+}
+
+// Starts the fit when the dialog shows: showing restores the columns' widths of the last dialog.
+class FitOnShow : public QObject {
+public:
+    FitOnShow(QTimer* fit, QObject* parent) : QObject(parent), m_fit(fit) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            m_fit->start();
+        return false;
+    }
+
+private:
+    QTimer* m_fit;
+};
+
+void FitDetailColumns(QFileDialog& dlg) {
+    auto* model = dlg.findChild<QFileSystemModel*>();
+    auto* view = dlg.findChild<QTreeView*>();
+    if (!model || !view)
+        return;
+    // Once per burst of changes, after the view has taken them.
+    auto* again = new QTimer(view);
+    again->setSingleShot(true);
+    again->setInterval(0);
+    QObject::connect(again, &QTimer::timeout, view, [&dlg, view] { FitDetailColumnsNow(dlg, view); });
+    auto later = [again] { again->start(); };
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, again, later);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, again, later);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, again, later);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, again, later);
+    QObject::connect(model, &QAbstractItemModel::modelReset, again, later);
+    dlg.installEventFilter(new FitOnShow(again, view));
 }
 
 UiAnswer ShowRealDialog(const UiPrompt& p) {

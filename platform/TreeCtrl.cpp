@@ -1,15 +1,16 @@
+#include "platform/TreeCtrl.h"
+#include "platform/Gbk.h"
+#include "platform/WndImpl.h"
 #include <QApplication>
 #include <QHeaderView>
-#include <QPainter>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
-#include "platform/Gbk.h"
-#include "platform/TreeCtrl.h"
-#include "platform/WndImpl.h"
 
 namespace {
 constexpr int kDataRole = Qt::UserRole;
@@ -140,6 +141,26 @@ public:
     }
 
 protected:
+    // As the original tree view does, an item cut at the edge shows its whole text on hover.
+    bool viewportEvent(QEvent* e) override {
+        if (e->type() != QEvent::ToolTip)
+            return QTreeWidget::viewportEvent(e);
+        auto* help = static_cast<QHelpEvent*>(e);
+        const QModelIndex idx = indexAt(help->pos());
+        if (idx.isValid()) {
+            const QRect r = visualRect(idx);
+            QStyleOptionViewItem option;
+            initViewItemOption(&option);
+            const int right = r.left() + itemDelegate()->sizeHint(option, idx).width();
+            if (r.left() < 0 || right > viewport()->width()) {
+                QToolTip::showText(help->globalPos(), idx.data(Qt::DisplayRole).toString(), viewport(), r);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        e->ignore();
+        return true;
+    }
     void mousePressEvent(QMouseEvent* e) override {
         // The arrow expands at once; the selection follows the click's release, after NM_CLICK.
         if (e->button() == Qt::LeftButton && OnButton(e))

@@ -250,6 +250,9 @@ void CFilterDlg::RunCurrentFilter() {
         for (IGridCtrlWnd* grid : {resultGrid, recycleGrid})
             if (grid)
                 grid->Refresh(1);
+        // Its layout shows the set's new count at once.
+        if (makeCode)
+            makeCode->Resize();
         ShowRightPage(FILTER_PAGE_RESULT);
     }
 }

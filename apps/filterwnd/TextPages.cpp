@@ -346,6 +346,11 @@ void CEditorCodeDlg::Count(BOOL byGroup) {
         temp->LoadFormat(CODEFORMAT_EDITOR);
         temp->GetFrequencyText(&result, TicketsPerLine());
         temp->LoadFormat(CODEFORMAT_TEXT);
+        // No text for tickets there are: the count was cancelled, and the page keeps its text.
+        if (result.IsEmpty()) {
+            ReleaseComponent(temp);
+            return;
+        }
         while (!result.IsEmpty() &&
                (result[result.GetLength() - 1] == '\r' || result[result.GetLength() - 1] == '\n'))
             result = result.Left(result.GetLength() - 1);

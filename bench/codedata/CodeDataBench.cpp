@@ -6,17 +6,28 @@
 #include <sys/resource.h>
 
 namespace {
-// The double-colour-ball lottery: 6 of 33 red balls and 1 of 16 blue balls.
-class Ssq : public ILotteryContext {
+// A lottery of a fixed format.
+class FixedLottery : public ILotteryContext {
 public:
+    FixedLottery(LotteryFormat format, int codeTypes) : m_format(format), m_codeTypes(codeTypes) {}
     bool GetFormat(LotteryFormat* out) override {
-        *out = {FAMILY_BALL, 6, 1, 33, 1, 1, 16};
+        *out = m_format;
         return true;
     }
     bool IsPlayTypeSet() override { return false; }
     int GetCodeType() override { return 0; }
-    int GetCodeTypeCount() override { return 2; }
+    int GetCodeTypeCount() override { return m_codeTypes; }
     bool GetCodeFormat(uint32_t, int, CodeFormatText*) override { return false; }
+
+private:
+    LotteryFormat m_format;
+    int m_codeTypes;
+};
+
+// The double-colour-ball lottery: 6 of 33 red balls and 1 of 16 blue balls.
+class Ssq : public FixedLottery {
+public:
+    Ssq() : FixedLottery({FAMILY_BALL, 6, 1, 33, 1, 1, 16}, 2) {}
 };
 
 double PeakRssMb() {
@@ -99,6 +110,40 @@ void BM_LoadTextSixOf33(benchmark::State& state) {
     state.counters["tickets"] = count;
 }
 BENCHMARK(BM_LoadTextSixOf33)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The frequency text of every 6 + 1 ticket, each once: the hardest case (17,721,088 groups).
+// Target: under 3 s.
+void BM_FrequencyTextSsqWithBlue(benchmark::State& state) {
+    Ssq lottery;
+    CodeSet set(&lottery);
+    set.Create(0, 0, 1, nullptr);
+    set.MakeAll(false);
+    size_t length = 0;
+    for (auto _ : state)
+        length = set.FrequencyText(5).size();
+    state.counters["text_MB"] = double(length) / 1e6;
+    state.counters["peak_rss_MB"] = PeakRssMb();
+}
+BENCHMARK(BM_FrequencyTextSsqWithBlue)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A three-digit text of 24,000,000 tickets, each of the 1,000 taken 24,000 times.
+// Target: under 1 s.
+void BM_FrequencyTextThreeDigits(benchmark::State& state) {
+    FixedLottery lottery({FAMILY_DIGIT, 3, 0, 9, 0, 0, 0}, 1);
+    CodeSet all(&lottery);
+    all.Create(0, 0, 0, nullptr);
+    all.MakeAll(false);
+    CodeSet set(&lottery);
+    set.Create(0, 0, 0, nullptr);
+    for (int i = 0; i < 24000; ++i)
+        set.Append(all, false);
+    size_t length = 0;
+    for (auto _ : state)
+        length = set.FrequencyText(5).size();
+    state.counters["tickets"] = set.Count();
+    state.counters["text_MB"] = double(length) / 1e6;
+}
+BENCHMARK(BM_FrequencyTextThreeDigits)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Covering sizes of the wheel generator beside the smallest coverings known.
 void BM_Wheel(benchmark::State& state) {

@@ -126,14 +126,21 @@ const char* CodeSet::RecordText(int index, const uint8_t* entry) {
 }
 
 namespace {
-// Tickets of indexes joined by the record separator, CR LF after every perLine-th.
+// Tickets of indexes joined by the record separator, CR LF after every perLine-th; false when
+// write answers false (the work was stopped).
 template <typename Write>
-void JoinTickets(std::string* out, size_t n, int perLine, const std::string& separator, Write write) {
+bool JoinTickets(std::string* out, size_t n, int perLine, const std::string& separator, Write write) {
     for (size_t i = 0; i < n; ++i) {
-        write(i);
-        if (i + 1 < n)
-            *out += perLine > 0 && (i + 1) % size_t(perLine) == 0 ? std::string("\r\n") : separator;
+        if (!write(i))
+            return false;
+        if (i + 1 >= n)
+            break;
+        if (perLine > 0 && (i + 1) % size_t(perLine) == 0)
+            out->append("\r\n", 2);
+        else
+            out->append(separator);
     }
+    return true;
 }
 } // namespace
 
@@ -154,40 +161,154 @@ std::string CodeSet::Text(int perLine, int mode) const {
             char head[64];
             std::snprintf(head, sizeof head, "%s（%d注）：\r\n", kShapeNames[g], int(groups[g].size()));
             out += head;
-            JoinTickets(&out, groups[g].size(), perLine, format_.record,
-                        [&](size_t i) { AppendRecordText(&out, groups[g][i]); });
+            JoinTickets(&out, groups[g].size(), perLine, format_.record, [&](size_t i) {
+                AppendRecordText(&out, groups[g][i]);
+                return true;
+            });
         }
         return out;
     }
     if (MemoryGuard::CanTake(uint64_t(n) * uint64_t(layout_.Width() * 3 + 2)))
         out.reserve(n * size_t(layout_.Width() * 3 + 2));
-    JoinTickets(&out, n, perLine, format_.record, [&](size_t i) { AppendRecordText(&out, i); });
+    JoinTickets(&out, n, perLine, format_.record, [&](size_t i) {
+        AppendRecordText(&out, i);
+        return true;
+    });
     return out;
 }
 
-std::string CodeSet::FrequencyText(int perLine) const {
-    std::string out;
-    const size_t n = store_.Count();
-    RecordHash seen(store_, store_.Width());
+namespace {
+enum class Counted { Done, Unranked, Stopped };
+
+// A dense number for the values of one zone: mixed radix for independent values, the
+// combination's rank for a set of different values (kept sorted); false outside the zone.
+class ZoneKey {
+public:
+    ZoneKey(bool set, int lo, int hi, int k) : set_(set), lo_(lo), n_(std::max(0, hi - lo + 1)), k_(k) {
+        size_ = 1;
+        if (!set_) {
+            for (int i = 0; i < k_; ++i)
+                size_ = MemoryGuard::Multiply(size_, uint64_t(n_));
+            return;
+        }
+        size_ = n_ > 64 ? UINT64_MAX : Binomial(n_, k_);
+        if (size_ == UINT64_MAX)
+            return; // never used: no table is that large
+        // before_[i][x]: the combinations whose i-th value is below x, the ones before fixed.
+        before_.assign(size_t(k_) * size_t(n_ + 1), 0);
+        for (int i = 0; i < k_; ++i)
+            for (int x = 0; x < n_; ++x)
+                before_[size_t(i * (n_ + 1) + x + 1)] =
+                    before_[size_t(i * (n_ + 1) + x)] + Binomial(n_ - 1 - x, k_ - 1 - i);
+    }
+    uint64_t Size() const { return size_; }
+    bool Key(const uint8_t* values, uint64_t* out) const {
+        uint64_t key = 0;
+        int previous = -1;
+        for (int i = 0; i < k_; ++i) {
+            const int x = int(values[i]) - lo_;
+            if (x < 0 || x >= n_ || (set_ && x <= previous))
+                return false;
+            if (set_)
+                key += before_[size_t(i * (n_ + 1) + x)] - before_[size_t(i * (n_ + 1) + previous + 1)];
+            else
+                key = key * uint64_t(n_) + uint64_t(x);
+            previous = x;
+        }
+        *out = key;
+        return true;
+    }
+
+private:
+    bool set_;
+    int lo_, n_, k_;
+    uint64_t size_ = 0;
+    std::vector<uint64_t> before_;
+};
+
+// Counts equal tickets through a table of every ticket the layout allows, in one linear pass;
+// Unranked when that table would be much larger than the set or a ticket lies outside it.
+Counted CountByRank(const RecordStore& store, const SetLayout& layout, WorkSteps& steps,
+                    std::vector<uint32_t>* first, std::vector<uint32_t>* occurrences) {
+    const bool balls = !IsPositionalFamily(layout.family);
+    const ZoneKey mainKey(balls, layout.minNumber, layout.maxNumber, layout.mainCount);
+    const ZoneKey extraKey(balls && !layout.ExtraDigits(), layout.extraMin, layout.extraMax,
+                           layout.extraCount);
+    const size_t n = store.Count();
+    const uint64_t ranks = MemoryGuard::Multiply(mainKey.Size(), extraKey.Size());
+    if (ranks > uint64_t(INT32_MAX) || ranks > 4 * uint64_t(n) + 65536 ||
+        !MemoryGuard::CanTake(ranks * sizeof(uint32_t)))
+        return Counted::Unranked;
+    std::vector<uint32_t> slotOf(size_t(ranks), 0); // distinct ticket + 1, 0 not seen
+    for (size_t i = 0; i < n; ++i) {
+        const uint8_t* r = store.At(i);
+        uint64_t m = 0, e = 0;
+        if (!mainKey.Key(r, &m) || !extraKey.Key(r + layout.mainCount, &e))
+            return Counted::Unranked;
+        uint32_t& slot = slotOf[size_t(m * extraKey.Size() + e)];
+        if (!slot) {
+            first->push_back(uint32_t(i));
+            occurrences->push_back(0);
+            slot = uint32_t(first->size());
+        }
+        ++(*occurrences)[slot - 1];
+        if (i % WorkSteps::kTicketsPerStep == 0 && !steps.Reach(i))
+            return Counted::Stopped;
+    }
+    return Counted::Done;
+}
+
+// The same through a hash of the records, for any ticket.
+Counted CountByHash(const RecordStore& store, WorkSteps& steps, std::vector<uint32_t>* first,
+                    std::vector<uint32_t>* occurrences) {
+    const size_t n = store.Count();
+    RecordHash seen(store, store.Width());
     if (!seen.Reserve(n))
-        return out;
-    std::vector<uint32_t> first;       // distinct tickets in order of first appearance
-    std::vector<uint32_t> occurrences; // per distinct ticket
+        return Counted::Unranked;
     std::vector<uint32_t> slotOf(n);
     for (size_t i = 0; i < n; ++i) {
         int64_t f = seen.FindOrInsert(i);
         if (f == -1) {
-            slotOf[i] = uint32_t(first.size());
-            first.push_back(uint32_t(i));
-            occurrences.push_back(1);
+            slotOf[i] = uint32_t(first->size());
+            first->push_back(uint32_t(i));
+            occurrences->push_back(1);
         } else {
-            ++occurrences[slotOf[size_t(f)]];
+            ++(*occurrences)[slotOf[size_t(f)]];
         }
+        if (i % WorkSteps::kTicketsPerStep == 0 && !steps.Reach(i))
+            return Counted::Stopped;
     }
+    return Counted::Done;
+}
+} // namespace
+
+std::string CodeSet::FrequencyText(int perLine) const {
+    std::string out;
+    const size_t n = store_.Count();
+    // A large set shows its progress: the count, then the text; a cancel gives no text.
+    WorkSteps steps(context_ ? context_->GetHost() : nullptr, "统计号码进度框", "正在统计号码，请等待 ...");
+    steps.Begin(2 * uint64_t(n));
+    std::vector<uint32_t> first;       // distinct tickets in order of first appearance
+    std::vector<uint32_t> occurrences; // per distinct ticket
+    Counted counted = Counted::Unranked;
+    if (!layout_.hasEntry)
+        counted = CountByRank(store_, layout_, steps, &first, &occurrences);
+    if (counted == Counted::Unranked) {
+        first.clear();
+        occurrences.clear();
+        counted = CountByHash(store_, steps, &first, &occurrences);
+    }
+    if (counted != Counted::Done)
+        return out;
+    steps.EndPhase(n);
     std::map<uint32_t, std::vector<uint32_t>, std::greater<uint32_t>> byCount;
     for (size_t d = 0; d < first.size(); ++d)
         byCount[occurrences[d]].push_back(first[d]);
+    const uint64_t bytes = uint64_t(first.size()) * uint64_t(layout_.Width() * 3 + 2) + byCount.size() * 40;
+    if (MemoryGuard::CanTake(bytes))
+        out.reserve(size_t(bytes));
     bool firstGroup = true;
+    uint64_t written = 0;
     for (auto& [count, tickets] : byCount) {
         if (!firstGroup)
             out += "\r\n\r\n";
@@ -195,8 +316,14 @@ std::string CodeSet::FrequencyText(int perLine) const {
         char head[64];
         std::snprintf(head, sizeof head, "出现%u次（%d注）：\r\n", count, int(tickets.size()));
         out += head;
-        JoinTickets(&out, tickets.size(), perLine, format_.record,
-                    [&](size_t i) { AppendRecordText(&out, tickets[i]); });
+        const bool whole = JoinTickets(&out, tickets.size(), perLine, format_.record, [&](size_t i) {
+            AppendRecordText(&out, tickets[i]);
+            // A distinct ticket's line stands for all its copies in the steps.
+            written += count;
+            return steps.Reach(written);
+        });
+        if (!whole)
+            return std::string();
     }
     return out;
 }
@@ -253,6 +380,8 @@ bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extr
     const int width = mainCount + extraCount;
     if (!group)
         return true;
+    // A ball ticket is a set per zone: its numbers differ, come sorted, and wildcards stand for
+    // the numbers not typed, as combinations.
     const bool distinct = !IsPositionalFamily(family);
     int lo[64], hi[64];
     for (int p = 0; p < width; ++p) {
@@ -260,6 +389,7 @@ bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extr
         lo[p] = extra ? layout_.extraMin : layout_.minNumber;
         hi[p] = extra ? layout_.extraMax : layout_.maxNumber;
     }
+    const int zoneStart[2] = {0, mainCount}, zoneEnd[2] = {mainCount, width};
     // First the values of every sound group and how many records its wildcards make, so the
     // whole text is checked against memory before anything is expanded.
     std::vector<int> values; // width per sound group
@@ -278,10 +408,27 @@ bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extr
                 v = tokens[t] == kWild || tokens[t + 1] == kWild ? kWild : tokens[t] * 10 + tokens[t + 1];
             }
             values.push_back(v);
-            if (v == kWild)
+            if (v == kWild && !distinct)
                 expansions = MemoryGuard::Multiply(expansions, uint64_t(std::max(0, hi[p] - lo[p] + 1)));
-            else if (v < lo[p] || v > hi[p])
+            else if (v != kWild && (v < lo[p] || v > hi[p]))
                 valid = false;
+        }
+        for (int z = 0; z < 2 && valid && distinct; ++z) {
+            int wild = 0, typed = 0;
+            for (int p = zoneStart[z]; p < zoneEnd[z]; ++p) {
+                const int v = values[at + size_t(p)];
+                if (v == kWild) {
+                    ++wild;
+                    continue;
+                }
+                ++typed;
+                for (int q = zoneStart[z]; q < p; ++q)
+                    if (values[at + size_t(q)] == v)
+                        valid = false; // a number twice in a zone: no ticket
+            }
+            if (wild)
+                expansions = MemoryGuard::Multiply(
+                    expansions, Binomial(std::max(0, hi[zoneStart[z]] - lo[zoneStart[z]] + 1 - typed), wild));
         }
         if (!valid || !expansions) {
             values.resize(at);
@@ -296,7 +443,6 @@ bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extr
             *ticketsAsked = total;
         return false;
     }
-    // Every value for each wildcard, odometer-wise.
     uint64_t tried = 0;
     const uint64_t expansions = total - out->Count();
     if (steps) {
@@ -304,34 +450,87 @@ bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extr
         if (!steps->Reach(0))
             return false;
     }
+    auto append = [&](const uint8_t* rec) {
+        if (!out->Append(rec))
+            return false;
+        return !steps || ++tried % WorkSteps::kTicketsPerStep != 0 || steps->Reach(tried);
+    };
     for (size_t at = 0; at < values.size(); at += size_t(width)) {
         const int* v = values.data() + at;
         uint8_t rec[64];
-        for (int p = 0; p < width; ++p)
-            rec[p] = uint8_t(v[p] == kWild ? lo[p] : v[p]);
-        for (;;) {
-            bool ok = true;
-            if (distinct) {
-                for (int a = 0; a < width && ok; ++a)
-                    for (int b = a + 1; b < width && ok; ++b)
-                        if ((a < mainCount) == (b < mainCount) && rec[a] == rec[b])
-                            ok = false;
+        if (!distinct) {
+            // Every value for each wildcard, odometer-wise.
+            for (int p = 0; p < width; ++p)
+                rec[p] = uint8_t(v[p] == kWild ? lo[p] : v[p]);
+            for (;;) {
+                if (!append(rec))
+                    return false;
+                int p = width - 1;
+                for (; p >= 0; --p) {
+                    if (v[p] != kWild)
+                        continue;
+                    if (rec[p] < hi[p]) {
+                        ++rec[p];
+                        break;
+                    }
+                    rec[p] = uint8_t(lo[p]);
+                }
+                if (p < 0)
+                    break;
             }
-            if (ok && !out->Append(rec))
+            continue;
+        }
+        // Per zone the typed numbers, the numbers left for its wildcards and the chosen
+        // combination of them (indexes into the numbers left, rising); the zones odometer-wise.
+        struct Zone {
+            std::vector<uint8_t> typed, left;
+            std::vector<int> pick;
+        } zones[2];
+        for (int z = 0; z < 2; ++z) {
+            Zone& zone = zones[z];
+            int wild = 0;
+            for (int p = zoneStart[z]; p < zoneEnd[z]; ++p) {
+                if (v[p] == kWild)
+                    ++wild;
+                else
+                    zone.typed.push_back(uint8_t(v[p]));
+            }
+            if (zoneStart[z] < zoneEnd[z])
+                for (int n = lo[zoneStart[z]]; n <= hi[zoneStart[z]]; ++n)
+                    if (std::find(zone.typed.begin(), zone.typed.end(), n) == zone.typed.end())
+                        zone.left.push_back(uint8_t(n));
+            for (int i = 0; i < wild; ++i)
+                zone.pick.push_back(i);
+        }
+        for (;;) {
+            for (int z = 0; z < 2; ++z) {
+                const Zone& zone = zones[z];
+                uint8_t* r = rec + zoneStart[z];
+                std::copy(zone.typed.begin(), zone.typed.end(), r);
+                for (size_t i = 0; i < zone.pick.size(); ++i)
+                    r[zone.typed.size() + i] = zone.left[size_t(zone.pick[i])];
+                std::sort(r, rec + zoneEnd[z]);
+            }
+            if (!append(rec))
                 return false;
-            if (steps && ++tried % WorkSteps::kTicketsPerStep == 0 && !steps->Reach(tried))
-                return false;
-            int p = width - 1;
-            for (; p >= 0; --p) {
-                if (v[p] != kWild)
-                    continue;
-                if (rec[p] < hi[p]) {
-                    ++rec[p];
+            // The next combination of the last zone that has one; the zones after it start again.
+            int z = 1;
+            for (; z >= 0; --z) {
+                std::vector<int>& pick = zones[z].pick;
+                const int n = int(zones[z].left.size()), k = int(pick.size());
+                int i = k - 1;
+                while (i >= 0 && pick[size_t(i)] == n - k + i)
+                    --i;
+                if (i >= 0) {
+                    ++pick[size_t(i)];
+                    for (int j = i + 1; j < k; ++j)
+                        pick[size_t(j)] = pick[size_t(j - 1)] + 1;
                     break;
                 }
-                rec[p] = uint8_t(lo[p]);
+                for (int j = 0; j < k; ++j)
+                    pick[size_t(j)] = j;
             }
-            if (p < 0)
+            if (z < 0)
                 break;
         }
     }

@@ -20,6 +20,10 @@ namespace {
 constexpr uint64_t kSearchedWheelCandidates = 20000;
 constexpr int kWheelRestarts = 4;
 constexpr uint64_t kWheelSearchSteps = 5000;
+// The set also changes where this window is not told (the grids' edits, files, the reduce): the
+// count is checked this often.
+constexpr UINT_PTR kCountTimer = 1;
+constexpr UINT kCountCheckMs = 300;
 
 std::mutex g_objectsMutex;
 std::set<const void*>& Objects() {
@@ -192,13 +196,24 @@ BOOL CMakeCodeDlg::OnInitDialog() {
         SetDlgItemText(IDC_WHEEL_RESULT, "旋转矩阵只用于乐透型（选号不排列）的彩票。");
     }
     UpdateSetCount();
+    SetTimer(kCountTimer, kCountCheckMs);
     return TRUE;
 }
 
 void CMakeCodeDlg::UpdateSetCount() {
+    m_shownCount = m_set->Count();
     CString text;
-    text.Format("当前号码：%d注", m_set->Count());
+    text.Format("当前号码：%d注", m_shownCount);
     SetDlgItemText(IDC_SET_COUNT, text);
+}
+
+void CMakeCodeDlg::OnTimer(UINT_PTR id) {
+    if (id != kCountTimer) {
+        CBaseChildDialog::OnTimer(id);
+        return;
+    }
+    if (m_set->Count() != m_shownCount)
+        UpdateSetCount();
 }
 
 void CMakeCodeDlg::Notify(int code) {

@@ -38,6 +38,7 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnTimer(UINT_PTR id) override;
 
     // What "生成" does on the current page; true when the set was filled and the parent told.
     bool MakeNumbers();
@@ -57,6 +58,7 @@ private:
     std::vector<std::vector<uint8_t>> m_wheel; // tickets as indexes into m_wheelChosen
     std::vector<uint8_t> m_wheelChosen;
     bool m_wheelReady = false;
+    int m_shownCount = -1;   // the count the label shows
     LotteryFormat m_lottery; // the open lottery, read when the window is made
 
     bool Balls() const;

@@ -459,7 +459,7 @@ void CConditionGroupDlg::OpenFile(UINT id) {
         return;
     }
     char errorText[256] = {};
-    int ok = m_filter->Load(file, errorText, add ? 1 : 0, m_group);
+    int ok = m_filter->Load(file, errorText, add ? 1 : 0, m_group, int(sizeof errorText));
     CloseHandle(file);
     if (!ok) {
         if (errorText[0])

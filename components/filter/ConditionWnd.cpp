@@ -157,7 +157,7 @@ void CConditionWnd::Setup(int type, IZovFilter* filter, IFilterWnd* owner) {
     if (file == INVALID_HANDLE_VALUE || !file)
         return;
     char errorText[256] = {};
-    m_filter->Load(file, errorText, 0, -1);
+    m_filter->Load(file, errorText, 0, -1, int(sizeof errorText));
     CloseHandle(file);
 }
 
@@ -321,7 +321,7 @@ void CConditionWnd::Layout() {
         Place(&m_groupList, 5, top, w - 10, l + 15 - top);
         int x = PlaceRow({&m_toleranceOn, &m_tolerance}, 5, l + 23);
         Place(GetDlgItem(IDC_FILE), x + 4, l + 25, std::max(10, w - x - 8), 14);
-        PlaceRow({&m_open, &m_save, &m_new, &m_delete, &m_clear, &m_validate}, 5, l + 43);
+        const int rowEnd = PlaceRow({&m_open, &m_save, &m_new, &m_delete, &m_clear, &m_validate}, 5, l + 43);
         CSize s = SizeOf(&m_collapse);
         Place(&m_collapse, w - 20, l + 43, s.cx, s.cy);
         bool detail = !m_detailHidden;
@@ -333,7 +333,10 @@ void CConditionWnd::Layout() {
             const int below = std::max(15, TitleHeight(GetDlgItem(IDC_CONDITIONS_TITLE)));
             Place(GetDlgItem(IDC_CONDITIONS_TITLE), 5, l + 80, w - 10, below);
             Place(&m_conditionList, 5, l + 80 + below, w - 10, third + 15 - below);
-            Place(GetDlgItem(IDC_TIME), w - 130, l + 46, 105, 14);
+            // The buttons are wider in this font than the 130 pixels left for them: the label
+            // stands after the row, short of the collapse button.
+            const int timeX = std::max(w - 130, rowEnd + 2);
+            Place(GetDlgItem(IDC_TIME), timeX, l + 46, std::clamp(w - 22 - timeX, 0, 105), 14);
         }
         break;
     }

@@ -573,7 +573,7 @@ void CConditionWnd::OpenFile(UINT id) {
         return;
     }
     char errorText[256] = {};
-    if (!m_filter->Load(file, errorText, add ? 1 : 0, -1)) {
+    if (!m_filter->Load(file, errorText, add ? 1 : 0, -1, int(sizeof errorText))) {
         CloseHandle(file);
         if (errorText[0])
             FilterMessageBox(errorText, "错误提示", MB_OK | MB_ICONINFORMATION);

@@ -542,8 +542,8 @@ void CValidateDlg::LoadFileFilter(const char* path) {
                          MB_OK | MB_ICONINFORMATION);
         return;
     }
-    char errorText[128] = {};
-    int ok = m_fileFilter->Load(file, errorText, 0, -1);
+    char errorText[256] = {};
+    int ok = m_fileFilter->Load(file, errorText, 0, -1, int(sizeof errorText));
     CloseHandle(file);
     if (ok)
         SetDlgItemText(IDC_PATH, path);

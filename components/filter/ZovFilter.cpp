@@ -1106,7 +1106,7 @@ int CZovFilter::RestoreTemp(int discard) {
             return 0;
         }
         char errorText[256] = {};
-        result = Load(file, errorText, 0, index);
+        result = Load(file, errorText, 0, index, int(sizeof errorText));
         CloseHandle(file);
     }
     DeleteFile(slot);

@@ -188,6 +188,33 @@ TEST(ZovFile, FiveDigitIssuesTakeTheCenturyOfTheirDate) {
     EXPECT_NE(report.find("\n第6行：期号 99365 的年份与开奖日期 20001231 不符"), std::string::npos) << report;
 }
 
+// A refused line says what is wrong with it: a line whose only fault is its date names the date.
+TEST(ZovFile, RefusalsNameTheFaultyField) {
+    struct Row {
+        const char* name;
+        const char* line;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"a date past the month's end", "2026001,20269999,2030,01 02 03,",
+         "开奖日期 20269999 不是有效的日期"},
+        {"a date of letters", "2026001,2026010x,2030,01 02 03,", "开奖日期 2026010x 不是有效的日期"},
+        {"a bad date and too few numbers", "2026001,20269999,2030,01 02,", "不是排列三的开奖号码"},
+        {"a valid date and a number too large", "2026001,20260101,2030,01 02 13,", "不是排列三的开奖号码"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DataEnv env;
+        env.Open(LOTTERY_PL3);
+        fs::path f = env.dir.path / "bad.zov";
+        Write(f, std::string("ZOVDATA 1\n[21000330]\n") + row.line + "\n");
+        int added = -1, refused = -1;
+        ASSERT_EQ(env.dm->ImportDraws(f.c_str(), &added, &refused), 1);
+        EXPECT_EQ(refused, 1);
+        EXPECT_EQ(std::string(env.dm->GetImportReport()), std::string("排列三\n第3行：") + row.reason);
+    }
+}
+
 TEST(ZovFile, RefusalsOnStandardErrorAreUtf8) {
     DataEnv env;
     fs::path f = env.dir.path / "bad.zov";

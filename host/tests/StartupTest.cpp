@@ -122,6 +122,13 @@ TEST(HostStartup, DrawDataImportTellsWhatWasAddedAndRefused) {
     EXPECT_TRUE(t.ok) << t.text;
     EXPECT_NE(ReadFile(suite.Path("out.zov")).find("2024002,20240102"), std::string::npos);
 
+    suite.Write("other.zov", "ZOVDATA 1\r\n[7F000001]\r\n2024001,20240101,2115,01 02 03,\r\n");
+    const std::string other = FromOsPath(suite.Path("other.zov")).GetString();
+    t = core.ImportDraws(other.c_str());
+    EXPECT_TRUE(t.ok) << t.text;
+    EXPECT_EQ(t.text.rfind("导入开奖数据完成（文件中没有彩票数据）：新增 0 期，未导入 2 期。", 0), 0u)
+        << "a file of unknown lotteries reads in single brackets: " << t.text;
+
     const std::string missing = FromOsPath(suite.Path("absent.zov")).GetString();
     t = core.ImportDraws(missing.c_str());
     EXPECT_FALSE(t.ok);

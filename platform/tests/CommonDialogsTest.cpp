@@ -1,30 +1,32 @@
-#include <gtest/gtest.h>
-#include <QFile>
-#include <QGuiApplication>
-#include <QApplication>
-#include <QClipboard>
-#include <QDir>
-#include <QComboBox>
-#include <QFileSystemModel>
-#include <QHeaderView>
-#include <QTreeView>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QPrintDialog>
-#include <QTemporaryDir>
-#include <QTimer>
+#include "platform/CommonDialogs.h"
+#include "platform/Clipboard.h"
 #include "platform/File.h"
 #include "platform/Gbk.h"
 #include "platform/MessageBox.h"
-#include <QImage>
-#include "platform/Clipboard.h"
-#include "platform/CommonDialogs.h"
 #include "platform/Path.h"
 #include "platform/Print.h"
 #include "platform/Shell.h"
 #include "platform/tests/TestSupport.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+#include <gtest/gtest.h>
 
 TEST(FileDialog, ShowsItsFilterAndReturnsTheChosenFiles) {
     struct Row {
@@ -85,52 +87,148 @@ TEST(FileDialog, OpensInTheOfferedTheLastOrTheSuitesDataFolder) {
     EXPECT_EQ(answers.Shown()[3].folder, dataFolder) << "a folder gone since is not offered";
 }
 
+// What keeps the detail view's size, type and date columns from showing their texts whole: a
+// column narrower than its texts, or the date column running past the view. Empty when none.
+std::string DetailColumnFaults(QTreeView* view) {
+    // The view's own measure of its columns, through the base that makes it public.
+    auto* measure = static_cast<QAbstractItemView*>(view);
+    std::string faults;
+    for (int column = 1; column <= 3; ++column)
+        if (measure->sizeHintForColumn(column) <= 0 ||
+            view->columnWidth(column) < measure->sizeHintForColumn(column))
+            faults += "column " + std::to_string(column) + " is " +
+                      std::to_string(view->columnWidth(column)) + " wide for texts of " +
+                      std::to_string(measure->sizeHintForColumn(column)) + "; ";
+    const int right = view->header()->sectionViewportPosition(3) + measure->sizeHintForColumn(3);
+    if (right > view->viewport()->width())
+        faults += "the dates end at " + std::to_string(right) + " past the view's " +
+                  std::to_string(view->viewport()->width());
+    return faults;
+}
+
+// Qt's file dialogs keep their columns' widths for the next one: each test starts from none, or
+// from a last dialog whose size, type and date columns were narrow.
+void ForgetSavedColumns() {
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+        .remove(QStringLiteral("FileDialog/treeViewHeader"));
+}
+void SaveNarrowColumns() {
+    QStandardItemModel columns(0, 4);
+    QHeaderView header(Qt::Horizontal);
+    header.setModel(&columns);
+    header.resizeSection(0, 200);
+    for (int column = 1; column <= 3; ++column)
+        header.resizeSection(column, 30);
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+        .setValue(QStringLiteral("FileDialog/treeViewHeader"), header.saveState());
+}
+
+// An open dialog on dir with a draw-data filter first and a text filter second.
+UiPrompt OpenDrawsOrText(const char* title, const QTemporaryDir& dir) {
+    UiPrompt p;
+    p.kind = UiPromptKind::OpenFile;
+    p.text = title;
+    p.filter = "开奖数据文件(*.zov)|*.zov|文本文件|*.txt;*.csv||";
+    p.folder = FromOsPath(dir.path().toStdString()) + "\\";
+    return p;
+}
+
 TEST(FileDialog, TheRealDialogShowsQtsTextsInChineseEachPatternOnceAndTheStartFolder) {
+    ForgetSavedColumns();
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
     QTemporaryDir dir;
     QDir(dir.path()).mkdir(QStringLiteral("history"));
     QFile(dir.path() + "/draws.zov").open(QIODevice::WriteOnly);
     QStringList filters;
     QString shownFolder, folderType;
-    int dateWidth = 0, dateText = 0, dateRight = 0, viewWidth = 0, ticks = 0;
+    std::string faults = "no detail view";
+    int ticks = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
-                // The folder's rows come from a reader thread: wait for them, with a bound.
+                // The folder's rows come from a reader thread and the columns fit after them:
+                // wait for both, with a bound.
                 auto* model = d->findChild<QFileSystemModel*>();
                 auto* view = d->findChild<QTreeView*>();
-                // The view's own measure of its column, through the base that makes it public.
-                auto textWidth = [view] { return static_cast<QAbstractItemView*>(view)->sizeHintForColumn(3); };
                 QModelIndex folder = model ? model->index(dir.path() + "/history", 2) : QModelIndex();
-                if (++ticks < 500 &&
-                    (!folder.isValid() || !view || textWidth() <= 0 || view->columnWidth(3) < textWidth()))
+                if (++ticks < 500 && (!folder.isValid() || !view || !DetailColumnFaults(view).empty()))
                     continue;
                 filters = d->nameFilters();
                 shownFolder = d->directory().absolutePath();
                 folderType = folder.data().toString();
-                dateWidth = view ? view->columnWidth(3) : 0;
-                dateText = view ? textWidth() : 0;
-                dateRight = view ? view->header()->sectionViewportPosition(3) + dateText : 0;
-                viewWidth = view ? view->viewport()->width() : 0;
+                faults = view ? DetailColumnFaults(view) : "no detail view";
                 SaveWidgetPng(d, "file_dialog.png");
                 d->reject();
             }
     });
     poll.start(10);
-    UiPrompt p;
-    p.kind = UiPromptKind::OpenFile;
-    p.text = "导入开奖数据";
-    p.filter = "开奖数据文件(*.zov)|*.zov|文本文件|*.txt;*.csv||";
-    p.folder = FromOsPath(dir.path().toStdString()) + "\\";
-    EXPECT_EQ(RunUiPrompt(p).result, IDCANCEL);
+    EXPECT_EQ(RunUiPrompt(OpenDrawsOrText("导入开奖数据", dir)).result, IDCANCEL);
     EXPECT_EQ(filters,
               (QStringList{GbkToQString("开奖数据文件(*.zov)"), GbkToQString("文本文件 (*.txt *.csv)")}));
     EXPECT_EQ(shownFolder, QDir(dir.path()).absolutePath());
     EXPECT_EQ(folderType, GbkToQString("文件夹")) << "a folder's type is in Chinese too";
-    EXPECT_GT(dateText, 0);
-    EXPECT_GE(dateWidth, dateText) << "the date column is as wide as its dates";
-    EXPECT_LE(dateRight, viewWidth) << "and its dates are in view";
+    EXPECT_EQ(faults, "") << "the size, type and date columns show their texts whole";
+}
+
+// The columns fit their texts over the widths the last dialog left, and again when another type
+// filter brings files of longer texts ("12.06 KiB", "纯文本文档") into the folder already read; the
+// name column gives them the room.
+TEST(FileDialog, DetailColumnsFitTheTextsOfEveryFilter) {
+    SaveNarrowColumns();
+    QTemporaryDir dir;
+    auto write = [&](const QString& name, int bytes) {
+        QFile text(dir.path() + "/" + name);
+        text.open(QIODevice::WriteOnly);
+        text.write(QByteArray(bytes, '1'));
+    };
+    QFile(dir.path() + "/draws.zov").open(QIODevice::WriteOnly);
+    write(QStringLiteral("a.csv"), 12);
+    const QString later =
+        QString::fromUtf8(u8"福彩3D历史开奖号码全部数据（二〇〇二年至今的每一期开奖号码与试机号）.txt");
+    std::string faults = "the text filter was not shown";
+    int ticks = 0, stage = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            auto* model = d && d->isVisible() ? d->findChild<QFileSystemModel*>() : nullptr;
+            auto* view = d ? d->findChild<QTreeView*>() : nullptr;
+            if (!model || !view)
+                continue;
+            auto inView = [&](const QString& name) {
+                return view->visualRect(model->index(dir.path() + "/" + name)).height() > 0;
+            };
+            // The data file alone, its columns fitted; then the other filter's file; then a file
+            // of longer texts arrives in the folder.
+            if (stage == 0) {
+                if (++ticks < 500 && (!inView("draws.zov") || !DetailColumnFaults(view).empty()))
+                    continue;
+                stage = 1;
+                ticks = 0;
+                d->selectNameFilter(d->nameFilters().at(1));
+                continue;
+            }
+            if (stage == 1) {
+                if (++ticks < 500 &&
+                    (!inView("a.csv") || inView("draws.zov") || !DetailColumnFaults(view).empty()))
+                    continue;
+                stage = 2;
+                ticks = 0;
+                write(later, 12345);
+                continue;
+            }
+            if (++ticks < 500 && (!inView(later) || !DetailColumnFaults(view).empty()))
+                continue;
+            faults = inView(later) ? DetailColumnFaults(view) : "the new file was not shown";
+            SaveWidgetPng(d, "file_dialog_text_filter.png");
+            d->reject();
+        }
+    });
+    poll.start(10);
+    EXPECT_EQ(RunUiPrompt(OpenDrawsOrText("打开号码文件", dir)).result, IDCANCEL);
+    EXPECT_EQ(stage, 2);
+    EXPECT_EQ(faults, "");
 }
 
 TEST(MessageText, PathsAreShownInTheSystemsForm) {

@@ -250,9 +250,10 @@ TEST(Text, DrawTextFormats) {
 // A line drawn as a single line (measured once and kept) draws what the general layout draws for
 // the same line, across changes of font and of prefix handling between draws of the same text.
 TEST(Text, SingleLineDrawsAsTheGeneralLayout) {
-    CFont big, small;
+    CFont big, small, underlined;
     big.CreateFont(-16, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "宋体");
     small.CreateFont(12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "宋体");
+    underlined.CreateFont(-12, 0, 0, 0, FW_BOLD, 0, TRUE, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "宋体");
     struct Case {
         CFont* font;
         const char* text;
@@ -265,6 +266,8 @@ TEST(Text, SingleLineDrawsAsTheGeneralLayout) {
         {&big, "&128", DT_NOPREFIX, TRANSPARENT},
         {nullptr, "遗漏12", DT_RIGHT, OPAQUE},
         {&big, "", DT_CENTER, OPAQUE},
+        {&underlined, "http://a.cn", DT_LEFT, TRANSPARENT},
+        {&underlined, "遗漏12", DT_CENTER, OPAQUE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.format));

@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-#include <QAbstractScrollArea>
-#include <QCoreApplication>
-#include <QImage>
-#include <QMouseEvent>
 #include "platform/Dc.h"
 #include "platform/Gdi.h"
 #include "platform/ImageList.h"
@@ -10,6 +5,16 @@
 #include "platform/TreeCtrl.h"
 #include "platform/tests/TestSupport.h"
 #include "testing/DialogDriver.h"
+#include "testing/Screenshot.h"
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <gtest/gtest.h>
 
 namespace {
 // A parent that keeps the notifications its controls send, in order.
@@ -194,6 +199,40 @@ TEST(TreeCtrl, ALongItemScrollsSidewaysInsteadOfBeingCut) {
         dc.SelectObject(font);
     EXPECT_GE(r.Width(), dc.GetTextExtent(label).cx) << "the item's text has all the room it needs";
     EXPECT_GT(r.Width(), 300) << "wider than the tree itself";
+}
+
+// An item cut at the tree's edge shows its whole text in a tip on hover; one that fits shows none.
+TEST(TreeCtrl, ACutItemShowsItsWholeTextOnHover) {
+    TreeFixture f;
+    const char* label = "遗漏列表（分位置单选号码与组选号码的全部遗漏统计）";
+    HTREEITEM longItem = f.tree.InsertItem(label);
+    QCoreApplication::processEvents();
+    auto* view = static_cast<QAbstractScrollArea*>(f.tree.GetWidget());
+    auto hover = [&](HTREEITEM item) {
+        CRect r;
+        f.tree.GetItemRect(item, &r, TRUE);
+        const QPoint at(r.left + 5, (r.top + r.bottom) / 2);
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(view->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(hover(f.b), QString()) << "an item that fits shows no tip";
+    EXPECT_EQ(hover(longItem), QString::fromUtf8(u8"遗漏列表（分位置单选号码与组选号码的全部遗漏统计）"));
+    // The tree with the tip over it, as on the screen.
+    const QImage tree = GrabWindow(&f.parent);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible()) {
+            const QPoint at = f.parent.GetWidget()->mapFromGlobal(w->pos());
+            QImage shot(std::max(tree.width(), at.x() + w->width()),
+                        std::max(tree.height(), at.y() + w->height()), QImage::Format_RGB32);
+            shot.fill(Qt::darkGray);
+            QPainter p(&shot);
+            p.drawImage(0, 0, tree);
+            p.drawImage(at, w->grab().toImage());
+            p.end();
+            EXPECT_FALSE(SaveImagePng(shot, "tree_cut_item_tip.png").empty());
+        }
+    QToolTip::hideText();
 }
 
 TEST(TreeCtrl, ClickSelectsAfterNmClickAndTheParentMayRefuse) {

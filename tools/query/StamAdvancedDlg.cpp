@@ -464,7 +464,7 @@ bool CStamAdvancedDlg::OpenFile(const char* path) {
             continue;
         }
         IZovFilter* f = NewFilter();
-        if (!f || !f->Load(file, error, 0, -1)) {
+        if (!f || !f->Load(file, error, 0, -1, int(sizeof error))) {
             if (f)
                 QueryApp().Release(f);
             ok = false;

@@ -123,6 +123,15 @@ private:
     bool m_clicked = false;
 };
 
+// The number-making window's "当前号码：%d注" label.
+std::string SetCountLabel(FilterHost& host) {
+    enum : int { kSetCountLabel = 1245 };
+    CString text;
+    if (host.Window()->makeCode)
+        CWnd::FromHandle(host.Window()->makeCode->GetHwnd())->GetDlgItemText(kSetCountLabel, text);
+    return text.GetString();
+}
+
 bool Shown(const PromptAnswerer& prompts, const char* text) {
     for (const UiPrompt& p : prompts.Shown())
         if (std::string(p.text.GetString()).find(text) != std::string::npos)
@@ -164,6 +173,8 @@ TEST(FilterWindow, ReducesTheFullThreeDigitSetThroughTheConditionWindow) {
     EXPECT_EQ(Label(recycle, CGridCtrlDlg::IDC_RECYCLE_COUNT),
               "滤除号码：" + std::to_string(rejected.size()) + "注");
     EXPECT_TRUE(result->CanUndo()) << "the new result is an undo step";
+    EXPECT_EQ(SetCountLabel(host), "当前号码：" + std::to_string(kept.size()) + "注")
+        << "the make window counts the reduced set";
     EXPECT_FALSE(SaveWindowPng(host.Window(), "filter-after.png").empty());
 
     // A second run over the kept set rejects nothing: the recycle set is made anew, empty.
@@ -174,6 +185,13 @@ TEST(FilterWindow, ReducesTheFullThreeDigitSetThroughTheConditionWindow) {
     // Giving the recycle set back appends it.
     host.Send(WM_GRID_NOTIFY, 10, reinterpret_cast<LPARAM>(host.Recycle()));
     EXPECT_EQ(result->GetCount(), int(kept.size()));
+
+    // A change the make window is not told of shows there soon after.
+    result->MakeAll(0);
+    const std::string all = "当前号码：1000注";
+    for (int i = 0; i < 100 && SetCountLabel(host) != all; ++i)
+        host.Pump(20);
+    EXPECT_EQ(SetCountLabel(host), all);
 }
 
 TEST(FilterWindow, RefusesToRunOutsideAConditionPageOrWithoutConditions) {
@@ -504,6 +522,7 @@ TEST(FilterWindow, EveryCaptionFitsAtTheDefaultSizeAndInTheSmallestFrame) {
     } sizes[] = {
         {"default", 990, 660},
         {"view of the 800 x 600 picking frame", 617, 518},
+        {"view of the frame maximised on 1280 x 1024", 1097, 942},
     };
     for (const Size& s : sizes) {
         SCOPED_TRACE(s.name);
@@ -512,5 +531,13 @@ TEST(FilterWindow, EveryCaptionFitsAtTheDefaultSizeAndInTheSmallestFrame) {
         const std::string faults = LayoutFaults(host.Window());
         EXPECT_TRUE(faults.empty()) << faults;
         EXPECT_FALSE(SaveWindowPng(host.Window(), std::string("filter-layout-") + std::to_string(s.cx) + ".png").empty());
+        host.Window()->ShowLeftPage(FILTER_PAGE_COMBINED);
+        host.Pump();
+        const std::string combined = LayoutFaults(host.Window());
+        EXPECT_TRUE(combined.empty()) << "the combined-condition page: " << combined;
+        EXPECT_FALSE(
+            SaveWindowPng(host.Window(), std::string("filter-combined-") + std::to_string(s.cx) + ".png")
+                .empty());
+        host.Window()->ShowLeftPage(FILTER_PAGE_FIXED);
     }
 }

@@ -254,14 +254,14 @@ TEST(Memory, RefusedSetsLeaveTheSetUnchanged) {
     SetTooManyNotice([](uint64_t tickets) { told = tickets; });
     EXPECT_EQ(set.LoadText("01 * * * * *", false, false, true), -1);
     EXPECT_EQ(set.Count(), 1);
-    EXPECT_EQ(told, 39135393u) << "the user hears how many tickets the text would make";
+    EXPECT_EQ(told, 201376u) << "the user hears how many tickets the text would make: C(32, 5)";
     // Groups that each fit alone but not all together: the whole text is checked first.
     std::string text;
     for (int i = 0; i < 200; ++i)
-        text += "01 02 03 04 * *\r\n";
+        text += "01 02 03 * * *\r\n";
     told = 0;
     EXPECT_EQ(set.LoadText(text.c_str(), false, false, true), -1);
-    EXPECT_EQ(told, 200u * 33u * 33u);
+    EXPECT_EQ(told, 200u * 4060u) << "C(30, 3) each";
     EXPECT_EQ(set.Count(), 1) << "a refused text leaves the set as it was";
     SetTooManyNotice(&NoticeTooManyTickets);
     MemoryGuard::SetLimit(0);

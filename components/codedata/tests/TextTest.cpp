@@ -112,6 +112,14 @@ TEST(Text, LoadTextParsesMessyText) {
         {"a ball twice in a ticket", FakeLottery::Balls(6, 33), 0, "01 01 02 03 04 05", false, ""},
         {"ball wildcard skips repeated balls", FakeLottery::Balls(3, 5), '?', "01 02 ?", false,
          "01 02 03|01 02 04|01 02 05"},
+        {"a ball ticket comes sorted", FakeLottery::Balls(6, 33), 0, "06 05 04 03 02 01", false,
+         "01 02 03 04 05 06"},
+        {"orderings of one ball ticket are one ticket", FakeLottery::Balls(3, 5), 0,
+         "03 01 02 01 02 03 02 03 01", true, "01 02 03"},
+        {"orderings of one ball ticket kept as typed", FakeLottery::Balls(3, 5), 0, "03 01 02 01 02 03",
+         false, "01 02 03|01 02 03"},
+        {"ball wildcards stand for sets", FakeLottery::Balls(3, 5), '?', "? ? 05", false,
+         "01 02 05|01 03 05|01 04 05|02 03 05|02 04 05|03 04 05"},
         {"cards in either case", FakeLottery::Cards(3), 0, "a23 tjq 10K", false, "A23|TJQ"},
         {"no valid group", FakeLottery::Digits(3), 0, "abc", false, ""},
     };
@@ -125,6 +133,17 @@ TEST(Text, LoadTextParsesMessyText) {
         EXPECT_EQ(n, set.Count());
         EXPECT_EQ(Texts(set), row.expected);
     }
+}
+
+// The main and the extra numbers of a ball ticket are each a set of their own.
+TEST(Text, BallZonesAreSortedApart) {
+    FakeLottery lottery = FakeLottery::Balls(3, 5, 2, 4);
+    CodeSet set(&lottery);
+    ASSERT_TRUE(set.Create(0, 3, 2, nullptr));
+    set.SetWildcard('?');
+    EXPECT_EQ(set.LoadText("05 01 03 + 04 ?  02 01 03 + 01 01", false, false, true), 3)
+        << "an extra number twice makes no ticket";
+    EXPECT_EQ(Texts(set), "01 03 05+01 04|01 03 05+02 04|01 03 05+03 04");
 }
 
 TEST(Text, FrequencyAndShapeTexts) {

@@ -339,15 +339,14 @@ TEST(LoadText, LargeWildcardTextShowsProgressAndStopsOnCancel) {
         int expected;     // LoadText's answer
         int range;        // of the progress dialog; 0: none shown
     };
-    // 33^4 expansions (119 steps) of which 31 * 30 * 29 * 28 hold six different numbers; then
-    // their sort, planned for every expansion as once over the records and one merge pass: range
-    // 33^4 * 3 / 10,000.
+    // C(32, 5) = 201,376 tickets of six different balls with 01 (20 steps of expansion, planned
+    // as exactly the tickets made); then their sort, once over the records: range 402,752 / 10,000.
     const Row rows[] = {
-        {"replacing, cancelled while expanding", "01 02 * * * *", false, 5, -1, 355},
-        {"added, cancelled while expanding", "01 02 * * * *", true, 2, -1, 355},
-        {"replacing, cancelled while sorting", "01 02 * * * *", false, 150, -1, 355},
-        {"replacing, to the end", "01 02 * * * *", false, 0, 755160, 355},
-        {"a small text shows nothing", "01 02 03 04 * *", false, 0, 812, 0},
+        {"replacing, cancelled while expanding", "01 * * * * *", false, 5, -1, 40},
+        {"added, cancelled while expanding", "01 * * * * *", true, 2, -1, 40},
+        {"replacing, cancelled while sorting", "01 * * * * *", false, 30, -1, 40},
+        {"replacing, to the end", "01 * * * * *", false, 0, 201376, 40},
+        {"a small text shows nothing", "01 02 03 04 * *", false, 0, 406, 0},
     };
     const Rec held = {1, 2, 3, 4, 5, 6};
     for (const Row& row : rows) {
@@ -372,6 +371,46 @@ TEST(LoadText, LargeWildcardTextShowsProgressAndStopsOnCancel) {
             EXPECT_EQ(Tickets(set)[0], held);
         } else {
             EXPECT_EQ(set->GetCount(), row.expected);
+            EXPECT_GE(host.progress.m_steps, row.range) << "the bar reaches its end";
+            EXPECT_LE(host.progress.m_steps, row.range + 2) << "and does not wait there";
+        }
+        Release(set);
+    }
+}
+
+// The frequency text of a large set shows its progress over the count and the text; a cancel
+// gives no text.
+TEST(FrequencyText, ALargeSetShowsProgressAndStopsOnCancel) {
+    struct Row {
+        const char* name;
+        int cancelAtStep; // 0: never
+    };
+    const Row rows[] = {{"to the end", 0}, {"cancelled while counting", 5}, {"cancelled while writing", 30}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryHost host(HistoryDrawData::Balls());
+        auto* set = New<ICodeData>("ICodeData");
+        set->Initialize(&host);
+        set->Create(0, 6, 0, nullptr);
+        set->SetWildcard('*');
+        ASSERT_EQ(set->LoadText("01 * * * * * 01 02 03 04 05 06", false, 0, 1), 201377);
+        // The load showed its own progress dialog: the counts go on from there.
+        host.progress.m_steps = 0;
+        host.progress.m_creates = 0;
+        host.progress.m_cancelAtStep = row.cancelAtStep;
+        CString text;
+        set->GetFrequencyText(&text, 5);
+        EXPECT_EQ(host.progress.m_creates, 1);
+        EXPECT_EQ(host.progress.m_title, "统计号码进度框");
+        EXPECT_EQ(host.progress.m_range, 40) << "once over the tickets to count them, once to write them";
+        if (row.cancelAtStep) {
+            EXPECT_EQ(host.progress.m_steps, row.cancelAtStep) << "the cancel stops at once";
+            EXPECT_TRUE(text.IsEmpty()) << "a cancelled count gives no text";
+        } else {
+            EXPECT_GE(host.progress.m_steps, 40) << "the bar reaches its end";
+            EXPECT_EQ(std::string(text.GetString())
+                          .rfind("出现2次（1注）：\r\n01 02 03 04 05 06\r\n\r\n出现1次（201375注）：", 0),
+                      0u);
         }
         Release(set);
     }

@@ -8,6 +8,8 @@
 #include "testing/DialogDriver.h"
 #include "testing/Doubles/GridCtrlDouble.h"
 #include "testing/Screenshot.h"
+#include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -216,6 +218,30 @@ TEST_F(ValidateFixture, AnEmptyListChoosesTheFileOption) {
     CValidateDlg dlg(empty);
     dlg.DoModal();
     ReleaseFilter(host, empty);
+}
+
+// A file of another number count whose data name fills its 64 bytes: the whole refusal (130
+// bytes) reaches the user, written into a buffer of its own size.
+TEST_F(ValidateFixture, AFileOfAnotherNumberCountIsRefusedWithItsWholeName) {
+    char folder[MAX_PATH] = {};
+    GetTempPath(MAX_PATH, folder);
+    const std::string path = std::string(folder) + "validate_other_count.zfc";
+    std::vector<BYTE> header(93, 0);
+    std::memcpy(header.data(), "ZOVFCDF", 8);
+    header[8] = 0x83; // format 3, a combination file
+    header[14] = 7;   // numbers per ticket: not the three of the open lottery
+    const std::string name(64, 'N');
+    std::memcpy(header.data() + 15, name.data(), name.size());
+    FILE* out = std::fopen(ToOsPath(path.c_str()).c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite(header.data(), 1, header.size(), out);
+    std::fclose(out);
+    WithDialog([&](CValidateDlg* d, DialogDriver&) { d->LoadFileFilter(path.c_str()); });
+    ASSERT_FALSE(prompts.Shown().empty());
+    EXPECT_EQ(
+        prompts.Shown().back().text,
+        CString(("该数据文件（数据名称：" + name + "）不是当前选号软件的缩水数据文件，不能打开！").c_str()));
+    DeleteFile(path.c_str());
 }
 
 TEST(ValidateDetail, ExportWritesTheHeaderAndTheShownText) {

@@ -3,9 +3,11 @@
 // loaded and bound whenever this module is: at every start of the host, before its first window.
 // (Plain declarations: the type-checking macros would rename the definitions below.)
 #define CURL_DISABLE_TYPECHECK
-#include <curl/curl.h>
-#include "platform/Module.h"
+#include "components/services/download/CurlOnDemand.h"
 #include <cstdarg>
+#include <curl/curl.h>
+#include <dlfcn.h>
+#include <mutex>
 
 namespace {
 
@@ -18,25 +20,61 @@ struct CurlCalls {
     curl_slist* (*slistAppend)(curl_slist*, const char*) = nullptr;
     void (*slistFreeAll)(curl_slist*) = nullptr;
     bool loaded = false;
+    bool tried = false;
+    std::string soname = zovother::kCurlLibrary;
+    std::string failure; // why the library could not be loaded
 };
 
+std::mutex g_curlMutex;
+CurlCalls g_calls;
+
+template <class F> bool Resolve(void* library, const char* name, F& out, std::string* failure) {
+    out = reinterpret_cast<F>(dlsym(library, name));
+    if (!out && failure->empty())
+        *failure = std::string("缺少 ") + name;
+    return out != nullptr;
+}
+
 const CurlCalls& Curl() {
-    static const CurlCalls calls = [] {
-        CurlCalls c;
-        const HMODULE library = LoadLibrary("libcurl.so.4");
-        c.loaded = GetProcAddress(library, "curl_global_init", c.globalInit) &&
-                   GetProcAddress(library, "curl_easy_init", c.easyInit) &&
-                   GetProcAddress(library, "curl_easy_setopt", c.easySetopt) &&
-                   GetProcAddress(library, "curl_easy_perform", c.easyPerform) &&
-                   GetProcAddress(library, "curl_easy_cleanup", c.easyCleanup) &&
-                   GetProcAddress(library, "curl_slist_append", c.slistAppend) &&
-                   GetProcAddress(library, "curl_slist_free_all", c.slistFreeAll);
-        return c;
-    }();
+    std::lock_guard<std::mutex> lock(g_curlMutex);
+    CurlCalls& calls = g_calls;
+    if (calls.tried)
+        return calls;
+    calls.tried = true;
+    void* library = dlopen(calls.soname.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        const char* why = dlerror();
+        calls.failure = why ? why : "dlopen";
+        return calls;
+    }
+    std::string* failure = &calls.failure;
+    calls.loaded = Resolve(library, "curl_global_init", calls.globalInit, failure) &&
+                   Resolve(library, "curl_easy_init", calls.easyInit, failure) &&
+                   Resolve(library, "curl_easy_setopt", calls.easySetopt, failure) &&
+                   Resolve(library, "curl_easy_perform", calls.easyPerform, failure) &&
+                   Resolve(library, "curl_easy_cleanup", calls.easyCleanup, failure) &&
+                   Resolve(library, "curl_slist_append", calls.slistAppend, failure) &&
+                   Resolve(library, "curl_slist_free_all", calls.slistFreeAll, failure);
     return calls;
 }
 
 } // namespace
+
+namespace zovother {
+
+std::string CurlLoadFailure() {
+    std::lock_guard<std::mutex> lock(g_curlMutex);
+    return g_calls.loaded ? std::string() : g_calls.failure;
+}
+
+void ReloadCurlForTests(const char* soname) {
+    std::lock_guard<std::mutex> lock(g_curlMutex);
+    // The library loaded before stays loaded: its calls may still be referred to.
+    g_calls = CurlCalls{};
+    g_calls.soname = soname ? soname : kCurlLibrary;
+}
+
+} // namespace zovother
 
 extern "C" {
 

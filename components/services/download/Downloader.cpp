@@ -1,4 +1,5 @@
 #include "components/services/download/Downloader.h"
+#include "components/services/download/CurlOnDemand.h"
 #include "interfaces/Messages.h"
 #include "platform/CString.h"
 #include "platform/File.h"
@@ -101,6 +102,12 @@ GetStep ClassifyGet(const HttpResult& r, int* code) {
 
 const char kUpgradeAgent[] =
     "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.2; .NET CLR 1.1.4322; .NET CLR 1.0.3705)";
+
+// Why no transfer can run: which library could not be loaded, and the loader's reason.
+std::string NoTransportText() {
+    return FormatText("无法加载下载所需的库 %s，请安装该库后再试。（%s）", kCurlLibrary,
+                      CurlLoadFailure().c_str());
+}
 
 const char kLoginOverHttps[] =
     "服务器要求登录，但密码不在网上明文传送：请通过HTTPS（https://开头的地址）访问该服务器。";
@@ -658,6 +665,8 @@ int CDownloader::DownloadOnce(const char* url, const char* file, BOOL restart) {
         m_errorText = FormatText("获取文件头信息失败！GetDownloadFileInfo(...) = %d", code);
         if (m_loginRefused)
             m_errorText += kLoginOverHttps;
+        if (!CurlLoadFailure().empty())
+            m_errorText = NoTransportText();
         return code;
     }
     if (TooLarge(size))
@@ -961,6 +970,10 @@ int CDownloader::DownloadSimple(const char* url, const char* file) {
             const HttpResult r = PerformHttp(request);
             if (fd >= 0)
                 ::close(fd);
+            if (r.outcome == HttpOutcome::NoTransport) {
+                m_errorText = NoTransportText();
+                return DOWNLOAD_FAILED;
+            }
             if (m_tooLarge)
                 return DOWNLOAD_FAILED;
             if (withheld && r.headerSeen && r.answer.status == 401) {

@@ -1,4 +1,5 @@
 #include "components/services/download/HttpTransfer.h"
+#include "components/services/download/CurlOnDemand.h"
 #include <curl/curl.h>
 #include <mutex>
 
@@ -79,8 +80,11 @@ HttpResult PerformHttp(const HttpRequest& request) {
     const std::string url =
         parsed.scheme + "://" + parsed.host + ":" + std::to_string(parsed.port) + parsed.path;
     CURL* curl = curl_easy_init();
-    if (!curl)
+    if (!curl) {
+        if (!CurlLoadFailure().empty())
+            t.result.outcome = HttpOutcome::NoTransport;
         return t.result;
+    }
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));

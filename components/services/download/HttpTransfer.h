@@ -38,7 +38,8 @@ enum class HttpOutcome {
     ResolveFailed,
     ConnectFailed,
     WriteFailed,
-    Failed, // any other send or receive error
+    NoTransport, // libcurl could not be loaded
+    Failed,      // any other send or receive error
 };
 
 struct HttpResult {

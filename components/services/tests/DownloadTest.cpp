@@ -1,4 +1,5 @@
 #include "components/services/ServicesModule.h"
+#include "components/services/download/CurlOnDemand.h"
 #include "components/services/download/Downloader.h"
 #include "components/services/download/HttpText.h"
 #include "interfaces/Messages.h"
@@ -428,6 +429,27 @@ TEST_F(DownloadServer, RedirectsFaultsAndCredentials) {
     EXPECT_EQ(server.Log().find("auth=Basic"), std::string::npos) << "no password over plain HTTP";
     EXPECT_EQ(engine->Download(server.Url("/data.bin").c_str(), (folder + "..\\escape.bin").c_str(), TRUE),
               DOWNLOAD_CREATE_FAILED);
+}
+
+// Without libcurl a download does not blame the network: it names the library it could not load.
+TEST_F(DownloadServer, AMissingLibraryIsNamed) {
+    const std::string target = Target("nolib.bin");
+    zovother::ReloadCurlForTests("libcurl-absent.so.4");
+    const int simple = engine->DownloadSimple(server.Url("/data.bin").c_str(), target.c_str());
+    const std::string simpleText = engine->GetErrorText();
+    const int segmented = engine->Download(server.Url("/data.bin").c_str(), target.c_str(), TRUE);
+    const std::string segmentedText = engine->GetErrorText();
+    zovother::ReloadCurlForTests(nullptr);
+    EXPECT_EQ(simple, DOWNLOAD_FAILED);
+    EXPECT_EQ(segmented, DOWNLOAD_FAILED);
+    for (const std::string& text : {simpleText, segmentedText}) {
+        EXPECT_EQ(text.rfind("无法加载下载所需的库 libcurl.so.4，请安装该库后再试。（", 0), 0u) << text;
+        EXPECT_NE(text.find("libcurl-absent.so.4"), std::string::npos)
+            << "with the loader's reason: " << text;
+    }
+    EXPECT_EQ(engine->DownloadSimple(server.Url("/data.bin").c_str(), target.c_str()), DOWNLOAD_DONE)
+        << "the library loads again";
+    EXPECT_STREQ(engine->GetErrorText(), "");
 }
 
 TEST_F(DownloadServer, SimpleDownloadShortBodiesAndTheQueue) {
