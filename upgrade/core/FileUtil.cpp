@@ -225,15 +225,6 @@ std::string ReadFileBytes(const std::string& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-std::string FormatText(const char* format, ...) {
-    char buffer[4096];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    return buffer;
-}
-
 std::string SystemPathOf(const std::string& osPath) {
     return std::string(FromOsPath(osPath).GetString());
 }

@@ -24,16 +24,6 @@ std::string Digest(EVP_MD_CTX* ctx) {
 
 } // namespace
 
-bool IsSha256Text(const char* text) {
-    if (!text)
-        return false;
-    int n = 0;
-    for (; text[n]; ++n)
-        if (!((text[n] >= '0' && text[n] <= '9') || (text[n] >= 'a' && text[n] <= 'f')) || n >= 64)
-            return false;
-    return n == 64;
-}
-
 std::string Sha256File(const char* osPath) {
     std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(osPath, "rb"), &std::fclose);
     std::unique_ptr<EVP_MD_CTX, MdFree> ctx(EVP_MD_CTX_new());
