@@ -106,9 +106,15 @@ void RecalcNonClient(CWnd::Impl* impl, bool frameChange) {
                      std::max<LONG>(0, window.right - c.right), std::max<LONG>(0, window.bottom - c.bottom)};
     }
     const bool own = HasInset(inset), wasOwn = impl->ownFrame;
+    const QPoint moved = QPoint(inset.left, inset.top) - ClientOrigin(w);
     impl->ncInset = inset;
     impl->ownFrame = own;
     w->setProperty(kOriginProperty, own ? QVariant(QPoint(inset.left, inset.top)) : QVariant());
+    // Children keep their place in the client area.
+    if (!moved.isNull())
+        for (QObject* o : w->children())
+            if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow())
+                c->move(c->pos() + moved);
     if (own == wasOwn)
         return;
     const bool desktopFrame = !(w->windowFlags() & Qt::FramelessWindowHint);

@@ -5,7 +5,6 @@
 #include "testing/Screenshot.h"
 #include <QCoreApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -53,21 +52,11 @@ protected:
 
 constexpr DWORD kOwnStyle = WS_POPUP | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
-// A mouse event at a point of the window (window coordinates, the frame included).
-void Mouse(CWnd& w, QEvent::Type type, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-    QWidget* widget = w.GetWidget();
-    const QPoint local(x, y);
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove
-                                      ? Qt::NoButton
-                                      : Qt::MouseButtons(button);
-    QMouseEvent e(type, local, widget->geometry().topLeft() + local,
-                  type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &e);
-}
+using Mouse = DialogDriver::Mouse;
 
 void Click(CWnd& w, int x, int y) {
-    Mouse(w, QEvent::MouseButtonPress, x, y);
-    Mouse(w, QEvent::MouseButtonRelease, x, y);
+    DialogDriver(&w).MouseOnFrame(Mouse::Press, x, y);
+    DialogDriver(&w).MouseOnFrame(Mouse::Release, x, y);
 }
 
 QColor PixelOf(const QImage& image, int x, int y) {
@@ -115,7 +104,13 @@ TEST(NonClient, DroppingTheDesktopCaptionKeepsTheClientAreaInPlace) {
     OwnFrameWnd w;
     ASSERT_TRUE(
         w.CreateEx(0, "OwnFrame", "框", kOwnStyle | WS_CAPTION, CRect(100, 100, 400, 300), nullptr, 0));
+    CWnd child;
+    ASSERT_TRUE(child.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 5, 60, 25), &w, 7));
     w.ModifyStyle(WS_CAPTION, 0, SWP_FRAMECHANGED);
+    CRect placed;
+    child.GetWindowRect(&placed);
+    w.ScreenToClient(&placed);
+    EXPECT_EQ(placed, CRect(10, 5, 60, 25)) << "a child keeps its place in the client area";
     CRect window, client;
     w.GetWindowRect(&window);
     w.GetClientRect(&client);
@@ -182,8 +177,8 @@ TEST(NonClient, ThePaintedCloseButtonClosesOnReleaseOverIt) {
         ASSERT_TRUE(
             w.CreateEx(0, "OwnFrame", "框", kOwnStyle | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
         const CPoint on = w.CloseButton().CenterPoint();
-        Mouse(w, QEvent::MouseButtonPress, on.x, on.y);
-        Mouse(w, QEvent::MouseButtonRelease, 100, 100);
+        DialogDriver(&w).MouseOnFrame(Mouse::Press, on.x, on.y);
+        DialogDriver(&w).MouseOnFrame(Mouse::Release, 100, 100);
         QCoreApplication::processEvents();
         EXPECT_TRUE(w.IsWindow()) << "a press on the close button let go elsewhere closes nothing";
         Click(w, on.x, on.y);
@@ -195,9 +190,9 @@ TEST(NonClient, ThePaintedCloseButtonClosesOnReleaseOverIt) {
     MessageRecorder rec;
     rec.Watch(w.m_hWnd);
     rec.Only({WM_NCMOUSEMOVE, WM_NCMOUSELEAVE, WM_MOUSEMOVE, WM_SYSCOMMAND});
-    Mouse(w, QEvent::MouseMove, 50, 10);
-    Mouse(w, QEvent::MouseMove, 50, 60);
-    Mouse(w, QEvent::MouseButtonDblClick, 50, 10);
+    DialogDriver(&w).MouseOnFrame(Mouse::Move, 50, 10);
+    DialogDriver(&w).MouseOnFrame(Mouse::Move, 50, 60);
+    DialogDriver(&w).MouseOnFrame(Mouse::DoubleClick, 50, 10);
     EXPECT_EQ(rec.Compare({{w.m_hWnd, WM_NCMOUSEMOVE, HTCAPTION},
                            {w.m_hWnd, WM_NCMOUSELEAVE},
                            {w.m_hWnd, WM_MOUSEMOVE},
