@@ -320,40 +320,16 @@ void CUpgradeDialog::OnNcPaint() {
     canvas.CreateCompatibleBitmap(&window, whole.Width(), whole.Height());
     CBitmap* oldCanvas = dc.SelectObject(&canvas);
     dc.FillSolidRect(&whole, kBackground);
-    // Band: six columns of left end, the middle column repeated, six columns of right end.
-    const CSize band = skin::BitmapSize(&m_captionBand);
-    if (band.cx >= 13) {
-        skin::DrawBitmap(&dc, &m_captionBand, CRect(0, 0, 6, band.cy), CRect(0, 0, 6, kCaptionHeight));
-        skin::DrawBitmap(&dc, &m_captionBand, CRect(6, 0, 7, band.cy),
-                         CRect(6, 0, whole.Width() - 6, kCaptionHeight));
-        skin::DrawBitmap(&dc, &m_captionBand, CRect(7, 0, 13, band.cy),
-                         CRect(whole.Width() - 6, 0, whole.Width(), kCaptionHeight));
-    }
+    CSkinCaption::DrawBand(&dc, &m_captionBand, whole.Width());
     CString text;
     GetWindowText(text);
-    LOGFONT lf{};
-    CFont bold;
-    if (CFont* font = GetFont(); font && font->GetLogFont(&lf)) {
-        lf.lfWeight = FW_BOLD;
-        bold.CreateFontIndirect(&lf);
-    }
-    CFont* oldFont = bold.GetSafeHandle() ? dc.SelectObject(&bold) : nullptr;
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(RGB(255, 255, 255));
-    dc.TextOut(m_textPos.x, m_textPos.y, text);
-    if (oldFont)
-        dc.SelectObject(oldFont);
+    CSkinCaption::DrawText(&dc, this, text, m_textPos);
     if (HasCloseButton()) {
         const int state = m_closePressed ? 2 : m_closeHover ? 1 : 0;
         skin::DrawBitmap(&dc, &m_closeButton, CRect(state * 45, 0, state * 45 + 45, 24), m_closeRect);
     }
     CBaseFrameWnd::DrawFrameBorder(&dc, whole);
-    // The client area is the dialog's own: the copy leaves it alone.
-    CRect client;
-    GetClientRect(&client);
-    client.OffsetRect(kBorder, kCaptionHeight);
-    window.ExcludeClipRect(&client);
-    window.BitBlt(0, 0, whole.Width(), whole.Height(), &dc, 0, 0, SRCCOPY);
+    CSkinCaption::CopyToWindow(this, &dc, CPoint(kBorder, kCaptionHeight));
     dc.SelectObject(oldCanvas);
 }
 
