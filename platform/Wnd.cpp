@@ -1147,8 +1147,15 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCHITTEST:
         return HTCLIENT;
     case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == 0xF060)  // SC_CLOSE
-            ::PostMessage(hwnd, WM_CLOSE, 0, 0);
+        switch (wParam & 0xFFF0) {
+        case SC_CLOSE: ::PostMessage(hwnd, WM_CLOSE, 0, 0); break;
+        case SC_MOVE:
+        case SC_SIZE:
+            if (IsTopLevel(impl))
+                RunSystemMoveSize(this, (UINT)wParam);
+            break;
+        default: break;
+        }
         return 0;
     case WM_MOUSEWHEEL:
         if (!qt && !IsTopLevel(impl) && GetParent())
