@@ -601,6 +601,20 @@ BOOL AfxRegisterWndClass(LPCTSTR className) {
 }
 
 namespace {
+// An owned top-level window stays above its owner on the desktop (Qt parents would tie their
+// enabling). Again before every show: X reads the link when the window is mapped, and the owner
+// may have changed or made its native window anew.
+void TieToOwner(CWnd::Impl* impl) {
+    QWidget* w = impl->widget;
+    CWnd* owner = impl->owner ? CWnd::FromHandle(impl->owner) : nullptr;
+    QWidget* ow = owner && owner->GetWidget() ? owner->GetWidget()->window() : nullptr;
+    if (!w || !w->isWindow() || !ow || !ow->windowHandle() || ow == w)
+        return;
+    w->createWinId();
+    if (QWindow* window = w->windowHandle(); window && window->transientParent() != ow->windowHandle())
+        window->setTransientParent(ow->windowHandle());
+}
+
 // A plain window: everything it shows comes from its own WM_PAINT handling.
 class PlainWidget : public QWidget {
 public:
@@ -658,7 +672,9 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     QWidget* w = CreateWidget(cs.lpszClass, style, child ? parent->GetWidget() : nullptr);
     impl->widget = w;
     if (!child) {
-        Qt::WindowFlags f = Qt::Window;
+        // An owned dialog is the window manager's dialog of its owner (only dialog types carry
+        // the owner link to X): kept above the owner, raised with it.
+        Qt::WindowFlags f = impl->owner && impl->className == "#32770" ? Qt::Dialog : Qt::Window;
         if (!(style & WS_CAPTION) && (style & WS_POPUP))
             f |= Qt::FramelessWindowHint;
         if (cs.dwExStyle & WS_EX_TOOLWINDOW)
@@ -670,16 +686,8 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     w->setGeometry(cs.x, cs.y, cs.cx > 0 ? cs.cx : 0, cs.cy > 0 ? cs.cy : 0);
     impl->lastSize = w->size();
     impl->lastPos = w->pos();
-    if (!child && impl->owner) {
-        // An owned window stays above its owner on the desktop (Qt parents would tie their enabling).
-        CWnd* owner = FromHandle(impl->owner);
-        QWidget* ow = owner ? owner->GetWidget() : nullptr;
-        if (ow && ow->windowHandle()) {
-            w->createWinId();
-            if (w->windowHandle())
-                w->windowHandle()->setTransientParent(ow->windowHandle());
-        }
-    }
+    if (!child)
+        TieToOwner(impl);
     if (!impl->font)
         w->setFont(parent && parent->GetWidget() && child ? parent->GetWidget()->font() : DefaultGuiFont());
     WndAccess::InstallBridge(impl, w);
@@ -1547,6 +1555,8 @@ BOOL CWnd::ShowWindow(int cmd) {
         SendMessage(WM_SHOWWINDOW, show, 0);
     if (!WndAccess::ImplOf(hwnd))
         return was;
+    if (show && w->isWindow())
+        TieToOwner(m_impl);
     switch (cmd) {
     case SW_HIDE: w->hide(); break;
     case SW_SHOWMAXIMIZED: w->showMaximized(); break;
