@@ -1,3 +1,4 @@
+#include "platform/Message.h"
 #include "platform/WndImpl.h"
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -29,6 +30,22 @@ bool LeftButtonDown() {
         return down;
     }
     return QGuiApplication::mouseButtons() & Qt::LeftButton;
+}
+
+// Where the X server has the window now (screen coordinates of its inside).
+QRect ServerGeometry(QWidget* w) {
+    xcb_connection_t* c = XcbConnection();
+    if (!c)
+        return w->geometry();
+    const xcb_window_t window = xcb_window_t(w->winId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+    xcb_translate_coordinates_reply_t* t =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root, 0, 0), nullptr);
+    const QRect r = g && t ? QRect(t->dst_x, t->dst_y, g->width, g->height) : w->geometry();
+    std::free(g);
+    std::free(t);
+    return r;
 }
 
 Qt::Edges EdgesOf(UINT wmsz) {
@@ -164,6 +181,9 @@ void RunSystemMoveSize(CWnd* wnd, UINT command) {
         loop.exec();
         if (follower)
             qApp->removeEventFilter(follower.get());
+        // The manager's last moves may still be on their way to Qt: the caller reads the new place.
+        if (byManager)
+            RunEventLoopUntil([&] { return !alive || ServerGeometry(alive) == alive->geometry(); }, 1000);
     }
     if (::IsWindow(hwnd))
         ::SendMessage(hwnd, WM_EXITSIZEMOVE, 0, 0);

@@ -189,13 +189,8 @@ TEST(WindowManager, SystemMoveIsTheWindowManagersMoveAndEndsWithTheButton) {
     EXPECT_EQ(wnd.seen, (std::vector<UINT>{WM_LBUTTONDOWN, WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE, WM_SYSCOMMAND}))
         << "the command returns once the button is up";
     CRect r;
-    EXPECT_TRUE(RunEventLoopUntil(
-        [&] {
-            wnd.GetWindowRect(&r);
-            return r.left == start.left + delta.x && r.top == start.top + delta.y;
-        },
-        5000))
-        << "moved from " << start.left << "," << start.top << " to " << r.left << "," << r.top;
+    wnd.GetWindowRect(&r);
+    EXPECT_EQ(r.TopLeft(), start.TopLeft() + delta) << "and the window's place is the new one then";
     // The application is not left thinking the button is still down: the next click arrives whole.
     wnd.seen.clear();
     wnd.countUps = true;
