@@ -64,7 +64,8 @@ inline constexpr UINT WM_LBUTTONDBLCLK = 0x0203; inline constexpr UINT WM_RBUTTO
 inline constexpr UINT WM_RBUTTONUP = 0x0205; inline constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
 inline constexpr UINT WM_MBUTTONDOWN = 0x0207; inline constexpr UINT WM_MBUTTONUP = 0x0208;
 inline constexpr UINT WM_MBUTTONDBLCLK = 0x0209; inline constexpr UINT WM_MOUSEWHEEL = 0x020A;
-inline constexpr UINT WM_CAPTURECHANGED = 0x0215; inline constexpr UINT WM_DROPFILES = 0x0233;
+inline constexpr UINT WM_CAPTURECHANGED = 0x0215; inline constexpr UINT WM_ENTERSIZEMOVE = 0x0231;
+inline constexpr UINT WM_EXITSIZEMOVE = 0x0232; inline constexpr UINT WM_DROPFILES = 0x0233;
 inline constexpr UINT WM_MOUSELEAVE = 0x02A3; inline constexpr UINT WM_CUT = 0x0300;
 inline constexpr UINT WM_COPY = 0x0301; inline constexpr UINT WM_PASTE = 0x0302;
 inline constexpr UINT WM_CLEAR = 0x0303; inline constexpr UINT WM_UNDO = 0x0304;

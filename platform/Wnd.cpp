@@ -614,6 +614,20 @@ BOOL AfxRegisterWndClass(LPCTSTR className) {
 }
 
 namespace {
+// An owned top-level window stays above its owner on the desktop (Qt parents would tie their
+// enabling). Again before every show: X reads the link when the window is mapped, and the owner
+// may have changed or made its native window anew.
+void TieToOwner(CWnd::Impl* impl) {
+    QWidget* w = impl->widget;
+    CWnd* owner = impl->owner ? CWnd::FromHandle(impl->owner) : nullptr;
+    QWidget* ow = owner && owner->GetWidget() ? owner->GetWidget()->window() : nullptr;
+    if (!w || !w->isWindow() || !ow || !ow->windowHandle() || ow == w)
+        return;
+    w->createWinId();
+    if (QWindow* window = w->windowHandle(); window && window->transientParent() != ow->windowHandle())
+        window->setTransientParent(ow->windowHandle());
+}
+
 // A plain window: everything it shows comes from its own WM_PAINT handling.
 class PlainWidget : public QWidget {
 public:
@@ -671,7 +685,9 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     QWidget* w = CreateWidget(cs.lpszClass, style, child ? parent->GetWidget() : nullptr);
     impl->widget = w;
     if (!child) {
-        Qt::WindowFlags f = Qt::Window;
+        // An owned dialog is the window manager's dialog of its owner (only dialog types carry
+        // the owner link to X): kept above the owner, raised with it.
+        Qt::WindowFlags f = impl->owner && impl->className == "#32770" ? Qt::Dialog : Qt::Window;
         if (!(style & WS_CAPTION) && (style & WS_POPUP))
             f |= Qt::FramelessWindowHint;
         if (cs.dwExStyle & WS_EX_TOOLWINDOW)
@@ -688,16 +704,8 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
         RecalcNonClient(impl, false);
     if (!WndAccess::ImplOf(impl->hwnd))
         return FALSE;
-    if (!child && impl->owner) {
-        // An owned window stays above its owner on the desktop (Qt parents would tie their enabling).
-        CWnd* owner = FromHandle(impl->owner);
-        QWidget* ow = owner ? owner->GetWidget() : nullptr;
-        if (ow && ow->windowHandle()) {
-            w->createWinId();
-            if (w->windowHandle())
-                w->windowHandle()->setTransientParent(ow->windowHandle());
-        }
-    }
+    if (!child)
+        TieToOwner(impl);
     if (!impl->font)
         w->setFont(parent && parent->GetWidget() && child ? parent->GetWidget()->font() : DefaultGuiFont());
     WndAccess::InstallBridge(impl, w);
@@ -1190,8 +1198,15 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCHITTEST:
         return HTCLIENT;
     case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == 0xF060)  // SC_CLOSE
-            ::PostMessage(hwnd, WM_CLOSE, 0, 0);
+        switch (wParam & 0xFFF0) {
+        case SC_CLOSE: ::PostMessage(hwnd, WM_CLOSE, 0, 0); break;
+        case SC_MOVE:
+        case SC_SIZE:
+            if (IsTopLevel(impl))
+                RunSystemMoveSize(this, (UINT)wParam);
+            break;
+        default: break;
+        }
         return 0;
     case WM_MOUSEWHEEL:
         if (!qt && !IsTopLevel(impl) && GetParent())
@@ -1609,6 +1624,8 @@ BOOL CWnd::ShowWindow(int cmd) {
         SendMessage(WM_SHOWWINDOW, show, 0);
     if (!WndAccess::ImplOf(hwnd))
         return was;
+    if (show && w->isWindow())
+        TieToOwner(m_impl);
     switch (cmd) {
     case SW_HIDE: w->hide(); break;
     case SW_SHOWMAXIMIZED: w->showMaximized(); break;

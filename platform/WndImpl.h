@@ -98,6 +98,9 @@ struct WndAccess {
     static void DispatchGuarded(const char* where, const std::function<void()>& call);
 };
 
+// SC_MOVE / SC_SIZE of a top-level window with the left button down; returns when it is up.
+void RunSystemMoveSize(CWnd* wnd, UINT command);
+
 // Sends a notification record to the control's parent: WM_NOTIFY with the header filled in.
 LRESULT SendNotify(CWnd* control, int code, NMHDR* header);
 // Sends WM_COMMAND (id, code) to the control's parent.
