@@ -69,8 +69,13 @@ DesktopSession::DesktopSession() {
         return;
     }
     Run({"openbox", "--sm-disable"}, &m_managerPid);
-    // It names itself early in its start; answering a request means it is in its main loop.
-    if (!WaitForManager() || !Settle()) {
+    // It names itself early in its start; answering a request means it is in its main loop. On a
+    // busy machine a request sent while it still starts up goes unanswered: it is asked again.
+    bool settled = false;
+    if (WaitForManager())
+        for (int tries = 0; tries < 4 && !settled; ++tries)
+            settled = Settle();
+    if (!settled) {
         m_reason = "openbox did not start";
         XCloseDisplay(m_display);
         m_display = nullptr;
