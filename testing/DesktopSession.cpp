@@ -257,3 +257,10 @@ void DesktopSession::Click(int x, int y) {
     Press();
     Release();
 }
+
+void DesktopSession::Key(const char* keysym, bool down) {
+    if (!m_display)
+        return;
+    XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, XStringToKeysym(keysym)), down, CurrentTime);
+    XSync(m_display, False);
+}

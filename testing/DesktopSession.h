@@ -31,6 +31,8 @@ public:
     void Press();
     void Release();
     void Click(int x, int y);
+    // A key as X names it ("Alt_L", "F4") pressed or let go.
+    void Key(const char* keysym, bool down);
 
 private:
     DesktopSession();

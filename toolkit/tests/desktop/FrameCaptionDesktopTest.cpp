@@ -91,3 +91,45 @@ TEST(FrameCaptionDesktop, DraggingThePaintedCaptionMovesTheFrameAndItsCloseButto
     EXPECT_TRUE(RunEventLoopUntil([&] { return !IsWindow(hwnd); }, 5000))
         << "the painted close button closes it";
 }
+
+// The window manager's own ways stay: Alt and a drag anywhere on the frame moves it, Alt+F4
+// closes it.
+TEST(FrameCaptionDesktop, TheWindowManagersAltDragAndAltF4ReachTheFrame) {
+    DesktopSession& desktop = DesktopSession::Start();
+    CBaseFrameWnd* frame = ShowFrame(CRect(100, 100, 700, 500));
+    ASSERT_NE(frame, nullptr);
+    HWND hwnd = frame->m_hWnd;
+    ASSERT_TRUE(RunEventLoopUntil([&] { return frame->GetWidget()->windowHandle()->isExposed(); }, 5000));
+    ASSERT_TRUE(desktop.Settle());
+    CRect start;
+    frame->GetWindowRect(&start);
+    const CPoint at(start.left + 300, start.top + 200);
+    desktop.Click(at.x, at.y); // the frame takes the focus
+    ASSERT_TRUE(desktop.Settle());
+    desktop.Key("Alt_L", true);
+    desktop.MoveMouse(at.x, at.y);
+    desktop.Press();
+    desktop.Settle();
+    desktop.MoveMouse(at.x + 40, at.y + 30);
+    desktop.Settle();
+    desktop.MoveMouse(at.x + 80, at.y + 60);
+    desktop.Settle();
+    desktop.Release();
+    desktop.Key("Alt_L", false);
+    ASSERT_TRUE(desktop.Settle());
+    CRect moved;
+    EXPECT_TRUE(RunEventLoopUntil(
+        [&] {
+            frame->GetWindowRect(&moved);
+            return moved.TopLeft() == start.TopLeft() + CPoint(80, 60);
+        },
+        5000))
+        << "Alt and a drag moved the frame to " << moved.left << "," << moved.top;
+    desktop.Key("Alt_L", true);
+    desktop.Key("F4", true);
+    desktop.Key("F4", false);
+    desktop.Key("Alt_L", false);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return !IsWindow(hwnd); }, 5000)) << "Alt+F4 closes the frame";
+    if (IsWindow(hwnd))
+        frame->DestroyWindow();
+}
