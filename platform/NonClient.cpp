@@ -139,9 +139,10 @@ bool HandleNonClientMouse(CWnd::Impl* impl, QWidget* target, QMouseEvent* me, UI
     if (!impl->ownFrame || target != impl->widget || ::GetCapture() == impl->hwnd)
         return false;
     if (hit == HTCLIENT || hit == HTTRANSPARENT) {
+        HWND hwnd = impl->hwnd;
         if (clientMessage == WM_MOUSEMOVE)
             NoteNonClientLeave(impl);
-        return false;
+        return WndAccess::ImplOf(hwnd) != impl; // gone while told: nothing more to deliver
     }
     const UINT message = clientMessage - (WM_MOUSEMOVE - WM_NCMOUSEMOVE);
     if (message == WM_NCMOUSEMOVE)

@@ -538,8 +538,11 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
         }
         break;
     case QEvent::Leave:
-        if (main)
+        if (main) {
             NoteNonClientLeave(impl);
+            if (WndAccess::ImplOf(hwnd) != impl)
+                return false;
+        }
         if (impl->trackLeave) {
             impl->trackLeave = false;
             WndAccess::Call(impl->wnd, WM_MOUSELEAVE, 0, 0);

@@ -215,3 +215,28 @@ TEST(NonClient, ClientDrawingStaysInsideTheFrameTheWindowPaints) {
     EXPECT_EQ(PixelOf(image, 4, 24), QColor(40, 40, 200)) << "client area's first pixel";
     EXPECT_EQ(PixelOf(image, 295, 195), QColor(40, 40, 200)) << "client area's last pixel";
 }
+
+// A window may go while it is told the mouse left its frame: nothing is delivered to it after.
+TEST(NonClient, AWindowClosedWhenTheMouseLeavesItsFrameGetsNothingMore) {
+    class GoesOnLeave : public OwnFrameWnd {
+    protected:
+        void OnNcMouseLeave() override { DestroyWindow(); }
+    };
+    for (bool intoClient : {true, false}) {
+        SCOPED_TRACE(intoClient ? "into the client area" : "off the window");
+        auto* w = new GoesOnLeave;
+        ASSERT_TRUE(
+            w->CreateEx(0, "OwnFrame", "框", kOwnStyle | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+        HWND hwnd = w->m_hWnd;
+        QWidget* widget = w->GetWidget();
+        DialogDriver(w).MouseOnFrame(Mouse::Move, 50, 10);
+        if (intoClient) {
+            DialogDriver(w).MouseOnFrame(Mouse::Move, 50, 60);
+        } else {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(widget, &leave);
+        }
+        EXPECT_FALSE(IsWindow(hwnd));
+        delete w;
+    }
+}
