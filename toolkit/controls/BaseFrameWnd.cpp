@@ -192,7 +192,10 @@ void CBaseFrameWnd::DrawFrameBorder(CDC* dc, RECT rect) {
         dc->MoveTo(r.left, r.top);
         dc->LineTo(r.left, r.bottom - 1);
         dc->LineTo(r.right - 1, r.bottom - 1);
-        dc->LineTo(r.right - 1, r.top - 1);
+        // The right edge from the top down: the same pixels as up from the corner, and the corner
+        // itself is drawn (a line drawn upwards here would leave out its first pixel, the corner).
+        dc->MoveTo(r.right - 1, r.top);
+        dc->LineTo(r.right - 1, r.bottom);
         dc->SelectObject(old);
         r.left += 1;
         r.right -= 1;
