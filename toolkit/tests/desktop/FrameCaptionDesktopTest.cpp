@@ -86,6 +86,22 @@ TEST(FrameCaptionDesktop, DraggingThePaintedCaptionMovesTheFrameAndItsCloseButto
     QCoreApplication::processEvents();
     SaveScreen("desktop_frame_caption_moved.png");
 
+    // The painted maximise button maximises through the window manager, and restores again.
+    const CPoint maximise = CSkinCaption::ButtonRect(frame, HTMAXBUTTON).CenterPoint();
+    desktop.Click(moved.left + maximise.x, moved.top + maximise.y);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return frame->IsZoomed() != FALSE; }, 5000)) << "maximised";
+    ASSERT_TRUE(desktop.Settle());
+    QCoreApplication::processEvents();
+    SaveScreen("desktop_frame_caption_maximised.png");
+    CRect zoomed;
+    frame->GetWindowRect(&zoomed);
+    const CPoint restore = CSkinCaption::ButtonRect(frame, HTMAXBUTTON).CenterPoint();
+    desktop.Click(zoomed.left + restore.x, zoomed.top + restore.y);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return !frame->IsZoomed(); }, 5000)) << "restored";
+    ASSERT_TRUE(desktop.Settle());
+    QCoreApplication::processEvents();
+    frame->GetWindowRect(&moved);
+
     const CRect close = CSkinCaption::ButtonRect(frame, HTCLOSE);
     desktop.Click(moved.left + close.CenterPoint().x, moved.top + close.CenterPoint().y);
     EXPECT_TRUE(RunEventLoopUntil([&] { return !IsWindow(hwnd); }, 5000))
