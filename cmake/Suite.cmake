@@ -55,6 +55,16 @@ function(suite_test name)
   endif()
 endfunction()
 
+# suite_desktop_test(Name SOURCES ... [LINKS ...] [LABEL subsystem]): a test executable whose
+# main starts Xvfb and openbox and runs Qt on them (testing/DesktopSession.h).
+function(suite_desktop_test name)
+  cmake_parse_arguments(T "" "LABEL" "SOURCES;LINKS" ${ARGN})
+  suite_test(${name} SOURCES ${T_SOURCES} ${CMAKE_SOURCE_DIR}/testing/DesktopMain.cpp
+             LINKS suite_desktop ${T_LINKS} LABEL ${T_LABEL})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "SUITE_DIR=${SUITE_DIR};SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR};REALDATA_DIR=${SUITE_REALDATA_DIR}")
+endfunction()
+
 # suite_bench(Name SOURCES ... [LINKS ...]): a Google Benchmark program in build/bench.
 function(suite_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;LINKS" ${ARGN})

@@ -57,8 +57,9 @@ struct ImageTarget : DcTarget {
 };
 
 // A window: its paint-event painter while it paints, otherwise a layer shown at the next paint.
+// A window's client area, or the whole window (whole: its non-client area included).
 struct WindowTarget : DcTarget {
-    explicit WindowTarget(HWND h) : hwnd(h) {}
+    explicit WindowTarget(HWND h, bool whole = false) : hwnd(h), whole(whole) {}
     ~WindowTarget() override {
         if (overlayPainter) {
             overlayPainter->end();
@@ -86,17 +87,27 @@ struct WindowTarget : DcTarget {
     }
     QTransform Base() const override {
         CWnd::Impl* impl = WndAccess::ImplOf(hwnd);
-        if (impl && impl->paintWidget && impl->widget && impl->paintWidget != impl->widget) {
-            QPoint off = impl->paintWidget->mapTo(impl->widget, QPoint(0, 0));
-            return QTransform::fromTranslate(-off.x(), -off.y());
-        }
-        return QTransform();
+        QPoint shift = impl && !whole ? ClientOrigin(impl->widget) : QPoint();
+        if (impl && impl->paintWidget && impl->widget && impl->paintWidget != impl->widget)
+            shift -= impl->paintWidget->mapTo(impl->widget, QPoint(0, 0));
+        return shift.isNull() ? QTransform() : QTransform::fromTranslate(shift.x(), shift.y());
     }
     QSize Size() const override {
         CWnd::Impl* impl = WndAccess::ImplOf(hwnd);
-        return impl && impl->widget ? impl->widget->size() : QSize();
+        if (!impl || !impl->widget)
+            return QSize();
+        return whole ? impl->widget->size() : ClientSize(impl);
+    }
+    // Client drawing stays off the frame a window draws itself.
+    bool Bounds(QRegion& limit) const override {
+        CWnd::Impl* impl = WndAccess::ImplOf(hwnd);
+        if (whole || !impl || !impl->ownFrame)
+            return false;
+        limit = QRegion(QRect(QPoint(0, 0), ClientSize(impl)));
+        return true;
     }
     HWND hwnd;
+    bool whole;
     std::unique_ptr<QPainter> overlayPainter;
 };
 
@@ -412,8 +423,12 @@ void CDC::Prepare(bool forText) {
         return;
     QTransform base = m_target->Base();
     p->setTransform(base);
+    QRegion limit;
+    const bool bounded = m_target->Bounds(limit);
     if (m_clip)
-        p->setClipRegion(*m_clip);
+        p->setClipRegion(bounded ? m_clip->intersected(limit) : *m_clip);
+    else if (bounded)
+        p->setClipRegion(limit);
     else
         p->setClipping(false);
     p->setTransform(QTransform::fromTranslate(m_viewportOrg.x - m_windowOrg.x, m_viewportOrg.y - m_windowOrg.y) * base);
@@ -1343,9 +1358,11 @@ CPaintDC::CPaintDC(CWnd* wnd) : m_hWnd(wnd ? wnd->m_hWnd : nullptr) {
         QRect r = static_cast<QPaintEvent*>(impl->events.back().event)->rect();
         if (impl->paintWidget && impl->widget && impl->paintWidget != impl->widget)
             r.translate(impl->paintWidget->mapTo(impl->widget, QPoint(0, 0)));
+        r.translate(-ClientOrigin(impl->widget));
         m_ps.rcPaint = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
     } else if (impl && impl->widget) {
-        m_ps.rcPaint = RECT{0, 0, impl->widget->width(), impl->widget->height()};
+        const QSize client = ClientSize(impl);
+        m_ps.rcPaint = RECT{0, 0, client.width(), client.height()};
     }
 }
 
@@ -1356,6 +1373,10 @@ CClientDC::CClientDC(CWnd* wnd) : m_hWnd(wnd ? wnd->m_hWnd : nullptr) {
 }
 
 CClientDC::~CClientDC() = default;
+
+CWindowDC::CWindowDC(CWnd* wnd) : CClientDC(wnd) {
+    SetTarget(std::make_shared<WindowTarget>(m_hWnd, true));
+}
 
 // ---- Printing ----
 

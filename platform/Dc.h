@@ -296,9 +296,10 @@ public:
     HWND m_hWnd = nullptr;
 };
 
+// Drawing on the whole window, its non-client area included (window coordinates).
 class PLATFORM_API CWindowDC : public CClientDC {
 public:
-    explicit CWindowDC(CWnd* wnd) : CClientDC(wnd) {}
+    explicit CWindowDC(CWnd* wnd);
 };
 
 // A control's text as drawn: "&&" shows one ampersand, a single '&' marks the mnemonic and is not drawn.

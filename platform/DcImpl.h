@@ -1,9 +1,10 @@
 #pragma once
 // Inside of the drawing layer: where a device context draws. Not for use outside platform/.
+#include "platform/Dc.h"
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QTransform>
-#include "platform/Dc.h"
 
 struct DcTarget {
     virtual ~DcTarget() = default;
@@ -12,6 +13,8 @@ struct DcTarget {
     virtual QImage* Image() { return nullptr; }
     virtual QTransform Base() const { return QTransform(); }
     virtual QSize Size() const = 0;
+    // A limit every drawing keeps to (in the target's coordinates); false when there is none.
+    virtual bool Bounds(QRegion&) const { return false; }
     virtual int Dpi() const { return 96; }
     // Printing: a document of pages (only printer targets have them).
     virtual BOOL StartDoc(LPCTSTR) { return FALSE; }

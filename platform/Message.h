@@ -27,6 +27,20 @@ inline constexpr UINT WM_GETFONT = 0x0031; inline constexpr UINT WM_WINDOWPOSCHA
 inline constexpr UINT WM_NOTIFY = 0x004E; inline constexpr UINT WM_CONTEXTMENU = 0x007B;
 inline constexpr UINT WM_NCDESTROY = 0x0082; inline constexpr UINT WM_NCHITTEST = 0x0084;
 inline constexpr UINT WM_NCPAINT = 0x0085; inline constexpr UINT WM_GETDLGCODE = 0x0087;
+inline constexpr UINT WM_NCCALCSIZE = 0x0083;
+inline constexpr UINT WM_NCACTIVATE = 0x0086;
+// Mouse messages over a window's non-client area: wParam the hit-test answer, lParam the screen point.
+inline constexpr UINT WM_NCMOUSEMOVE = 0x00A0;
+inline constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
+inline constexpr UINT WM_NCLBUTTONUP = 0x00A2;
+inline constexpr UINT WM_NCLBUTTONDBLCLK = 0x00A3;
+inline constexpr UINT WM_NCRBUTTONDOWN = 0x00A4;
+inline constexpr UINT WM_NCRBUTTONUP = 0x00A5;
+inline constexpr UINT WM_NCRBUTTONDBLCLK = 0x00A6;
+inline constexpr UINT WM_NCMBUTTONDOWN = 0x00A7;
+inline constexpr UINT WM_NCMBUTTONUP = 0x00A8;
+inline constexpr UINT WM_NCMBUTTONDBLCLK = 0x00A9;
+inline constexpr UINT WM_NCMOUSELEAVE = 0x02A2;
 inline constexpr UINT WM_KEYDOWN = 0x0100; inline constexpr UINT WM_KEYUP = 0x0101;
 inline constexpr UINT WM_CHAR = 0x0102; inline constexpr UINT WM_SYSKEYDOWN = 0x0104;
 inline constexpr UINT WM_SYSKEYUP = 0x0105; inline constexpr UINT WM_INITDIALOG = 0x0110;
@@ -50,7 +64,8 @@ inline constexpr UINT WM_LBUTTONDBLCLK = 0x0203; inline constexpr UINT WM_RBUTTO
 inline constexpr UINT WM_RBUTTONUP = 0x0205; inline constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
 inline constexpr UINT WM_MBUTTONDOWN = 0x0207; inline constexpr UINT WM_MBUTTONUP = 0x0208;
 inline constexpr UINT WM_MBUTTONDBLCLK = 0x0209; inline constexpr UINT WM_MOUSEWHEEL = 0x020A;
-inline constexpr UINT WM_CAPTURECHANGED = 0x0215; inline constexpr UINT WM_DROPFILES = 0x0233;
+inline constexpr UINT WM_CAPTURECHANGED = 0x0215; inline constexpr UINT WM_ENTERSIZEMOVE = 0x0231;
+inline constexpr UINT WM_EXITSIZEMOVE = 0x0232; inline constexpr UINT WM_DROPFILES = 0x0233;
 inline constexpr UINT WM_MOUSELEAVE = 0x02A3; inline constexpr UINT WM_CUT = 0x0300;
 inline constexpr UINT WM_COPY = 0x0301; inline constexpr UINT WM_PASTE = 0x0302;
 inline constexpr UINT WM_CLEAR = 0x0303; inline constexpr UINT WM_UNDO = 0x0304;
@@ -77,6 +92,19 @@ inline constexpr UINT SB_RIGHT = 7; inline constexpr UINT SB_ENDSCROLL = 8;
 // Hit-test answers of WM_NCHITTEST, also the low word of WM_SETCURSOR's lParam.
 inline constexpr int HTERROR = -2; inline constexpr int HTTRANSPARENT = -1;
 inline constexpr int HTNOWHERE = 0; inline constexpr int HTCLIENT = 1; inline constexpr int HTCAPTION = 2;
+inline constexpr int HTSYSMENU = 3;
+inline constexpr int HTMINBUTTON = 8;
+inline constexpr int HTMAXBUTTON = 9;
+inline constexpr int HTLEFT = 10;
+inline constexpr int HTRIGHT = 11;
+inline constexpr int HTTOP = 12;
+inline constexpr int HTTOPLEFT = 13;
+inline constexpr int HTTOPRIGHT = 14;
+inline constexpr int HTBOTTOM = 15;
+inline constexpr int HTBOTTOMLEFT = 16;
+inline constexpr int HTBOTTOMRIGHT = 17;
+inline constexpr int HTBORDER = 18;
+inline constexpr int HTCLOSE = 20;
 
 struct MSG {
     HWND hwnd;
@@ -92,6 +120,13 @@ typedef MSG* LPMSG;
 inline constexpr UINT SC_SIZE = 0xF000; inline constexpr UINT SC_MOVE = 0xF010;
 inline constexpr UINT SC_MINIMIZE = 0xF020; inline constexpr UINT SC_MAXIMIZE = 0xF030;
 inline constexpr UINT SC_CLOSE = 0xF060; inline constexpr UINT SC_RESTORE = 0xF120;
+
+// WM_NCCALCSIZE: rgrc[0] comes as the window's rectangle (its parent's coordinates, the screen for
+// a top-level window) and goes back as its client area's.
+struct NCCALCSIZE_PARAMS {
+    RECT rgrc[3];
+    void* lppos;
+};
 
 struct MINMAXINFO {
     POINT ptReserved;

@@ -101,6 +101,7 @@ CPoint ClientPoint(CWnd::Impl* impl, QWidget* target, QPointF pos) {
     QPoint p = pos.toPoint();
     if (target != impl->widget && impl->widget)
         p = target->mapTo(impl->widget, p);
+    p -= ClientOrigin(impl->widget);
     return CPoint(p.x(), p.y());
 }
 
@@ -355,6 +356,8 @@ bool HandleMouse(CWnd::Impl* impl, QWidget* target, QMouseEvent* me) {
         if (!WndAccess::ImplOf(hwnd))
             return true;
     }
+    if (HandleNonClientMouse(impl, target, me, message, hit))
+        return true;
     me->accept();
     if (PreTranslateInput(impl, message, keys, PackPoint(p.x, p.y)))
         return true;
@@ -500,13 +503,18 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
     case QEvent::Resize:
         if (main) {
             QSize s = static_cast<QResizeEvent*>(ev)->size();
+            if (impl->ownFrame)
+                RecalcNonClient(impl, false);
+            if (WndAccess::ImplOf(hwnd) != impl)
+                return true;
             if (impl->bars[0] || impl->bars[1])
                 PlaceBars(impl);
             if (s != impl->lastSize) {
                 impl->lastSize = s;
                 UINT kind = impl->widget->isMaximized() ? SIZE_MAXIMIZED
                             : impl->widget->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
-                WndAccess::Call(impl->wnd, WM_SIZE, kind, PackPoint(s.width(), s.height()));
+                const QSize client = ClientSize(impl);
+                WndAccess::Call(impl->wnd, WM_SIZE, kind, PackPoint(client.width(), client.height()));
             }
         }
         break;
@@ -515,6 +523,9 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
             QPoint p = impl->widget->pos();
             if (p != impl->lastPos) {
                 impl->lastPos = p;
+                // Where the client area is: in the parent's client area, or on the screen.
+                p = IsTopLevel(impl) ? p + ClientOrigin(impl->widget)
+                                     : p - ClientOrigin(impl->widget->parentWidget());
                 WndAccess::Call(impl->wnd, WM_MOVE, 0, PackPoint(p.x(), p.y()));
             }
         }
@@ -527,6 +538,11 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
         }
         break;
     case QEvent::Leave:
+        if (main) {
+            NoteNonClientLeave(impl);
+            if (WndAccess::ImplOf(hwnd) != impl)
+                return false;
+        }
         if (impl->trackLeave) {
             impl->trackLeave = false;
             WndAccess::Call(impl->wnd, WM_MOUSELEAVE, 0, 0);
@@ -601,6 +617,20 @@ BOOL AfxRegisterWndClass(LPCTSTR className) {
 }
 
 namespace {
+// An owned top-level window stays above its owner on the desktop (Qt parents would tie their
+// enabling). Again before every show: X reads the link when the window is mapped, and the owner
+// may have changed or made its native window anew.
+void TieToOwner(CWnd::Impl* impl) {
+    QWidget* w = impl->widget;
+    CWnd* owner = impl->owner ? CWnd::FromHandle(impl->owner) : nullptr;
+    QWidget* ow = owner && owner->GetWidget() ? owner->GetWidget()->window() : nullptr;
+    if (!w || !w->isWindow() || !ow || !ow->windowHandle() || ow == w)
+        return;
+    w->createWinId();
+    if (QWindow* window = w->windowHandle(); window && window->transientParent() != ow->windowHandle())
+        window->setTransientParent(ow->windowHandle());
+}
+
 // A plain window: everything it shows comes from its own WM_PAINT handling.
 class PlainWidget : public QWidget {
 public:
@@ -658,7 +688,9 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     QWidget* w = CreateWidget(cs.lpszClass, style, child ? parent->GetWidget() : nullptr);
     impl->widget = w;
     if (!child) {
-        Qt::WindowFlags f = Qt::Window;
+        // An owned dialog is the window manager's dialog of its owner (only dialog types carry
+        // the owner link to X): kept above the owner, raised with it.
+        Qt::WindowFlags f = impl->owner && impl->className == "#32770" ? Qt::Dialog : Qt::Window;
         if (!(style & WS_CAPTION) && (style & WS_POPUP))
             f |= Qt::FramelessWindowHint;
         if (cs.dwExStyle & WS_EX_TOOLWINDOW)
@@ -667,19 +699,16 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
             f |= Qt::WindowStaysOnTopHint;
         w->setWindowFlags(f);
     }
-    w->setGeometry(cs.x, cs.y, cs.cx > 0 ? cs.cx : 0, cs.cy > 0 ? cs.cy : 0);
+    const QPoint origin = child ? ClientOrigin(parent->GetWidget()) : QPoint();
+    w->setGeometry(cs.x + origin.x(), cs.y + origin.y(), cs.cx > 0 ? cs.cx : 0, cs.cy > 0 ? cs.cy : 0);
     impl->lastSize = w->size();
     impl->lastPos = w->pos();
-    if (!child && impl->owner) {
-        // An owned window stays above its owner on the desktop (Qt parents would tie their enabling).
-        CWnd* owner = FromHandle(impl->owner);
-        QWidget* ow = owner ? owner->GetWidget() : nullptr;
-        if (ow && ow->windowHandle()) {
-            w->createWinId();
-            if (w->windowHandle())
-                w->windowHandle()->setTransientParent(ow->windowHandle());
-        }
-    }
+    if (!child)
+        RecalcNonClient(impl, false);
+    if (!WndAccess::ImplOf(impl->hwnd))
+        return FALSE;
+    if (!child)
+        TieToOwner(impl);
     if (!impl->font)
         w->setFont(parent && parent->GetWidget() && child ? parent->GetWidget()->font() : DefaultGuiFont());
     WndAccess::InstallBridge(impl, w);
@@ -700,8 +729,10 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     }
     if (!WndAccess::ImplOf(hwnd))
         return FALSE;
-    WndAccess::Call(this, WM_SIZE, SIZE_RESTORED, PackPoint(w->width(), w->height()));
-    WndAccess::Call(this, WM_MOVE, 0, PackPoint(w->x(), w->y()));
+    const QSize client = ClientSize(impl);
+    WndAccess::Call(this, WM_SIZE, SIZE_RESTORED, PackPoint(client.width(), client.height()));
+    const QPoint at = QPoint(cs.x, cs.y) + (child ? QPoint() : ClientOrigin(w));
+    WndAccess::Call(this, WM_MOVE, 0, PackPoint(at.x(), at.y()));
     if (!WndAccess::ImplOf(hwnd))
         return FALSE;
     if (style & WS_VISIBLE)
@@ -921,6 +952,27 @@ LRESULT CWnd::DispatchHandlers(UINT message, WPARAM wp, LPARAM lp, bool& handled
     case WM_SYSCOMMAND: OnSysCommand((UINT)wp, lp); return 0;
     case WM_GETDLGCODE: return OnGetDlgCode();
     case WM_NCHITTEST: return OnNcHitTest(pt);
+    case WM_NCCALCSIZE:
+        OnNcCalcSize((BOOL)wp, (NCCALCSIZE_PARAMS*)lp);
+        return 0;
+    case WM_NCMOUSEMOVE:
+        OnNcMouseMove((UINT)wp, pt);
+        return 0;
+    case WM_NCLBUTTONDOWN:
+        OnNcLButtonDown((UINT)wp, pt);
+        return 0;
+    case WM_NCLBUTTONUP:
+        OnNcLButtonUp((UINT)wp, pt);
+        return 0;
+    case WM_NCLBUTTONDBLCLK:
+        OnNcLButtonDblClk((UINT)wp, pt);
+        return 0;
+    case WM_NCRBUTTONUP:
+        OnNcRButtonUp((UINT)wp, pt);
+        return 0;
+    case WM_NCMOUSELEAVE:
+        OnNcMouseLeave();
+        return 0;
     case WM_COMMAND: {
         LRESULT r = 0;
         if (lp && ReflectToChild((HWND)lp, message, wp, lp, &r))
@@ -1037,6 +1089,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     bool qt = RunQtDefault(impl, message, wParam);
     if (!WndAccess::ImplOf(hwnd))
         return 0;
+    if (LRESULT r = 0; NonClientDefault(this, impl, message, wParam, lParam, r))
+        return r;
     switch (message) {
     case WM_CLOSE:
         DestroyWindow();
@@ -1147,8 +1201,15 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCHITTEST:
         return HTCLIENT;
     case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == 0xF060)  // SC_CLOSE
-            ::PostMessage(hwnd, WM_CLOSE, 0, 0);
+        switch (wParam & 0xFFF0) {
+        case SC_CLOSE: ::PostMessage(hwnd, WM_CLOSE, 0, 0); break;
+        case SC_MOVE:
+        case SC_SIZE:
+            if (IsTopLevel(impl))
+                RunSystemMoveSize(this, (UINT)wParam);
+            break;
+        default: break;
+        }
         return 0;
     case WM_MOUSEWHEEL:
         if (!qt && !IsTopLevel(impl) && GetParent())
@@ -1264,6 +1325,27 @@ void CWnd::OnCaptureChanged(CWnd*) { Default(); }
 void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
 UINT CWnd::OnGetDlgCode() { return (UINT)Default(); }
 LRESULT CWnd::OnNcHitTest(CPoint) { return Default(); }
+void CWnd::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*) {
+    Default();
+}
+void CWnd::OnNcMouseMove(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnNcLButtonDown(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnNcLButtonUp(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnNcLButtonDblClk(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnNcRButtonUp(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnNcMouseLeave() {
+    Default();
+}
 
 // ---- State ----
 
@@ -1292,6 +1374,8 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) {
     if (after == before)
         return FALSE;
     SetWindowLongPtr(GWL_STYLE, (LONG_PTR)after);
+    if (flags & SWP_FRAMECHANGED)
+        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
     if (flags && m_impl && m_impl->widget)
         m_impl->widget->update();
     return TRUE;
@@ -1327,6 +1411,11 @@ void ApplySystemMenu(QWidget* w, bool on) {
         f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         f &= ~(Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
     }
+    SetWindowFlagsInPlace(w, f);
+}
+} // namespace
+
+void SetWindowFlagsInPlace(QWidget* w, Qt::WindowFlags f) {
     if (f == w->windowFlags())
         return;
     const bool shown = w->isVisible();
@@ -1342,7 +1431,6 @@ void ApplySystemMenu(QWidget* w, bool on) {
     if (shown)
         w->show();
 }
-} // namespace
 
 LONG_PTR CWnd::SetWindowLongPtr(int index, LONG_PTR value) {
     if (!m_impl)
@@ -1498,9 +1586,8 @@ CWnd* CWnd::ChildWindowFromPoint(POINT p) const {
         if (r.PtInRect(p))
             return c;
     }
-    return CRect(0, 0, GetWidget() ? GetWidget()->width() : 0, GetWidget() ? GetWidget()->height() : 0).PtInRect(p)
-               ? const_cast<CWnd*>(this)
-               : nullptr;
+    const QSize client = ClientSize(m_impl);
+    return CRect(0, 0, client.width(), client.height()).PtInRect(p) ? const_cast<CWnd*>(this) : nullptr;
 }
 
 // ---- Text and font ----
@@ -1540,6 +1627,8 @@ BOOL CWnd::ShowWindow(int cmd) {
         SendMessage(WM_SHOWWINDOW, show, 0);
     if (!WndAccess::ImplOf(hwnd))
         return was;
+    if (show && w->isWindow())
+        TieToOwner(m_impl);
     switch (cmd) {
     case SW_HIDE: w->hide(); break;
     case SW_SHOWMAXIMIZED: w->showMaximized(); break;
@@ -1577,13 +1666,17 @@ BOOL CWnd::IsWindowEnabled() const {
 void CWnd::MoveWindow(int x, int y, int cx, int cy, BOOL repaint) {
     if (!m_impl || !m_impl->widget)
         return;
-    m_impl->widget->setGeometry(x, y, std::max(0, cx), std::max(0, cy));
+    const QPoint origin = IsTopLevel(m_impl) ? QPoint() : ClientOrigin(m_impl->widget->parentWidget());
+    m_impl->widget->setGeometry(x + origin.x(), y + origin.y(), std::max(0, cx), std::max(0, cy));
     if (m_impl && m_impl->widget->isHidden()) {
         // Hidden windows get no Qt resize events until shown; the original platform sends them now.
         QSize s = m_impl->widget->size();
         if (s != m_impl->lastSize) {
             m_impl->lastSize = s;
-            SendMessage(WM_SIZE, SIZE_RESTORED, PackPoint(s.width(), s.height()));
+            if (m_impl->ownFrame)
+                RecalcNonClient(m_impl, false);
+            const QSize client = ClientSize(m_impl);
+            SendMessage(WM_SIZE, SIZE_RESTORED, PackPoint(client.width(), client.height()));
         }
         if (m_impl && m_impl->widget->pos() != m_impl->lastPos) {
             m_impl->lastPos = m_impl->widget->pos();
@@ -1600,9 +1693,16 @@ BOOL CWnd::SetWindowPos(const CWnd* after, int x, int y, int cx, int cy, UINT fl
     if (!m_impl || !m_impl->widget)
         return FALSE;
     QWidget* w = m_impl->widget;
+    if (flags & SWP_FRAMECHANGED) {
+        HWND hwnd = m_hWnd;
+        RecalcNonClient(m_impl, true);
+        if (!WndAccess::ImplOf(hwnd))
+            return FALSE;
+    }
     if (!(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE)) {
-        int nx = flags & SWP_NOMOVE ? w->x() : x;
-        int ny = flags & SWP_NOMOVE ? w->y() : y;
+        const QPoint origin = IsTopLevel(m_impl) ? QPoint() : ClientOrigin(w->parentWidget());
+        int nx = flags & SWP_NOMOVE ? w->x() - origin.x() : x;
+        int ny = flags & SWP_NOMOVE ? w->y() - origin.y() : y;
         int ncx = flags & SWP_NOSIZE ? w->width() : cx;
         int ncy = flags & SWP_NOSIZE ? w->height() : cy;
         MoveWindow(nx, ny, ncx, ncy, !(flags & SWP_NOREDRAW));
@@ -1644,7 +1744,8 @@ void CWnd::GetWindowRect(LPRECT rect) const {
 
 void CWnd::GetClientRect(LPRECT rect) const {
     QWidget* w = GetWidget();
-    *rect = RECT{0, 0, w ? w->width() : 0, w ? w->height() : 0};
+    const QSize client = ClientSize(m_impl);
+    *rect = RECT{0, 0, client.width(), client.height()};
     if (m_impl && !qobject_cast<QAbstractScrollArea*>(w)) {
         int size = GetSystemMetrics(SM_CXVSCROLL);
         if (m_impl->bars[SB_VERT] && !m_impl->bars[SB_VERT]->isHidden())
@@ -1655,7 +1756,9 @@ void CWnd::GetClientRect(LPRECT rect) const {
 }
 
 namespace {
-QPoint Origin(const QWidget* w) { return w->isWindow() ? w->geometry().topLeft() : w->mapToGlobal(QPoint(0, 0)); }
+QPoint Origin(const QWidget* w) {
+    return (w->isWindow() ? w->geometry().topLeft() : w->mapToGlobal(QPoint(0, 0))) + ClientOrigin(w);
+}
 } // namespace
 
 void CWnd::ScreenToClient(LPPOINT p) const {
@@ -1800,7 +1903,8 @@ void CWnd::Invalidate(BOOL) {
 void CWnd::InvalidateRect(LPCRECT r, BOOL) {
     if (QWidget* w = GetWidget()) {
         if (r)
-            w->update(QRect(r->left, r->top, r->right - r->left, r->bottom - r->top));
+            w->update(
+                QRect(r->left, r->top, r->right - r->left, r->bottom - r->top).translated(ClientOrigin(w)));
         else
             w->update();
     }
@@ -1819,6 +1923,9 @@ BOOL CWnd::RedrawWindow(LPCRECT rect, void*, UINT flags) {
 void CWnd::SetRedraw(BOOL redraw) { SendMessage(WM_SETREDRAW, redraw, 0); }
 
 CDC* CWnd::GetDC() { return m_impl ? new CClientDC(this) : nullptr; }
+CDC* CWnd::GetWindowDC() {
+    return m_impl ? new CWindowDC(this) : nullptr;
+}
 int CWnd::ReleaseDC(CDC* dc) {
     delete dc;
     return 1;
@@ -2091,10 +2198,12 @@ void PlaceBars(CWnd::Impl* impl) {
     int size = GetSystemMetrics(SM_CXVSCROLL);
     bool h = impl->bars[SB_HORZ] && !impl->bars[SB_HORZ]->isHidden();
     bool v = impl->bars[SB_VERT] && !impl->bars[SB_VERT]->isHidden();
+    const QPoint o = ClientOrigin(w);
+    const QSize c = ClientSize(impl);
     if (h)
-        impl->bars[SB_HORZ]->setGeometry(0, w->height() - size, w->width() - (v ? size : 0), size);
+        impl->bars[SB_HORZ]->setGeometry(o.x(), o.y() + c.height() - size, c.width() - (v ? size : 0), size);
     if (v)
-        impl->bars[SB_VERT]->setGeometry(w->width() - size, 0, size, w->height() - (h ? size : 0));
+        impl->bars[SB_VERT]->setGeometry(o.x() + c.width() - size, o.y(), size, c.height() - (h ? size : 0));
 }
 } // namespace
 

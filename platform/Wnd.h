@@ -90,7 +90,9 @@ inline constexpr int IDOK = 1; inline constexpr int IDCANCEL = 2; inline constex
 inline constexpr int IDRETRY = 4; inline constexpr int IDIGNORE = 5; inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7; inline constexpr int IDCLOSE = 8;
 // TrackMouseEvent.
-inline constexpr DWORD TME_HOVER = 1; inline constexpr DWORD TME_LEAVE = 2;
+inline constexpr DWORD TME_HOVER = 1;
+inline constexpr DWORD TME_LEAVE = 2;
+inline constexpr DWORD TME_NONCLIENT = 0x10;
 inline constexpr DWORD TME_CANCEL = 0x80000000;
 
 struct CREATESTRUCT {
@@ -270,7 +272,7 @@ public:
     BOOL RedrawWindow(LPCRECT rect = nullptr, void* region = nullptr, UINT flags = RDW_INVALIDATE | RDW_ERASE);
     void SetRedraw(BOOL redraw = TRUE);
     CDC* GetDC();
-    CDC* GetWindowDC() { return GetDC(); }
+    CDC* GetWindowDC(); // the whole window, its non-client area included
     int ReleaseDC(CDC* dc);
 
     // Input.
@@ -370,6 +372,14 @@ public:
     virtual void OnSysCommand(UINT id, LPARAM lParam);
     virtual UINT OnGetDlgCode();
     virtual LRESULT OnNcHitTest(CPoint screenPoint);
+    // Non-client area (painted by windows that draw their own frame, see NonClient.h).
+    virtual void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params);
+    virtual void OnNcMouseMove(UINT hitTest, CPoint screenPoint);
+    virtual void OnNcLButtonDown(UINT hitTest, CPoint screenPoint);
+    virtual void OnNcLButtonUp(UINT hitTest, CPoint screenPoint);
+    virtual void OnNcLButtonDblClk(UINT hitTest, CPoint screenPoint);
+    virtual void OnNcRButtonUp(UINT hitTest, CPoint screenPoint);
+    virtual void OnNcMouseLeave();
 
     // The widget a window of this class is made of; controls choose their Qt widget here.
     virtual QWidget* CreateWidget(LPCTSTR className, DWORD style, QWidget* parent);

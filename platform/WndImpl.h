@@ -58,6 +58,12 @@ struct CWnd::Impl {
     ClassProc classProc = nullptr;
     HBRUSH background = nullptr;  // class background brush, erased by WM_ERASEBKGND
     class QScrollBar* bars[2] = {nullptr, nullptr};  // the window's own scroll bars: horizontal, vertical
+    // A top-level window that draws its own frame (NonClient.cpp): the client area's inset from the
+    // window's edges; the widget is the whole window and the client area lies inside it.
+    RECT ncInset{0, 0, 0, 0};
+    bool ownFrame = false;
+    bool ncInside = false; // the last mouse move was over the non-client area
+    int ncPressed = 0;     // the caption button pressed and not yet released (HTCLOSE, ...)
 };
 
 // Event filter on every widget of a window (the widget and its inner parts, such as a scroll
@@ -92,6 +98,9 @@ struct WndAccess {
     static void DispatchGuarded(const char* where, const std::function<void()>& call);
 };
 
+// SC_MOVE / SC_SIZE of a top-level window with the left button down; returns when it is up.
+void RunSystemMoveSize(CWnd* wnd, UINT command);
+
 // Sends a notification record to the control's parent: WM_NOTIFY with the header filled in.
 LRESULT SendNotify(CWnd* control, int code, NMHDR* header);
 // Sends WM_COMMAND (id, code) to the control's parent.
@@ -118,3 +127,26 @@ void SetWindowBarInfo(QScrollBar* bar, const SCROLLINFO& si);
 void GetWindowBarInfo(QScrollBar* bar, SCROLLINFO& si);
 // The window whose cursor WM_SETCURSOR is asking for now, null outside that message.
 QWidget* CursorTarget();
+
+// New window flags for a top-level widget, keeping its place, its owner on the desktop and whether
+// it is shown (Qt hides a window whose flags change and may make its native window anew).
+void SetWindowFlagsInPlace(QWidget* w, Qt::WindowFlags flags);
+
+// ---- Non-client area (NonClient.cpp) ----
+// Asks a top-level window without the desktop's caption for its client area (WM_NCCALCSIZE); an
+// inset makes it draw its own frame and go frameless on the desktop. On a frame change (not at
+// creation) a window that leaves the desktop's frame for its own keeps its client area in place.
+void RecalcNonClient(CWnd::Impl* impl, bool frameChange);
+// Where the client area starts inside a window's widget: (0, 0) but for windows that draw their
+// own frame. Children are placed and mouse points given from there.
+QPoint ClientOrigin(const QWidget* w);
+QSize ClientSize(const CWnd::Impl* impl);
+// A mouse event over the non-client area of a window drawing its own frame: sends the WM_NC*
+// message for the hit and returns true; false leaves the event to the client messages.
+bool HandleNonClientMouse(CWnd::Impl* impl, QWidget* target, class QMouseEvent* me, UINT clientMessage,
+                          int hit);
+// The mouse left the non-client area (into the client area or out of the window).
+void NoteNonClientLeave(CWnd::Impl* impl);
+// The layer's standard handling of the non-client messages; false when the message is not one.
+bool NonClientDefault(CWnd* wnd, CWnd::Impl* impl, UINT message, WPARAM wParam, LPARAM lParam,
+                      LRESULT& result);

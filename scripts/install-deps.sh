@@ -5,9 +5,10 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n
   libsqlite3-dev zlib1g-dev libminizip-dev libcurl4-openssl-dev libssl-dev libxlsxwriter-dev libsecret-1-dev
+  libxcb1-dev libx11-dev libxtst-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-zenhei
-  xvfb xauth python3 openssl
+  xvfb xauth openbox x11-utils python3 openssl
   poppler-utils
 )
 missing=()

@@ -38,6 +38,11 @@ void DialogDriver::ClickAt(int id, int x, int y, bool right) {
     QWidget* w = c ? c->GetWidget() : nullptr;
     if (!w)
         return;
+    // Client coordinates: a window that draws its own frame has its client area inside it.
+    POINT at{x, y};
+    c->ClientToScreen(&at);
+    const QPoint inWidget = w->mapFromGlobal(QPoint(at.x, at.y));
+    x = inWidget.x(), y = inWidget.y();
     // Scroll areas take the mouse in their viewport.
     QWidget* target = w->childAt(x, y) ? w->childAt(x, y) : w;
     QPoint local = target->mapFrom(w, QPoint(x, y));
@@ -66,6 +71,23 @@ void DialogDriver::DragAt(int id, int fromX, int fromY, int toX, int toY) {
         send(QEvent::MouseMove, fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps, Qt::NoButton,
              Qt::LeftButton);
     send(QEvent::MouseButtonRelease, toX, toY, Qt::LeftButton, Qt::NoButton);
+}
+
+void DialogDriver::MouseOnFrame(Mouse what, int x, int y) {
+    QWidget* w = m_wnd ? m_wnd->GetWidget() : nullptr;
+    if (!w)
+        return;
+    static const QEvent::Type types[] = {QEvent::MouseMove, QEvent::MouseButtonPress,
+                                         QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick};
+    const QEvent::Type type = types[int(what)];
+    const Qt::MouseButton button = what == Mouse::Move ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held =
+        what == Mouse::Press || what == Mouse::DoubleClick ? Qt::LeftButton : Qt::NoButton;
+    CRect window;
+    m_wnd->GetWindowRect(&window);
+    const QPoint global(window.left + x, window.top + y);
+    QMouseEvent e(type, w->mapFromGlobal(global), global, button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
 }
 
 void DialogDriver::PressKey(UINT vk, int id, bool shift, bool ctrl) {

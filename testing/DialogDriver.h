@@ -21,6 +21,10 @@ public:
     void ClickAt(int id, int x, int y, bool right = false);
     // A left-button drag from one point of the control to another (client coordinates), in steps.
     void DragAt(int id, int fromX, int fromY, int toX, int toY);
+    // The left button or a plain move at a point of the window itself in window coordinates, its
+    // non-client area included: a user over a caption, a border or a painted caption button.
+    enum class Mouse { Move, Press, Release, DoubleClick };
+    void MouseOnFrame(Mouse what, int x, int y);
     // Keys go to the window that has the focus (or to the control given).
     void PressKey(UINT vk, int id = 0, bool shift = false, bool ctrl = false);
     void Type(const char* gbk, int id = 0);

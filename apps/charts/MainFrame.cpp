@@ -353,6 +353,9 @@ CRect CMainFrame::FullScreenRect(const CRect& desktop, DWORD style) {
     r.top -= 8;
     r.right += 2;
     AdjustWindowRect(&r, style, TRUE);
+    // The frame's non-client area is its painted caption and border.
+    r.InflateRect(CSkinCaption::kBorder, CSkinCaption::kCaptionHeight, CSkinCaption::kBorder,
+                  CSkinCaption::kBorder);
     r.left -= 8;
     r.bottom += 2;
     return r;

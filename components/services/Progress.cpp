@@ -1,4 +1,5 @@
 #include "components/services/Progress.h"
+#include "platform/Dialog.h"
 
 namespace zovother {
 
@@ -20,7 +21,10 @@ void CProgress::Destroy(int flags) {
 int CProgress::Create(const char* title, BOOL confirmCancel) {
     Close();
     m_dlg.confirmCancel = confirmCancel;
-    if (!m_dlg.Create(CProgressDlg::Template(), nullptr))
+    // The caller names no window: the one the user works in owns it, as for any dialog, so it
+    // comes up over that window and stays above it.
+    m_dlg.m_pParentWnd = DialogOwnerFor(nullptr); // not the owner of an earlier run, maybe gone
+    if (!m_dlg.Create(CProgressDlg::Template(), m_dlg.m_pParentWnd))
         return 1;
     m_dlg.CenterWindow();
     if (title)

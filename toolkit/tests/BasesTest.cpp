@@ -27,6 +27,8 @@ TEST(BaseFrameWnd, FrameBorderLinesRunOutermostFirst) {
         EXPECT_EQ(at(i, 10), lines[i]) << "left edge";
         EXPECT_EQ(at(10, 19 - i), lines[i]) << "bottom edge";
         EXPECT_EQ(at(19 - i, 10), lines[i]) << "right edge";
+        EXPECT_EQ(at(19 - i, 19 - i), lines[i]) << "bottom right corner";
+        EXPECT_EQ(at(19 - i, 0), lines[i]) << "right edge up to the top";
     }
     EXPECT_EQ(at(10, 0), RGB(255, 255, 255)) << "no line along the top";
     EXPECT_EQ(at(4, 0), lines[4]) << "the rectangle does not shrink at the top";

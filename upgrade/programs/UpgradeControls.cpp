@@ -2,6 +2,7 @@
 #include "platform/Dc.h"
 #include "platform/Menu.h"
 #include "platform/Message.h"
+#include "toolkit/controls/BaseFrameWnd.h"
 #include "toolkit/controls/Skin.h"
 #include <algorithm>
 #include <string>
@@ -247,6 +248,14 @@ HICON CUpgradeDialog::ProgramIcon() {
 
 BOOL CUpgradeDialog::OnInitDialog() {
     CBaseDialog::OnInitDialog();
+    LoadUpgradePicture(m_captionBand, 130);
+    LoadUpgradePicture(m_closeButton, 131);
+    // The painted caption takes the desktop's place.
+    ModifyStyle(WS_CAPTION, 0, SWP_FRAMECHANGED);
+    CRect window;
+    GetWindowRect(&window);
+    SetWindowPos(nullptr, 0, 0, window.Width() + 4, window.Height() + 9,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     m_brush.DeleteObject();
     m_brush.CreateSolidBrush(kBackground);
     SetWindowIcon(m_hWnd, ProgramIcon(), TRUE);
@@ -265,6 +274,128 @@ void CUpgradeDialog::OnSysCommand(UINT id, LPARAM lParam) {
         return;
     }
     CBaseDialog::OnSysCommand(id, lParam);
+}
+
+void CUpgradeDialog::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* params) {
+    RECT& r = params->rgrc[0];
+    r.left += kBorder;
+    r.right -= kBorder;
+    r.bottom -= kBorder;
+    r.top += kCaptionHeight;
+}
+
+void CUpgradeDialog::OnSize(UINT type, int cx, int cy) {
+    CBaseDialog::OnSize(type, cx, cy);
+    CRect window;
+    GetWindowRect(&window);
+    const int width = window.Width(), height = window.Height();
+    m_captionRect = CRect(0, 0, width, kCaptionHeight);
+    m_closeRect = CRect(width - 50, 3, width - 5, 27);
+    // Only the top corners are rounded.
+    CRgn round, square;
+    round.CreateRoundRectRgn(0, 0, width + 1, height, 12, 12);
+    square.CreateRectRgn(0, kCaptionHeight, width, height);
+    round.CombineRgn(&round, &square, RGN_OR);
+    SetWindowRgn(round, TRUE); // the window keeps the region
+}
+
+CPoint CUpgradeDialog::ToWindow(CPoint screenPoint) const {
+    CRect window;
+    GetWindowRect(&window);
+    return CPoint(screenPoint.x - window.left, screenPoint.y - window.top);
+}
+
+void CUpgradeDialog::RedrawCaption() {
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+}
+
+void CUpgradeDialog::OnNcPaint() {
+    CWindowDC window(this);
+    CRect whole;
+    GetWindowRect(&whole);
+    whole.OffsetRect(-whole.left, -whole.top);
+    CDC dc;
+    dc.CreateCompatibleDC(&window);
+    CBitmap canvas;
+    canvas.CreateCompatibleBitmap(&window, whole.Width(), whole.Height());
+    CBitmap* oldCanvas = dc.SelectObject(&canvas);
+    dc.FillSolidRect(&whole, kBackground);
+    CSkinCaption::DrawBand(&dc, &m_captionBand, whole.Width());
+    CString text;
+    GetWindowText(text);
+    CSkinCaption::DrawText(&dc, this, text, m_textPos);
+    if (HasCloseButton()) {
+        const int state = m_closePressed ? 2 : m_closeHover ? 1 : 0;
+        skin::DrawBitmap(&dc, &m_closeButton, CRect(state * 45, 0, state * 45 + 45, 24), m_closeRect);
+    }
+    CBaseFrameWnd::DrawFrameBorder(&dc, whole);
+    CSkinCaption::CopyToWindow(this, &dc, CPoint(kBorder, kCaptionHeight));
+    dc.SelectObject(oldCanvas);
+}
+
+LRESULT CUpgradeDialog::OnNcHitTest(CPoint screenPoint) {
+    const LRESULT hit = CBaseDialog::OnNcHitTest(screenPoint);
+    const CPoint p = ToWindow(screenPoint);
+    CRect window;
+    GetWindowRect(&window);
+    if (CRect(kBorder, kBorder, window.Width() - kBorder, kCaptionHeight).PtInRect(p))
+        return HTCAPTION;
+    return hit;
+}
+
+void CUpgradeDialog::OnNcLButtonDown(UINT hitTest, CPoint screenPoint) {
+    if (HasCloseButton() && m_closeRect.PtInRect(ToWindow(screenPoint))) {
+        m_closePressed = true;
+        RedrawCaption();
+        return; // no move from a press on the button
+    }
+    CBaseDialog::OnNcLButtonDown(hitTest, screenPoint);
+}
+
+void CUpgradeDialog::ClearCloseButton() {
+    if (!m_closeHover && !m_closePressed)
+        return;
+    m_closeHover = m_closePressed = false;
+    RedrawCaption();
+}
+
+void CUpgradeDialog::OnNcLButtonUp(UINT hitTest, CPoint screenPoint) {
+    if (HasCloseButton()) {
+        ClearCloseButton();
+        if (m_closeRect.PtInRect(ToWindow(screenPoint))) {
+            PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+            return;
+        }
+    }
+    CBaseDialog::OnNcLButtonUp(hitTest, screenPoint);
+}
+
+void CUpgradeDialog::OnNcMouseMove(UINT hitTest, CPoint screenPoint) {
+    if (HasCloseButton()) {
+        if (m_closeRect.PtInRect(ToWindow(screenPoint))) {
+            if (!m_closeHover) {
+                m_closeHover = true;
+                RedrawCaption();
+            }
+        } else {
+            ClearCloseButton();
+        }
+    }
+    CBaseDialog::OnNcMouseMove(hitTest, screenPoint);
+}
+
+void CUpgradeDialog::OnNcMouseLeave() {
+    // Into the client area or off the window: outside the button as well.
+    ClearCloseButton();
+    CBaseDialog::OnNcMouseLeave();
+}
+
+HBRUSH CUpgradeDialog::OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor) {
+    // Every control, edits and lists too, on the dialog's background.
+    if (!m_brush.GetSafeHandle())
+        return CBaseDialog::OnCtlColor(dc, control, ctlColor);
+    dc->SetBkMode(TRANSPARENT);
+    return m_brush;
 }
 
 namespace {

@@ -80,10 +80,14 @@ private:
 // The dialog base of both upgrade programs: the toolkit's skinned dialog in the upgrade programs'
 // background, the program icon as the window's icon and, when the template has a system menu and
 // aboutText is given, the About item (command kAboutCommand) in the window's system menu.
+// It draws its own caption: band picture 130 over the top 29 pixels with the window text in
+// bold white, close button 131 (with a system menu only), a rounded top and the frame's
+// five-line border; the client area is the window less 5 pixels at the sides and bottom.
 class CUpgradeDialog : public CBaseDialog {
 public:
     static constexpr UINT kAboutCommand = 16;
     static constexpr COLORREF kBackground = RGB(250, 252, 254);
+    static constexpr int kCaptionHeight = 29, kBorder = 5;
 
     CUpgradeDialog(const DialogTemplate& tpl, CWnd* parent = nullptr, const char* aboutText = nullptr);
     ~CUpgradeDialog() override;
@@ -93,13 +97,36 @@ public:
     static HICON ProgramIcon();
     static CBitmap& ProgramPicture();
 
+    // The close button in window coordinates, and its state.
+    const CRect& CloseRect() const { return m_closeRect; }
+    bool CloseHover() const { return m_closeHover; }
+    bool ClosePressed() const { return m_closePressed; }
+
 protected:
     // The About item was chosen; the derived dialog shows its About box.
     virtual void OnAbout() {}
     void OnSysCommand(UINT id, LPARAM lParam) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor) override;
+    void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params) override;
+    void OnNcPaint() override;
+    LRESULT OnNcHitTest(CPoint screenPoint) override;
+    void OnNcLButtonDown(UINT hitTest, CPoint screenPoint) override;
+    void OnNcLButtonUp(UINT hitTest, CPoint screenPoint) override;
+    void OnNcMouseMove(UINT hitTest, CPoint screenPoint) override;
+    void OnNcMouseLeave() override;
 
 private:
+    void ClearCloseButton();
+    bool HasCloseButton() const { return (GetStyle() & WS_SYSMENU) != 0; }
+    CPoint ToWindow(CPoint screenPoint) const;
+    void RedrawCaption();
+
     const char* m_aboutText;
+    CBitmap m_captionBand, m_closeButton; // pictures 130 and 131
+    CPoint m_textPos{10, 8};
+    bool m_closeHover = false, m_closePressed = false;
+    CRect m_captionRect, m_closeRect;
 };
 
 // An About box of the upgrade programs: caption, the program picture, two lines and "确定".

@@ -263,12 +263,14 @@ TEST(UpgradeControls, PicturesComeFromTheProgramsOwnResources) {
             const QRgb c = b.GetImage()->pixel(x, y);
             return RGB(qRed(c), qGreen(c), qBlue(c));
         };
-        CRect r;
+        // The shot is the whole window, its painted caption included.
+        CRect r, window;
+        d->GetWindowRect(&window);
         driver.Item(CUpgradeMainDlg::IDC_BANNER)->GetWindowRect(&r);
-        d->ScreenToClient(&r);
+        r.OffsetRect(-window.left, -window.top);
         EXPECT_EQ(PixelOf(shot, r.left + 82, r.top + 10), pixel(banner, 82, 10)) << "the banner is shown";
         driver.Item(IDCANCEL)->GetWindowRect(&r);
-        d->ScreenToClient(&r);
+        r.OffsetRect(-window.left, -window.top);
         EXPECT_EQ(PixelOf(shot, r.left + r.Width() / 2, r.top + 10), pixel(face, 3, 10))
             << "the stop button wears face 132";
         EXPECT_FALSE(SaveWindowPng(driver.Item(CUpgradeMainDlg::IDC_LIST), "upgrader-list.png").empty());

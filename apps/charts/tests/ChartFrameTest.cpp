@@ -365,8 +365,9 @@ TEST(ChartFrameGeometry, FullScreenRectangleLeavesFrameAndEdgesOutsideTheDesktop
     struct Case {
         CRect desktop, expected;
     } cases[] = {
-        {CRect(0, 0, 1024, 768), CRect(-8, -8, 1026, 770)},
-        {CRect(1920, 0, 3200, 1024), CRect(1912, -8, 3202, 1026)},
+        // Beyond the 8 and 2 pixels, the painted caption (29) and border (5) lie outside.
+        {CRect(0, 0, 1024, 768), CRect(-13, -37, 1031, 775)},
+        {CRect(1920, 0, 3200, 1024), CRect(1907, -37, 3207, 1031)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CMainFrame::FullScreenRect(c.desktop, WS_OVERLAPPEDWINDOW), c.expected);

@@ -4,6 +4,7 @@
 #include "platform/Frame.h"
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseDialog.h"
+#include "toolkit/controls/BaseFrameWnd.h"
 #include <QImage>
 
 namespace zovother {
@@ -21,8 +22,9 @@ private:
 };
 
 // The print preview "打印预览": the preview tool bar (previous, next, zoom, print, print setup,
-// close) over the page. Modal; the caller's window stays disabled while it is open.
-class CPrintFilterFrame : public CBaseDialog {
+// close) over the page, under the skinned frame's caption. Modal; the caller's window stays
+// disabled while it is open.
+class CPrintFilterFrame : public TSkinCaptioned<CBaseDialog> {
 public:
     enum : UINT {
         IDD = 7252,

@@ -55,12 +55,8 @@ IKLine* NewKLine(IZovMain* host) {
 
 TEST(KLineDlg, StatisticsRowsOfTheOccurrences) {
     GridHost host;
-    const char* suite = std::getenv("SUITE_DIR");
-    ASSERT_NE(suite, nullptr);
-    skin::SetSkinFolder((std::string(suite) + "/Skin/").c_str());
-    struct SkinReset {
-        ~SkinReset() { skin::SetSkinFolder(nullptr); }
-    } reset;
+    ASSERT_NE(std::getenv("SUITE_DIR"), nullptr);
+    servicesfake::SuiteSkin skinPictures;
     ASSERT_NE(host.module, nullptr) << "ZovGrid.so from SUITE_DIR";
     IKLine* kline = NewKLine(&host);
     kline->SetTitle("百位 1/2:3");

@@ -1,3 +1,4 @@
+#include "platform/Print.h"
 #include "components/services/ServicesApp.h"
 #include "components/services/ServicesModule.h"
 #include "components/services/print/PrintFilterFrame.h"
@@ -6,21 +7,20 @@
 #include "components/services/print/ZovPrint.h"
 #include "components/services/tests/ServicesFakes.h"
 #include "interfaces/ConfigIds.h"
-#include "testing/DialogDriver.h"
-#include "testing/Screenshot.h"
 #include "platform/Gbk.h"
 #include "platform/Message.h"
-#include "platform/WinThread.h"
 #include "platform/Path.h"
-#include "platform/Print.h"
+#include "platform/WinThread.h"
+#include "testing/DialogDriver.h"
+#include "testing/Screenshot.h"
 #include <QGuiApplication>
 #include <QProcess>
-#include <QScreen>
-#include <QWidget>
-#include <QWindow>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <map>
@@ -272,6 +272,46 @@ TEST(PrintPreview, ThousandTicketsInBothStyles) {
         }
     }
     EXPECT_STREQ(print->Job().title, "福彩3D第121期");
+    print->Destroy(1);
+    ServicesApp().config = nullptr;
+}
+
+// The preview frame wears the skinned frame's caption: its title painted over the band, the
+// minimise, maximise and close buttons its style asks for, and the close button ends the preview.
+TEST(PrintPreview, TheFrameWearsTheSkinnedCaptionAndItsCloseButtonEndsThePreview) {
+    ASSERT_NE(std::getenv("SUITE_DIR"), nullptr);
+    servicesfake::SuiteSkin skinPictures;
+    StoringConfig config;
+    servicesfake::FakeHost host;
+    host.m_drawData.AddDraw(2024120, CTime(2024, 5, 1, 20, 30, 0), "123");
+    ServicesApp().BindHost(&host);
+    CZovPrint* print = new CZovPrint();
+    ASSERT_EQ(print->Initialize(&host, 10, 3), 1);
+    for (int i = 0; i < 10; ++i)
+        print->SetLine(i, "1 2 3");
+    ServicesApp().config = &config;
+    bool seen = false;
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        seen = true;
+        auto* frame = static_cast<CPrintFilterFrame*>(d);
+        EXPECT_FALSE(d->GetStyle() & WS_CAPTION) << "the desktop's caption is gone";
+        CRect window, client;
+        d->GetWindowRect(&window);
+        d->GetClientRect(&client);
+        EXPECT_EQ(window.Size(), CSize(client.Width() + 10, client.Height() + 34));
+        for (int hit : {HTMINBUTTON, HTMAXBUTTON, HTCLOSE}) {
+            const CPoint at = CSkinCaption::ButtonRect(d, hit).CenterPoint();
+            EXPECT_EQ(d->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(window.left + at.x, window.top + at.y)),
+                      hit);
+        }
+        EXPECT_FALSE(SaveWindowPng(d, "print_preview_caption.png").empty());
+        EXPECT_EQ(frame->Caption().Pressed(), 0);
+        const CPoint close = CSkinCaption::ButtonRect(d, HTCLOSE).CenterPoint();
+        DialogDriver(d).MouseOnFrame(DialogDriver::Mouse::Press, close.x, close.y);
+        DialogDriver(d).MouseOnFrame(DialogDriver::Mouse::Release, close.x, close.y);
+    });
+    print->Preview(); // returns when the frame has closed
+    EXPECT_TRUE(seen);
     print->Destroy(1);
     ServicesApp().config = nullptr;
 }

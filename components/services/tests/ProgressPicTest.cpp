@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 #include <QPainter>
 #include "components/services/Pic.h"
@@ -177,6 +178,29 @@ TEST(Progress, PumpKeepsTimersAndPostedMessages) {
     EXPECT_TRUE(RunEventLoopUntil([&] { progress->PumpMessages(); return counter.ticks > 0 && counter.posted > 0; }, 5000));
     counter.KillTimer(1);
     counter.DestroyWindow();
+    Release(progress);
+}
+
+TEST(Progress, BelongsToTheWindowTheUserWorksInAndComesUpOverIt) {
+    // The caller names no window; the work started in a frame moved to the screen's left.
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, "Frame", "选号软件", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 40, 620, 440),
+                               nullptr, 0));
+    frame.SetActiveWindow();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == &frame; }, 5000));
+    IProgress* progress = Make<IProgress>(ProgressComponentKey());
+    ASSERT_EQ(progress->Create("统计", TRUE), 1);
+    CWnd* dlg = progress->GetDialog();
+    EXPECT_EQ(dlg->GetOwner(), &frame);
+    QWindow* window = dlg->GetWidget()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->transientParent(), frame.GetWidget()->windowHandle()) << "kept above the frame";
+    EXPECT_EQ(window->type(), Qt::Dialog);
+    CRect f, d;
+    frame.GetWindowRect(&f);
+    dlg->GetWindowRect(&d);
+    EXPECT_LE(std::abs(d.CenterPoint().x - f.CenterPoint().x), 1) << "centred on the frame, not the screen";
+    EXPECT_LE(std::abs(d.CenterPoint().y - f.CenterPoint().y), 1);
     Release(progress);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-#include <string>
 #include "interfaces/HostServices.h"
 #include "interfaces/Lottery.h"
 #include "testing/Doubles/ConfigDouble.h"
 #include "testing/Doubles/DrawDataDouble.h"
 #include "testing/Doubles/HostDouble.h"
+#include "toolkit/controls/Skin.h"
+#include <cstdlib>
+#include <string>
 
 // The host and the two services the module reads: draw data of a few draws and a
 // configuration that only answers folders.
@@ -40,6 +42,17 @@ public:
 
     FakeConfig m_config;
     FakeDrawData m_drawData;
+};
+
+// The suite's skin pictures (SUITE_DIR/Skin) while it lives; the default folder again after.
+struct SuiteSkin {
+    SuiteSkin() {
+        if (const char* suite = std::getenv("SUITE_DIR"))
+            skin::SetSkinFolder((std::string(suite) + "/Skin/").c_str());
+    }
+    ~SuiteSkin() { skin::SetSkinFolder(nullptr); }
+    SuiteSkin(const SuiteSkin&) = delete;
+    SuiteSkin& operator=(const SuiteSkin&) = delete;
 };
 
 }  // namespace servicesfake

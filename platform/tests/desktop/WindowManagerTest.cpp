@@ -1,0 +1,200 @@
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+#include "platform/Message.h"
+#include "platform/MessageBox.h"
+#include "testing/DesktopSession.h"
+#include "testing/DialogDriver.h"
+#include "testing/Screenshot.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const DialogTemplate kSettingsTemplate = {
+    7302,
+    "和值条件设置",
+    0,
+    0,
+    300,
+    200,
+    DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+    0,
+    "宋体",
+    9,
+    {{IDOK, "Button", "确定", 240, 180, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP}}};
+
+unsigned long XId(QWidget* w) {
+    return (unsigned long)w->winId();
+}
+
+void SaveScreen(const std::string& name) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    EXPECT_FALSE(SaveImagePng(screen->grabWindow(0).toImage(), name).empty());
+}
+
+// What the window manager makes of a dialog over the frame, and of a click on the frame beside it.
+struct Seen {
+    unsigned long transientFor = 0;
+    std::string type;
+    bool aboveBefore = false, aboveAfterClick = false;
+};
+
+void LookAt(QWidget* dialog, CWnd* frame, Seen& seen, const std::string& shot) {
+    DesktopSession& desktop = DesktopSession::Start();
+    const unsigned long id = XId(dialog);
+    ASSERT_TRUE(RunEventLoopUntil(
+        [&] {
+            const std::vector<unsigned long> s = desktop.Stacking();
+            return std::find(s.begin(), s.end(), id) != s.end();
+        },
+        5000))
+        << "the window manager took the dialog";
+    ASSERT_TRUE(desktop.Settle());
+    seen.transientFor = desktop.TransientFor(id);
+    const std::vector<std::string> types = desktop.WindowTypes(id);
+    seen.type = types.empty() ? "" : types[0];
+    seen.aboveBefore = desktop.IsAbove(id, XId(frame->GetWidget()));
+    // The frame's client area at its lower left corner, which the dialog does not cover.
+    CRect f;
+    frame->GetWindowRect(&f);
+    desktop.Click(f.left + 20, f.bottom - 20);
+    ASSERT_TRUE(desktop.Settle());
+    QCoreApplication::processEvents(); // whatever the application does about the click, too
+    ASSERT_TRUE(desktop.Settle());
+    seen.aboveAfterClick = desktop.IsAbove(id, XId(frame->GetWidget()));
+    SaveScreen(shot);
+}
+
+} // namespace
+
+TEST(WindowManager, DialogsAndMessageBoxesStayAboveTheirOwnerWhenTheOwnerIsClicked) {
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, "Frame", "选号软件", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(60, 60, 1060, 760), nullptr, 0));
+    struct Row {
+        const char* name;
+        std::function<void(Seen&)> open;
+    } rows[] = {
+        {"a modal dialog without a parent",
+         [&](Seen& seen) {
+             DialogDriver::OnNextModal([&](CDialog* d) {
+                 LookAt(d->GetWidget(), &frame, seen, "desktop_modal_dialog_after_owner_click.png");
+                 d->EndDialog(IDOK);
+             });
+             CDialog dlg(kSettingsTemplate);
+             dlg.DoModal();
+         }},
+        {"a message box without an owner",
+         [&](Seen& seen) {
+             QTimer poll;
+             bool looked = false;
+             QObject::connect(&poll, &QTimer::timeout, [&] {
+                 for (QWidget* w : QApplication::topLevelWidgets())
+                     if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && !looked) {
+                         looked = true;
+                         LookAt(box, &frame, seen, "desktop_message_box_after_owner_click.png");
+                         box->buttons().first()->click();
+                     }
+             });
+             poll.start(10);
+             MessageBox(nullptr, "该号码文本没有号码。", "提示信息", MB_OK);
+         }},
+        {"a modeless dialog of the frame",
+         [&](Seen& seen) {
+             CDialog dlg(kSettingsTemplate);
+             ASSERT_TRUE(dlg.Create(kSettingsTemplate, &frame));
+             dlg.ShowWindow(SW_SHOW);
+             LookAt(dlg.GetWidget(), &frame, seen, "desktop_modeless_dialog_after_owner_click.png");
+         }},
+    };
+    ASSERT_TRUE(RunEventLoopUntil([&] { return frame.GetWidget()->windowHandle()->isExposed(); }, 5000));
+    ASSERT_TRUE(DesktopSession::Start().Settle());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        frame.SetActiveWindow();
+        ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == &frame; }, 5000));
+        Seen seen;
+        row.open(seen);
+        EXPECT_EQ(seen.transientFor, XId(frame.GetWidget())) << "the window manager knows the frame owns it";
+        EXPECT_EQ(seen.type, "_NET_WM_WINDOW_TYPE_DIALOG");
+        EXPECT_TRUE(seen.aboveBefore);
+        EXPECT_TRUE(seen.aboveAfterClick) << "a click on the frame leaves the dialog on top";
+    }
+}
+
+namespace {
+// A window whose first press moves it as a caption does; later presses are only counted.
+class DragWindow : public CWnd {
+public:
+    std::vector<UINT> seen;
+    bool moveOnPress = true;
+    bool countUps = false;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        // Qt tells the window of the release when the manager takes the pointer: counted later only.
+        if (message == WM_ENTERSIZEMOVE || message == WM_EXITSIZEMOVE ||
+            (message == WM_LBUTTONUP && countUps))
+            seen.push_back(message);
+        if (message == WM_LBUTTONDOWN) {
+            seen.push_back(message);
+            if (std::exchange(moveOnPress, false)) {
+                SendMessage(WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+                seen.push_back(WM_SYSCOMMAND);
+            }
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+} // namespace
+
+TEST(WindowManager, SystemMoveIsTheWindowManagersMoveAndEndsWithTheButton) {
+    DesktopSession& desktop = DesktopSession::Start();
+    DragWindow wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "DragWindow", "拖动", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                             CRect(200, 200, 600, 500), nullptr, 0));
+    ASSERT_TRUE(RunEventLoopUntil([&] { return wnd.GetWidget()->windowHandle()->isExposed(); }, 5000));
+    ASSERT_TRUE(desktop.Settle());
+    CRect start;
+    wnd.GetWindowRect(&start);
+    const CPoint press(start.left + 50, start.top + 50), delta(150, 90);
+    // The window manager drives the move: the pointer goes on while the command runs.
+    bool dragged = false;
+    QTimer drag;
+    QObject::connect(&drag, &QTimer::timeout, [&] {
+        if (wnd.seen.empty() || wnd.seen.back() != WM_ENTERSIZEMOVE || dragged)
+            return;
+        dragged = true;
+        desktop.Settle();
+        desktop.MoveMouse(press.x + delta.x / 2, press.y + delta.y / 2);
+        desktop.MoveMouse(press.x + delta.x, press.y + delta.y);
+        desktop.Settle();
+        SaveScreen("desktop_system_move_while_dragging.png");
+        desktop.Release();
+    });
+    drag.start(10);
+    desktop.MoveMouse(press.x, press.y);
+    desktop.Press();
+    ASSERT_TRUE(
+        RunEventLoopUntil([&] { return !wnd.seen.empty() && wnd.seen.back() == WM_SYSCOMMAND; }, 10000));
+    EXPECT_TRUE(dragged);
+    EXPECT_EQ(wnd.seen, (std::vector<UINT>{WM_LBUTTONDOWN, WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE, WM_SYSCOMMAND}))
+        << "the command returns once the button is up";
+    CRect r;
+    wnd.GetWindowRect(&r);
+    EXPECT_EQ(r.TopLeft(), start.TopLeft() + delta) << "and the window's place is the new one then";
+    // The application is not left thinking the button is still down: the next click arrives whole.
+    wnd.seen.clear();
+    wnd.countUps = true;
+    desktop.Click(r.left + 60, r.top + 60);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return wnd.seen.size() >= 2; }, 5000));
+    EXPECT_EQ(wnd.seen, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// A virtual X display with a real window manager (Xvfb and openbox) beside a test program, for
+// what only a window manager does with the suite's windows: owners, stacking, moves. The program's
+// main (DesktopMain.cpp, linked by suite_desktop_test) starts it before the Qt application, so
+// Qt runs on it; where Xvfb or openbox is missing every test is skipped with the reason.
+// Displays come from SUITE_TEST_DISPLAYS ("first-last", default 100-199), the first free one.
+class DesktopSession {
+public:
+    static DesktopSession& Start();
+    bool Running() const { return m_display != nullptr; }
+    const std::string& Reason() const { return m_reason; }
+    ~DesktopSession();
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+
+    // What the window manager reads of a window (an X window id, QWidget::winId()).
+    unsigned long TransientFor(unsigned long window) const;           // 0 when none
+    std::vector<std::string> WindowTypes(unsigned long window) const; // "_NET_WM_WINDOW_TYPE_DIALOG", ...
+    // The managed windows from the bottom up, as the window manager stacks them.
+    std::vector<unsigned long> Stacking() const;
+    bool IsAbove(unsigned long upper, unsigned long lower) const;
+    // Returns once the window manager has handled every input and request sent before (it answers
+    // a frame-extents request in turn); false when it did not within 5 s.
+    bool Settle();
+
+    // Input as a user gives it (XTest): it reaches the window manager first.
+    void MoveMouse(int x, int y);
+    void Press();
+    void Release();
+    void Click(int x, int y);
+    // A key as X names it ("Alt_L", "F4") pressed or let go.
+    void Key(const char* keysym, bool down);
+
+private:
+    DesktopSession();
+    void Run(const std::vector<std::string>& args, int* pid, int keepFd = -1);
+    bool StartServer(int display);
+    bool WaitForManager();
+    unsigned long AtomOf(const char* name) const;
+    std::vector<unsigned long> Property(unsigned long window, const char* name, unsigned long type) const;
+
+    struct _XDisplay* m_display = nullptr;
+    int m_serverPid = -1, m_managerPid = -1;
+    std::string m_reason;
+};
