@@ -1,11 +1,17 @@
+#include "platform/ToolTip.h"
+#include "platform/Gbk.h"
+#include "platform/WndImpl.h"
+#include <QGuiApplication>
 #include <QHelpEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 #include <QWidget>
 #include <cstring>
 #include <vector>
-#include "platform/Gbk.h"
-#include "platform/ToolTip.h"
-#include "platform/WndImpl.h"
 
 namespace {
 struct Tool {
@@ -15,6 +21,76 @@ struct Tool {
     bool wholeWindow;
     CString text;
 };
+// A balloon tip: a rounded box with a stem pointing at the spot the mouse rests on. Its shape is
+// the window's mask, so it needs no compositing desktop.
+class Balloon : public QWidget {
+public:
+    Balloon() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint) {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        m_autoPop.setSingleShot(true);
+        QObject::connect(&m_autoPop, &QTimer::timeout, this, &QWidget::hide);
+    }
+    const QString& Text() const { return m_text; }
+    void ShowAt(QPoint spot, const QString& text, int maxWidth) {
+        m_text = text;
+        setFont(QToolTip::font());
+        const QFontMetrics fm(font());
+        const int wrap = maxWidth > 0 ? maxWidth : 10000;
+        const QRect textRect = fm.boundingRect(QRect(0, 0, wrap, 10000), Qt::TextWordWrap, text);
+        const QSize box(textRect.width() + 2 * kPad, textRect.height() + 2 * kPad);
+        QScreen* screen = QGuiApplication::screenAt(spot);
+        const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 100000, 100000);
+        // Below the spot, stem up; above it, stem down, where there is no room below.
+        m_stemDown = spot.y() + kStem + box.height() > area.bottom();
+        const int left =
+            std::clamp(spot.x() - kStemAt, area.left(), std::max(area.left(), area.right() - box.width()));
+        const int top = m_stemDown ? spot.y() - kStem - box.height() : spot.y();
+        m_stemX = std::clamp(spot.x() - left, kRadius + 2, box.width() - kRadius - kStemWidth - 2);
+        setGeometry(left, top, box.width(), box.height() + kStem);
+        setMask(QRegion(Shape().toFillPolygon().toPolygon()));
+        show();
+        update();
+        m_autoPop.start(10000);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(Shape(), palette().toolTipBase());
+        p.setPen(QPen(palette().toolTipText().color(), 1));
+        p.drawPath(Shape());
+        p.setPen(palette().toolTipText().color());
+        const QRect body =
+            rect().adjusted(kPad, kPad + (m_stemDown ? 0 : kStem), -kPad, -kPad - (m_stemDown ? kStem : 0));
+        p.drawText(body, Qt::TextWordWrap, m_text);
+    }
+
+private:
+    static constexpr int kPad = 8, kStem = 12, kStemWidth = 14, kStemAt = 18, kRadius = 6;
+    QPainterPath Shape() const {
+        const QRectF box(0.5, (m_stemDown ? 0 : kStem) + 0.5, width() - 1.0, height() - kStem - 1.0);
+        QPainterPath path;
+        path.addRoundedRect(box, kRadius, kRadius);
+        QPainterPath stem;
+        const qreal x = m_stemX;
+        if (m_stemDown) {
+            stem.moveTo(x, box.bottom() - 1);
+            stem.lineTo(x, height() - 0.5);
+            stem.lineTo(x + kStemWidth, box.bottom() - 1);
+        } else {
+            stem.moveTo(x, box.top() + 1);
+            stem.lineTo(x, 0.5);
+            stem.lineTo(x + kStemWidth, box.top() + 1);
+        }
+        stem.closeSubpath();
+        return path.united(stem);
+    }
+    QString m_text;
+    bool m_stemDown = false;
+    int m_stemX = kStemAt;
+    QTimer m_autoPop;
+};
 } // namespace
 
 // The tools, and the filter that answers the desktop's tip requests of their windows.
@@ -22,6 +98,12 @@ struct CToolTipCtrl::Tools : QObject {
     std::vector<Tool> tools;
     bool active = true;
     int maxWidth = -1;
+    bool balloon = false;
+    std::unique_ptr<Balloon> shown; // the balloon tip, made when first shown
+    void HideBalloon() {
+        if (shown)
+            shown->hide();
+    }
     const Tool* Find(HWND hwnd, CPoint p) const {
         for (const Tool& t : tools)
             if (t.hwnd == hwnd && (t.wholeWindow || t.rect.PtInRect(p)))
@@ -29,6 +111,17 @@ struct CToolTipCtrl::Tools : QObject {
         return nullptr;
     }
     bool eventFilter(QObject* obj, QEvent* ev) override {
+        switch (ev->type()) {
+        case QEvent::Leave:
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+        case QEvent::Hide:
+        case QEvent::Wheel:
+            HideBalloon();
+            return false;
+        default:
+            break;
+        }
         if (ev->type() != QEvent::ToolTip || !active)
             return false;
         auto* w = static_cast<QWidget*>(obj);
@@ -40,9 +133,16 @@ struct CToolTipCtrl::Tools : QObject {
         const Tool* t = Find(wnd->m_hWnd, CPoint(local.x(), local.y()));
         if (!t || t->text.IsEmpty()) {
             QToolTip::hideText();
+            HideBalloon();
             return false;
         }
         QString text = ToQString(t->text);
+        if (balloon) {
+            if (!shown)
+                shown = std::make_unique<Balloon>();
+            shown->ShowAt(he->globalPos(), text.remove(QLatin1Char('\r')), maxWidth);
+            return true;
+        }
         if (maxWidth > 0)
             text = QStringLiteral("<p style='white-space:pre-wrap; width:%1px'>%2</p>").arg(maxWidth).arg(text.toHtmlEscaped());
         QToolTip::showText(he->globalPos(), text, w);
@@ -54,6 +154,7 @@ CToolTipCtrl::CToolTipCtrl() : m_tools(std::make_unique<Tools>()) {}
 CToolTipCtrl::~CToolTipCtrl() = default;
 
 BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style) {
+    m_tools->balloon = style & TTS_BALLOON;
     return CreateEx(WS_EX_TOOLWINDOW, "tooltips_class32", nullptr, WS_POPUP | style, CRect(0, 0, 0, 0), parent, 0);
 }
 
@@ -100,8 +201,10 @@ void CToolTipCtrl::GetText(CString& text, CWnd* wnd, UINT_PTR id) const {
 int CToolTipCtrl::GetToolCount() const { return (int)m_tools->tools.size(); }
 void CToolTipCtrl::Activate(BOOL activate) {
     m_tools->active = activate;
-    if (!activate)
+    if (!activate) {
         QToolTip::hideText();
+        m_tools->HideBalloon();
+    }
 }
 BOOL CToolTipCtrl::IsActive() const { return m_tools->active; }
 int CToolTipCtrl::SetMaxTipWidth(int width) { return std::exchange(m_tools->maxWidth, width); }
@@ -109,7 +212,14 @@ void CToolTipCtrl::SetDelayTime(UINT) {}
 void CToolTipCtrl::SetDelayTime(DWORD, int) {}
 void CToolTipCtrl::SetTipBkColor(COLORREF) {}
 void CToolTipCtrl::SetTipTextColor(COLORREF) {}
-void CToolTipCtrl::Pop() { QToolTip::hideText(); }
+void CToolTipCtrl::Pop() {
+    QToolTip::hideText();
+    m_tools->HideBalloon();
+}
+
+QWidget* CToolTipCtrl::ShownBalloon() const {
+    return m_tools->shown && m_tools->shown->isVisible() ? m_tools->shown.get() : nullptr;
+}
 
 BOOL CToolTipCtrl::HitTest(CWnd* wnd, CPoint point, TOOLINFO* info) const {
     const Tool* t = wnd ? m_tools->Find(wnd->m_hWnd, point) : nullptr;

@@ -21,7 +21,7 @@ struct TOOLINFO {
 };
 
 // Tool tips: each tool is a window (or a rectangle of one) with its text; the tip shows when the
-// mouse rests over it, as the desktop shows tips. Balloon style draws as a plain tip.
+// mouse rests over it, as the desktop shows tips; with TTS_BALLOON as a balloon pointing at the spot.
 class PLATFORM_API CToolTipCtrl : public CWnd {
 public:
     CToolTipCtrl();
@@ -45,6 +45,8 @@ public:
     void Pop();
     // The tool under a point of a window (client coordinates), as the tip would show it.
     BOOL HitTest(CWnd* wnd, CPoint point, TOOLINFO* info) const;
+    // The balloon tip on the screen now, null when none is (for tests and screenshots).
+    QWidget* ShownBalloon() const;
 
     struct Tools;
 

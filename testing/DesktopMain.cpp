@@ -15,6 +15,12 @@ private:
 };
 } // namespace
 
+// Under LeakSanitizer: Qt's accessibility bridge on X opens the session bus, and libdbus keeps a
+// buffer of it to the end. Not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 // The main of the desktop tests: Xvfb and openbox first, then one Qt application on them.
 int main(int argc, char** argv) {
     DesktopSession& desktop = DesktopSession::Start();

@@ -216,12 +216,15 @@ bool DesktopSession::Settle() {
     e.xclient.window = probe;
     e.xclient.message_type = AtomOf("_NET_REQUEST_FRAME_EXTENTS");
     e.xclient.format = 32;
-    XSendEvent(m_display, DefaultRootWindow(m_display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &e);
-    XSync(m_display, False);
     bool answered = false;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!answered && std::chrono::steady_clock::now() < until) {
+    // Asked again now and then: a manager still starting may not take requests yet, and loses them.
+    for (int round = 0; !answered && std::chrono::steady_clock::now() < until; ++round) {
+        if (round % 100 == 0) {
+            XSendEvent(m_display, DefaultRootWindow(m_display), False,
+                       SubstructureRedirectMask | SubstructureNotifyMask, &e);
+            XSync(m_display, False);
+        }
         answered = !Property(probe, "_NET_FRAME_EXTENTS", XA_CARDINAL).empty();
         if (!answered)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -171,6 +171,13 @@ BOOL CVezadView::SelectChart(uint32_t chartId) {
     }
     m_chartId = chartId;
     Invalidate();
+    // A bar the user has not moved stays at the forecast cell, wherever the chart put it.
+    CRect cell;
+    if (m_bar && m_bar->m_hWnd && m_bar->IsWindowVisible() && !m_bar->Moved() && ForecastCell(&cell)) {
+        CPoint at(cell.left, cell.bottom);
+        ClientToScreen(&at);
+        m_bar->SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     return TRUE;
 }
 

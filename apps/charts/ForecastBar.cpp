@@ -9,10 +9,12 @@
 #include "interfaces/Messages.h"
 #include "platform/Dc.h"
 #include "platform/DialogTemplate.h"
+#include "platform/Input.h"
 #include "platform/ListCtrl.h"
 #include "platform/MessageBox.h"
 #include "platform/Time.h"
 #include "platform/WinThread.h"
+#include <QWidget>
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
@@ -285,7 +287,7 @@ BOOL CForecastBar::OnInitDialog() {
     GetDlgItem(3076)->GetWindowRect(&transfer);
     place(3076, m_layout.cellWidth * m_layout.cellsPerRow + 23 - transfer.Width(), 70);
 
-    m_tips.Create(this);
+    m_tips.Create(this, TTS_BALLOON);
     m_tips.SetMaxTipWidth(400);
     m_tips.SetDelayTime(200);
     const struct {
@@ -647,15 +649,29 @@ void CForecastBar::LoadCodes(ICodeData* codes) {
 }
 
 void CForecastBar::OnLButtonDown(UINT flags, CPoint point) {
-    // The background drags the bar.
+    // The background drags the bar; the system move returns when the button is up.
     CRect before;
     GetWindowRect(&before);
-    SendMessage(WM_SYSCOMMAND, SC_MOVE | 0x0002, 0);
+    SendMessage(WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
     CRect after;
     GetWindowRect(&after);
     if (std::abs(after.left - before.left) > 50 || std::abs(after.top - before.top) > 50)
         m_moved = TRUE;
     CBaseDialog::OnLButtonDown(flags, point);
+}
+
+BOOL CForecastBar::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
+    if (wnd == this && hitTest == HTCLIENT) {
+        ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
+        return TRUE;
+    }
+    // A control without a cursor of its own would show the bar's: it keeps the arrow.
+    if (wnd && wnd != this && hitTest == HTCLIENT && wnd->GetWidget() &&
+        !wnd->GetWidget()->testAttribute(Qt::WA_SetCursor)) {
+        ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+        return TRUE;
+    }
+    return CBaseDialog::OnSetCursor(wnd, hitTest, message);
 }
 
 BOOL CForecastBar::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {

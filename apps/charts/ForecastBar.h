@@ -68,6 +68,7 @@ public:
     bool UsesStrip() const;
     // The list grid (control 1001), null when the grid component is not installed.
     IZovGridCtrl* Grid() const { return m_grid; }
+    CToolTipCtrl& Tips() { return m_tips; }
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* msg) override;
@@ -79,6 +80,7 @@ protected:
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
     void OnLButtonDown(UINT flags, CPoint point) override;
+    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

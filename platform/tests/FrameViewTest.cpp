@@ -1,20 +1,22 @@
-#include <gtest/gtest.h>
-#include <QApplication>
-#include <QCoreApplication>
-#include <QImage>
-#include <QMouseEvent>
-#include <QTimer>
-#include <QWidget>
 #include "platform/Accel.h"
 #include "platform/Controls.h"
-#include "platform/Input.h"
 #include "platform/DateTimeCtrl.h"
 #include "platform/Frame.h"
+#include "platform/Input.h"
 #include "platform/Menu.h"
 #include "platform/ToolBar.h"
 #include "platform/ToolTip.h"
 #include "platform/tests/TestSupport.h"
 #include "testing/DialogDriver.h"
+#include "testing/Screenshot.h"
+#include <QApplication>
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
 
 namespace {
 class DrawView : public CView {
@@ -166,6 +168,41 @@ TEST(ToolTips, ToolsAnswerForTheirWindowOrRectangle) {
     CString t;
     tips.GetText(t, &wnd, 1);
     EXPECT_EQ(t, CString("新的"));
+}
+
+TEST(ToolTips, BalloonStylePointsABalloonAtTheSpotAndGoesWhenTheMouseLeaves) {
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "Owner", "提示", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 400, 300),
+                             nullptr, 0));
+    struct Row {
+        const char* name;
+        DWORD style;
+        bool balloon;
+    } rows[] = {{"balloon", TTS_BALLOON, true}, {"plain", 0, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CToolTipCtrl tips;
+        ASSERT_TRUE(tips.Create(&wnd, row.style));
+        tips.SetMaxTipWidth(400);
+        tips.AddTool(&wnd, "预测号码列表，点击预测号码列表中的号码，\r\n可以设置该号码为当前预测号码");
+        QWidget* w = wnd.GetWidget();
+        const QPoint spot = w->mapToGlobal(QPoint(40, 30));
+        QHelpEvent help(QEvent::ToolTip, QPoint(40, 30), spot);
+        QCoreApplication::sendEvent(w, &help);
+        QWidget* balloon = tips.ShownBalloon();
+        ASSERT_EQ(balloon != nullptr, row.balloon);
+        if (!balloon)
+            continue;
+        const QRect box = balloon->geometry();
+        EXPECT_TRUE(box.contains(spot) || box.top() == spot.y()) << "its stem starts at the spot";
+        EXPECT_FALSE(balloon->mask().isEmpty());
+        EXPECT_FALSE(balloon->mask().contains(QPoint(0, 0))) << "rounded, with a stem: not a box";
+        EXPECT_LE(balloon->width(), 400 + 16);
+        EXPECT_FALSE(SaveWidgetPng(balloon, "tooltip_balloon.png").empty());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(w, &leave);
+        EXPECT_EQ(tips.ShownBalloon(), nullptr);
+    }
 }
 
 TEST(DateTime, SetAndGetTheDate) {

@@ -1,11 +1,13 @@
 #include "apps/charts/ChartView.h"
 #include "apps/charts/DisplaySettingsDlg.h"
+#include "apps/charts/ForecastBar.h"
 #include "apps/charts/MainFrame.h"
 #include "apps/charts/Resources.h"
 #include "apps/charts/VezadApp.h"
 #include "apps/charts/tests/ChartTestSupport.h"
 #include "components/codedata/CodeData.h"
 #include "interfaces/CodeSetHandle.h"
+#include "interfaces/IArrange.h"
 #include "interfaces/IZovCmd.h"
 #include "interfaces/Lottery.h"
 #include "interfaces/Messages.h"
@@ -18,7 +20,11 @@
 #include "testing/TempSuiteFolder.h"
 #include "testing/ToolBarPictures.h"
 #include "toolkit/controls/Skin.h"
+#include <QCursor>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace vezad;
@@ -193,6 +199,57 @@ TEST_F(ChartFrame, TreeChartDetailsAndScreenshot) {
     int group = 0x01000000;
     EXPECT_FALSE(SelectChartItem(tree, &group)) << "a second-level id is no chart";
     SaveWindowPng(Frame(), "chart_frame_three_digit.png");
+}
+
+TEST_F(ChartFrame, AnUnmovedForecastBarFollowsTheForecastCellWhenAChartIsSelected) {
+    // The code table shows the numbers, so the chart has a forecast cell.
+    DisplayItemRecord items[3] = {{0, "序号", 1}, {4, "开奖期号", 1}, {10, "开奖号码", 1}};
+    host.storing.Put(CFG_CODE_TABLE_ITEMS, items);
+    App().model.RebuildCodeTable();
+    int chart = -1;
+    ASSERT_TRUE(SelectChartItem(Frame()->TreePane().Tree(), &chart));
+    Pump();
+    CVezadView* view = Frame()->GetView();
+    view->SendMessage(WM_COMMAND, ID_OPEN_FORECAST, 0);
+    CForecastBar* bar = view->ForecastBar();
+    ASSERT_TRUE(bar && bar->IsWindowVisible());
+    auto corner = [&] {
+        RECT cell{};
+        EXPECT_TRUE(App().model.GetForecastCellRect(&cell));
+        CPoint at = CPoint(cell.left, cell.bottom) - view->GetScrollPosition();
+        view->ClientToScreen(&at);
+        return at;
+    };
+    auto place = [&] {
+        CRect r;
+        bar->GetWindowRect(&r);
+        return r.TopLeft();
+    };
+    EXPECT_EQ(place(), corner());
+    // Put elsewhere, not by the user: the next chart selection brings it back to the cell.
+    bar->SetWindowPos(nullptr, corner().x + 7, corner().y - 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ASSERT_TRUE(view->SelectChart(0));
+    EXPECT_EQ(place(), corner());
+    // Dragged by the user past 50 px (no window manager here: the layer follows the mouse).
+    QWidget* w = bar->GetWidget();
+    QPoint press(-1, -1);
+    for (int y = w->height() / 3; y < w->height() && press.x() < 0; ++y)
+        for (int x = w->width() - 3; x > 0 && press.x() < 0; --x)
+            if (!w->childAt(x, y))
+                press = QPoint(x, y);
+    ASSERT_GE(press.x(), 0);
+    QWindow* window = w->windowHandle();
+    const QPoint start = w->mapToGlobal(press), drag(120, -90);
+    QCursor::setPos(start);
+    QTimer::singleShot(0, [&] {
+        QTest::mouseMove(window, window->mapFromGlobal(start + drag));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, window->mapFromGlobal(start + drag));
+    });
+    QTest::mousePress(window, Qt::LeftButton, {}, press);
+    ASSERT_TRUE(bar->Moved());
+    const CPoint dropped = place();
+    ASSERT_TRUE(view->SelectChart(0));
+    EXPECT_EQ(place(), dropped) << "the user's place is kept";
 }
 
 TEST_F(ChartFrame, CommandsRunTheirHostCommands) {

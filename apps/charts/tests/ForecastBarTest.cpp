@@ -12,6 +12,12 @@
 #include "toolkit/controls/BaseMenu.h"
 #include "toolkit/controls/BaseScrollBar.h"
 #include "toolkit/controls/Skin.h"
+#include <QCursor>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace vezad;
@@ -267,6 +273,72 @@ TEST(ForecastStrip, DragReordersCellsAndTheMenuChangesOne) {
     strip.SetNumbers(nullptr);
     EXPECT_EQ(strip.GetNumbers(), nullptr);
     parent.DestroyWindow();
+}
+
+namespace {
+// A point of the bar's own background, beside its controls.
+QPoint BackgroundPoint(CForecastBar* b) {
+    QWidget* w = b->GetWidget();
+    for (int y = w->height() / 3; y < w->height(); ++y)
+        for (int x = w->width() - 3; x > 0; --x)
+            if (!w->childAt(x, y))
+                return QPoint(x, y);
+    return QPoint(-1, -1);
+}
+} // namespace
+
+TEST_F(ForecastBar, ItsBackgroundDragsItWithTheFourWayCursorAndMoreThan50PxCountAsMoved) {
+    struct Row {
+        const char* name;
+        QPoint drag;
+        BOOL moved;
+    } rows[] = {{"a short drag", {40, -30}, FALSE},
+                {"past 50 px across", {80, 10}, TRUE},
+                {"past 50 px down", {0, 60}, TRUE}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CForecastBar* b = Make(0x11000130, 3, 9);
+        b->SetWindowPos(nullptr, 300, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        QWidget* w = b->GetWidget();
+        const QPoint press = BackgroundPoint(b);
+        ASSERT_GE(press.x(), 0);
+        // The cursor over the background, and over a button.
+        QMouseEvent over(QEvent::MouseMove, press, w->mapToGlobal(press), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &over);
+        EXPECT_EQ(w->cursor().shape(), Qt::SizeAllCursor);
+        QWidget* button = b->GetDlgItem(3068)->GetWidget();
+        QMouseEvent onButton(QEvent::MouseMove, QPoint(3, 3), button->mapToGlobal(QPoint(3, 3)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(button, &onButton);
+        EXPECT_NE(button->cursor().shape(), Qt::SizeAllCursor);
+        // A press on the background and a drag (no window manager here: the layer follows the mouse).
+        QWindow* window = w->windowHandle();
+        ASSERT_NE(window, nullptr);
+        const QPoint start = w->mapToGlobal(press);
+        QCursor::setPos(start);
+        QTimer::singleShot(0, [&] {
+            QTest::mouseMove(window, window->mapFromGlobal(start + row.drag));
+            QTest::mouseRelease(window, Qt::LeftButton, {}, window->mapFromGlobal(start + row.drag));
+        });
+        QTest::mousePress(window, Qt::LeftButton, {}, press);
+        CRect r;
+        b->GetWindowRect(&r);
+        EXPECT_EQ(r.TopLeft(), CPoint(300 + row.drag.x(), 300 + row.drag.y()));
+        EXPECT_EQ(b->Moved(), row.moved);
+    }
+}
+
+TEST_F(ForecastBar, TipsAreBalloons) {
+    CForecastBar* b = Make(0x11000130, 3, 9);
+    b->SetWindowPos(nullptr, 300, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    QWidget* button = b->GetDlgItem(3076)->GetWidget();
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(button, &help);
+    QWidget* balloon = b->Tips().ShownBalloon();
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_FALSE(SaveWidgetPng(balloon, "forecast_bar_balloon_tip.png").empty());
+    b->Tips().Pop();
 }
 
 TEST_F(ForecastBar, LayoutPerFamily) {

@@ -1,0 +1,97 @@
+#include "apps/charts/ForecastBar.h"
+#include "apps/charts/VezadApp.h"
+#include "apps/charts/tests/ChartTestSupport.h"
+#include "components/codedata/CodeData.h"
+#include "testing/DesktopSession.h"
+#include "testing/Screenshot.h"
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+using vezad::App;
+
+namespace {
+class Frame : public CWnd {
+public:
+    int paints = 0;
+    void OnPaint() override {
+        ++paints;
+        CWnd::OnPaint();
+    }
+};
+} // namespace
+
+// The bar as the user meets it on a desktop with a window manager: dragged by its background,
+// over the chart frame that owns it.
+TEST(ForecastBarOnTheDesktop, DraggedByItsBackgroundItMovesWithTheMouseAndKnowsItWasMoved) {
+    DesktopSession& desktop = DesktopSession::Start();
+    charttest::Host host;
+    App().host = &host;
+    App().drawData = &host.draws;
+    charttest::ServeCodeData<CCodeData>(host);
+    host.draws.m_lotteryId = 0x11000130;
+    host.draws.count = 3;
+    host.draws.m_min = 0;
+    host.draws.m_max = 9;
+    Frame frame;
+    ASSERT_TRUE(frame.CreateEx(0, "Frame", "走势图", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(40, 40, 1040, 740), nullptr, 0));
+    struct Row {
+        const char* name;
+        CPoint drag;
+        BOOL moved;
+    } rows[] = {{"a drag of 30 px", {30, -20}, FALSE}, {"a drag past 50 px", {160, 110}, TRUE}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CForecastBar bar;
+        ASSERT_TRUE(bar.CreateBar(&frame));
+        bar.SetWindowPos(nullptr, 200, 500, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+        QWidget* w = bar.GetWidget();
+        ASSERT_TRUE(
+            RunEventLoopUntil([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }, 5000));
+        ASSERT_TRUE(desktop.Settle());
+        EXPECT_EQ(desktop.TransientFor((unsigned long)w->winId()), (unsigned long)frame.GetWidget()->winId())
+            << "the bar stays above the chart frame";
+        CRect start;
+        bar.GetWindowRect(&start);
+        const CPoint press(start.right - 2, start.top + 30); // the margin right of the list
+        ASSERT_EQ(w->childAt(press.x - start.left, press.y - start.top), nullptr) << "background";
+        bool dragged = false;
+        QTimer drag;
+        QObject::connect(&drag, &QTimer::timeout, [&] {
+            if (dragged || !QGuiApplication::mouseButtons())
+                return;
+            dragged = true;
+            desktop.Settle();
+            desktop.MoveMouse(press.x + row.drag.x / 2, press.y + row.drag.y / 2);
+            desktop.MoveMouse(press.x + row.drag.x, press.y + row.drag.y);
+            desktop.Settle();
+            desktop.Release();
+        });
+        drag.start(10);
+        desktop.MoveMouse(press.x, press.y);
+        desktop.Press();
+        ASSERT_TRUE(RunEventLoopUntil([&] { return dragged && !QGuiApplication::mouseButtons(); }, 10000));
+        ASSERT_TRUE(desktop.Settle());
+        QCoreApplication::processEvents();
+        CRect r;
+        bar.GetWindowRect(&r);
+        EXPECT_EQ(r.TopLeft(), start.TopLeft() + row.drag);
+        EXPECT_EQ(bar.Moved(), row.moved);
+        if (row.moved) {
+            // Once the frame has drawn again what the bar uncovered.
+            const int painted = frame.paints;
+            frame.Invalidate();
+            EXPECT_TRUE(RunEventLoopUntil([&] { return frame.paints > painted; }, 5000));
+            const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            EXPECT_FALSE(SaveImagePng(screen, "desktop_forecast_bar_dragged.png").empty());
+        }
+        bar.DestroyWindow();
+    }
+    App().host = nullptr;
+    App().drawData = nullptr;
+}
