@@ -458,6 +458,11 @@ std::unique_ptr<Snapshot> BuildView(const LotteryDescription& d, const Levels& l
     const Projection projection(d, lv);
     SelectStored(d, stored, testOnly, s, [&](const StoredDraw& r) {
         ViewRecord& rec = v.emplace_back(r);
+        // The records go to memory untouched since an earlier view (those of the last 32 reloads
+        // are kept): asking for the lines ahead of the copy keeps it from waiting on each one.
+        constexpr size_t ahead = 32;
+        if (v.size() + ahead <= v.capacity())
+            __builtin_prefetch(v.data() + v.size() + ahead - 1, 1);
         projection.Apply(r.numbers, rec.numbers);
     });
     const int k = lv.analysis.count;
