@@ -134,6 +134,7 @@ void CDrawData::Close() {
     hasForecast_ = false;
     retired_.clear();
     view_.reset();
+    spare_ = History();
 }
 
 void CDrawData::ReplaceAll(std::vector<StoredDraw> draws, const StoredDraw* testOnly) {
@@ -195,14 +196,27 @@ void CDrawData::Rebuild() {
     ViewSettings s = ReadViewSettings(*settings_, desc_->id);
     testSetting_ = s.testNumber;
     sourceSetting_ = s.source;
-    std::unique_ptr<Snapshot> next = ApplyDrawFilter(BuildView(*desc_, levels_, stored_, TestOnly(), s), s);
-    if (view_)
-        retired_.push_back(std::move(view_));
-    // Records of earlier views stay valid for a while: callers that hold one re-fetch after
-    // the data-changed notification. A bound keeps frequent reloads from piling up.
-    if (retired_.size() > 32)
-        retired_.erase(retired_.begin());
+    ++reloads_;
+    std::unique_ptr<Snapshot> built = BuildView(*desc_, levels_, stored_, TestOnly(), s, &spare_);
+    built->builtBy = reloads_;
+    std::unique_ptr<Snapshot> next = ApplyDrawFilter(std::move(built), s);
+    Retire(std::move(view_));
     view_ = std::move(next);
+    // Records of earlier views stay valid for a while: callers that hold one re-fetch after
+    // the data-changed notification. A bound in reloads keeps frequent reloads from piling up.
+    while (!retired_.empty() && reloads_ - retired_.front()->builtBy > kKeptReloads)
+        retired_.pop_front();
+}
+
+void CDrawData::Retire(std::unique_ptr<Snapshot> view) {
+    if (!view)
+        return;
+    // Only its records can still be held. Its tables serve the next build; of the two views a
+    // filtered reload retires, the unfiltered one has handed its tables on already.
+    if (view->history.mask.capacity() > spare_.mask.capacity())
+        spare_ = std::move(view->history);
+    view->history = History();
+    retired_.push_back(std::move(view));
 }
 
 std::unique_ptr<Snapshot> CDrawData::ApplyDrawFilter(std::unique_ptr<Snapshot> next, const ViewSettings& s) {
@@ -213,8 +227,7 @@ std::unique_ptr<Snapshot> CDrawData::ApplyDrawFilter(std::unique_ptr<Snapshot> n
     auto* alt = host_ ? static_cast<IParse*>(host_->GetInterface(HOST_SVC_PARSE_ALT)) : nullptr;
     if (!set || !main || !alt || next->draws.empty())
         return next;
-    if (view_)
-        retired_.push_back(std::move(view_));
+    Retire(std::move(view_));
     view_ = std::move(next);
     std::vector<ViewRecord> kept;
     if (set->PrepareCheck(1, 1)) {
@@ -234,6 +247,8 @@ std::unique_ptr<Snapshot> CDrawData::ApplyDrawFilter(std::unique_ptr<Snapshot> n
     filtered->lowest = view_->lowest;
     filtered->highest = view_->highest;
     filtered->draws = std::move(kept);
+    filtered->builtBy = reloads_;
+    filtered->history = std::move(view_->history); // the unfiltered tables are done with
     filtered->history.Build(filtered->draws, levels_.analysis.count, filtered->lowest, filtered->highest);
     return filtered;
 }
@@ -598,10 +613,9 @@ int CDrawData::GetDrawAttribute(unsigned code, int param, int drawIndex, const u
     if (param <= 8 && param > k)
         return 0; // positions past the draw's numbers count as 0
     int omit[8];
+    const int32_t* row = omit;
     if (!given && drawIndex >= 0 && drawIndex < h.count) {
-        const int32_t* row =
-            (cls == 1 ? h.omitSingle.data() : h.omitGroup.data()) + size_t(drawIndex) * size_t(k);
-        std::copy(row, row + k, omit);
+        row = (cls == 1 ? h.omitSingle.data() : h.omitGroup.data()) + size_t(drawIndex) * size_t(k);
     } else {
         // A ticket (or the forecast row) as the coming draw, against the whole view.
         uint8_t off[16];
@@ -615,10 +629,10 @@ int CDrawData::GetDrawAttribute(unsigned code, int param, int drawIndex, const u
         }
     }
     if (param <= 8)
-        return omit[param - 1];
+        return row[param - 1];
     int sum = 0;
     for (int p = 0; p < k; ++p)
-        sum += omit[p];
+        sum += row[p];
     return param == 9 ? sum : sum % 10;
 }
 

@@ -37,6 +37,8 @@ public:
     void SetSettings(ISettingsSource* settings) { settings_ = settings; }
     // The host whose analysers (services 50 and 51) test the draws against the draw filter.
     void SetHost(IZovMain* host) { host_ = host; }
+    // Earlier views of view 0 still kept for the records handed out of them.
+    size_t KeptViews() const { return retired_.size(); }
 
     // The data manager's view of the store, and its changes (view 1 follows at once).
     const std::vector<StoredDraw>& Stored() const { return stored_; }
@@ -107,7 +109,12 @@ private:
     std::unique_ptr<Snapshot> ApplyDrawFilter(std::unique_ptr<Snapshot> next, const ViewSettings& s);
     IZovMain* host_ = nullptr;
     std::unique_ptr<Snapshot> view_;
-    std::vector<std::unique_ptr<Snapshot>> retired_; // earlier views, for records still held
+    // Earlier views, kept for the records still held across the next kKeptReloads reloads.
+    static constexpr unsigned kKeptReloads = 32;
+    std::deque<std::unique_ptr<Snapshot>> retired_;
+    unsigned reloads_ = 0; // reloads since the start, the current one included
+    History spare_;        // tables of a retired view, rebuilt in place by the next reload
+    void Retire(std::unique_ptr<Snapshot> view);
     ViewRecord forecast_;
     bool hasForecast_ = false;
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <numeric>
+#include <utility>
 
 #include "interfaces/Lottery.h"
 #include "platform/Time.h"
@@ -450,13 +451,18 @@ void ViewRange(const Level& analysis, int source, int* lowest, int* highest) {
 
 std::unique_ptr<Snapshot> BuildView(const LotteryDescription& d, const Levels& lv,
                                     const std::vector<StoredDraw>& stored, const StoredDraw* testOnly,
-                                    const ViewSettings& s) {
+                                    const ViewSettings& s, History* spare) {
     auto snap = std::make_unique<Snapshot>();
     std::vector<ViewRecord>& v = snap->draws;
     v.reserve(stored.size() * (HasTestDraws(d) && s.testNumber == 0 ? 2 : 1) + 1);
     const Projection projection(d, lv);
     SelectStored(d, stored, testOnly, s, [&](const StoredDraw& r) {
         ViewRecord& rec = v.emplace_back(r);
+        // The records go to memory untouched since an earlier view (those of the last 32 reloads
+        // are kept): asking for the lines ahead of the copy keeps it from waiting on each one.
+        constexpr size_t ahead = 32;
+        if (v.size() + ahead <= v.capacity())
+            __builtin_prefetch(v.data() + v.size() + ahead - 1, 1);
         projection.Apply(r.numbers, rec.numbers);
     });
     const int k = lv.analysis.count;
@@ -466,35 +472,31 @@ std::unique_ptr<Snapshot> BuildView(const LotteryDescription& d, const Levels& l
         ApplyOrder(v, k, s.order);
     ApplyRange(v, s.range);
     ApplyInterval(v, s.interval, d);
+    if (spare)
+        snap->history = std::move(*spare);
     snap->history.Build(v, k, snap->lowest, snap->highest);
     return snap;
 }
 
-void History::Build(const std::vector<ViewRecord>& draws, int kk, int lo, int hi) {
-    count = int(draws.size());
-    k = std::clamp(kk, 0, 8);
-    lowest = lo;
-    values = std::clamp(hi - lo + 1, 1, 64);
-    const size_t cells = size_t(count) * size_t(k);
-    nums.resize(cells);
-    mask.resize(size_t(count));
-    omitSingle.resize(cells);
-    omitGroup.resize(cells);
-    hotPeriod = 0;
-    hot.clear();
-    cold.clear();
-    // The newest index of each value, by position and anywhere, kept at hand while walking.
-    int32_t single[8][64], group[64];
-    std::fill(&single[0][0], &single[0][0] + 8 * 64, -1);
-    std::fill(group, group + 64, -1);
-    uint8_t* row = nums.data();
-    int32_t* bySingle = omitSingle.data();
-    int32_t* byGroup = omitGroup.data();
-    const unsigned range = unsigned(values);
-    for (int i = 0; i < count; ++i, row += k, bySingle += k, byGroup += k) {
+namespace {
+
+// The newest index of each value, by position and anywhere, kept at hand while walking.
+struct Newest {
+    int32_t single[8][64];
+    int32_t group[64];
+};
+
+// One pass over the draws filling the history's tables; K numbers per draw, fixed at compile
+// time so that the positions' loops unroll.
+template <int K>
+void WalkDraws(const std::vector<ViewRecord>& draws, int lo, unsigned range, uint8_t* row, uint64_t* mask,
+               int32_t* bySingle, int32_t* byGroup, Newest& newest) {
+    const int count = int(draws.size());
+    for (int i = 0; i < count; ++i, row += K, bySingle += K, byGroup += K) {
         const uint8_t* n = draws[size_t(i)].numbers;
         uint64_t m = 0;
-        for (int p = 0; p < k; ++p) {
+#pragma GCC unroll 8
+        for (int p = 0; p < K; ++p) {
             const unsigned off = unsigned(int(n[p]) - lo);
             if (n[p] == NO_NUMBER || off >= range) {
                 row[p] = NO_NUMBER;
@@ -504,21 +506,56 @@ void History::Build(const std::vector<ViewRecord>& draws, int kk, int lo, int hi
             row[p] = uint8_t(off);
             m |= uint64_t(1) << off;
             // Never seen (-1) gives i, the draws before this one.
-            bySingle[p] = i - 1 - single[p][off];
-            byGroup[p] = i - 1 - group[off];
+            bySingle[p] = i - 1 - newest.single[p][off];
+            byGroup[p] = i - 1 - newest.group[off];
         }
-        mask[size_t(i)] = m;
-        for (int p = 0; p < k; ++p) {
+        mask[i] = m;
+#pragma GCC unroll 8
+        for (int p = 0; p < K; ++p) {
             if (row[p] == NO_NUMBER)
                 continue;
-            single[p][row[p]] = i;
-            group[row[p]] = i;
+            newest.single[p][row[p]] = i;
+            newest.group[row[p]] = i;
         }
     }
+}
+
+template <int... K>
+void WalkDraws(int k, std::integer_sequence<int, K...>, const std::vector<ViewRecord>& draws, int lo,
+               unsigned range, History& h, Newest& newest) {
+    // k == 0 leaves only the masks, all empty.
+    if (k == 0)
+        std::fill(h.mask.begin(), h.mask.end(), 0);
+    ((k == K + 1 ? WalkDraws<K + 1>(draws, lo, range, h.nums.data(), h.mask.data(), h.omitSingle.data(),
+                                    h.omitGroup.data(), newest)
+                 : void()),
+     ...);
+}
+
+} // namespace
+
+void History::Build(const std::vector<ViewRecord>& draws, int kk, int lo, int hi) {
+    count = int(draws.size());
+    k = std::clamp(kk, 0, 8);
+    lowest = lo;
+    values = std::clamp(hi - lo + 1, 1, 64);
+    // Sized, not cleared: every cell is written below, and a reused history keeps its capacity.
+    const size_t cells = size_t(count) * size_t(k);
+    nums.resize(cells);
+    mask.resize(size_t(count));
+    omitSingle.resize(cells);
+    omitGroup.resize(cells);
+    hotPeriod = 0;
+    hot.clear();
+    cold.clear();
+    Newest newest;
+    std::fill(&newest.single[0][0], &newest.single[0][0] + 8 * 64, -1);
+    std::fill(newest.group, newest.group + 64, -1);
+    WalkDraws(k, std::make_integer_sequence<int, 8>(), draws, lo, unsigned(values), *this, newest);
     lastSingle.resize(size_t(k) * size_t(values));
     for (int p = 0; p < k; ++p)
-        std::copy(single[p], single[p] + values, lastSingle.begin() + p * values);
-    lastGroup.assign(group, group + values);
+        std::copy(newest.single[p], newest.single[p] + values, lastSingle.begin() + p * values);
+    lastGroup.assign(newest.group, newest.group + values);
 }
 
 void History::BuildHotCold(int period) {

@@ -84,11 +84,14 @@ struct Snapshot {
     int lowest = 0; // value range of view 0 after the data source
     int highest = 0;
     History history;
+    unsigned builtBy = 0; // the data manager's reload that built it
 };
 
+// spare, when given: the tables of a view no longer queried, rebuilt in place (taken), so that a
+// reload writes memory already at hand instead of fresh pages.
 std::unique_ptr<Snapshot> BuildView(const LotteryDescription& d, const Levels& levels,
                                     const std::vector<StoredDraw>& stored, const StoredDraw* testOnly,
-                                    const ViewSettings& settings);
+                                    const ViewSettings& settings, History* spare = nullptr);
 
 // Value range of view 0 under a data source (4015).
 void ViewRange(const Level& analysis, int source, int* lowest, int* highest);

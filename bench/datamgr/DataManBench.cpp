@@ -80,7 +80,10 @@ BENCHMARK(BM_OpenLottery8000)->Unit(benchmark::kMillisecond);
 
 // Rebuilding view 0 (the records and their omission tables), against a plain loop copying the
 // same records and computing the same tables. Both then give the omission sums, by position and
-// anywhere, of every eighth draw. Target: ratio at most 2.5.
+// anywhere, of every eighth draw. Records handed out stay valid across the next 32 reloads, so
+// neither may write a rebuild's records over those of the last 32: the plain loop takes its
+// record lists in turn from a ring of 33, as the suite keeps its earlier views. Target: ratio at
+// most 2.5.
 void BM_ReloadView0(benchmark::State& state) {
     Store& s = Shared();
     s.dm->OpenLottery(int(LOTTERY_FC3D), nullptr);
@@ -91,7 +94,9 @@ void BM_ReloadView0(benchmark::State& state) {
         uint8_t numbers[16];
         int issue, date, time;
     };
-    std::vector<Record> stored(static_cast<size_t>(n)), view(static_cast<size_t>(n));
+    std::vector<Record> stored(static_cast<size_t>(n));
+    std::vector<std::vector<Record>> views(33, std::vector<Record>(static_cast<size_t>(n)));
+    size_t current = 0;
     for (int i = 0; i < n; ++i) {
         IDrawRecord* r = d->GetDraw(i, DRAW_VIEW_LOTTERY);
         std::memcpy(stored[size_t(i)].numbers, r->GetNumbers(), 16);
@@ -110,6 +115,8 @@ void BM_ReloadView0(benchmark::State& state) {
         int32_t lastSingle[k][values], lastGroup[values];
         std::fill(&lastSingle[0][0], &lastSingle[0][0] + k * values, -1);
         std::fill(lastGroup, lastGroup + values, -1);
+        current = (current + 1) % views.size();
+        std::vector<Record>& view = views[current];
         for (int i = 0; i < n; ++i) {
             Record& r = view[size_t(i)];
             r = stored[size_t(i)];

@@ -1,3 +1,6 @@
+#include <cstring>
+#include <vector>
+
 #include "TestSupport.h"
 
 namespace datamgr::test {
@@ -143,6 +146,65 @@ TEST(HistoryBalls, NeighboursDoNotWrapAround) {
     EXPECT_EQ(d.GetAttributeSkip(1, 33, 2, nullptr), -1) << "values past the range";
     const uint8_t ticket[6] = {1, 2, 6, 7, 20, 33};
     EXPECT_EQ(d.GetAttributeSkip(0x81000001, 0xFFFF0200, 2, ticket), 200112);
+}
+
+// Every history answer of view 0 at every index, the coming draw included.
+std::vector<int> Answers(CDrawData& d) {
+    std::vector<int> out;
+    const int n = d.GetDrawCount(0);
+    out.push_back(n);
+    for (int i = 0; i <= n; ++i) {
+        for (unsigned code : {1u, 16u})
+            for (int param : {1, 2, 3, 9})
+                out.push_back(d.GetDrawAttribute(code, param, i, nullptr));
+        for (unsigned kind : {1u, 2u, 4u, 8u, 16u}) {
+            out.push_back(d.GetAttributeSkip(kind, 0xFFFF0200, i, nullptr));
+            out.push_back(d.GetAttributeSkip(kind, 0xFFFF0100, i, nullptr));
+            for (unsigned v = 0; v < 10 && kind != 16; ++v)
+                out.push_back(d.GetAttributeSkip(kind, v, i, nullptr));
+        }
+    }
+    return out;
+}
+
+// A reload rebuilds its tables in those of an earlier view: whatever that view held, the answers
+// are those of a data manager that builds the same view for the first time.
+TEST(HistoryReload, RebuiltTablesAnswerAsFreshOnes) {
+    std::vector<int> values;
+    for (int i = 0; i < 60; ++i)
+        values.push_back((i * 37 + i * i * 11) % 1000);
+    struct Step {
+        const char* name;
+        int keep;   // range: the last draws kept, 0 all
+        int source; // 4015
+        int hot;    // 4001
+    } steps[] = {
+        {"every draw", 0, 0, 5},           {"the last 20", 20, 0, 5},     {"distances", 0, 1, 5},
+        {"the last 7, period 6", 7, 0, 6}, {"every draw again", 0, 0, 5}, {"distances again", 0, 1, 6},
+    };
+    auto apply = [](DataEnv& env, const Step& s) {
+        uint8_t range[21] = {};
+        range[0] = s.keep ? 4 : 0;
+        std::memcpy(range + 13, &s.keep, 4);
+        env.settings.SetLotteryValue(LOTTERY_PL3, CFG_DATA_RANGE, range, 21);
+        env.settings.SetPlain(LOTTERY_PL3, CFG_DATA_SOURCE, s.source);
+        env.settings.SetPlain(LOTTERY_PL3, CFG_HOT_PERIODS, s.hot);
+    };
+    DataEnv reloaded;
+    reloaded.Open(LOTTERY_PL3);
+    reloaded.AddDigits(LOTTERY_PL3, 2024001, 20240101, values);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        apply(reloaded, s);
+        reloaded.Data().Reload(0);
+        DataEnv fresh;
+        apply(fresh, s);
+        fresh.Open(LOTTERY_PL3);
+        fresh.AddDigits(LOTTERY_PL3, 2024001, 20240101, values);
+        fresh.Reopen(); // a new data manager: its first view has no earlier one
+        fresh.Open(LOTTERY_PL3);
+        EXPECT_EQ(Answers(reloaded.Data()), Answers(fresh.Data()));
+    }
 }
 
 } // namespace

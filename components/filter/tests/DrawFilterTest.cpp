@@ -79,6 +79,26 @@ TEST_F(DrawFilterFixture, RejectedDrawsLeaveTheView) {
     EXPECT_EQ(FirstDigits().size(), 6u) << "an address is never taken for a set";
 }
 
+// A reload under the filter passes through an unfiltered view too: both are kept for their
+// records, and the bound on reloads holds for them as for the plain path.
+TEST_F(DrawFilterFixture, FilteredReloadsKeepEarlierViewsBounded) {
+    LPARAM handle = OpenObjectHandle(filter, kDrawFilterSetKind);
+    SetFilter(1, uint32_t(handle));
+    datamgr::CDrawData& d = dm->DrawData();
+    IDrawRecord* held = d.GetDraw(1, 0);
+    ASSERT_TRUE(held);
+    const int issue = held->GetIssue();
+    for (int i = 0; i < 32; ++i)
+        d.Reload(0x100);
+    EXPECT_EQ(held->GetIssue(), issue) << "a record stays valid across the next 32 reloads";
+    EXPECT_EQ(FirstDigits(), (std::vector<int>{1, 7, 1, 1})) << "every reload filters alike";
+    for (int i = 0; i < 100; ++i)
+        d.Reload(0x100);
+    // Both views of each of the last 32 reloads, and the unfiltered one of this reload.
+    EXPECT_LE(d.KeptViews(), 2u * 32u + 1u) << "earlier views do not pile up over frequent reloads";
+    CloseObjectHandle(handle);
+}
+
 } // namespace
 
 namespace {
