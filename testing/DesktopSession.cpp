@@ -1,4 +1,7 @@
 #include "testing/DesktopSession.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -266,4 +269,34 @@ void DesktopSession::Key(const char* keysym, bool down) {
         return;
     XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, XStringToKeysym(keysym)), down, CurrentTime);
     XSync(m_display, False);
+}
+
+bool DesktopSession::DragWhenMoving(int x, int y, int dx, int dy, const std::function<bool()>& moving,
+                                    const std::function<bool()>& ended,
+                                    const std::function<void()>& atFarPoint, bool* dragged) {
+    *dragged = false;
+    // While the window manager holds the pointer the move goes on inside a nested loop of the
+    // application, so the drag is made from a timer.
+    QTimer drag;
+    QObject::connect(&drag, &QTimer::timeout, [&] {
+        if (*dragged || !moving())
+            return;
+        *dragged = true;
+        Settle();
+        MoveMouse(x + dx / 2, y + dy / 2);
+        MoveMouse(x + dx, y + dy);
+        Settle();
+        if (atFarPoint)
+            atFarPoint();
+        Release();
+    });
+    drag.start(10);
+    MoveMouse(x, y);
+    Press();
+    QElapsedTimer waited;
+    waited.start();
+    while (!ended() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    drag.stop();
+    return ended();
 }

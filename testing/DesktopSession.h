@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ public:
     void Click(int x, int y);
     // A key as X names it ("Alt_L", "F4") pressed or let go.
     void Key(const char* keysym, bool down);
+    // A drag the window manager takes: presses at (x, y); once moving() says its move has begun,
+    // moves by (dx, dy) in two steps, runs atFarPoint (a screenshot, say) and lets go. Runs the
+    // event loop until ended() holds, at most 10 s; *dragged tells whether the drag was made.
+    bool DragWhenMoving(int x, int y, int dx, int dy, const std::function<bool()>& moving,
+                        const std::function<bool()>& ended, const std::function<void()>& atFarPoint,
+                        bool* dragged);
 
 private:
     DesktopSession();

@@ -168,23 +168,11 @@ TEST(WindowManager, SystemMoveIsTheWindowManagersMoveAndEndsWithTheButton) {
     const CPoint press(start.left + 50, start.top + 50), delta(150, 90);
     // The window manager drives the move: the pointer goes on while the command runs.
     bool dragged = false;
-    QTimer drag;
-    QObject::connect(&drag, &QTimer::timeout, [&] {
-        if (wnd.seen.empty() || wnd.seen.back() != WM_ENTERSIZEMOVE || dragged)
-            return;
-        dragged = true;
-        desktop.Settle();
-        desktop.MoveMouse(press.x + delta.x / 2, press.y + delta.y / 2);
-        desktop.MoveMouse(press.x + delta.x, press.y + delta.y);
-        desktop.Settle();
-        SaveScreen("desktop_system_move_while_dragging.png");
-        desktop.Release();
-    });
-    drag.start(10);
-    desktop.MoveMouse(press.x, press.y);
-    desktop.Press();
-    ASSERT_TRUE(
-        RunEventLoopUntil([&] { return !wnd.seen.empty() && wnd.seen.back() == WM_SYSCOMMAND; }, 10000));
+    ASSERT_TRUE(desktop.DragWhenMoving(
+        press.x, press.y, delta.x, delta.y,
+        [&] { return !wnd.seen.empty() && wnd.seen.back() == WM_ENTERSIZEMOVE; },
+        [&] { return !wnd.seen.empty() && wnd.seen.back() == WM_SYSCOMMAND; },
+        [] { SaveScreen("desktop_system_move_while_dragging.png"); }, &dragged));
     EXPECT_TRUE(dragged);
     EXPECT_EQ(wnd.seen, (std::vector<UINT>{WM_LBUTTONDOWN, WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE, WM_SYSCOMMAND}))
         << "the command returns once the button is up";

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
@@ -53,24 +52,13 @@ TEST(FrameCaptionDesktop, DraggingThePaintedCaptionMovesTheFrameAndItsCloseButto
     rec.Only({WM_NCLBUTTONDOWN, WM_SYSCOMMAND, WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE});
     const CPoint press(start.left + 200, start.top + 15), delta(140, 70);
     bool dragged = false;
-    QTimer drag;
-    QObject::connect(&drag, &QTimer::timeout, [&] {
-        if (dragged || rec.Records().empty() || rec.Records().back().message != WM_ENTERSIZEMOVE)
-            return;
-        dragged = true;
-        desktop.Settle();
-        desktop.MoveMouse(press.x + delta.x / 2, press.y + delta.y / 2);
-        desktop.MoveMouse(press.x + delta.x, press.y + delta.y);
-        desktop.Settle();
-        SaveScreen("desktop_frame_caption_dragging.png");
-        desktop.Release();
-    });
-    drag.start(10);
-    desktop.MoveMouse(press.x, press.y);
-    desktop.Press();
-    ASSERT_TRUE(RunEventLoopUntil(
-        [&] { return !rec.Records().empty() && rec.Records().back().message == WM_EXITSIZEMOVE; }, 10000));
-    drag.stop();
+    const auto last = [&rec](UINT message) {
+        return !rec.Records().empty() && rec.Records().back().message == message;
+    };
+    ASSERT_TRUE(desktop.DragWhenMoving(
+        press.x, press.y, delta.x, delta.y, [&] { return last(WM_ENTERSIZEMOVE); },
+        [&] { return last(WM_EXITSIZEMOVE); }, [] { SaveScreen("desktop_frame_caption_dragging.png"); },
+        &dragged));
     EXPECT_TRUE(dragged);
     EXPECT_EQ(rec.Compare({{hwnd, WM_NCLBUTTONDOWN, HTCAPTION},
                            {hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION},

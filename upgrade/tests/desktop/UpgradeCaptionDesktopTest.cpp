@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -50,23 +49,12 @@ TEST(UpgradeCaptionDesktop, DraggingThePaintedCaptionMovesTheDialog) {
     rec.Only({WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE});
     const CPoint press(start.left + 120, start.top + 14), delta(-90, 110);
     bool dragged = false;
-    QTimer drag;
-    QObject::connect(&drag, &QTimer::timeout, [&] {
-        if (dragged || rec.Records().empty() || rec.Records().back().message != WM_ENTERSIZEMOVE)
-            return;
-        dragged = true;
-        desktop.Settle();
-        desktop.MoveMouse(press.x + delta.x / 2, press.y + delta.y / 2);
-        desktop.MoveMouse(press.x + delta.x, press.y + delta.y);
-        desktop.Settle();
-        desktop.Release();
-    });
-    drag.start(10);
-    desktop.MoveMouse(press.x, press.y);
-    desktop.Press();
-    ASSERT_TRUE(RunEventLoopUntil(
-        [&] { return !rec.Records().empty() && rec.Records().back().message == WM_EXITSIZEMOVE; }, 10000));
-    drag.stop();
+    const auto last = [&rec](UINT message) {
+        return !rec.Records().empty() && rec.Records().back().message == message;
+    };
+    ASSERT_TRUE(desktop.DragWhenMoving(
+        press.x, press.y, delta.x, delta.y, [&] { return last(WM_ENTERSIZEMOVE); },
+        [&] { return last(WM_EXITSIZEMOVE); }, {}, &dragged));
     EXPECT_TRUE(dragged);
     CRect moved;
     dlg.GetWindowRect(&moved);
