@@ -271,8 +271,31 @@ void DesktopSession::Key(const char* keysym, bool down) {
     XSync(m_display, False);
 }
 
-bool DesktopSession::DragWhenMoving(int x, int y, int dx, int dy, const std::function<bool()>& moving,
-                                    const std::function<bool()>& ended,
+bool DesktopSession::RootPosition(unsigned long window, int* x, int* y) const {
+    Window child = 0;
+    return m_display &&
+           XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, x, y, &child);
+}
+
+bool DesktopSession::FollowUntil(unsigned long window, int x, int y, int wx, int wy) {
+    QElapsedTimer waited;
+    waited.start();
+    for (int round = 0; waited.elapsed() < 3000; ++round) {
+        int at[2] = {0, 0};
+        if (RootPosition(window, &at[0], &at[1]) && at[0] == wx && at[1] == wy)
+            return true;
+        if (round % 10 == 9) {
+            MoveMouse(x + 1, y);
+            MoveMouse(x, y);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+bool DesktopSession::DragWhenMoving(unsigned long window, int x, int y, int dx, int dy,
+                                    const std::function<bool()>& moving, const std::function<bool()>& ended,
                                     const std::function<void()>& atFarPoint, bool* dragged) {
     *dragged = false;
     // While the window manager holds the pointer the move goes on inside a nested loop of the
@@ -283,8 +306,12 @@ bool DesktopSession::DragWhenMoving(int x, int y, int dx, int dy, const std::fun
             return;
         *dragged = true;
         Settle();
+        int wx = 0, wy = 0;
+        RootPosition(window, &wx, &wy);
         MoveMouse(x + dx / 2, y + dy / 2);
+        FollowUntil(window, x + dx / 2, y + dy / 2, wx + dx / 2, wy + dy / 2);
         MoveMouse(x + dx, y + dy);
+        FollowUntil(window, x + dx, y + dy, wx + dx, wy + dy);
         Settle();
         if (atFarPoint)
             atFarPoint();

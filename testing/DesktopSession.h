@@ -34,12 +34,14 @@ public:
     void Click(int x, int y);
     // A key as X names it ("Alt_L", "F4") pressed or let go.
     void Key(const char* keysym, bool down);
-    // A drag the window manager takes: presses at (x, y); once moving() says its move has begun,
-    // moves by (dx, dy) in two steps, runs atFarPoint (a screenshot, say) and lets go. Runs the
-    // event loop until ended() holds, at most 10 s; *dragged tells whether the drag was made.
-    bool DragWhenMoving(int x, int y, int dx, int dy, const std::function<bool()>& moving,
-                        const std::function<bool()>& ended, const std::function<void()>& atFarPoint,
-                        bool* dragged);
+    // A drag the window manager takes of window (an X window id): presses at (x, y); once moving()
+    // says its move has begun, moves by (dx, dy) in two steps, each time until the window is seen
+    // there (a busy manager may take the pointer late), runs atFarPoint (a screenshot, say) and
+    // lets go. Runs the event loop until ended() holds, at most 10 s; *dragged tells whether the
+    // drag was made.
+    bool DragWhenMoving(unsigned long window, int x, int y, int dx, int dy,
+                        const std::function<bool()>& moving, const std::function<bool()>& ended,
+                        const std::function<void()>& atFarPoint, bool* dragged);
 
 private:
     DesktopSession();
@@ -47,6 +49,10 @@ private:
     bool StartServer(int display);
     bool WaitForManager();
     unsigned long AtomOf(const char* name) const;
+    bool RootPosition(unsigned long window, int* x, int* y) const;
+    // Keeps the pointer at (x, y), nudging it by a pixel now and then, until window is at (wx, wy)
+    // or 3 s have passed; the event loop runs meanwhile (the layer's own move needs it).
+    bool FollowUntil(unsigned long window, int x, int y, int wx, int wy);
     std::vector<unsigned long> Property(unsigned long window, const char* name, unsigned long type) const;
 
     struct _XDisplay* m_display = nullptr;

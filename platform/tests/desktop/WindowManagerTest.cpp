@@ -168,11 +168,11 @@ TEST(WindowManager, SystemMoveIsTheWindowManagersMoveAndEndsWithTheButton) {
     const CPoint press(start.left + 50, start.top + 50), delta(150, 90);
     // The window manager drives the move: the pointer goes on while the command runs.
     bool dragged = false;
-    ASSERT_TRUE(desktop.DragWhenMoving(
-        press.x, press.y, delta.x, delta.y,
-        [&] { return !wnd.seen.empty() && wnd.seen.back() == WM_ENTERSIZEMOVE; },
-        [&] { return !wnd.seen.empty() && wnd.seen.back() == WM_SYSCOMMAND; },
-        [] { SaveScreen("desktop_system_move_while_dragging.png"); }, &dragged));
+    ASSERT_TRUE(
+        desktop.DragWhenMoving((unsigned long)wnd.GetWidget()->winId(), press.x, press.y, delta.x, delta.y,
+                               [&] { return !wnd.seen.empty() && wnd.seen.back() == WM_ENTERSIZEMOVE; },
+                               [&] { return !wnd.seen.empty() && wnd.seen.back() == WM_SYSCOMMAND; },
+                               [] { SaveScreen("desktop_system_move_while_dragging.png"); }, &dragged));
     EXPECT_TRUE(dragged);
     EXPECT_EQ(wnd.seen, (std::vector<UINT>{WM_LBUTTONDOWN, WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE, WM_SYSCOMMAND}))
         << "the command returns once the button is up";

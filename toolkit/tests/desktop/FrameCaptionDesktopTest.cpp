@@ -55,10 +55,10 @@ TEST(FrameCaptionDesktop, DraggingThePaintedCaptionMovesTheFrameAndItsCloseButto
     const auto last = [&rec](UINT message) {
         return !rec.Records().empty() && rec.Records().back().message == message;
     };
-    ASSERT_TRUE(desktop.DragWhenMoving(
-        press.x, press.y, delta.x, delta.y, [&] { return last(WM_ENTERSIZEMOVE); },
-        [&] { return last(WM_EXITSIZEMOVE); }, [] { SaveScreen("desktop_frame_caption_dragging.png"); },
-        &dragged));
+    ASSERT_TRUE(desktop.DragWhenMoving((unsigned long)frame->GetWidget()->winId(), press.x, press.y, delta.x,
+                                       delta.y, [&] { return last(WM_ENTERSIZEMOVE); },
+                                       [&] { return last(WM_EXITSIZEMOVE); },
+                                       [] { SaveScreen("desktop_frame_caption_dragging.png"); }, &dragged));
     EXPECT_TRUE(dragged);
     EXPECT_EQ(rec.Compare({{hwnd, WM_NCLBUTTONDOWN, HTCAPTION},
                            {hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION},

@@ -52,9 +52,9 @@ TEST(UpgradeCaptionDesktop, DraggingThePaintedCaptionMovesTheDialog) {
     const auto last = [&rec](UINT message) {
         return !rec.Records().empty() && rec.Records().back().message == message;
     };
-    ASSERT_TRUE(desktop.DragWhenMoving(
-        press.x, press.y, delta.x, delta.y, [&] { return last(WM_ENTERSIZEMOVE); },
-        [&] { return last(WM_EXITSIZEMOVE); }, {}, &dragged));
+    ASSERT_TRUE(desktop.DragWhenMoving((unsigned long)dlg.GetWidget()->winId(), press.x, press.y, delta.x,
+                                       delta.y, [&] { return last(WM_ENTERSIZEMOVE); },
+                                       [&] { return last(WM_EXITSIZEMOVE); }, {}, &dragged));
     EXPECT_TRUE(dragged);
     CRect moved;
     dlg.GetWindowRect(&moved);

@@ -3,11 +3,11 @@
 #include "apps/charts/tests/ChartTestSupport.h"
 #include "components/codedata/CodeData.h"
 #include "testing/DesktopSession.h"
+#include "testing/MessageRecorder.h"
 #include "testing/Screenshot.h"
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -60,22 +60,19 @@ TEST(ForecastBarOnTheDesktop, DraggedByItsBackgroundItMovesWithTheMouseAndKnowsI
         bar.GetWindowRect(&start);
         const CPoint press(start.right - 2, start.top + 30); // the margin right of the list
         ASSERT_EQ(w->childAt(press.x - start.left, press.y - start.top), nullptr) << "background";
+        // Told by the move's own messages, not by Qt's button state: the window manager's grab
+        // can make Qt see the button go up before the drag is made.
+        MessageRecorder rec;
+        rec.Watch(bar.m_hWnd);
+        rec.Only({WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE});
+        const auto last = [&rec](UINT message) {
+            return !rec.Records().empty() && rec.Records().back().message == message;
+        };
         bool dragged = false;
-        QTimer drag;
-        QObject::connect(&drag, &QTimer::timeout, [&] {
-            if (dragged || !QGuiApplication::mouseButtons())
-                return;
-            dragged = true;
-            desktop.Settle();
-            desktop.MoveMouse(press.x + row.drag.x / 2, press.y + row.drag.y / 2);
-            desktop.MoveMouse(press.x + row.drag.x, press.y + row.drag.y);
-            desktop.Settle();
-            desktop.Release();
-        });
-        drag.start(10);
-        desktop.MoveMouse(press.x, press.y);
-        desktop.Press();
-        ASSERT_TRUE(RunEventLoopUntil([&] { return dragged && !QGuiApplication::mouseButtons(); }, 10000));
+        ASSERT_TRUE(desktop.DragWhenMoving((unsigned long)w->winId(), press.x, press.y, row.drag.x,
+                                           row.drag.y, [&] { return last(WM_ENTERSIZEMOVE); },
+                                           [&] { return last(WM_EXITSIZEMOVE); }, {}, &dragged));
+        ASSERT_TRUE(dragged);
         ASSERT_TRUE(desktop.Settle());
         QCoreApplication::processEvents();
         CRect r;
