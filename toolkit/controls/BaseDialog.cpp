@@ -14,11 +14,19 @@ void CBaseDialog::LoadSkin() {
 BOOL CBaseDialog::OnInitDialog() {
     TSkinCaptioned<CDialog>::OnInitDialog();
     LoadSkin();
-    // The skinned caption takes the desktop's place; the layer keeps the client area where it was.
-    const DWORD style = GetStyle();
-    if (!(style & WS_CHILD) && (style & WS_CAPTION) == WS_CAPTION && !PaintsOwnCaption())
-        WearSkinCaption();
     return TRUE;
+}
+
+LRESULT CBaseDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = TSkinCaptioned<CDialog>::WindowProc(message, wParam, lParam);
+    // The skinned caption takes the desktop's place once the derived dialog has sized and laid
+    // itself out: the layer keeps the client area as it was set, and where it is on the screen.
+    if (message == WM_INITDIALOG && ::IsWindow(m_hWnd)) {
+        const DWORD style = GetStyle();
+        if (!(style & WS_CHILD) && (style & WS_CAPTION) == WS_CAPTION && !PaintsOwnCaption())
+            WearSkinCaption();
+    }
+    return result;
 }
 
 BOOL CBaseDialog::PreTranslateMessage(MSG* msg) {

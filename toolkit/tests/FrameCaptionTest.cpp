@@ -139,7 +139,31 @@ public:
         CBaseDialog::OnCancel();
     }
 };
+// Sizes itself in OnInitDialog, as several of the suite's dialogs do.
+class SizingDialog : public CBaseDialog {
+public:
+    using CBaseDialog::CBaseDialog;
+    BOOL OnInitDialog() override {
+        CBaseDialog::OnInitDialog();
+        SetWindowPos(nullptr, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER);
+        return TRUE;
+    }
+};
 } // namespace
+
+// The size a dialog gives itself while it starts is its client area's, as it was with the
+// desktop's caption: the skinned caption and border are put on around it afterwards.
+TEST(DialogCaption, TheSizeADialogSetsInOnInitDialogStaysItsClientArea) {
+    const DialogTemplate tpl = DialogOfStyle(DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU);
+    SizingDialog dialog(tpl);
+    ASSERT_TRUE(dialog.Create(tpl));
+    CRect client, window;
+    dialog.GetClientRect(&client);
+    dialog.GetWindowRect(&window);
+    EXPECT_EQ(client.Size(), CSize(400, 300));
+    EXPECT_EQ(window.Size(), CSize(410, 334));
+    dialog.DestroyWindow();
+}
 
 // A top-level dialog made with the desktop's caption wears the skinned one; its client area, and so
 // every control's place, stays as the plain dialog has it. Child and caption-less dialogs stay plain.
