@@ -158,6 +158,7 @@ void CSkinCaption::Paint(CWnd* wnd, const CString& text) {
 
 CBaseFrameWnd::CBaseFrameWnd() {
     m_minTrackSize = CSize(kMinTrackWidth, kMinTrackHeight);
+    m_worn = true; // made without the desktop's caption
 }
 
 CBaseFrameWnd::~CBaseFrameWnd() {}

@@ -44,15 +44,17 @@ private:
 // A window wearing the skinned caption: Base (a frame or a dialog) with its non-client messages
 // handed to a CSkinCaption. The caption shows CaptionText(), the window text unless overridden.
 // A frame made without the caption style wears it from creation; a window that has the desktop's
-// caption puts it on with WearSkinCaption().
+// caption puts it on with WearSkinCaption(). Until it wears it, the window is left as Base has it.
 template <class Base> class TSkinCaptioned : public Base {
 public:
     using Base::Base;
-    const CSkinCaption& Caption() const { return m_skin; }
+    const CSkinCaption& SkinCaption() const { return m_skin; }
+    bool WearsSkinCaption() const { return m_worn; }
 
 protected:
     void WearSkinCaption() {
         m_skin.Load();
+        m_worn = true;
         this->ModifyStyle(WS_CAPTION, 0, SWP_FRAMECHANGED);
     }
     virtual CString CaptionText() {
@@ -60,34 +62,51 @@ protected:
         this->GetWindowText(text);
         return text;
     }
-    void OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* params) override { CSkinCaption::CalcSize(params); }
-    void OnNcPaint() override { m_skin.Paint(this, CaptionText()); }
+    void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params) override {
+        if (m_worn)
+            CSkinCaption::CalcSize(params);
+        else
+            Base::OnNcCalcSize(calcValidRects, params);
+    }
+    void OnNcPaint() override {
+        if (m_worn)
+            m_skin.Paint(this, CaptionText());
+        else
+            Base::OnNcPaint();
+    }
     LRESULT OnNcHitTest(CPoint screenPoint) override {
-        return m_skin.HitTest(this, screenPoint, Base::OnNcHitTest(screenPoint));
+        const LRESULT hit = Base::OnNcHitTest(screenPoint);
+        return m_worn ? m_skin.HitTest(this, screenPoint, hit) : hit;
     }
     void OnNcMouseMove(UINT hitTest, CPoint screenPoint) override {
-        m_skin.MouseMove(this, hitTest);
+        if (m_worn)
+            m_skin.MouseMove(this, hitTest);
         Base::OnNcMouseMove(hitTest, screenPoint);
     }
     void OnNcMouseLeave() override {
-        m_skin.MouseLeave(this);
+        if (m_worn)
+            m_skin.MouseLeave(this);
         Base::OnNcMouseLeave();
     }
     void OnNcLButtonDown(UINT hitTest, CPoint screenPoint) override {
-        m_skin.ButtonDown(this, hitTest);
+        if (m_worn)
+            m_skin.ButtonDown(this, hitTest);
         Base::OnNcLButtonDown(hitTest, screenPoint);
     }
     void OnNcLButtonUp(UINT hitTest, CPoint screenPoint) override {
-        m_skin.ButtonUp(this);
+        if (m_worn)
+            m_skin.ButtonUp(this);
         Base::OnNcLButtonUp(hitTest, screenPoint);
     }
     void OnSize(UINT type, int cx, int cy) override {
         Base::OnSize(type, cx, cy);
-        // The maximise button shows restore while maximised.
-        this->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+        // The buttons keep to the right edge; the maximise button shows restore while maximised.
+        if (m_worn)
+            this->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
     }
 
     CSkinCaption m_skin;
+    bool m_worn = false;
 };
 
 // Skinned frame window: the skinned caption in place of the desktop's, showing the caption text it

@@ -251,7 +251,8 @@ TEST(Gallery, EveryControlSkinnedInOneDialog) {
     QImage shot(QString::fromStdString(path));
     ASSERT_FALSE(shot.isNull());
     // The skinned background, not the platform's grey, fills the dialog.
-    EXPECT_EQ(shot.pixelColor(2, 2).rgb() & 0xFFFFFF, 0xFAFCFEu);
+    EXPECT_EQ(shot.pixelColor(CSkinCaption::kBorder + 2, CSkinCaption::kCaptionHeight + 2).rgb() & 0xFFFFFF,
+              0xFAFCFEu);
     dialog.DestroyWindow();
 }
 

@@ -105,6 +105,7 @@ public:
 protected:
     // The About item was chosen; the derived dialog shows its About box.
     virtual void OnAbout() {}
+    bool PaintsOwnCaption() const override { return true; }
     void OnSysCommand(UINT id, LPARAM lParam) override;
     void OnSize(UINT type, int cx, int cy) override;
     HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor) override;

@@ -52,11 +52,10 @@ const DialogTemplate& CPrintFilterFrame::Template() {
 }
 
 CPrintFilterFrame::CPrintFilterFrame(PrintJob* job, IConfig* config, CWnd* owner)
-    : TSkinCaptioned<CBaseDialog>(Template(), owner), m_view(job, config), m_config(config) {}
+    : CBaseDialog(Template(), owner), m_view(job, config), m_config(config) {}
 
 BOOL CPrintFilterFrame::OnInitDialog() {
     CBaseDialog::OnInitDialog();
-    WearSkinCaption();
     for (int i = 0; i < 7; ++i)
         m_buttons[i].SubclassDlgItem(kButtonIds[i], this);
     m_pane = new CPrintFilterPreviewView(this);
@@ -82,7 +81,7 @@ void CPrintFilterFrame::LayoutPane() {
 }
 
 void CPrintFilterFrame::OnSize(UINT type, int cx, int cy) {
-    TSkinCaptioned<CBaseDialog>::OnSize(type, cx, cy);
+    CBaseDialog::OnSize(type, cx, cy);
     LayoutPane();
     if (m_view.Prepared())
         RenderPage();

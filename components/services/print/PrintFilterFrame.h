@@ -24,7 +24,7 @@ private:
 // The print preview "打印预览": the preview tool bar (previous, next, zoom, print, print setup,
 // close) over the page, under the skinned frame's caption. Modal; the caller's window stays
 // disabled while it is open.
-class CPrintFilterFrame : public TSkinCaptioned<CBaseDialog> {
+class CPrintFilterFrame : public CBaseDialog {
 public:
     enum : UINT {
         IDD = 7252,

@@ -305,7 +305,7 @@ TEST(PrintPreview, TheFrameWearsTheSkinnedCaptionAndItsCloseButtonEndsThePreview
                       hit);
         }
         EXPECT_FALSE(SaveWindowPng(d, "print_preview_caption.png").empty());
-        EXPECT_EQ(frame->Caption().Pressed(), 0);
+        EXPECT_EQ(frame->SkinCaption().Pressed(), 0);
         const CPoint close = CSkinCaption::ButtonRect(d, HTCLOSE).CenterPoint();
         DialogDriver(d).MouseOnFrame(DialogDriver::Mouse::Press, close.x, close.y);
         DialogDriver(d).MouseOnFrame(DialogDriver::Mouse::Release, close.x, close.y);

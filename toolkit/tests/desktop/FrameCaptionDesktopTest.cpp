@@ -1,7 +1,10 @@
+#include "platform/Controls.h"
 #include "platform/Message.h"
 #include "testing/DesktopSession.h"
+#include "testing/DialogDriver.h"
 #include "testing/MessageRecorder.h"
 #include "testing/Screenshot.h"
+#include "toolkit/controls/BaseDialog.h"
 #include "toolkit/controls/BaseFrameWnd.h"
 #include "toolkit/controls/Skin.h"
 #include <QGuiApplication>
@@ -9,6 +12,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -29,6 +33,26 @@ CBaseFrameWnd* ShowFrame(const CRect& place) {
     frame->SetCaption("选号 V1.0 - 拖动标题栏");
     frame->ShowWindow(SW_SHOW);
     return frame;
+}
+
+// Drags wnd by delta from press as the window manager runs the move (rec, watching the window,
+// sees WM_ENTERSIZEMOVE, then WM_EXITSIZEMOVE at its end); shot, when given, is the screen's
+// picture while dragging.
+bool DragBy(DesktopSession& desktop, MessageRecorder& rec, CWnd* wnd, CPoint press, CPoint delta,
+            const char* shot) {
+    const auto last = [&rec](UINT message) {
+        return !rec.Records().empty() && rec.Records().back().message == message;
+    };
+    bool dragged = false;
+    return desktop.DragWhenMoving((unsigned long)wnd->GetWidget()->winId(), press.x, press.y, delta.x,
+                                  delta.y, [&] { return last(WM_ENTERSIZEMOVE); },
+                                  [&] { return last(WM_EXITSIZEMOVE); },
+                                  [shot] {
+                                      if (shot)
+                                          SaveScreen(shot);
+                                  },
+                                  &dragged) &&
+           dragged;
 }
 } // namespace
 
@@ -51,15 +75,7 @@ TEST(FrameCaptionDesktop, DraggingThePaintedCaptionMovesTheFrameAndItsCloseButto
     rec.Watch(hwnd);
     rec.Only({WM_NCLBUTTONDOWN, WM_SYSCOMMAND, WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE});
     const CPoint press(start.left + 200, start.top + 15), delta(140, 70);
-    bool dragged = false;
-    const auto last = [&rec](UINT message) {
-        return !rec.Records().empty() && rec.Records().back().message == message;
-    };
-    ASSERT_TRUE(desktop.DragWhenMoving((unsigned long)frame->GetWidget()->winId(), press.x, press.y, delta.x,
-                                       delta.y, [&] { return last(WM_ENTERSIZEMOVE); },
-                                       [&] { return last(WM_EXITSIZEMOVE); },
-                                       [] { SaveScreen("desktop_frame_caption_dragging.png"); }, &dragged));
-    EXPECT_TRUE(dragged);
+    ASSERT_TRUE(DragBy(desktop, rec, frame, press, delta, "desktop_frame_caption_dragging.png"));
     EXPECT_EQ(rec.Compare({{hwnd, WM_NCLBUTTONDOWN, HTCAPTION},
                            {hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION},
                            {hwnd, WM_ENTERSIZEMOVE},
@@ -136,4 +152,79 @@ TEST(FrameCaptionDesktop, TheWindowManagersAltDragAndAltF4ReachTheFrame) {
     EXPECT_TRUE(RunEventLoopUntil([&] { return !IsWindow(hwnd); }, 5000)) << "Alt+F4 closes the frame";
     if (IsWindow(hwnd))
         frame->DestroyWindow();
+}
+
+// A skinned dialog is frameless on the desktop and still the window manager's dialog of its owner:
+// transient for it, of dialog type, above it after a click on it; a drag on its painted caption
+// moves it, and its painted close button cancels it.
+TEST(FrameCaptionDesktop, ASkinnedDialogStaysAboveItsOwnerMovesByItsCaptionAndClosesByItsButton) {
+    DesktopSession& desktop = DesktopSession::Start();
+    CBaseFrameWnd* frame = ShowFrame(CRect(60, 60, 1060, 760));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return frame->GetWidget()->windowHandle()->isExposed(); }, 5000));
+    ASSERT_TRUE(desktop.Settle());
+    const DialogTemplate tpl{7302,
+                             "和值条件设置",
+                             0,
+                             0,
+                             300,
+                             200,
+                             DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                             0,
+                             "宋体",
+                             9,
+                             {{IDOK, "Button", "确定", 240, 180, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP}}};
+    CBaseDialog dialog(tpl, frame);
+    const unsigned long owner = (unsigned long)frame->GetWidget()->winId();
+    bool looked = false;
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        looked = true;
+        const unsigned long id = (unsigned long)d->GetWidget()->winId();
+        ASSERT_TRUE(RunEventLoopUntil(
+            [&] {
+                const std::vector<unsigned long> s = desktop.Stacking();
+                return std::find(s.begin(), s.end(), id) != s.end() &&
+                       d->GetWidget()->windowHandle()->isExposed();
+            },
+            5000));
+        ASSERT_TRUE(desktop.Settle());
+        EXPECT_TRUE(d->GetWidget()->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_EQ(desktop.TransientFor(id), owner);
+        const std::vector<std::string> types = desktop.WindowTypes(id);
+        EXPECT_EQ(types.empty() ? "" : types[0], "_NET_WM_WINDOW_TYPE_DIALOG");
+        CRect f;
+        frame->GetWindowRect(&f);
+        desktop.Click(f.left + 20, f.bottom - 20);
+        ASSERT_TRUE(desktop.Settle());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(desktop.Settle());
+        EXPECT_TRUE(desktop.IsAbove(id, owner)) << "a click on the owner leaves the dialog on top";
+        QCoreApplication::processEvents();
+        SaveScreen("desktop_dialog_caption.png");
+
+        CRect start;
+        d->GetWindowRect(&start);
+        MessageRecorder rec;
+        rec.Watch(d->m_hWnd);
+        rec.Only({WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE});
+        const CPoint press(start.left + 100, start.top + 15), delta(120, 60);
+        EXPECT_TRUE(DragBy(desktop, rec, d, press, delta, nullptr));
+        ASSERT_TRUE(desktop.Settle());
+        CRect moved;
+        EXPECT_TRUE(RunEventLoopUntil(
+            [&] {
+                d->GetWindowRect(&moved);
+                return moved.TopLeft() == start.TopLeft() + delta;
+            },
+            5000))
+            << "the dialog went with the pointer to " << moved.left << "," << moved.top;
+        QCoreApplication::processEvents();
+        const CPoint close = CSkinCaption::ButtonRect(d, HTCLOSE).CenterPoint();
+        desktop.Click(moved.left + close.x, moved.top + close.y);
+        if (!RunEventLoopUntil([&] { return d->GetModalResult() != -1; }, 5000))
+            d->EndDialog(IDOK); // the close button missed: end the dialog all the same
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "the painted close button cancels the dialog";
+    EXPECT_TRUE(looked);
+    frame->DestroyWindow();
 }
