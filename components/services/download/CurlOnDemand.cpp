@@ -4,9 +4,9 @@
 // (Plain declarations: the type-checking macros would rename the definitions below.)
 #define CURL_DISABLE_TYPECHECK
 #include "components/services/download/CurlOnDemand.h"
+#include "platform/Module.h"
 #include <cstdarg>
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <mutex>
 
 namespace {
@@ -28,33 +28,22 @@ struct CurlCalls {
 std::mutex g_curlMutex;
 CurlCalls g_calls;
 
-template <class F> bool Resolve(void* library, const char* name, F& out, std::string* failure) {
-    out = reinterpret_cast<F>(dlsym(library, name));
-    if (!out && failure->empty())
-        *failure = std::string("缺少 ") + name;
-    return out != nullptr;
-}
-
 const CurlCalls& Curl() {
     std::lock_guard<std::mutex> lock(g_curlMutex);
     CurlCalls& calls = g_calls;
     if (calls.tried)
         return calls;
     calls.tried = true;
-    void* library = dlopen(calls.soname.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char* why = dlerror();
-        calls.failure = why ? why : "dlopen";
-        return calls;
-    }
-    std::string* failure = &calls.failure;
-    calls.loaded = Resolve(library, "curl_global_init", calls.globalInit, failure) &&
-                   Resolve(library, "curl_easy_init", calls.easyInit, failure) &&
-                   Resolve(library, "curl_easy_setopt", calls.easySetopt, failure) &&
-                   Resolve(library, "curl_easy_perform", calls.easyPerform, failure) &&
-                   Resolve(library, "curl_easy_cleanup", calls.easyCleanup, failure) &&
-                   Resolve(library, "curl_slist_append", calls.slistAppend, failure) &&
-                   Resolve(library, "curl_slist_free_all", calls.slistFreeAll, failure);
+    const HMODULE library = LoadLibrary(calls.soname.c_str());
+    calls.loaded = library && GetProcAddress(library, "curl_global_init", calls.globalInit) &&
+                   GetProcAddress(library, "curl_easy_init", calls.easyInit) &&
+                   GetProcAddress(library, "curl_easy_setopt", calls.easySetopt) &&
+                   GetProcAddress(library, "curl_easy_perform", calls.easyPerform) &&
+                   GetProcAddress(library, "curl_easy_cleanup", calls.easyCleanup) &&
+                   GetProcAddress(library, "curl_slist_append", calls.slistAppend) &&
+                   GetProcAddress(library, "curl_slist_free_all", calls.slistFreeAll);
+    if (!calls.loaded)
+        calls.failure = *GetModuleErrorText() ? GetModuleErrorText() : "dlopen";
     return calls;
 }
 
