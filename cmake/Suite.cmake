@@ -15,6 +15,7 @@ function(suite_module name)
   if(NOT M_MODULE_SOURCES)
     set(M_MODULE_SOURCES Module.cpp)
   endif()
+  set_property(GLOBAL APPEND PROPERTY SUITE_MODULES ${name})
   add_library(${name}_core STATIC ${M_SOURCES})
   suite_flags(${name}_core)
   set_target_properties(${name}_core PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
@@ -24,7 +25,9 @@ function(suite_module name)
   suite_flags(${name})
   set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".so" OUTPUT_NAME ${name}
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-  target_link_libraries(${name} PRIVATE ${name}_core)
+  # The whole core goes in, so a symbol two of its sources define is a link error instead of a
+  # silent pick of whichever object the archive offered first.
+  target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_core>")
   target_link_options(${name} PRIVATE
     -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/module.map -Wl,--exclude-libs,ALL -Wl,--no-undefined)
 endfunction()

@@ -23,6 +23,6 @@ public:
 // search at its next step) and deletes the object once the search has returned.
 void DisposeFeatureWnd(CSkipFeatureWnd* window);
 
-// The window objects, not yet created; null while the module has no such window.
+// The window objects, not yet created (SkewSearchWnd.cpp, SkipListWnd.cpp).
 CSkipFeatureWnd* NewSkewSearchWnd();
 CSkipFeatureWnd* NewSkipListWnd();

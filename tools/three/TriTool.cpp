@@ -82,6 +82,10 @@ BOOL CTriTool::PreTranslateMessage(MSG* msg) {
     HWND own = GetHwnd();
     if (!own || !msg || !msg->hwnd)
         return FALSE;
+    // Only what is aimed inside the tool window: the climb from anywhere else would reach the
+    // frame, which hands the message to its current function window, this one, again.
+    if (msg->hwnd != own && !::IsChild(own, msg->hwnd))
+        return FALSE;
     // The target and each of its parents up to the tool window, for their own keys and the
     // dialog's keyboard navigation.
     for (CWnd* wnd = CWnd::FromHandle(msg->hwnd); wnd; wnd = wnd->GetParent()) {
