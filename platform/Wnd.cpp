@@ -335,6 +335,12 @@ bool HandleMouse(CWnd::Impl* impl, QWidget* target, QMouseEvent* me) {
     }
     if (!message)
         return false;
+    // A disabled window gets no mouse input: it goes on to the parent, as Qt passes an ignored
+    // event on, and a disabled top-level window (a modal dialog's owner) drops it with its children.
+    if (!target->isEnabled()) {
+        me->ignore();
+        return true;
+    }
     EventModifiers modifiers(me->modifiers());
     CPoint p = ClientPoint(impl, target, me->position());
     UINT keys = MouseKeyFlags(me->buttons(), me->modifiers());
@@ -467,6 +473,10 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
         return HandleMouse(impl, target, static_cast<QMouseEvent*>(ev));
     case QEvent::Wheel: {
         auto* we = static_cast<QWheelEvent*>(ev);
+        if (!target->isEnabled()) {
+            we->ignore();
+            return true;
+        }
         QPoint g = we->globalPosition().toPoint();
         UINT keys = MouseKeyFlags(we->buttons(), we->modifiers());
         WPARAM wp = MAKEWPARAM(keys, (WORD)(short)we->angleDelta().y());
