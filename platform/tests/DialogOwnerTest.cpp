@@ -141,7 +141,8 @@ class InputPane : public CWnd {
 public:
     int input = 0;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if ((message >= WM_MOUSEMOVE && message <= WM_MOUSEWHEEL) || message == WM_KEYDOWN || message == WM_CHAR)
+        if ((message >= WM_MOUSEMOVE && message <= WM_MOUSEWHEEL) || message == WM_KEYDOWN ||
+            message == WM_CHAR)
             ++input;
         return CWnd::WindowProc(message, wParam, lParam);
     }
@@ -150,8 +151,8 @@ public:
 
 TEST(DialogOwner, TheWholeOwnerTakesNoInputWhileItsModalDialogRuns) {
     CWnd frame;
-    ASSERT_TRUE(frame.CreateEx(0, "Frame", "选号软件", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(50, 50, 650, 450),
-                               nullptr, 0));
+    ASSERT_TRUE(frame.CreateEx(0, "Frame", "选号软件", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(50, 50, 650, 450), nullptr, 0));
     CTreeCtrl tree;
     ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_SHOWSELALWAYS, CRect(0, 0, 200, 300), &frame, 1));
     HTREEITEM first = tree.InsertItem("号码统计"), second = tree.InsertItem("条件提取");
