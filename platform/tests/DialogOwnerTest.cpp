@@ -197,3 +197,41 @@ TEST(DialogOwner, TheWholeOwnerTakesNoInputWhileItsModalDialogRuns) {
     QTest::mouseClick(window, Qt::LeftButton, {}, onSecond);
     EXPECT_TRUE(RunEventLoopUntil([&] { return tree.GetSelectedItem() == second; }, 2000));
 }
+
+TEST(DialogOwner, AnActivatedDisabledOwnerHandsTheActivationToItsModalDialog) {
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, "Frame", "选号软件", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(50, 50, 650, 450), nullptr, 0));
+    frame.SetActiveWindow();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == &frame; }, 5000));
+    struct Row {
+        const char* name;
+        int depth; // dialogs opened one from the other
+    } rows[] = {{"a modal dialog of the frame", 1}, {"a dialog opened from the frame's modal dialog", 2}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bool handedBack = false, activatedOwner = false;
+        std::function<void(CDialog*, int)> step = [&](CDialog* d, int level) {
+            if (level < row.depth) {
+                DialogDriver::OnNextModal([&, level](CDialog* inner) { step(inner, level + 1); });
+                CDialog next(kSettingsTemplate, d);
+                next.DoModal();
+                RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == d; }, 2000);
+                d->EndDialog(IDOK);
+                return;
+            }
+            // The user clicks the frame: the window manager activates it.
+            frame.GetWidget()->activateWindow();
+            activatedOwner = RunEventLoopUntil([&] { return CWnd::GetActiveWindow() != d; }, 2000);
+            handedBack = RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == d; }, 2000);
+            d->EndDialog(IDOK);
+        };
+        DialogDriver::OnNextModal([&](CDialog* d) { step(d, 1); });
+        CDialog dlg(kSettingsTemplate, &frame);
+        dlg.DoModal();
+        EXPECT_TRUE(activatedOwner) << "the frame was activated";
+        EXPECT_TRUE(handedBack) << "and handed the activation on to the dialog that runs, the innermost";
+        EXPECT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == &frame; }, 2000))
+            << "the frame is active again once the dialogs are gone";
+    }
+}
