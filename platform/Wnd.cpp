@@ -335,9 +335,8 @@ bool HandleMouse(CWnd::Impl* impl, QWidget* target, QMouseEvent* me) {
     }
     if (!message)
         return false;
-    // A disabled window gets no mouse input: it goes on to the parent, as Qt passes an ignored
-    // event on, and a disabled top-level window (a modal dialog's owner) drops it with its children.
-    if (!target->isEnabled()) {
+    // A disabled top-level window (a modal dialog's owner) gets no mouse input, nor do its children.
+    if (!target->window()->isEnabled()) {
         me->ignore();
         return true;
     }
@@ -473,7 +472,7 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
         return HandleMouse(impl, target, static_cast<QMouseEvent*>(ev));
     case QEvent::Wheel: {
         auto* we = static_cast<QWheelEvent*>(ev);
-        if (!target->isEnabled()) {
+        if (!target->window()->isEnabled()) {
             we->ignore();
             return true;
         }
