@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -5,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <map>
 #include <mutex>
 #include "platform/Controls.h"
@@ -63,14 +65,63 @@ namespace {
 // message, print) is up, and for a moment after it, no window of the layer is the active one.
 HWND g_lastActive = nullptr; // GUI thread only
 
+bool OwnedBy(QWidget* w, QWidget* owner) {
+    if (CWnd* wnd = CWnd::FromWidget(w); wnd && wnd->GetWidget() == w) {
+        CWnd* o = wnd->GetWindow(GW_OWNER);
+        return o && o->GetWidget() && o->GetWidget()->window() == owner;
+    }
+    return w->windowHandle() && owner->windowHandle() &&
+           w->windowHandle()->transientParent() == owner->windowHandle();
+}
+
+// The window a disabled owner hands its activation to: a shown window it owns that takes input,
+// through owned windows that are disabled too (a dialog opened from a modal dialog). The one the
+// user was in last wins among several.
+QWidget* EnabledPopupOf(QWidget* owner, int depth = 0) {
+    QWidget* found = nullptr;
+    if (depth > 16)
+        return found;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (w == owner || !w->isVisible() || w->isMinimized() || type == Qt::Popup || type == Qt::ToolTip ||
+            !OwnedBy(w, owner))
+            continue;
+        QWidget* target = w->isEnabled() ? w : EnabledPopupOf(w, depth + 1);
+        CWnd* last = CWnd::FromHandle(g_lastActive);
+        if (target && (!found || (last && last->GetWidget() == target)))
+            found = target;
+    }
+    return found;
+}
+
+// A disabled window the window manager activates (a click on a modal dialog's owner) hands the
+// activation on to the dialog, so the keys typed next reach it, as the original platform does.
+void HandActivationBack(HWND hwnd) {
+    QTimer::singleShot(0, QCoreApplication::instance(), [hwnd] {
+        CWnd* owner = CWnd::FromHandle(hwnd);
+        QWidget* ow = owner ? owner->GetWidget() : nullptr;
+        if (!ow || owner->IsWindowEnabled() || QApplication::activeWindow() != ow)
+            return;
+        if (QWidget* popup = EnabledPopupOf(ow)) {
+            if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+                popup->raise();
+            popup->activateWindow();
+        }
+    });
+}
+
 class ActivationWatch : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* target, QEvent* event) override {
         if (event->type() == QEvent::WindowActivate)
             if (auto* w = qobject_cast<QWidget*>(target); w && w->isWindow())
-                if (CWnd* wnd = CWnd::FromWidget(w))
-                    g_lastActive = wnd->m_hWnd;
+                if (CWnd* wnd = CWnd::FromWidget(w)) {
+                    if (wnd->GetWidget() == w && !wnd->IsWindowEnabled())
+                        HandActivationBack(wnd->m_hWnd); // not a window the user works in
+                    else
+                        g_lastActive = wnd->m_hWnd;
+                }
         return false;
     }
 };

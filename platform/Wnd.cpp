@@ -335,6 +335,11 @@ bool HandleMouse(CWnd::Impl* impl, QWidget* target, QMouseEvent* me) {
     }
     if (!message)
         return false;
+    // A disabled top-level window (a modal dialog's owner) gets no mouse input, nor do its children.
+    if (!target->window()->isEnabled()) {
+        me->ignore();
+        return true;
+    }
     EventModifiers modifiers(me->modifiers());
     CPoint p = ClientPoint(impl, target, me->position());
     UINT keys = MouseKeyFlags(me->buttons(), me->modifiers());
@@ -467,6 +472,10 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
         return HandleMouse(impl, target, static_cast<QMouseEvent*>(ev));
     case QEvent::Wheel: {
         auto* we = static_cast<QWheelEvent*>(ev);
+        if (!target->window()->isEnabled()) {
+            we->ignore();
+            return true;
+        }
         QPoint g = we->globalPosition().toPoint();
         UINT keys = MouseKeyFlags(we->buttons(), we->modifiers());
         WPARAM wp = MAKEWPARAM(keys, (WORD)(short)we->angleDelta().y());

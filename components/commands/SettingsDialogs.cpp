@@ -14,12 +14,6 @@ namespace {
 
 constexpr DWORD kDialogStyle = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
-CWnd* Launcher() {
-    IZovMain* host = App().host;
-    HWND hwnd = host ? host->GetWindow(HOST_WND_LAUNCHER) : nullptr;
-    return hwnd ? CWnd::FromHandle(hwnd) : nullptr;
-}
-
 } // namespace
 
 // ---- Draw order ----
@@ -363,9 +357,10 @@ void CFormulaModeDlg::OnOK() {
 
 // ---- Runners ----
 
+// No parent: the window the user ran the command from owns the dialog, not the launcher.
 void InstallSettingsDialogs(CZovCmdApp& app) {
     app.dialogs[int(CmdDialog::DataOrder)] = [](DialogRequest& r) {
-        CDataOrderDlg dlg(r.drawData, Launcher());
+        CDataOrderDlg dlg(r.drawData, nullptr);
         dlg.value = uint32_t(r.value);
         dlg.keep = r.keep;
         int result = int(dlg.DoModal());
@@ -376,7 +371,7 @@ void InstallSettingsDialogs(CZovCmdApp& app) {
         return result;
     };
     app.dialogs[int(CmdDialog::DataSource)] = [](DialogRequest& r) {
-        CDataSourceDlg dlg(r.drawData ? r.drawData->GetNumberCount(DRAW_VIEW_ANALYSIS) : 0, Launcher());
+        CDataSourceDlg dlg(r.drawData ? r.drawData->GetNumberCount(DRAW_VIEW_ANALYSIS) : 0, nullptr);
         dlg.source = r.value;
         dlg.keep = r.keep;
         int result = int(dlg.DoModal());
@@ -387,7 +382,7 @@ void InstallSettingsDialogs(CZovCmdApp& app) {
         return result;
     };
     app.dialogs[int(CmdDialog::FormulaMode)] = [](DialogRequest&) {
-        CFormulaModeDlg dlg(App().config, Launcher());
+        CFormulaModeDlg dlg(App().config, nullptr);
         return int(dlg.DoModal());
     };
 }

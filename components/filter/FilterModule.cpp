@@ -108,6 +108,6 @@ int FilterReleaseInstance(void** object) {
 }
 
 int FilterMessageBox(const char* text, const char* caption, unsigned type) {
-    CWnd* main = AfxGetMainWnd();
-    return MessageBox(main ? main->GetSafeHwnd() : nullptr, text, caption, type);
+    // The window the user works in owns it: the thread's main window may be the launcher.
+    return MessageBox(nullptr, text, caption, type);
 }

@@ -4,12 +4,15 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTest>
+#include <QWheelEvent>
 #include <QTimer>
 #include <QWindow>
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/Message.h"
 #include "platform/MessageBox.h"
+#include "platform/TreeCtrl.h"
 #include "platform/WinThread.h"
 #include "platform/tests/TestSupport.h"
 #include "testing/DialogDriver.h"
@@ -130,4 +133,105 @@ TEST(DialogOwner, DialogsAndMessageBoxesBelongToTheWindowTheUserWorksInAndStayOn
         EXPECT_TRUE(screen.contains(seen.place)) << "the whole of it is on the screen";
     }
     app.m_pMainWnd = nullptr;
+}
+
+namespace {
+// A pane of the frame that counts the mouse and key messages it gets.
+class InputPane : public CWnd {
+public:
+    int input = 0;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if ((message >= WM_MOUSEMOVE && message <= WM_MOUSEWHEEL) || message == WM_KEYDOWN ||
+            message == WM_CHAR)
+            ++input;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+} // namespace
+
+TEST(DialogOwner, TheWholeOwnerTakesNoInputWhileItsModalDialogRuns) {
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, "Frame", "选号软件", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(50, 50, 650, 450), nullptr, 0));
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_SHOWSELALWAYS, CRect(0, 0, 200, 300), &frame, 1));
+    HTREEITEM first = tree.InsertItem("号码统计"), second = tree.InsertItem("条件提取");
+    tree.SelectItem(first);
+    InputPane pane;
+    ASSERT_TRUE(pane.CreateEx(0, "Pane", "", WS_CHILD | WS_VISIBLE, CRect(210, 0, 590, 300), &frame, 2));
+    frame.SetActiveWindow();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return frame.GetWidget()->windowHandle()->isExposed(); }, 5000));
+    QWindow* window = frame.GetWidget()->windowHandle();
+    auto inWindow = [&](CWnd* w, CPoint p) {
+        w->ClientToScreen(&p);
+        return window->mapFromGlobal(QPoint(p.x, p.y));
+    };
+    CRect item;
+    ASSERT_TRUE(tree.GetItemRect(second, &item, TRUE));
+    const QPoint onSecond = inWindow(&tree, item.CenterPoint()), onPane = inWindow(&pane, CPoint(50, 50));
+
+    bool frameEnabled = true;
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        frameEnabled = frame.IsWindowEnabled() != FALSE;
+        // The user clicks the tree and the pane, and types, as one does on a greyed window.
+        QTest::mouseClick(window, Qt::LeftButton, {}, onSecond);
+        QTest::mouseDClick(window, Qt::LeftButton, {}, onSecond);
+        QTest::mouseClick(window, Qt::LeftButton, {}, onPane);
+        QTest::mouseMove(window, onPane + QPoint(5, 5));
+        QTest::keyClick(window, Qt::Key_Down);
+        const QPointF at(50, 50);
+        QWheelEvent wheel(at, pane.GetWidget()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(pane.GetWidget(), &wheel);
+        d->EndDialog(IDOK);
+    });
+    // Opened from the pane, as a condition window opens its settings: the frame is the owner.
+    CDialog dlg(kSettingsTemplate, &pane);
+    dlg.DoModal();
+    EXPECT_FALSE(frameEnabled) << "the frame, not only the pane, is disabled";
+    EXPECT_EQ(tree.GetSelectedItem(), first) << "a click on the greyed tree does not move its selection";
+    EXPECT_EQ(pane.input, 0) << "no mouse or key message reaches a window of the disabled frame";
+
+    // Once the dialog is gone the same click does reach the tree.
+    ASSERT_TRUE(frame.IsWindowEnabled());
+    QTest::mouseClick(window, Qt::LeftButton, {}, onSecond);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return tree.GetSelectedItem() == second; }, 2000));
+}
+
+TEST(DialogOwner, AnActivatedDisabledOwnerHandsTheActivationToItsModalDialog) {
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, "Frame", "选号软件", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(50, 50, 650, 450), nullptr, 0));
+    frame.SetActiveWindow();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == &frame; }, 5000));
+    struct Row {
+        const char* name;
+        int depth; // dialogs opened one from the other
+    } rows[] = {{"a modal dialog of the frame", 1}, {"a dialog opened from the frame's modal dialog", 2}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bool handedBack = false, activatedOwner = false;
+        std::function<void(CDialog*, int)> step = [&](CDialog* d, int level) {
+            if (level < row.depth) {
+                DialogDriver::OnNextModal([&, level](CDialog* inner) { step(inner, level + 1); });
+                CDialog next(kSettingsTemplate, d);
+                next.DoModal();
+                RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == d; }, 2000);
+                d->EndDialog(IDOK);
+                return;
+            }
+            // The user clicks the frame: the window manager activates it.
+            frame.GetWidget()->activateWindow();
+            activatedOwner = RunEventLoopUntil([&] { return CWnd::GetActiveWindow() != d; }, 2000);
+            handedBack = RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == d; }, 2000);
+            d->EndDialog(IDOK);
+        };
+        DialogDriver::OnNextModal([&](CDialog* d) { step(d, 1); });
+        CDialog dlg(kSettingsTemplate, &frame);
+        dlg.DoModal();
+        EXPECT_TRUE(activatedOwner) << "the frame was activated";
+        EXPECT_TRUE(handedBack) << "and handed the activation on to the dialog that runs, the innermost";
+        EXPECT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == &frame; }, 2000))
+            << "the frame is active again once the dialogs are gone";
+    }
 }

@@ -42,11 +42,6 @@ CString Text32(const char* text) {
     std::memcpy(buf, text, 32);
     return buf;
 }
-// The picking shell's main window, disabled while a query dialog is shown.
-CWnd* ShellWindow() {
-    HWND h = QueryApp().host ? QueryApp().host->GetWindow(2) : nullptr;
-    return h ? CWnd::FromHandle(h) : nullptr;
-}
 bool Offered(BYTE flags) {
     return (flags & (CATALOGUE_NOT_HISTORY | CATALOGUE_HIDE_GRAPH)) == 0;
 }
@@ -101,16 +96,28 @@ BOOL CStamQueryDlg::OnInitDialog() {
         m_graph->Initialize(app.host, 0, 1);
     m_custom = std::make_unique<CStamCustomDlg>();
     m_custom->SetReceiver(this, m_parse);
-    m_custom->Create(CStamCustomDlg::Template(), nullptr);
+    // Top-level windows, but the shell's (the frame this window is in): kept above it, and the
+    // keys of a click on the disabled frame come back to them.
+    m_custom->Create(CStamCustomDlg::Template(), ShellWindow());
     m_advanced = std::make_unique<CStamAdvancedDlg>();
     m_advanced->SetReceiver(this, m_parse);
-    m_advanced->Create(CStamAdvancedDlg::Template(), nullptr);
+    m_advanced->Create(CStamAdvancedDlg::Template(), ShellWindow());
     Rebuild();
     return TRUE;
 }
 
+// The picking shell's main window, the frame this window is in: disabled while a query dialog
+// is shown.
+CWnd* CStamQueryDlg::ShellWindow() const {
+    return GetTopLevelParent() != this ? GetTopLevelParent() : nullptr;
+}
+
 void CStamQueryDlg::OnDestroy() {
     m_drawValues.clear();
+    // Gone with a dialog shown (a page switch): its message never comes, the shell is given back.
+    for (auto* dlg : {static_cast<CWnd*>(m_custom.get()), static_cast<CWnd*>(m_advanced.get())})
+        if (CWnd* shell = ShellWindow(); shell && dlg && dlg->GetSafeHwnd() && dlg->IsWindowVisible())
+            shell->EnableWindow(TRUE);
     for (auto* dlg : {static_cast<CWnd*>(m_custom.get()), static_cast<CWnd*>(m_advanced.get())})
         if (dlg && dlg->GetSafeHwnd())
             dlg->DestroyWindow();

@@ -77,6 +77,7 @@ private:
     // The "按其他条件" popups are commands of their own range, apart from dialog keys.
     enum : UINT { kOtherBase = 20000 };
     void ShowContextMenu(int column);
+    CWnd* ShellWindow() const;
     void FinishQuery();
     void FillValues(ICondition* condition, DWORD code);
 

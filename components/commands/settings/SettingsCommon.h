@@ -14,13 +14,6 @@ namespace zovcmd::settings {
 inline constexpr DWORD kDialogStyle = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 inline constexpr COLORREF kHintColour = RGB(0, 0, 255);
 
-// The launcher window owns the command library's dialogs and message boxes.
-inline CWnd* Launcher() {
-    IZovMain* host = App().host;
-    HWND hwnd = host ? host->GetWindow(HOST_WND_LAUNCHER) : nullptr;
-    return hwnd ? CWnd::FromHandle(hwnd) : nullptr;
-}
-
 inline int Inform(CWnd* owner, const char* text, const char* caption = "提示信息") {
     return ::MessageBox(owner ? owner->GetSafeHwnd() : nullptr, text, caption, MB_OK | MB_ICONINFORMATION);
 }

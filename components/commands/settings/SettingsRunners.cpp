@@ -10,16 +10,15 @@
 
 namespace zovcmd {
 
-using settings::Launcher;
-
+// No parent: the window the user ran the command from owns the dialog, not the launcher.
 void InstallAnalysisSettingDialogs(CZovCmdApp& app) {
     app.dialogs[int(CmdDialog::DrawFilter)] = [](DialogRequest&) {
-        CDrawFilterDlg dlg(Launcher());
+        CDrawFilterDlg dlg(nullptr);
         return int(dlg.DoModal());
     };
     app.dialogs[int(CmdDialog::SelectLottery)] = [](DialogRequest& r) {
         CZovCmdApp& a = App();
-        CSelectLotteryDlg dlg(a.config, a.dataMan, a.drawData, Launcher());
+        CSelectLotteryDlg dlg(a.config, a.dataMan, a.drawData, nullptr);
         int result = int(dlg.DoModal());
         if (result == IDOK)
             r.value = dlg.result;
@@ -28,7 +27,7 @@ void InstallAnalysisSettingDialogs(CZovCmdApp& app) {
     auto playTypes = [](BOOL analysis) {
         return [analysis](DialogRequest& r) {
             CZovCmdApp& a = App();
-            CPlayTypeDlg dlg(a.config, a.drawData, a.lotteryInfo, Launcher());
+            CPlayTypeDlg dlg(a.config, a.drawData, a.lotteryInfo, nullptr);
             dlg.analysisMode = analysis;
             int result = int(dlg.DoModal());
             if (result == IDOK)
@@ -39,7 +38,7 @@ void InstallAnalysisSettingDialogs(CZovCmdApp& app) {
     app.dialogs[int(CmdDialog::PlayType)] = playTypes(FALSE);
     app.dialogs[int(CmdDialog::AnalysisMode)] = playTypes(TRUE);
     app.dialogs[int(CmdDialog::CodeType)] = [](DialogRequest& r) {
-        CCodeTypeDlg dlg(App().drawData, Launcher());
+        CCodeTypeDlg dlg(App().drawData, nullptr);
         dlg.part = r.value;
         int result = int(dlg.DoModal());
         if (result == IDOK)
@@ -47,7 +46,7 @@ void InstallAnalysisSettingDialogs(CZovCmdApp& app) {
         return result;
     };
     app.dialogs[int(CmdDialog::MachineBall)] = [](DialogRequest& r) {
-        CMachineBallDlg dlg(Launcher());
+        CMachineBallDlg dlg(nullptr);
         dlg.machine = r.value;
         dlg.ballSet = r.second;
         dlg.keep = r.keep ? 1 : 0;
@@ -60,7 +59,7 @@ void InstallAnalysisSettingDialogs(CZovCmdApp& app) {
         return result;
     };
     app.dialogs[int(CmdDialog::TestNumber)] = [](DialogRequest& r) {
-        CTestCodeDlg dlg(Launcher());
+        CTestCodeDlg dlg(nullptr);
         dlg.value = r.value;
         dlg.keep = r.keep ? 1 : 0;
         int result = int(dlg.DoModal());
@@ -71,12 +70,12 @@ void InstallAnalysisSettingDialogs(CZovCmdApp& app) {
         return result;
     };
     app.dialogs[int(CmdDialog::DataRange)] = [](DialogRequest&) {
-        CDataRangeDlg dlg(App().config, App().drawData, Launcher());
+        CDataRangeDlg dlg(App().config, App().drawData, nullptr);
         return int(dlg.DoModal());
     };
     app.dialogs[int(CmdDialog::DataInterval)] = [](DialogRequest& r) {
         CZovCmdApp& a = App();
-        CDataDivDlg dlg(r.drawData, a.pubFunc, a.input, Launcher());
+        CDataDivDlg dlg(r.drawData, a.pubFunc, a.input, nullptr);
         dlg.setting = r.interval;
         dlg.keep = r.keep ? 1 : 0;
         int result = int(dlg.DoModal());
@@ -87,7 +86,7 @@ void InstallAnalysisSettingDialogs(CZovCmdApp& app) {
         return result;
     };
     app.dialogs[int(CmdDialog::HotPeriods)] = [](DialogRequest& r) {
-        CRwlPeriodDlg dlg(Launcher());
+        CRwlPeriodDlg dlg(nullptr);
         dlg.count = r.value;
         dlg.defaultCount = r.second;
         int result = int(dlg.DoModal());
@@ -97,16 +96,16 @@ void InstallAnalysisSettingDialogs(CZovCmdApp& app) {
     };
     app.dialogs[int(CmdDialog::Partitions)] = [](DialogRequest& r) {
         CZovCmdApp& a = App();
-        CDigitGroupsDlg dlg(a.config, a.host, a.drawData, a.input, Launcher());
+        CDigitGroupsDlg dlg(a.config, a.host, a.drawData, a.input, nullptr);
         dlg.groups = r.second;
         return int(dlg.DoModal());
     };
     app.dialogs[int(CmdDialog::PrizeTest)] = [](DialogRequest&) {
-        CPrizeTestDlg dlg(App().drawData, Launcher());
+        CPrizeTestDlg dlg(App().drawData, nullptr);
         return int(dlg.DoModal());
     };
     app.dialogs[int(CmdDialog::Product)] = [](DialogRequest&) {
-        CProductDlg dlg(App().config, App().host, Launcher());
+        CProductDlg dlg(App().config, App().host, nullptr);
         return int(dlg.DoModal());
     };
 }

@@ -329,7 +329,8 @@ public:
             return nullptr;
         }
     }
-    HWND GetWindow(int) override { return nullptr; }
+    HWND launcher = nullptr; // IZovMain::GetWindow(0)
+    HWND GetWindow(int which) override { return which == 0 ? launcher : nullptr; }
     intptr_t RunCommand(const char* name, intptr_t) override {
         record.push_back(std::string("host.RunCommand(") + name + ")");
         return 1;

@@ -195,5 +195,39 @@ TEST_F(CmdFixture, FormulaModeDialogChecksTheCustomCounts) {
     EXPECT_EQ(int(now.constants), 5) << "the counts the lists show are stored in every mode";
 }
 
+// The commands run from a frame's menu (or the chart's settings list): each dialog belongs to
+// that frame, which takes no input meanwhile, not to the launcher the library's boxes name.
+TEST_F(CmdFixture, SettingsDialogsBelongToTheWindowTheCommandWasRunFrom) {
+    CWnd launcher, frame;
+    ASSERT_TRUE(launcher.CreateEx(0, "Launcher", "主控面板", WS_POPUP | WS_CAPTION | WS_VISIBLE,
+                                  CRect(700, 500, 900, 600), nullptr, 0));
+    ASSERT_TRUE(frame.CreateEx(0, "Frame", "选号软件", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(20, 20, 620, 420), nullptr, 0));
+    host.launcher = launcher.m_hWnd;
+    host.config.AddLottery(LOTTERY_PL5);
+    host.dataMan.lotteryCount = 2;
+    frame.SetActiveWindow();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == &frame; }, 5000));
+    for (const char* command :
+         {"SelectLottery", "SelectPlayType", "SetDataDiv", "SetDataOrder", "SetMachineBall", "SetRWL"}) {
+        SCOPED_TRACE(command);
+        CWnd* owner = nullptr;
+        bool frameEnabled = true, opened = false;
+        DialogDriver::OnNextModal([&](CDialog* dlg) {
+            opened = true;
+            owner = dlg->GetWindow(GW_OWNER);
+            frameEnabled = frame.IsWindowEnabled() != FALSE;
+            DialogDriver(dlg).Click(IDCANCEL);
+        });
+        set.RunCommand(command, 0);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(owner, &frame) << "the frame owns the dialog, not the launcher";
+        EXPECT_FALSE(frameEnabled) << "and takes no input while it runs";
+        EXPECT_TRUE(frame.IsWindowEnabled());
+        ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == &frame; }, 5000));
+    }
+    host.launcher = nullptr;
+}
+
 } // namespace
 } // namespace cmdtest

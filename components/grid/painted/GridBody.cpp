@@ -7,6 +7,17 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+// Text stays readable on a background when their brightness (as the eye weighs the channels)
+// differs enough.
+bool Readable(COLORREF text, COLORREF back) {
+    auto brightness = [](COLORREF c) {
+        return (GetRValue(c) * 299 + GetGValue(c) * 587 + GetBValue(c) * 114) / 1000;
+    };
+    return std::abs(brightness(text) - brightness(back)) >= 40;
+}
+} // namespace
+
 void CGridBody::Create(int rows, std::vector<GridColumn>* columns, int rowHeight) {
     m_rows = std::max(rows, 0);
     m_columns = columns;
@@ -202,6 +213,10 @@ void CGridBody::DrawCells(CDC* dc, bool textPass) {
                 continue;
             }
             COLORREF colour = cell.text ? PaletteColour(cell.text) : (r == selectedRow ? selectedText : 0);
+            // A cell's own colour stays in the selected row unless it vanishes on the selection
+            // (the chart's blue dates on its blue selection): then the selection's text colour.
+            if (r == selectedRow && cell.text && !cell.back && !Readable(colour, selectedBack))
+                colour = selectedText;
             CFont* font = fonts[0];
             if (cell.type == GRID_CELL_COUNT || cell.type == GRID_CELL_OMISSION) {
                 if (cell.type == GRID_CELL_OMISSION) {

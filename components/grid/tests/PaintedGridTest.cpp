@@ -185,6 +185,63 @@ TEST(PaintedGrid, CellsAndColumns) {
     EXPECT_EQ(hide.GetColumnWidth(0, nullptr), 20);
 }
 
+// The code table's date (blue) and weekday (dark blue) cells in a selected row: their own
+// colour where it reads on the selection, the selection's text colour where it would vanish.
+TEST(PaintedGrid, SelectedRowTextStaysReadable) {
+    struct Row {
+        const char* name;
+        COLORREF selectionBack;
+        COLORREF expected; // the text's colour in both cells
+    } rows[] = {
+        {"the chart's blue selection: the selection's white text", 0xFF0000, RGB(255, 255, 255)},
+        {"the grid's light selection: the cells' own colours", 0xFBBCB7, COLORREF(-1)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CGrid grid;
+        ASSERT_TRUE(grid.Create(0, 0, 3, 2, 0));
+        grid.SetColumnWidth(0, 90, 0);
+        grid.SetColumnWidth(1, 70, 0);
+        for (int r = 0; r < 3; ++r) {
+            grid.SetCellText(r, 0, "2024-01-02");
+            grid.SetCellColors(r, 0, 0xFF0000, COLORREF(-1));
+            grid.SetCellText(r, 1, "星期二");
+            grid.SetCellColors(r, 1, 0xC00000, COLORREF(-1));
+        }
+        grid.SelectRow(1, row.selectionBack, RGB(255, 255, 255));
+        QImage image(200, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        CDC dc;
+        dc.AttachImage(&image);
+        const RECT all{0, 0, 200, 100};
+        grid.SetVisibleRect(nullptr, &all);
+        grid.Draw(&dc);
+        const COLORREF own[2] = {0xFF0000, 0xC00000};
+        for (int c = 0; c < 2; ++c) {
+            RECT cell;
+            grid.GetCellRect(&cell, 1, c);
+            const COLORREF want = row.expected != COLORREF(-1) ? row.expected : own[c];
+            const QColor back(GetRValue(row.selectionBack), GetGValue(row.selectionBack),
+                              GetBValue(row.selectionBack));
+            const QColor text(GetRValue(want), GetGValue(want), GetBValue(want));
+            int textPixels = 0, backPixels = 0;
+            for (int y = cell.top; y < cell.bottom; ++y)
+                for (int x = cell.left; x < cell.right; ++x) {
+                    const QColor p = image.pixelColor(x, y);
+                    auto near = [&](const QColor& q) {
+                        return std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+                                   std::abs(p.blue() - q.blue()) <
+                               60;
+                    };
+                    textPixels += near(text) && !near(back);
+                    backPixels += p == back;
+                }
+            EXPECT_GT(backPixels, 0) << "cell " << c << " is filled with the selection";
+            EXPECT_GT(textPixels, 5) << "cell " << c << " shows its text in the expected colour";
+        }
+    }
+}
+
 TEST(PaintedGridScreenshot, BodyStatisticsAndGlyphs) {
     CGrid grid;
     ASSERT_TRUE(grid.Create(0, 0, 20, 10,

@@ -65,12 +65,12 @@ int CArrange::DoModal(int mode) {
     switch (mode & 0xFF) {
     case ARRANGE_TILES:
     case ARRANGE_TILE_RECORDS: {
-        CArrangeTileDlg dlg(*this, (mode & 0xFF) == ARRANGE_TILE_RECORDS, AfxGetMainWnd());
+        CArrangeTileDlg dlg(*this, (mode & 0xFF) == ARRANGE_TILE_RECORDS, nullptr);
         return int(dlg.DoModal());
     }
     case ARRANGE_TREE:
     case ARRANGE_TREE_GROUPED: {
-        CArrangeTreeDlg dlg(*this, (mode & 0xFF) == ARRANGE_TREE_GROUPED, AfxGetMainWnd());
+        CArrangeTreeDlg dlg(*this, (mode & 0xFF) == ARRANGE_TREE_GROUPED, nullptr);
         return int(dlg.DoModal());
     }
     default:

@@ -319,7 +319,8 @@ void CConditionOrder::SetMap(int count, const ConditionOrderMap* records) {
 }
 
 int CConditionOrder::DoModal() {
-    CConditionOrderDlg dlg(this, AfxGetMainWnd());
+    // The window the user opened it from owns it (the main window may be another application's).
+    CConditionOrderDlg dlg(this, nullptr);
     const int result = int(dlg.DoModal());
     if (result == IDOK)
         Save(m_filePath);

@@ -40,7 +40,7 @@ void CKLine::AddPoint(int drawIndex, int omission) {
 }
 
 int CKLine::DoModal() {
-    CKLineDlg dlg(AfxGetMainWnd());
+    CKLineDlg dlg(nullptr); // owned by the window the user works in
     dlg.title = m_title;
     dlg.rangeStart = m_rangeStart;
     dlg.rangeEnd = m_rangeEnd;

@@ -5,6 +5,7 @@
 #include "components/services/tests/ServicesFakes.h"
 #include "interfaces/Lottery.h"
 #include "platform/Path.h"
+#include "platform/WinThread.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 #include "testing/TempSuiteFolder.h"
@@ -272,4 +273,32 @@ TEST(ConditionOrder, DialogOrderSurvivesInTheMap) {
     });
     EXPECT_EQ(again->DoModal(), IDCANCEL);
     Release(again);
+}
+
+// The result grid's 设置 opens it from the picking frame while the launcher is the main window.
+TEST(ConditionOrder, TheDialogBelongsToTheWindowItIsOpenedFrom) {
+    Fixture f;
+    CWinApp app("ConditionOrderTest");
+    CWnd launcher, frame;
+    ASSERT_TRUE(launcher.CreateEx(0, "Launcher", "主控面板", WS_POPUP | WS_CAPTION | WS_VISIBLE,
+                                  CRect(700, 500, 900, 600), nullptr, 0));
+    app.m_pMainWnd = &launcher;
+    ASSERT_TRUE(frame.CreateEx(0, "Frame", "选号软件", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(20, 20, 620, 420), nullptr, 0));
+    frame.SetActiveWindow();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == &frame; }, 5000));
+    CConditionOrder* order = NewOrder();
+    order->Initialize(&f.host, CONDORDER_FILTER);
+    CWnd* owner = nullptr;
+    bool frameEnabled = true;
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        owner = dlg->GetWindow(GW_OWNER);
+        frameEnabled = frame.IsWindowEnabled() != FALSE;
+        dlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    order->DoModal();
+    Release(order);
+    app.m_pMainWnd = nullptr;
+    EXPECT_EQ(owner, &frame) << "the frame owns it, not the launcher";
+    EXPECT_FALSE(frameEnabled) << "and takes no input while it runs";
 }

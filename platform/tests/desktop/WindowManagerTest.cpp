@@ -186,3 +186,74 @@ TEST(WindowManager, SystemMoveIsTheWindowManagersMoveAndEndsWithTheButton) {
     EXPECT_TRUE(RunEventLoopUntil([&] { return wnd.seen.size() >= 2; }, 5000));
     EXPECT_EQ(wnd.seen, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
 }
+
+namespace {
+// Counts the times a window is activated.
+struct ActivationCount : QObject {
+    explicit ActivationCount(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        count += e->type() == QEvent::WindowActivate;
+        return false;
+    }
+    int count = 0;
+};
+} // namespace
+
+TEST(WindowManager, KeysTypedAfterAClickOnAModalDialogsOwnerReachTheDialog) {
+    DesktopSession& desktop = DesktopSession::Start();
+    static const DialogTemplate kSumTemplate = {
+        7303,
+        "和值条件设置",
+        0,
+        0,
+        200,
+        80,
+        DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+        0,
+        "宋体",
+        9,
+        {{1001, "Edit", "", 10, 10, 80, 14, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
+         {IDOK, "Button", "确定", 140, 60, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP}}};
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, "Frame", "选号软件", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(60, 60, 1060, 760), nullptr, 0));
+    ASSERT_TRUE(RunEventLoopUntil([&] { return frame.GetWidget()->windowHandle()->isExposed(); }, 5000));
+    ASSERT_TRUE(desktop.Settle());
+    frame.SetActiveWindow();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == &frame; }, 5000));
+    CString typed;
+    bool ownerWasActive = false, dialogActiveAgain = false;
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        const unsigned long id = XId(d->GetWidget());
+        ASSERT_TRUE(RunEventLoopUntil(
+            [&] {
+                const std::vector<unsigned long> s = desktop.Stacking();
+                return std::find(s.begin(), s.end(), id) != s.end() && CWnd::GetActiveWindow() == d;
+            },
+            5000));
+        ASSERT_TRUE(desktop.Settle());
+        // A click on the frame beside the dialog: openbox gives the frame the focus.
+        CRect f;
+        frame.GetWindowRect(&f);
+        ActivationCount frameActivated(frame.GetWidget());
+        desktop.Click(f.left + 20, f.bottom - 20);
+        ASSERT_TRUE(desktop.Settle());
+        ownerWasActive = RunEventLoopUntil([&] { return frameActivated.count > 0; }, 5000);
+        dialogActiveAgain = RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == d; }, 5000);
+        ASSERT_TRUE(desktop.Settle());
+        for (int i = 0; i < 2; ++i) {
+            desktop.Key("5", true);
+            desktop.Key("5", false);
+        }
+        ASSERT_TRUE(desktop.Settle());
+        RunEventLoopUntil([&] { return d->GetDlgItem(1001)->GetWindowTextLength() >= 2; }, 3000);
+        d->GetDlgItemText(1001, typed);
+        SaveScreen("desktop_keys_after_owner_click.png");
+        d->EndDialog(IDOK);
+    });
+    CDialog dlg(kSumTemplate, &frame);
+    dlg.DoModal();
+    EXPECT_TRUE(ownerWasActive) << "openbox gave the clicked frame the focus";
+    EXPECT_TRUE(dialogActiveAgain) << "the frame handed the activation back to its dialog";
+    EXPECT_EQ(typed, CString("55")) << "the keys typed after the click reach the dialog's edit";
+}

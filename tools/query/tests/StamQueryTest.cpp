@@ -206,3 +206,25 @@ TEST_F(StamQueryWindow, AdvancedQueryAndItsFile) {
     EXPECT_EQ(w->Description(), "查询条件：（高级查询）");
     EXPECT_EQ(w->QueryItem(), 0u);
 }
+
+// The query dialogs stay over the frame, and whatever ends the window gives the frame back.
+TEST_F(StamQueryWindow, TheQueryDialogsBelongToTheFrameWhichComesBackWhenTheWindowGoes) {
+    for (bool advanced : {false, true}) {
+        SCOPED_TRACE(advanced ? "高级查询" : "自定义查询");
+        auto c = std::make_unique<CStamQuery>();
+        Open(*c, FUNC_STAM_QUERY);
+        CStamQueryDlg* w = c->GetWindow();
+        ASSERT_TRUE(w && w->Custom() && w->Advanced());
+        CWnd* dlg = advanced ? static_cast<CWnd*>(w->Advanced()) : w->Custom();
+        EXPECT_EQ(dlg->GetWindow(GW_OWNER), &m_frame) << "a top-level window of the frame";
+        EXPECT_EQ(dlg->GetStyle() & WS_CHILD, 0u);
+        advanced ? w->OnOpenAdvanced() : w->OnOpenCustom();
+        Pump();
+        EXPECT_TRUE(dlg->IsWindowVisible());
+        EXPECT_FALSE(m_frame.IsWindowEnabled()) << "the frame waits for the dialog";
+        // A page switch destroys the window with its dialog still up.
+        c.reset();
+        Pump();
+        EXPECT_TRUE(m_frame.IsWindowEnabled()) << "the frame takes input again";
+    }
+}
