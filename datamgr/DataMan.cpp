@@ -63,6 +63,39 @@ bool DateOnlyFault(const LotteryDescription& d, const std::string& line) {
     return ParseDrawLine(d, mended, &draw);
 }
 
+// The fifth field of a draw line (after the fourth comma), npos when the line has fewer fields.
+size_t ExtraFieldAt(const std::string& line) {
+    size_t at = 0;
+    for (int i = 0; i < 4; ++i) {
+        at = line.find(',', at);
+        if (at == std::string::npos)
+            return at;
+        ++at;
+    }
+    return at;
+}
+
+// True when the line reads as a draw of d once its extra field is left empty.
+bool ExtraOnlyFault(const LotteryDescription& d, const std::string& line) {
+    const size_t at = ExtraFieldAt(line);
+    StoredDraw draw;
+    return at != std::string::npos && at < line.size() && ParseDrawLine(d, line.substr(0, at), &draw);
+}
+
+// Why a line is not a draw of d, naming the field that is wrong where only one is.
+std::string LineFault(const LotteryDescription& d, const std::string& line) {
+    if (DateOnlyFault(d, line))
+        return Printf("开奖日期 %s 不是有效的日期", DateField(line).c_str());
+    if (!ExtraOnlyFault(d, line))
+        return Printf("不是%s的开奖号码", d.name);
+    const std::string extra = line.substr(ExtraFieldAt(line));
+    if (HasTestDraws(d))
+        return Printf("附加信息“%s”不是%s的机号、球号和试机号（如 1 2 345，没有试机号时写 1 2 ---，"
+                      "都没有时留空）",
+                      extra.c_str(), d.name);
+    return Printf("%s的开奖号码没有附加信息，“%s”应留空", d.name, extra.c_str());
+}
+
 bool WriteFileAtomically(const std::filesystem::path& target, const std::string& content) {
     std::filesystem::path tmp = target;
     tmp += ".tmp";
@@ -380,6 +413,7 @@ int CDataMan::ImportDraws(const char* path, int* added, int* refused) {
     std::vector<std::string> refusals;
     const LotteryDescription* d = nullptr;
     ImportState* state = nullptr;
+    std::string unknown; // the header of an unknown lottery the lines below stand under
     auto refuse = [&](const std::string& why) {
         ++refusedCount;
         if (refusals.size() < kReportedRefusals)
@@ -401,7 +435,9 @@ int CDataMan::ImportDraws(const char* path, int* added, int* refused) {
                 if (line.size() == 10 && std::sscanf(line.c_str(), "[%8X%c", &id, &tail) == 2 && tail == ']')
                     d = Find(id);
                 if (!d) {
-                    refuse("未知的彩票 " + line);
+                    // Not a draw itself: the draw lines under it are refused, each naming it.
+                    unknown = line;
+                    Log(file.string() + " line " + std::to_string(lineNo) + ": unknown lottery " + line);
                     continue;
                 }
                 auto [it, fresh] = states.try_emplace(d->id);
@@ -416,12 +452,11 @@ int CDataMan::ImportDraws(const char* path, int* added, int* refused) {
             }
             StoredDraw draw;
             if (!d) {
-                refuse("开奖号码不在任何彩票之下");
+                refuse(unknown.empty() ? std::string("开奖号码不在任何彩票之下") : "未知的彩票 " + unknown);
                 continue;
             }
             if (!ParseDrawLine(*d, line, &draw)) {
-                refuse(DateOnlyFault(*d, line) ? Printf("开奖日期 %s 不是有效的日期", DateField(line).c_str())
-                                               : Printf("不是%s的开奖号码", d->name));
+                refuse(LineFault(*d, line));
                 continue;
             }
             const size_t issueDigits = line.find(',');

@@ -113,27 +113,37 @@ void CChartGridSet::Detach() {
     m_main = m_second = nullptr;
 }
 
+DisplaySettings ReadDisplaySettings(IConfig* config, bool system) {
+    DisplaySettings s;
+    if (!config)
+        return s;
+    const auto read = [config, system](int id, void* out, int size) {
+        return system ? config->GetSystemValue(id, out, size) : config->GetValue(id, out, size);
+    };
+    DisplayOptions options;
+    if (read(1006, &options, sizeof options) == int(sizeof options))
+        s.options = options;
+    s.gridStyle = read(1007, nullptr, 0);
+    s.selectBack = COLORREF(read(1010, nullptr, 0));
+    s.selectText = COLORREF(read(1011, nullptr, 0));
+    s.omissionColour = COLORREF(read(1012, nullptr, 0));
+    return s;
+}
+
 void CChartGridSet::ApplyDisplaySettings() {
     if (!m_config)
         return;
-    DisplayOptions options;
-    if (m_config->GetValue(1006, &options, sizeof options) == int(sizeof options))
-        m_options = options;
-    int style = 0;
-    if (m_config->GetValue(1007, &style, sizeof style) == int(sizeof style))
-        m_gridStyle = style;
+    const DisplaySettings s = ReadDisplaySettings(m_config, false);
+    m_options = s.options;
+    m_gridStyle = s.gridStyle;
     m_drawCount = m_drawData ? m_drawData->GetDrawCount(0) : 0;
     m_extraRows = m_options.extraRows > 0 ? m_options.extraRows : 0;
     if (!m_options.rowSelection)
         m_selectedRow = -1;
     RebuildCodeTable();
-    COLORREF colour;
-    if (m_config->GetValue(1010, &colour, sizeof colour) == int(sizeof colour))
-        m_selectBack = colour;
-    if (m_config->GetValue(1012, &colour, sizeof colour) == int(sizeof colour))
-        m_omissionColour = colour;
-    if (m_config->GetValue(1011, &colour, sizeof colour) == int(sizeof colour))
-        m_selectText = colour;
+    m_selectBack = s.selectBack;
+    m_omissionColour = s.omissionColour;
+    m_selectText = s.selectText;
 }
 
 IGrid* CChartGridSet::CodeTable() const {

@@ -30,6 +30,16 @@ struct DisplayOptions {
 };
 static_assert(sizeof(DisplayOptions) == 8);
 
+// What every chart grid shares: 1007 (style bits), 1006, and the colours 1010, 1011, 1012. The
+// ints are the configuration's plain values, as the display settings dialog writes them.
+struct DisplaySettings {
+    int gridStyle = 0;
+    DisplayOptions options;
+    COLORREF selectBack = 0, selectText = 0, omissionColour = 0;
+};
+// The user's values, or with system the shipped defaults.
+DisplaySettings ReadDisplaySettings(IConfig* config, bool system);
+
 // Default colours of trend grids by their position among the chart's trend grids.
 struct TrendColours {
     COLORREF body, text, fill, outline;
@@ -60,6 +70,7 @@ public:
     int GridCount() const { return static_cast<int>(m_grids.size()); }
     IGrid* Grid(int i) const { return m_grids[size_t(i)].grid; }
     const DisplayOptions& Options() const { return m_options; }
+    int GridStyle() const { return m_gridStyle; }
     int DrawCount() const { return m_drawCount; }
 
 private:

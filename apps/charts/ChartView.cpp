@@ -171,6 +171,11 @@ BOOL CVezadView::SelectChart(uint32_t chartId) {
     }
     m_chartId = chartId;
     Invalidate();
+    PlaceForecastBar();
+    return TRUE;
+}
+
+void CVezadView::PlaceForecastBar() {
     // A bar the user has not moved stays at the forecast cell, wherever the chart put it.
     CRect cell;
     if (m_bar && m_bar->m_hWnd && m_bar->IsWindowVisible() && !m_bar->Moved() && ForecastCell(&cell)) {
@@ -178,7 +183,6 @@ BOOL CVezadView::SelectChart(uint32_t chartId) {
         ClientToScreen(&at);
         m_bar->SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    return TRUE;
 }
 
 void CVezadView::DrawBackgroundPicture(CDC& dc) {
@@ -449,6 +453,7 @@ LRESULT CVezadView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         const CPoint keep = GetScrollPosition();
         SelectChart(0);
         ScrollToPosition(keep);
+        PlaceForecastBar(); // the cell moved back with the kept position
         Invalidate();
         return 0;
     }

@@ -45,6 +45,8 @@ public:
     // Shows the bar at the forecast cell's bottom-left corner (or the client's bottom left).
     void ShowForecastBar();
     void ShowForecastBarWithCodes(int code, ICodeData* codes);
+    // Moves a shown bar the user has not moved to the forecast cell's bottom-left corner.
+    void PlaceForecastBar();
     // The forecast cell in client coordinates.
     BOOL ForecastCell(CRect* out);
 

@@ -18,15 +18,15 @@ const StyleBox kStyleBoxes[] = {{3048, 0}, {3052, 1}, {3046, 2}, {3049, 3}, {305
 const UINT kOptionBoxes[] = {3045, 3047, 3016, 3055}; // pin title, pin footer, code table left, selection
 const UINT kColourFields[3] = {3075, 3076, 3077};
 const int kColourIds[3] = {CFG_OMISSION_COLOUR, CFG_SELECT_BACK, CFG_SELECT_TEXT};
+// The colours in the order of the fields: 1012, 1010, 1011.
+void Colours(const DisplaySettings& s, COLORREF out[3]) {
+    out[0] = s.omissionColour;
+    out[1] = s.selectBack;
+    out[2] = s.selectText;
+}
 const UINT kSideModes[3] = {3093, 3095, 3094};
 const UINT kBottomModes[3] = {3090, 3091, 3092};
 
-template <class T> bool Read(IConfig* config, int id, T* out, bool system) {
-    if (!config)
-        return false;
-    const int n = system ? config->GetSystemValue(id, out, sizeof(T)) : config->GetValue(id, out, sizeof(T));
-    return n == int(sizeof(T));
-}
 } // namespace
 
 CChartDisplayDlg::CChartDisplayDlg(CWnd* parent) : CBaseDialog(IDD_DISPLAY_SETTINGS, parent) {}
@@ -52,12 +52,13 @@ BOOL CChartDisplayDlg::OnInitDialog() {
         std::snprintf(text, sizeof text, "%d", i);
         m_rows.AddString(text);
     }
-    IConfig* config = App().config;
-    Read(config, CFG_GRID_STYLE, &m_style, false);
-    Read(config, CFG_DISPLAY_OPTIONS, &m_options, false);
+    // Read as the grids read them, so the dialog shows what the chart shows.
+    const DisplaySettings loaded = ReadDisplaySettings(App().config, false);
+    m_style = loaded.gridStyle;
+    m_options = loaded.options;
     ShowValues(m_style, m_options);
+    Colours(loaded, m_loaded);
     for (int i = 0; i < 3; ++i) {
-        Read(config, kColourIds[i], &m_loaded[i], false);
         m_edited[i] = m_loaded[i];
         m_brushes[i].CreateSolidBrush(m_edited[i]);
     }
@@ -125,14 +126,10 @@ BOOL CChartDisplayDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
     if (id == 3051) {
-        IConfig* config = App().config;
-        int style = m_style;
-        DisplayOptions options = m_options;
-        Read(config, CFG_GRID_STYLE, &style, true);
-        Read(config, CFG_DISPLAY_OPTIONS, &options, true);
-        ShowValues(style, options);
+        const DisplaySettings defaults = ReadDisplaySettings(App().config, true);
+        ShowValues(defaults.gridStyle, defaults.options);
+        Colours(defaults, m_edited);
         for (int i = 0; i < 3; ++i) {
-            Read(config, kColourIds[i], &m_edited[i], true);
             m_brushes[i].DeleteObject();
             m_brushes[i].CreateSolidBrush(m_edited[i]);
             if (CWnd* w = GetDlgItem(kColourFields[i]))

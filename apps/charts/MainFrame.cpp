@@ -346,6 +346,8 @@ void CMainFrame::ToggleFullScreen() {
             ShowWindow(SW_SHOWMAXIMIZED);
     }
     RecalcLayout();
+    if (m_view)
+        m_view->PlaceForecastBar(); // the view moved and grew or shrank under the bar
 }
 
 CRect CMainFrame::FullScreenRect(const CRect& desktop, DWORD style) {

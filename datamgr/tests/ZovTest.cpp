@@ -80,7 +80,9 @@ TEST(ZovFile, DamagedImportKeepsWhatIsStored) {
     int added = -1, refused = -1;
     ASSERT_EQ(env.dm->ImportDraws(f.c_str(), &added, &refused), 1);
     EXPECT_EQ(added, 4);
-    EXPECT_EQ(refused, 7);
+    EXPECT_EQ(refused, 6) << "draw lines only: the unknown lottery's header is no draw";
+    EXPECT_NE(std::string(env.dm->GetImportReport()).find("第13行：未知的彩票 [99999999]"), std::string::npos)
+        << env.dm->GetImportReport();
     ASSERT_EQ(env.Data().GetDrawCount(1), 5);
     EXPECT_EQ(env.Data().GetDrawValue(0, 1), 111) << "the older draw went in first";
     EXPECT_EQ(env.Data().GetDrawValue(2, 1), 456) << "the stored draw wins over a differing line";
@@ -188,30 +190,48 @@ TEST(ZovFile, FiveDigitIssuesTakeTheCenturyOfTheirDate) {
     EXPECT_NE(report.find("\n第6行：期号 99365 的年份与开奖日期 20001231 不符"), std::string::npos) << report;
 }
 
-// A refused line says what is wrong with it: a line whose only fault is its date names the date.
+// A refused line says what is wrong with it: a line whose only fault is its date names the date,
+// one whose only fault is the extra field names that field.
 TEST(ZovFile, RefusalsNameTheFaultyField) {
     struct Row {
         const char* name;
+        int lottery;
         const char* line;
-        const char* reason;
+        std::string reason;
     };
+    const std::string fc3dForms =
+        "不是福彩3D的机号、球号和试机号（如 1 2 345，没有试机号时写 1 2 ---，都没有时留空）";
     const Row rows[] = {
-        {"a date past the month's end", "2026001,20269999,2030,01 02 03,",
+        {"a date past the month's end", LOTTERY_PL3, "2026001,20269999,2030,01 02 03,",
          "开奖日期 20269999 不是有效的日期"},
-        {"a date of letters", "2026001,2026010x,2030,01 02 03,", "开奖日期 2026010x 不是有效的日期"},
-        {"a bad date and too few numbers", "2026001,20269999,2030,01 02,", "不是排列三的开奖号码"},
-        {"a valid date and a number too large", "2026001,20260101,2030,01 02 13,", "不是排列三的开奖号码"},
+        {"a date of letters", LOTTERY_PL3, "2026001,2026010x,2030,01 02 03,",
+         "开奖日期 2026010x 不是有效的日期"},
+        {"a bad date and too few numbers", LOTTERY_PL3, "2026001,20269999,2030,01 02,",
+         "不是排列三的开奖号码"},
+        {"a valid date and a number too large", LOTTERY_PL3, "2026001,20260101,2030,01 02 13,",
+         "不是排列三的开奖号码"},
+        {"an extra field where the lottery has none", LOTTERY_PL3, "2026001,20260101,2030,01 02 03,1 2 345",
+         "排列三的开奖号码没有附加信息，“1 2 345”应留空"},
+        {"no trial number without machine and ball", LOTTERY_FC3D, "2026001,20260101,2115,01 02 03,---",
+         "附加信息“---”" + fc3dForms},
+        {"a trial number of two digits", LOTTERY_FC3D, "2026001,20260101,2115,01 02 03,1 2 34",
+         "附加信息“1 2 34”" + fc3dForms},
+        {"a bad number and a bad extra field", LOTTERY_FC3D, "2026001,20260101,2115,01 02,---",
+         "不是福彩3D的开奖号码"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         DataEnv env;
-        env.Open(LOTTERY_PL3);
+        env.Open(row.lottery);
         fs::path f = env.dir.path / "bad.zov";
-        Write(f, std::string("ZOVDATA 1\n[21000330]\n") + row.line + "\n");
+        char header[32];
+        std::snprintf(header, sizeof header, "ZOVDATA 1\n[%08X]\n", unsigned(row.lottery));
+        Write(f, header + std::string(row.line) + "\n");
         int added = -1, refused = -1;
         ASSERT_EQ(env.dm->ImportDraws(f.c_str(), &added, &refused), 1);
         EXPECT_EQ(refused, 1);
-        EXPECT_EQ(std::string(env.dm->GetImportReport()), std::string("排列三\n第3行：") + row.reason);
+        const char* name = row.lottery == LOTTERY_PL3 ? "排列三" : "福彩3D";
+        EXPECT_EQ(std::string(env.dm->GetImportReport()), std::string(name) + "\n第3行：" + row.reason);
     }
 }
 

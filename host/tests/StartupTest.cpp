@@ -126,13 +126,39 @@ TEST(HostStartup, DrawDataImportTellsWhatWasAddedAndRefused) {
     const std::string other = FromOsPath(suite.Path("other.zov")).GetString();
     t = core.ImportDraws(other.c_str());
     EXPECT_TRUE(t.ok) << t.text;
-    EXPECT_EQ(t.text.rfind("导入开奖数据完成（文件中没有彩票数据）：新增 0 期，未导入 2 期。", 0), 0u)
-        << "a file of unknown lotteries reads in single brackets: " << t.text;
+    EXPECT_EQ(t.text.rfind("导入开奖数据完成（文件中没有彩票数据）：新增 0 期，未导入 1 期。", 0), 0u)
+        << "a file of unknown lotteries reads in single brackets, its one draw line refused: " << t.text;
+    EXPECT_NE(t.text.find("第3行：未知的彩票 [7F000001]"), std::string::npos) << t.text;
 
     const std::string missing = FromOsPath(suite.Path("absent.zov")).GetString();
     t = core.ImportDraws(missing.c_str());
     EXPECT_FALSE(t.ok);
     EXPECT_NE(t.text.find("无法读取"), std::string::npos) << t.text;
+
+    // Every form of the extra field the help page shows imports as it stands, the empty one too.
+    const char* suiteDir = std::getenv("SUITE_DIR");
+    ASSERT_NE(suiteDir, nullptr);
+    const std::string help = ReadFile(std::string(suiteDir) + "/Help.htm"); // UTF-8
+    const size_t begin = help.find(reinterpret_cast<const char*>(u8"附加信息只用于福彩3D"));
+    ASSERT_NE(begin, std::string::npos);
+    const std::string item = help.substr(begin, help.find("</li>", begin) - begin);
+    EXPECT_NE(item.find(reinterpret_cast<const char*>(u8"留空")), std::string::npos)
+        << "the empty field is named";
+    std::string lines = "ZOVDATA 1\r\n[11000130]\r\n";
+    int forms = 0;
+    for (size_t at = item.find("<code>"); at != std::string::npos; at = item.find("<code>", at)) {
+        at += 6;
+        const std::string form = item.substr(at, item.find("</code>", at) - at);
+        lines += "20240" + std::to_string(10 + forms) + ",202401" + std::to_string(10 + forms) +
+                 ",2115,01 02 03," + form + "\r\n";
+        ++forms;
+    }
+    lines += "2024020,20240120,2115,01 02 03,\r\n";
+    EXPECT_GE(forms, 2);
+    suite.Write("help.zov", lines);
+    t = core.ImportDraws(FromOsPath(suite.Path("help.zov")).GetString());
+    EXPECT_EQ(t.refused, 0) << t.text;
+    EXPECT_EQ(t.added, forms + 1) << t.text;
 }
 
 TEST(HostStartup, SettingsExportAndImport) {

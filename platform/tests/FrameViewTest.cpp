@@ -4,6 +4,7 @@
 #include "platform/Frame.h"
 #include "platform/Input.h"
 #include "platform/Menu.h"
+#include "platform/Message.h"
 #include "platform/ToolBar.h"
 #include "platform/ToolTip.h"
 #include "platform/tests/TestSupport.h"
@@ -11,6 +12,7 @@
 #include "testing/Screenshot.h"
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QImage>
 #include <QMouseEvent>
@@ -202,6 +204,51 @@ TEST(ToolTips, BalloonStylePointsABalloonAtTheSpotAndGoesWhenTheMouseLeaves) {
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(w, &leave);
         EXPECT_EQ(tips.ShownBalloon(), nullptr);
+    }
+}
+
+// Resting on a tool shows its tip once the initial delay has passed, while the tool's window or a
+// window that owns it is active; the tool window of an inactive program shows none.
+TEST(ToolTips, TheMouseRestingOnAToolShowsTheTipAfterTheDelayWhileAnOwnerIsActive) {
+    CWnd owner, other;
+    ASSERT_TRUE(owner.CreateEx(0, "Owner", "主窗口", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200),
+                               nullptr, 0));
+    ASSERT_TRUE(other.CreateEx(0, "Owner", "别的窗口", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(400, 0, 600, 200), nullptr, 0));
+    CWnd bar;
+    ASSERT_TRUE(bar.CreateEx(0, "Bar", "", WS_POPUP | WS_VISIBLE, CRect(50, 250, 350, 330), &owner, 0));
+    ASSERT_EQ(bar.GetOwner(), &owner);
+    struct Row {
+        const char* name;
+        CWnd* active;
+        bool shows;
+    } rows[] = {{"the owner active", &owner, true},
+                {"the bar active", &bar, true},
+                {"another window active", &other, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CToolTipCtrl tips;
+        ASSERT_TRUE(tips.Create(&bar, TTS_BALLOON));
+        tips.SetDelayTime(200);
+        tips.AddTool(&bar, "增加新的预测号码到号码列表");
+        QWidget* active = row.active->GetWidget();
+        active->activateWindow();
+        ASSERT_TRUE(RunEventLoopUntil([active] { return QApplication::activeWindow() == active; }, 2000));
+        QWidget* w = bar.GetWidget();
+        const QPoint local(40, 30);
+        QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(w->mapToGlobal(local)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QElapsedTimer clock;
+        clock.start();
+        QCoreApplication::sendEvent(w, &move);
+        EXPECT_EQ(tips.ShownBalloon(), nullptr) << "not before the initial delay";
+        const bool shown =
+            RunEventLoopUntil([&] { return tips.ShownBalloon() != nullptr; }, row.shows ? 3000 : 600);
+        EXPECT_EQ(shown, row.shows);
+        if (shown) {
+            EXPECT_GE(clock.elapsed(), 200);
+        }
+        tips.Pop();
     }
 }
 

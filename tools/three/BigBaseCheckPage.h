@@ -45,6 +45,8 @@ protected:
     BigBaseListColumns Columns() const override;
     const char* TooFewDigitsText() const override { return "输入区内的数字不能组成号码！"; }
     CString FolderText(const BigBaseItem* item) const override { return item->folder; }
+    // The page's export starts where its big bases are kept.
+    const char* ExportStartFolder() const override { return m_options ? m_options->baseFolder : nullptr; }
     void MoreButtons() override;
     std::string NumbersText(const BigBaseItem& item, int columns) override;
 

@@ -383,8 +383,7 @@ void CBigBaseList::ExportTexts() {
     if (!pub)
         return;
     // Without an option block (the set tool) the dialog starts without a folder and keeps none.
-    const char* chosen = pub->BrowseFolder("请选择大底保存的目录", m_owner,
-                                           m_options ? m_options->exportFolder : nullptr, nullptr, 0);
+    const char* chosen = pub->BrowseFolder("请选择大底保存的目录", m_owner, ExportStartFolder(), nullptr, 0);
     if (!chosen)
         return;
     CString folder = chosen;

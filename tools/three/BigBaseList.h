@@ -155,6 +155,8 @@ protected:
     virtual void LoadPrj(const CString& path);
     // The enable state of the window's own controls, after the list's.
     virtual void MoreButtons() {}
+    // Where the text export's folder dialog starts: the last export folder, none without options.
+    virtual const char* ExportStartFolder() const { return m_options ? m_options->exportFolder : nullptr; }
     // The folder text of a row (the prize check page's 目录 column).
     virtual CString FolderText(const BigBaseItem* item) const {
         (void)item;

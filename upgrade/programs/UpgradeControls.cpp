@@ -250,11 +250,11 @@ BOOL CUpgradeDialog::OnInitDialog() {
     CBaseDialog::OnInitDialog();
     LoadUpgradePicture(m_captionBand, 130);
     LoadUpgradePicture(m_closeButton, 131);
-    // The painted caption takes the desktop's place.
+    // The painted caption takes the desktop's place; the template's client area stays as it is.
+    CRect client;
+    GetClientRect(&client);
     ModifyStyle(WS_CAPTION, 0, SWP_FRAMECHANGED);
-    CRect window;
-    GetWindowRect(&window);
-    SetWindowPos(nullptr, 0, 0, window.Width() + 4, window.Height() + 9,
+    SetWindowPos(nullptr, 0, 0, client.Width() + 2 * kBorder, client.Height() + kCaptionHeight + kBorder,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     m_brush.DeleteObject();
     m_brush.CreateSolidBrush(kBackground);

@@ -41,9 +41,9 @@ COLORREF PictureAt(int id, int x, int y) {
 }
 } // namespace
 
-// The dialog draws its own caption in place of the desktop's: 4 pixels wider and 9 taller than
-// the template's client area asks for with the frame around it, a rounded top, band 130 with the
-// text, close button 131 and the frame's five-line border; edits and lists on its background.
+// The dialog draws its own caption in place of the desktop's around the template's client area:
+// a rounded top, band 130 with the text, close button 131 and the frame's five-line border;
+// edits and lists on its background.
 TEST(UpgradeCaption, TheDialogPaintsItsCaptionBandCloseButtonAndBorder) {
     const DialogTemplate tpl = CaptionTemplate(true);
     CUpgradeDialog dlg(tpl, nullptr);
@@ -53,7 +53,7 @@ TEST(UpgradeCaption, TheDialogPaintsItsCaptionBandCloseButtonAndBorder) {
     CRect window, client;
     dlg.GetWindowRect(&window);
     dlg.GetClientRect(&client);
-    EXPECT_EQ(client, CRect(0, 0, 300 + 4, 120 + 9)) << "the template's client area, 4 wider and 9 taller";
+    EXPECT_EQ(client, CRect(0, 0, 300, 120)) << "the template's client area";
     EXPECT_EQ(window.Size(), CSize(client.Width() + 10, client.Height() + 34))
         << "5-pixel sides, 29-pixel caption";
     EXPECT_EQ(dlg.CloseRect(), CRect(window.Width() - 50, 3, window.Width() - 5, 27));

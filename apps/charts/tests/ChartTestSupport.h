@@ -81,6 +81,11 @@ public:
         auto it = values.find(id);
         if (it == values.end())
             return 0;
+        if (!out) { // an int put here reads as the plain value
+            int plain = 0;
+            std::memcpy(&plain, it->second.data(), std::min(sizeof plain, it->second.size()));
+            return it->second.size() == sizeof(int) ? plain : int(it->second.size());
+        }
         const int n = std::min(size, int(it->second.size()));
         std::memcpy(out, it->second.data(), size_t(n));
         return n;
@@ -118,17 +123,6 @@ public:
             Put(id, length);
         writes.push_back(id);
         return 1;
-    }
-    int GetValue(int id, void* out, int size) override {
-        auto it = values.find(id);
-        if (it == values.end())
-            return 0;
-        if (!out) {
-            int plain = 0;
-            std::memcpy(&plain, it->second.data(), std::min(sizeof plain, it->second.size()));
-            return it->second.size() == sizeof(int) ? plain : int(it->second.size());
-        }
-        return Config::GetValue(id, out, size);
     }
     int GetSystemValue(int id, void* out, int size) override { return system.GetValue(id, out, size); }
     int GetInstallName(char* out) override { return std::snprintf(out, 128, "%s", "彩票分析软件"), 1; }

@@ -272,6 +272,30 @@ TEST(PrizeCheckWindow, OptionsFileAndAutosaveKeepFolders) {
     EXPECT_EQ(saved.substr(16 + 1, 4), std::string("sub\0", 4)) << "the folder goes with the record";
 }
 
+TEST(PrizeCheckWindow, TextExportStartsAtTheBigBaseFolderAndKeepsTheChosenOne) {
+    Pages pages;
+    ASSERT_TRUE(pages.check);
+    ToolOptionBlock& options = *pages.check->Options();
+    const std::string bases = pages.host.folder.Join("bases") + "/";
+    std::snprintf(options.baseFolder, sizeof options.baseFolder, "%s", bases.c_str());
+    std::snprintf(options.exportFolder, sizeof options.exportFolder, "%s", "elsewhere/");
+    auto item = std::make_unique<BigBaseItem>();
+    item->name = "a";
+    item->flags[7] = 1;
+    item->numberCount = 1;
+    pages.check->List().Append(std::move(item));
+    ASSERT_TRUE(pages.host.folder.WriteFile("out/keep.txt", "x"));
+    pages.host.pub.folderAnswer = pages.host.folder.Join("out") + "/";
+    pages.check->List().ExportTexts();
+    ASSERT_EQ(pages.host.pub.initials.size(), 1u);
+    EXPECT_EQ(pages.host.pub.initials[0], bases) << "the dialog starts at the big-base folder";
+    EXPECT_EQ(ReadAll(pages.host.folder.Join("out/a.txt")).substr(0, 3), "007")
+        << "written into the chosen folder";
+    EXPECT_EQ(std::string(options.exportFolder), pages.host.pub.folderAnswer)
+        << "the chosen folder is kept as the export folder";
+    EXPECT_EQ(std::string(options.baseFolder), bases);
+}
+
 TEST(NameFormatDialog, RefusesEmptyAndRestoresDefaults) {
     Host host;
     TriToolApp().AttachHost(&host);

@@ -434,6 +434,8 @@ TEST(BigBaseStatWindow, ExportWritesPlainNamesIntoTheChosenFolder) {
     dlg->List().ExportTexts();
     EXPECT_EQ(ReadAll(host.folder.Join("out/evil.txt")), "old");
     EXPECT_EQ(prompts.Shown().size(), 1u);
+    EXPECT_EQ(host.pub.initials.back(), host.pub.folderAnswer)
+        << "the dialog starts at the last export folder";
 }
 
 TEST(BigBaseStatWindow, CtrlASelectsTheWholeInput) {

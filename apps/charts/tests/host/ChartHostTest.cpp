@@ -1,5 +1,6 @@
 // The chart frame on the real host, its modules and the published three-digit history.
 #include "apps/charts/ChartView.h"
+#include "apps/charts/ForecastBar.h"
 #include "apps/charts/MainFrame.h"
 #include "apps/charts/Resources.h"
 #include "apps/charts/VezadApp.h"
@@ -19,6 +20,7 @@
 #include "testing/SuiteHost.h"
 #include "testing/TempSuiteFolder.h"
 #include "toolkit/controls/Skin.h"
+#include <QImage>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -284,4 +286,94 @@ TEST_F(ChartOnHost, EveryChartOfTheTreeOpensWithTheShippedFiles) {
             SaveWindowPng(Frame(), name);
         }
     }
+}
+
+// A bar the user has not moved sits at the forecast cell's bottom-left corner after the bar's own
+// change redisplays the chart at the kept scroll position, and after full-screen mode and back.
+TEST_F(ChartOnHost, ForecastBarFollowsTheForecastCellWhereverTheViewShowsIt) {
+    CVezadView* view = Frame()->GetView();
+    ASSERT_NE(view->PrepareForecastBar(), nullptr);
+    view->ShowForecastBar();
+    CForecastBar* bar = view->ForecastBar();
+    ASSERT_TRUE(bar && bar->IsWindowVisible());
+    const auto offCell = [&] {
+        CRect cell, r;
+        if (!view->ForecastCell(&cell))
+            return CSize(9999, 9999);
+        CPoint corner(cell.left, cell.bottom);
+        view->ClientToScreen(&corner);
+        bar->GetWindowRect(&r);
+        return CSize(r.left - corner.x, r.top - corner.y);
+    };
+    EXPECT_EQ(offCell(), CSize(0, 0));
+
+    // The user looks at older draws; the bar's forecast changes.
+    const int bottom = view->GetScrollPosition().y;
+    ASSERT_GT(bottom, 5 * kRowPitch);
+    view->ScrollToPosition(CPoint(0, bottom - 5 * kRowPitch));
+    view->SendMessage(WM_FORECAST_CHANGED, 1, 0);
+    Pump();
+    EXPECT_EQ(view->GetScrollPosition().y, bottom - 5 * kRowPitch) << "the scroll position is kept";
+    EXPECT_EQ(offCell(), CSize(0, 0)) << "the bar moved with the cell";
+
+    for (const char* mode : {"full screen", "back from full screen"}) {
+        SCOPED_TRACE(mode);
+        Frame()->SendMessage(WM_COMMAND, ID_FULL_SCREEN, 0);
+        Pump();
+        EXPECT_EQ(offCell(), CSize(0, 0));
+    }
+    EXPECT_FALSE(Frame()->IsFullScreen());
+    view->HideForecastBar();
+}
+
+// The display settings dialog shows the grids' settings, and what it sets the grids draw: the
+// style bits and colours are the configuration's plain values, shipped in the system store.
+TEST_F(ChartOnHost, DisplaySettingsShowAndSetWhatTheChartDraws) {
+    struct Box {
+        UINT id;
+        int bit;
+    } const boxes[] = {{3048, 0}, {3052, 1}, {3046, 2}, {3049, 3}, {3050, 4}, {3053, 6}, {3054, 7}};
+    const int shipped = Config()->GetSystemValue(1007, nullptr, 0);
+    EXPECT_EQ(shipped, 0xDF) << "captions and titles, statistics, omission values, lines";
+    const COLORREF omission = COLORREF(Config()->GetSystemValue(1012, nullptr, 0));
+    EXPECT_NE(omission, 0u);
+    EXPECT_EQ(App().model.Grids().GridStyle(), shipped) << "the grids draw the shipped style";
+    const auto fieldColour = [](CDialog* dlg, UINT id) {
+        QImage shot;
+        EXPECT_TRUE(dlg->PrintToImage(shot));
+        CRect r, window;
+        dlg->GetDlgItem(int(id))->GetWindowRect(&r);
+        dlg->GetWindowRect(&window);
+        const CPoint at = r.CenterPoint() - window.TopLeft();
+        const QRgb c = shot.width() == window.Width() ? shot.pixel(at.x, at.y) : 0;
+        return RGB(qRed(c), qGreen(c), qBlue(c));
+    };
+
+    bool shown = false;
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        shown = true;
+        for (const Box& box : boxes)
+            EXPECT_EQ(dlg->IsDlgButtonChecked(int(box.id)) != 0, ((shipped >> box.bit) & 1) != 0) << box.id;
+        EXPECT_EQ(fieldColour(dlg, 3075), omission) << "the omission colour the grids use";
+        SaveWindowPng(dlg, "chart_display_settings_on_host.png");
+        DialogDriver(dlg).Click(3054); // no trend lines
+        DialogDriver(dlg).Click(IDOK);
+    });
+    Frame()->SendMessage(WM_COMMAND, ID_DISPLAY_SETTINGS, 0);
+    Pump();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(App().model.Grids().GridStyle(), shipped & ~0x80) << "the chart draws what was set";
+
+    shown = false;
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        shown = true;
+        EXPECT_FALSE(dlg->IsDlgButtonChecked(3054)) << "the dialog shows what was set";
+        DialogDriver(dlg).Click(3051); // 系统默认设置
+        EXPECT_TRUE(dlg->IsDlgButtonChecked(3054));
+        DialogDriver(dlg).Click(IDOK);
+    });
+    Frame()->SendMessage(WM_COMMAND, ID_DISPLAY_SETTINGS, 0);
+    Pump();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(App().model.Grids().GridStyle(), shipped) << "the system defaults are back in the chart";
 }
