@@ -31,7 +31,8 @@ public:
     // for a Range that does not start at byte 0), auth (401 without an Authorization line); etag
     // (empty for none) and lastmod.
     bool Control(const std::string& query);
-    // Serves data under name from now on.
+    // Serves data under name from now on. "<name>.302" makes <name> redirect to data;
+    // "<name>?<key>=<value>.302" only for requests whose query has that value.
     bool Put(const std::string& name, const std::string& data);
     // The requests since the last clear, one line each: "GET /path range=... auth=... agent=...
     // host=...", and "END GET /path agent=..." just before the last bytes of a whole body go out.

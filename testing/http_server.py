@@ -3,6 +3,7 @@
 faults switched by /control; https with --tls. Prints its port on the first line and serves until
 killed."""
 import http.server
+import os
 import ssl
 import socketserver
 import sys
@@ -99,10 +100,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if data is None and name.startswith("gen") and name.endswith(".bin") and name[3:-4].isdigit():
                 size = int(name[3:-4])
                 data = files[name] = (bytes(range(256)) * (size // 256 + 1))[:size]
-        # "<name>.302" put by a test: <name> answers with a redirect to its content.
-        if data is None and name + ".302" in files:
-            target = files[name + ".302"].decode()
-            return self.reply(302, [("Location", target), ("Content-Length", "0")])
+        # "<name>.302" put by a test: <name> answers with a redirect to its content;
+        # "<name>?<key>=<value>.302" only a request whose query has that value, before it.
+        if data is None:
+            query = urllib.parse.parse_qsl(url.query)
+            for key in ["%s?%s=%s.302" % (name, k, v) for k, v in query] + [name + ".302"]:
+                if key in files:
+                    target = files[key].decode()
+                    return self.reply(302, [("Location", target), ("Content-Length", "0")])
         if data is None:
             return self.reply(404, [("Content-Length", "0")])
         headers = [("Last-Modified", lastmod)]
@@ -177,6 +182,15 @@ def main():
             context.load_cert_chain(cert, key)
             server.socket = context.wrap_socket(server.socket, server_side=True, do_handshake_on_connect=False)
     print(server.server_address[1], flush=True)
+    # Ends with the test program, also when that ended without its clean-up (a test that hung).
+    parent = os.getppid()
+
+    def watch_parent():
+        while os.getppid() == parent:
+            time.sleep(0.5)
+        os._exit(0)
+
+    threading.Thread(target=watch_parent, daemon=True).start()
     server.serve_forever()
 
 

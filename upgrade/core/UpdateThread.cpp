@@ -121,8 +121,31 @@ bool CUpdateThread::Stopped() {
     // A replacement once begun is finished (or undone as a whole), never left half way.
     if (!m_stop || m_replacing)
         return false;
-    m_log->Debug("用户停止！");
+    if (!m_stopSeen) {
+        m_stopSeen = true;
+        m_log->Debug("用户停止！");
+        DiscardPartial();
+    }
     return true;
+}
+
+void CUpdateThread::DiscardPartial() {
+    // A download cut short keeps its resume record; no later run resumes it (it would be fetched
+    // afresh, and a resumed run would refuse it), so it goes now. Whole downloads stay for the
+    // resumed run.
+    std::error_code ec;
+    for (auto it = m_created.begin(); it != m_created.end();) {
+        if (CFileUtil::IsInside(*it, m_strUpdatePath) && fs::exists(*it + ".dfr", ec)) {
+            fs::remove(*it, ec);
+            fs::remove(*it + ".dfr", ec);
+            it = m_created.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_madeFolders.rbegin(); it != m_madeFolders.rend(); ++it)
+        if (fs::is_empty(*it, ec))
+            fs::remove(*it, ec);
 }
 
 void CUpdateThread::Step(int code, intptr_t value) {
@@ -323,12 +346,15 @@ void CUpdateThread::RunUpgrade() {
     Step(102, 0);
     Step(202, 7);
     Step(5);
-    CloseHost();
+    // A host still running holds the old release: its files wait for its next start, as files in
+    // use do, and are not replaced under it.
+    const bool hostClosed = CloseHost();
     Step(202, 8);
     Step(6);
-    const int replaced = ReplaceFiles();
+    const int replaced = ReplaceFiles(hostClosed);
     if (replaced < 0) {
-        StartHost();
+        if (hostClosed)
+            StartHost();
         Fail(m_failText);
         m_list.RemoveAll();
         return;
@@ -351,15 +377,25 @@ void CUpdateThread::RunUpgrade() {
     } else {
         // The new files wait in the pending folder; the host puts them in place when it starts,
         // so what is restarted is the suite, not the computer.
-        StepText(11, "\r\n\r\n由于有些文件被占用，需要重新启动Zovana软件才能完成本次升级！");
+        StepText(11, hostClosed
+                         ? "\r\n\r\n由于有些文件被占用，需要重新启动Zovana软件才能完成本次升级！"
+                         : "\r\n\r\n由于Zovana软件没有关闭，需要关闭并重新启动Zovana软件才能完成本次升级！");
         const int answer =
-            m_ask ? m_ask("由于有些文件被占用，未能立即更新。Zovana软件下次启动时将完成本次升级。\r\n\r\n"
-                          "在此之前Zovana软件仍为旧版本，是否立即启动Zovana软件完成升级？",
-                          "重新启动Zovana软件", MB_YESNO | MB_ICONQUESTION)
-                  : IDNO;
+            m_ask
+                ? m_ask(hostClosed
+                            ? "由于有些文件被占用，未能立即更新。Zovana软件下次启动时将完成本次升级。\r\n\r\n"
+                              "在此之前Zovana软件仍为旧版本，是否立即启动Zovana软件完成升级？"
+                            : "由于Zovana软件没有关闭，未能立即更新。Zovana软件下次启动时将完成本次升级。"
+                              "\r\n\r\n在此之前Zovana软件仍为旧版本，是否立即重新启动Zovana软件完成升级？",
+                        "重新启动Zovana软件", MB_YESNO | MB_ICONQUESTION)
+                : IDNO;
         if (answer == IDYES) {
             m_log->Debug("重新启动Zovana软件以完成升级！");
-            StartHost();
+            if (hostClosed || CloseHost())
+                StartHost();
+            else if (m_ask)
+                m_ask("Zovana软件仍在运行，未能重新启动。请关闭Zovana软件后再启动它，以完成本次升级。",
+                      "重新启动Zovana软件", MB_OK | MB_ICONWARNING);
         }
     }
     m_list.RemoveAll();
@@ -749,6 +785,8 @@ int CUpdateThread::UnpackAndVerify() {
             continue;
         if (Stopped())
             return 0;
+        // The row of the file being unpacked and checked is the selected one, as in the replacement.
+        m_selectedRow = row;
         SetCell(row, 3, "正在解压缩");
         const std::string package = item.m_strWorkFolder + OsName(item.m_strPackageName);
         const std::string unpacked = item.m_strWorkFolder + OsName(item.m_strFileName);
@@ -785,10 +823,10 @@ bool CUpdateThread::HostRunning(const std::string& name) {
     return SingleInstance(name.c_str(), m_instanceFolder).HeldElsewhere();
 }
 
-void CUpdateThread::CloseHost() {
+bool CUpdateThread::CloseHost() {
     const std::string name = SystemIni("InstallName", 128);
     if (name.empty() || !HostRunning(name))
-        return;
+        return true;
     {
         SingleInstance channel(name.c_str(), m_instanceFolder);
         channel.RequestClose();
@@ -796,9 +834,13 @@ void CUpdateThread::CloseHost() {
     for (int wait = 0; wait < 11 && HostRunning(name); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(m_pollMs));
     std::this_thread::sleep_for(std::chrono::milliseconds(m_settleMs));
+    if (!HostRunning(name))
+        return true;
+    m_log->Warning("Zovana软件（%s）没有关闭，新版本文件留待它下次启动时更新。", name.c_str());
+    return false;
 }
 
-int CUpdateThread::ReplaceFiles() {
+int CUpdateThread::ReplaceFiles(bool hostClosed) {
     Step(102, 0);
     Step(101, static_cast<intptr_t>(Rows().size()));
     // The new files go in all together, the installed list last; until every one is in place the
@@ -823,7 +865,12 @@ int CUpdateThread::ReplaceFiles() {
         SetCell(m_selectedRow, 3, "正在更新");
     };
     std::string why;
-    const replaceset::Result result = replaceset::ReplaceAll(m_strInstallPath, files, &why, &report);
+    const replaceset::Result result =
+        hostClosed ? replaceset::ReplaceAll(m_strInstallPath, files, &why, &report) : replaceset::kBlocked;
+    if (!hostClosed) {
+        report.failed = files.size();
+        why = "Zovana软件没有关闭";
+    }
     for (int row = 0; row < rows; ++row) {
         m_selectedRow = row;
         SetCell(row, 3, result == replaceset::kDone ? "更新成功" : "更新失败");
@@ -938,13 +985,29 @@ void CUpdateThread::CleanUp() {
             fs::remove(*it, ec);
 }
 
-void CUpdateThread::StartHost() {
-    const std::string name = SystemIni("ZovMainName", 260);
-    if (name.empty() || !IsConfinedName(name, false))
-        return;
+bool CUpdateThread::StartHost() {
+    std::string name = SystemIni("ZovMainName", 260);
+    // Settings that do not name the host program mean the host under its own name.
+    if (name.empty())
+        name = kHostProgram;
     const std::string path = m_strInstallPath + OsName(name);
-    ShellExecute(nullptr, "open", SystemPathOf(path).c_str(), nullptr, SystemPathOf(m_strInstallPath).c_str(),
-                 1);
+    std::string why = "程序名不是安装目录中的文件名";
+    if (IsConfinedName(name, false)) {
+        const int code = static_cast<int>(
+            reinterpret_cast<intptr_t>(ShellExecute(nullptr, "open", SystemPathOf(path).c_str(), nullptr,
+                                                    SystemPathOf(m_strInstallPath).c_str(), 1)));
+        if (code > 32)
+            return true;
+        why = code == SE_ERR_FNF            ? "文件不存在"
+              : code == SE_ERR_ACCESSDENIED ? "不是可以运行的程序"
+                                            : "无法运行";
+    }
+    // The user would otherwise see the suite gone with no word why.
+    m_log->Error("启动Zovana软件 [%s] 失败：%s", path.c_str(), why.c_str());
+    if (m_ask)
+        m_ask(FormatText("无法启动Zovana软件 %s（%s），请手动启动。", path.c_str(), why.c_str()).c_str(),
+              "启动Zovana软件", MB_OK | MB_ICONWARNING);
+    return false;
 }
 
 std::string CUpdateThread::DurationText(long seconds) {

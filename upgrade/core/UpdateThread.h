@@ -23,6 +23,8 @@ class IDownload;
 class CUpdateThread {
 public:
     enum { WM_UPGRADE_STEP = 2309 };
+    // The host program in the install folder when RXSystem.ini names none.
+    static constexpr const char* kHostProgram = "ZovMain";
     // Receives step code and value (a number or a GBK text pointer), synchronously.
     using StepSink = std::function<void(int code, intptr_t value)>;
     using RowSink = std::function<void(int row)>;
@@ -99,6 +101,7 @@ private:
     void StepText(int code, const std::string& text);
     void Fail(const std::string& text);
     void DiscardRun();
+    void DiscardPartial();
     bool PrepareWork(const std::string& path);
     bool CheckRelease(const CCheckList& installed);
     std::string InstalledRelease(const CCheckList& installed);
@@ -112,12 +115,15 @@ private:
     bool DownloadFiles();
     void ReportFinish();
     int UnpackAndVerify();
-    void CloseHost();
-    int ReplaceFiles();
+    // false when the host still runs after the wait.
+    bool CloseHost();
+    // hostClosed false: nothing is replaced, the set waits for the host's next start.
+    int ReplaceFiles(bool hostClosed);
     // pending: the modules join the set that waits for the host's next start instead.
     void CopyModules(std::vector<replaceset::NewFile>* pending = nullptr);
     void CleanUp();
-    void StartHost();
+    // false, said to the user, when the host cannot be started.
+    bool StartHost();
     void SetCell(int row, int column, const std::string& text);
     void AddRow(const Row& row);
     bool HostRunning(const std::string& name);
@@ -143,6 +149,7 @@ private:
     CCheckList m_list;
     int m_counts[4] = {0, 0, 0, 0}; // add, update, remove, unchanged
     std::atomic<bool> m_stop{false};
+    bool m_stopSeen = false;
     bool m_resume = false;
     std::time_t m_start = 0, m_end = 0;
     long m_downloadSeconds = 0;

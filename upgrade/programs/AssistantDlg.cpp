@@ -87,6 +87,7 @@ const char kFailed[] = "更新失败";
 } // namespace
 
 const char CAssistantDlg::kUpgraderName[] = "Upgrader";
+const char CAssistantDlg::kArrivingSuffix[] = ".arriving";
 
 CAssistantDlg::CAssistantDlg(const std::string& installFolder, bool autoMode)
     : CUpgradeDialog(kAssistantTemplate, nullptr, "关于 Update(&A)..."), m_installFolder(installFolder),
@@ -106,6 +107,7 @@ CAssistantDlg::CAssistantDlg(const std::string& installFolder, bool autoMode)
 CAssistantDlg::~CAssistantDlg() {
     m_cancel = true;
     m_engine->Stop();
+    JoinWorker(-1);
     if (m_worker.joinable())
         m_worker.join();
     m_engine->Destroy(1);
@@ -274,6 +276,12 @@ void CAssistantDlg::RunCheck() {
     if (Cancelled() || !HandleAnswer(answer))
         return;
     const std::string& newVersion = m_newVersion = answer.value;
+    // The release installed already is no new version: nothing to ask, nothing to refuse later.
+    const std::string installed = InstalledRelease();
+    if (!newVersion.empty() && !installed.empty() && CompareReleases(newVersion, installed) <= 0) {
+        Ask("您所使用的软件已经是最新版本，无需更新！", "提示信息", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     if (Cancelled())
         return;
     OnUi([this] { CenterWindow(); });
@@ -431,12 +439,17 @@ bool CAssistantDlg::FetchUpgradeFiles(const std::string& prompt) {
         Ask(why.empty() ? kDownloadListFailed : why, kFailed, MB_OK | MB_ICONERROR);
         return false;
     }
+    // The suite ships the upgrade program's files in the upgrade folder: a current copy there stays
+    // as it is; one current in the install folder (an earlier upgrade copied it there) is copied.
     std::vector<const CCheckItem*> fetch, keep;
     long long total = 0, largest = 0;
     for (int i = 0; i < list.GetCount(); ++i) {
         const CCheckItem* item = list.GetItem(i);
-        const std::string installed = m_installFolder + RelativeName(*item);
-        if (CFileUtil::CheckFileDigest(installed.c_str(), item->m_strDigest.c_str()) == 1) {
+        const std::string name = RelativeName(*item), staged = m_updateFolder + name;
+        if (PrepareTarget(staged, false) &&
+            CFileUtil::CheckFileDigest(staged.c_str(), item->m_strDigest.c_str()) == 1)
+            continue;
+        if (CFileUtil::CheckFileDigest((m_installFolder + name).c_str(), item->m_strDigest.c_str()) == 1) {
             keep.push_back(item);
         } else {
             fetch.push_back(item);
@@ -448,12 +461,14 @@ bool CAssistantDlg::FetchUpgradeFiles(const std::string& prompt) {
     Status("正在下载新的智能更新程序 . . .");
     m_engine->ClearJobs();
     bool fetched = true;
+    // Each file arrives beside its copy in the upgrade folder, which stays until the new one has
+    // passed its digest: a stop or a failed download never leaves the install without it.
     for (auto it = fetch.rbegin(); it != fetch.rend() && fetched; ++it) {
         const std::string target = m_updateFolder + RelativeName(**it);
-        fetched = PrepareTarget(target, true);
+        fetched = PrepareTarget(target, false) && PrepareTarget(target + kArrivingSuffix, true);
         if (fetched)
             m_engine->AddJob((base + ServerName((*it)->m_strSubFolder + (*it)->m_strFileName)).c_str(),
-                             SystemPathOf(target).c_str());
+                             SystemPathOf(target + kArrivingSuffix).c_str());
     }
     if (Cancelled()) {
         DiscardFetched();
@@ -464,16 +479,21 @@ bool CAssistantDlg::FetchUpgradeFiles(const std::string& prompt) {
     Downloader(m_engine)->SetMaxSize(largest);
     result = fetch.empty() || !fetched ? 0 : m_engine->RunQueue(FALSE);
     Downloader(m_engine)->SetMaxSize(-1);
+    fetched = fetched && !(result & 0xFFFF);
+    // A download counts only when its digest is the signed one; one that has arrived whole takes
+    // its place even when another did not, so the next run need not fetch it again.
+    for (const CCheckItem* item : fetch) {
+        const std::string target = m_updateFolder + RelativeName(*item), arrived = target + kArrivingSuffix;
+        std::error_code ec;
+        if (!fs::exists(arrived + ".dfr", ec) &&
+            CFileUtil::CheckFileDigest(arrived.c_str(), item->m_strDigest.c_str()) == 1)
+            fs::rename(arrived, target, ec);
+        if (ec || CFileUtil::CheckFileDigest(target.c_str(), item->m_strDigest.c_str()) != 1)
+            fetched = false;
+    }
     if (Cancelled()) {
         DiscardFetched();
         return false;
-    }
-    fetched = fetched && !(result & 0xFFFF);
-    // A download counts only when its digest is the signed one.
-    for (const CCheckItem* item : fetch) {
-        const std::string target = m_updateFolder + RelativeName(*item);
-        if (fetched && CFileUtil::CheckFileDigest(target.c_str(), item->m_strDigest.c_str()) != 1)
-            fetched = false;
     }
     if (!fetched) {
         m_engine->ClearJobs();
@@ -618,16 +638,18 @@ void CAssistantDlg::OnStop() {
     PostMessage(WM_CLOSE);
 }
 
-// Answers the worker's calls until it has ended (it ends cooperatively once cancelled).
+// Answers the worker's calls until it has ended (it ends cooperatively once cancelled). Its calls
+// are sent, and sent messages arrive as events, which the message queue alone does not deliver.
 void CAssistantDlg::JoinWorker(int rounds) {
-    for (int i = 0; m_running && (rounds < 0 || i < rounds); ++i) {
+    for (int i = 0; m_running && (rounds < 0 || i < rounds * 10); ++i) {
+        PumpPendingMessages(m_hWnd);
         MSG msg;
         while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&msg);
             DispatchMessage(&msg);
         }
         if (m_running)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (!m_running && m_worker.joinable())
         m_worker.join();

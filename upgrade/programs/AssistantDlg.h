@@ -46,6 +46,8 @@ public:
     const std::string& Started() const { return m_started; }
 
     static const char kUpgraderName[];
+    // A file being fetched is written under its name with this suffix until it passed its digest.
+    static const char kArrivingSuffix[];
 
 protected:
     void OnAbout() override;

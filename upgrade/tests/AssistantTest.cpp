@@ -15,6 +15,7 @@
 #include "upgrade/core/UpgradeLog.h"
 #include "upgrade/programs/AssistantDlg.h"
 #include "upgrade/programs/NetSettingsDlg.h"
+#include "upgrade/tests/SilentServer.h"
 #include "upgrade/tests/TestAuthority.h"
 #include <chrono>
 #include <cstdlib>
@@ -120,6 +121,19 @@ public:
     }
 
     std::string UserIni() const { return install + "RXUser.ini"; }
+
+    // An install without an upgrade folder or user settings whose FileChk.dat names release, or
+    // that has none (null).
+    void Installed(const char* release) {
+        fs::remove_all(install + "Update");
+        fs::remove(UserIni());
+        fs::remove(install + "FileChk.dat");
+        if (release) {
+            CCheckList list;
+            list.SetRelease(release, 0, 1);
+            ASSERT_TRUE(list.Save((install + "FileChk.dat").c_str(), CCheckList::kTypedVersion));
+        }
+    }
 
     TestAuthority authority;
     LocalHttpServer server;
@@ -302,10 +316,6 @@ TEST_F(Assistant, ReplayedOrForeignListsAreRefusedAndNothingStarts) {
     } cases[] = {
         {"an older list while a newer release is announced", "3.0", "2.0", nullptr, "1.0",
          CCheckList::kTypedVersion, 0, 1, "不是服务器通知的新版本"},
-        {"the installed release announced again", "2.0", "2.0", nullptr, "2.0", CCheckList::kTypedVersion, 0,
-         1, "不比已安装的版本"},
-        {"older than the release the installed list names", "2.0", "1.0", "2.5", "2.0",
-         CCheckList::kTypedVersion, 0, 1, "不比已安装的版本"},
         {"a list naming no release", "2.0", "1.0", nullptr, "2.0", CCheckList::kSignedVersion, 0, 1,
          "没有注明它所安装的版本"},
         {"a list naming no software type", "2.0", "1.0", nullptr, "2.0", CCheckList::kReleaseVersion, 0, 1,
@@ -317,14 +327,7 @@ TEST_F(Assistant, ReplayedOrForeignListsAreRefusedAndNothingStarts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(install + "Update");
-        fs::remove(UserIni());
-        fs::remove(install + "FileChk.dat");
-        if (c.installedList) {
-            CCheckList list;
-            list.SetRelease(c.installedList, 0, 1);
-            ASSERT_TRUE(list.Save((install + "FileChk.dat").c_str(), CCheckList::kTypedVersion));
-        }
+        ASSERT_NO_FATAL_FAILURE(Installed(c.installedList));
         ASSERT_TRUE(root.WriteFile(
             "suite/RXSystem.ini", std::string("[MAIN]\r\nInstallName=UpgradeTest\r\nVersion=") + c.installed +
                                       "\r\nSoftwareType=1\r\nInstallType=0\r\n"
@@ -442,16 +445,111 @@ TEST_F(Assistant, UnderUmask002TheUpgradeFolderIsOwnerOnlyAndTheUpgradeRuns) {
     EXPECT_EQ(Read(install + "Upgrader"), upgrader) << "the fetched module is copied with the signed list";
 }
 
-TEST_F(Assistant, CurrentInstallCopiesAreKeptAndNothingIsFetched) {
+TEST_F(Assistant, CurrentCopiesAreKeptAndNothingIsFetched) {
     Answer("RESPONSE_TYPE=Success&RESPONSE_VALUE=2.0&PROMPT_VALUE=" + Base());
-    ASSERT_TRUE(root.WriteFile("suite/Upgrader", upgrader));
-    server.Log();
-    Run(true);
-    EXPECT_FALSE(started.empty());
-    ASSERT_TRUE(WaitForMarker());
-    EXPECT_EQ(server.Log().find("Upgrade~"), std::string::npos);
-    EXPECT_EQ(Ini(UserIni(), "UPDATE", "ModuleCount"), "0");
-    EXPECT_EQ(Read(install + "Update/Upgrader"), upgrader);
+    // The suite ships the upgrade program in the upgrade folder; an earlier upgrade may have
+    // copied it into the install folder too.
+    for (const char* where : {"suite/Update/Upgrader", "suite/Upgrader"}) {
+        SCOPED_TRACE(where);
+        fs::remove_all(install + "Update");
+        fs::remove(install + "Upgrader");
+        fs::remove(marker);
+        ASSERT_TRUE(root.WriteFile(where, upgrader));
+        fs::permissions(root.Join(where), fs::perms::owner_all);
+        server.Log();
+        Run(true);
+        EXPECT_FALSE(started.empty());
+        ASSERT_TRUE(WaitForMarker());
+        EXPECT_EQ(server.Log().find("Upgrade~"), std::string::npos) << "a current copy is not fetched again";
+        EXPECT_EQ(Ini(UserIni(), "UPDATE", "ModuleCount"), "0");
+        EXPECT_EQ(Read(install + "Update/Upgrader"), upgrader);
+    }
+}
+
+TEST_F(Assistant, TheInstalledUpgraderStaysUntilTheNewOnePassedItsDigest) {
+    // A new upgrade program large enough to be under way when the stop comes.
+    const std::string newer = upgrader + "#" + std::string(256 * 1024, 'n') + "\n";
+    const std::string installed = "#!/bin/sh\necho installed > '" + marker + "'\n";
+    Answer("RESPONSE_TYPE=Success&RESPONSE_VALUE=2.0&PROMPT_VALUE=" + Base());
+    const struct {
+        const char* name;
+        bool stop;          // 停止 while the new copy arrives
+        std::string served; // what the server sends for it
+        const char* says;   // the message of a failed download, or null
+    } cases[] = {
+        {"停止 while it arrives", true, newer, nullptr},
+        {"a copy that fails its digest", false, newer + "tampered", "下载升级系统相关文件失败，请稍后再试！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(install + "Update");
+        ASSERT_TRUE(root.WriteFile("suite/Update/Upgrader", installed));
+        Publish({{"Upgrader", newer}, {"Helper.dat", "helper"}});
+        server.Put("Upgrade~", c.served);
+        PromptAnswerer prompts;
+        prompts.SetFallback(IDYES);
+        CAssistantDlg dlg(install, true);
+        dlg.SetPublicKey(key);
+        dlg.Engine()->SetRetry(10, 1);
+        authority.Trust(dlg.Engine());
+        const std::string arriving = install + "Update/Upgrader" + CAssistantDlg::kArrivingSuffix;
+        bool stopped = false;
+        HangGuard guard("the assistant's stop during a download", std::chrono::seconds(60));
+        if (c.stop) {
+            ASSERT_TRUE(server.Control("mode=slow&k=4096"));
+            DialogDriver::OnNextModal([&](CDialog* d) {
+                DialogDriver driver(d);
+                std::error_code ec;
+                stopped = driver.RunUntil([&] { return fs::file_size(arriving, ec) > 0 && !ec; }, 20000);
+                EXPECT_TRUE(stopped) << "the new copy never arrived beside the installed one";
+                EXPECT_EQ(Read(install + "Update/Upgrader"), installed) << "the installed one is not touched";
+                driver.Click(CAssistantDlg::IDC_STOP);
+            });
+        }
+        dlg.DoModal();
+        server.Control("mode=normal");
+        EXPECT_EQ(stopped, c.stop);
+        EXPECT_TRUE(dlg.Started().empty());
+        EXPECT_EQ(Read(install + "Update/Upgrader"), installed) << "the install keeps its upgrade program";
+        EXPECT_FALSE(fs::exists(arriving)) << "the new copy that did not pass is removed";
+        EXPECT_FALSE(fs::exists(arriving + ".dfr"));
+        std::vector<std::string> texts;
+        for (const auto& shown : prompts.Shown())
+            texts.push_back(shown.text.GetString());
+        std::vector<std::string> expected = {"确实要退出本次升级吗？"};
+        if (!c.stop)
+            expected = {c.says};
+        EXPECT_EQ(texts, expected);
+    }
+}
+
+TEST_F(Assistant, TheInstalledReleaseOfferedAgainIsUpToDate) {
+    // Whether the install says so of itself or the list it installed says so.
+    const struct {
+        const char* name;
+        const char* installed;     // RXSystem.ini Version
+        const char* installedList; // the release the install's FileChk.dat names, or null
+    } cases[] = {
+        {"the installed release", "2.0", nullptr},
+        {"older than the release the installed list names", "1.0", "2.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Installed(c.installedList));
+        ASSERT_TRUE(root.WriteFile("suite/RXSystem.ini",
+                                   std::string("[MAIN]\r\nInstallName=UpgradeTest\r\nVersion=") +
+                                       c.installed + "\r\nSoftwareType=1\r\nInstallType=0\r\nRequestASP=" +
+                                       server.Url("/up/Update.asp") + "\r\n"));
+        Answer("RESPONSE_TYPE=Success&RESPONSE_VALUE=2.0&PROMPT_VALUE=" + Base());
+        server.Log();
+        Run(false);
+        ASSERT_EQ(shown.size(), 1u) << "no question whether to upgrade, no failure after it";
+        EXPECT_EQ(std::string(shown[0].text.GetString()), "您所使用的软件已经是最新版本，无需更新！");
+        EXPECT_EQ(std::string(shown[0].caption.GetString()), "提示信息");
+        EXPECT_TRUE(started.empty());
+        EXPECT_EQ(server.Log().find("RXCheck"), std::string::npos) << "nothing is fetched";
+        EXPECT_EQ(Ini(UserIni(), "UPDATE", "NewVersion"), "<none>");
+    }
 }
 
 TEST_F(Assistant, NoUpgradeServerIsSaidAndMissingInstallValuesGiveTheInitialisationMessage) {
@@ -478,6 +576,48 @@ TEST_F(Assistant, NoUpgradeServerIsSaidAndMissingInstallValuesGiveTheInitialisat
         EXPECT_EQ(std::string(shown[0].caption.GetString()), "升级失败");
     }
     EXPECT_EQ(Ini(UserIni(), "UPDATE", "RequestASP"), server.Url("/up/Update.asp"));
+}
+
+TEST_F(Assistant, StopWhileTheServerNeverAnswersEndsTheCheckAtOnce) {
+    const struct {
+        const char* name;
+        std::function<void(DialogDriver&, CDialog*)> stop;
+    } ways[] = {
+        {"停止", [](DialogDriver& driver, CDialog*) { driver.Click(CAssistantDlg::IDC_STOP); }},
+        {"Alt+F4", [](DialogDriver&, CDialog* d) { d->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        // The version page accepts the request and never answers, as a network that is gone.
+        SilentServer silent;
+        ASSERT_TRUE(silent.Running());
+        ASSERT_TRUE(root.WriteFile("suite/RXSystem.ini",
+                                   "[MAIN]\r\nInstallName=UpgradeTest\r\nVersion=1.0\r\nSoftwareType=1\r\n"
+                                   "InstallType=0\r\nRequestASP=" +
+                                       silent.Url("/up/Update.asp") + "\r\n"));
+        PromptAnswerer prompts;
+        prompts.SetFallback(IDYES);
+        CAssistantDlg dlg(install, false);
+        std::chrono::steady_clock::time_point stopped;
+        bool asked = false;
+        // Before the fix the dialog waited ten minutes for a worker that waited for it.
+        HangGuard guard("the assistant's stop while the server never answers", std::chrono::seconds(60));
+        DialogDriver::OnNextModal([&](CDialog* d) {
+            DialogDriver driver(d);
+            asked = driver.RunUntil([&] { return silent.Connected(); }, 10000);
+            EXPECT_TRUE(asked) << "the version request was not sent";
+            EXPECT_EQ(driver.Text(CAssistantDlg::IDC_STATUS), "正在获取新版本信息 . . .");
+            stopped = std::chrono::steady_clock::now();
+            way.stop(driver, d);
+        });
+        dlg.DoModal();
+        EXPECT_TRUE(asked);
+        EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(5))
+            << "the stop ends the check and the request at once";
+        EXPECT_FALSE(dlg.WorkerRunning());
+        for (const auto& shown : prompts.Shown())
+            EXPECT_NE(std::string(shown.caption.GetString()), "更新失败") << "a stop is no failure";
+    }
 }
 
 // The loopback server is no https proxy (no CONNECT), so this check goes over plain http.

@@ -1,5 +1,5 @@
 // Stands in for the host in the upgrade tests: holds the host's instance lock, appends its pid
-// to "<lock folder>/stub-runs" and quits on the close request.
+// to "<lock folder>/stub-runs" and quits on the close request (unless told to ignore it).
 #include "platform/SingleInstance.h"
 #include <QCoreApplication>
 #include <cstdio>
@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
     if (!folder || !name)
         return 2;
     SingleInstance instance(name, folder);
-    instance.SetCloseHandler([] { QCoreApplication::quit(); });
+    // UPGRADE_STUB_IGNORE_CLOSE: a host whose open dialog keeps it from closing.
+    if (!std::getenv("UPGRADE_STUB_IGNORE_CLOSE"))
+        instance.SetCloseHandler([] { QCoreApplication::quit(); });
     if (!instance.Acquire())
         return 1;
     if (FILE* f = std::fopen((std::string(folder) + "/stub-runs").c_str(), "a")) {

@@ -13,6 +13,7 @@
 #include "upgrade/core/Signature.h"
 #include "upgrade/core/UpdateThread.h"
 #include "upgrade/programs/UpgradeMainDlg.h"
+#include "upgrade/tests/SilentServer.h"
 #include "upgrade/tests/TestAuthority.h"
 #include <atomic>
 #include <chrono>
@@ -248,6 +249,13 @@ public:
 
     void Trust(CUpdateThread& thread) { authority.Trust(thread.Engine()); }
 
+    // The upgrade program's dialog logs to the test's file; its worker starts when the test says.
+    void LogAndHold(CUpgradeMainDlg& dlg) {
+        dlg.Log().SetFileName(root.Join("Upgrader.log").c_str(), false);
+        dlg.Log().Enable(true);
+        dlg.startWorker = false;
+    }
+
     // The worker of a dialog, set up as Run sets up its own.
     void Prepare(CUpdateThread& worker) {
         worker.SetPublicKey(key);
@@ -409,6 +417,91 @@ TEST_F(Upgrade, SignedVersionReplacesFilesAndRestartsTheHost) {
               std::string::npos);
 }
 
+TEST_F(Upgrade, TheHostComesBackUnderItsOwnNameAndAFailedStartIsSaid) {
+    // The suite as shipped names its host program; an install that names none means the host
+    // under its own name.
+    char shipped[64] = {0};
+    GetPrivateProfileString("MAIN", "ZovMainName", "", shipped, sizeof shipped, HOST_SYSTEM_INI);
+    EXPECT_EQ(std::string(shipped), CUpdateThread::kHostProgram);
+    const struct {
+        const char* name;
+        const char* setting; // the ZovMainName line of RXSystem.ini
+        bool starts;
+    } cases[] = {
+        {"no ZovMainName", "", true},
+        {"an empty ZovMainName", "ZovMainName=\r\n", true},
+        {"a host program that is not there", "ZovMainName=Gone\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetInstall();
+        std::ofstream(install + "ZovMain") << "#!/bin/sh\nexec '" << UPGRADE_STUB_HOST << "'\n";
+        fs::permissions(install + "ZovMain", fs::perms::owner_all);
+        std::ofstream(install + "RXSystem.ini", std::ios::trunc)
+            << "[MAIN]\r\nInstallName=UpgradeTestHost\r\n"
+            << c.setting
+            << "SoftwareType=1\r\nInstallType=0\r\nRequestASP=" << server.Url("/up/LiveUpdate.asp") << "\r\n";
+        std::vector<std::string> said;
+        ask = [&](const char* text, const char* caption, unsigned) {
+            said.push_back(std::string(caption) + "|" + text);
+            return IDOK;
+        };
+        const std::string runsBefore = Read(locks + "/stub-runs");
+        const Steps steps = Run(false);
+        ASSERT_TRUE(steps.Has(10)) << Read(root.Join("Upgrader.log"));
+        EXPECT_EQ(Read(install + "ZovMain.dat"), "host B");
+        if (c.starts) {
+            EXPECT_NE(Read(locks + "/stub-runs"), runsBefore) << "the host was started again";
+            EXPECT_EQ(said, std::vector<std::string>{});
+            SingleInstanceClose();
+        } else {
+            ASSERT_EQ(said.size(), 1u) << "the user is told the suite did not come back";
+            EXPECT_EQ(said[0].substr(0, said[0].find('|')), "启动Zovana软件");
+            EXPECT_NE(said[0].find("无法启动Zovana软件 " + install + "Gone（文件不存在）"), std::string::npos)
+                << said[0];
+        }
+    }
+}
+
+TEST_F(Upgrade, AHostThatDoesNotCloseKeepsTheSetPendingAndNoSuccessIsClaimed) {
+    // The host has a dialog open and takes no close request.
+    setenv("UPGRADE_STUB_IGNORE_CLOSE", "1", 1);
+    StartHost();
+    unsetenv("UPGRADE_STUB_IGNORE_CLOSE");
+    const pid_t host = started.front();
+    for (const int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer == IDNO ? "no" : "yes");
+        ResetInstall();
+        const auto stateA = Installed();
+        std::vector<std::string> asked;
+        ask = [&](const char* text, const char* caption, unsigned) {
+            asked.push_back(std::string(caption) + "|" + text);
+            return answer;
+        };
+        const Steps steps = Run(false);
+        EXPECT_FALSE(steps.Has(10)) << "no success while the old release runs";
+        ASSERT_TRUE(steps.Has(11)) << Read(root.Join("Upgrader.log"));
+        EXPECT_NE(steps.Text(11).find("没有关闭"), std::string::npos) << steps.Text(11);
+        EXPECT_EQ(Installed(), stateA) << "nothing is replaced under the running host";
+        EXPECT_TRUE(fs::exists(replaceset::PendingFolder(install) + "Pending.lst"))
+            << "the set waits for the host's next start";
+        ASSERT_GE(asked.size(), 1u);
+        EXPECT_EQ(asked[0].substr(0, asked[0].find('|')), "重新启动Zovana软件");
+        EXPECT_NE(asked[0].find("没有关闭"), std::string::npos) << asked[0];
+        // Yes asks the host to close once more; it still does not, and the user is told so.
+        EXPECT_EQ(asked.size(), answer == IDYES ? 2u : 1u);
+        if (answer == IDYES && asked.size() == 2) {
+            EXPECT_NE(asked[1].find("仍在运行"), std::string::npos) << asked[1];
+        }
+        EXPECT_EQ(kill(host, 0), 0) << "the host runs on";
+        const std::string runs = Read(locks + "/stub-runs");
+        EXPECT_EQ(std::count(runs.begin(), runs.end(), '\n'), 1) << "no second host was started";
+    }
+    // Once it closes and starts again, the host puts the set in place.
+    EXPECT_EQ(replaceset::ApplyPending(install, [](const std::string&) { return true; }).result, 1);
+    EXPECT_EQ(Read(install + "ZovMain.dat"), "host B");
+}
+
 TEST_F(Upgrade, ServerWithoutATrustedCertificateIsRefused) {
     ASSERT_EQ(server.Url("/").rfind("https://", 0), 0u);
     trustServer = false;
@@ -533,7 +626,7 @@ TEST_F(Upgrade, StoppedRunResumesWithoutTheNetwork) {
     EXPECT_EQ(std::distance(fs::directory_iterator(update), fs::directory_iterator()), 0);
 }
 
-TEST_F(Upgrade, StopMidDownloadChangesNothingAndTheResumeRefusesThePart) {
+TEST_F(Upgrade, StopMidDownloadChangesNothingAndRemovesThePart) {
     // A package big enough to be under way when the stop comes.
     std::string big(256 * 1024, '\0');
     std::mt19937 random(47);
@@ -554,9 +647,7 @@ TEST_F(Upgrade, StopMidDownloadChangesNothingAndTheResumeRefusesThePart) {
     PromptAnswerer prompts;
     prompts.SetFallback(IDYES);
     CUpgradeMainDlg dlg(0, update);
-    dlg.Log().SetFileName(root.Join("Upgrader.log").c_str(), false);
-    dlg.Log().Enable(true);
-    dlg.startWorker = false;
+    LogAndHold(dlg);
     bool stopped = false;
     const auto began = std::chrono::steady_clock::now();
     DialogDriver::OnNextModal([&](CDialog* d) {
@@ -584,13 +675,60 @@ TEST_F(Upgrade, StopMidDownloadChangesNothingAndTheResumeRefusesThePart) {
     EXPECT_NE(log.find("用户停止！"), std::string::npos) << log;
     EXPECT_EQ(log.find("正在解压缩"), std::string::npos);
     ExpectRefused(Steps{{{12, ""}}}, before);
+    // No later run resumes a part (a new run fetches it afresh, a resumed one refuses it): it goes
+    // with the stop, its resume record too; whole downloads stay for the resumed run.
+    for (const std::string& left : UpdateLeft())
+        EXPECT_TRUE(left.find("Big.bin") == std::string::npos && left.find(".dfr") == std::string::npos)
+            << left << " was left by the stop";
 
-    // The resume downloads nothing, so the part it finds is refused and the install stays.
+    // The resume downloads nothing, so the missing part is refused and the install stays.
     server.Log(true);
     const Steps second = Run(true);
     EXPECT_EQ(server.Log(true), "") << "a resumed run asks the server nothing";
     EXPECT_EQ(second.Text(12), "解压缩所有下载的文件并进行文件校验时失败！");
     ExpectRefused(second, before);
+}
+
+TEST_F(Upgrade, StopWhileTheServerNeverAnswersEndsTheRunAtOnce) {
+    const struct {
+        const char* name;
+        std::function<void(DialogDriver&, CDialog*)> stop;
+    } ways[] = {
+        {"停止", [](DialogDriver& driver, CDialog*) { driver.Click(IDCANCEL); }},
+        {"Alt+F4", [](DialogDriver&, CDialog* d) { d->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        SilentServer silent;
+        ASSERT_TRUE(silent.Running());
+        std::ofstream(install + "RXSystem.ini", std::ios::trunc)
+            << "[MAIN]\r\nInstallName=UpgradeTestHost\r\nSoftwareType=1\r\nInstallType=0\r\nRequestASP="
+            << silent.Url("/up/LiveUpdate.asp") << "\r\n";
+        const auto before = Snapshot(install);
+        PromptAnswerer prompts;
+        prompts.SetFallback(IDYES);
+        CUpgradeMainDlg dlg(0, update);
+        LogAndHold(dlg);
+        std::chrono::steady_clock::time_point stopped;
+        bool asked = false;
+        HangGuard guard("the upgrade program's stop while the server never answers",
+                        std::chrono::seconds(60));
+        DialogDriver::OnNextModal([&](CDialog* d) {
+            DialogDriver driver(d);
+            Prepare(*dlg.Worker());
+            dlg.Worker()->Start();
+            asked = driver.RunUntil([&] { return silent.Connected(); }, 10000);
+            EXPECT_TRUE(asked) << "the request was not sent";
+            stopped = std::chrono::steady_clock::now();
+            way.stop(driver, d);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_TRUE(asked);
+        EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(5))
+            << "the stop ends the run and the request at once";
+        EXPECT_EQ(dlg.Worker(), nullptr) << "the worker ended with the dialog";
+        ExpectRefused(Steps{{{12, ""}}}, before);
+    }
 }
 
 TEST_F(Upgrade, ResumeRechecksTheSignedList) {
@@ -848,11 +986,15 @@ TEST_F(Upgrade, RowsGoOneByOneAndAHeldTargetWithTheNewContentCountsAsReplaced) {
     // Data/Draws.txt cannot be renamed, but by then it holds version B's content already.
     replaceset::SetRenameFaultForTest(
         [](const std::string& relative) { return relative == "Data/Draws.txt"; });
-    std::vector<std::string> seen; // row, status, selected row
-    rowHook = [&seen](CUpdateThread& t, int row) {
+    std::vector<std::string> seen, unpacking; // row, status, selected row
+    rowHook = [&seen, &unpacking](CUpdateThread& t, int row) {
         const std::string status = t.Rows()[size_t(row)].columns[3];
+        const std::string entry = std::to_string(row) + " " + status + " " + std::to_string(t.SelectedRow());
         if (status == "正在更新" || status == "更新成功" || status == "更新失败")
-            seen.push_back(std::to_string(row) + " " + status + " " + std::to_string(t.SelectedRow()));
+            seen.push_back(entry);
+        if ((status == "正在解压缩" || status == "正在校验" || status == "校验成功") &&
+            (unpacking.empty() || unpacking.back() != entry))
+            unpacking.push_back(entry);
     };
     const Steps steps = Run(false, [this](CUpdateThread&, int code, intptr_t) {
         if (code == 6)
@@ -870,6 +1012,12 @@ TEST_F(Upgrade, RowsGoOneByOneAndAHeldTargetWithTheNewContentCountsAsReplaced) {
         for (size_t row = 0; row < rows.size(); ++row)
             expected.push_back(std::to_string(row) + " " + status + " " + std::to_string(row));
     EXPECT_EQ(seen, expected);
+    // So is each row while its file is unpacked and checked.
+    expected.clear();
+    for (size_t row = 0; row < rows.size(); ++row)
+        for (const char* status : {"正在解压缩", "正在校验", "校验成功"})
+            expected.push_back(std::to_string(row) + " " + status + " " + std::to_string(row));
+    EXPECT_EQ(unpacking, expected);
 }
 
 TEST_F(Upgrade, ASuccessfulRunRemovesTheSetAnEarlierRunLeftPending) {
