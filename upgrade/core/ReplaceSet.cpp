@@ -595,8 +595,12 @@ Result ReplaceAll(const std::string& installFolder, const std::vector<NewFile>& 
         ::unlinkat(it->folder, old.c_str(), 0);
         Step("clean " + it->relative);
     }
-    if (result != kDone)
+    if (result != kDone) {
         folders.RemoveMade();
+        // What was undone reaches the disk before the journal that would undo it again goes.
+        for (const auto& [folder, path] : renamedIn)
+            ::fsync(folder);
+    }
     ::unlinkat(update.fd, kJournalName, 0);
     ::fsync(update.fd);
     return result;
@@ -649,6 +653,7 @@ int FinishInterrupted(const std::string& installFolder, std::string* why) {
             whole = line == "done" && i + 1 == lines.size();
         }
     }
+    std::vector<int> touched;
     if (whole) {
         Folders folders(base.fd);
         for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
@@ -657,6 +662,8 @@ int FinishInterrupted(const std::string& installFolder, std::string* why) {
             const int at = folders.Open(parts, false, &missing, &ignored);
             if (at < 0)
                 continue;
+            if (std::find(touched.begin(), touched.end(), at) == touched.end())
+                touched.push_back(at);
             const std::string leaf = parts.back(), temp = leaf + kNewSuffix, old = leaf + kOldSuffix;
             struct stat st;
             if (!done) {
@@ -672,6 +679,9 @@ int FinishInterrupted(const std::string& installFolder, std::string* why) {
         }
         if (!done)
             folders.RemoveFolders(made);
+        // The ending reaches the disk before the journal that tells how to end it goes.
+        for (const int folder : touched)
+            ::fsync(folder);
     }
     ::unlinkat(update.fd, kJournalName, 0);
     ::unlinkat(update.fd, part.c_str(), 0);
