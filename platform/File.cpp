@@ -81,13 +81,13 @@ int RenameNoReplace(const char* from, const char* to) {
 }
 
 // A new file beside target with a name no one else uses; -1 and errno on failure.
-int CreateBeside(const std::string& target, std::string& tempPath) {
+int CreateBeside(const std::string& target, std::string& tempPath, mode_t mode) {
     std::random_device rd;
     for (int i = 0; i < 64; ++i) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, ".tmp%08x", unsigned(rd()));
         tempPath = target + suffix;
-        int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -475,7 +475,7 @@ BOOL CopyOs(const std::string& src, const std::string& dst, bool failIfExists) {
         }
     }
     std::string temp;
-    int out = CreateBeside(dst, temp);
+    int out = CreateBeside(dst, temp, 0600); // takes the source's mode once written
     if (out < 0) {
         FailErrno(errno, dst);
         ::close(in);
@@ -936,14 +936,16 @@ BOOL CFileFind::GetLastWriteTime(CTime& time) const {
 
 // ---- Atomic replace ----
 
-BOOL ReplaceFileAtomic(LPCTSTR target, const std::function<BOOL(CFile&)>& writer, bool flushToDisk) {
+BOOL ReplaceFileAtomic(LPCTSTR target, const std::function<BOOL(CFile&)>& writer, bool flushToDisk,
+                       bool ownerOnly) {
     if (!target || !*target) {
         SetLastError(ERROR_PATH_NOT_FOUND);
         return FALSE;
     }
     std::string os = ToOsPath(target);
     std::string temp;
-    int fd = CreateBeside(os, temp);
+    // An owner-only file is never readable by others, not even while it is written.
+    int fd = CreateBeside(os, temp, ownerOnly ? 0600 : 0666);
     if (fd < 0) {
         FailErrno(errno, os);
         return FALSE;
@@ -958,7 +960,11 @@ BOOL ReplaceFileAtomic(LPCTSTR target, const std::function<BOOL(CFile&)>& writer
         error = file.GetLastError();
     }
     struct stat st;
-    if (ok && stat(os.c_str(), &st) == 0 && fchmod(fd, st.st_mode & 07777) != 0) {
+    if (ok && ownerOnly && fchmod(fd, 0600) != 0) {
+        ok = FALSE;
+        error = SetLastErrorFromErrno(errno);
+    }
+    if (ok && !ownerOnly && stat(os.c_str(), &st) == 0 && fchmod(fd, st.st_mode & 07777) != 0) {
         ok = FALSE;
         error = SetLastErrorFromErrno(errno);
     }
@@ -983,7 +989,7 @@ BOOL ReplaceFileAtomic(LPCTSTR target, const std::function<BOOL(CFile&)>& writer
     return TRUE;
 }
 
-BOOL WriteFileAtomic(LPCTSTR target, const void* data, size_t size, bool flushToDisk) {
+BOOL WriteFileAtomic(LPCTSTR target, const void* data, size_t size, bool flushToDisk, bool ownerOnly) {
     return ReplaceFileAtomic(
         target,
         [&](CFile& f) {
@@ -997,5 +1003,5 @@ BOOL WriteFileAtomic(LPCTSTR target, const void* data, size_t size, bool flushTo
             }
             return TRUE;
         },
-        flushToDisk);
+        flushToDisk, ownerOnly);
 }

@@ -115,8 +115,8 @@ public:
     int m_hFile = hFileNull; // the OS descriptor
 
 private:
-    friend BOOL ReplaceFileAtomic(LPCTSTR target, const std::function<BOOL(CFile&)>& writer,
-                                  bool flushToDisk);
+    friend BOOL ReplaceFileAtomic(LPCTSTR target, const std::function<BOOL(CFile&)>& writer, bool flushToDisk,
+                                  bool ownerOnly);
     friend class FileObject;
     BOOL Fail();
     BOOL OpenOs(LPCTSTR fileName, int osFlags, int lockKind, CFileException* error);
@@ -256,6 +256,9 @@ private:
 // Otherwise the old file stays as it was and the temporary is removed. The target keeps its
 // permissions. flushToDisk also makes the new contents survive a power cut before the rename;
 // without it the replacement is still all-or-nothing for the programs reading the file.
+// ownerOnly (files with a user's settings or addresses): the file is readable and writable by its
+// owner alone (0600), whatever the umask or the mode of the file it replaces.
 PLATFORM_API BOOL ReplaceFileAtomic(LPCTSTR target, const std::function<BOOL(CFile&)>& writer,
-                                    bool flushToDisk = true);
-PLATFORM_API BOOL WriteFileAtomic(LPCTSTR target, const void* data, size_t size, bool flushToDisk = true);
+                                    bool flushToDisk = true, bool ownerOnly = false);
+PLATFORM_API BOOL WriteFileAtomic(LPCTSTR target, const void* data, size_t size, bool flushToDisk = true,
+                                  bool ownerOnly = false);

@@ -142,8 +142,9 @@ BOOL Save(LPCSTR fileName, const Profile& p) {
         out += l.text;
         out += "\r\n";
     }
-    // Not flushed to disk: callers such as the download record write many keys in a row.
-    return WriteFileAtomic(fileName, out.data(), out.size(), false);
+    // Not flushed to disk: callers such as the download record write many keys in a row. Settings
+    // files hold a user's proxy, addresses and choices: nobody else reads them.
+    return WriteFileAtomic(fileName, out.data(), out.size(), false, true);
 }
 
 std::string Unquote(const std::string& v) {

@@ -179,7 +179,9 @@ int CConfig::Save() {
     std::error_code ec;
     fs::create_directories(OsPath(paths_[CFG_PATH_CONFIG]), ec);
     std::string error;
-    if (!WriteFileAtomic(paths_[CFG_PATH_CONFIG] + UserStoreName(), SerializeItems(out, kStoreMagic), error)) {
+    // The user's own choices: nobody else reads them.
+    if (!WriteFileAtomic(paths_[CFG_PATH_CONFIG] + UserStoreName(), SerializeItems(out, kStoreMagic), error,
+                         true)) {
         Report("saving the user store: " + error);
         return 0;
     }

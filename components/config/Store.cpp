@@ -140,8 +140,9 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std::stri
     return true;
 }
 
-bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
-    if (!::WriteFileAtomic(path.c_str(), bytes.data(), bytes.size())) {
+bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error,
+                     bool ownerOnly) {
+    if (!::WriteFileAtomic(path.c_str(), bytes.data(), bytes.size(), true, ownerOnly)) {
         error = "cannot write " + path + " (error " + std::to_string(::GetLastError()) + ")";
         return false;
     }

@@ -62,7 +62,9 @@ bool ParseItems(const std::vector<uint8_t>& bytes, const char magic[4], Items& o
 // File names are system paths (GBK, '\\' separators).
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std::string& error);
 // Writes a temporary file beside path, flushes it to disk and renames it over path.
-bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
+// ownerOnly: readable and writable by its owner alone (a user's settings).
+bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error,
+                     bool ownerOnly = false);
 
 inline constexpr char kStoreMagic[4] = {'Z', 'C', 'F', '1'};
 inline constexpr char kExportMagic[4] = {'Z', 'C', 'F', 'X'};

@@ -376,8 +376,7 @@ TEST(HostStartup, PendingSetIsAppliedOnlyOverAnOlderRelease) {
         EXPECT_FALSE(fs::exists(replaceset::PendingFolder(install))) << "a stale set is removed too";
         EXPECT_TRUE(prompts.Shown().empty()) << "a stale set is no failure to show";
         if (!c.applied) {
-            EXPECT_NE(suite.LogText().find("is not newer than the install"), std::string::npos)
-                << suite.LogText();
+            EXPECT_NE(suite.LogText().find("不比已安装的版本新"), std::string::npos) << suite.LogText();
         }
     }
 }
@@ -394,28 +393,28 @@ TEST(HostStartup, PendingSetThatOthersCouldHaveWrittenOrThatIsHeldIsShownNotAppl
     } cases[] = {
         {"upgrade folder others may write",
          [](const std::string& pending) { fs::permissions(pending + "..", fs::perms(0777)); },
-         "Update/ is not", false},
+         "升级目录 Update 不属于当前用户", false},
         {"pending folder of another owner",
          [other](const std::string& pending) { ASSERT_EQ(::chown(pending.c_str(), other, other), 0); },
-         "Update/Pending/ is", false},
+         "待替换文件的目录 Update/Pending 是链接", false},
         {"list of another owner",
          [other](const std::string& pending) {
              ASSERT_EQ(::chown((pending + "Pending.lst").c_str(), other, other), 0);
          },
-         "Pending.lst is", false},
+         "Pending.lst 不是当前用户自己的普通文件", false},
         {"list the group may write",
          [](const std::string& pending) { fs::permissions(pending + "Pending.lst", fs::perms(0620)); },
-         "Pending.lst is", false},
+         "Pending.lst 不是当前用户自己的普通文件", false},
         {"list is a link",
          [](const std::string& pending) {
              fs::rename(pending + "Pending.lst", pending + "../Planted.lst");
              fs::create_symlink(pending + "../Planted.lst", pending + "Pending.lst");
          },
-         "Pending.lst is", false},
+         "Pending.lst 不是当前用户自己的普通文件", false},
         {"a pending file others may write",
          [](const std::string& pending) { fs::permissions(pending + "0", fs::perms(0606)); },
-         "Update/Pending/0 is", false},
-        {"a file still held", [](const std::string&) {}, "cannot put the new ZovMain in place", true},
+         "待替换的文件 Update/Pending/0 ", false},
+        {"a file still held", [](const std::string&) {}, "无法用新的 ZovMain 替换已安装的文件", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -347,3 +347,46 @@ TEST_F(FileTest, SymbolicLinksAreFoundAsReparsePoints) {
     EXPECT_EQ(links, std::vector<std::string>{"up"});
     EXPECT_EQ(plain, std::vector<std::string>{"a.txt"});
 }
+
+TEST_F(FileTest, OwnerOnlyFilesAreNeverReadableByOthersWhateverTheUmask) {
+    const mode_t umaskBefore = ::umask(0);
+    struct Row {
+        const char* name;
+        mode_t before; // 0: no file yet
+        bool ownerOnly;
+        mode_t after;
+    } rows[] = {
+        {"a new owner-only file", 0, true, 0600},
+        {"an owner-only file others could read", 0666, true, 0600},
+        {"an ordinary file keeps its mode", 0664, false, 0664},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CString target = P("store.dat");
+        DeleteFile(target);
+        if (row.before) {
+            Put(target, "old");
+            ASSERT_EQ(chmod(ToOsPath(target).c_str(), row.before), 0);
+        }
+        // The temporary file is written under the same rule: no one else may open it meanwhile.
+        mode_t whileWritten = 0;
+        EXPECT_TRUE(ReplaceFileAtomic(
+            target,
+            [&](CFile& f) {
+                struct stat st;
+                EXPECT_EQ(fstat(int(f.m_hFile), &st), 0);
+                whileWritten = st.st_mode & 0777;
+                return f.Write("new", 3);
+            },
+            false, row.ownerOnly));
+        EXPECT_EQ(Content(target), "new");
+        struct stat st;
+        ASSERT_EQ(stat(ToOsPath(target).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, row.after);
+        if (row.ownerOnly) {
+            EXPECT_EQ(whileWritten & 077, 0u) << "others could open the half-written file";
+        }
+        EXPECT_EQ(Find(P("*")), (std::vector<std::string>{".", "..", "store.dat"})) << "no temporary is left";
+    }
+    ::umask(umaskBefore);
+}

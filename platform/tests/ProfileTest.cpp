@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace {
 class ProfileTest : public ::testing::Test {
@@ -227,4 +228,20 @@ TEST_F(ProfileTest, NoFileNameReadsLikeAnAbsentSystemKey) {
     EXPECT_EQ(GetPrivateProfileSectionNames(buf, sizeof buf, nullptr), 0u);
     EXPECT_EQ(GetPrivateProfileSection("S", buf, sizeof buf, nullptr), 0u);
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", nullptr));
+}
+
+TEST_F(ProfileTest, SettingsFilesAreOwnerOnlyWhateverTheUmask) {
+    const mode_t umaskBefore = ::umask(0);
+    EXPECT_TRUE(WritePrivateProfileString("NETSETTINGS2007", "ProxyServer", "proxy.example", m_file));
+    struct stat st;
+    ASSERT_EQ(::stat(ToOsPath(m_file).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "a new settings file";
+    ASSERT_EQ(::chmod(ToOsPath(m_file).c_str(), 0666), 0);
+    EXPECT_TRUE(WritePrivateProfileString("NETSETTINGS2007", "ProxyPort", "8080", m_file));
+    ASSERT_EQ(::stat(ToOsPath(m_file).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "a settings file an earlier write left readable by others";
+    ::umask(umaskBefore);
+    char value[64] = {};
+    GetPrivateProfileString("NETSETTINGS2007", "ProxyServer", "", value, sizeof value, m_file);
+    EXPECT_STREQ(value, "proxy.example");
 }

@@ -1,11 +1,14 @@
 #include "upgrade/core/CheckList.h"
 #include "upgrade/core/FileUtil.h"
+#include "upgrade/core/PlainFile.h"
 #include "upgrade/core/Signature.h"
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <strings.h>
+#include <unistd.h>
 
 namespace {
 
@@ -116,11 +119,17 @@ const CCheckItem* CCheckList::GetItem(int index) const {
 int CCheckList::Load(const char* path) {
     if (!path)
         return 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // A regular file only, opened without waiting: a pipe under the name would hold the program.
+    const int fd = OpenPlainFile(AT_FDCWD, path, false);
+    if (fd < 0)
         return 0;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return LoadBytes(bytes) ? 1 : 0;
+    std::string bytes;
+    char block[65536];
+    ssize_t n;
+    while ((n = ::read(fd, block, sizeof block)) > 0)
+        bytes.append(block, static_cast<size_t>(n));
+    ::close(fd);
+    return n == 0 && LoadBytes(bytes) ? 1 : 0;
 }
 
 bool CCheckList::LoadBytes(const std::string& bytes) {

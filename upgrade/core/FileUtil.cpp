@@ -1,5 +1,6 @@
 #include "upgrade/core/FileUtil.h"
 #include "platform/Path.h"
+#include "upgrade/core/PlainFile.h"
 #include "upgrade/core/Signature.h"
 #include <algorithm>
 #include <cerrno>
@@ -236,7 +237,7 @@ std::function<void(const std::string&)>& CFileUtil::AfterCheckForTest() {
 
 bool ReadFileOnce(const std::string& path, std::string* out, unsigned long long maxBytes) {
     out->clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = OpenPlainFile(AT_FDCWD, path.c_str(), true);
     if (fd < 0)
         return false;
     char block[65536];
@@ -309,9 +310,13 @@ int CFileUtil::StartVerified(const std::string& path, const std::string& digest,
         ::unlink(temp.c_str());
         return 0;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW);
-    if (fd < 0)
+    // Kept open across the start: a script's interpreter reads it by this descriptor's name.
+    const int fd = OpenPlainFile(AT_FDCWD, path.c_str(), true);
+    if (fd < 0 || ::fcntl(fd, F_SETFD, 0) != 0) {
+        if (fd >= 0)
+            ::close(fd);
         return 0;
+    }
     std::string again;
     char block[65536];
     ssize_t n;

@@ -43,8 +43,8 @@ public:
 
 // The whole file; empty when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
-// The whole file, opened once without following a link; false when it cannot be read, is a link
-// or is longer than maxBytes.
+// The whole file, opened once without following a link or waiting on a pipe; false when it
+// cannot be read, is a link, no regular file, not the user's own or longer than maxBytes.
 bool ReadFileOnce(const std::string& path, std::string* out, unsigned long long maxBytes);
 // printf into a string (texts of messages and keys; at most 4095 bytes).
 std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));

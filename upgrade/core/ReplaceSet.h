@@ -28,23 +28,27 @@ struct Report {
     int error = 0;                              // the system's error code for it
 };
 
-// Every target's way below the install folder is real folders, and the target is a plain file or
-// absent. Nothing is written. why names the first target refused.
+// Every target's way below the install folder is real folders, the target is a plain file or
+// absent, and its path is within the bounds a Windows install has (the whole path at most 259
+// characters). Nothing is written. why names the first target refused, in the system's text.
 bool CheckTargets(const std::string& installFolder, const std::vector<std::string>& relatives,
                   std::string* why);
 
-// Writes every new file beside its target, notes the set in a journal in the upgrade folder, then
+// Notes the set in a journal in the upgrade folder, writes every new file beside its target, then
 // renames them into place in list order; when one rename fails, the ones already made are undone,
 // so the install keeps all old files or gets all new ones. A target that already has the new
-// content counts as replaced when its rename fails. Folders it made for nothing are removed
-// again. A new file takes the permission bits of the one it replaces (a program stays
-// executable); a file new to the install gets 0644.
+// content counts as replaced when its new copy cannot be written beside it or renamed in. A set
+// with a path past the bounds of CheckTargets is refused before anything is made. Folders it made
+// for nothing are removed again. A new file takes the permission bits of the one it replaces (a
+// program stays executable); a file new to the install gets 0644. The reasons in why are Chinese,
+// in the system's text encoding, with the system's error text in brackets.
 Result ReplaceAll(const std::string& installFolder, const std::vector<NewFile>& files, std::string* why,
                   Report* report = nullptr);
 
 // Ends a replacement that was interrupted (its journal is left): undone when it had not put every
-// file in place, its leftovers removed when it had. 0 nothing to end, 1 ended, -1 the journal or
-// its folder is not the user's own (nothing is touched; why says so).
+// file in place, its leftovers (copies beside the targets, a journal cut short) removed either way.
+// 0 nothing to end, 1 ended, -1 the journal or its folder is not the user's own or the journal is
+// no plain file (nothing is touched, nothing waits on it; why says so).
 int FinishInterrupted(const std::string& installFolder, std::string* why);
 
 // The folder of the pending replacements: install folder + "Update/Pending/".
@@ -74,8 +78,14 @@ PendingOutcome ApplyPending(const std::string& installFolder,
 void SetRenameFaultForTest(std::function<bool(const std::string& relative)> fault);
 // Tests only: the error code the keeping of the old file by a hard link fails with (0: linked).
 void SetLinkFaultForTest(std::function<int(const std::string& relative)> fault);
+// Tests only: the error code writing the new copy beside that target fails with (0: written).
+void SetWriteFaultForTest(std::function<int(const std::string& relative)> fault);
 // Tests only: true ends the replacement before that file's rename as if the process had died
 // there (nothing is undone, the journal stays).
 void SetCrashForTest(std::function<bool(const std::string& relative)> crash);
+// Tests only: called at every point of a replacement after which a kill leaves the disk as it is
+// ("folder a/", "write Replace.jnl", "stage a/b", "keep a/b", "rename a/b", "sync a/", "done",
+// "clean a/b"); an exception thrown there leaves everything as the process's death would.
+void SetStepForTest(std::function<void(const std::string& step)> step);
 
 } // namespace replaceset

@@ -1,9 +1,12 @@
 #include "upgrade/core/Signature.h"
+#include "upgrade/core/PlainFile.h"
 #include "upgrade/core/UpgradeKey.h"
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,15 +28,20 @@ std::string Digest(EVP_MD_CTX* ctx) {
 } // namespace
 
 std::string Sha256File(const char* osPath) {
-    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(osPath, "rb"), &std::fclose);
+    // A regular file only: a pipe or a device planted under the name would never end.
+    const int fd = osPath ? OpenPlainFile(AT_FDCWD, osPath, false) : -1;
     std::unique_ptr<EVP_MD_CTX, MdFree> ctx(EVP_MD_CTX_new());
-    if (!f || !ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1)
+    if (fd < 0 || !ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1) {
+        if (fd >= 0)
+            ::close(fd);
         return {};
+    }
     char block[4096];
-    size_t n;
-    while ((n = std::fread(block, 1, sizeof block, f.get())) > 0)
-        EVP_DigestUpdate(ctx.get(), block, n);
-    if (std::ferror(f.get()))
+    ssize_t n;
+    while ((n = ::read(fd, block, sizeof block)) > 0)
+        EVP_DigestUpdate(ctx.get(), block, static_cast<size_t>(n));
+    ::close(fd);
+    if (n < 0)
         return {};
     return Digest(ctx.get());
 }

@@ -337,7 +337,7 @@ void CUpdateThread::RunUpgrade() {
     targets.push_back("FileChk.dat");
     std::string why;
     if (!replaceset::CheckTargets(m_strInstallPath, targets, &why)) {
-        Fail(FormatText("安装目录中有链接或不是文件的目标（%s），本次升级被拒绝！", why.c_str()));
+        Fail(FormatText("安装目录中有不能替换的目标（%s），本次升级被拒绝！", why.c_str()));
         return;
     }
     if (Stopped())

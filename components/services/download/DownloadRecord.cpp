@@ -144,7 +144,7 @@ bool CDownloadRecord::Save() const {
     // Written whole and renamed over the old record, so a crash never leaves half a record and
     // no section of an earlier split lingers.
     const std::string text = Text();
-    WriteFileAtomic(m_recordFile.c_str(), text.data(), text.size(), false);
+    WriteFileAtomic(m_recordFile.c_str(), text.data(), text.size(), false, true); // it holds the address
     return true;
 }
 
