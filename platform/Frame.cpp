@@ -416,6 +416,10 @@ void CFrameWnd::FloatControlBar(CControlBar* bar, CPoint point, DWORD) {
                 delete mini;
             return;
         }
+        // A tool window of the bar's own size: the manager's title bar would stand above the
+        // place the bar floats at (off the screen at its top).
+        if (QWidget* w = mini->GetWidget())
+            SetWindowFlagsInPlace(w, w->windowFlags() | Qt::FramelessWindowHint);
         CWnd* owner = bar->GetOwner();
         bar->SetParent(mini);
         bar->SetOwner(owner && owner != mini ? owner : this);

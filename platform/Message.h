@@ -120,6 +120,7 @@ typedef MSG* LPMSG;
 inline constexpr UINT SC_SIZE = 0xF000; inline constexpr UINT SC_MOVE = 0xF010;
 inline constexpr UINT SC_MINIMIZE = 0xF020; inline constexpr UINT SC_MAXIMIZE = 0xF030;
 inline constexpr UINT SC_CLOSE = 0xF060; inline constexpr UINT SC_RESTORE = 0xF120;
+inline constexpr UINT SC_KEYMENU = 0xF100;
 
 // WM_NCCALCSIZE: rgrc[0] comes as the window's rectangle (its parent's coordinates, the screen for
 // a top-level window) and goes back as its client area's.

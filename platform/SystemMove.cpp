@@ -145,6 +145,38 @@ private:
 
 } // namespace
 
+namespace {
+// SC_MOVE and SC_SIZE from the system menu, the button up: the window manager's move or size by
+// the keyboard (arrows, then Return or Escape), as the original platform's menu command does.
+bool StartKeyboardMoveSize(QWidget* w, bool size) {
+    xcb_connection_t* c = XcbConnection();
+    if (!c)
+        return false;
+    static const char name[] = "_NET_WM_MOVERESIZE";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+    if (!atom)
+        return false;
+    constexpr uint32_t kSizeKeyboard = 9, kMoveKeyboard = 10, kFromApplication = 1;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(w->winId());
+    event.type = atom->atom;
+    const QRect r = w->geometry();
+    event.data.data32[0] = uint32_t(r.center().x());
+    event.data.data32[1] = uint32_t(r.center().y());
+    event.data.data32[2] = size ? kSizeKeyboard : kMoveKeyboard;
+    event.data.data32[4] = kFromApplication;
+    std::free(atom);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+    return true;
+}
+} // namespace
+
 // SC_MOVE and SC_SIZE (low bits: the WMSZ_ edge) while the left button is down: the window manager
 // moves or sizes the window (its snapping and keys stay), else the layer does. Returns when the
 // button comes up, as the original platform's move loop does.
@@ -154,7 +186,14 @@ void RunSystemMoveSize(CWnd* wnd, UINT command) {
     const bool size = (command & 0xFFF0) == SC_SIZE;
     const UINT wmsz = command & 0x000F;
     const Qt::Edges edges = size ? EdgesOf(wmsz) : Qt::Edges();
-    if (!w || !w->isWindow() || !w->isVisible() || (size && !edges) || !LeftButtonDown())
+    if (!w || !w->isWindow() || !w->isVisible())
+        return;
+    if (!LeftButtonDown()) {
+        if (wmsz == 0)
+            StartKeyboardMoveSize(w, size);
+        return;
+    }
+    if (size && !edges)
         return;
     const HWND hwnd = wnd->m_hWnd;
     ::SendMessage(hwnd, WM_ENTERSIZEMOVE, 0, 0);

@@ -27,12 +27,6 @@
 namespace {
 std::mutex g_systemMenuMutex;
 std::unordered_map<HWND, std::unique_ptr<CMenu>> g_systemMenus;
-
-CMenu* SystemMenuOf(HWND hwnd) {
-    std::lock_guard<std::mutex> lock(g_systemMenuMutex);
-    auto it = g_systemMenus.find(hwnd);
-    return it == g_systemMenus.end() ? nullptr : it->second.get();
-}
 } // namespace
 
 // ---- Handle registry: handles are never reused, so a stale one is simply not found. ----
@@ -1020,10 +1014,40 @@ CMenu* CWnd::GetSystemMenu(BOOL revert) {
     if (!menu) {
         menu = std::make_unique<CMenu>();
         menu->CreatePopupMenu();
-        menu->AppendMenu(MF_STRING, SC_CLOSE, "关闭(&C)");
+        menu->AppendMenu(MF_STRING, SC_RESTORE, "还原(&R)");
+        menu->AppendMenu(MF_STRING, SC_MOVE, "移动(&M)");
+        menu->AppendMenu(MF_STRING, SC_SIZE, "大小(&S)");
+        menu->AppendMenu(MF_STRING, SC_MINIMIZE, "最小化(&N)");
+        menu->AppendMenu(MF_STRING, SC_MAXIMIZE, "最大化(&X)");
+        menu->AppendMenu(MF_SEPARATOR);
+        menu->AppendMenu(MF_STRING, SC_CLOSE, "关闭(&C)\tAlt+F4");
     }
     return menu.get();
 }
+
+namespace {
+// The window's system menu at a screen point, its items enabled by the window's style and state
+// as the original platform does; the chosen command comes as WM_SYSCOMMAND.
+void TrackSystemMenu(CWnd* wnd, POINT at) {
+    CMenu* system = wnd->GetSystemMenu(FALSE);
+    if (!system)
+        return;
+    const DWORD style = wnd->GetStyle();
+    const bool zoomed = wnd->IsZoomed(), iconic = wnd->IsIconic();
+    const auto enable = [system](UINT id, bool on) {
+        system->EnableMenuItem(id, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
+    };
+    enable(SC_RESTORE, zoomed || iconic);
+    enable(SC_MOVE, !zoomed);
+    enable(SC_SIZE, (style & WS_THICKFRAME) && !zoomed && !iconic);
+    enable(SC_MINIMIZE, (style & WS_MINIMIZEBOX) && !iconic);
+    enable(SC_MAXIMIZE, (style & WS_MAXIMIZEBOX) && !zoomed);
+    const HWND hwnd = wnd->m_hWnd;
+    const UINT id = (UINT)system->TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, wnd);
+    if (id && ::IsWindow(hwnd))
+        ::SendMessage(hwnd, WM_SYSCOMMAND, id, PackPoint(at.x, at.y));
+}
+} // namespace
 
 LRESULT CWnd::Default() {
     const MSG* m = GetCurrentMessage();
@@ -1179,16 +1203,20 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CONTEXTMENU:
         if (!IsTopLevel(impl) && GetParent())
             return ::SendMessage(GetParent()->m_hWnd, WM_CONTEXTMENU, wParam, lParam);
-        // Nobody took it: a window with a system menu opens that menu.
-        if (CMenu* system = (GetStyle() & WS_SYSMENU) ? SystemMenuOf(hwnd) : nullptr) {
-            POINT at{(short)LOWORD(lParam), (short)HIWORD(lParam)};
-            if (at.x == -1 && at.y == -1) {
-                at = POINT{0, 0};
-                ClientToScreen(&at);
-            }
-            const UINT id = (UINT)system->TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, this);
-            if (id)
-                ::SendMessage(hwnd, WM_SYSCOMMAND, id, PackPoint(at.x, at.y));
+        // Nobody took it: on the caption, the window's system menu.
+        if ((GetStyle() & WS_SYSMENU) && lParam != (LPARAM)PackPoint(-1, -1)) {
+            const LRESULT hit = ::SendMessage(hwnd, WM_NCHITTEST, 0, lParam);
+            if (hit == HTCAPTION || hit == HTSYSMENU)
+                TrackSystemMenu(this, POINT{(short)LOWORD(lParam), (short)HIWORD(lParam)});
+        }
+        return 0;
+    case WM_SYSKEYDOWN:
+        // Alt+Space: the system menu of the top-level window.
+        if (wParam == VK_SPACE) {
+            if (!IsTopLevel(impl) && GetParent())
+                return ::SendMessage(GetParent()->m_hWnd, WM_SYSKEYDOWN, wParam, lParam);
+            if (GetStyle() & WS_SYSMENU)
+                ::SendMessage(hwnd, WM_SYSCOMMAND, SC_KEYMENU, ' ');
         }
         return 0;
     case WM_SETCURSOR:
@@ -1216,6 +1244,14 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case SC_SIZE:
             if (IsTopLevel(impl))
                 RunSystemMoveSize(this, (UINT)wParam);
+            break;
+        case SC_KEYMENU:
+            // Under the caption, where the client area starts.
+            if (lParam == ' ' && IsTopLevel(impl)) {
+                POINT at{0, 0};
+                ClientToScreen(&at);
+                TrackSystemMenu(this, at);
+            }
             break;
         default: break;
         }
@@ -1645,10 +1681,18 @@ BOOL CWnd::ShowWindow(int cmd) {
     case SW_SHOWMINIMIZED:
     case SW_SHOWMINNOACTIVE: w->showMinimized(); break;
     case SW_RESTORE:
-    case SW_SHOWNORMAL: w->isWindow() ? w->showNormal() : w->show(); break;
+    case SW_SHOWNORMAL:
+        // Out of the taskbar: back to the size it had, maximised when it was.
+        if (w->isWindow() && w->isMinimized())
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        else
+            w->isWindow() ? w->showNormal() : w->show();
+        break;
     default: w->show(); break;
     }
-    if (w->isWindow() && show && cmd != SW_SHOWNOACTIVATE && cmd != SW_SHOWNA && cmd != SW_SHOWMINNOACTIVE)
+    // Minimised, the window stays down: raising it would bring it back at once.
+    const bool minimised = cmd == SW_MINIMIZE || cmd == SW_SHOWMINIMIZED || cmd == SW_SHOWMINNOACTIVE;
+    if (w->isWindow() && show && !minimised && cmd != SW_SHOWNOACTIVATE && cmd != SW_SHOWNA)
         BringToFront(w);
     return was;
 }

@@ -204,6 +204,30 @@ std::vector<unsigned long> DesktopSession::Stacking() const {
                      : std::vector<unsigned long>();
 }
 
+unsigned long DesktopSession::WmState(unsigned long window) const {
+    const std::vector<unsigned long> v = Property(window, "WM_STATE", AtomOf("WM_STATE"));
+    return v.empty() ? 0 : v[0];
+}
+
+std::vector<unsigned long> DesktopSession::FrameExtents(unsigned long window) const {
+    return Property(window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+}
+
+void DesktopSession::Activate(unsigned long window) {
+    if (!m_display)
+        return;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = AtomOf("_NET_ACTIVE_WINDOW");
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 2; // from a pager or taskbar: the user's own request
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_display, DefaultRootWindow(m_display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XSync(m_display, False);
+}
+
 bool DesktopSession::IsAbove(unsigned long upper, unsigned long lower) const {
     const std::vector<unsigned long> s = Stacking();
     auto u = std::find(s.begin(), s.end(), upper), l = std::find(s.begin(), s.end(), lower);
@@ -244,24 +268,24 @@ void DesktopSession::MoveMouse(int x, int y) {
     XSync(m_display, False);
 }
 
-void DesktopSession::Press() {
+void DesktopSession::Press(int button) {
     if (!m_display)
         return;
-    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(m_display, unsigned(button), True, CurrentTime);
     XSync(m_display, False);
 }
 
-void DesktopSession::Release() {
+void DesktopSession::Release(int button) {
     if (!m_display)
         return;
-    XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+    XTestFakeButtonEvent(m_display, unsigned(button), False, CurrentTime);
     XSync(m_display, False);
 }
 
-void DesktopSession::Click(int x, int y) {
+void DesktopSession::Click(int x, int y, int button) {
     MoveMouse(x, y);
-    Press();
-    Release();
+    Press(button);
+    Release(button);
 }
 
 void DesktopSession::Key(const char* keysym, bool down) {

@@ -20,6 +20,12 @@ public:
     // What the window manager reads of a window (an X window id, QWidget::winId()).
     unsigned long TransientFor(unsigned long window) const;           // 0 when none
     std::vector<std::string> WindowTypes(unsigned long window) const; // "_NET_WM_WINDOW_TYPE_DIALOG", ...
+    // WM_STATE as the manager set it: 1 normal, 3 iconic, 0 withdrawn or not set.
+    unsigned long WmState(unsigned long window) const;
+    // _NET_FRAME_EXTENTS (left, right, top, bottom): the manager's decoration; empty when not set.
+    std::vector<unsigned long> FrameExtents(unsigned long window) const;
+    // Asks the manager to activate the window as a taskbar does (_NET_ACTIVE_WINDOW from a pager).
+    void Activate(unsigned long window);
     // The managed windows from the bottom up, as the window manager stacks them.
     std::vector<unsigned long> Stacking() const;
     bool IsAbove(unsigned long upper, unsigned long lower) const;
@@ -29,9 +35,10 @@ public:
 
     // Input as a user gives it (XTest): it reaches the window manager first.
     void MoveMouse(int x, int y);
-    void Press();
-    void Release();
-    void Click(int x, int y);
+    // Button 1 is the left, 3 the right.
+    void Press(int button = 1);
+    void Release(int button = 1);
+    void Click(int x, int y, int button = 1);
     // A key as X names it ("Alt_L", "F4") pressed or let go.
     void Key(const char* keysym, bool down);
     // A drag the window manager takes of window (an X window id): presses at (x, y); once moving()

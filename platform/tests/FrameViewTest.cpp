@@ -429,8 +429,10 @@ TEST(Menus, MenuResourcesBuildMenuBarsWithPopups) {
     EXPECT_FALSE(CMenu().LoadMenu(1)) << "an unknown resource";
 }
 
-TEST(Menus, SystemMenuOpensOnARightClickAndSendsItsCommand) {
+TEST(Menus, SystemMenuOpensOnTheCaptionAndAtAltSpaceAndSendsItsCommand) {
+    // A window painting its own 20-pixel caption, as the skinned windows do.
     struct Window : CWnd {
+        void OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* params) override { params->rgrc[0].top += 20; }
         void OnSysCommand(UINT id, LPARAM lParam) override {
             commands.push_back(id);
             CWnd::OnSysCommand(id, lParam);
@@ -439,19 +441,36 @@ TEST(Menus, SystemMenuOpensOnARightClickAndSendsItsCommand) {
         std::vector<UINT> commands;
         int closes = 0;
     } wnd;
-    ASSERT_TRUE(
-        wnd.CreateEx(0, "SysMenu", "系统菜单", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), nullptr, 0));
+    ASSERT_TRUE(wnd.CreateEx(0, "SysMenu", "系统菜单",
+                             WS_POPUP | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+                             CRect(0, 0, 200, 100), nullptr, 0));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 100, 30), &wnd, 1));
+    wnd.ShowWindow(SW_SHOW);
     UINT choose = 0;
     std::vector<std::string> offered;
+    std::vector<bool> enabled;
     MenuTrackHook old = SetMenuTrackHook([&](CMenu* m, CWnd*, POINT) {
         offered.clear();
-        for (const CMenu::Item& item : m->Items())
+        enabled.clear();
+        for (const CMenu::Item& item : m->Items()) {
             offered.push_back(item.text.GetString());
+            enabled.push_back(!(item.flags & (MF_GRAYED | MF_DISABLED)));
+        }
         return choose;
     });
     DialogDriver drive(&wnd);
+    const std::vector<std::string> standard{"还原(&R)",   "移动(&M)", "大小(&S)",        "最小化(&N)",
+                                            "最大化(&X)", "",         "关闭(&C)\tAlt+F4"};
     wnd.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(10, 10));
-    EXPECT_TRUE(offered.empty()) << "a window that never asked for its system menu shows none";
+    EXPECT_TRUE(offered.empty()) << "a right click in the client area opens no system menu";
+
+    CRect window;
+    wnd.GetWindowRect(&window);
+    const LPARAM caption = MAKELPARAM(window.left + 50, window.top + 10);
+    wnd.SendMessage(WM_NCRBUTTONUP, HTCAPTION, caption);
+    EXPECT_EQ(offered, standard) << "a right click on the caption opens it";
+    EXPECT_EQ(enabled, (std::vector<bool>{false, true, true, true, true, true, true}));
 
     CMenu* system = wnd.GetSystemMenu(FALSE);
     ASSERT_NE(system, nullptr);
@@ -459,17 +478,32 @@ TEST(Menus, SystemMenuOpensOnARightClickAndSendsItsCommand) {
     system->AppendMenu(MF_SEPARATOR);
     system->AppendMenu(MF_STRING, 16, "关于(&A)...");
     choose = 16;
-    wnd.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(10, 10));
-    EXPECT_EQ(offered, (std::vector<std::string>{"关闭(&C)", "", "关于(&A)..."}));
-    EXPECT_EQ(wnd.commands, std::vector<UINT>{16});
+    // Alt+Space in a child: the top-level window's system menu.
+    edit.SendMessage(WM_SYSKEYDOWN, VK_SPACE, 0x20000000);
+    ASSERT_EQ(offered.size(), standard.size() + 2);
+    EXPECT_EQ(offered.back(), "关于(&A)...");
+    EXPECT_EQ(wnd.commands, (std::vector<UINT>{SC_KEYMENU, 16}));
+
+    wnd.ShowWindow(SW_SHOWMAXIMIZED);
+    ASSERT_TRUE(drive.RunUntil([&] { return wnd.IsZoomed() != FALSE; }));
+    choose = SC_RESTORE;
+    wnd.SendMessage(WM_NCRBUTTONUP, HTCAPTION, caption);
+    EXPECT_EQ(enabled, (std::vector<bool>{true, false, false, true, false, true, true, true, true}))
+        << "maximised: restore and minimise, no move, size or maximise";
+    EXPECT_TRUE(drive.RunUntil([&] { return !wnd.IsZoomed(); })) << "its restore item restores";
+
     choose = SC_CLOSE;
-    wnd.SendMessage(WM_CONTEXTMENU, (WPARAM)wnd.m_hWnd, MAKELPARAM(-1, -1));
+    wnd.SendMessage(WM_NCRBUTTONUP, HTCAPTION, caption);
     drive.Pump();
     EXPECT_EQ(wnd.closes, 1) << "its close item closes the window";
     EXPECT_EQ(wnd.GetSystemMenu(TRUE), nullptr);
+    choose = 0;
+    wnd.SendMessage(WM_NCRBUTTONUP, HTCAPTION, caption);
+    EXPECT_EQ(offered, standard) << "reverted, the standard menu again";
+    wnd.ModifyStyle(WS_SYSMENU, 0);
     offered.clear();
-    wnd.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(10, 10));
-    EXPECT_TRUE(offered.empty()) << "reverted, the window shows none again";
+    wnd.SendMessage(WM_NCRBUTTONUP, HTCAPTION, caption);
+    EXPECT_TRUE(offered.empty()) << "without the system menu style, none";
     SetMenuTrackHook(old);
     wnd.DestroyWindow();
 }

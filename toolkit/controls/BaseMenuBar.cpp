@@ -218,6 +218,11 @@ void CBaseMenuBar::OnLButtonDown(UINT flags, CPoint point) {
     CWnd::OnLButtonDown(flags, point);
 }
 
+void CBaseMenuBar::OnLButtonDblClk(UINT flags, CPoint point) {
+    // The bar's class takes no double clicks: the second press of one is a press.
+    OnLButtonDown(flags, point);
+}
+
 void CBaseMenuBar::OnRButtonDown(UINT flags, CPoint point) {
     m_popupOpen = FALSE;
     m_openIndex = -1;
@@ -289,7 +294,11 @@ LRESULT CBaseMenuBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_UNINITMENUPOPUP: {
         if (auto* frame = dynamic_cast<CFrameWnd*>(MainFrame()))
             frame->SetMessageText(m_savedStatusText);
-        if (CursorItem() >= 0)
+        // The open look stays for the press that closed the popup (it closes or opens by step 8)
+        // and while the cursor went on to another item; a popup closed by a key or a command with
+        // the cursor on its own item is closed for good, so the next click opens it again.
+        const int at = CursorItem();
+        if (at >= 0 && (at != m_openIndex || GetKeyState(VK_LBUTTON) < 0))
             return 0;
         m_popupOpen = FALSE;
         m_openIndex = -1;

@@ -107,15 +107,27 @@ TEST(BaseMenuBar, ClickOpensAndClosesAndTheCursorDecidesWhatStaysPressed) {
     menu.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.x, item.y));
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(menu.IsPopupOpen());
-    // Over the item: it stays pressed, a second click closes it.
+    // Over its own item, closed by a key (no button down): closed for good, and the next click
+    // on the item opens it again, also as the second press of a double click.
     CPoint over = item;
     menu.ClientToScreen(&over);
     SetCursorPos(over.x, over.y);
     menu.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.x, item.y));
-    EXPECT_TRUE(menu.IsPopupOpen());
-    menu.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.x, item.y));
     EXPECT_FALSE(menu.IsPopupOpen());
-    EXPECT_EQ(opened, 2);
+    menu.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(item.x, item.y));
+    EXPECT_EQ(opened, 3);
+    // Over another item (the bar cancelled the popup for it): it stays pressed for the next move.
+    const CPoint next = menu.GetItems()[1].rect.CenterPoint();
+    SetMenuTrackHook([&](CMenu*, CWnd*, POINT) -> UINT {
+        ++opened;
+        CPoint there = next;
+        menu.ClientToScreen(&there);
+        SetCursorPos(there.x, there.y);
+        return 0;
+    });
+    menu.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.x, item.y));
+    EXPECT_TRUE(menu.IsPopupOpen());
+    EXPECT_EQ(opened, 4);
     SetMenuTrackHook({});
     menu.DestroyWindow();
 }

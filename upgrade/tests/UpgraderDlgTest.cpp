@@ -221,8 +221,10 @@ TEST(UpgradeControls, SystemMenuOpensTheAboutBoxesOfBothPrograms) {
                 shown = true;
                 a.Click(IDOK);
             });
-            // A right click on the dialog's background opens its system menu.
-            d->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(3, 3));
+            // A right click on the painted caption opens its system menu.
+            CRect window;
+            d->GetWindowRect(&window);
+            d->SendMessage(WM_NCRBUTTONUP, HTCAPTION, MAKELPARAM(window.left + 60, window.top + 12));
             d->EndDialog(IDCANCEL);
         });
         dlg->DoModal();

@@ -290,17 +290,17 @@ TEST_F(PickingFrame, ToolBarOverflowsAndMenuBarSwitches) {
     // The menu bar: a click opens a popup, the next click closes it, a move while open switches.
     CBaseMenuBar& menu = Frame()->MenuBar();
     std::vector<int> opened;
+    const CRect item0 = menu.GetItems()[0].rect, item1 = menu.GetItems()[1].rect;
+    // The cursor goes on to the next item while the first popup runs; it stays over the bar.
+    CPoint next = item1.CenterPoint();
+    menu.ClientToScreen(&next);
     SetMenuTrackHook([&](CMenu* popup, CWnd*, POINT) -> UINT {
         for (int i = 0; i < 5; ++i)
             if (menu.GetMenu().GetSubMenu(i) == popup)
                 opened.push_back(i);
+        SetCursorPos(next.x, next.y);
         return 0;
     });
-    const CRect item0 = menu.GetItems()[0].rect, item1 = menu.GetItems()[1].rect;
-    // The cursor stays over the bar while its popups come and go.
-    CPoint over = item0.CenterPoint();
-    menu.ClientToScreen(&over);
-    SetCursorPos(over.x, over.y);
     menu.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item0.CenterPoint().x, 9));
     EXPECT_EQ(opened, (std::vector<int>{0}));
     menu.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(item1.CenterPoint().x, 9));

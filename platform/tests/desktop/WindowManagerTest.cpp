@@ -1,7 +1,9 @@
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
+#include "platform/Frame.h"
 #include "platform/Message.h"
 #include "platform/MessageBox.h"
+#include "platform/ToolBar.h"
 #include "testing/DesktopSession.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
@@ -256,4 +258,38 @@ TEST(WindowManager, KeysTypedAfterAClickOnAModalDialogsOwnerReachTheDialog) {
     EXPECT_TRUE(ownerWasActive) << "openbox gave the clicked frame the focus";
     EXPECT_TRUE(dialogActiveAgain) << "the frame handed the activation back to its dialog";
     EXPECT_EQ(typed, CString("55")) << "the keys typed after the click reach the dialog's edit";
+}
+
+// A bar floated at (10, 10) is there on the screen: its small frame is a tool window without the
+// manager's title bar, which would stand above it, off the screen's top.
+TEST(WindowManager, AFloatingBarIsAToolWindowWithoutTheManagersTitleBar) {
+    DesktopSession& desktop = DesktopSession::Start();
+    static const ToolBarResource one{6010, 16, 15, {777}};
+    RegisterToolBarResource(&one);
+    auto* frame = new CFrameWnd; // a frame deletes itself with its window
+    ASSERT_TRUE(frame->Create(nullptr, "走势图", WS_OVERLAPPEDWINDOW, CRect(100, 100, 900, 700)));
+    frame->ShowWindow(SW_SHOW);
+    CToolBar bar;
+    ASSERT_TRUE(bar.CreateEx(frame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(), 5000));
+    ASSERT_TRUE(bar.LoadToolBar(6010));
+    bar.SetWindowText("全屏显示");
+    frame->FloatControlBar(&bar, CPoint(10, 10));
+    ASSERT_TRUE(bar.IsFloating());
+    CWnd* mini = bar.GetParent();
+    mini->ModifyStyle(WS_SYSMENU, 0, SWP_FRAMECHANGED); // as the full-screen bar does
+    const unsigned long id = XId(mini->GetWidget());
+    std::vector<unsigned long> extents;
+    EXPECT_TRUE(RunEventLoopUntil(
+        [&] {
+            extents = desktop.FrameExtents(id);
+            return desktop.Settle() && mini->GetWidget()->windowHandle()->isExposed() && !extents.empty();
+        },
+        5000));
+    EXPECT_EQ(extents, (std::vector<unsigned long>{0, 0, 0, 0})) << "no decoration of the manager";
+    const std::vector<std::string> types = desktop.WindowTypes(id);
+    EXPECT_EQ(types.empty() ? "" : types[0], "_NET_WM_WINDOW_TYPE_UTILITY");
+    EXPECT_EQ(mini->GetWidget()->mapToGlobal(QPoint(0, 0)), QPoint(10, 10));
+    QCoreApplication::processEvents();
+    SaveScreen("desktop_floating_bar.png");
+    frame->DestroyWindow();
 }

@@ -1,4 +1,6 @@
 #include "platform/Controls.h"
+#include "platform/Gbk.h"
+#include "platform/Menu.h"
 #include "platform/Message.h"
 #include "testing/DesktopSession.h"
 #include "testing/DialogDriver.h"
@@ -7,15 +9,22 @@
 #include "toolkit/controls/BaseDialog.h"
 #include "toolkit/controls/BaseFrameWnd.h"
 #include "toolkit/controls/Skin.h"
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 void SaveScreen(const std::string& name) {
@@ -53,6 +62,77 @@ bool DragBy(DesktopSession& desktop, MessageRecorder& rec, CWnd* wnd, CPoint pre
                                   },
                                   &dragged) &&
            dragged;
+}
+unsigned long XId(CWnd* wnd) {
+    return (unsigned long)wnd->GetWidget()->winId();
+}
+
+bool Shown(DesktopSession& desktop, CWnd* wnd) {
+    return RunEventLoopUntil([&] { return wnd->GetWidget()->windowHandle()->isExposed(); }, 5000) &&
+           desktop.Settle();
+}
+
+// The manager iconified the window (WM_STATE) and the layer knows it, or the opposite.
+bool Iconic(DesktopSession& desktop, CWnd* wnd, bool iconic) {
+    return RunEventLoopUntil(
+        [&] {
+            return desktop.Settle() && (desktop.WmState(XId(wnd)) == 3) == iconic &&
+                   (wnd->IsIconic() != FALSE) == iconic;
+        },
+        5000);
+}
+
+// A popup menu's items as "text" (as shown: the tab before a key is a space) and whether enabled,
+// separators left out.
+using Offered = std::vector<std::pair<std::string, bool>>;
+
+// Runs open() (a click, a key) and waits for a popup menu; notes its items, saves the screen as
+// shot when given and clicks the item whose text is choose (Escape when null). Empty when no
+// menu came.
+Offered ChooseFromPopup(DesktopSession& desktop, const std::function<void()>& open, const char* choose,
+                        const char* shot = nullptr) {
+    Offered offered;
+    bool chosen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (chosen || !popup || !popup->windowHandle() || !popup->windowHandle()->isExposed())
+            return;
+        chosen = true;
+        QAction* target = nullptr;
+        for (QAction* a : popup->actions()) {
+            if (a->isSeparator())
+                continue;
+            offered.emplace_back(QStringToGbk(a->text()), a->isEnabled());
+            if (choose && offered.back().first == choose)
+                target = a;
+        }
+        if (shot)
+            SaveScreen(shot);
+        if (target) {
+            const QPoint at = popup->mapToGlobal(popup->actionGeometry(target).center());
+            desktop.Click(at.x(), at.y());
+        } else {
+            desktop.Key("Escape", true);
+            desktop.Key("Escape", false);
+        }
+    });
+    watch.start(20);
+    open();
+    RunEventLoopUntil([&] { return chosen && !QApplication::activePopupWidget(); }, 5000);
+    watch.stop();
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    return offered;
+}
+
+// A right click on the painted caption of wnd, 200 px in.
+std::function<void()> RightClickOnCaption(DesktopSession& desktop, CWnd* wnd) {
+    return [&desktop, wnd] {
+        CRect r;
+        wnd->GetWindowRect(&r);
+        desktop.Click(r.left + 200, r.top + 12, 3);
+    };
 }
 } // namespace
 
@@ -226,5 +306,132 @@ TEST(FrameCaptionDesktop, ASkinnedDialogStaysAboveItsOwnerMovesByItsCaptionAndCl
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "the painted close button cancels the dialog";
     EXPECT_TRUE(looked);
+    frame->DestroyWindow();
+}
+
+// The painted minimise button iconifies the frame for the window manager (it stays down), and the
+// taskbar or a show request brings it back, maximised again when it was.
+TEST(FrameCaptionDesktop, ThePaintedMinimiseButtonIconifiesAndTheTaskbarOrAShowRequestRestores) {
+    DesktopSession& desktop = DesktopSession::Start();
+    CBaseFrameWnd* frame = ShowFrame(CRect(120, 100, 820, 600));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(Shown(desktop, frame));
+    CRect place;
+    frame->GetWindowRect(&place);
+    const CPoint minimise = CSkinCaption::ButtonRect(frame, HTMINBUTTON).CenterPoint();
+    desktop.Click(place.left + minimise.x, place.top + minimise.y);
+    EXPECT_TRUE(Iconic(desktop, frame, true)) << "the painted minimise button iconifies the frame";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Iconic(desktop, frame, true)) << "and it stays down";
+    SaveScreen("desktop_frame_minimised.png");
+
+    desktop.Activate(XId(frame));
+    EXPECT_TRUE(Iconic(desktop, frame, false)) << "the taskbar's activation brings it back";
+    CRect back;
+    frame->GetWindowRect(&back);
+    EXPECT_EQ(back, place);
+
+    frame->ShowWindow(SW_SHOWMAXIMIZED);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return frame->IsZoomed() != FALSE; }, 5000));
+    frame->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(Iconic(desktop, frame, true));
+    frame->ShowWindow(SW_RESTORE);
+    EXPECT_TRUE(Iconic(desktop, frame, false)) << "a show request brings it back";
+    EXPECT_TRUE(RunEventLoopUntil([&] { return frame->IsZoomed() != FALSE; }, 5000))
+        << "maximised, as it was";
+    QCoreApplication::processEvents();
+    SaveScreen("desktop_frame_restored.png");
+    frame->DestroyWindow();
+}
+
+// A right click on the painted caption, and Alt+Space, open the window's system menu, its items
+// enabled by the window's style and state; its commands work.
+TEST(FrameCaptionDesktop, ThePaintedCaptionOpensTheSystemMenuAndItsCommandsWork) {
+    DesktopSession& desktop = DesktopSession::Start();
+    CBaseFrameWnd* frame = ShowFrame(CRect(100, 80, 800, 580));
+    ASSERT_NE(frame, nullptr);
+    HWND hwnd = frame->m_hWnd;
+    ASSERT_TRUE(Shown(desktop, frame));
+    const Offered normal{{"还原(&R)", false},  {"移动(&M)", true},   {"大小(&S)", true},
+                         {"最小化(&N)", true}, {"最大化(&X)", true}, {"关闭(&C) Alt+F4", true}};
+    EXPECT_EQ(ChooseFromPopup(desktop, RightClickOnCaption(desktop, frame), "最大化(&X)",
+                              "desktop_frame_system_menu.png"),
+              normal);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return frame->IsZoomed() != FALSE; }, 5000)) << "最大化 maximises";
+    ASSERT_TRUE(desktop.Settle());
+    QCoreApplication::processEvents();
+    const Offered zoomed{{"还原(&R)", true},   {"移动(&M)", false},   {"大小(&S)", false},
+                         {"最小化(&N)", true}, {"最大化(&X)", false}, {"关闭(&C) Alt+F4", true}};
+    EXPECT_EQ(ChooseFromPopup(desktop, RightClickOnCaption(desktop, frame), "还原(&R)"), zoomed);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return !frame->IsZoomed(); }, 5000)) << "还原 restores";
+    ASSERT_TRUE(desktop.Settle());
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(ChooseFromPopup(desktop, RightClickOnCaption(desktop, frame), "最小化(&N)"), normal);
+    EXPECT_TRUE(Iconic(desktop, frame, true)) << "最小化 iconifies";
+    desktop.Activate(XId(frame));
+    ASSERT_TRUE(Iconic(desktop, frame, false));
+
+    // 移动: the manager's move by the keyboard.
+    CRect start;
+    frame->GetWindowRect(&start);
+    EXPECT_FALSE(ChooseFromPopup(desktop, RightClickOnCaption(desktop, frame), "移动(&M)").empty());
+    ASSERT_TRUE(desktop.Settle());
+    for (int i = 0; i < 4; ++i) {
+        desktop.Key("Right", true);
+        desktop.Key("Right", false);
+    }
+    desktop.Key("Return", true);
+    desktop.Key("Return", false);
+    CRect moved;
+    EXPECT_TRUE(RunEventLoopUntil(
+        [&] {
+            frame->GetWindowRect(&moved);
+            return desktop.Settle() && moved.left > start.left;
+        },
+        5000))
+        << "移动 and the arrow keys move the frame";
+    EXPECT_EQ(moved.top, start.top);
+
+    // Alt+Space, as the keyboard gives it to the focused window (the manager's own binding of the
+    // keys would take them first).
+    const auto altSpace = [frame] {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : frame->GetWidget();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::AltModifier, " ");
+        QCoreApplication::sendEvent(target, &press);
+    };
+    EXPECT_EQ(ChooseFromPopup(desktop, altSpace, nullptr), normal) << "Alt+Space opens the system menu";
+
+    EXPECT_FALSE(ChooseFromPopup(desktop, RightClickOnCaption(desktop, frame), "关闭(&C) Alt+F4").empty());
+    EXPECT_TRUE(RunEventLoopUntil([&] { return !IsWindow(hwnd); }, 5000)) << "关闭 closes the frame";
+    if (IsWindow(hwnd))
+        frame->DestroyWindow();
+}
+
+// A skinned dialog's system menu offers what a dialog with a modal frame allows.
+TEST(FrameCaptionDesktop, ASkinnedDialogsCaptionOpensItsSystemMenu) {
+    DesktopSession& desktop = DesktopSession::Start();
+    CBaseFrameWnd* frame = ShowFrame(CRect(60, 60, 1060, 760));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(Shown(desktop, frame));
+    const DialogTemplate tpl{
+        7302, "和值条件设置", 0, 0, 300, 200, DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+        0,    "宋体",         9, {}};
+    CBaseDialog dialog(tpl, frame);
+    Offered offered;
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        ASSERT_TRUE(Shown(desktop, d));
+        offered = ChooseFromPopup(desktop, RightClickOnCaption(desktop, d), "关闭(&C) Alt+F4",
+                                  "desktop_dialog_system_menu.png");
+        if (!RunEventLoopUntil([&] { return d->GetModalResult() != -1; }, 5000))
+            d->EndDialog(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "关闭 cancels the dialog";
+    EXPECT_EQ(offered, (Offered{{"还原(&R)", false},
+                                {"移动(&M)", true},
+                                {"大小(&S)", false},
+                                {"最小化(&N)", false},
+                                {"最大化(&X)", false},
+                                {"关闭(&C) Alt+F4", true}}));
     frame->DestroyWindow();
 }

@@ -1,0 +1,163 @@
+// The suite's two frames, opened from the launcher on the real host, under a window manager.
+#include "host/HostCore.h"
+#include "host/LauncherDlg.h"
+#include "host/ZovMainApp.h"
+#include "host/tests/SuiteFolder.h"
+#include "interfaces/HostServices.h"
+#include "platform/CommonDialogs.h"
+#include "platform/Message.h"
+#include "testing/DesktopSession.h"
+#include "testing/DialogDriver.h"
+#include "testing/Screenshot.h"
+#include "toolkit/controls/BaseMenuBar.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+void SaveScreen(const std::string& name) {
+    EXPECT_FALSE(SaveImagePng(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), name).empty());
+}
+
+CBaseMenuBar* FindMenuBar(CWnd* wnd) {
+    for (CWnd* c = wnd ? wnd->GetWindow(GW_CHILD) : nullptr; c; c = c->GetWindow(GW_HWNDNEXT)) {
+        if (auto* bar = dynamic_cast<CBaseMenuBar*>(c))
+            return bar;
+        if (CBaseMenuBar* below = FindMenuBar(c))
+            return below;
+    }
+    return nullptr;
+}
+
+std::string Plain(const CString& text) {
+    std::string s;
+    for (const char* p = text.GetString(); *p; ++p)
+        if (*p != '&')
+            s += *p;
+    return s;
+}
+
+enum class Close { byEscape, byClickOnItsItem };
+
+// Clicks item `index` of the bar as a user does and tells whether its popup dropped down (shown
+// and exposed under the menu's item); the popup is then closed, and stays closed.
+bool DropsDown(DesktopSession& desktop, CBaseMenuBar* bar, size_t index, Close close,
+               const std::string& shot) {
+    CRect r = bar->GetItems()[index].rect;
+    bar->ClientToScreen(&r);
+    bool dropped = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (dropped || !popup || !popup->windowHandle() || !popup->windowHandle()->isExposed())
+            return;
+        dropped = popup->geometry().left() == r.left;
+        if (!shot.empty())
+            SaveScreen(shot);
+        if (close == Close::byEscape) {
+            desktop.Key("Escape", true);
+            desktop.Key("Escape", false);
+        } else {
+            desktop.Click(r.CenterPoint().x, r.CenterPoint().y);
+        }
+    });
+    watch.start(20);
+    desktop.Click(r.CenterPoint().x, r.CenterPoint().y);
+    RunEventLoopUntil([&] { return dropped && !QApplication::activePopupWidget(); }, 3000);
+    watch.stop();
+    desktop.Settle();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the popup was closed and stays so";
+    EXPECT_FALSE(bar->IsPopupOpen());
+    // Whatever dropped down is closed before the next click.
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    desktop.Settle();
+    return dropped;
+}
+
+// Every menu of the frame's bar drops down at a click, again at a click right after the Escape
+// that closed it with the pointer still on the item, and after a click on the item closed it.
+void ClickEveryMenu(DesktopSession& desktop, HWND frame, const char* shotPrefix) {
+    CWnd* wnd = CWnd::FromHandle(frame);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return wnd->GetWidget()->windowHandle()->isExposed(); }, 5000));
+    ASSERT_TRUE(desktop.Settle());
+    CBaseMenuBar* bar = FindMenuBar(wnd);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_FALSE(bar->GetItems().empty());
+    for (size_t i = 0; i < bar->GetItems().size(); ++i) {
+        const std::string name = Plain(bar->GetItems()[i].text);
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(
+            DropsDown(desktop, bar, i, Close::byEscape, i == 0 ? std::string(shotPrefix) + "_menu.png" : ""))
+            << "a click on " << name << " drops its menu down";
+        EXPECT_TRUE(DropsDown(desktop, bar, i, Close::byClickOnItsItem, ""))
+            << "and so does the next click, after Escape; a click on the item closes it";
+        EXPECT_TRUE(DropsDown(desktop, bar, i, Close::byEscape, "")) << "and the click after that";
+    }
+}
+
+// Runs the host with its launcher; opens the application of `button` and hands its frame to check.
+void WithFrame(const char* module, int button, int which, const std::function<void(HWND)>& check) {
+    hosttest::SuiteFolder suite;
+    ASSERT_TRUE(suite.Copy(module));
+    for (const char* file : {"ZovCode.so", "ZovOther.so", "ZovGrid.so", "ZovCmd.so", "TriChart.so"})
+        suite.Copy(file);
+    std::error_code ec;
+    for (const char* folder : {"Skin", "Image", "Config"})
+        std::filesystem::copy(
+            std::string(std::getenv("SUITE_DIR")) + "/" + folder, suite.Path(folder),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+    PromptAnswerer prompts;
+    prompts.SetFallback(IDOK);
+    CZovMainApp app(suite.Program());
+    QTemporaryDir locks;
+    bool ran = false;
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        ran = true;
+        DialogDriver launcher(dlg);
+        launcher.Click(button);
+        HWND frame = nullptr;
+        EXPECT_TRUE(launcher.RunUntil(
+            [&] {
+                frame = app.Core()->Host().GetWindow(which);
+                return frame && ::IsWindowVisible(frame);
+            },
+            20000));
+        if (frame)
+            check(frame);
+        if (::IsWindow(frame))
+            ::PostMessage(frame, WM_CLOSE, 0, 0);
+        launcher.RunUntil([&] { return !app.Core()->Host().GetWindow(which); }, 10000);
+        launcher.Click(CLauncherDlg::IDC_EXIT);
+    });
+    EXPECT_EQ(app.RunHost(false, locks.path().toStdString()), 0);
+    EXPECT_TRUE(ran);
+}
+
+} // namespace
+
+TEST(FrameMenusDesktop, EveryMenuOfThePickingFrameDropsDown) {
+    DesktopSession& desktop = DesktopSession::Start();
+    WithFrame("Zaruze.so", CLauncherDlg::IDC_PICKING, HOST_WND_PICKING,
+              [&](HWND frame) { ClickEveryMenu(desktop, frame, "desktop_picking"); });
+}
+
+TEST(FrameMenusDesktop, EveryMenuOfTheChartFrameDropsDown) {
+    DesktopSession& desktop = DesktopSession::Start();
+    WithFrame("Vezad.so", CLauncherDlg::IDC_CHART, HOST_WND_CHART,
+              [&](HWND frame) { ClickEveryMenu(desktop, frame, "desktop_chart"); });
+}
