@@ -166,10 +166,37 @@ using PushWidget = ButtonWidget<QPushButton>;
 using CheckWidget = ButtonWidget<QCheckBox>;
 using RadioWidget = ButtonWidget<QRadioButton>;
 
-// A group box: a frame with its text, and nothing to click.
+// A group box: a frame with its text, and nothing to click. Drawn as the original draws it: the
+// etched frame's top line at half the caption's height, so a template's first row of controls
+// (a few units below the box's top) stays clear of it.
 class GroupWidget : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QFontMetrics metrics(font());
+        const QString caption = StripPrefix(title());
+        const int top = caption.isEmpty() ? 0 : metrics.height() / 2;
+        const QRect label(6, 0, caption.isEmpty() ? 0 : metrics.horizontalAdvance(caption) + 4,
+                          metrics.height());
+        p.setClipRegion(QRegion(rect()).subtracted(QRegion(label)));
+        auto q = [](int index) {
+            const COLORREF c = GetSysColor(index);
+            return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+        };
+        const int w = width() - 2, h = height() - top - 2;
+        p.setPen(q(COLOR_BTNSHADOW));
+        p.drawRect(QRect(0, top, w, h));
+        p.setPen(q(COLOR_BTNHIGHLIGHT));
+        p.drawRect(QRect(1, top + 1, w, h));
+        if (caption.isEmpty())
+            return;
+        p.setClipping(false);
+        p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : q(COLOR_GRAYTEXT));
+        p.drawText(label.left() + 2, metrics.ascent(), caption);
+    }
 };
 
 QAbstractButton* ButtonOf(QWidget* w) { return qobject_cast<QAbstractButton*>(w); }
@@ -422,7 +449,9 @@ protected:
             format |= DT_RIGHT;
         else if (kind == SS_SIMPLE || kind == SS_LEFTNOWORDWRAP)
             format = DT_SINGLELINE;
-        if (style & SS_CENTERIMAGE)
+        // A static laid out one line high for a smaller font than the CJK one (8 dialog units)
+        // shows the middle of the line, where the glyphs are, so none loses its top or bottom.
+        if ((style & SS_CENTERIMAGE) || height() < QFontMetrics(font ? font->GetQFont() : DefaultGuiFont()).height())
             format = (format & ~DT_WORDBREAK) | DT_SINGLELINE | DT_VCENTER;
         if (style & SS_NOPREFIX)
             format |= DT_NOPREFIX;
@@ -973,9 +1002,23 @@ QWidget* MakeList(CWnd::Impl* impl, DWORD style, QWidget* parent) {
 
 class ComboWidget : public QComboBox {
 public:
-    ComboWidget(HWND h, QWidget* parent) : QComboBox(parent), m_hwnd(h) {}
+    ComboWidget(HWND h, bool dropDown, QWidget* parent) : QComboBox(parent), m_hwnd(h), m_dropDown(dropDown) {
+        FitHeight();
+    }
     HWND m_hwnd;
+    const bool m_dropDown;
     bool dropped = false;
+    // The height a template or a move gives a drop-down box is its dropped list's; the closed box
+    // stays one line of its font high.
+    void FitHeight() {
+        if (m_dropDown)
+            setFixedHeight(QFontMetrics(font()).height() + 8);
+    }
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::FontChange)
+            FitHeight();
+        QComboBox::changeEvent(e);
+    }
     void showPopup() override {
         Notify(m_hwnd, CBN_DROPDOWN);
         dropped = true;
@@ -1117,7 +1160,7 @@ bool ComboProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
 QWidget* MakeCombo(CWnd::Impl* impl, DWORD style, QWidget* parent) {
     HWND h = impl->hwnd;
     impl->classProc = ComboProc;
-    auto* c = new ComboWidget(h, parent);
+    auto* c = new ComboWidget(h, (style & 3) != CBS_SIMPLE, parent);
     bool editable = (style & 3) != CBS_DROPDOWNLIST;
     c->setEditable(editable);
     c->setInsertPolicy(QComboBox::NoInsert);
@@ -1546,9 +1589,26 @@ QWidget* MakeSlider(CWnd::Impl* impl, DWORD style, QWidget* parent) {
 
 // ---- Tab control ----
 
+// Tabs as high as the original's for the dialog font: its line and a small margin. The style's
+// own margins make them taller than the room templates leave above a tab's page.
+class TabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override { return Fit(QTabBar::tabSizeHint(index)); }
+    QSize minimumTabSizeHint(int index) const override { return Fit(QTabBar::minimumTabSizeHint(index)); }
+
+private:
+    QSize Fit(QSize size) const {
+        size.setHeight(std::min(size.height(), QFontMetrics(font()).height() + 3));
+        return size;
+    }
+};
+
 class TabWidget : public QWidget {
 public:
-    TabWidget(HWND h, QWidget* parent) : QWidget(parent), m_hwnd(h), bar(new QTabBar(this)) {
+    TabWidget(HWND h, QWidget* parent) : QWidget(parent), m_hwnd(h), bar(new TabBar(this)) {
         bar->setDrawBase(false);
         bar->setExpanding(false);
         bar->setFocusPolicy(Qt::NoFocus);

@@ -1021,8 +1021,10 @@ int CDC::DrawText(LPCTSTR text, int count, LPRECT rect, UINT format) {
             if (m_bkMode == OPAQUE)
                 p->fillRect(QRect(x, y, line->width, lineHeight), Q(m_bkColor));
             // A glyph run's underline spans its glyphs' bounds, a pixel past the text's advance:
-            // decorated lines are drawn as the general path draws them.
-            if (font.underline() || font.strikeOut()) {
+            // decorated lines are drawn as the general path draws them. So are lines drawn while
+            // a window is rendered into an image: Qt places cached glyph runs without the
+            // painter's redirection to the image.
+            if (font.underline() || font.strikeOut() || p->deviceTransform() != p->combinedTransform()) {
                 p->drawText(QPoint(x, y + metrics->ascent), line->text);
                 return lineHeight;
             }

@@ -170,10 +170,6 @@ BOOL CreateDialogControls(CWnd* parent, const DialogTemplate* tpl, CFont* font, 
         CWnd* control = WndAccess::NewControlObject(item.className);
         DWORD cs = ((item.style | WS_CHILD | WS_VISIBLE) & ~item.notStyle);
         CRect r = DialogRectToPixels(item.x, item.y, item.cx, item.cy);
-        if (Is(item.className, "ComboBox")) {
-            // The template height is the dropped list's; the box itself is one line high.
-            r.bottom = r.top + QFontMetrics(font->GetQFont()).height() + 8;
-        }
         if (!control->CreateEx(item.exStyle, item.className, item.text, cs, r, parent, item.id)) {
             delete control;
             all = FALSE;

@@ -105,7 +105,8 @@ LPARAM PackPoint(int x, int y) { return MAKELPARAM((WORD)(short)x, (WORD)(short)
 void BringToFront(QWidget* w) {
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         w->raise();
-    w->activateWindow();
+    if (!w->testAttribute(Qt::WA_ShowWithoutActivating))
+        w->activateWindow();
 }
 
 void PlaceBars(CWnd::Impl* impl);
@@ -700,6 +701,10 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
             f = Qt::Tool | (f & Qt::FramelessWindowHint);
         if (cs.dwExStyle & WS_EX_TOPMOST)
             f |= Qt::WindowStaysOnTopHint;
+        if (cs.dwExStyle & WS_EX_NOACTIVATE) {
+            f |= Qt::WindowDoesNotAcceptFocus; // the window manager gives it no focus, shown or clicked
+            w->setAttribute(Qt::WA_ShowWithoutActivating);
+        }
         w->setWindowFlags(f);
     }
     const QPoint origin = child ? ClientOrigin(parent->GetWidget()) : QPoint();

@@ -31,6 +31,8 @@ inline constexpr DWORD WS_EX_WINDOWEDGE = 0x00000100; inline constexpr DWORD WS_
 inline constexpr DWORD WS_EX_CONTROLPARENT = 0x00010000;
 inline constexpr DWORD WS_EX_STATICEDGE = 0x00020000; inline constexpr DWORD WS_EX_APPWINDOW = 0x00040000;
 inline constexpr DWORD WS_EX_LAYERED = 0x00080000;
+// A top-level window that is never made the active one: the keyboard stays where it is.
+inline constexpr DWORD WS_EX_NOACTIVATE = 0x08000000;
 // ShowWindow commands.
 inline constexpr int SW_HIDE = 0; inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SW_NORMAL = 1; inline constexpr int SW_SHOWMINIMIZED = 2;

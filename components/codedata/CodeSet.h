@@ -32,6 +32,9 @@ void SetCountPrompt(CountPrompt prompt);
 // Told how many tickets a number text would make when LoadText refuses it for memory.
 using TooManyNotice = void (*)(uint64_t tickets);
 void SetTooManyNotice(TooManyNotice notice);
+// Told how many lines of a number text made no ticket, when LoadText read it for the user.
+using NotTakenNotice = void (*)(int lines);
+void SetNotTakenNotice(NotTakenNotice notice);
 
 // Shape of the records of a set.
 struct SetLayout {
@@ -172,9 +175,11 @@ private:
                                 const uint8_t* entry);
     // false when out cannot take the records; *ticketsAsked is then how many the text makes
     // (0 when the store itself failed or the user stopped the expansion through steps). steps
-    // plan a sort of the records after the expansion when sortAfter is set.
+    // plan a sort of the records after the expansion when sortAfter is set. *linesNotTaken counts
+    // the lines that hold numbers and make no ticket.
     bool ParseText(const char* text, size_t length, int mainCount, int extraCount, RecordStore* out,
-                   uint64_t* ticketsAsked, WorkSteps* steps, bool sortAfter) const;
+                   uint64_t* ticketsAsked, WorkSteps* steps, bool sortAfter,
+                   int* linesNotTaken = nullptr) const;
     bool Relayout(int mainCount, int extraCount);
     bool Step(bool back);
 };

@@ -19,6 +19,7 @@ constexpr int kWild = -1;
 
 CountPrompt g_countPrompt = nullptr;
 TooManyNotice g_tooManyNotice = nullptr;
+NotTakenNotice g_notTakenNotice = nullptr;
 
 void AppendValue(std::string* out, int v, uint32_t family) {
     if (family == FAMILY_DIGIT) {
@@ -82,6 +83,10 @@ void SetCountPrompt(CountPrompt prompt) {
 
 void SetTooManyNotice(TooManyNotice notice) {
     g_tooManyNotice = notice;
+}
+
+void SetNotTakenNotice(NotTakenNotice notice) {
+    g_notTakenNotice = notice;
 }
 
 const char* CodeSet::MarkerText() {
@@ -340,14 +345,24 @@ std::string CodeSet::MarkerLine() const {
 
 // Cuts text into records of mainCount + extraCount numbers and appends the valid ones to out.
 bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extraCount, RecordStore* out,
-                        uint64_t* ticketsAsked, WorkSteps* steps, bool sortAfter) const {
+                        uint64_t* ticketsAsked, WorkSteps* steps, bool sortAfter, int* linesNotTaken) const {
     const uint32_t family = layout_.family;
     const bool digitFamily = family == FAMILY_DIGIT, card = family == FAMILY_CARD;
     const bool extraDigits = layout_.ExtraDigits();
     const char wild = wildcard_ >= '0' && wildcard_ <= '9' ? 0 : wildcard_;
-    // Tokens: numbers, or kWild for the wildcard.
+    if (linesNotTaken)
+        *linesNotTaken = 0;
+    // Tokens: numbers, or kWild for the wildcard. A ticket never runs on into the next line, so a
+    // line that makes none cannot shift the tickets after it; lineEnds holds where the tokens of
+    // each line with any end.
     std::vector<int> tokens;
-    for (size_t i = 0; i < length; ++i) {
+    std::vector<size_t> lineEnds;
+    for (size_t i = 0; i <= length; ++i) {
+        if (i == length || text[i] == '\n') {
+            if (tokens.size() > (lineEnds.empty() ? 0 : lineEnds.back()))
+                lineEnds.push_back(tokens.size());
+            continue;
+        }
         char c = text[i];
         if (IsLead(static_cast<unsigned char>(c)) && i + 1 < length &&
             static_cast<unsigned char>(text[i + 1]) >= 0x40 &&
@@ -394,48 +409,59 @@ bool CodeSet::ParseText(const char* text, size_t length, int mainCount, int extr
     // whole text is checked against memory before anything is expanded.
     std::vector<int> values; // width per sound group
     uint64_t total = out->Count();
-    for (size_t start = 0; start + group <= tokens.size(); start += group) {
-        bool valid = true;
-        uint64_t expansions = 1;
-        const size_t at = values.size();
-        for (int p = 0; p < width && valid; ++p) {
-            bool extra = p >= mainCount;
-            int v;
-            if (!extra || extraWidth == 1) {
-                v = tokens[start + size_t(p)];
-            } else {
-                size_t t = start + size_t(mainCount + (p - mainCount) * 2);
-                v = tokens[t] == kWild || tokens[t + 1] == kWild ? kWild : tokens[t] * 10 + tokens[t + 1];
-            }
-            values.push_back(v);
-            if (v == kWild && !distinct)
-                expansions = MemoryGuard::Multiply(expansions, uint64_t(std::max(0, hi[p] - lo[p] + 1)));
-            else if (v != kWild && (v < lo[p] || v > hi[p]))
-                valid = false;
-        }
-        for (int z = 0; z < 2 && valid && distinct; ++z) {
-            int wild = 0, typed = 0;
-            for (int p = zoneStart[z]; p < zoneEnd[z]; ++p) {
-                const int v = values[at + size_t(p)];
-                if (v == kWild) {
-                    ++wild;
-                    continue;
+    int notTaken = 0;
+    size_t lineStart = 0;
+    for (const size_t lineEnd : lineEnds) {
+        const size_t groupsBefore = values.size();
+        for (size_t start = lineStart; start + group <= lineEnd; start += group) {
+            bool valid = true;
+            uint64_t expansions = 1;
+            const size_t at = values.size();
+            for (int p = 0; p < width && valid; ++p) {
+                bool extra = p >= mainCount;
+                int v;
+                if (!extra || extraWidth == 1) {
+                    v = tokens[start + size_t(p)];
+                } else {
+                    size_t t = start + size_t(mainCount + (p - mainCount) * 2);
+                    v = tokens[t] == kWild || tokens[t + 1] == kWild ? kWild : tokens[t] * 10 + tokens[t + 1];
                 }
-                ++typed;
-                for (int q = zoneStart[z]; q < p; ++q)
-                    if (values[at + size_t(q)] == v)
-                        valid = false; // a number twice in a zone: no ticket
+                values.push_back(v);
+                if (v == kWild && !distinct)
+                    expansions = MemoryGuard::Multiply(expansions, uint64_t(std::max(0, hi[p] - lo[p] + 1)));
+                else if (v != kWild && (v < lo[p] || v > hi[p]))
+                    valid = false;
             }
-            if (wild)
-                expansions = MemoryGuard::Multiply(
-                    expansions, Binomial(std::max(0, hi[zoneStart[z]] - lo[zoneStart[z]] + 1 - typed), wild));
+            for (int z = 0; z < 2 && valid && distinct; ++z) {
+                int wild = 0, typed = 0;
+                for (int p = zoneStart[z]; p < zoneEnd[z]; ++p) {
+                    const int v = values[at + size_t(p)];
+                    if (v == kWild) {
+                        ++wild;
+                        continue;
+                    }
+                    ++typed;
+                    for (int q = zoneStart[z]; q < p; ++q)
+                        if (values[at + size_t(q)] == v)
+                            valid = false; // a number twice in a zone: no ticket
+                }
+                if (wild)
+                    expansions = MemoryGuard::Multiply(
+                        expansions,
+                        Binomial(std::max(0, hi[zoneStart[z]] - lo[zoneStart[z]] + 1 - typed), wild));
+            }
+            if (!valid || !expansions) {
+                values.resize(at);
+                continue;
+            }
+            total = total + expansions < total ? UINT64_MAX : total + expansions;
         }
-        if (!valid || !expansions) {
-            values.resize(at);
-            continue;
-        }
-        total = total + expansions < total ? UINT64_MAX : total + expansions;
+        if (values.size() == groupsBefore)
+            ++notTaken;
+        lineStart = lineEnd;
     }
+    if (linesNotTaken)
+        *linesNotTaken = notTaken;
     // A set counts its records in an int.
     if (total > uint64_t(INT32_MAX) || !MemoryGuard::CanTake(RecordStore::BytesFor(total, width)) ||
         !out->Reserve(size_t(total))) {
@@ -576,9 +602,11 @@ int CodeSet::LoadText(const char* text, bool append, bool removeDuplicates, bool
     if (append && !recount && !parsed.AppendRaw(store_.At(0), store_.Count()))
         return -1;
     uint64_t asked = 0;
+    int notTaken = 0;
     // A text that expands to many tickets shows its progress; a cancel leaves the set as it was.
     WorkSteps steps(context_ ? context_->GetHost() : nullptr, "载入号码进度框", "正在载入号码，请等待 ...");
-    if (!ParseText(body, bodyLength, mainCount, extraCount, &parsed, &asked, &steps, removeDuplicates)) {
+    if (!ParseText(body, bodyLength, mainCount, extraCount, &parsed, &asked, &steps, removeDuplicates,
+                   &notTaken)) {
         // Too many tickets for memory: the user hears how many, the set stays as it was.
         if (asked && g_tooManyNotice)
             g_tooManyNotice(asked);
@@ -594,5 +622,9 @@ int CodeSet::LoadText(const char* text, bool append, bool removeDuplicates, bool
     layout_.mainCount = mainCount;
     layout_.extraCount = extraCount;
     Adopt(std::move(parsed));
+    // Lines that made no ticket are not dropped without a word (a wildcard the lottery does not
+    // take, a number out of range, too few numbers).
+    if (notTaken && !quiet && g_notTakenNotice)
+        g_notTakenNotice(notTaken);
     return Count();
 }

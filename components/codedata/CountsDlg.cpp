@@ -86,3 +86,9 @@ void NoticeTooManyTickets(uint64_t tickets) {
     message.Format("该号码文本将生成%llu注号码，超出了可用内存，号码没有载入。", (unsigned long long)tickets);
     ::MessageBox(::GetActiveWindow(), message, "提示信息", MB_OK | MB_ICONINFORMATION);
 }
+
+void NoticeLinesNotTaken(int lines) {
+    CString message;
+    message.Format("该号码文本中有%d行不能组成号码，这些行没有载入。", lines);
+    ::MessageBox(::GetActiveWindow(), message, "提示信息", MB_OK | MB_ICONINFORMATION);
+}

@@ -27,3 +27,5 @@ private:
 bool AskCodeCounts(int* mainCount, int* extraCount, int maxExtra);
 // The notice of a number text refused for its size (SetTooManyNotice).
 void NoticeTooManyTickets(uint64_t tickets);
+// The notice of lines of a number text that made no ticket (SetNotTakenNotice).
+void NoticeLinesNotTaken(int lines);

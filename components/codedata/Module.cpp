@@ -10,6 +10,7 @@ namespace {
 // Texts without the number-file marker ask for their counts through the module's dialog.
 const bool g_countPromptSet = (SetCountPrompt(&AskCodeCounts), true);
 const bool g_tooManyNoticeSet = (SetTooManyNotice(&NoticeTooManyTickets), true);
+const bool g_notTakenNoticeSet = (SetNotTakenNotice(&NoticeLinesNotTaken), true);
 const bool g_workProgressSet = (SetWorkProgressOpener(&OpenHostWorkProgress), true);
 
 template <typename T, typename I> int Make(void** out) {

@@ -3,6 +3,9 @@
 #include "platform/Dialog.h"
 #include "platform/TextFit.h"
 #include "platform/tests/TestSupport.h"
+#include "testing/Screenshot.h"
+#include <QFontMetrics>
+#include <QImage>
 
 namespace {
 // Captions whose template widths are too small for the CJK font, beside neighbours that must stay
@@ -55,5 +58,104 @@ TEST(TextFit, DialogControlsWidenToTheirTextUpToTheirNeighbour) {
     EXPECT_EQ(RectOf(&dlg, 7).Width(), DialogRectToPixels(5, 45, 40, 30).Width()) << "a wrapping text keeps its box";
     EXPECT_GT(TextFitHeight(dlg.GetDlgItem(7)), RectOf(&dlg, 7).Height()) << "and says it is too short";
     EXPECT_EQ(TextFitWidth(dlg.GetDlgItem(2)), 0) << "an edit has no caption to fit";
+    dlg.DestroyWindow();
+}
+
+namespace {
+// Rows of image within area holding a pixel darker than mid grey: first and last, -1 when none.
+std::pair<int, int> InkedRows(const QImage& image, const QRect& area) {
+    int first = -1, last = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+const DialogTemplate kRoom = {
+    7002,
+    "",
+    0,
+    0,
+    300,
+    120,
+    WS_POPUP | DS_SETFONT,
+    0,
+    "宋体",
+    9,
+    {
+        {1, "Static", "正在生成号码，请等待 ...", 5, 5, 200, 8, SS_LEFT},   // one line of the original's font
+        {2, "Static", "正在生成号码，请等待 ...", 5, 20, 200, 30, SS_LEFT}, // room for more lines
+        {3, "Button", "号码条件", 5, 55, 140, 40, BS_GROUPBOX},
+        {4, "ComboBox", "", 150, 55, 60, 120, CBS_DROPDOWNLIST | WS_VSCROLL},
+        {5, "ComboBox", "", 215, 55, 60, 120, CBS_DROPDOWN | WS_VSCROLL},
+        {6, "SysTabControl32", "", 150, 75, 140, 40, 0},
+    }};
+} // namespace
+
+// What the layer draws in the room a template gives for the original's smaller font.
+TEST(TextFit, TextsKeepTheirGlyphsWholeInTheTemplatesRoom) {
+    CDialog dlg;
+    ASSERT_TRUE(dlg.Create(kRoom));
+    dlg.ShowWindow(SW_SHOW);
+    const QFontMetrics metrics(dlg.GetFont()->GetQFont());
+    const int line = metrics.height();
+    {
+        SCOPED_TRACE("a static shorter than its font's line");
+        const CRect shortRect = RectOf(&dlg, 1), tallRect = RectOf(&dlg, 2);
+        ASSERT_LT(shortRect.Height(), line)
+            << "the case in question: 8 units are less than the CJK font's line";
+        // The dialog as a screenshot shows it; in it the first glyph, 正, whose top bar is its
+        // first row and whose bottom bar its last.
+        const QImage image = GrabWindow(&dlg);
+        const int glyph = metrics.horizontalAdvance(QString::fromUtf8("正"));
+        const auto [top, bottom] =
+            InkedRows(image, QRect(tallRect.left, tallRect.top, glyph, tallRect.Height()));
+        const auto [shortTop, shortBottom] =
+            InkedRows(image, QRect(shortRect.left, shortRect.top, glyph, shortRect.Height()));
+        ASSERT_GE(top, 0) << "the tall static draws the glyph";
+        EXPECT_GE(shortTop, shortRect.top) << "the glyph's top row is inked inside the static";
+        EXPECT_EQ(shortBottom - shortTop, bottom - top) << "no row of the glyph is cut off";
+        SaveWindowPng(&dlg, "platform_text_room.png");
+    }
+    {
+        SCOPED_TRACE("a captioned group box");
+        CWnd* group = dlg.GetDlgItem(3);
+        const QImage image = GrabWindow(group);
+        // Right of the caption the first drawn row is the frame's top line.
+        const int x = image.width() - 10;
+        int frameTop = -1;
+        for (int y = 0; y < image.height() && frameTop < 0; ++y)
+            if (image.pixel(x, y) != image.pixel(x, image.height() / 2))
+                frameTop = y;
+        EXPECT_EQ(frameTop, line / 2) << "the frame's top line runs at half the caption's height";
+    }
+    {
+        SCOPED_TRACE("drop-down combo boxes");
+        for (int id : {4, 5}) {
+            CWnd* combo = dlg.GetDlgItem(id);
+            CRect r;
+            combo->GetWindowRect(&r);
+            EXPECT_EQ(r.Height(), line + 8) << "the template's height is the dropped list's";
+            combo->MoveWindow(10, 10, 90, 200);
+            combo->GetWindowRect(&r);
+            EXPECT_EQ(r.Height(), line + 8) << "and so is the height a move gives";
+            EXPECT_EQ(r.Width(), 90);
+        }
+    }
+    {
+        SCOPED_TRACE("tab captions");
+        auto* tab = static_cast<CTabCtrl*>(dlg.GetDlgItem(6));
+        tab->InsertItem(0, "缩水器");
+        tab->InsertItem(1, "回收区");
+        CRect item;
+        ASSERT_TRUE(tab->GetItemRect(0, &item));
+        EXPECT_GE(item.Height(), line) << "the caption's line fits";
+        EXPECT_LE(item.Height(), line + 3) << "within the 19 pixels a template leaves above the page";
+    }
     dlg.DestroyWindow();
 }

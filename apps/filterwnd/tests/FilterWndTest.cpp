@@ -248,6 +248,16 @@ TEST(FilterWindow, PanesPagesAndTextRoutes) {
     acceptCounts();
     host.Send(WM_EDITOR_NOTIFY, 11, reinterpret_cast<LPARAM>("000 456"));
     EXPECT_EQ(Values(host.Result()), (std::set<int>{0, 123, 456, 789})) << "append without duplicates";
+    {
+        // A line of the editor that makes no ticket is told, not dropped without a word.
+        PromptAnswerer answers;
+        answers.SetFallback(IDOK);
+        acceptCounts();
+        host.Send(WM_EDITOR_NOTIFY, 11, reinterpret_cast<LPARAM>("123\r\n45"));
+        EXPECT_EQ(Values(host.Result()), (std::set<int>{0, 123, 456, 789}));
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_STREQ(answers.Shown()[0].text.GetString(), "该号码文本中有1行不能组成号码，这些行没有载入。");
+    }
 
     // Tickets to the editor and on to the temp area.
     host.Send(WM_GRID_NOTIFY, 1, reinterpret_cast<LPARAM>(host.Result()));

@@ -378,6 +378,60 @@ TEST(LoadText, LargeWildcardTextShowsProgressAndStopsOnCancel) {
     }
 }
 
+// Lines of a number text that make no ticket are told to the user who loads it; a ticket never
+// takes numbers from the next line. A wildcard the lottery takes stands for its combinations.
+TEST(LoadText, LinesThatMakeNoTicketAreTold) {
+    struct Row {
+        const char* name;
+        FakeLottery lottery;
+        const char* counts; // of the marker line: main x 256 + extra
+        char wildcard;
+        const char* body;
+        bool quiet;
+        int tickets;
+        const char* first;   // the first ticket, when there is one
+        const char* message; // null: none shown
+    };
+    const FakeLottery ssq = FakeLottery::Balls(6, 33, 1, 16), threeD = FakeLottery::Digits(3);
+    const Row rows[] = {
+        {"a wildcard the lottery does not take", ssq, "00001537", 0, "01 * * * * *", false, 0, nullptr,
+         "该号码文本中有1行不能组成号码，这些行没有载入。"},
+        {"a line without a ticket gives no numbers to the next", ssq, "00001537", 0,
+         "01 * * * * *\r\n02 03 04 05 06 07+08\r\n01 02 03 04 05 34+01", false, 1, "02 03 04 05 06 07+08",
+         "该号码文本中有2行不能组成号码，这些行没有载入。"},
+        {"a quiet load tells nothing", ssq, "00001537", 0, "01 * * * * *", true, 0, nullptr, nullptr},
+        {"wildcards the lottery takes make combinations", ssq, "00001537", '*', "01 02 03 * * * 16", false,
+         4060, "01 02 03 04 05 06+16", nullptr},
+        {"the headings of a shape text", threeD, "00000768", 0,
+         "豹子（1注）：\r\n111\r\n\r\n组三（1注）：\r\n112", false, 2, "111",
+         "该号码文本中有2行不能组成号码，这些行没有载入。"},
+        {"every line a ticket", threeD, "00000768", 0, "123 456\r\n789\r\n", false, 3, "123", nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeLottery lottery = row.lottery;
+        CodeSet set(&lottery);
+        ASSERT_TRUE(set.Create(0, 0, 0, nullptr));
+        set.SetWildcard(row.wildcard);
+        const std::string text = std::string(CodeSet::MarkerText()) + row.counts + "\r\n" + row.body;
+        PromptAnswerer answers;
+        answers.SetFallback(IDOK);
+        EXPECT_EQ(set.LoadText(text.c_str(), false, false, row.quiet), row.tickets);
+        if (row.first && set.Count()) {
+            EXPECT_STREQ(set.RecordText(0, nullptr), row.first);
+        }
+        if (row.message) {
+            EXPECT_EQ(answers.Shown().size(), 1u) << "the lines not taken are told";
+            if (!answers.Shown().empty()) {
+                EXPECT_STREQ(answers.Shown()[0].text.GetString(), row.message);
+                EXPECT_STREQ(answers.Shown()[0].caption.GetString(), "提示信息");
+            }
+        } else {
+            EXPECT_TRUE(answers.Shown().empty());
+        }
+    }
+}
+
 // The frequency text of a large set shows its progress over the count and the text; a cancel
 // gives no text.
 TEST(FrequencyText, ALargeSetShowsProgressAndStopsOnCancel) {

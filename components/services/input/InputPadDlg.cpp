@@ -14,7 +14,10 @@ const COLORREF kBackground = RGB(240, 242, 244);
 const COLORREF kFrame = RGB(127, 157, 185);
 
 DialogTemplate MakeTemplate() {
-    DialogTemplate tpl = {CInputPadDlg::IDD, "", 0, 0, 172, 149, DS_SETFONT | WS_POPUP, 0, "宋体", 9, {}};
+    // The pad types into an edit of another window, which keeps the keyboard: the pad is never
+    // the active window, shown or clicked.
+    DialogTemplate tpl = {CInputPadDlg::IDD, "",     0, 0, 172, 149, DS_SETFONT | WS_POPUP,
+                          WS_EX_NOACTIVATE,  "宋体", 9, {}};
     // Every button is hidden until the layout places it; the key captions are replaced.
     static std::string captions[CInputPadModel::kMaxKeys];
     for (int i = 0; i < CInputPadModel::kMaxKeys; ++i) {
