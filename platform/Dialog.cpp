@@ -7,8 +7,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <map>
 #include <mutex>
+#include <vector>
 #include "platform/Controls.h"
 #include "platform/DateTimeCtrl.h"
 #include "platform/Dialog.h"
@@ -64,6 +66,18 @@ namespace {
 // The top-level window of the layer the user worked in last. While a Qt dialog of the layer (file,
 // message, print) is up, and for a moment after it, no window of the layer is the active one.
 HWND g_lastActive = nullptr; // GUI thread only
+// The top-level windows the user worked in, the latest last: when the last one is gone (a dialog
+// that just closed, before the window manager gives its owner the focus again), the one before it
+// is where the user works.
+std::vector<HWND> g_activeBefore; // GUI thread only
+
+void RememberActive(HWND hwnd) {
+    g_lastActive = hwnd;
+    g_activeBefore.erase(std::remove(g_activeBefore.begin(), g_activeBefore.end(), hwnd), g_activeBefore.end());
+    g_activeBefore.push_back(hwnd);
+    if (g_activeBefore.size() > 32)
+        g_activeBefore.erase(g_activeBefore.begin());
+}
 
 bool OwnedBy(QWidget* w, QWidget* owner) {
     if (CWnd* wnd = CWnd::FromWidget(w); wnd && wnd->GetWidget() == w) {
@@ -120,7 +134,7 @@ public:
                     if (wnd->GetWidget() == w && !wnd->IsWindowEnabled())
                         HandActivationBack(wnd->m_hWnd); // not a window the user works in
                     else
-                        g_lastActive = wnd->m_hWnd;
+                        RememberActive(wnd->m_hWnd);
                 }
         return false;
     }
@@ -142,8 +156,9 @@ CWnd* DialogOwnerFor(CWnd* given) {
     // thread (condition windows), so the thread's main window is only the last choice.
     if (CWnd* active = usable(CWnd::GetActiveWindow()))
         return active;
-    if (CWnd* last = usable(CWnd::FromHandle(g_lastActive)))
-        return last;
+    for (auto it = g_activeBefore.rbegin(); it != g_activeBefore.rend(); ++it)
+        if (CWnd* last = usable(CWnd::FromHandle(*it)))
+            return last;
     CWnd* main = AfxGetMainWnd();
     return main && main->IsWindow() ? main : nullptr;
 }

@@ -110,6 +110,11 @@ TEST(DialogOwner, DialogsAndMessageBoxesBelongToTheWindowTheUserWorksInAndStayOn
              ShowMessageBox("该号码文本没有号码。", nullptr);
              OpenSettingsDialog(seen);
          }},
+        {"a dialog right after another dialog closed, before the frame is active again",
+         [](Shown& seen) {
+             OpenSettingsDialog(seen);
+             OpenSettingsDialog(seen);
+         }},
         {"the application's message box",
          [](Shown& seen) {
              PromptAnswerer answers;
