@@ -47,6 +47,7 @@ protected:
     CString FolderText(const BigBaseItem* item) const override { return item->folder; }
     // The page's export starts where its big bases are kept.
     const char* ExportStartFolder() const override { return m_options ? m_options->baseFolder : nullptr; }
+    bool AsksBeforeReplacing() const override { return false; } // the page replaces its files
     void MoreButtons() override;
     std::string NumbersText(const BigBaseItem& item, int columns) override;
 

@@ -396,7 +396,7 @@ void CBigBaseList::ExportTexts() {
     for (BigBaseItem* item : Rows()) {
         // Names come from files and typing: only a plain file name inside the chosen folder.
         const CString path = folder + PlainFileName(item->name) + ".txt";
-        if (GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES) {
+        if (AsksBeforeReplacing() && GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES) {
             CString ask;
             ask.Format("文件“%s”已存在，是否替换？", (const char*)path);
             if (MessageBox(m_owner->GetSafeHwnd(), ask, kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)

@@ -157,6 +157,8 @@ protected:
     virtual void MoreButtons() {}
     // Where the text export's folder dialog starts: the last export folder, none without options.
     virtual const char* ExportStartFolder() const { return m_options ? m_options->exportFolder : nullptr; }
+    // Whether the text export asks before it replaces a file of the same name.
+    virtual bool AsksBeforeReplacing() const { return true; }
     // The folder text of a row (the prize check page's 目录 column).
     virtual CString FolderText(const BigBaseItem* item) const {
         (void)item;

@@ -285,8 +285,12 @@ TEST(PrizeCheckWindow, TextExportStartsAtTheBigBaseFolderAndKeepsTheChosenOne) {
     item->numberCount = 1;
     pages.check->List().Append(std::move(item));
     ASSERT_TRUE(pages.host.folder.WriteFile("out/keep.txt", "x"));
+    ASSERT_TRUE(pages.host.folder.WriteFile("out/a.txt", "old"));
     pages.host.pub.folderAnswer = pages.host.folder.Join("out") + "/";
+    PromptAnswerer prompts; // a question would be answered No
+    prompts.SetFallback(IDNO);
     pages.check->List().ExportTexts();
+    EXPECT_TRUE(prompts.Shown().empty()) << "an existing file is replaced without a question";
     ASSERT_EQ(pages.host.pub.initials.size(), 1u);
     EXPECT_EQ(pages.host.pub.initials[0], bases) << "the dialog starts at the big-base folder";
     EXPECT_EQ(ReadAll(pages.host.folder.Join("out/a.txt")).substr(0, 3), "007")
