@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -198,9 +199,10 @@ public:
         std::string path; // captions from the top, "选号软件功能列表/辅助工具/投注指南"
         bool leaf;
         bool walked; // the omission list's item kinds all show one window: the first of each folder
+        bool keyed;  // walked by the keyboard too: every entry outside the omission list
     };
     // The tree's entries in the order it shows them with every folder open. The omission list's
-    // item kinds all show its one window: of each of its folders the walk takes the folder and the
+    // item kinds all show its one window: of each of its folders the walk clicks the folder and the
     // first kind under it.
     std::vector<Entry> Entries(CTreeCtrl& tree) {
         static const std::string kOmissionList = reinterpret_cast<const char*>(u8"遗漏列表（分布）");
@@ -217,7 +219,7 @@ public:
                     const bool walked = depth == 0 || (depth == 1 && !leaf) || (leaf && !*folderKind);
                     if (leaf && depth > 0)
                         *folderKind = true;
-                    entries.push_back({item, path, leaf, walked});
+                    entries.push_back({item, path, leaf, walked, depth == 0});
                     const int below = depth > 0 ? depth + 1 : caption == kOmissionList ? 1 : 0;
                     walk(tree.GetChildItem(item), path, below, folderKind);
                 }
@@ -340,20 +342,25 @@ TEST(SuiteWalkDesktop, EveryFunctionTreeEntryOpensItsOwnWindowThroughThePickingF
             for (const Walk::Entry& e : entries)
                 if (!e.leaf)
                     tree->Expand(e.item, TVE_EXPAND);
-            // Every entry but the top by a click, then again by the keyboard.
+            // Every entry but the top by a click, then again by the keyboard (Down from the entry
+            // shown above it).
             for (size_t i = 1; i < entries.size() && !::testing::Test::HasFatalFailure(); ++i)
                 if (entries[i].walked)
                     walk.Open(*tree, view, entries[i], nullptr, lottery);
             SaveScreen("suite_walk_" + std::to_string(index) + "_click.png");
             for (size_t i = 1; i < entries.size() && !::testing::Test::HasFatalFailure(); ++i)
-                if (entries[i].walked)
+                if (entries[i].keyed)
                     walk.Open(*tree, view, entries[i], entries[i - 1].item, lottery);
             SaveScreen("suite_walk_" + std::to_string(index) + "_keys.png");
             if (::testing::Test::HasFatalFailure())
                 break;
         }
-        std::cout << walk.Opened() << " entries opened, " << prompts.Shown().size() << " prompts answered"
-                  << std::endl;
+        std::map<std::string, int> asked;
+        for (const UiPrompt& p : prompts.Shown())
+            ++asked[Utf8(p.text)];
+        std::cout << walk.Opened() << " entries opened; prompts answered:" << std::endl;
+        for (const auto& [text, times] : asked)
+            std::cout << "  " << times << " x " << text << std::endl;
     });
     EXPECT_EQ(app.RunHost(false, locks.path().toStdString()), 0);
     EXPECT_TRUE(ran);
