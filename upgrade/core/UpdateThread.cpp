@@ -178,6 +178,21 @@ void CUpdateThread::DiscardRun() {
     m_madeFolders.clear();
 }
 
+bool CUpdateThread::TargetsFit(DWORD flags) {
+    std::vector<std::string> targets;
+    for (int i = 0; i < m_list.GetCount(); ++i) {
+        const CCheckItem& item = *m_list.GetItem(i);
+        if (item.m_dwFlags & flags)
+            targets.push_back(item.m_strTargetFolder.substr(m_strInstallPath.size()) + OsName(item.m_strFileName));
+    }
+    targets.push_back("FileChk.dat");
+    std::string why;
+    if (replaceset::CheckTargets(m_strInstallPath, targets, &why))
+        return true;
+    Fail(FormatText("安装目录中有不能替换的目标（%s），本次升级被拒绝！", why.c_str()));
+    return false;
+}
+
 bool CUpdateThread::PrepareWork(const std::string& path) {
     // Nothing is written through a link: the way from the upgrade folder holds real folders only
     // (made owner-only), and neither the file nor its resume record is a link.
@@ -297,6 +312,10 @@ void CUpdateThread::RunUpgrade() {
     }
     if (Stopped())
         return;
+    // A set the install could not take is refused before anything of it is downloaded, so no
+    // folder of it is made in the upgrade folder either.
+    if (!TargetsFit(CCheckItem::kNeedDownload))
+        return;
     if (m_resume) {
         m_downloadSeconds = 0;
         FillRows();
@@ -329,17 +348,8 @@ void CUpdateThread::RunUpgrade() {
         return;
     }
     // Every target is tested before the host is closed and the first file replaced.
-    std::vector<std::string> targets;
-    for (int i = 0; i < m_list.GetCount(); ++i)
-        if (m_list.GetItem(i)->m_dwFlags & CCheckItem::kUnpacked)
-            targets.push_back(m_list.GetItem(i)->m_strTargetFolder.substr(m_strInstallPath.size()) +
-                              OsName(m_list.GetItem(i)->m_strFileName));
-    targets.push_back("FileChk.dat");
-    std::string why;
-    if (!replaceset::CheckTargets(m_strInstallPath, targets, &why)) {
-        Fail(FormatText("安装目录中有不能替换的目标（%s），本次升级被拒绝！", why.c_str()));
+    if (!TargetsFit(CCheckItem::kUnpacked))
         return;
-    }
     if (Stopped())
         return;
     m_replacing = true;

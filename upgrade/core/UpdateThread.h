@@ -113,6 +113,9 @@ private:
     void CheckLocalFiles();
     void FillRows();
     bool DownloadFiles();
+    // Every target of the list items with one of flags (kNeedDownload, kUnpacked) is one the
+    // install can take, within the path bounds; otherwise the run fails saying why.
+    bool TargetsFit(DWORD flags);
     void ReportFinish();
     int UnpackAndVerify();
     // false when the host still runs after the wait.

@@ -818,6 +818,23 @@ TEST_F(Upgrade, LinksInTheUpgradeFolderOrAmongTheTargetsRefuseTheRunFirst) {
     }
 }
 
+// A signed set naming a path the install could not take is refused before any of it is
+// downloaded: no folder of it is made in the upgrade folder.
+TEST_F(Upgrade, ASetWithAPathPastTheBoundsIsRefusedBeforeAnyDownload) {
+    fs::copy(root.Join("b"), root.Join("deep"), fs::copy_options::recursive);
+    std::string deep = "Data";
+    for (int i = 0; i < 30; ++i)
+        deep += "/level" + std::to_string(100 + i);
+    ASSERT_TRUE(root.WriteFile("deep/" + deep + "/x.txt", "deep"));
+    ServeRelease("deep", "2.0", 0);
+    const auto before = Snapshot(install);
+    const Steps steps = Run(false);
+    EXPECT_NE(steps.Text(12).find("本次升级被拒绝"), std::string::npos) << steps.Text(12);
+    ExpectRefused(steps, before);
+    EXPECT_FALSE(fs::exists(update + "Data/level100")) << "nothing of the set is made in the upgrade folder";
+    EXPECT_FALSE(fs::exists(update + "ZovMain.dat.zip")) << "nothing of the set is downloaded";
+}
+
 TEST_F(Upgrade, AListOrPackageSwappedAfterItsCheckIsNotWhatIsUsed) {
     // An unsigned list of another version, and a package of other content.
     ASSERT_TRUE(root.WriteFile("evil/ZovMain.dat", "host evil"));
