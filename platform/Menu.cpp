@@ -1,3 +1,4 @@
+#include <QSizePolicy>
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
@@ -437,7 +438,11 @@ public:
         : m_owner(owner), m_menu(menu), m_item(item), m_action(action), m_popup(popup) {
         MEASUREITEMSTRUCT mis{ODT_MENU, 0, item.id, 0, 0, item.data};
         ::SendMessage(owner, WM_MEASUREITEM, 0, (LPARAM)&mis);
-        setFixedSize((int)std::max<UINT>(mis.itemWidth, 1), (int)std::max<UINT>(mis.itemHeight, 1));
+        // The width measured is the least: the item is drawn over the menu's whole width, as the
+        // widest item makes it, so backgrounds and separators run across.
+        setMinimumWidth((int)std::max<UINT>(mis.itemWidth, 1));
+        setFixedHeight((int)std::max<UINT>(mis.itemHeight, 1));
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setMouseTracking(true);
     }
 

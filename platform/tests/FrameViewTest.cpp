@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 class DrawView : public CView {
@@ -334,28 +335,33 @@ TEST(ReBar, BandsStackAndAHiddenBandGivesItsHeightBack) {
     frame->DestroyWindow();
 }
 
-TEST(Menus, OwnerDrawnItemsAreMeasuredAndDrawnByTheOwner) {
+TEST(Menus, OwnerDrawnItemsAreMeasuredAndDrawnByTheOwnerOverTheMenusWidth) {
     struct Owner : CWnd {
         void OnMeasureItem(int, LPMEASUREITEMSTRUCT mis) override {
-            mis->itemWidth = 100;
-            mis->itemHeight = 22;
+            const bool separator = mis->itemID == 0;
+            mis->itemWidth = separator ? 40 : 100;
+            mis->itemHeight = separator ? 6 : 22;
             ++measured;
         }
         void OnDrawItem(int, LPDRAWITEMSTRUCT dis) override {
             CDC* dc = CDC::FromHandle(dis->hDC);
             CRect r(dis->rcItem);
             dc->FillSolidRect(&r, RGB(0, 128, 0));
-            drawnText = CString((const char*)dis->itemData);
+            if (dis->itemID)
+                drawnText = CString((const char*)dis->itemData);
+            widths[dis->itemID] = r.Width();
             ++drawn;
         }
         int measured = 0, drawn = 0;
         CString drawnText;
+        std::map<UINT, int> widths;
     } owner;
     ASSERT_TRUE(owner.CreateEx(0, "Owner", "菜单", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
     CMenu menu;
     menu.CreatePopupMenu();
     static const char* kText = "转缩水条件（保留）";
     menu.AppendMenu(MF_OWNERDRAW, 3013, kText);
+    menu.AppendMenu(MF_OWNERDRAW | MF_SEPARATOR, 0, "");
     QSize itemSize;
     QImage picture;
     // The popup runs its own loop: look at it and choose the item from inside that loop.
@@ -363,8 +369,9 @@ TEST(Menus, OwnerDrawnItemsAreMeasuredAndDrawnByTheOwner) {
         QWidget* popup = QApplication::activePopupWidget();
         if (!popup)
             return;
+        QCoreApplication::processEvents(); // both items painted
         for (QWidget* w : popup->findChildren<QWidget*>())
-            if (w->size() == QSize(100, 22)) {
+            if (w->height() == 22) {
                 itemSize = w->size();
                 picture = w->grab().toImage();
                 QPoint c(50, 11);
@@ -376,10 +383,11 @@ TEST(Menus, OwnerDrawnItemsAreMeasuredAndDrawnByTheOwner) {
     });
     BOOL chosen = menu.TrackPopupMenu(TPM_RETURNCMD, 20, 20, &owner);
     EXPECT_EQ(chosen, 3013);
-    EXPECT_EQ(owner.measured, 1);
-    EXPECT_GE(owner.drawn, 1);
+    EXPECT_EQ(owner.measured, 2);
+    EXPECT_GE(owner.drawn, 2);
     EXPECT_EQ(owner.drawnText, CString(kText)) << "the item data is the text given";
-    EXPECT_EQ(itemSize, QSize(100, 22));
+    EXPECT_EQ(itemSize, QSize(100, 22)) << "the widest item makes the menu's width";
+    EXPECT_EQ(owner.widths[0], owner.widths[3013]) << "the narrow separator is drawn over the menu's whole width";
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.pixel(50, 11), qRgb(0, 128, 0));
 }
