@@ -65,14 +65,16 @@ bool DialogProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM, LRESULT& result) {
 namespace {
 // The top-level window of the layer the user worked in last. While a Qt dialog of the layer (file,
 // message, print) is up, and for a moment after it, no window of the layer is the active one.
-HWND g_lastActive = nullptr; // GUI thread only
-// The top-level windows the user worked in, the latest last: when the last one is gone (a dialog
-// that just closed, before the window manager gives its owner the focus again), the one before it
-// is where the user works.
+// Kept with the ones before it, the latest last: when the last one is gone (a dialog that just
+// closed, before the window manager gives its owner the focus again), the one before it is where
+// the user works.
 std::vector<HWND> g_activeBefore; // GUI thread only
 
+HWND LastActive() {
+    return g_activeBefore.empty() ? nullptr : g_activeBefore.back();
+}
+
 void RememberActive(HWND hwnd) {
-    g_lastActive = hwnd;
     g_activeBefore.erase(std::remove(g_activeBefore.begin(), g_activeBefore.end(), hwnd), g_activeBefore.end());
     g_activeBefore.push_back(hwnd);
     if (g_activeBefore.size() > 32)
@@ -101,7 +103,7 @@ QWidget* EnabledPopupOf(QWidget* owner, int depth = 0) {
             !OwnedBy(w, owner))
             continue;
         QWidget* target = w->isEnabled() ? w : EnabledPopupOf(w, depth + 1);
-        CWnd* last = CWnd::FromHandle(g_lastActive);
+        CWnd* last = CWnd::FromHandle(LastActive());
         if (target && (!found || (last && last->GetWidget() == target)))
             found = target;
     }

@@ -1,4 +1,5 @@
 #include "upgrade/core/ReplaceSet.h"
+#include "platform/Gbk.h"
 #include "upgrade/core/PlainFile.h"
 #include <algorithm>
 #include <cerrno>
@@ -6,7 +7,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <iconv.h>
 #include <map>
 #include <openssl/evp.h>
 #include <set>
@@ -69,19 +69,7 @@ std::string ErrorText(int error) {
 
 // An OS path (UTF-8) as the reasons are shown, in the system's text encoding.
 std::string Shown(const std::string& osText) {
-    const iconv_t cd = ::iconv_open("GB18030", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return osText;
-    std::string out(osText.size() * 2 + 4, '\0');
-    char* in = const_cast<char*>(osText.data());
-    char* to = out.data();
-    size_t inLeft = osText.size(), outLeft = out.size();
-    const bool converted = ::iconv(cd, &in, &inLeft, &to, &outLeft) != static_cast<size_t>(-1);
-    ::iconv_close(cd);
-    if (!converted)
-        return osText;
-    out.resize(out.size() - outLeft);
-    return out;
+    return Utf8ToGbk(osText);
 }
 
 // Owned by the user running the program, and nobody else may write it.
