@@ -485,10 +485,13 @@ bool CAssistantDlg::FetchUpgradeFiles(const std::string& prompt) {
     for (const CCheckItem* item : fetch) {
         const std::string target = m_updateFolder + RelativeName(*item), arrived = target + kArrivingSuffix;
         std::error_code ec;
+        bool current = false; // the copy in place is the one just checked
         if (!fs::exists(arrived + ".dfr", ec) &&
-            CFileUtil::CheckFileDigest(arrived.c_str(), item->m_strDigest.c_str()) == 1)
+            CFileUtil::CheckFileDigest(arrived.c_str(), item->m_strDigest.c_str()) == 1) {
             fs::rename(arrived, target, ec);
-        if (ec || CFileUtil::CheckFileDigest(target.c_str(), item->m_strDigest.c_str()) != 1)
+            current = !ec;
+        }
+        if (!current && (ec || CFileUtil::CheckFileDigest(target.c_str(), item->m_strDigest.c_str()) != 1))
             fetched = false;
     }
     if (Cancelled()) {
