@@ -12,11 +12,13 @@
 #include "toolkit/controls/BaseMenuBar.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -64,13 +66,22 @@ bool DropsDown(DesktopSession& desktop, CBaseMenuBar* bar, size_t index, Close c
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (dropped || !popup || !popup->windowHandle() || !popup->windowHandle()->isExposed())
             return;
-        dropped = popup->geometry().left() == r.left;
+        // A busy machine may show the popup before it has its place: looked at again next time.
+        if (popup->geometry().left() != r.left)
+            return;
+        dropped = true;
         if (!shot.empty())
             SaveScreen(shot);
         if (close == Close::byEscape) {
             desktop.Key("Escape", true);
             desktop.Key("Escape", false);
         } else {
+            // The user looks at the menu before clicking its title again: whether a busy machine
+            // makes that click a double click of the one that opened it is no part of the test.
+            QElapsedTimer looking;
+            looking.start();
+            const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+            RunEventLoopUntil([&] { return looking.elapsed() > interval + 100; }, interval + 500);
             desktop.Click(r.CenterPoint().x, r.CenterPoint().y);
         }
     });
