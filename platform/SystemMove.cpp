@@ -48,6 +48,33 @@ QRect ServerGeometry(QWidget* w) {
     return r;
 }
 
+} // namespace
+
+// A window manager that reparents a new window may move its frame after Qt read the window's place
+// and then send no synthetic ConfigureNotify (Qt trusts those): Qt keeps the old place for good,
+// and every position the layer reports, and every popup placed from it, is off. The notice the
+// manager owed is sent to the window itself.
+void SyncPlaceWithServer(QWidget* w) {
+    xcb_connection_t* c = XcbConnection();
+    if (!c || !w->windowHandle() || w->devicePixelRatioF() != 1.0)
+        return;
+    const QRect server = ServerGeometry(w);
+    if (server.topLeft() == w->geometry().topLeft())
+        return;
+    xcb_configure_notify_event_t e{};
+    e.response_type = XCB_CONFIGURE_NOTIFY;
+    e.event = e.window = xcb_window_t(w->winId());
+    e.above_sibling = XCB_NONE;
+    e.x = int16_t(server.x());
+    e.y = int16_t(server.y());
+    e.width = uint16_t(server.width());
+    e.height = uint16_t(server.height());
+    xcb_send_event(c, 0, e.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+}
+
+namespace {
+
 Qt::Edges EdgesOf(UINT wmsz) {
     switch (wmsz) {
     case WMSZ_LEFT:

@@ -423,6 +423,11 @@ bool HandleKey(CWnd::Impl* impl, QWidget* target, QKeyEvent* ke) {
 
 void HandlePaint(CWnd::Impl* impl, QWidget* target, QPaintEvent* pe) {
     HWND hwnd = impl->hwnd;
+    // The first paint after a show comes once the window manager has placed the window.
+    if (impl->checkPlace && target == impl->widget) {
+        impl->checkPlace = false;
+        SyncPlaceWithServer(target);
+    }
     impl->paintWidget = target;
     {
         CClientDC dc(impl->wnd);
@@ -457,6 +462,10 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
     bool main = target == impl->widget;
     HWND hwnd = impl->hwnd;
     switch (ev->type()) {
+    case QEvent::Show:
+        if (main && target->isWindow())
+            impl->checkPlace = true;
+        break;
     case QEvent::Paint:
         HandlePaint(impl, target, static_cast<QPaintEvent*>(ev));
         return true;

@@ -64,6 +64,7 @@ struct CWnd::Impl {
     bool ownFrame = false;
     bool ncInside = false; // the last mouse move was over the non-client area
     int ncPressed = 0;     // the caption button pressed and not yet released (HTCLOSE, ...)
+    bool checkPlace = false; // a top-level window just shown: its place is checked at its first paint
 };
 
 // Event filter on every widget of a window (the widget and its inner parts, such as a scroll
@@ -100,6 +101,8 @@ struct WndAccess {
 
 // SC_MOVE / SC_SIZE of a top-level window with the left button down; returns when it is up.
 void RunSystemMoveSize(CWnd* wnd, UINT command);
+// Tells Qt where the X server has a top-level window when Qt believes it elsewhere.
+void SyncPlaceWithServer(QWidget* w);
 
 // Sends a notification record to the control's parent: WM_NOTIFY with the header filled in.
 LRESULT SendNotify(CWnd* control, int code, NMHDR* header);

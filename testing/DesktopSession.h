@@ -29,6 +29,8 @@ public:
     // The managed windows from the bottom up, as the window manager stacks them.
     std::vector<unsigned long> Stacking() const;
     bool IsAbove(unsigned long upper, unsigned long lower) const;
+    // Where the server has the window's inside, in screen coordinates.
+    bool RootPosition(unsigned long window, int* x, int* y) const;
     // Returns once the window manager has handled every input and request sent before (it answers
     // a frame-extents request in turn); false when it did not within 5 s.
     bool Settle();
@@ -56,7 +58,6 @@ private:
     bool StartServer(int display);
     bool WaitForManager();
     unsigned long AtomOf(const char* name) const;
-    bool RootPosition(unsigned long window, int* x, int* y) const;
     // Keeps the pointer at (x, y), nudging it by a pixel now and then, until window is at (wx, wy)
     // or 3 s have passed; the event loop runs meanwhile (the layer's own move needs it).
     bool FollowUntil(unsigned long window, int x, int y, int wx, int wy);

@@ -294,11 +294,12 @@ LRESULT CBaseMenuBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_UNINITMENUPOPUP: {
         if (auto* frame = dynamic_cast<CFrameWnd*>(MainFrame()))
             frame->SetMessageText(m_savedStatusText);
-        // The open look stays for the press that closed the popup (it closes or opens by step 8)
-        // and while the cursor went on to another item; a popup closed by a key or a command with
-        // the cursor on its own item is closed for good, so the next click opens it again.
+        // The open look stays while the cursor went on to another item, for the next move to open
+        // that one. Over its own item the popup is closed for good, whether a key, a command or a
+        // press on the item closed it: the press that closes a popup is not passed on to the bar,
+        // so nothing else would clear the look, and the next click would not open the popup.
         const int at = CursorItem();
-        if (at >= 0 && (at != m_openIndex || GetKeyState(VK_LBUTTON) < 0))
+        if (at >= 0 && at != m_openIndex)
             return 0;
         m_popupOpen = FALSE;
         m_openIndex = -1;

@@ -3,6 +3,9 @@
 #include "toolkit/controls/BaseMenuBar.h"
 #include "toolkit/controls/BaseToolBar.h"
 #include "toolkit/tests/ControlTestSupport.h"
+#include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -116,6 +119,22 @@ TEST(BaseMenuBar, ClickOpensAndClosesAndTheCursorDecidesWhatStaysPressed) {
     EXPECT_FALSE(menu.IsPopupOpen());
     menu.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(item.x, item.y));
     EXPECT_EQ(opened, 3);
+    // Closed by a press on its own item, the button still down as the popup closes: that press
+    // does not reach the bar, so the popup is closed for good and the next click opens it again.
+    QWidget elsewhere;
+    elsewhere.setGeometry(0, 0, 20, 20);
+    elsewhere.show();
+    SetMenuTrackHook([&](CMenu*, CWnd*, POINT) -> UINT {
+        ++opened;
+        QTest::mousePress(&elsewhere, Qt::LeftButton);
+        return 0;
+    });
+    menu.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.x, item.y));
+    ASSERT_TRUE(QGuiApplication::mouseButtons() & Qt::LeftButton);
+    QTest::mouseRelease(&elsewhere, Qt::LeftButton);
+    EXPECT_FALSE(menu.IsPopupOpen());
+    menu.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.x, item.y));
+    EXPECT_EQ(opened, 5) << "the next click opened the popup again";
     // Over another item (the bar cancelled the popup for it): it stays pressed for the next move.
     const CPoint next = menu.GetItems()[1].rect.CenterPoint();
     SetMenuTrackHook([&](CMenu*, CWnd*, POINT) -> UINT {
@@ -127,7 +146,7 @@ TEST(BaseMenuBar, ClickOpensAndClosesAndTheCursorDecidesWhatStaysPressed) {
     });
     menu.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.x, item.y));
     EXPECT_TRUE(menu.IsPopupOpen());
-    EXPECT_EQ(opened, 4);
+    EXPECT_EQ(opened, 6);
     SetMenuTrackHook({});
     menu.DestroyWindow();
 }

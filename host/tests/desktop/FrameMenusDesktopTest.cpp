@@ -105,9 +105,11 @@ bool DropsDown(DesktopSession& desktop, CBaseMenuBar* bar, size_t index, Close c
 void ClickEveryMenu(DesktopSession& desktop, HWND frame, const char* shotPrefix) {
     CWnd* wnd = CWnd::FromHandle(frame);
     ASSERT_TRUE(RunEventLoopUntil([&] { return wnd->GetWidget()->windowHandle()->isExposed(); }, 5000));
+    // A frame makes its bars at its first show, which comes after the window shows.
+    CBaseMenuBar* bar = nullptr;
+    ASSERT_TRUE(RunEventLoopUntil([&] { return (bar = FindMenuBar(wnd)) != nullptr; }, 10000));
     ASSERT_TRUE(desktop.Settle());
-    CBaseMenuBar* bar = FindMenuBar(wnd);
-    ASSERT_NE(bar, nullptr);
+    QCoreApplication::processEvents();
     ASSERT_FALSE(bar->GetItems().empty());
     for (size_t i = 0; i < bar->GetItems().size(); ++i) {
         const std::string name = Plain(bar->GetItems()[i].text);

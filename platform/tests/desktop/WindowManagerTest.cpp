@@ -15,9 +15,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -292,4 +294,48 @@ TEST(WindowManager, AFloatingBarIsAToolWindowWithoutTheManagersTitleBar) {
     QCoreApplication::processEvents();
     SaveScreen("desktop_floating_bar.png");
     frame->DestroyWindow();
+}
+
+namespace {
+// A notice that the window is at the screen's top-left corner, as Qt gets it from a manager.
+void MisplaceInQt(QWidget* w) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_configure_notify_event_t e{};
+    e.response_type = XCB_CONFIGURE_NOTIFY;
+    e.event = e.window = xcb_window_t(w->winId());
+    e.width = uint16_t(w->width());
+    e.height = uint16_t(w->height());
+    xcb_send_event(x11->connection(), 0, e.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(x11->connection());
+}
+} // namespace
+
+// A window manager may place a window it maps after the program read the window's place, and
+// send no notice: the window still knows where it is once it has painted, so what the layer
+// reports of it (and every popup placed from it) is where the user sees it. Here Qt is given the
+// wrong place before the window is shown again.
+TEST(WindowManager, AShownWindowKnowsWhereTheServerHasItThoughTheManagerSaidNothing) {
+    DesktopSession& desktop = DesktopSession::Start();
+    CWnd bar;
+    ASSERT_TRUE(
+        bar.CreateEx(WS_EX_TOOLWINDOW, "Bar", "预测号码", WS_POPUP, CRect(0, 0, 300, 80), nullptr, 0));
+    QWidget* w = bar.GetWidget();
+    bar.SetWindowPos(nullptr, 200, 500, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return w->windowHandle()->isExposed(); }, 5000));
+    ASSERT_TRUE(desktop.Settle());
+    bar.ShowWindow(SW_HIDE);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return !w->windowHandle()->isExposed(); }, 5000));
+    MisplaceInQt(w);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return w->geometry().topLeft() == QPoint(0, 0); }, 5000));
+    bar.ShowWindow(SW_SHOWNA);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return w->windowHandle()->isExposed(); }, 5000));
+    ASSERT_TRUE(desktop.Settle());
+    RunEventLoopUntil([] { return false; }, 200);
+    int x = 0, y = 0;
+    ASSERT_TRUE(desktop.RootPosition(XId(w), &x, &y));
+    CRect r;
+    bar.GetWindowRect(&r);
+    EXPECT_EQ(CPoint(r.left, r.top), CPoint(x, y)) << "the layer reports where the server has the window";
+    bar.DestroyWindow();
 }
