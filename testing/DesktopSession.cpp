@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
@@ -58,7 +59,18 @@ DesktopSession& DesktopSession::Start() {
     return session;
 }
 
+namespace {
+// A connection the server dropped ends the program with that said, not with a silent SIGPIPE.
+int OnLostServer(Display*) {
+    std::fprintf(stderr, "desktop session: the X server on %s dropped the connection\n",
+                 std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "?");
+    return 0; // Xlib ends the program
+}
+} // namespace
+
 DesktopSession::DesktopSession() {
+    std::signal(SIGPIPE, SIG_IGN);
+    XSetIOErrorHandler(OnLostServer);
     for (const char* program : {"Xvfb", "openbox"})
         if (!OnPath(program)) {
             m_reason = std::string(program) + " is not installed (scripts/install-deps.sh installs it)";
@@ -92,6 +104,8 @@ DesktopSession::~DesktopSession() {
         XCloseDisplay(m_display);
     End(m_managerPid);
     End(m_serverPid);
+    if (m_displayLock >= 0)
+        close(m_displayLock);
 }
 
 // Starts a program that ends with this one (it gets SIGTERM when the test program goes).
@@ -118,11 +132,23 @@ void DesktopSession::Run(const std::vector<std::string>& args, int* pid, int kee
 }
 
 bool DesktopSession::StartServer(int display) {
+    // Test programs started together each take a display of their own before starting a server
+    // on it: two servers racing for one display can leave a client connected to the one that
+    // loses, which then drops it.
+    const std::string lockName = "/tmp/.suite-desktop-" + std::to_string(display) + ".lock";
+    const int lock = open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        if (lock >= 0)
+            close(lock);
+        return false;
+    }
     // Xvfb writes the display's number to the pipe once it takes connections; it ends at once
     // when another server holds the display.
     int ready[2];
-    if (pipe(ready) != 0)
+    if (pipe(ready) != 0) {
+        close(lock);
         return false;
+    }
     const std::string name = ":" + std::to_string(display);
     Run({"Xvfb", name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-displayfd",
          std::to_string(ready[1])},
@@ -136,13 +162,18 @@ bool DesktopSession::StartServer(int display) {
     close(ready[0]);
     if (n <= 0 || std::atoi(answer) != display) {
         End(m_serverPid);
+        close(lock);
         return false;
     }
     setenv("DISPLAY", name.c_str(), 1);
     m_display = XOpenDisplay(name.c_str());
-    if (!m_display)
+    if (!m_display) {
         End(m_serverPid);
-    return m_display != nullptr;
+        close(lock);
+        return false;
+    }
+    m_displayLock = lock;
+    return true;
 }
 
 // The manager is up once it names its check window on the root window.

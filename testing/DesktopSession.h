@@ -65,5 +65,6 @@ private:
 
     struct _XDisplay* m_display = nullptr;
     int m_serverPid = -1, m_managerPid = -1;
+    int m_displayLock = -1; // held while this program may use its display (StartServer)
     std::string m_reason;
 };
