@@ -1,7 +1,6 @@
 #include "toolkit/controls/BaseMenuBar.h"
 #include "platform/Dc.h"
 #include "platform/Frame.h"
-#include "platform/Input.h"
 #include "toolkit/controls/Skin.h"
 #include <algorithm>
 

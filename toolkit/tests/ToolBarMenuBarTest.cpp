@@ -130,8 +130,9 @@ TEST(BaseMenuBar, ClickOpensAndClosesAndTheCursorDecidesWhatStaysPressed) {
         return 0;
     });
     menu.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.x, item.y));
-    ASSERT_TRUE(QGuiApplication::mouseButtons() & Qt::LeftButton);
-    QTest::mouseRelease(&elsewhere, Qt::LeftButton);
+    const bool held = QGuiApplication::mouseButtons() & Qt::LeftButton;
+    QTest::mouseRelease(&elsewhere, Qt::LeftButton); // before any assertion, so no later test finds it down
+    ASSERT_TRUE(held);
     EXPECT_FALSE(menu.IsPopupOpen());
     menu.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.x, item.y));
     EXPECT_EQ(opened, 5) << "the next click opened the popup again";
