@@ -1,5 +1,73 @@
 # Helpers that give every target of the suite the same shape.
 
+set(SUITE_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# A strong symbol defined by two of the archives a program or module links is a link error, as it
+# is within one archive linked whole: otherwise the linker takes the first archive's and never
+# says so. Before the link, the archives of the target's whole link closure are compared; their
+# list is written once every target is known.
+function(suite_check_archives target)
+  set(list ${CMAKE_BINARY_DIR}/archives/${target}.txt)
+  add_custom_command(TARGET ${target} PRE_LINK
+    COMMAND sh ${SUITE_CMAKE_DIR}/CheckArchives.sh ${CMAKE_NM} ${list}
+    COMMENT "Checking the archives of ${target} for symbols defined twice" VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY SUITE_CHECKED_TARGETS ${target})
+endfunction()
+
+# The project's static libraries that target links, directly or through other libraries.
+function(suite_linked_archives target out)
+  set(archives "")
+  set(visited "")
+  set(queue ${target})
+  while(queue)
+    list(POP_FRONT queue current)
+    if(current IN_LIST visited)
+      continue()
+    endif()
+    list(APPEND visited ${current})
+    if(current STREQUAL target)
+      get_target_property(links ${current} LINK_LIBRARIES)
+    else()
+      get_target_property(links ${current} INTERFACE_LINK_LIBRARIES)
+    endif()
+    foreach(link IN LISTS links)
+      # $<LINK_ONLY:x> and $<LINK_LIBRARY:feature,x> name x; the marker of a link made in
+      # another folder is dropped.
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+      string(REGEX REPLACE "^\\$<LINK_LIBRARY:[A-Za-z_]+,(.*)>$" "\\1" link "${link}")
+      string(REGEX REPLACE "::@\\(.*\\)$" "" link "${link}")
+      if(NOT TARGET "${link}")
+        continue()
+      endif()
+      get_target_property(imported ${link} IMPORTED)
+      get_target_property(type ${link} TYPE)
+      if(imported)
+        continue()
+      endif()
+      if(type STREQUAL "STATIC_LIBRARY" AND NOT link IN_LIST archives)
+        list(APPEND archives ${link})
+      endif()
+      if(type STREQUAL "STATIC_LIBRARY" OR type STREQUAL "INTERFACE_LIBRARY")
+        list(APPEND queue ${link})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${archives} PARENT_SCOPE)
+endfunction()
+
+function(suite_write_archive_lists)
+  get_property(targets GLOBAL PROPERTY SUITE_CHECKED_TARGETS)
+  foreach(target IN LISTS targets)
+    suite_linked_archives(${target} archives)
+    set(content "")
+    foreach(archive IN LISTS archives)
+      string(APPEND content "$<TARGET_FILE:${archive}>\n")
+    endforeach()
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/archives/${target}.txt CONTENT "${content}")
+  endforeach()
+endfunction()
+cmake_language(DEFER CALL suite_write_archive_lists)
+
 # Flags of every project target: warnings, GBK literals (texts are GBK bytes end to end).
 # GB18030 is GBK for every GBK character; plain GBK cannot encode the micro sign libstdc++ <chrono> uses.
 function(suite_flags target)
@@ -29,7 +97,8 @@ function(suite_module name)
   # silent pick of whichever object the archive offered first.
   target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_core>")
   target_link_options(${name} PRIVATE
-    -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/module.map -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+    -Wl,--version-script=${SUITE_CMAKE_DIR}/module.map -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+  suite_check_archives(${name})
 endfunction()
 
 # suite_program(Name SOURCES ... [LINKS ...]): a program in the suite folder.
@@ -39,6 +108,7 @@ function(suite_program name)
   suite_flags(${name})
   target_link_libraries(${name} PRIVATE interfaces ${P_LINKS})
   set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
+  suite_check_archives(${name})
 endfunction()
 
 # suite_test(Name SOURCES ... [LINKS ...] [LABEL subsystem]): one GoogleTest executable, run by ctest
@@ -49,6 +119,7 @@ function(suite_test name)
   suite_flags(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE interfaces suite_testing ${T_LINKS})
+  suite_check_archives(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_DIR=${SUITE_DIR};SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR};REALDATA_DIR=${SUITE_REALDATA_DIR}"
@@ -78,6 +149,7 @@ function(suite_bench name)
   suite_flags(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_link_libraries(${name} PRIVATE interfaces benchmark::benchmark suite_realdata ${B_LINKS})
+  suite_check_archives(${name})
 endfunction()
 
 # suite_pictures(Program SOURCE file FOLDER dir TARGET files-target COMMENT text): a program of our

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -75,6 +76,17 @@ int Shape(const uint8_t* r) {
     return 4;     // 杂六
 }
 const char* const kShapeNames[5] = {"豹子", "组三", "顺子", "半顺", "杂六"};
+
+// Counts in the headings of a number text are written in full-width digits, which the reader
+// skips, so a heading never loads as a ticket.
+std::string FullWidth(uint64_t value) {
+    static const char* const kDigits[10] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+    const std::string plain = std::to_string(value);
+    std::string wide;
+    for (char c : plain)
+        wide += kDigits[c - '0'];
+    return wide;
+}
 } // namespace
 
 void SetCountPrompt(CountPrompt prompt) {
@@ -163,9 +175,7 @@ std::string CodeSet::Text(int perLine, int mode) const {
             if (!first)
                 out += "\r\n\r\n";
             first = false;
-            char head[64];
-            std::snprintf(head, sizeof head, "%s（%d注）：\r\n", kShapeNames[g], int(groups[g].size()));
-            out += head;
+            out += std::string(kShapeNames[g]) + "（" + FullWidth(groups[g].size()) + "注）：\r\n";
             JoinTickets(&out, groups[g].size(), perLine, format_.record, [&](size_t i) {
                 AppendRecordText(&out, groups[g][i]);
                 return true;
@@ -309,7 +319,7 @@ std::string CodeSet::FrequencyText(int perLine) const {
     std::map<uint32_t, std::vector<uint32_t>, std::greater<uint32_t>> byCount;
     for (size_t d = 0; d < first.size(); ++d)
         byCount[occurrences[d]].push_back(first[d]);
-    const uint64_t bytes = uint64_t(first.size()) * uint64_t(layout_.Width() * 3 + 2) + byCount.size() * 40;
+    const uint64_t bytes = uint64_t(first.size()) * uint64_t(layout_.Width() * 3 + 2) + byCount.size() * 60;
     if (MemoryGuard::CanTake(bytes))
         out.reserve(size_t(bytes));
     bool firstGroup = true;
@@ -318,9 +328,7 @@ std::string CodeSet::FrequencyText(int perLine) const {
         if (!firstGroup)
             out += "\r\n\r\n";
         firstGroup = false;
-        char head[64];
-        std::snprintf(head, sizeof head, "出现%u次（%d注）：\r\n", count, int(tickets.size()));
-        out += head;
+        out += "出现" + FullWidth(count) + "次（" + FullWidth(tickets.size()) + "注）：\r\n";
         const bool whole = JoinTickets(&out, tickets.size(), perLine, format_.record, [&](size_t i) {
             AppendRecordText(&out, tickets[i]);
             // A distinct ticket's line stands for all its copies in the steps.

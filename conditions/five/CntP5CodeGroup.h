@@ -18,6 +18,9 @@ struct CodeGroupRecord {
 #pragma pack(pop)
 static_assert(sizeof(CodeGroupRecord) == 220, "the number-group record is 220 bytes");
 
+// This library's core is linked into the ball modules, one of which has its own class of this
+// name: namespace five keeps the two apart.
+namespace five {
 class CCodeGroupItemData : public CBaseSubData {
 public:
     void Destroy(BOOL free) override;
@@ -35,6 +38,8 @@ public:
     CodeGroupRecord m_record{};
     bool m_loaded = false;
 };
+} // namespace five
+using five::CCodeGroupItemData;
 
 // Number-group condition (号码组): rows of item 1, each a digit group and the numbers of its
 // appearances in the ticket it accepts.

@@ -14,7 +14,9 @@ struct DistanceBitRecord {
     uint8_t flags[32]; // distance k chosen: flags[k] is 1 (k 0-9)
     char text[32];     // the chosen distances for display
 };
-// Item data of the any-distance item (0x202), 144 bytes as stored.
+// Item data of the any-distance item (0x202), 144 bytes as stored; named apart from the
+// three-digit record of the same name, whose modules link this core.
+namespace five {
 struct DistanceAnyRecord {
     uint8_t flags[32];      // distance k chosen
     uint8_t countFlags[32]; // occurrence count c chosen (c 0-N)
@@ -25,6 +27,8 @@ struct DistanceAnyRecord {
     int32_t inTolerance;
     int32_t countOnce; // 1: a distance at several positions counts once
 };
+} // namespace five
+using five::DistanceAnyRecord;
 #pragma pack(pop)
 static_assert(sizeof(DistanceBitRecord) == 80, "DistanceBitRecord is 80 bytes");
 static_assert(sizeof(DistanceAnyRecord) == 144, "DistanceAnyRecord is 144 bytes");

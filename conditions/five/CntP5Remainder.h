@@ -4,7 +4,9 @@
 #include "toolkit/condition/BaseSubData.h"
 #include <vector>
 
-// One remainder row (items 0x0001, 0x0301, 0x0101, 0x0201) on the 672-byte remainder record.
+// One remainder row (items 0x0001, 0x0301, 0x0101, 0x0201) on the 672-byte remainder record;
+// named apart from the ball rows of the same name, whose programs link this core.
+namespace five {
 class CRemainderItemData : public CBaseSubData {
 public:
     enum : int { VALUE = 0x0001, ARRANGE = 0x0101, SUM = 0x0201, COUNT = 0x0301 };
@@ -31,6 +33,8 @@ public:
     bool m_sorted = false;
     std::vector<uint32_t> m_arrangements;
 };
+} // namespace five
+using five::CRemainderItemData;
 
 // Remainder condition (余数): list rows of four items, each row a divisor and the values chosen
 // for one remainder quantity; items 0x0102-0x0106 are the remainder arrangements by 3-7.

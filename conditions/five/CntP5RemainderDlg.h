@@ -10,7 +10,10 @@
 #include <memory>
 #include <vector>
 
+namespace five {
 class CRemainderItemData;
+}
+using five::CRemainderItemData;
 
 // A page of the remainder dialog for one item: the divisor buttons 4641-4645 (3 to 7), 保留 /
 // 排除 (6000 / 6001), 容错 (4413), the page's own value inputs and its list window of rows.

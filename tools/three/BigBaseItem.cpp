@@ -60,15 +60,27 @@ std::string BigBaseNumbersText(const std::vector<unsigned>& flags, int columns) 
     return text;
 }
 
-std::string FullWidthDigits(int value) {
-    char plain[16];
-    std::snprintf(plain, sizeof plain, "%d", value);
+namespace {
+// text with its ASCII digits (and minus signs with them) in their full-width GBK forms; GBK
+// trail bytes are never ASCII digits.
+std::string FullWidthText(const char* text, bool minus) {
     std::string out;
-    for (const char* p = plain; *p; ++p) {
-        out += char(0xA3);
-        out += *p == '-' ? char(0xAD) : char(0xB0 + (*p - '0'));
+    for (const char* p = text; *p; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            out += char(0xA3);
+            out += char(0xB0 + (*p - '0'));
+        } else if (minus && *p == '-') {
+            out += "－";
+        } else {
+            out += *p;
+        }
     }
     return out;
+}
+} // namespace
+
+std::string FullWidthDigits(int value) {
+    return FullWidthText(std::to_string(value).c_str(), true);
 }
 
 std::string BigBaseStatReport(const std::vector<const BigBaseItem*>& chosen, bool straight, bool showNames,
@@ -121,8 +133,10 @@ std::string BigBaseStatReport(const std::vector<const BigBaseItem*>& chosen, boo
                     holders.push_back(item);
             report +=
                 Printf("以上号码出自于下列%s个大底：", fullWidth(int(holders.size())).c_str(), "") + "\r\n";
+            // Names carry issues and counts; in full-width digits they read as before and never
+            // load as tickets when the report is taken as a number text.
             for (const BigBaseItem* item : holders)
-                report += std::string("[") + (const char*)item->name + "]\r\n";
+                report += "[" + FullWidthText(item->name, false) + "]\r\n";
         }
         report += "\r\n";
     }

@@ -149,14 +149,15 @@ TEST(Text, BallZonesAreSortedApart) {
 TEST(Text, FrequencyAndShapeTexts) {
     FakeLottery digits = FakeLottery::Digits(3);
     CodeSet set = Make(digits, {{1, 2, 3}, {4, 5, 6}, {1, 2, 3}, {7, 8, 9}, {1, 2, 3}, {4, 5, 6}});
-    EXPECT_EQ(set.FrequencyText(1),
-              "出现3次（1注）：\r\n123\r\n\r\n出现2次（1注）：\r\n456\r\n\r\n出现1次（1注）：\r\n789");
+    EXPECT_EQ(set.FrequencyText(1), "出现３次（１注）：\r\n123\r\n\r\n出现２次（１注）：\r\n456\r\n\r\n"
+                                    "出现１次（１注）：\r\n789");
     CodeSet shapes = Make(digits, {{1, 3, 5}, {1, 1, 1}, {8, 9, 0}, {1, 1, 2}, {2, 4, 5}, {0, 1, 9}});
     EXPECT_EQ(shapes.Text(0, 2),
-              "豹子（1注）：\r\n111\r\n\r\n组三（1注）：\r\n112\r\n\r\n顺子（2注）：\r\n890 019\r\n\r\n"
-              "半顺（1注）：\r\n245\r\n\r\n杂六（1注）：\r\n135");
+              "豹子（１注）：\r\n111\r\n\r\n组三（１注）：\r\n112\r\n\r\n顺子（２注）：\r\n890 019\r\n\r\n"
+              "半顺（１注）：\r\n245\r\n\r\n杂六（１注）：\r\n135");
     FakeLottery five = FakeLottery::Digits(5);
     CodeSet plain = Make(five, {{1, 2, 3, 4, 5}});
     EXPECT_EQ(plain.Text(0, 2), "12345") << "mode 2 is for three digits only";
 }
+
 } // namespace

@@ -402,7 +402,7 @@ TEST(LoadText, LinesThatMakeNoTicketAreTold) {
         {"a quiet load tells nothing", ssq, "00001537", 0, "01 * * * * *", true, 0, nullptr, nullptr},
         {"wildcards the lottery takes make combinations", ssq, "00001537", '*', "01 02 03 * * * 16", false,
          4060, "01 02 03 04 05 06+16", nullptr},
-        {"the headings of a shape text", threeD, "00000768", 0,
+        {"headings typed with plain digits", threeD, "00000768", 0,
          "豹子（1注）：\r\n111\r\n\r\n组三（1注）：\r\n112", false, 2, "111",
          "该号码文本中有2行不能组成号码，这些行没有载入。"},
         {"every line a ticket", threeD, "00000768", 0, "123 456\r\n789\r\n", false, 3, "123", nullptr},
@@ -429,6 +429,74 @@ TEST(LoadText, LinesThatMakeNoTicketAreTold) {
         } else {
             EXPECT_TRUE(answers.Shown().empty());
         }
+    }
+}
+
+// Every text the suite writes from a set reads back as exactly its tickets, with nothing told:
+// headings that carry counts are not tickets.
+TEST(LoadText, TheSuitesOwnTextsLoadBackToTheirTickets) {
+    enum Writer { kPlain, kShapes, kFrequency, kNumberFile };
+    struct Row {
+        const char* name;
+        FakeLottery lottery;
+        const char* tickets; // '*' stands for every value
+        Writer writer;
+        int perLine;
+    };
+    const FakeLottery threeD = FakeLottery::Digits(3), ssq = FakeLottery::Balls(6, 33, 1, 16);
+    const char* const all = "***";
+    const char* const repeated = "***\r\n1**\r\n12*"; // 10 tickets three times, 90 twice, 900 once
+    const Row rows[] = {
+        {"three digits by shape, 270 of them 组三", threeD, all, kShapes, 10},
+        {"three digits by shape, no line breaks", threeD, "12*\r\n11*\r\n000", kShapes, 0},
+        {"three digits by frequency", threeD, repeated, kFrequency, 5},
+        {"three digits, a thousand seen once", threeD, all, kFrequency, 0},
+        {"three digits plain", threeD, repeated, kPlain, 7},
+        {"five digits by frequency", FakeLottery::Digits(5), "1****\r\n12345", kFrequency, 10},
+        {"balls by frequency", FakeLottery::Balls(6, 33), "01 02 03 * * *\r\n01 02 03 04 05 06", kFrequency,
+         5},
+        {"balls with an extra by frequency", ssq, "01 02 03 04 05 *+*\r\n01 02 03 04 05 06+16", kFrequency,
+         4},
+        {"balls with an extra, number file", ssq, "01 02 03 04 * *+16", kNumberFile, 3},
+        {"cards by frequency", FakeLottery::Cards(3), "A**\r\nA23", kFrequency, 6},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeLottery lottery = row.lottery;
+        CodeSet source(&lottery);
+        ASSERT_TRUE(source.Create(0, 0, 0, nullptr));
+        source.SetWildcard('*');
+        ASSERT_GT(source.LoadText(row.tickets, false, false, true), 0);
+        std::vector<Rec> expected = Records(source);
+        std::sort(expected.begin(), expected.end());
+        std::string text;
+        switch (row.writer) {
+        case kPlain:
+            text = source.Text(row.perLine, 1);
+            break;
+        case kShapes:
+            text = source.Text(row.perLine, 2);
+            break;
+        case kFrequency:
+            text = source.FrequencyText(row.perLine);
+            expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+            break;
+        case kNumberFile:
+            text = source.MarkerLine() + "\r\n" + source.Text(row.perLine, 1);
+            break;
+        }
+        CodeSet read(&lottery);
+        ASSERT_TRUE(read.Create(0, 0, 0, nullptr));
+        PromptAnswerer answers;
+        answers.SetFallback(IDOK);
+        if (row.writer != kNumberFile) // without the marker the counts are asked; the lottery's are offered
+            DialogDriver::OnNextModal([](CDialog* d) { d->EndDialog(IDOK); });
+        EXPECT_EQ(read.LoadText(text.c_str(), false, false, false), int(expected.size()));
+        std::vector<Rec> loaded = Records(read);
+        std::sort(loaded.begin(), loaded.end());
+        EXPECT_TRUE(loaded == expected) << "the tickets read back differ from those written";
+        EXPECT_TRUE(answers.Shown().empty())
+            << (answers.Shown().empty() ? "" : answers.Shown()[0].text.GetString());
     }
 }
 
@@ -462,9 +530,10 @@ TEST(FrequencyText, ALargeSetShowsProgressAndStopsOnCancel) {
             EXPECT_TRUE(text.IsEmpty()) << "a cancelled count gives no text";
         } else {
             EXPECT_GE(host.progress.m_steps, 40) << "the bar reaches its end";
-            EXPECT_EQ(std::string(text.GetString())
-                          .rfind("出现2次（1注）：\r\n01 02 03 04 05 06\r\n\r\n出现1次（201375注）：", 0),
-                      0u);
+            EXPECT_EQ(
+                std::string(text.GetString())
+                    .rfind("出现２次（１注）：\r\n01 02 03 04 05 06\r\n\r\n出现１次（２０１３７５注）：", 0),
+                0u);
         }
         Release(set);
     }

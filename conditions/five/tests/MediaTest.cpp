@@ -156,6 +156,30 @@ TEST_F(Media, ModifyDuplicatesAndTheRowTexts) {
     s->EndFilter();
 }
 
+// A pick names no digit sets. The row it would make (kept, no data) allows no digit and no count,
+// so in a filter run it would reject every ticket; excluded it would reject none. So no row is
+// made and the condition judges as before.
+TEST_F(Media, APickMakesNoRow) {
+    const int n = 3;
+    Host().SetN(n);
+    auto partRow = [](int keep) {
+        return EnginePassed(CCntP5Media::FCID, n,
+                            [keep](CBaseCondition* c) { c->ParseSub(c->AddSubCondition(1, &keep)); });
+    };
+    const std::vector<bool> none(1000, false), all(1000, true);
+    EXPECT_TRUE(partRow(1) == none) << "a kept row without data rejects every ticket";
+    EXPECT_TRUE(partRow(0) == all) << "an excluded one rejects none";
+    const MediaItem row = Row({"1", "2", "3"}, {3});
+    const std::vector<bool> picked = EnginePassed(CCntP5Media::FCID, n, [&](CBaseCondition* c) {
+        AddRecordItem(c, 1, &row, sizeof row);
+        CUIntArray picks = Values({1, 2});
+        EXPECT_EQ(c->SetSubValues(MakeConditionItemCode(CCntP5Media::FCID, 1), &picks, TRUE, 0), 0);
+        EXPECT_EQ(c->GetHeader()->header.subCount, 1);
+    });
+    for (int t = 0; t < 1000; ++t)
+        ASSERT_EQ(picked[size_t(t)], t == 123) << t;
+}
+
 TEST_F(Media, EveryTicketAgainstRowsOfThePublishedDraws) {
     SUITE_NEEDS_REALDATA("pl5.csv");
     const auto draws = PublishedPl5();

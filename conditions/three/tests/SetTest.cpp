@@ -286,6 +286,28 @@ TEST(SuperD, ItemsThroughTheFilterAndStoredRecords) {
     EXPECT_EQ(c->GetHeader()->header.subCount, 2);
 }
 
+// A picked value carries no set. The item it would make (kept, no record) matches no ticket, so
+// in a filter run it would reject them all; excluded it would reject none. So no item is made and
+// the condition judges as before.
+TEST(SuperD, APickMakesNoItem) {
+    auto partItem = [](int keep) {
+        return EnginePassed(CCnt3DSuperD::FCID,
+                            [keep](CBaseCondition* c) { c->ParseSub(c->AddSubCondition(1, &keep)); });
+    };
+    const std::vector<bool> none(1000, false), all(1000, true);
+    EXPECT_TRUE(partItem(1) == none) << "a kept item without a set rejects every ticket";
+    EXPECT_TRUE(partItem(0) == all) << "an excluded one rejects none";
+    const std::vector<bool> picked = EnginePassed(CCnt3DSuperD::FCID, [](CBaseCondition* c) {
+        CSuperDSubData first = Set({123}, true, {{3, {1}}});
+        AppendRecord(c, 1, first, 2);
+        CUIntArray v = Values({1, 2});
+        EXPECT_EQ(c->SetSubValues(1, &v, TRUE, 0), 0);
+        EXPECT_EQ(c->GetHeader()->header.subCount, 1);
+    });
+    for (int t = 0; t < 1000; ++t)
+        ASSERT_EQ(picked[size_t(t)], t == 123) << t;
+}
+
 // Banker and number-group rows keep their records and format bytes through a condition file.
 TEST(SetRecords, ListItemsRoundTripThroughAConditionFile) {
     auto gall = Make<CCnt3DGall>();

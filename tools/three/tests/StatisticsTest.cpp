@@ -1,7 +1,9 @@
 // The statistics texts, checked against values worked out by hand from the rules of each window.
+#include "components/codedata/tests/FakeLottery.h"
 #include "testing/TempSuiteFolder.h"
 #include "tools/three/BigBaseItem.h"
 #include "tools/three/NumberCounts.h"
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -68,6 +70,40 @@ TEST(BigBaseStatistics, DisplayColumnsBreakLinesWithoutDoublingTheLast) {
     report = BigBaseStatReport({e.get(), c.get()}, true, false, 5, Plain);
     EXPECT_EQ(report, "总共有2个大底进行统计，总注数为10注。\r\n \r\n出现2次的号码(10注)：\r\n"
                       "000 001 002 003 004\r\n005 006 007 008 009\r\n\r\n");
+}
+
+int g_linesNotTaken = 0;
+void CountLinesNotTaken(int lines) {
+    g_linesNotTaken += lines;
+}
+
+// Read as a number text, the report gives exactly the numbers it lists and leaves no line over,
+// also with the names of big bases, which carry issues and counts.
+TEST(BigBaseStatistics, TheReportLoadsBackAsItsNumbers) {
+    auto a = Base("甲-2026001-3", {123, 456, 7}), b = Base("乙-2026002-2", {321, 890});
+    SetNotTakenNotice(CountLinesNotTaken);
+    for (bool straight : {true, false}) {
+        for (bool names : {false, true}) {
+            SCOPED_TRACE(std::string(straight ? "单选" : "组选") + (names ? " with names" : ""));
+            const std::string report = BigBaseStatReport({a.get(), b.get()}, straight, names, 2);
+            EXPECT_EQ(report.find("[甲-２０２６００１-３]") != std::string::npos, names);
+            FakeLottery digits = FakeLottery::Digits(3);
+            CodeSet read(&digits);
+            ASSERT_TRUE(read.Create(0, 0, 0, nullptr));
+            g_linesNotTaken = 0;
+            read.LoadText(report.c_str(), false, false, false);
+            std::vector<std::string> loaded;
+            for (int i = 0; i < read.Count(); ++i)
+                loaded.push_back(read.RecordText(i, nullptr));
+            std::sort(loaded.begin(), loaded.end());
+            const std::vector<std::string> listed =
+                straight ? std::vector<std::string>{"007", "123", "321", "456", "890"}
+                         : std::vector<std::string>{"007", "089", "123", "456"};
+            EXPECT_EQ(loaded, listed);
+            EXPECT_EQ(g_linesNotTaken, 0);
+        }
+    }
+    SetNotTakenNotice(nullptr);
 }
 
 TEST(BigBaseStatistics, FewerThanTwoBigBasesGiveNoReport) {

@@ -1,0 +1,3 @@
+int Shared() {
+    return 1;
+}

@@ -1,0 +1,4 @@
+int Probe();
+int ProbeModule() {
+    return Probe();
+}

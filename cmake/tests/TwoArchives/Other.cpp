@@ -1,0 +1,3 @@
+int OnlyInSecond() {
+    return 3;
+}

@@ -1,0 +1,5 @@
+int Shared();
+int OnlyInSecond();
+int Probe() {
+    return Shared() + OnlyInSecond();
+}

@@ -1,0 +1,6 @@
+int Shared() {
+    return 2;
+}
+int OnlyInSecond() {
+    return 3;
+}
