@@ -337,8 +337,8 @@ bool CAssistantDlg::HandleAnswer(const Answer& answer) {
 }
 
 bool CAssistantDlg::MakeUpdateFolder() {
-    // The upgrade program refuses an upgrade folder that others may write: it is made owner-only
-    // whatever the umask, and one left writable by others (an older run's) is closed again.
+    // The upgrade program refuses an upgrade folder that others may write: it is owner-only
+    // (0700) whatever the umask, also when it exists already (the suite ships it).
     std::string folder = m_updateFolder;
     folder.pop_back();
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
@@ -348,7 +348,7 @@ bool CAssistantDlg::MakeUpdateFolder() {
         return false;
     struct stat st;
     const bool ok = ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() &&
-                    ((st.st_mode & 022) == 0 || ::fchmod(fd, st.st_mode & 0755) == 0);
+                    ((st.st_mode & 07777) == 0700 || ::fchmod(fd, 0700) == 0);
     ::close(fd);
     return ok;
 }

@@ -523,6 +523,37 @@ TEST_F(Assistant, TheInstalledUpgraderStaysUntilTheNewOnePassedItsDigest) {
     }
 }
 
+// Owner-only whatever the umask, also when the folder is there already (the suite ships it).
+TEST_F(Assistant, TheUpgradeFolderIsOwnerOnlyWhateverTheUmaskAndWhoeverMadeIt) {
+    const struct {
+        const char* name;
+        mode_t umask;
+        int existing; // the folder's mode before the run, -1 when there is none
+    } rows[] = {
+        {"made under umask 002", 002, -1},
+        {"made under a umask that takes the owner's writing", 0200, -1},
+        {"shipped 0755", 022, 0755},
+        {"left writable by the group", 022, 0775},
+    };
+    Answer("RESPONSE_TYPE=Success&RESPONSE_VALUE=2.0&PROMPT_VALUE=" + Base());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(install + "Update");
+        if (row.existing >= 0) {
+            ASSERT_TRUE(root.WriteFile("suite/Update/Upgrader", upgrader));
+            ASSERT_EQ(::chmod((install + "Update").c_str(), static_cast<mode_t>(row.existing)), 0);
+        }
+        const mode_t before = ::umask(row.umask);
+        Run(true);
+        ::umask(before);
+        struct stat st {};
+        ASSERT_EQ(::lstat((install + "Update").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+        for (const auto& p : shown)
+            EXPECT_NE(std::string(p.text.GetString()), "创建升级所需目录失败，请检查权限！");
+    }
+}
+
 TEST_F(Assistant, TheInstalledReleaseOfferedAgainIsUpToDate) {
     // Whether the install says so of itself or the list it installed says so.
     const struct {
