@@ -50,11 +50,14 @@ CHostCore::~CHostCore() {
 }
 
 CHostCore::Instance CHostCore::ClaimInstance(std::function<void()> onShow, const std::string& lockFolder,
-                                             std::function<void()> onClose) {
+                                             std::function<void()> onClose,
+                                             std::function<void()> onCloseWithdrawn) {
     instance_ = std::make_unique<SingleInstance>(settings_.installName.c_str(), lockFolder);
     instance_->SetShowHandler(std::move(onShow));
     if (onClose)
         instance_->SetCloseHandler(std::move(onClose));
+    if (onCloseWithdrawn)
+        instance_->SetCloseWithdrawnHandler(std::move(onCloseWithdrawn));
     if (instance_->Acquire())
         return Instance::Primary;
     const bool shown = instance_->RequestShow();

@@ -93,6 +93,11 @@ int CZovMainApp::RunHost(bool hide, const std::string& lockFolder) {
             [this] {
                 if (launcher_)
                     PostMessage(launcher_->m_hWnd, WM_HOST_CLOSE, 0, 0);
+            },
+            // Posted too, so it comes after the close it withdraws.
+            [this] {
+                if (launcher_)
+                    PostMessage(launcher_->m_hWnd, CLauncherDlg::kCloseWithdrawn, 0, 0);
             }) != CHostCore::Instance::Primary)
         return 0;
     try {
