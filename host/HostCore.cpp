@@ -6,6 +6,7 @@
 #include "interfaces/IZovCmd.h"
 #include "interfaces/IZovPubFunc.h"
 #include "platform/CString.h"
+#include "platform/Gbk.h"
 #include "platform/Path.h"
 #include "platform/SingleInstance.h"
 
@@ -147,7 +148,7 @@ bool CHostCore::Start() {
         log_.Write("start-up done");
         return true;
     } catch (const std::exception& e) {
-        return Fail(Printf("意外错误：%s", e.what()));
+        return Fail(Printf("意外错误：%s", Utf8ToGbk(e.what()).c_str()));
     } catch (...) {
         return Fail("意外错误。");
     }

@@ -10,6 +10,7 @@
 #include "interfaces/IConfig.h"
 #include "interfaces/IInput.h"
 #include "interfaces/Messages.h"
+#include "platform/Gbk.h"
 #include "platform/Message.h"
 #include "platform/MessageBox.h"
 
@@ -137,7 +138,7 @@ int CZovMainApp::RunHost(bool hide, const std::string& lockFolder) {
         launcher.DoModal();
         core.Log().Write("launcher closed");
     } catch (const std::exception& e) {
-        core.Log().Format("exception: %s", e.what());
+        core.Log().Format("exception: %s", Utf8ToGbk(e.what()).c_str());
     } catch (...) {
         core.Log().Write("exception");
     }
