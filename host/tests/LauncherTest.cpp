@@ -175,7 +175,8 @@ TEST(Launcher, ACloseRequestWaitsForTheOpenDialogAndOneWithdrawnIsDropped) {
                             [&] { return launcher->CloseRequested() || launcher->Closing(); });
                 waited = !launcher->Closing() && about->IsWindowVisible();
                 if (withdrawn)
-                    dropped = ask(driver, &SingleInstance::WithdrawClose, [&] { return !launcher->CloseRequested(); });
+                    dropped = ask(driver, &SingleInstance::WithdrawClose,
+                                  [&] { return !launcher->CloseRequested(); });
                 about->EndDialog(IDOK);
             });
             launcher->RunButton(CLauncherDlg::IDC_ABOUT);

@@ -87,7 +87,7 @@ TEST(SingleInstance, CloseRequestsReachOnlyACopyThatTakesThem) {
     struct Row {
         const char* name;
         enum { Show, Close, Withdraw } request;
-        bool closeHandler;   // the running copy takes close requests and their withdrawals
+        bool closeHandler; // the running copy takes close requests and their withdrawals
         bool accepted;
         int closes, shows, withdrawals;
     } rows[] = {
@@ -114,9 +114,9 @@ TEST(SingleInstance, CloseRequestsReachOnlyACopyThatTakesThem) {
         // The running copy answers on its event loop, so ask from another thread and drive it.
         std::atomic<int> answer{-1};
         std::thread asker([&] {
-            const bool taken = row.request == Row::Close    ? second.RequestClose(10000)
-                               : row.request == Row::Show   ? second.RequestShow(10000)
-                                                            : second.WithdrawClose(10000);
+            const bool taken = row.request == Row::Close  ? second.RequestClose(10000)
+                               : row.request == Row::Show ? second.RequestShow(10000)
+                                                          : second.WithdrawClose(10000);
             answer = taken ? 1 : 0;
         });
         QDeadlineTimer deadline(15000);

@@ -606,7 +606,8 @@ bool CAssistantDlg::LaunchUpgrader() {
         }
         if (LoadSignedList(&list, &why))
             for (int i = 0; i < list.GetCount(); ++i)
-                if (list.GetItem(i)->m_strSubFolder.empty() && list.GetItem(i)->m_strFileName == kUpgraderName)
+                if (list.GetItem(i)->m_strSubFolder.empty() &&
+                    list.GetItem(i)->m_strFileName == kUpgraderName)
                     record = list.GetItem(i);
         started = record && CFileUtil::StartVerified(path, record->m_strDigest, {"-ZOV-UPDATE"}) != 0;
         if (started) {

@@ -561,6 +561,9 @@ TEST_F(Assistant, TheStopQuestionHoldsTheRunAndYesLeavesTheUpgradeFolderAsItWas)
         dlg.SetPublicKey(key);
         dlg.Engine()->SetRetry(10, 1);
         authority.Trust(dlg.Engine());
+        if (row.arriving) {
+            ASSERT_TRUE(server.Control("mode=slow&k=4096"));
+        }
         std::vector<std::string> asked;
         bool held = false;
         std::string whileOpen;
@@ -574,8 +577,6 @@ TEST_F(Assistant, TheStopQuestionHoldsTheRunAndYesLeavesTheUpgradeFolderAsItWas)
             return UiAnswer{row.answer, {}, 0};
         });
         HangGuard guard("the assistant's stop question", std::chrono::seconds(90));
-        if (row.arriving)
-            ASSERT_TRUE(server.Control("mode=slow&k=4096"));
         bool stopped = false;
         DialogDriver::OnNextModal([&](CDialog* d) {
             DialogDriver driver(d);
@@ -583,8 +584,9 @@ TEST_F(Assistant, TheStopQuestionHoldsTheRunAndYesLeavesTheUpgradeFolderAsItWas)
             std::error_code ec;
             stopped = driver.RunUntil(
                 [&] {
-                    return row.arriving ? fs::file_size(arriving, ec) > 0 && !ec
-                                        : driver.Text(CAssistantDlg::IDC_STATUS) == "正在启动智能更新程序 . . .";
+                    return row.arriving
+                               ? fs::file_size(arriving, ec) > 0 && !ec
+                               : driver.Text(CAssistantDlg::IDC_STATUS) == "正在启动智能更新程序 . . .";
                 },
                 20000);
             if (stopped)

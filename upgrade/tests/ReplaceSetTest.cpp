@@ -385,7 +385,8 @@ TEST_F(ReplaceSet, TheSystemsErrorTextIsShownInTheReasonsEncoding) {
     if (!ChineseSystemTexts::Available())
         GTEST_SKIP() << "this system has no Chinese texts of the C library";
     Write(install + "a.txt", "a old");
-    replaceset::SetWriteFaultForTest([](const std::string& relative) { return relative == "Data/b.txt" ? EACCES : 0; });
+    replaceset::SetWriteFaultForTest(
+        [](const std::string& relative) { return relative == "Data/b.txt" ? EACCES : 0; });
     std::string why;
     const auto result = replaceset::ReplaceAll(install, Set(), &why);
     replaceset::SetWriteFaultForTest(nullptr);
@@ -393,7 +394,8 @@ TEST_F(ReplaceSet, TheSystemsErrorTextIsShownInTheReasonsEncoding) {
     EXPECT_NE(why.find("无法在 Data/b.txt 旁写入新版本文件（" + Utf8ToGbk(std::strerror(EACCES)) + "）"),
               std::string::npos)
         << GbkToUtf8(why);
-    EXPECT_EQ(GbkToUtf8(why).find("\xEF\xBF\xBD"), std::string::npos) << "the reason is all GBK: " << GbkToUtf8(why);
+    EXPECT_EQ(GbkToUtf8(why).find("\xEF\xBF\xBD"), std::string::npos)
+        << "the reason is all GBK: " << GbkToUtf8(why);
 }
 
 // The reasons the host's start and the upgrade program show are Chinese; only the names and the

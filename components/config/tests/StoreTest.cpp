@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "ConfigFixture.h"
+#include "interfaces/Lottery.h"
 #include "platform/Gbk.h"
 #include "testing/ChineseSystemTexts.h"
-#include "interfaces/Lottery.h"
 
 namespace {
 
