@@ -6,6 +6,7 @@
 #include "interfaces/IZovCmd.h"
 #include "interfaces/IZovPubFunc.h"
 #include "platform/CString.h"
+#include "platform/Gbk.h"
 #include "platform/Path.h"
 #include "platform/SingleInstance.h"
 
@@ -50,11 +51,14 @@ CHostCore::~CHostCore() {
 }
 
 CHostCore::Instance CHostCore::ClaimInstance(std::function<void()> onShow, const std::string& lockFolder,
-                                             std::function<void()> onClose) {
+                                             std::function<void()> onClose,
+                                             std::function<void()> onCloseWithdrawn) {
     instance_ = std::make_unique<SingleInstance>(settings_.installName.c_str(), lockFolder);
     instance_->SetShowHandler(std::move(onShow));
     if (onClose)
         instance_->SetCloseHandler(std::move(onClose));
+    if (onCloseWithdrawn)
+        instance_->SetCloseWithdrawnHandler(std::move(onCloseWithdrawn));
     if (instance_->Acquire())
         return Instance::Primary;
     const bool shown = instance_->RequestShow();
@@ -144,7 +148,7 @@ bool CHostCore::Start() {
         log_.Write("start-up done");
         return true;
     } catch (const std::exception& e) {
-        return Fail(Printf("意外错误：%s", e.what()));
+        return Fail(Printf("意外错误：%s", Utf8ToGbk(e.what()).c_str()));
     } catch (...) {
         return Fail("意外错误。");
     }

@@ -34,8 +34,9 @@ public:
     // Claims the install name for this copy. A later copy asks the running one to show its
     // window and must then end. onShow runs on the running copy for each such request, onClose
     // for each request to close (the upgrade program's); without onClose those are refused.
+    // onCloseWithdrawn runs when the upgrade program gave up waiting for the close it asked for.
     Instance ClaimInstance(std::function<void()> onShow, const std::string& lockFolder = std::string(),
-                           std::function<void()> onClose = {});
+                           std::function<void()> onClose = {}, std::function<void()> onCloseWithdrawn = {});
 
     // Creates the core components and opens the current lottery. False when start-up must
     // end: FailureText() then says why, for the user.

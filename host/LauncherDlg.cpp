@@ -285,6 +285,16 @@ void CLauncherDlg::Exit() {
     EndDialog(IDCANCEL);
 }
 
+void CLauncherDlg::CarryOutCloseRequest() {
+    // A dialog of the launcher is open while it is disabled: the host ends once that dialog is
+    // closed, unless the upgrade program has given up on the close by then.
+    if (!closeRequested_ || !IsWindowEnabled())
+        return;
+    closeRequested_ = false;
+    closing_ = true;
+    ::PostMessage(m_hWnd, WM_CLOSE, 0, 0);
+}
+
 void CLauncherDlg::OnCancel() {
     // While an application runs the close box only hides the launcher, when it can come back.
     if (!closing_ && keepRunning && keepRunning() && (!hasTray || hasTray())) {
@@ -298,9 +308,16 @@ LRESULT CLauncherDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_HOST_CLOSE:
         // From the upgrade program: end the host, not just hide.
-        closing_ = true;
-        ::PostMessage(m_hWnd, WM_CLOSE, 0, 0);
+        closeRequested_ = true;
+        CarryOutCloseRequest();
         return 0;
+    case kCloseWithdrawn:
+        closeRequested_ = false;
+        return 0;
+    case WM_ENABLE:
+        if (wParam)
+            CarryOutCloseRequest();
+        return CBaseDialog::WindowProc(message, wParam, lParam);
     case WM_CLOSE:
         OnCancel();
         return 0;

@@ -45,6 +45,8 @@ public:
     // kShowLauncher.
     static constexpr UINT kTrayCommand = WM_USER + 0x100;
     static constexpr UINT kShowLauncher = 1;
+    // The upgrade program gave up waiting for the close it asked for (WM_HOST_CLOSE).
+    static constexpr UINT kCloseWithdrawn = WM_USER + 0x103;
 
     CLauncherDlg(CHostCore& core, bool startHidden);
 
@@ -68,6 +70,10 @@ public:
     // what its first look does not need waits until it is on screen.
     std::function<void()> afterFirstPaint;
 
+    // A close the upgrade program asked for waits while a dialog of the launcher is open.
+    bool CloseRequested() const { return closeRequested_; }
+    bool Closing() const { return closing_; }
+
     BOOL OnInitDialog() override;
     void OnCancel() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -78,6 +84,7 @@ protected:
 
 private:
     void Exit();
+    void CarryOutCloseRequest();
     void RunNamed(const char* name);
     void Transfer(UINT id);
     void QueueAfterFirstPaint();
@@ -85,6 +92,7 @@ private:
     CHostCore& core_;
     bool startHidden_;
     bool closing_ = false;
+    bool closeRequested_ = false;
     bool afterFirstPaintQueued_ = false;
     std::array<CBaseButton, IDC_EXIT - IDC_CHART + 1> buttons_;
     std::array<CBaseGroupBox, 6> groups_;

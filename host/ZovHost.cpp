@@ -13,6 +13,7 @@
 #include "interfaces/IZovCmd.h"
 #include "interfaces/Messages.h"
 #include "interfaces/ParseBinding.h"
+#include "platform/Gbk.h"
 #include "platform/Message.h"
 #include "platform/Thread.h"
 #include "platform/Wnd.h"
@@ -318,7 +319,7 @@ intptr_t CZovHost::Dispatch(const char* name, intptr_t param) {
         }
         return command_->RunCommand(name, param);
     } catch (const std::exception& e) {
-        Log("command %s failed: %s", name, e.what());
+        Log("command %s failed: %s", name, Utf8ToGbk(e.what()).c_str());
     } catch (...) {
         Log("command %s failed", name);
     }

@@ -10,6 +10,7 @@
 #include "interfaces/IConfig.h"
 #include "interfaces/IInput.h"
 #include "interfaces/Messages.h"
+#include "platform/Gbk.h"
 #include "platform/Message.h"
 #include "platform/MessageBox.h"
 
@@ -93,6 +94,11 @@ int CZovMainApp::RunHost(bool hide, const std::string& lockFolder) {
             [this] {
                 if (launcher_)
                     PostMessage(launcher_->m_hWnd, WM_HOST_CLOSE, 0, 0);
+            },
+            // Posted too, so it comes after the close it withdraws.
+            [this] {
+                if (launcher_)
+                    PostMessage(launcher_->m_hWnd, CLauncherDlg::kCloseWithdrawn, 0, 0);
             }) != CHostCore::Instance::Primary)
         return 0;
     try {
@@ -132,7 +138,7 @@ int CZovMainApp::RunHost(bool hide, const std::string& lockFolder) {
         launcher.DoModal();
         core.Log().Write("launcher closed");
     } catch (const std::exception& e) {
-        core.Log().Format("exception: %s", e.what());
+        core.Log().Format("exception: %s", Utf8ToGbk(e.what()).c_str());
     } catch (...) {
         core.Log().Write("exception");
     }

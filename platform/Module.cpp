@@ -1,4 +1,5 @@
 #include "platform/Module.h"
+#include "platform/Gbk.h"
 #include "platform/LastError.h"
 #include "platform/Path.h"
 
@@ -13,7 +14,8 @@ thread_local std::string lastModuleError;
 
 void RememberLoaderError() {
     const char* text = dlerror();
-    lastModuleError = text ? text : "unknown loader error";
+    // The loader speaks the locale's UTF-8; the layer's texts are GBK.
+    lastModuleError = text ? Utf8ToGbk(text) : "unknown loader error";
 }
 
 } // namespace

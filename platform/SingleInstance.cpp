@@ -15,6 +15,7 @@
 namespace {
 const char kShow[] = "show\n";
 const char kClose[] = "close\n";
+const char kWithdrawClose[] = "stay\n";
 const char kDone[] = "ok\n";
 const char kRefused[] = "no\n";
 
@@ -42,7 +43,7 @@ struct SingleInstance::Impl {
         std::string received;
     };
     std::map<int, Client> clients;
-    std::function<void()> handler, closeHandler;
+    std::function<void()> handler, closeHandler, withdrawnHandler;
 
     void Accept() {
         int fd = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
@@ -78,6 +79,8 @@ struct SingleInstance::Impl {
                         handler();
                 } else if (Starts(it->second.received, kClose) && closeHandler) {
                     closeHandler();
+                } else if (Starts(it->second.received, kWithdrawClose) && withdrawnHandler) {
+                    withdrawnHandler();
                 } else {
                     reply = kRefused;
                 }
@@ -146,6 +149,10 @@ void SingleInstance::SetCloseHandler(std::function<void()> handler) {
     d->closeHandler = std::move(handler);
 }
 
+void SingleInstance::SetCloseWithdrawnHandler(std::function<void()> handler) {
+    d->withdrawnHandler = std::move(handler);
+}
+
 bool SingleInstance::Acquire() {
     if (d->primary)
         return true;
@@ -185,6 +192,10 @@ bool SingleInstance::RequestShow(int timeoutMs) {
 
 bool SingleInstance::RequestClose(int timeoutMs) {
     return Request(kClose, timeoutMs);
+}
+
+bool SingleInstance::WithdrawClose(int timeoutMs) {
+    return Request(kWithdrawClose, timeoutMs);
 }
 
 bool SingleInstance::Request(const char* request, int timeoutMs) {

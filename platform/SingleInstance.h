@@ -28,9 +28,13 @@ public:
     void SetShowHandler(std::function<void()> handler);
     // Called on the running copy for every close request; without one, close requests are refused.
     void SetCloseHandler(std::function<void()> handler);
+    // Called on the running copy when the asker gave up waiting for it to close: the close it
+    // asked for is withdrawn. Without one, these are refused.
+    void SetCloseWithdrawnHandler(std::function<void()> handler);
     // From a later copy: true when the running copy took the request within the time-out.
     bool RequestShow(int timeoutMs = 3000);
     bool RequestClose(int timeoutMs = 3000);
+    bool WithdrawClose(int timeoutMs = 3000);
 
 private:
     bool Request(const char* request, int timeoutMs);

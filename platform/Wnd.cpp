@@ -139,7 +139,7 @@ void WndAccess::DispatchGuarded(const char* where, const std::function<void()>& 
     try {
         call();
     } catch (const std::exception& e) {
-        ReportDispatchError(where, e.what());
+        ReportDispatchError(where, Utf8ToGbk(e.what()).c_str());
     } catch (...) {
         ReportDispatchError(where, "unknown exception");
     }
@@ -179,7 +179,7 @@ LRESULT WndAccess::Call(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam) {
     } catch (const std::exception& e) {
         char where[64];
         snprintf(where, sizeof where, "message 0x%04X", message);
-        ReportDispatchError(where, e.what());
+        ReportDispatchError(where, Utf8ToGbk(e.what()).c_str());
     } catch (...) {
         char where[64];
         snprintf(where, sizeof where, "message 0x%04X", message);

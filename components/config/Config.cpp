@@ -81,7 +81,7 @@ int CConfig::Initialize(IZovMain* host, const char* installFolder) {
         std::error_code ec;
         fs::create_directories(OsPath(paths_[kind]), ec);
         if (ec)
-            Report("cannot create " + paths_[kind] + ": " + ec.message());
+            Report("cannot create " + paths_[kind] + ": " + Utf8ToGbk(ec.message()));
     }
 
     const std::string ini = install + "RXSystem.ini";
@@ -152,7 +152,7 @@ void CConfig::LoadUserStore() {
         aside = path + ".bad" + std::to_string(i);
     fs::rename(OsPath(path), OsPath(aside), ec);
     Report("user store " + path + " is damaged (" + error + "); set aside as " + aside +
-           (ec ? " failed: " + ec.message() : std::string()) + "; the defaults are used");
+           (ec ? " failed: " + Utf8ToGbk(ec.message()) : std::string()) + "; the defaults are used");
 }
 
 int CConfig::Save() {

@@ -14,13 +14,17 @@
 #include "platform/Menu.h"
 #include "platform/Message.h"
 #include "platform/Path.h"
+#include "platform/SingleInstance.h"
 #include "platform/TreeCtrl.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -140,6 +144,62 @@ TEST(Launcher, StartsHiddenAndEndsOnTheUpgradersClose) {
     EXPECT_TRUE(hidden) << "\"-hide\" starts without the launcher on screen";
     EXPECT_TRUE(tray) << "a hidden launcher has its tray icon to come back by";
     EXPECT_TRUE(prompts.Shown().empty());
+}
+
+// The upgrade program asks the host to close while 关于 is open: the close waits for the dialog.
+// When the upgrade gives up waiting (its question to restart the suite is answered 否), it
+// withdraws the request and the suite runs on once the dialog is closed.
+TEST(Launcher, ACloseRequestWaitsForTheOpenDialogAndOneWithdrawnIsDropped) {
+    for (const bool withdrawn : {true, false}) {
+        SCOPED_TRACE(withdrawn ? "withdrawn" : "still standing");
+        SuiteFolder suite;
+        QTemporaryDir locks;
+        PromptAnswerer prompts;
+        CZovMainApp app(suite.Program());
+        bool taken = false, waited = false, dropped = false, closingAfter = true, ranOn = false;
+        // As the upgrade program asks: from another thread, answered on the host's event loop.
+        auto ask = [&](DialogDriver& driver, bool (SingleInstance::*request)(int),
+                       const std::function<bool()>& handled) {
+            SingleInstance upgrade(app.Core()->Settings().installName.c_str(), locks.path().toStdString());
+            std::atomic<int> answer{-1};
+            std::thread asker([&] { answer = (upgrade.*request)(10000) ? 1 : 0; });
+            const bool done = driver.RunUntil([&] { return answer >= 0 && handled(); }, 15000);
+            asker.join();
+            return done && answer == 1;
+        };
+        DialogDriver::OnNextModal([&](CDialog* dlg) {
+            auto* launcher = static_cast<CLauncherDlg*>(dlg);
+            DialogDriver::OnNextModal([&](CDialog* about) {
+                DialogDriver driver(about);
+                taken = ask(driver, &SingleInstance::RequestClose,
+                            [&] { return launcher->CloseRequested() || launcher->Closing(); });
+                waited = !launcher->Closing() && about->IsWindowVisible();
+                if (withdrawn)
+                    dropped = ask(driver, &SingleInstance::WithdrawClose,
+                                  [&] { return !launcher->CloseRequested(); });
+                about->EndDialog(IDOK);
+            });
+            launcher->RunButton(CLauncherDlg::IDC_ABOUT);
+            closingAfter = launcher->Closing();
+            if (!withdrawn)
+                return;
+            DialogDriver driver(dlg);
+            driver.Pump();
+            ranOn = launcher->IsWindowVisible() && !launcher->Closing();
+            launcher->RunButton(CLauncherDlg::IDC_EXIT);
+        });
+        EXPECT_EQ(app.RunHost(false, locks.path().toStdString()), 0);
+        EXPECT_TRUE(taken) << "the running host took the close request";
+        EXPECT_TRUE(waited) << "the close waits while 关于 is open";
+        if (withdrawn) {
+            EXPECT_TRUE(dropped) << "the withdrawal was taken";
+            EXPECT_FALSE(closingAfter) << "a withdrawn close is not carried out";
+            EXPECT_TRUE(ranOn) << "the suite runs on with the old release";
+        } else {
+            EXPECT_TRUE(closingAfter) << "the close is carried out once 关于 is closed";
+        }
+        EXPECT_TRUE(prompts.Shown().empty());
+    }
 }
 
 TEST(Launcher, FailedStartUpShowsTheFatalMessage) {

@@ -4,14 +4,19 @@
 #include "host/tests/HostDoubles.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/IParse.h"
+#include "platform/Gbk.h"
+#include "testing/ChineseSystemTexts.h"
 #include "testing/TempSuiteFolder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 namespace hosttest {
 namespace {
@@ -316,12 +321,25 @@ TEST(ZovHostComponents, CreateAndReleaseAnswerOneOrZeroAndFailuresAreLogged) {
     EXPECT_EQ(host.ReleaseInstance(nullptr), 0);
     host.SetCommandHandler("About", [](intptr_t) -> intptr_t { throw std::runtime_error("page missing"); });
     EXPECT_EQ(host.RunCommand("About", 0), 0);
+    // The standard library's text is in the locale's UTF-8; the log is GBK.
+    std::string systemText;
+    if (ChineseSystemTexts chinese; ChineseSystemTexts::Available()) {
+        systemText = Utf8ToGbk(std::strerror(EACCES));
+        host.SetCommandHandler("Message", [](intptr_t) -> intptr_t {
+            throw std::system_error(EACCES, std::generic_category());
+        });
+        EXPECT_EQ(host.RunCommand("Message", 0), 0);
+    }
     log.Close();
     std::ifstream in(folder.Join("ZovMain.txt"));
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_NE(text.str().find("Absent"), std::string::npos) << "the manager's failure is in the log:\n"
                                                             << text.str();
+    if (!systemText.empty()) {
+        EXPECT_NE(text.str().find("command Message failed: " + systemText), std::string::npos)
+            << GbkToUtf8(text.str());
+    }
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "platform/Module.h"
+#include "platform/Gbk.h"
+#include "testing/ChineseSystemTexts.h"
 #include "testing/TempSuiteFolder.h"
 #include <cerrno>
 #include <cmath>
@@ -73,6 +75,17 @@ TEST(Module, FailuresGiveASystemCodeAndTheLoaderText) {
         EXPECT_EQ(errno, row.error);
         EXPECT_STRNE(GetModuleErrorText(), "") << "the log needs the loader's reason";
     }
+}
+
+// The loader speaks the locale's UTF-8; its text reaches the host's GBK log converted.
+TEST(Module, TheLoadersTextIsGbk) {
+    ChineseSystemTexts chinese;
+    if (!ChineseSystemTexts::Available())
+        GTEST_SKIP() << "this system has no Chinese texts of the C library";
+    CTempSuiteFolder folder;
+    EXPECT_EQ(LoadLibrary(folder.Join("Missing.so").c_str()), nullptr);
+    const std::string text = GbkToUtf8(GetModuleErrorText());
+    EXPECT_NE(text.find(std::strerror(ENOENT)), std::string::npos) << text;
 }
 
 TEST(Module, MissingExportAndNullHandles) {

@@ -86,30 +86,39 @@ TEST(SingleInstance, LockGoesWithItsHolder) {
 TEST(SingleInstance, CloseRequestsReachOnlyACopyThatTakesThem) {
     struct Row {
         const char* name;
-        bool close;          // a close request, else a show request
-        bool closeHandler;   // the running copy takes close requests
+        enum { Show, Close, Withdraw } request;
+        bool closeHandler; // the running copy takes close requests and their withdrawals
         bool accepted;
-        int closes, shows;
+        int closes, shows, withdrawals;
     } rows[] = {
-        {"close taken by the running copy", true, true, true, 1, 0},
-        {"close refused by a copy that takes none", true, false, false, 0, 0},
-        {"show never closes", false, true, true, 0, 1},
+        {"close taken by the running copy", Row::Close, true, true, 1, 0, 0},
+        {"close refused by a copy that takes none", Row::Close, false, false, 0, 0, 0},
+        {"show never closes", Row::Show, true, true, 0, 1, 0},
+        {"a withdrawn close", Row::Withdraw, true, true, 0, 0, 1},
+        {"a withdrawal refused by a copy that takes no close", Row::Withdraw, false, false, 0, 0, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         SingleInstance first(kInstallName, dir.path().toStdString());
-        int closes = 0, shows = 0;
+        int closes = 0, shows = 0, withdrawals = 0;
         first.SetShowHandler([&] { ++shows; });
-        if (row.closeHandler)
+        if (row.closeHandler) {
             first.SetCloseHandler([&] { ++closes; });
+            first.SetCloseWithdrawnHandler([&] { ++withdrawals; });
+        }
         ASSERT_TRUE(first.Acquire());
         SingleInstance second(kInstallName, dir.path().toStdString());
         ASSERT_FALSE(second.Acquire());
         // The running copy answers on its event loop, so ask from another thread and drive it.
         std::atomic<int> answer{-1};
-        std::thread asker([&] { answer = (row.close ? second.RequestClose(10000) : second.RequestShow(10000)) ? 1 : 0; });
+        std::thread asker([&] {
+            const bool taken = row.request == Row::Close  ? second.RequestClose(10000)
+                               : row.request == Row::Show ? second.RequestShow(10000)
+                                                          : second.WithdrawClose(10000);
+            answer = taken ? 1 : 0;
+        });
         QDeadlineTimer deadline(15000);
         while (answer < 0 && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -117,5 +126,6 @@ TEST(SingleInstance, CloseRequestsReachOnlyACopyThatTakesThem) {
         EXPECT_EQ(answer, row.accepted ? 1 : 0);
         EXPECT_EQ(closes, row.closes);
         EXPECT_EQ(shows, row.shows);
+        EXPECT_EQ(withdrawals, row.withdrawals);
     }
 }

@@ -3,12 +3,17 @@
 #include <QKeyEvent>
 #include <QWidget>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
+#include "platform/Gbk.h"
 #include "platform/Input.h"
 #include "platform/WinThread.h"
 #include "platform/Wnd.h"
 #include "platform/tests/TestSupport.h"
+#include "testing/ChineseSystemTexts.h"
 #include "testing/DialogDriver.h"
 #include "testing/MessageRecorder.h"
 
@@ -24,6 +29,8 @@ public:
             seen.push_back((int)wParam);
             if (wParam == 99)
                 throw std::runtime_error("handler failed");
+            if (wParam == 98)
+                throw std::system_error(EACCES, std::generic_category());
             return (LRESULT)(wParam * 2);
         }
         return CWnd::WindowProc(message, wParam, lParam);
@@ -90,6 +97,11 @@ TEST(Messages, ExceptionInAHandlerIsCaughtAndReported) {
     ASSERT_TRUE(CreateTop(w));
     EXPECT_EQ(w.SendMessage(WM_TEST_ASK, 99), 0);
     EXPECT_NE(reported.find("handler failed"), std::string::npos) << reported;
+    // The standard library says what went wrong in the locale's UTF-8; the hook is given GBK.
+    if (ChineseSystemTexts chinese; ChineseSystemTexts::Available()) {
+        EXPECT_EQ(w.SendMessage(WM_TEST_ASK, 98), 0);
+        EXPECT_NE(reported.find(Utf8ToGbk(std::strerror(EACCES))), std::string::npos) << GbkToUtf8(reported);
+    }
     SetDispatchErrorHook(old);
 }
 

@@ -61,10 +61,10 @@ struct Fd {
     }
 };
 
-// The system's text for an error, in brackets after the reason.
+// The system's text for an error (in the locale's UTF-8), in brackets after the reason.
 std::string ErrorText(int error) {
     char buffer[256];
-    return std::string("（") + ::strerror_r(error, buffer, sizeof buffer) + "）";
+    return std::string("（") + Utf8ToGbk(::strerror_r(error, buffer, sizeof buffer)) + "）";
 }
 
 // An OS path (UTF-8) as the reasons are shown, in the system's text encoding.

@@ -846,6 +846,9 @@ bool CUpdateThread::CloseHost() {
     std::this_thread::sleep_for(std::chrono::milliseconds(m_settleMs));
     if (!HostRunning(name))
         return true;
+    // The host stays with the old release: a close it would carry out later (once the dialog that
+    // held it is closed) is withdrawn.
+    SingleInstance(name.c_str(), m_instanceFolder).WithdrawClose();
     m_log->Warning("Zovana软件（%s）没有关闭，新版本文件留待它下次启动时更新。", name.c_str());
     return false;
 }

@@ -88,6 +88,7 @@ const char kFailed[] = "更新失败";
 
 const char CAssistantDlg::kUpgraderName[] = "Upgrader";
 const char CAssistantDlg::kArrivingSuffix[] = ".arriving";
+const char CAssistantDlg::kKeptSuffix[] = ".kept";
 
 CAssistantDlg::CAssistantDlg(const std::string& installFolder, bool autoMode)
     : CUpgradeDialog(kAssistantTemplate, nullptr, "关于 Update(&A)..."), m_installFolder(installFolder),
@@ -155,9 +156,18 @@ void CAssistantDlg::CheckThreadProc() {
         ::PostMessage(self, WM_CLOSE, 0, 0);
 }
 
-bool CAssistantDlg::Cancelled() {
+std::unique_lock<std::mutex> CAssistantDlg::NextStep() {
     std::unique_lock<std::mutex> lock(m_pauseMutex);
-    m_pauseWake.wait(lock, [this] { return !m_paused; });
+    if (m_paused) {
+        m_held = true;
+        m_pauseWake.wait(lock, [this] { return !m_paused; });
+        m_held = false;
+    }
+    return lock;
+}
+
+bool CAssistantDlg::Cancelled() {
+    const auto step = NextStep();
     return m_cancel;
 }
 
@@ -300,12 +310,13 @@ void CAssistantDlg::RunCheck() {
         return;
     WriteUpdate("OldVersion", oldVersion);
     WriteUpdate("NewVersion", newVersion);
-    if (Cancelled())
+    if (Cancelled()) {
+        DiscardFetched(true);
         return;
+    }
     Status("正在启动智能更新程序 . . .");
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    if (!Cancelled())
-        LaunchUpgrader();
+    LaunchUpgrader();
 }
 
 bool CAssistantDlg::HandleAnswer(const Answer& answer) {
@@ -337,8 +348,8 @@ bool CAssistantDlg::HandleAnswer(const Answer& answer) {
 }
 
 bool CAssistantDlg::MakeUpdateFolder() {
-    // The upgrade program refuses an upgrade folder that others may write: it is made owner-only
-    // whatever the umask, and one left writable by others (an older run's) is closed again.
+    // The upgrade program refuses an upgrade folder that others may write: it is owner-only
+    // (0700) whatever the umask, also when it exists already (the suite ships it).
     std::string folder = m_updateFolder;
     folder.pop_back();
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
@@ -348,7 +359,7 @@ bool CAssistantDlg::MakeUpdateFolder() {
         return false;
     struct stat st;
     const bool ok = ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() &&
-                    ((st.st_mode & 022) == 0 || ::fchmod(fd, st.st_mode & 0755) == 0);
+                    ((st.st_mode & 07777) == 0700 || ::fchmod(fd, 0700) == 0);
     ::close(fd);
     return ok;
 }
@@ -362,8 +373,49 @@ bool CAssistantDlg::PrepareTarget(const std::string& path, bool fetched) {
     return true;
 }
 
-void CAssistantDlg::DiscardFetched() {
+bool CAssistantDlg::PutInPlace(const std::string& target, const std::function<bool()>& put) {
+    // The copy it replaces stays beside it (a second name, else renamed aside) until the upgrade
+    // program has started, so a stop puts it back.
+    const std::string kept = target + kKeptSuffix;
     std::error_code ec;
+    if (!PrepareTarget(kept, false))
+        return false;
+    fs::remove(kept, ec);
+    const bool had = fs::is_regular_file(fs::symlink_status(target, ec));
+    bool renamed = false;
+    if (had && ::link(target.c_str(), kept.c_str()) != 0) {
+        if (::rename(target.c_str(), kept.c_str()) != 0)
+            return false;
+        renamed = true;
+    }
+    if (!put()) {
+        if (renamed)
+            ::rename(kept.c_str(), target.c_str());
+        else
+            fs::remove(kept, ec);
+        return false;
+    }
+    m_replaced.emplace_back(target, had);
+    return true;
+}
+
+void CAssistantDlg::KeepReplaced() {
+    std::error_code ec;
+    for (const auto& replaced : m_replaced)
+        fs::remove(replaced.first + kKeptSuffix, ec);
+    m_replaced.clear();
+}
+
+void CAssistantDlg::DiscardFetched(bool restore) {
+    std::error_code ec;
+    if (restore)
+        for (auto it = m_replaced.rbegin(); it != m_replaced.rend(); ++it) {
+            if (it->second)
+                fs::rename(it->first + kKeptSuffix, it->first, ec);
+            else
+                fs::remove(it->first, ec);
+        }
+    KeepReplaced();
     for (const std::string& path : m_fetched) {
         fs::remove(path, ec);
         fs::remove(path + ".dfr", ec);
@@ -415,8 +467,9 @@ bool CAssistantDlg::FetchUpgradeFiles(const std::string& prompt) {
     const std::string listFile = m_updateFolder + "RXCheck.dat", sigFile = m_updateFolder + "RXCheck.sig";
     m_fetched.clear();
     m_madeFolders.clear();
+    m_replaced.clear();
     if (!PrepareTarget(listFile, true) || !PrepareTarget(sigFile, true)) {
-        DiscardFetched();
+        DiscardFetched(false);
         Ask(kDownloadListFailed, kFailed, MB_OK | MB_ICONERROR);
         return false;
     }
@@ -429,13 +482,13 @@ bool CAssistantDlg::FetchUpgradeFiles(const std::string& prompt) {
         result = m_engine->Download((base + "RXCheck.si~").c_str(), SystemPathOf(sigFile).c_str(), FALSE);
     Downloader(m_engine)->SetMaxSize(-1);
     if (Cancelled()) {
-        DiscardFetched();
+        DiscardFetched(true);
         return false;
     }
     CCheckList list;
     std::string why;
     if ((result & 0xFFFF) || !LoadSignedList(&list, &why)) {
-        DiscardFetched();
+        DiscardFetched(false);
         Ask(why.empty() ? kDownloadListFailed : why, kFailed, MB_OK | MB_ICONERROR);
         return false;
     }
@@ -471,7 +524,7 @@ bool CAssistantDlg::FetchUpgradeFiles(const std::string& prompt) {
                              SystemPathOf(target + kArrivingSuffix).c_str());
     }
     if (Cancelled()) {
-        DiscardFetched();
+        DiscardFetched(true);
         return false;
     }
     OnUi([this] { m_multiFile = true; });
@@ -481,26 +534,30 @@ bool CAssistantDlg::FetchUpgradeFiles(const std::string& prompt) {
     Downloader(m_engine)->SetMaxSize(-1);
     fetched = fetched && !(result & 0xFFFF);
     // A download counts only when its digest is the signed one; one that has arrived whole takes
-    // its place even when another did not, so the next run need not fetch it again.
+    // its place even when another did not, so the next run need not fetch it again. Nothing takes
+    // its place while the stop question is open, nor after a stop.
     for (const CCheckItem* item : fetch) {
         const std::string target = m_updateFolder + RelativeName(*item), arrived = target + kArrivingSuffix;
         std::error_code ec;
         bool current = false; // the copy in place is the one just checked
-        if (!fs::exists(arrived + ".dfr", ec) &&
-            CFileUtil::CheckFileDigest(arrived.c_str(), item->m_strDigest.c_str()) == 1) {
-            fs::rename(arrived, target, ec);
-            current = !ec;
+        const bool whole = !fs::exists(arrived + ".dfr", ec) &&
+                           CFileUtil::CheckFileDigest(arrived.c_str(), item->m_strDigest.c_str()) == 1;
+        if (whole) {
+            const auto step = NextStep();
+            if (m_cancel)
+                break;
+            current = PutInPlace(target, [&] { return ::rename(arrived.c_str(), target.c_str()) == 0; });
         }
-        if (!current && (ec || CFileUtil::CheckFileDigest(target.c_str(), item->m_strDigest.c_str()) != 1))
+        if (!current && CFileUtil::CheckFileDigest(target.c_str(), item->m_strDigest.c_str()) != 1)
             fetched = false;
     }
     if (Cancelled()) {
-        DiscardFetched();
+        DiscardFetched(true);
         return false;
     }
     if (!fetched) {
         m_engine->ClearJobs();
-        DiscardFetched();
+        DiscardFetched(false);
         Ask(kDownloadFilesFailed, kFailed, MB_OK | MB_ICONERROR);
         return false;
     }
@@ -513,14 +570,19 @@ bool CAssistantDlg::FetchUpgradeFiles(const std::string& prompt) {
         const std::string name = RelativeName(**it);
         const std::string target = m_updateFolder + name;
         int error = 0;
-        const bool copied = PrepareTarget(target, false) &&
-                            CFileUtil::ReplaceFile((m_installFolder + name).c_str(), target.c_str(), &error);
+        bool copied = false;
+        {
+            const auto step = NextStep();
+            copied = !m_cancel && PrepareTarget(target, false) && PutInPlace(target, [&] {
+                return CFileUtil::ReplaceFile((m_installFolder + name).c_str(), target.c_str(), &error) != 0;
+            });
+        }
         if (Cancelled()) {
-            DiscardFetched();
+            DiscardFetched(true);
             return false;
         }
         if (!copied) {
-            DiscardFetched();
+            DiscardFetched(false);
             Ask("复制升级系统相关文件失败，请检查权限或硬盘空间！", kFailed, MB_OK | MB_ICONERROR);
             return false;
         }
@@ -534,17 +596,30 @@ bool CAssistantDlg::LaunchUpgrader() {
     std::string why;
     const std::string path = m_updateFolder + kUpgraderName;
     const CCheckItem* record = nullptr;
-    if (LoadSignedList(&list, &why))
-        for (int i = 0; i < list.GetCount(); ++i)
-            if (list.GetItem(i)->m_strSubFolder.empty() && list.GetItem(i)->m_strFileName == kUpgraderName)
-                record = list.GetItem(i);
-    if (!record || CFileUtil::StartVerified(path, record->m_strDigest, {"-ZOV-UPDATE"}) == 0) {
-        DiscardFetched();
-        Ask(why.empty() ? "智能更新程序校验失败，无法启动升级！" : why, kFailed, MB_OK | MB_ICONERROR);
-        return false;
+    bool started = false;
+    {
+        // A stop answered before the start puts the replaced files back; after it they stay.
+        const auto step = NextStep();
+        if (m_cancel) {
+            DiscardFetched(true);
+            return false;
+        }
+        if (LoadSignedList(&list, &why))
+            for (int i = 0; i < list.GetCount(); ++i)
+                if (list.GetItem(i)->m_strSubFolder.empty() &&
+                    list.GetItem(i)->m_strFileName == kUpgraderName)
+                    record = list.GetItem(i);
+        started = record && CFileUtil::StartVerified(path, record->m_strDigest, {"-ZOV-UPDATE"}) != 0;
+        if (started) {
+            KeepReplaced();
+            m_started = path;
+        }
     }
-    m_started = path;
-    return !m_started.empty();
+    if (!started) {
+        DiscardFetched(false);
+        Ask(why.empty() ? "智能更新程序校验失败，无法启动升级！" : why, kFailed, MB_OK | MB_ICONERROR);
+    }
+    return started;
 }
 
 LRESULT CAssistantDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

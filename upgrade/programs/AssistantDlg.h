@@ -42,12 +42,16 @@ public:
     // Set before DoModal by tests: no worker is started.
     bool startWorker = true;
     bool WorkerRunning() const { return m_running; }
+    // The worker waits at its next step for the stop question to be answered.
+    bool WorkerHeld() const { return m_held; }
     // The upgrade program this run started (its absolute path), empty when none.
     const std::string& Started() const { return m_started; }
 
     static const char kUpgraderName[];
     // A file being fetched is written under its name with this suffix until it passed its digest.
     static const char kArrivingSuffix[];
+    // A file of the upgrade folder that a new one replaced, kept until the upgrade program started.
+    static const char kKeptSuffix[];
 
 protected:
     void OnAbout() override;
@@ -67,7 +71,12 @@ private:
     // Readies a file of the upgrade folder to be written (no link on the way); a fetched one is
     // deleted again when the run fails.
     bool PrepareTarget(const std::string& path, bool fetched);
-    void DiscardFetched();
+    // Puts a checked file in place by put (called only then), keeping the copy it replaces.
+    bool PutInPlace(const std::string& target, const std::function<bool()>& put);
+    // The replaced copies are dropped: what was put in place stays.
+    void KeepReplaced();
+    // Deletes what the run fetched; restore (a stop) also puts the replaced files back.
+    void DiscardFetched(bool restore);
     bool LaunchUpgrader();
     void OnStop();
     void OnNetSettings();
@@ -77,6 +86,9 @@ private:
     int Ask(const std::string& text, const char* caption, UINT type);
     void Status(const char* text);
     std::string ButtonText(UINT id);
+    // Waits while the stop question is open; the step that follows runs under the lock, so the
+    // question cannot open in the middle of it.
+    std::unique_lock<std::mutex> NextStep();
     bool Cancelled();
     std::string System(const char* key, const char* def, int size);
     void WriteUpdate(const char* key, const std::string& value);
@@ -87,6 +99,8 @@ private:
     int m_softwareType = -1, m_installType = -1;
     // What this run wrote into the upgrade folder, for a failed run to take away.
     std::vector<std::string> m_fetched, m_madeFolders;
+    // Files put in place by this run, and whether each replaced one (kept under kKeptSuffix).
+    std::vector<std::pair<std::string, bool>> m_replaced;
     std::string m_publicKey;
     bool m_autoMode;
     std::atomic<bool> m_cancel{false};
@@ -94,6 +108,7 @@ private:
     std::mutex m_pauseMutex;
     std::condition_variable m_pauseWake;
     bool m_paused = false;
+    std::atomic<bool> m_held{false};
     std::thread m_worker;
     std::atomic<bool> m_running{false};
     IDownload* m_engine = nullptr;

@@ -1,6 +1,7 @@
 // The upgrade assistant against the loopback server: each kind of answer, the signed
 // RXCheck.dat, the upgrade program checked before it is started; and the network settings dialog.
 #include "interfaces/IDownload.h"
+#include "platform/Message.h"
 #include "platform/Mutex.h"
 #include "platform/Profile.h"
 #include "testing/DialogDriver.h"
@@ -17,6 +18,7 @@
 #include "upgrade/programs/NetSettingsDlg.h"
 #include "upgrade/tests/SilentServer.h"
 #include "upgrade/tests/TestAuthority.h"
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -520,6 +522,128 @@ TEST_F(Assistant, TheInstalledUpgraderStaysUntilTheNewOnePassedItsDigest) {
         if (!c.stop)
             expected = {c.says};
         EXPECT_EQ(texts, expected);
+    }
+}
+
+// The stop question holds the run: nothing is put in place while it is open; 是 leaves the upgrade
+// folder as it was, also once a new file had taken its place; 否 lets the upgrade go on.
+TEST_F(Assistant, TheStopQuestionHoldsTheRunAndYesLeavesTheUpgradeFolderAsItWas) {
+    const std::string newer = upgrader + "#" + std::string(256 * 1024, 'n') + "\n";
+    const std::string installed = "#!/bin/sh\necho installed > '" + marker + "'\n";
+    Answer("RESPONSE_TYPE=Success&RESPONSE_VALUE=2.0&PROMPT_VALUE=" + Base());
+    const std::string update = install + "Update/";
+    auto files = [&update] {
+        std::vector<std::string> names;
+        for (auto& e : fs::recursive_directory_iterator(update))
+            names.push_back(fs::relative(e.path(), update).string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const struct {
+        const char* name;
+        bool arriving;       // 停止 while the new copy arrives, else once it is in place
+        int answer;          // to the question
+        std::string inPlace; // the Update/Upgrader while the question is open
+    } rows[] = {
+        {"是 while the new one arrives", true, IDYES, installed},
+        {"否 while the new one arrives", true, IDNO, installed},
+        {"是 once the new one is in place", false, IDYES, newer},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(update);
+        fs::remove(marker);
+        ASSERT_TRUE(root.WriteFile("suite/Update/Upgrader", installed));
+        fs::permissions(update + "Upgrader", fs::perms::owner_all);
+        const auto before = files();
+        Publish({{"Upgrader", newer}, {"Helper.dat", "helper"}});
+        CAssistantDlg dlg(install, true);
+        dlg.SetPublicKey(key);
+        dlg.Engine()->SetRetry(10, 1);
+        authority.Trust(dlg.Engine());
+        if (row.arriving) {
+            ASSERT_TRUE(server.Control("mode=slow&k=4096"));
+        }
+        std::vector<std::string> asked;
+        bool held = false;
+        std::string whileOpen;
+        const UiPromptHook previous = SetUiPromptHook([&](const UiPrompt& prompt) {
+            asked.push_back(prompt.text.GetString());
+            if (asked.back() != "确实要退出本次升级吗？")
+                return UiAnswer{IDOK, {}, 0};
+            // The download may go on meanwhile; the run waits at its next step.
+            held = RunEventLoopUntil([&] { return dlg.WorkerHeld(); }, 30000);
+            whileOpen = Read(update + "Upgrader");
+            return UiAnswer{row.answer, {}, 0};
+        });
+        HangGuard guard("the assistant's stop question", std::chrono::seconds(90));
+        bool stopped = false;
+        DialogDriver::OnNextModal([&](CDialog* d) {
+            DialogDriver driver(d);
+            const std::string arriving = update + "Upgrader" + CAssistantDlg::kArrivingSuffix;
+            std::error_code ec;
+            stopped = driver.RunUntil(
+                [&] {
+                    return row.arriving
+                               ? fs::file_size(arriving, ec) > 0 && !ec
+                               : driver.Text(CAssistantDlg::IDC_STATUS) == "正在启动智能更新程序 . . .";
+                },
+                20000);
+            if (stopped)
+                driver.Click(CAssistantDlg::IDC_STOP);
+        });
+        dlg.DoModal();
+        SetUiPromptHook(previous);
+        server.Control("mode=normal");
+        ASSERT_TRUE(stopped) << "the run never came to the point of the stop";
+        EXPECT_EQ(asked, std::vector<std::string>{"确实要退出本次升级吗？"});
+        EXPECT_TRUE(held) << "the run was not held while the question was open";
+        auto which = [&](const std::string& bytes) {
+            return bytes == newer ? "the new one" : bytes == installed ? "the installed one" : "another";
+        };
+        EXPECT_STREQ(which(whileOpen), which(row.inPlace)) << "in place while the question was open";
+        if (row.answer == IDYES) {
+            EXPECT_TRUE(dlg.Started().empty());
+            EXPECT_STREQ(which(Read(update + "Upgrader")), "the installed one");
+            EXPECT_EQ(files(), before) << "the upgrade folder holds what it held";
+        } else {
+            EXPECT_FALSE(dlg.Started().empty()) << "the upgrade went on";
+            EXPECT_TRUE(WaitForMarker());
+            EXPECT_STREQ(which(Read(update + "Upgrader")), "the new one");
+            EXPECT_FALSE(fs::exists(update + "Upgrader" + CAssistantDlg::kKeptSuffix))
+                << "a started upgrade keeps no replaced copy";
+        }
+    }
+}
+
+// Owner-only whatever the umask, also when the folder is there already (the suite ships it).
+TEST_F(Assistant, TheUpgradeFolderIsOwnerOnlyWhateverTheUmaskAndWhoeverMadeIt) {
+    const struct {
+        const char* name;
+        mode_t umask;
+        int existing; // the folder's mode before the run, -1 when there is none
+    } rows[] = {
+        {"made under umask 002", 002, -1},
+        {"made under a umask that takes the owner's writing", 0200, -1},
+        {"shipped 0755", 022, 0755},
+        {"left writable by the group", 022, 0775},
+    };
+    Answer("RESPONSE_TYPE=Success&RESPONSE_VALUE=2.0&PROMPT_VALUE=" + Base());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(install + "Update");
+        if (row.existing >= 0) {
+            ASSERT_TRUE(root.WriteFile("suite/Update/Upgrader", upgrader));
+            ASSERT_EQ(::chmod((install + "Update").c_str(), static_cast<mode_t>(row.existing)), 0);
+        }
+        const mode_t before = ::umask(row.umask);
+        Run(true);
+        ::umask(before);
+        struct stat st {};
+        ASSERT_EQ(::lstat((install + "Update").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+        for (const auto& p : shown)
+            EXPECT_NE(std::string(p.text.GetString()), "创建升级所需目录失败，请检查权限！");
     }
 }
 

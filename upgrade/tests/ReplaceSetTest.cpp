@@ -1,6 +1,8 @@
 // The replacement set on its own: what it reads from the upgrade folder, the bounds of its paths,
 // its journal, a kill at any of its steps, and the reasons it gives.
 #include "upgrade/core/ReplaceSet.h"
+#include "platform/Gbk.h"
+#include "testing/ChineseSystemTexts.h"
 #include "testing/TempSuiteFolder.h"
 #include "upgrade/core/CheckList.h"
 #include "upgrade/core/FileUtil.h"
@@ -374,6 +376,26 @@ TEST_F(ReplaceSet, ATargetAlreadyNewNeedsNoCopyBesideIt) {
         }
         fs::remove_all(install + "New");
     }
+}
+
+// The system's error text comes in the locale's UTF-8: the reason, GBK as every text shown or
+// logged, carries it converted.
+TEST_F(ReplaceSet, TheSystemsErrorTextIsShownInTheReasonsEncoding) {
+    ChineseSystemTexts chinese;
+    if (!ChineseSystemTexts::Available())
+        GTEST_SKIP() << "this system has no Chinese texts of the C library";
+    Write(install + "a.txt", "a old");
+    replaceset::SetWriteFaultForTest(
+        [](const std::string& relative) { return relative == "Data/b.txt" ? EACCES : 0; });
+    std::string why;
+    const auto result = replaceset::ReplaceAll(install, Set(), &why);
+    replaceset::SetWriteFaultForTest(nullptr);
+    EXPECT_EQ(result, replaceset::kBlocked);
+    EXPECT_NE(why.find("无法在 Data/b.txt 旁写入新版本文件（" + Utf8ToGbk(std::strerror(EACCES)) + "）"),
+              std::string::npos)
+        << GbkToUtf8(why);
+    EXPECT_EQ(GbkToUtf8(why).find("\xEF\xBF\xBD"), std::string::npos)
+        << "the reason is all GBK: " << GbkToUtf8(why);
 }
 
 // The reasons the host's start and the upgrade program show are Chinese; only the names and the

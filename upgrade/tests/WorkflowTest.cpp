@@ -473,6 +473,7 @@ TEST_F(Upgrade, AHostThatDoesNotCloseKeepsTheSetPendingAndNoSuccessIsClaimed) {
         SCOPED_TRACE(answer == IDNO ? "no" : "yes");
         ResetInstall();
         const auto stateA = Installed();
+        fs::remove(locks + "/stub-requests");
         std::vector<std::string> asked;
         ask = [&](const char* text, const char* caption, unsigned) {
             asked.push_back(std::string(caption) + "|" + text);
@@ -493,6 +494,9 @@ TEST_F(Upgrade, AHostThatDoesNotCloseKeepsTheSetPendingAndNoSuccessIsClaimed) {
         if (answer == IDYES && asked.size() == 2) {
             EXPECT_NE(asked[1].find("仍在运行"), std::string::npos) << asked[1];
         }
+        // Each close the upgrade gave up waiting for is withdrawn, so the host does not end later.
+        EXPECT_EQ(Read(locks + "/stub-requests"),
+                  answer == IDYES ? "close\nwithdrawn\nclose\nwithdrawn\n" : "close\nwithdrawn\n");
         EXPECT_EQ(kill(host, 0), 0) << "the host runs on";
         const std::string runs = Read(locks + "/stub-runs");
         EXPECT_EQ(std::count(runs.begin(), runs.end(), '\n'), 1) << "no second host was started";

@@ -1,10 +1,14 @@
 #include <atomic>
+#include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <thread>
 #include <vector>
 
 #include "ConfigFixture.h"
 #include "interfaces/Lottery.h"
+#include "platform/Gbk.h"
+#include "testing/ChineseSystemTexts.h"
 
 namespace {
 
@@ -223,6 +227,21 @@ TEST_F(StoreTest, DamagedUserStoreIsSetAsideAndDefaultsAreUsed) {
         EXPECT_TRUE(std::filesystem::exists(UserStorePath() + ".bad")) << "the damaged file is kept aside";
         EXPECT_FALSE(std::filesystem::exists(UserStorePath()));
     }
+}
+
+// The system's reason comes in the locale's UTF-8; the problem, GBK as the names it shows, carries it
+// converted.
+TEST_F(StoreTest, AFolderThatCannotBeMadeIsReportedWithTheSystemsReasonInGbk) {
+    ChineseSystemTexts chinese;
+    if (!ChineseSystemTexts::Available())
+        GTEST_SKIP() << "this system has no Chinese texts of the C library";
+    { std::ofstream(dir_ + "Temp") << "a file where the folder goes"; }
+    zovcfg::CConfig& c = Start();
+    const std::string problem = GbkToUtf8(c.LastProblem());
+    EXPECT_NE(problem.find("Temp"), std::string::npos) << problem;
+    EXPECT_TRUE(problem.find(std::strerror(ENOTDIR)) != std::string::npos ||
+                problem.find(std::strerror(EEXIST)) != std::string::npos)
+        << problem;
 }
 
 TEST_F(StoreTest, MissingSystemStoreFailsInitialisation) {
