@@ -9,9 +9,11 @@
 #include "interfaces/IConfig.h"
 #include "interfaces/IDataMan.h"
 #include "interfaces/Messages.h"
+#include "platform/Frame.h"
 #include "platform/Gbk.h"
 #include "platform/ListCtrl.h"
 #include "platform/Message.h"
+#include "platform/TreeCtrl.h"
 #include "testing/DesktopSession.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
@@ -40,6 +42,7 @@
 namespace {
 namespace fs = std::filesystem;
 
+constexpr int kFunctionTree = 6001;
 constexpr int kSystemMenu = 0, kSettingsMenu = 1, kToolsMenu = 3, kHelpMenu = 4;
 
 unsigned long XId(CWnd* wnd) {
@@ -72,6 +75,24 @@ template <class T> T* FindChild(CWnd* wnd) {
         if (T* below = FindChild<T>(c))
             return below;
     }
+    return nullptr;
+}
+
+CWnd* FindById(CWnd* wnd, int id) {
+    for (CWnd* c = wnd ? wnd->GetWindow(GW_CHILD) : nullptr; c; c = c->GetWindow(GW_HWNDNEXT)) {
+        if (c->GetDlgCtrlID() == id)
+            return c;
+        if (CWnd* below = FindById(c, id))
+            return below;
+    }
+    return nullptr;
+}
+
+// The page the picking frame's view shows: its visible child, null while it shows its background.
+HWND ShownPage(CWnd* view) {
+    for (CWnd* c = view ? view->GetWindow(GW_CHILD) : nullptr; c; c = c->GetWindow(GW_HWNDNEXT))
+        if (c->IsWindowVisible())
+            return c->m_hWnd;
     return nullptr;
 }
 
@@ -341,22 +362,34 @@ void WithSuite(const std::function<void(Suite&)>& script) {
 // active: the other frame follows the change behind it.
 TEST(FrameSwitchDesktop, TheFrameTheLotteryIsChangedInStaysInFront) {
     WithSuite([](Suite& suite) {
-        ASSERT_TRUE(suite.Open(kPicking));
-        ASSERT_TRUE(suite.Open(kChart));
         const int count = suite.Config()->GetLotteryCount();
         ASSERT_GE(count, 2);
-        for (const FrameKind* kind : {&kChart, &kPicking, &kChart}) {
-            SCOPED_TRACE(kind->name);
-            CWnd* working = suite.Frame(*kind);
-            CWnd* other = suite.Frame(kind == &kChart ? kPicking : kChart);
+        const int first = suite.Config()->GetCurrentLottery(), second = (first + 1) % count;
+        ASSERT_TRUE(suite.Open(kPicking));
+        // The picking frame shows a page (its tree's first entry), which comes back with its lottery.
+        CWnd* view = suite.Frame(kPicking)->GetDlgItem(AFX_IDW_PANE_FIRST);
+        auto* tree = static_cast<CTreeCtrl*>(FindById(suite.Frame(kPicking), kFunctionTree));
+        ASSERT_TRUE(view && tree && tree->GetChildItem(tree->GetRootItem()));
+        tree->SelectItem(tree->GetChildItem(tree->GetRootItem()));
+        ASSERT_TRUE(RunEventLoopUntil([&] { return ShownPage(view) != nullptr; }, 10000));
+        ASSERT_TRUE(suite.Open(kChart));
+        const struct {
+            const FrameKind* in;
+            int to;
+        } steps[] = {{&kChart, second}, {&kChart, first}, {&kPicking, second}, {&kChart, first}};
+        for (const auto& step : steps) {
+            SCOPED_TRACE(std::string(step.in->name) + " to " + std::to_string(step.to));
+            CWnd* working = suite.Frame(*step.in);
+            CWnd* other = suite.Frame(step.in == &kChart ? kPicking : kChart);
             ASSERT_TRUE(working && other);
             ASSERT_TRUE(suite.Activate(working));
             ASSERT_TRUE(DesktopSession::Start().IsAbove(XId(working), XId(other)));
-            const int next = (suite.Config()->GetCurrentLottery() + 1) % count;
             CWnd* owner = nullptr;
-            ASSERT_TRUE(suite.SwitchByKey(working, next, &owner)) << "Ctrl+L changes the lottery";
+            ASSERT_TRUE(suite.SwitchByKey(working, step.to, &owner)) << "Ctrl+L changes the lottery";
             EXPECT_EQ(owner, working) << "the lottery list opens over the frame it was asked from";
-            SaveScreen(std::string("frame_switch_") + kind->name + ".png");
+            EXPECT_EQ(ShownPage(view) != nullptr, step.to == first)
+                << "the picking frame's page is back with its lottery";
+            SaveScreen("frame_switch_" + std::to_string(&step - steps) + "_" + step.in->name + ".png");
             EXPECT_TRUE(DesktopSession::Start().IsAbove(XId(working), XId(other)))
                 << "the frame the user works in stays in front of the other";
             EXPECT_EQ(CWnd::GetActiveWindow(), working) << "and keeps the keyboard";
