@@ -58,10 +58,12 @@ void CZovMainApp::InstallCommands() {
     };
     host.SetCommandHandler("Zaruze", [start](intptr_t) { return start(CAppThread::Kind::Picking); });
     host.SetCommandHandler("Vezad", [start](intptr_t) { return start(CAppThread::Kind::Chart); });
+    // The host's own windows go over the window the command was run from (the layer picks the
+    // one the user works in): a frame's menu or tool bar, or the launcher.
     host.SetCommandHandler("DownloadData",
-                           [this](intptr_t) -> intptr_t { return RunDataDownload(*core_, launcher_); });
+                           [this](intptr_t) -> intptr_t { return RunDataDownload(*core_, nullptr); });
     host.SetCommandHandler("Message", [this](intptr_t) -> intptr_t {
-        CMessageDlg dlg(core_->Settings().folder + "Message\\", launcher_);
+        CMessageDlg dlg(core_->Settings().folder + "Message\\", nullptr);
         dlg.onDownload = [this, &dlg] { return RunMessageDownload(*core_, &dlg); };
         dlg.DoModal();
         return 1;
@@ -73,7 +75,7 @@ void CZovMainApp::InstallCommands() {
             if (config->GetVersion(text, details) && text[0])
                 version = text;
         }
-        CAboutDlg dlg(core_->Settings().installName, version, launcher_);
+        CAboutDlg dlg(core_->Settings().installName, version, nullptr);
         dlg.DoModal();
         return 1;
     });

@@ -17,6 +17,7 @@
 #include "platform/Gbk.h"
 #include "platform/Gdi.h"
 #include "platform/Controls.h"
+#include "platform/Dialog.h"
 #include "platform/Input.h"
 #include "platform/Menu.h"
 #include "platform/MessageBox.h"
@@ -2036,10 +2037,23 @@ BOOL CWnd::PrintToImage(QImage& image) {
 
 // ---- Input ----
 
+namespace {
+// Whether the window the user works in (the active one, or the one activated last while an
+// activation is on its way) belongs to another thread than hwnd. A thread out of the foreground
+// moves only its own focus and does not take the foreground: a frame that follows a change made
+// in the other frame stays behind it.
+bool UserWorksInOtherThread(HWND hwnd) {
+    CWnd* working = DialogOwnerFor(nullptr);
+    DWORD mine = 0, theirs = 0;
+    return working && WndAccess::ThreadOf(hwnd, mine) && WndAccess::ThreadOf(working->m_hWnd, theirs) &&
+           mine != theirs;
+}
+} // namespace
+
 CWnd* CWnd::SetFocus() {
     CWnd* old = GetFocus();
     if (QWidget* w = GetWidget()) {
-        if (w->window() != QApplication::activeWindow())
+        if (w->window() != QApplication::activeWindow() && !UserWorksInOtherThread(m_hWnd))
             w->window()->activateWindow();
         QWidget* target = w->focusProxy() ? w->focusProxy() : w;
         if (target->focusPolicy() == Qt::NoFocus)

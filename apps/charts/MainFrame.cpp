@@ -86,9 +86,7 @@ CString CMainFrame::SystemSetting(const char* key) const {
 }
 
 void CMainFrame::PruneMenus() {
-    CBaseMenu& menu = m_bars.menuBar.GetMenu();
-    frame::PruneSystemMenu(menu.GetSubMenu(0), App().commands);
-    appframe::AdaptSettingsMenu(menu.GetSubMenu(1), App(), Commands(), 1);
+    appframe::AdaptLotteryMenus(m_bars.menuBar.GetMenu(), IDR_MAINFRAME, App(), Commands(), 1);
 }
 
 void CMainFrame::SetupBars() {
@@ -669,6 +667,8 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             App().model.CloseLottery();
             break;
         case HOST_NOTIFY_LOTTERY_CHANGED:
+            if (m_barsMade)
+                PruneMenus();
             OpenLotterySequence();
             UpdateStatusText();
             RestoreLotteryState();

@@ -3,6 +3,7 @@
 #include "interfaces/IDrawData.h"
 #include "interfaces/IZovCmd.h"
 #include "interfaces/IZovMain.h"
+#include "platform/Menu.h"
 #include "platform/MessageBox.h"
 #include "toolkit/controls/FrameCommon.h"
 
@@ -83,6 +84,26 @@ void AdaptSettingsMenu(CMenu* settings, const HostServices& services, const Comm
         settings->DeleteMenu(3 + own, MF_BYPOSITION);
         settings->DeleteMenu(2 + own, MF_BYPOSITION);
     }
+}
+
+void AdaptLotteryMenus(CMenu& bar, UINT menuId, const HostServices& services, const CommandIds& ids,
+                       int own) {
+    CMenu fresh;
+    if (!fresh.LoadMenu(menuId))
+        return;
+    // Both popups hold plain items only, so their items are copied over one by one.
+    for (int position : {0, 1}) {
+        CMenu* target = bar.GetSubMenu(position);
+        const CMenu* source = fresh.GetSubMenu(position);
+        if (!target || !source)
+            continue;
+        while (target->GetMenuItemCount() > 0)
+            target->DeleteMenu(0, MF_BYPOSITION);
+        for (const CMenu::Item& item : source->Items())
+            target->AppendMenu(item.flags, item.id, item.text);
+    }
+    frame::PruneSystemMenu(bar.GetSubMenu(0), services.commands);
+    AdaptSettingsMenu(bar.GetSubMenu(1), services, ids, own);
 }
 
 } // namespace appframe

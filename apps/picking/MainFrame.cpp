@@ -115,8 +115,7 @@ void CMainFrame::FirstShow() {
 
 void CMainFrame::AdaptMenus() {
     CBaseMenu& menu = m_bars.menuBar.GetMenu();
-    frame::PruneSystemMenu(menu.GetSubMenu(0), App().commands);
-    appframe::AdaptSettingsMenu(menu.GetSubMenu(1), App(), Commands(), 0);
+    appframe::AdaptLotteryMenus(menu, IDR_MAINFRAME, App(), Commands(), 0);
     if (CMenu* tools = menu.GetSubMenu(3)) {
         if (PickingName())
             tools->DeleteMenu(ID_CHART, MF_BYCOMMAND);
@@ -210,8 +209,10 @@ void CMainFrame::LotteryChanged() {
         return;
     const bool isNew = SwitchLottery();
     m_view->showBackground = m_currentEntry->savedActiveWnd == nullptr;
-    if (m_barsMade)
+    if (m_barsMade) {
+        appframe::AdaptLotteryMenus(m_bars.menuBar.GetMenu(), IDR_MAINFRAME, App(), Commands(), 0);
         m_currentHost->BuildTree(&m_navigator.Tree());
+    }
     m_view->Invalidate();
     if (isNew)
         DataChanged();
