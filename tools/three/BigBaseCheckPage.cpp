@@ -269,7 +269,7 @@ BOOL CBigBaseCheckPage::OnInitDialog() {
     // 3
     m_grid = MakeGrid(IDC_GRID);
     // 4
-    SetDlgItemText(IDC_FOLDER_TEXT, m_options->baseFolder);
+    ShowFolder(m_options->baseFolder);
     m_tab.SubclassDlgItem(IDC_TAB, this);
     m_tab.AddTab(0, "对奖区", nullptr);
     m_tab.AddTab(1, "暂存区", nullptr);
@@ -341,8 +341,17 @@ void CBigBaseCheckPage::OnDestroy() {
 }
 
 void CBigBaseCheckPage::ShowFolderTips() {
-    m_folder.SetToolTip(m_options->baseFolder);
-    m_refresh.SetToolTip(m_options->baseFolder);
+    m_folder.SetToolTip(SystemFormPaths(m_options->baseFolder));
+    m_refresh.SetToolTip(SystemFormPaths(m_options->baseFolder));
+}
+
+// Folders are kept with '\' but shown as every other path is.
+void CBigBaseCheckPage::ShowFolder(const char* folder) {
+    SetDlgItemText(IDC_FOLDER_TEXT, SystemFormPaths(folder));
+}
+
+CString CBigBaseCheckList::FolderText(const BigBaseItem* item) const {
+    return SystemFormPaths(item->folder);
 }
 
 void CBigBaseCheckPage::SaveOptions() {
@@ -597,7 +606,7 @@ void CBigBaseCheckPage::ChooseFolder() {
     if (!chosen)
         return;
     SetFolderField(m_options->baseFolder, chosen);
-    SetDlgItemText(IDC_FOLDER_TEXT, m_options->baseFolder);
+    ShowFolder(m_options->baseFolder);
     ShowFolderTips();
     SaveOptions();
     LoadFolder(m_options->baseFolder, m_options->subfolders != 0);
@@ -619,7 +628,7 @@ void CBigBaseCheckPage::LoadFolder(const CString& folder, bool subfolders) {
     std::vector<CString> files;
     ListTextFiles(folder, subfolders, files);
     if (subfolders)
-        SetDlgItemText(IDC_FOLDER_TEXT, folder);
+        ShowFolder(folder);
     CString base = folder;
     if (!base.IsEmpty() && base[base.GetLength() - 1] != '\\')
         base += "\\";

@@ -1,9 +1,12 @@
 #include "interfaces/ConfigIds.h"
 #include "interfaces/IArrange.h"
 #include "interfaces/IZovGridCtrl.h"
+#include "platform/Gbk.h"
 #include "platform/Input.h"
 #include "platform/ListCtrl.h"
 #include "platform/Menu.h"
+#include "platform/Path.h"
+#include "platform/TextFit.h"
 #include "testing/DialogDriver.h"
 #include "testing/LayoutCheck.h"
 #include "testing/Screenshot.h"
@@ -15,6 +18,7 @@
 #include "tools/three/BigBaseTrackPage.h"
 #include "tools/three/TriToolApp.h"
 #include "tools/three/tests/ToolTestSupport.h"
+#include <QImage>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -299,6 +303,77 @@ TEST(PrizeCheckWindow, TextExportStartsAtTheBigBaseFolderAndKeepsTheChosenOne) {
     EXPECT_EQ(std::string(options.exportFolder), pages.host.pub.folderAnswer)
         << "the chosen folder is kept as the export folder";
     EXPECT_EQ(std::string(options.baseFolder), bases);
+}
+
+// The columns of a window's picture where it differs from another picture of the same size.
+std::pair<int, int> ChangedColumns(const QImage& a, const QImage& b) {
+    int first = -1, last = -1;
+    for (int x = 0; x < a.width(); ++x)
+        for (int y = 0; y < a.height(); ++y)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+TEST(PrizeCheckWindow, MenuButtonCaptionsStayLeftOfTheirArrows) {
+    Pages pages;
+    CBigBaseCheckPage* page = pages.check;
+    ASSERT_TRUE(page);
+    DialogDriver drive(page);
+    AddBigBases(drive, {"123"});
+    drive.Click(CBigBaseCheckPage::IDC_CHECK); // 转大底跟踪 is enabled with results
+    EXPECT_FALSE(SaveWindowPng(page, "tritool_prize_check_buttons.png").empty());
+    for (UINT id : {CBigBaseCheckPage::IDC_TO_TRACKING, CBigBaseCheckPage::IDC_EXPORT,
+                    CBigBaseCheckPage::IDC_OPEN, CBigBaseCheckPage::IDC_SAVE, CBigBaseCheckPage::IDC_CHECK}) {
+        CBaseButton* button = Button(page, id);
+        ASSERT_TRUE(button);
+        CString caption;
+        button->GetWindowText(caption);
+        SCOPED_TRACE(GbkToUtf8((const char*)caption));
+        ASSERT_TRUE(button->IsWindowVisible() && button->IsWindowEnabled());
+        // The caption is what differs between the button as shown and the button without it.
+        const QImage shown = GrabWindow(button);
+        SaveImagePng(shown.scaled(shown.size() * 4), "tritool_menu_button_" + std::to_string(id) + ".png");
+        button->SetWindowText("");
+        const QImage bare = GrabWindow(button);
+        button->SetWindowText(caption);
+        const auto [first, last] = ChangedColumns(shown, bare);
+        ASSERT_GE(first, 0) << "the caption is drawn";
+        CRect r;
+        button->GetClientRect(&r);
+        EXPECT_LT(last, r.right - CBaseMenuButton::kArrowWidth) << "the caption ends before the arrow part";
+        EXPECT_GE(last - first + 3, TextWidthIn(button, caption)) << "the caption is drawn whole";
+    }
+}
+
+TEST(PrizeCheckWindow, FoldersShowTheSystemSeparator) {
+    Pages pages;
+    CBigBaseCheckPage* page = pages.check;
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(pages.host.folder.WriteFile("data/bases/sub/a.txt", "123 456"));
+    pages.host.pub.folderAnswer = (const char*)FromOsPath(pages.host.folder.Join("data/bases") + "/");
+    ASSERT_NE(pages.host.pub.folderAnswer.find('\\'), std::string::npos) << "chosen as a system path";
+    page->Options()->subfolders = 1;
+    DialogDriver drive(page);
+    drive.Click(CBigBaseCheckPage::IDC_FOLDER);
+    const std::string shown = pages.host.folder.Join("data/bases") + "/";
+    CString label;
+    page->GetDlgItemText(CBigBaseCheckPage::IDC_FOLDER_TEXT, label);
+    EXPECT_EQ(GbkToUtf8((const char*)label), shown);
+    EXPECT_EQ(GbkToUtf8((const char*)Button(page, CBigBaseCheckPage::IDC_FOLDER)->GetToolTip()), shown);
+    EXPECT_EQ(GbkToUtf8((const char*)Button(page, CBigBaseCheckPage::IDC_REFRESH)->GetToolTip()), shown);
+    ASSERT_EQ(page->List().Items().size(), 1u);
+    EXPECT_EQ(std::string((const char*)page->List().Items()[0]->folder), "sub") << "kept as it was";
+    CListCtrl* list = dynamic_cast<CListCtrl*>(page->GetDlgItem(CBigBaseCheckPage::IDC_LIST));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(std::string((const char*)list->GetItemText(0, 3)), "sub");
+    page->List().Items()[0]->folder = "sub\\deeper";
+    page->List().RebuildRows();
+    EXPECT_EQ(std::string((const char*)list->GetItemText(0, 3)), "sub/deeper") << "the 目录 column";
+    EXPECT_FALSE(SaveWindowPng(page, "tritool_prize_check_folder.png").empty());
 }
 
 TEST(NameFormatDialog, RefusesEmptyAndRestoresDefaults) {
