@@ -194,7 +194,8 @@ const DialogTemplate& CBigBaseCheckPage::Template() {
             {IDC_FORMAT, "Button", "格式", 3, 136, 40, 14, kPush},
             {IDC_FOLDER, "Button", "目录", 44, 136, 40, 14, kPush},
             {IDC_REFRESH, "Button", "刷新", 85, 136, 40, 14, kPush},
-            {IDC_FOLDER_TEXT, "Static", "", 128, 139, 110, 12},
+            // A long folder keeps its start and its end.
+            {IDC_FOLDER_TEXT, "Static", "", 128, 139, 110, 12, SS_PATHELLIPSIS | SS_NOPREFIX},
             {IDC_FIRST_LINE_NAME, "Button", "首行为大底名", 3, 155, 60, 12, BS_AUTOCHECKBOX | WS_TABSTOP},
             {IDC_SUBFOLDERS, "Button", "搜索子目录", 64, 155, 52, 12, BS_AUTOCHECKBOX | WS_TABSTOP},
             {IDC_BY_NAME_ISSUE, "Button", "按名称期号对奖", 117, 155, 70, 12, BS_AUTOCHECKBOX | WS_TABSTOP},

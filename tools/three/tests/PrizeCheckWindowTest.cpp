@@ -373,6 +373,9 @@ TEST(PrizeCheckWindow, FoldersShowTheSystemSeparator) {
     page->List().Items()[0]->folder = "sub\\deeper";
     page->List().RebuildRows();
     EXPECT_EQ(std::string((const char*)list->GetItemText(0, 3)), "sub/deeper") << "the 目录 column";
+    const std::string faults = LayoutFaults(page);
+    EXPECT_EQ(faults.find("control 5103 "), std::string::npos)
+        << "a long folder is shortened, not cut: " << faults;
     EXPECT_FALSE(SaveWindowPng(page, "tritool_prize_check_folder.png").empty());
 }
 
