@@ -455,8 +455,13 @@ protected:
             format = (format & ~DT_WORDBREAK) | DT_SINGLELINE | DT_VCENTER;
         if (style & SS_NOPREFIX)
             format |= DT_NOPREFIX;
-        if (style & SS_ENDELLIPSIS)
-            format |= DT_END_ELLIPSIS;
+        // An eliding static shows one line, shortened where it does not fit.
+        if (const DWORD ellipsis = style & SS_ELLIPSISMASK) {
+            format = (format & ~DT_WORDBREAK) | DT_SINGLELINE;
+            format |= ellipsis == SS_ENDELLIPSIS    ? DT_END_ELLIPSIS
+                      : ellipsis == SS_PATHELLIPSIS ? DT_PATH_ELLIPSIS
+                                                    : DT_WORD_ELLIPSIS;
+        }
         if (!isEnabled())
             dc.SetTextColor(GetSysColor(COLOR_GRAYTEXT));
         // An empty static draws no text: its font is not even loaded.

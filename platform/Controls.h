@@ -56,7 +56,8 @@ inline constexpr DWORD SS_ETCHEDHORZ = 0x10; inline constexpr DWORD SS_ETCHEDVER
 inline constexpr DWORD SS_ETCHEDFRAME = 0x12; inline constexpr DWORD SS_TYPEMASK = 0x1F;
 inline constexpr DWORD SS_NOPREFIX = 0x80; inline constexpr DWORD SS_NOTIFY = 0x100;
 inline constexpr DWORD SS_CENTERIMAGE = 0x200; inline constexpr DWORD SS_SUNKEN = 0x1000;
-inline constexpr DWORD SS_ENDELLIPSIS = 0x4000;
+inline constexpr DWORD SS_ENDELLIPSIS = 0x4000; inline constexpr DWORD SS_PATHELLIPSIS = 0x8000;
+inline constexpr DWORD SS_WORDELLIPSIS = 0xC000; inline constexpr DWORD SS_ELLIPSISMASK = 0xC000;
 inline constexpr UINT STM_SETIMAGE = 0x0172; inline constexpr UINT STM_GETIMAGE = 0x0173;
 inline constexpr UINT STN_CLICKED = 0; inline constexpr UINT STN_DBLCLK = 1;
 

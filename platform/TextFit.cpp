@@ -61,12 +61,17 @@ QString TextOf(CWnd* control) {
     return StripPrefix(GbkToQString(text.str()));
 }
 
+// A static that shortens its text with an ellipsis where it does not fit.
+bool Elides(CWnd* control) {
+    return KindOf(control) == Kind::Static && (control->GetStyle() & SS_ELLIPSISMASK) != 0;
+}
+
 bool Wraps(CWnd* control) {
     if (KindOf(control) != Kind::Static)
         return false;
     const DWORD style = control->GetStyle();
     const UINT kind = style & SS_TYPEMASK;
-    if (kind == SS_SIMPLE || kind == SS_LEFTNOWORDWRAP || (style & SS_CENTERIMAGE))
+    if (kind == SS_SIMPLE || kind == SS_LEFTNOWORDWRAP || (style & (SS_CENTERIMAGE | SS_ELLIPSISMASK)))
         return false;
     CRect r;
     control->GetClientRect(&r);
@@ -95,6 +100,11 @@ int TextFitWidth(CWnd* control) {
     int widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
         widest = std::max(widest, metrics.horizontalAdvance(QString(line).remove(QLatin1Char('\r'))));
+    if (Elides(control)) { // shortened by design: it needs no more than it has
+        CRect r;
+        control->GetClientRect(&r);
+        return std::min(widest + 1, int(r.Width()));
+    }
     switch (kind) {
     case Kind::Check: return widest + kMarkWidth;
     case Kind::Push: return widest + kPushMargins;

@@ -48,14 +48,15 @@ const DialogTemplate& WindowTemplate() {
             {CConditionWnd::IDC_TOLERANCE, "Edit", "", 42, 199, 67, 12,
              ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
             {CConditionWnd::IDC_FILE, "Static", "目前没有打开的文件", 112, 201, 180, 8, 0},
-            {CConditionWnd::IDC_OPEN, "Button", "打开", 3, 222, 40, 14, WS_TABSTOP},
-            {CConditionWnd::IDC_SAVE, "Button", "保存", 45, 222, 40, 14, WS_TABSTOP},
-            {CConditionWnd::IDC_NEW, "Button", "新建", 87, 222, 33, 14, WS_TABSTOP},
-            {CConditionWnd::IDC_DELETE, "Button", "删除", 122, 222, 33, 14, WS_TABSTOP},
-            {CConditionWnd::IDC_CLEAR, "Button", "清空", 157, 222, 33, 14, WS_TABSTOP},
-            {CConditionWnd::IDC_VALIDATE, "Button", "验证", 192, 222, 33, 14, WS_TABSTOP},
+            // Narrow enough that the time label fits between the row and the collapse button.
+            {CConditionWnd::IDC_OPEN, "Button", "打开", 3, 222, 30, 14, WS_TABSTOP},
+            {CConditionWnd::IDC_SAVE, "Button", "保存", 35, 222, 30, 14, WS_TABSTOP},
+            {CConditionWnd::IDC_NEW, "Button", "新建", 67, 222, 24, 14, WS_TABSTOP},
+            {CConditionWnd::IDC_DELETE, "Button", "删除", 93, 222, 24, 14, WS_TABSTOP},
+            {CConditionWnd::IDC_CLEAR, "Button", "清空", 119, 222, 24, 14, WS_TABSTOP},
+            {CConditionWnd::IDC_VALIDATE, "Button", "验证", 145, 222, 24, 14, WS_TABSTOP},
             {CConditionWnd::IDC_COLLAPSE, "Button", "↓", 286, 222, 12, 14, WS_TABSTOP},
-            {CConditionWnd::IDC_TIME, "Static", "", 228, 225, 70, 8, 0},
+            {CConditionWnd::IDC_TIME, "Static", "", 171, 225, 113, 8, 0},
         }};
     return tpl;
 }
@@ -333,10 +334,17 @@ void CConditionWnd::Layout() {
             const int below = std::max(15, TitleHeight(GetDlgItem(IDC_CONDITIONS_TITLE)));
             Place(GetDlgItem(IDC_CONDITIONS_TITLE), 5, l + 80, w - 10, below);
             Place(&m_conditionList, 5, l + 80 + below, w - 10, third + 15 - below);
-            // The buttons are wider in this font than the 130 pixels left for them: the label
-            // stands after the row, short of the collapse button.
-            const int timeX = std::max(w - 130, rowEnd + 2);
-            Place(GetDlgItem(IDC_TIME), timeX, l + 46, std::clamp(w - 22 - timeX, 0, 105), 14);
+            // At W - 130, unless the widest time (an older file's date) needs more room before the
+            // collapse button; never over the button row.
+            CWnd* time = GetDlgItem(IDC_TIME);
+            int widest = 0;
+            for (char d = '0'; d <= '9'; ++d) {
+                char text[] = "0000-00-00 00:00:00";
+                std::replace(text, text + sizeof text - 1, '0', d);
+                widest = std::max(widest, TextWidthIn(time, text) + 1);
+            }
+            const int timeX = std::max(rowEnd + 2, std::min(w - 130, w - 22 - widest));
+            Place(time, timeX, l + 46, std::max(0, w - 22 - timeX), 14);
         }
         break;
     }

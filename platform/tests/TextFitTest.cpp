@@ -21,6 +21,7 @@ const DialogTemplate kCramped = {
         {6, "Button", "删除所有号码组", 160, 40, 20, 14, BS_PUSHBUTTON},     // up to the dialog's edge
         {7, "Static", "第一行文字很长很长很长很长很长很长很长，第二行", 5, 45, 40, 30, SS_LEFT}, // wraps by design
         {8, "Button", "保留", 100, 60, 40, 10, BS_AUTORADIOBUTTON},    // fits already
+        {9, "Static", "/home/someone/lottery/data/bases/", 5, 80, 40, 8, SS_LEFT | SS_PATHELLIPSIS}, // shortened
     }};
 
 CRect RectOf(CWnd* dlg, int id) {
@@ -56,6 +57,10 @@ TEST(TextFit, DialogControlsWidenToTheirTextUpToTheirNeighbour) {
     EXPECT_GT(RectOf(&dlg, 6).Width(), DialogUnitsToPixels(20)) << "the button took the room it had";
     EXPECT_EQ(RectOf(&dlg, 5).Width(), DialogRectToPixels(100, 40, 40, 8).Width()) << "a right-aligned text keeps its box";
     EXPECT_EQ(RectOf(&dlg, 7).Width(), DialogRectToPixels(5, 45, 40, 30).Width()) << "a wrapping text keeps its box";
+    CWnd* path = dlg.GetDlgItem(9);
+    EXPECT_EQ(RectOf(&dlg, 9).Width(), DialogRectToPixels(5, 80, 40, 8).Width()) << "an eliding text keeps its box";
+    EXPECT_LE(TextFitWidth(path), RectOf(&dlg, 9).Width()) << "and is whole as it is meant to show";
+    EXPECT_EQ(TextFitHeight(path), 0) << "on one line";
     EXPECT_GT(TextFitHeight(dlg.GetDlgItem(7)), RectOf(&dlg, 7).Height()) << "and says it is too short";
     EXPECT_EQ(TextFitWidth(dlg.GetDlgItem(2)), 0) << "an edit has no caption to fit";
     dlg.DestroyWindow();

@@ -92,7 +92,7 @@ void CBaseButton::OnPaint() {
             CFont* font = GetFont() ? GetFont() : skin::DefaultFont();
             CFont* oldFont = mem.SelectObject(font);
             mem.SetBkMode(TRANSPARENT);
-            CRect t = r;
+            CRect t = CaptionRect(r);
             const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
             if (state == 3) {
                 t.OffsetRect(1, 1);

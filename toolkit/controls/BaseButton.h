@@ -34,6 +34,8 @@ protected:
     // Which slice of the face strip: 0 normal, 1 hot, 2 pressed, 3 disabled.
     int FaceState() const;
     void DrawFace(CDC* dc, const CRect& r, int state);
+    // Where the caption is centred: the whole button unless a part of it shows something else.
+    virtual CRect CaptionRect(const CRect& client) const { return client; }
 
     CBitmap m_face;
     CBitmap m_image;

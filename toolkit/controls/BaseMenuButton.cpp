@@ -1,6 +1,7 @@
 #include "toolkit/controls/BaseMenuButton.h"
 #include "platform/Dc.h"
 #include "toolkit/controls/Skin.h"
+#include <algorithm>
 
 CBaseMenuButton::CBaseMenuButton() {
     m_menu.CreatePopupMenu();
@@ -45,6 +46,14 @@ BOOL CBaseMenuButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, 
         }
     }
     return CBaseButton::OnChildNotify(message, wParam, lParam, result);
+}
+
+// The caption stays left of the arrow part, which the menu's arrow takes.
+CRect CBaseMenuButton::CaptionRect(const CRect& client) const {
+    CRect r = client;
+    if (m_menu.GetMenuItemCount() > 0)
+        r.right = std::max(r.left, r.right - kArrowWidth);
+    return r;
 }
 
 void CBaseMenuButton::OnPaint() {

@@ -23,6 +23,7 @@ public:
 protected:
     void OnPaint() override;
     void OnLButtonUp(UINT flags, CPoint point) override;
+    CRect CaptionRect(const CRect& client) const override;
 
 private:
     CBaseMenu m_menu;

@@ -194,7 +194,8 @@ const DialogTemplate& CBigBaseCheckPage::Template() {
             {IDC_FORMAT, "Button", "格式", 3, 136, 40, 14, kPush},
             {IDC_FOLDER, "Button", "目录", 44, 136, 40, 14, kPush},
             {IDC_REFRESH, "Button", "刷新", 85, 136, 40, 14, kPush},
-            {IDC_FOLDER_TEXT, "Static", "", 128, 139, 110, 12},
+            // A long folder keeps its start and its end.
+            {IDC_FOLDER_TEXT, "Static", "", 128, 139, 110, 12, SS_PATHELLIPSIS | SS_NOPREFIX},
             {IDC_FIRST_LINE_NAME, "Button", "首行为大底名", 3, 155, 60, 12, BS_AUTOCHECKBOX | WS_TABSTOP},
             {IDC_SUBFOLDERS, "Button", "搜索子目录", 64, 155, 52, 12, BS_AUTOCHECKBOX | WS_TABSTOP},
             {IDC_BY_NAME_ISSUE, "Button", "按名称期号对奖", 117, 155, 70, 12, BS_AUTOCHECKBOX | WS_TABSTOP},
@@ -269,7 +270,7 @@ BOOL CBigBaseCheckPage::OnInitDialog() {
     // 3
     m_grid = MakeGrid(IDC_GRID);
     // 4
-    SetDlgItemText(IDC_FOLDER_TEXT, m_options->baseFolder);
+    ShowFolder(m_options->baseFolder);
     m_tab.SubclassDlgItem(IDC_TAB, this);
     m_tab.AddTab(0, "对奖区", nullptr);
     m_tab.AddTab(1, "暂存区", nullptr);
@@ -341,8 +342,17 @@ void CBigBaseCheckPage::OnDestroy() {
 }
 
 void CBigBaseCheckPage::ShowFolderTips() {
-    m_folder.SetToolTip(m_options->baseFolder);
-    m_refresh.SetToolTip(m_options->baseFolder);
+    m_folder.SetToolTip(SystemFormPaths(m_options->baseFolder));
+    m_refresh.SetToolTip(SystemFormPaths(m_options->baseFolder));
+}
+
+// Folders are kept with '\' but shown as every other path is.
+void CBigBaseCheckPage::ShowFolder(const char* folder) {
+    SetDlgItemText(IDC_FOLDER_TEXT, SystemFormPaths(folder));
+}
+
+CString CBigBaseCheckList::FolderText(const BigBaseItem* item) const {
+    return SystemFormPaths(item->folder);
 }
 
 void CBigBaseCheckPage::SaveOptions() {
@@ -597,7 +607,7 @@ void CBigBaseCheckPage::ChooseFolder() {
     if (!chosen)
         return;
     SetFolderField(m_options->baseFolder, chosen);
-    SetDlgItemText(IDC_FOLDER_TEXT, m_options->baseFolder);
+    ShowFolder(m_options->baseFolder);
     ShowFolderTips();
     SaveOptions();
     LoadFolder(m_options->baseFolder, m_options->subfolders != 0);
@@ -619,7 +629,7 @@ void CBigBaseCheckPage::LoadFolder(const CString& folder, bool subfolders) {
     std::vector<CString> files;
     ListTextFiles(folder, subfolders, files);
     if (subfolders)
-        SetDlgItemText(IDC_FOLDER_TEXT, folder);
+        ShowFolder(folder);
     CString base = folder;
     if (!base.IsEmpty() && base[base.GetLength() - 1] != '\\')
         base += "\\";

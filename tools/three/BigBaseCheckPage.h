@@ -44,7 +44,7 @@ protected:
     bool MenuWhenEmpty() const override { return true; }
     BigBaseListColumns Columns() const override;
     const char* TooFewDigitsText() const override { return "输入区内的数字不能组成号码！"; }
-    CString FolderText(const BigBaseItem* item) const override { return item->folder; }
+    CString FolderText(const BigBaseItem* item) const override;
     // The page's export starts where its big bases are kept.
     const char* ExportStartFolder() const override { return m_options ? m_options->baseFolder : nullptr; }
     bool AsksBeforeReplacing() const override { return false; } // the page replaces its files
@@ -149,6 +149,7 @@ private:
     void SaveOptions();
     void ChooseFolder();
     void ShowFolderTips();
+    void ShowFolder(const char* folder);
     int LastIssue() const;
     std::vector<int> ShownItems(int* left, int* right) const;
 

@@ -515,6 +515,7 @@ TEST(FilterWindow, EditorColumnsAndSettings) {
 }
 
 TEST(FilterWindow, EveryCaptionFitsAtTheDefaultSizeAndInTheSmallestFrame) {
+    const int kTimeLabel = 2007; // the condition window's time of the last change
     FilterHost host(0x11000130);
     if (host.Draws() == 0)
         GTEST_SKIP() << "no published histories";
@@ -543,8 +544,14 @@ TEST(FilterWindow, EveryCaptionFitsAtTheDefaultSizeAndInTheSmallestFrame) {
         EXPECT_FALSE(SaveWindowPng(host.Window(), std::string("filter-layout-") + std::to_string(s.cx) + ".png").empty());
         host.Window()->ShowLeftPage(FILTER_PAGE_COMBINED);
         host.Pump();
-        const std::string combined = LayoutFaults(host.Window());
-        EXPECT_TRUE(combined.empty()) << "the combined-condition page: " << combined;
+        // The time of the last change, in its widest forms: today's and an older file's.
+        CWnd* combinedPage = CWnd::FromHandle(host.Window()->combinedConditions->GetHwnd());
+        for (const char* time : {"今天 17:05:22", "2026-03-01 17:05:22"}) {
+            combinedPage->SetDlgItemText(kTimeLabel, time);
+            ASSERT_TRUE(combinedPage->GetDlgItem(kTimeLabel)->IsWindowVisible());
+            const std::string combined = LayoutFaults(host.Window());
+            EXPECT_TRUE(combined.empty()) << "the combined-condition page: " << combined;
+        }
         EXPECT_FALSE(
             SaveWindowPng(host.Window(), std::string("filter-combined-") + std::to_string(s.cx) + ".png")
                 .empty());

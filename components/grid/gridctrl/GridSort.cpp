@@ -26,6 +26,90 @@ int CompareTexts(const char* a, const char* b) {
 const char* TextOf(const GridCtrlCell& cell) {
     return cell.type <= 19 ? cell.inlineText : cell.storedText;
 }
+
+// What a text cell says when read as a number: the windows write counts, means and percentages
+// ("29", "3.5", "21 %") as texts, and "-" or a blank where a value does not apply.
+struct NumberText {
+    enum Kind { kNone, kPlaceholder, kNumber } kind = kNone;
+    bool percent = false;
+    double value = 0;
+};
+
+NumberText ReadNumberText(const char* text) {
+    NumberText out;
+    const char* p = text;
+    while (*p == ' ')
+        ++p;
+    const char* start = p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    const bool hasSign = p != start;
+    int digits = 0;
+    for (; *p >= '0' && *p <= '9'; ++p, ++digits)
+        out.value = out.value * 10 + (*p - '0');
+    if (*p == '.' && digits > 0) {
+        double scale = 1;
+        for (++p; *p >= '0' && *p <= '9'; ++p)
+            out.value += (*p - '0') * (scale /= 10);
+    }
+    while (*p == ' ')
+        ++p;
+    if (digits > 0 && *p == '%') {
+        out.percent = true;
+        for (++p; *p == ' ';)
+            ++p;
+    }
+    if (*p != '\0')
+        return out;
+    if (digits > 0) {
+        out.kind = NumberText::kNumber;
+        out.value = negative ? -out.value : out.value;
+    } else if (!hasSign || negative) { // blank, or "-" alone
+        out.kind = NumberText::kPlaceholder;
+    }
+    return out;
+}
+
+// A sort key with the values of its column's text cells, or without them when the column's
+// texts are not all numbers of one kind: then the texts keep their byte order.
+struct ColumnKey {
+    GridSortKey key;
+    std::vector<NumberText> numbers; // by row index before the sort
+};
+
+ColumnKey ReadColumnKey(const std::vector<GridCtrlRow>& rows, int begin, int end, const GridSortKey& key) {
+    ColumnKey out{key, {}};
+    std::vector<NumberText> numbers(size_t(end - begin));
+    bool any = false, percent = false;
+    for (int r = begin; r < end; ++r) {
+        const GridCtrlCell& cell = rows[size_t(r)].cells[key.column];
+        if (!cell.IsText())
+            continue;
+        const NumberText n = ReadNumberText(TextOf(cell));
+        if (n.kind == NumberText::kNone || (n.kind == NumberText::kNumber && any && n.percent != percent))
+            return out;
+        if (n.kind == NumberText::kNumber && !any) {
+            any = true;
+            percent = n.percent;
+        }
+        numbers[size_t(r - begin)] = n;
+    }
+    if (any)
+        out.numbers = std::move(numbers);
+    return out;
+}
+
+// Two text cells of a column of numbers: placeholders before every number, as their bytes sort
+// before digits.
+int CompareNumberTexts(const NumberText& a, const NumberText& b, const GridCtrlCell& ca,
+                       const GridCtrlCell& cb) {
+    if (a.kind != b.kind)
+        return a.kind == NumberText::kPlaceholder ? -1 : 1;
+    if (a.kind == NumberText::kPlaceholder)
+        return CompareTexts(TextOf(ca), TextOf(cb));
+    return a.value < b.value ? -1 : a.value > b.value ? 1 : 0;
+}
 } // namespace
 
 int CompareGridCells(const GridCtrlCell& a, const GridCtrlCell& b) {
@@ -67,15 +151,30 @@ void CZovGridCtrl::SortRange(const std::vector<GridSortKey>& keys) {
     const int end = std::max(begin, m_rowCount - m_fixedBottom);
     if (end - begin < 2 || keys.empty())
         return;
-    std::sort(m_rows.begin() + begin, m_rows.begin() + end,
-              [&keys](const GridCtrlRow& x, const GridCtrlRow& y) {
-                  for (const GridSortKey& key : keys) {
-                      const int c = CompareGridCellsForSort(x.cells[key.column], y.cells[key.column]);
-                      if (c != 0)
-                          return key.ascending ? c < 0 : c > 0;
-                  }
-                  return false;
-              });
+    std::vector<ColumnKey> columns;
+    for (const GridSortKey& key : keys)
+        columns.push_back(ReadColumnKey(m_rows, begin, end, key));
+    // The rows are ordered through their indices, so each keeps the values read for it.
+    std::vector<int> order(size_t(end - begin));
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    std::sort(order.begin(), order.end(), [&](int x, int y) {
+        for (const ColumnKey& column : columns) {
+            const GridCtrlCell& a = m_rows[size_t(begin + x)].cells[column.key.column];
+            const GridCtrlCell& b = m_rows[size_t(begin + y)].cells[column.key.column];
+            const int c = !column.numbers.empty() && a.IsText() && b.IsText()
+                              ? CompareNumberTexts(column.numbers[size_t(x)], column.numbers[size_t(y)], a, b)
+                              : CompareGridCellsForSort(a, b);
+            if (c != 0)
+                return column.key.ascending ? c < 0 : c > 0;
+        }
+        return false;
+    });
+    std::vector<GridCtrlRow> sorted;
+    sorted.reserve(order.size());
+    for (int i : order)
+        sorted.push_back(m_rows[size_t(begin + i)]);
+    std::copy(sorted.begin(), sorted.end(), m_rows.begin() + begin);
 }
 
 void CZovGridCtrl::SortByColumn(int col, BOOL ascending) {

@@ -9,6 +9,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 namespace {
 std::string SuiteModule(const char* name) {
@@ -357,6 +358,60 @@ TEST(GridSort, NanAndExtremesSortWithoutContradiction) {
     EXPECT_EQ(grid.GetCellInt(0, 0, nullptr), INT_MIN);
     EXPECT_EQ(grid.GetCellInt(2, 0, nullptr), INT_MAX);
     EXPECT_EQ(grid.CompareCells(0, 0, 2, 0), -1);
+}
+
+TEST(GridSort, ColumnsOfNumberTextsSortByValue) {
+    struct Column {
+        const char* name;
+        std::vector<const char*> cells;
+        bool ascending;
+        std::vector<const char*> expect;
+    } columns[] = {
+        {"counts", {"29", "1", "153", "217", "2"}, true, {"1", "2", "29", "153", "217"}},
+        {"counts descending", {"29", "1", "153", "217"}, false, {"217", "153", "29", "1"}},
+        {"percentages", {"21 %", "100 %", "5 %", "9%"}, true, {"5 %", "9%", "21 %", "100 %"}},
+        {"means and negatives", {"3.5", "-2", "10", "0.25", "+4"}, true, {"-2", "0.25", "3.5", "+4", "10"}},
+        {"blank and - before every number", {"12", "-", "3", " ", "-1"}, true, {" ", "-", "-1", "3", "12"}},
+        {"placeholders only keep their bytes", {"-", " ", "-"}, true, {" ", "-", "-"}},
+        {"a word among numbers: text order", {"10", "9", "abc", "100"}, true, {"10", "100", "9", "abc"}},
+        {"numbers and percentages: text order", {"5 %", "10", "7"}, true, {"10", "5 %", "7"}},
+        {"a number and more: text order", {"10", "9x", "8"}, true, {"10", "8", "9x"}},
+        {"issue texts", {"2026102", "2026099", "2026100"}, true, {"2026099", "2026100", "2026102"}},
+    };
+    for (const Column& column : columns) {
+        SCOPED_TRACE(column.name);
+        CZovGridCtrl grid;
+        const int n = int(column.cells.size());
+        grid.Reset(n + 1, 2);
+        for (int r = 0; r < n; ++r) {
+            grid.SetCellText(r, 0, column.cells[size_t(r)]);
+            grid.SetRowData(r, r);
+        }
+        grid.SetCellText(n, 0, "最小");
+        grid.SetFixedRows(0, 1);
+        grid.SortByColumn(0, column.ascending);
+        for (int r = 0; r < n; ++r) {
+            EXPECT_STREQ(grid.GetCellText(r, 0, nullptr), column.expect[size_t(r)]) << "row " << r;
+            EXPECT_STREQ(grid.GetCellText(r, 0, nullptr), column.cells[size_t(grid.GetRowData(r))])
+                << "the row keeps its data";
+        }
+        EXPECT_STREQ(grid.GetCellText(n, 0, nullptr), "最小") << "the summary row stays";
+    }
+    // A column of number texts as a second key, behind a first key that ties.
+    CZovGridCtrl grid;
+    grid.Reset(3, 2);
+    const char* rows[3][2] = {{"a", "10"}, {"b", "9"}, {"a", "9"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c)
+            grid.SetCellText(r, c, rows[r][c]);
+    grid.AddSortKey(0, TRUE);
+    grid.AddSortKey(1, TRUE);
+    grid.SortByKeys();
+    const char* order[3][2] = {{"a", "9"}, {"a", "10"}, {"b", "9"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c)
+            EXPECT_STREQ(grid.GetCellText(r, c, nullptr), order[r][c]) << "row " << r << " column " << c;
+    EXPECT_LT(grid.CompareCells(1, 1, 0, 1), 0) << "comparing two cells stays byte for byte";
 }
 
 TEST(GridSort, PendingKeys) {

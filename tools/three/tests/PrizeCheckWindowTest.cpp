@@ -1,9 +1,12 @@
 #include "interfaces/ConfigIds.h"
 #include "interfaces/IArrange.h"
 #include "interfaces/IZovGridCtrl.h"
+#include "platform/Gbk.h"
 #include "platform/Input.h"
 #include "platform/ListCtrl.h"
 #include "platform/Menu.h"
+#include "platform/Path.h"
+#include "platform/TextFit.h"
 #include "testing/DialogDriver.h"
 #include "testing/LayoutCheck.h"
 #include "testing/Screenshot.h"
@@ -15,6 +18,8 @@
 #include "tools/three/BigBaseTrackPage.h"
 #include "tools/three/TriToolApp.h"
 #include "tools/three/tests/ToolTestSupport.h"
+#include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -300,6 +305,80 @@ TEST(PrizeCheckWindow, TextExportStartsAtTheBigBaseFolderAndKeepsTheChosenOne) {
     EXPECT_EQ(std::string(options.baseFolder), bases);
 }
 
+// The columns of a window's picture where it differs from another picture of the same size.
+std::pair<int, int> ChangedColumns(const QImage& a, const QImage& b) {
+    int first = -1, last = -1;
+    for (int x = 0; x < a.width(); ++x)
+        for (int y = 0; y < a.height(); ++y)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+TEST(PrizeCheckWindow, MenuButtonCaptionsStayLeftOfTheirArrows) {
+    Pages pages;
+    CBigBaseCheckPage* page = pages.check;
+    ASSERT_TRUE(page);
+    DialogDriver drive(page);
+    AddBigBases(drive, {"123"});
+    drive.Click(CBigBaseCheckPage::IDC_CHECK); // 转大底跟踪 is enabled with results
+    EXPECT_FALSE(SaveWindowPng(page, "tritool_prize_check_buttons.png").empty());
+    for (UINT id : {CBigBaseCheckPage::IDC_TO_TRACKING, CBigBaseCheckPage::IDC_EXPORT,
+                    CBigBaseCheckPage::IDC_OPEN, CBigBaseCheckPage::IDC_SAVE, CBigBaseCheckPage::IDC_CHECK}) {
+        CBaseButton* button = Button(page, id);
+        ASSERT_TRUE(button);
+        CString caption;
+        button->GetWindowText(caption);
+        SCOPED_TRACE(GbkToUtf8((const char*)caption));
+        ASSERT_TRUE(button->IsWindowVisible() && button->IsWindowEnabled());
+        // The caption is what differs between the button as shown and the button without it.
+        const QImage shown = GrabWindow(button);
+        SaveImagePng(shown.scaled(shown.size() * 4), "tritool_menu_button_" + std::to_string(id) + ".png");
+        button->SetWindowText("");
+        const QImage bare = GrabWindow(button);
+        button->SetWindowText(caption);
+        const auto [first, last] = ChangedColumns(shown, bare);
+        ASSERT_GE(first, 0) << "the caption is drawn";
+        CRect r;
+        button->GetClientRect(&r);
+        EXPECT_LT(last, r.right - CBaseMenuButton::kArrowWidth) << "the caption ends before the arrow part";
+        EXPECT_GE(last - first + 3, TextWidthIn(button, caption)) << "the caption is drawn whole";
+    }
+}
+
+TEST(PrizeCheckWindow, FoldersShowTheSystemSeparator) {
+    Pages pages;
+    CBigBaseCheckPage* page = pages.check;
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(pages.host.folder.WriteFile("data/bases/sub/a.txt", "123 456"));
+    pages.host.pub.folderAnswer = (const char*)FromOsPath(pages.host.folder.Join("data/bases") + "/");
+    ASSERT_NE(pages.host.pub.folderAnswer.find('\\'), std::string::npos) << "chosen as a system path";
+    page->Options()->subfolders = 1;
+    DialogDriver drive(page);
+    drive.Click(CBigBaseCheckPage::IDC_FOLDER);
+    const std::string shown = pages.host.folder.Join("data/bases") + "/";
+    CString label;
+    page->GetDlgItemText(CBigBaseCheckPage::IDC_FOLDER_TEXT, label);
+    EXPECT_EQ(GbkToUtf8((const char*)label), shown);
+    EXPECT_EQ(GbkToUtf8((const char*)Button(page, CBigBaseCheckPage::IDC_FOLDER)->GetToolTip()), shown);
+    EXPECT_EQ(GbkToUtf8((const char*)Button(page, CBigBaseCheckPage::IDC_REFRESH)->GetToolTip()), shown);
+    ASSERT_EQ(page->List().Items().size(), 1u);
+    EXPECT_EQ(std::string((const char*)page->List().Items()[0]->folder), "sub") << "kept as it was";
+    CListCtrl* list = dynamic_cast<CListCtrl*>(page->GetDlgItem(CBigBaseCheckPage::IDC_LIST));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(std::string((const char*)list->GetItemText(0, 3)), "sub");
+    page->List().Items()[0]->folder = "sub\\deeper";
+    page->List().RebuildRows();
+    EXPECT_EQ(std::string((const char*)list->GetItemText(0, 3)), "sub/deeper") << "the 目录 column";
+    const std::string faults = LayoutFaults(page);
+    EXPECT_EQ(faults.find("control 5103 "), std::string::npos)
+        << "a long folder is shortened, not cut: " << faults;
+    EXPECT_FALSE(SaveWindowPng(page, "tritool_prize_check_folder.png").empty());
+}
+
 TEST(NameFormatDialog, RefusesEmptyAndRestoresDefaults) {
     Host host;
     TriToolApp().AttachHost(&host);
@@ -524,6 +603,102 @@ TEST(PrizeCheckWindow, CaptionSortRenumbersTheRowsThatAreStaged) {
         << "the staged text counts the rows as shown: " << (const char*)staged;
 }
 
+namespace {
+// The container with the tracking page's two grids set up by the header settings given.
+struct TrackingPages : Pages {
+    TrackingPages(const std::string& listItems, const std::string& summaryItems)
+        : Pages([&](Host& host) {
+              host.config.values[CFG_TRACKING_ITEMS] = listItems;
+              host.config.values[CFG_TRACKING_SUMMARY_ITEMS] = summaryItems;
+          }),
+          list(track ? track->TrackGrid() : nullptr), summary(track ? track->SummaryGrid() : nullptr) {}
+    IZovGridCtrl* list;
+    IZovGridCtrl* summary;
+};
+// The texts of a column down the rows above the three summary rows.
+std::vector<std::string> ColumnTexts(IZovGridCtrl* grid, int col) {
+    std::vector<std::string> texts;
+    for (int r = 0; r + 3 < grid->GetRowCount(); ++r)
+        texts.push_back(Cell(grid, r, col));
+    return texts;
+}
+} // namespace
+
+TEST(PrizeCheckWindow, CountAndPercentageColumnsSortByValueNamesAsText) {
+    Pages pages([](Host& host) {
+        host.config.values[CFG_PRIZE_CHECK_ITEMS] =
+            HeaderSetting({{3, "大底名称"}, {8, "中0码"}, {9, "注数"}, {13, "覆盖率"}});
+    });
+    CBigBaseCheckPage* page = pages.check;
+    ASSERT_TRUE(page);
+    DialogDriver drive(page);
+    // None of these tickets shares a digit with the draw 123: each of them is a 中0码.
+    AddBigBases(drive, {"456 465", "456", "444 456 465 546 564 645 654 555 666 777",
+                        "444 555 666 777 888 999 445 454 544 446 464 644 478"});
+    drive.Click(CBigBaseCheckPage::IDC_CHECK);
+    IZovGridCtrl* grid = page->Grid();
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(grid->GetRowCount(), 7);
+    struct Sort {
+        int id;
+        bool ascending;
+        std::vector<std::string> expect;
+    } sorts[] = {
+        {8, true, {"1", "2", "10", "13"}},
+        {9, false, {"13", "10", "2", "1"}},
+        {13, true, {"16 %", "33 %", "72 %", "100 %"}},
+        {13, false, {"100 %", "72 %", "33 %", "16 %"}},
+    };
+    for (const Sort& sort : sorts) {
+        SCOPED_TRACE(std::to_string(sort.id) + (sort.ascending ? " ascending" : " descending"));
+        const int col = ColumnOf(grid, sort.id);
+        ASSERT_GT(col, 0);
+        SortByCaption(page, CBigBaseCheckPage::IDC_GRID, grid, col, sort.ascending);
+        EXPECT_EQ(ColumnTexts(grid, col), sort.expect);
+        EXPECT_EQ(ColumnTexts(grid, 0), (std::vector<std::string>{"1", "2", "3", "4"}));
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(std::to_string(page->Results()[size_t(grid->GetRowData(r))].tickets),
+                      Cell(grid, r, ColumnOf(grid, 9)))
+                << "row " << r << " keeps its record";
+    }
+    // The names hold words: they keep their byte order.
+    const int names = ColumnOf(grid, 3);
+    SortByCaption(page, CBigBaseCheckPage::IDC_GRID, grid, names, true);
+    std::vector<std::string> shown = ColumnTexts(grid, names), sorted = shown;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(shown, sorted);
+}
+
+TEST(TrackingPage, CountAndPercentageColumnsSortByValue) {
+    TrackingPages pages(HeaderSetting({{1, "期号"}, {9, "注数"}, {13, "覆盖率"}}),
+                        HeaderSetting({{1, "期号"}, {4, "结果数"}}));
+    CBigBaseTrackPage* track = pages.track;
+    IZovGridCtrl *list = pages.list, *summary = pages.summary;
+    ASSERT_TRUE(track && list && summary);
+    std::vector<BigBaseCheckRecord> in;
+    const int tickets[] = {29, 1, 153, 217, 2, 100, 9, 10, 11, 12, 13, 14, 15};
+    const int issues[] = {5, 6, 6, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
+    for (int i = 0; i < 13; ++i) {
+        in.push_back(Record(("b" + std::to_string(i)).c_str(), issues[i], tickets[i]));
+        in.back().closure = 300;
+        in.back().coverage = tickets[i] * 100.0 / 300;
+    }
+    track->AddResults(false, in.data(), int(in.size()));
+    ASSERT_EQ(list->GetRowCount(), 16);
+    const int count = ColumnOf(list, 9), coverage = ColumnOf(list, 13);
+    SortByCaption(track, CBigBaseTrackPage::IDC_TRACK_GRID, list, count, true);
+    EXPECT_EQ(ColumnTexts(list, count), (std::vector<std::string>{"1", "2", "9", "10", "11", "12", "13", "14",
+                                                                  "15", "29", "100", "153", "217"}));
+    SortByCaption(track, CBigBaseTrackPage::IDC_TRACK_GRID, list, coverage, false);
+    EXPECT_EQ(ColumnTexts(list, coverage),
+              (std::vector<std::string>{"72 %", "51 %", "33 %", "9 %", "5 %", "4 %", "4 %", "4 %", "3 %",
+                                        "3 %", "3 %", "0 %", "0 %"}));
+    ASSERT_EQ(summary->GetRowCount(), 6) << "issues 5, 6 and 7";
+    const int results = ColumnOf(summary, 4);
+    SortByCaption(track, CBigBaseTrackPage::IDC_SUMMARY_GRID, summary, results, true);
+    EXPECT_EQ(ColumnTexts(summary, results), (std::vector<std::string>{"1", "2", "10"}));
+}
+
 TEST(TrackingPage, HeaderSettingsAndCaptionSortRenumbering) {
     {
         Pages bare;
@@ -532,15 +707,11 @@ TEST(TrackingPage, HeaderSettingsAndCaptionSortRenumbering) {
             << "a header setting without records: row numbers only";
         EXPECT_EQ(bare.track->SummaryGrid()->GetColumnCount(), 1);
     }
-    Pages pages([](Host& host) {
-        host.config.values[CFG_TRACKING_ITEMS] = HeaderSetting({{1, "期号"}, {3, "大底名称"}, {9, "注数"}});
-        host.config.values[CFG_TRACKING_SUMMARY_ITEMS] = HeaderSetting({{1, "期号"}, {4, "结果数"}});
-    });
+    TrackingPages pages(HeaderSetting({{1, "期号"}, {3, "大底名称"}, {9, "注数"}}),
+                        HeaderSetting({{1, "期号"}, {4, "结果数"}}));
     CBigBaseTrackPage* track = pages.track;
-    ASSERT_TRUE(track);
-    IZovGridCtrl* list = track->TrackGrid();
-    IZovGridCtrl* summary = track->SummaryGrid();
-    ASSERT_TRUE(list && summary);
+    IZovGridCtrl *list = pages.list, *summary = pages.summary;
+    ASSERT_TRUE(track && list && summary);
     EXPECT_EQ(list->GetColumnCount(), 4);
     EXPECT_EQ(summary->GetColumnCount(), 3);
     const BigBaseCheckRecord in[] = {Record("a", 5, 2), Record("b", 6, 4), Record("c", 5, 1),
