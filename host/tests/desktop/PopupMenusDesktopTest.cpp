@@ -364,7 +364,11 @@ void WithFrame(const char* lottery, int button, int which,
             10000));
         const int index = session.LotteryNamed(lottery);
         ASSERT_GE(index, 0) << "the suite serves " << Utf8(CString(lottery));
-        session.Config()->SetCurrentLottery(index);
+        // The lottery the user worked in last time.
+        if (session.Config()->GetCurrentLottery() != index) {
+            session.Config()->SetCurrentLottery(index);
+            app.Core()->Host().OpenCurrentLottery();
+        }
         session.Settle();
         session.Click(CentreOnScreen(launcher->GetDlgItem(button)));
         CWnd* frame = nullptr;
@@ -501,16 +505,18 @@ CRect RedCaption(const CRect& r) {
     return found ? box : CRect();
 }
 
-// The forecast-number bar the view shows: the visible window with the bar's number edit.
+// The forecast-number bar the view shows: the visible window with the bar's number edit and strip.
 CWnd* ForecastBar() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (CWnd* wnd = w->isVisible() ? CWnd::FromWidget(w) : nullptr; wnd && wnd->GetDlgItem(3072))
+        if (CWnd* wnd = w->isVisible() ? CWnd::FromWidget(w) : nullptr;
+            wnd && wnd->GetDlgItem(3072) && wnd->GetDlgItem(101))
             return wnd;
     return nullptr;
 }
 
-TEST(PopupMenusDesktop, TheChartViewsMenusShowEveryItemWhole) {
-    WithFrame("福彩3D", CLauncherDlg::IDC_CHART, HOST_WND_CHART, [](Session& s, CWnd* frame) {
+TEST(PopupMenusDesktop, TheChartViewsMenusAndTheForecastStripsMenuShowEveryItemWhole) {
+    // A lottery whose forecast bar arranges the number in the strip.
+    WithFrame("排列五", CLauncherDlg::IDC_CHART, HOST_WND_CHART, [](Session& s, CWnd* frame) {
         // A chart chosen in the tree, as the user does.
         CTreeCtrl* tree = nullptr;
         ASSERT_TRUE(RunEventLoopUntil(
@@ -558,7 +564,7 @@ TEST(PopupMenusDesktop, TheChartViewsMenusShowEveryItemWhole) {
         s.Check(
             "the forecast cell's menu", [&] { s.Click(forecast.CenterPoint(), 3); },
             "desktop_popup_chart_forecast_cell.png");
-        // A click on the cell shows the forecast bar.
+        // A click on the cell shows the forecast bar; a number added there fills its strip.
         s.Click(forecast.CenterPoint());
         CWnd* bar = nullptr;
         ASSERT_TRUE(RunEventLoopUntil(
@@ -570,6 +576,24 @@ TEST(PopupMenusDesktop, TheChartViewsMenusShowEveryItemWhole) {
             10000))
             << "the forecast bar shows";
         s.Settle();
+        CWnd* edit = bar->GetDlgItem(3072);
+        s.Click(CentreOnScreen(edit));
+        ASSERT_TRUE(RunEventLoopUntil([&] { return ::GetFocus() == edit->m_hWnd; }, 5000));
+        for (const char* key : {"1", "2", "3", "4", "5"}) {
+            s.Desktop().Key(key, true);
+            s.Desktop().Key(key, false);
+        }
+        ASSERT_TRUE(RunEventLoopUntil([&] { return edit->GetWindowTextLength() == 5; }, 5000));
+        s.Click(CentreOnScreen(bar->GetDlgItem(IDOK)));
+        ASSERT_TRUE(RunEventLoopUntil([&] { return edit->GetWindowTextLength() == 0; }, 5000))
+            << "the number is added";
+        s.Settle();
         SaveScreen("desktop_popup_forecast_bar.png");
+        CRect cells;
+        bar->GetDlgItem(101)->GetWindowRect(&cells);
+        s.Check(
+            "the forecast strip's number menu",
+            [&] { s.Click(CPoint(cells.left + 11, cells.CenterPoint().y), 3); },
+            "desktop_popup_forecast_strip.png");
     });
 }
