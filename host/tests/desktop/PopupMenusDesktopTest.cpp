@@ -464,7 +464,7 @@ void RightClick(Session& s, CWnd* w, CPoint offset = CPoint(20, 10)) {
 
 } // namespace
 
-TEST(PopupMenusDesktop, ThePickingPagesMenuButtonsListsAndEditsShowEveryItemWhole) {
+TEST(PopupMenusDesktop, ThePickingPagesMenuButtonsAndListMenuShowEveryItemWhole) {
     WithFrame("福彩3D", CLauncherDlg::IDC_PICKING, HOST_WND_PICKING, [](Session& s, CWnd* frame) {
         {
             SCOPED_TRACE(Utf8("组号缩水"));
