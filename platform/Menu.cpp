@@ -503,9 +503,7 @@ void Fill(QMenu* q, CMenu* menu, HWND owner, UINT& chosen) {
             continue;
         }
         if (item.popup) {
-            auto* qs = new BorderedMenu(q, GetCurrentThreadId());
-            qs->setTitle(ToQString(item.text).replace(QLatin1Char('\t'), QLatin1Char(' ')));
-            q->addMenu(qs);
+            QMenu* qs = q->addMenu(ToQString(item.text).replace(QLatin1Char('\t'), QLatin1Char(' ')));
             HMENU hs = item.popup;
             int index = (int)(&item - menu->Items().data());
             QObject::connect(qs, &QMenu::aboutToShow, [qs, owner, hs, index, &chosen] {

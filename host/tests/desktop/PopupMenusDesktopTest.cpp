@@ -281,7 +281,7 @@ private:
         std::string faults;
         RunEventLoopUntil([&] { return (faults = Faults(popup, handle)).empty(); }, 5000);
         SaveScreen(shot);
-        EXPECT_EQ(faults, "") << "see " << shot;
+        EXPECT_TRUE(faults.empty()) << faults << "see " << shot;
     }
 
     DesktopSession& m_desktop;
