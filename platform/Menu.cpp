@@ -431,13 +431,17 @@ BOOL CMenu::LoadMenu(UINT resourceId) {
 // ---- Tracking ----
 
 namespace {
+thread_local HMENU t_measuring = nullptr;
+
 // An owner-drawn item: measured and drawn by the menu's owner through WM_MEASUREITEM/WM_DRAWITEM.
 class OwnerDrawnItem : public QWidget {
 public:
     OwnerDrawnItem(HWND owner, HMENU menu, const CMenu::Item& item, QAction* action, QMenu* popup)
         : m_owner(owner), m_menu(menu), m_item(item), m_action(action), m_popup(popup) {
         MEASUREITEMSTRUCT mis{ODT_MENU, 0, item.id, 0, 0, item.data};
+        HMENU outer = std::exchange(t_measuring, menu);
         ::SendMessage(owner, WM_MEASUREITEM, 0, (LPARAM)&mis);
+        t_measuring = outer;
         // The width measured is the least: the item is drawn over the menu's whole width, as the
         // widest item makes it, so backgrounds and separators run across.
         setMinimumWidth((int)std::max<UINT>(mis.itemWidth, 1));
@@ -499,14 +503,14 @@ void Fill(QMenu* q, CMenu* menu, HWND owner, UINT& chosen) {
             continue;
         }
         if (item.popup) {
-            CMenu* sub = CMenu::FromHandle(item.popup);
             QMenu* qs = q->addMenu(ToQString(item.text).replace(QLatin1Char('\t'), QLatin1Char(' ')));
             HMENU hs = item.popup;
             int index = (int)(&item - menu->Items().data());
-            QObject::connect(qs, &QMenu::aboutToShow, [qs, sub, owner, hs, index, &chosen] {
+            QObject::connect(qs, &QMenu::aboutToShow, [qs, owner, hs, index, &chosen] {
                 ::SendMessage(owner, WM_INITMENUPOPUP, (WPARAM)hs, MAKELPARAM(index, FALSE));
                 qs->clear();
-                if (sub)
+                // The submenu's object as it is now: the owner may have given it one just now.
+                if (CMenu* sub = CMenu::FromHandle(hs))
                     Fill(qs, sub, owner, chosen);
             });
             qs->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
@@ -540,6 +544,8 @@ void Fill(QMenu* q, CMenu* menu, HWND owner, UINT& chosen) {
     }
 }
 } // namespace
+
+HMENU MenuBeingMeasured() { return t_measuring; }
 
 MenuTrackHook SetMenuTrackHook(MenuTrackHook hook) { return std::exchange(g_trackHook, std::move(hook)); }
 

@@ -1352,8 +1352,10 @@ void CWnd::OnEnable(BOOL) { Default(); }
 void CWnd::OnMeasureItem(int id, LPMEASUREITEMSTRUCT mis) {
     const MSG* m = GetCurrentMessage();
     LRESULT r = 0;
+    // A menu item the window does not measure itself is measured by the menu holding it.
     if (mis && mis->CtlType == ODT_MENU) {
-        Default();
+        if (CMenu* menu = CMenu::FromHandle(MenuBeingMeasured()))
+            menu->MeasureItem(mis);
         return;
     }
     if (m && id) {

@@ -153,3 +153,8 @@ void NoteNonClientLeave(CWnd::Impl* impl);
 // The layer's standard handling of the non-client messages; false when the message is not one.
 bool NonClientDefault(CWnd* wnd, CWnd::Impl* impl, UINT message, WPARAM wParam, LPARAM lParam,
                       LRESULT& result);
+
+// ---- Menus (Menu.cpp) ----
+// The menu whose owner-drawn item is being measured on this thread (WM_MEASUREITEM carries no
+// menu handle), null outside that message.
+HMENU MenuBeingMeasured();

@@ -15,9 +15,11 @@
 #include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QImage>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWidgetAction>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -390,6 +392,65 @@ TEST(Menus, OwnerDrawnItemsAreMeasuredAndDrawnByTheOwnerOverTheMenusWidth) {
     EXPECT_EQ(owner.widths[0], owner.widths[3013]) << "the narrow separator is drawn over the menu's whole width";
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.pixel(50, 11), qRgb(0, 128, 0));
+}
+
+TEST(Menus, ItemsTheOwnerDoesNotMeasureAreMeasuredAndDrawnByTheMenuHoldingThem) {
+    // The menus measure by their own object: the main menu's items 150 wide, the submenu's 90.
+    struct Measuring : CMenu {
+        explicit Measuring(UINT w) : width(w) {}
+        void MeasureItem(LPMEASUREITEMSTRUCT mis) override {
+            mis->itemWidth = width;
+            mis->itemHeight = 20;
+            ++measured;
+        }
+        void DrawItem(LPDRAWITEMSTRUCT dis) override {
+            CDC::FromHandle(dis->hDC)->FillSolidRect(&dis->rcItem, RGB(0, 0, 160));
+            ++drawn;
+        }
+        UINT width;
+        int measured = 0, drawn = 0;
+    } menu(150), sub(90);
+    CWnd owner;  // measures nothing itself
+    ASSERT_TRUE(owner.CreateEx(0, "Owner", "菜单", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    menu.CreatePopupMenu();
+    sub.CreatePopupMenu();
+    static const char* kTexts[] = {"清空预测行", "选中"};
+    menu.AppendMenu(MF_OWNERDRAW, 501, kTexts[0]);
+    menu.AppendMenu(MF_POPUP, UINT_PTR(sub.GetSafeHmenu()), "替换名称");
+    sub.AppendMenu(MF_OWNERDRAW, 601, kTexts[1]);
+    std::map<UINT, QSize> sizes;
+    QImage subPicture;
+    QTimer::singleShot(0, [&] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!popup)
+            return;
+        auto look = [&](QMenu* m, UINT id) {
+            for (QAction* a : m->actions())
+                if (auto* wa = qobject_cast<QWidgetAction*>(a); wa && wa->defaultWidget())
+                    sizes[id] = QSize(wa->defaultWidget()->minimumWidth(), wa->defaultWidget()->height());
+        };
+        look(popup, 501);
+        for (QAction* a : popup->actions())
+            if (QMenu* s = a->menu()) {
+                s->popup(popup->geometry().topRight());
+                QCoreApplication::processEvents();
+                look(s, 601);
+                if (!s->actions().isEmpty())
+                    if (auto* wa = qobject_cast<QWidgetAction*>(s->actions().front()); wa && wa->defaultWidget())
+                        subPicture = wa->defaultWidget()->grab().toImage();
+                s->close();
+            }
+        popup->close();
+    });
+    menu.TrackPopupMenu(TPM_RETURNCMD, 20, 20, &owner);
+    EXPECT_EQ(sizes[501], QSize(150, 20)) << "measured by the main menu's object";
+    EXPECT_EQ(sizes[601], QSize(90, 20)) << "measured by the submenu's own object, not the main menu's";
+    EXPECT_EQ(menu.measured, 1);
+    EXPECT_EQ(sub.measured, 1);
+    EXPECT_GE(sub.drawn, 1) << "the submenu's object draws its items";
+    ASSERT_FALSE(subPicture.isNull());
+    EXPECT_EQ(subPicture.pixel(10, 10), qRgb(0, 0, 160));
+    owner.DestroyWindow();
 }
 
 TEST(Frame, AcceleratorsTurnKeysIntoCommands) {

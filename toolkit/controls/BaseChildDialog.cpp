@@ -1,6 +1,5 @@
 #include "toolkit/controls/BaseChildDialog.h"
 #include "platform/Dc.h"
-#include "platform/Menu.h"
 #include "toolkit/controls/Skin.h"
 
 CBaseChildDialog::CBaseChildDialog(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
@@ -33,15 +32,4 @@ BOOL CBaseChildDialog::OnEraseBkgnd(CDC* dc) {
     GetClientRect(&r);
     dc->FillRect(&r, &m_brush);
     return TRUE;
-}
-
-void CBaseChildDialog::OnMeasureItem(int id, LPMEASUREITEMSTRUCT mis) {
-    if (id == 0 && mis && mis->CtlType == ODT_MENU) {
-        const bool separator = mis->itemID == 0;
-        mis->itemHeight = separator ? kMenuSeparatorHeight : kMenuItemHeight;
-        if (!mis->itemWidth)
-            mis->itemWidth = 120;
-        return;
-    }
-    CDialog::OnMeasureItem(id, mis);
 }

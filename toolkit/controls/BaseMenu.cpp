@@ -2,21 +2,50 @@
 #include "platform/Dc.h"
 #include "toolkit/controls/Skin.h"
 
+namespace {
+// The object of a submenu: its owner-drawn items carry the parent's item data, so the parent
+// measures and draws them. It leaves the menu to its parent menu when it goes.
+class SubMenu : public CMenu {
+public:
+    explicit SubMenu(CBaseMenu* parent) : m_parent(parent) {}
+    ~SubMenu() override { Detach(); }
+    CBaseMenu* Parent() const { return m_parent; }
+    void MeasureItem(LPMEASUREITEMSTRUCT mis) override { m_parent->MeasureItem(mis); }
+    void DrawItem(LPDRAWITEMSTRUCT dis) override { m_parent->DrawItem(dis); }
+
+private:
+    CBaseMenu* m_parent;
+};
+} // namespace
+
 CBaseMenu::CBaseMenu() {}
 CBaseMenu::~CBaseMenu() {}
+
+void CBaseMenu::AdoptSubMenu(HMENU sub) {
+    if (auto* own = dynamic_cast<SubMenu*>(CMenu::FromHandle(sub)); own && own->Parent() == this)
+        return;
+    std::erase_if(m_subMenus, [](const std::unique_ptr<CMenu>& m) { return !m->GetSafeHmenu(); });
+    auto object = std::make_unique<SubMenu>(this);
+    // Taking over from the object the owner built it with: the submenu then goes with the menu
+    // holding it.
+    if (object->Attach(sub))
+        m_subMenus.push_back(std::move(object));
+}
 
 int CBaseMenu::GetCommandImage(UINT id) const {
     auto it = m_commandImages.find(id);
     return it == m_commandImages.end() ? -1 : it->second;
 }
 
-CString CBaseMenu::GetItemLabel(int position) const {
-    if (!GetSubMenu(position) && (GetMenuState(UINT(position), MF_BYPOSITION) & MF_OWNERDRAW)) {
-        auto* item = reinterpret_cast<const ItemText*>(GetItemData(UINT(position), MF_BYPOSITION));
+CString CBaseMenu::ItemLabel(const CMenu* menu, int position) {
+    if (!menu)
+        return CString();
+    if (!menu->GetSubMenu(position) && (menu->GetMenuState(UINT(position), MF_BYPOSITION) & MF_OWNERDRAW)) {
+        auto* item = reinterpret_cast<const ItemText*>(menu->GetItemData(UINT(position), MF_BYPOSITION));
         return item ? item->text : CString();
     }
     CString text;
-    GetMenuString(UINT(position), text, MF_BYPOSITION);
+    menu->GetMenuString(UINT(position), text, MF_BYPOSITION);
     return text;
 }
 
@@ -28,7 +57,9 @@ void CBaseMenu::MakeOwnerDraw(CMenu* menu) {
         // A submenu's own entry keeps its plain form; its items are made owner-drawn. (For a
         // submenu entry the state's high byte is its item count, not flags.)
         if (CMenu* sub = menu->GetSubMenu(i)) {
+            const HMENU handle = sub->GetSafeHmenu();
             MakeOwnerDraw(sub);
+            AdoptSubMenu(handle);
             continue;
         }
         const UINT state = menu->GetMenuState(UINT(i), MF_BYPOSITION);
@@ -46,6 +77,16 @@ void CBaseMenu::MakeOwnerDraw(CMenu* menu) {
     }
 }
 
+CFont* CBaseMenu::BoldFont() {
+    if (!m_bold.GetSafeHandle()) {
+        LOGFONT lf{};
+        skin::DefaultFont()->GetLogFont(&lf);
+        lf.lfWeight = FW_BOLD;
+        m_bold.CreateFontIndirect(&lf);
+    }
+    return &m_bold;
+}
+
 void CBaseMenu::MeasureItem(LPMEASUREITEMSTRUCT mis) {
     auto* item = reinterpret_cast<const ItemText*>(mis->itemData);
     if (item && item->separator) {
@@ -56,7 +97,8 @@ void CBaseMenu::MeasureItem(LPMEASUREITEMSTRUCT mis) {
     mis->itemHeight = kItemHeight;
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
-    CFont* old = dc.SelectObject(skin::DefaultFont());
+    // The default item is drawn bold, and wider.
+    CFont* old = dc.SelectObject(item && item->isDefault ? BoldFont() : skin::DefaultFont());
     const int width = item ? dc.GetTextExtent(item->text).cx : 60;
     dc.SelectObject(old);
     mis->itemWidth = UINT(width + kImageSize + 36);
@@ -89,16 +131,8 @@ void CBaseMenu::DrawItem(LPDRAWITEMSTRUCT dis) {
     else if (dis->itemState & ODS_CHECKED)
         dc->DrawText("√", CRect(r.left + 2, r.top, r.left + 22, r.bottom),
                      DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    CFont* font = skin::DefaultFont();
-    if (item && (item->isDefault || (dis->itemState & ODS_DEFAULT))) {
-        if (!m_bold.GetSafeHandle()) {
-            LOGFONT lf{};
-            font->GetLogFont(&lf);
-            lf.lfWeight = FW_BOLD;
-            m_bold.CreateFontIndirect(&lf);
-        }
-        font = &m_bold;
-    }
+    CFont* font =
+        item && (item->isDefault || (dis->itemState & ODS_DEFAULT)) ? BoldFont() : skin::DefaultFont();
     CFont* old = dc->SelectObject(font);
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(grayed ? skin::kGrayText : RGB(0, 0, 0));

@@ -1,0 +1,599 @@
+// The suite's owner-drawn popup menus as a user opens them in the real host under a window
+// manager: every popup is as large as its items and shows each item's whole text, its submenus
+// too.
+#include "host/HostCore.h"
+#include "host/LauncherDlg.h"
+#include "host/ZovMainApp.h"
+#include "host/tests/SuiteFolder.h"
+#include "interfaces/HostServices.h"
+#include "interfaces/IConfig.h"
+#include "interfaces/IDataMan.h"
+#include "interfaces/Messages.h"
+#include "platform/Dc.h"
+#include "platform/Frame.h"
+#include "platform/Gbk.h"
+#include "platform/Menu.h"
+#include "platform/Message.h"
+#include "platform/TreeCtrl.h"
+#include "testing/DesktopSession.h"
+#include "testing/DialogDriver.h"
+#include "testing/Screenshot.h"
+#include "toolkit/controls/BaseMenu.h"
+#include "toolkit/controls/BaseMenuButton.h"
+#include "toolkit/controls/Skin.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPixmap>
+#include <QScreen>
+#include <QStyleHints>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QWidgetAction>
+#include <QWindow>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+
+std::string Utf8(const CString& gbk) {
+    return GbkToUtf8(gbk.GetString());
+}
+
+// The popups the layer opened, as their owners are told (WM_INITMENUPOPUP), latest last.
+class OpenedMenus {
+public:
+    OpenedMenus() {
+        m_previous = SetMessageSpy([this](const MSG& m, bool posted) {
+            if (m.message == WM_INITMENUPOPUP)
+                m_menus.push_back(HMENU(m.wParam));
+            if (m_previous)
+                m_previous(m, posted);
+        });
+    }
+    ~OpenedMenus() { SetMessageSpy(std::move(m_previous)); }
+    size_t Count() const { return m_menus.size(); }
+    HMENU Last() const { return m_menus.empty() ? nullptr : m_menus.back(); }
+
+private:
+    std::vector<HMENU> m_menus;
+    MessageSpy m_previous;
+};
+
+// A row of an open popup: the item's text as the menu holds it and where the row is on screen.
+struct Row {
+    CString text; // empty for a separator
+    bool bold;
+    QRect rect;
+};
+
+std::vector<Row> RowsOf(QMenu* popup, HMENU handle) {
+    std::vector<Row> rows;
+    CMenu* menu = CMenu::FromHandle(handle);
+    const UINT defaultId = menu ? menu->GetDefaultItem(0) : UINT(-1);
+    int position = 0;
+    for (QAction* a : popup->actions()) {
+        const int at = position++;
+        auto* wa = qobject_cast<QWidgetAction*>(a);
+        if (!wa || !wa->defaultWidget() || !menu)
+            continue;
+        QWidget* w = wa->defaultWidget();
+        const bool separator = (menu->GetMenuState(UINT(at), MF_BYPOSITION) & MF_SEPARATOR) != 0;
+        rows.push_back({separator ? CString() : CBaseMenu::ItemLabel(menu, at),
+                        defaultId != UINT(-1) && menu->GetMenuItemID(at) == defaultId,
+                        QRect(w->mapToGlobal(QPoint(0, 0)), w->size())});
+    }
+    return rows;
+}
+
+// The width the text takes as the menu draws it: without '&' prefixes, up to a tab.
+int TextWidth(const CString& text, bool bold) {
+    CString shown = text;
+    if (int tab = shown.Find('\t'); tab >= 0)
+        shown = shown.Left(tab);
+    shown.Replace("&", "");
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CFont boldFont;
+    CFont* font = skin::DefaultFont();
+    if (bold) {
+        LOGFONT lf{};
+        font->GetLogFont(&lf);
+        lf.lfWeight = FW_BOLD;
+        boldFont.CreateFontIndirect(&lf);
+        font = &boldFont;
+    }
+    CFont* old = dc.SelectObject(font);
+    const int width = dc.GetTextExtent(shown).cx;
+    dc.SelectObject(old);
+    return width;
+}
+
+// The rightmost column of text ink in r of the screen picture, inside the row's frame; -1 if none.
+int InkRight(const QImage& screen, const QRect& r) {
+    for (int x = r.right() - 3; x >= r.left(); --x)
+        for (int y = r.top() + 2; y <= r.bottom() - 2; ++y)
+            if (qGray(screen.pixel(x, y)) < 110)
+                return x;
+    return -1;
+}
+
+// What is wrong with the popup on the screen now, empty when every row shows its item whole.
+std::string Faults(QMenu* popup, HMENU handle) {
+    if (!popup->isVisible() || !popup->windowHandle() || !popup->windowHandle()->isExposed())
+        return "the popup is not on the screen";
+    const std::vector<Row> rows = RowsOf(popup, handle);
+    if (rows.empty())
+        return "the popup has no owner-drawn rows";
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const int textLeft = CBaseMenu::kImageSize + 12;
+    std::string faults;
+    int widest = 0;
+    for (const Row& row : rows) {
+        if (row.text.IsEmpty()) {
+            if (row.rect.height() != CBaseMenu::kSeparatorHeight)
+                faults += "a separator is " + std::to_string(row.rect.height()) + " px high; ";
+            continue;
+        }
+        const int width = TextWidth(row.text, row.bold);
+        widest = std::max(widest, width);
+        const std::string name = Utf8(row.text);
+        if (row.rect.height() != CBaseMenu::kItemHeight)
+            faults += name + " is " + std::to_string(row.rect.height()) + " px high; ";
+        if (row.rect.width() < textLeft + width + 8)
+            faults += name + " has " + std::to_string(row.rect.width()) + " px for a text of " +
+                      std::to_string(width) + "; ";
+        const int ink = InkRight(screen, row.rect);
+        if (ink < row.rect.left() + textLeft + width - 4)
+            faults += name + " shows ink to " + std::to_string(ink - row.rect.left()) + " of " +
+                      std::to_string(textLeft + width) + "; ";
+    }
+    if (popup->width() < textLeft + widest + 8)
+        faults += "the popup is " + std::to_string(popup->width()) + " px wide; ";
+    return faults;
+}
+
+void SaveScreen(const std::string& name) {
+    EXPECT_FALSE(SaveImagePng(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), name).empty());
+}
+
+// Closes every popup open, as a user does with Escape.
+void CloseAll(DesktopSession& desktop) {
+    for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i) {
+        QWidget* open = QApplication::activePopupWidget();
+        desktop.Key("Escape", true);
+        desktop.Key("Escape", false);
+        RunEventLoopUntil([&] { return QApplication::activePopupWidget() != open; }, 3000);
+    }
+    if (QWidget* left = QApplication::activePopupWidget())
+        left->close();
+    desktop.Settle();
+}
+
+class Session {
+public:
+    Session(DesktopSession& desktop, CZovMainApp& app) : m_desktop(desktop), m_app(app) {}
+
+    DesktopSession& Desktop() { return m_desktop; }
+    IConfig* Config() const {
+        return static_cast<IConfig*>(m_app.Core()->Host().GetInterface(HOST_SVC_CONFIG));
+    }
+    // The index of the lottery named so (GBK), -1 when the suite has none.
+    int LotteryNamed(const char* name) const {
+        auto* data = static_cast<IDataMan*>(m_app.Core()->Host().GetInterface(HOST_SVC_DATAMAN));
+        for (int i = 0; data && i < Config()->GetLotteryCount(); ++i)
+            if (const char* n = data->GetLotteryName(int(Config()->GetLotteryId(i))); n && CString(n) == name)
+                return i;
+        return -1;
+    }
+    HWND Window(int which) const { return m_app.Core()->Host().GetWindow(which); }
+
+    void Settle() {
+        m_desktop.Settle();
+        RunEventLoopUntil([] { return false; }, 10);
+    }
+    // The pointer goes there, then the button goes down and up, as a hand does; a click near
+    // the last one waits out the double-click time.
+    void Click(CPoint at, int button = 1) {
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        if (m_last.isValid() &&
+            (at - m_lastAt).x * (at - m_lastAt).x + (at - m_lastAt).y * (at - m_lastAt).y < 100)
+            RunEventLoopUntil([&] { return m_last.elapsed() > interval + 50; }, interval + 500);
+        m_desktop.MoveMouse(at.x, at.y);
+        Settle();
+        m_desktop.Press(button);
+        m_desktop.Release(button);
+        m_lastAt = at;
+        m_last.start();
+    }
+
+    // Opens a popup by open(), checks it on the screen and saves the screen as shot; then opens
+    // each of its submenus by a click on its entry and checks it too. Every popup is closed after.
+    // A popup runs a loop of its own until it closes: the checks run in that loop, from a timer.
+    void Check(const std::string& what, const std::function<void()>& open, const std::string& shot) {
+        SCOPED_TRACE(what);
+        const size_t before = m_opened.Count();
+        bool looking = false, done = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (looking || !popup || m_opened.Count() <= before || !popup->windowHandle() ||
+                !popup->windowHandle()->isExposed())
+                return;
+            looking = true;
+            watch.stop();
+            CheckWithSubmenus(popup, m_opened.Last(), shot);
+            CloseAll(m_desktop);
+            done = true;
+        });
+        watch.start(20);
+        open();
+        RunEventLoopUntil([&] { return done && !QApplication::activePopupWidget(); }, 20000);
+        watch.stop();
+        if (!done) {
+            SaveScreen(shot);
+            ADD_FAILURE() << what << ": no popup opened";
+        }
+        CloseAll(m_desktop);
+    }
+
+private:
+    void CheckWithSubmenus(QMenu* popup, HMENU handle, const std::string& shot) {
+        CheckShown(popup, handle, shot);
+        CMenu* menu = CMenu::FromHandle(handle);
+        int position = 0;
+        for (QAction* a : popup->actions()) {
+            const int at = position++;
+            QMenu* sub = a->menu();
+            CMenu* subMenu = menu ? menu->GetSubMenu(at) : nullptr;
+            if (!sub || !subMenu || !a->isEnabled())
+                continue;
+            const std::string name = Utf8(CBaseMenu::ItemLabel(menu, at));
+            SCOPED_TRACE(name + " submenu");
+            const QRect entry = popup->actionGeometry(a).translated(popup->geometry().topLeft());
+            Click(CPoint(entry.left() + 30, entry.center().y()));
+            const bool opened = RunEventLoopUntil(
+                [&] { return sub->isVisible() && sub->windowHandle() && sub->windowHandle()->isExposed(); },
+                10000);
+            EXPECT_TRUE(opened) << "a click on " << name << " opens its submenu";
+            if (opened)
+                CheckShown(sub, subMenu->GetSafeHmenu(),
+                           shot.substr(0, shot.size() - 4) + "_sub" + std::to_string(at) + ".png");
+            // Back to the menu itself for the next entry.
+            if (sub->isVisible()) {
+                m_desktop.Key("Escape", true);
+                m_desktop.Key("Escape", false);
+                RunEventLoopUntil([&] { return !sub->isVisible(); }, 3000);
+            }
+        }
+    }
+    void CheckShown(QMenu* popup, HMENU handle, const std::string& shot) {
+        // Painted on the screen a moment after it is mapped: the rows are looked at until they
+        // show, for as long as a busy machine may need.
+        std::string faults;
+        RunEventLoopUntil([&] { return (faults = Faults(popup, handle)).empty(); }, 5000);
+        SaveScreen(shot);
+        EXPECT_TRUE(faults.empty()) << faults << "see " << shot;
+    }
+
+    DesktopSession& m_desktop;
+    CZovMainApp& m_app;
+    OpenedMenus m_opened;
+    QElapsedTimer m_last;
+    CPoint m_lastAt;
+};
+
+// The whole built suite in a folder of its own, as a user unpacks it.
+bool CopySuite(hosttest::SuiteFolder& folder) {
+    const char* suite = std::getenv("SUITE_DIR");
+    std::error_code ec;
+    if (suite)
+        fs::copy(suite, folder.Path(""), fs::copy_options::recursive | fs::copy_options::overwrite_existing,
+                 ec);
+    return suite && !ec && fs::exists(folder.Path("Zaruze.so"));
+}
+
+// The first window below parent (at any depth) that match accepts.
+CWnd* FindBelow(CWnd* parent, const std::function<bool(CWnd*)>& match) {
+    for (CWnd* c = parent ? parent->GetWindow(GW_CHILD) : nullptr; c; c = c->GetWindow(GW_HWNDNEXT)) {
+        if (match(c))
+            return c;
+        if (CWnd* found = FindBelow(c, match))
+            return found;
+    }
+    return nullptr;
+}
+
+void AllBelow(CWnd* parent, const std::function<void(CWnd*)>& each) {
+    for (CWnd* c = parent ? parent->GetWindow(GW_CHILD) : nullptr; c; c = c->GetWindow(GW_HWNDNEXT)) {
+        each(c);
+        AllBelow(c, each);
+    }
+}
+
+bool ShownOnScreen(CWnd* w) {
+    return w && w->IsWindowVisible() && w->GetWidget() && w->GetWidget()->isVisible();
+}
+
+CPoint CentreOnScreen(CWnd* w) {
+    CRect r;
+    w->GetWindowRect(&r);
+    return r.CenterPoint();
+}
+
+// Runs the host from a copy of the suite with the lottery named so current, opens the launcher's
+// application `button` and hands its frame to check.
+void WithFrame(const char* lottery, int button, int which,
+               const std::function<void(Session&, CWnd*)>& check) {
+    DesktopSession& desktop = DesktopSession::Start();
+    hosttest::SuiteFolder folder;
+    ASSERT_TRUE(CopySuite(folder)) << "the built suite folder (SUITE_DIR) could not be copied";
+    QTemporaryDir locks;
+    PromptAnswerer prompts;
+    prompts.SetFallback(IDCANCEL);
+    CZovMainApp app(folder.Program());
+    Session session(desktop, app);
+    bool ran = false;
+    DialogDriver::OnNextModal([&](CDialog* launcher) {
+        ran = true;
+        struct Ending {
+            Session& session;
+            CDialog* launcher;
+            int which;
+            ~Ending() {
+                CloseAll(session.Desktop());
+                if (HWND frame = session.Window(which))
+                    ::SendMessage(frame, WM_CLOSE, 0, 0);
+                RunEventLoopUntil([&] { return session.Window(which) == nullptr; }, 10000);
+                ::PostMessage(launcher->m_hWnd, WM_HOST_CLOSE, 0, 0);
+            }
+        } ending{session, launcher, which};
+        ASSERT_TRUE(RunEventLoopUntil(
+            [&] {
+                return launcher->GetWidget()->windowHandle() &&
+                       launcher->GetWidget()->windowHandle()->isExposed();
+            },
+            10000));
+        const int index = session.LotteryNamed(lottery);
+        ASSERT_GE(index, 0) << "the suite serves " << Utf8(CString(lottery));
+        // The lottery the user worked in last time.
+        if (session.Config()->GetCurrentLottery() != index) {
+            session.Config()->SetCurrentLottery(index);
+            app.Core()->Host().OpenCurrentLottery();
+        }
+        session.Settle();
+        session.Click(CentreOnScreen(launcher->GetDlgItem(button)));
+        CWnd* frame = nullptr;
+        ASSERT_TRUE(RunEventLoopUntil(
+            [&] {
+                HWND h = session.Window(which);
+                frame = h ? CWnd::FromHandle(h) : nullptr;
+                return frame && frame->IsWindowVisible() && frame->GetWidget()->windowHandle() &&
+                       frame->GetWidget()->windowHandle()->isExposed();
+            },
+            20000))
+            << "the frame opens";
+        frame->MoveWindow(0, 0, 1024, 740);
+        session.Settle();
+        check(session, frame);
+    });
+    EXPECT_EQ(app.RunHost(false, locks.path().toStdString()), 0);
+    EXPECT_TRUE(ran);
+}
+
+constexpr int kFunctionTree = 6001;
+
+// The feature window the picking frame's view shows once the tree entry so captioned is clicked.
+CWnd* OpenEntry(Session& s, CWnd* frame, const char* caption) {
+    auto* tree =
+        static_cast<CTreeCtrl*>(FindBelow(frame, [](CWnd* c) { return c->GetDlgCtrlID() == kFunctionTree; }));
+    if (!tree)
+        return nullptr;
+    HTREEITEM found = nullptr;
+    std::function<void(HTREEITEM)> walk = [&](HTREEITEM item) {
+        for (; item && !found; item = tree->GetNextSiblingItem(item)) {
+            if (tree->GetItemText(item) == caption)
+                found = item;
+            else if (tree->ItemHasChildren(item)) {
+                tree->Expand(item, TVE_EXPAND);
+                walk(tree->GetChildItem(item));
+            }
+        }
+    };
+    walk(tree->GetRootItem());
+    if (!found)
+        return nullptr;
+    tree->EnsureVisible(found);
+    CRect r;
+    tree->GetItemRect(found, &r, TRUE);
+    tree->ClientToScreen(&r);
+    s.Click(CPoint(r.left + 8, r.CenterPoint().y));
+    CWnd* view = frame->GetDlgItem(AFX_IDW_PANE_FIRST);
+    CWnd* page = nullptr;
+    RunEventLoopUntil(
+        [&] {
+            page = nullptr;
+            for (CWnd* c = view ? view->GetWindow(GW_CHILD) : nullptr; c && !page;
+                 c = c->GetWindow(GW_HWNDNEXT))
+                if (c->IsWindowVisible())
+                    page = c;
+            return tree->GetSelectedItem() == found && page && page->GetWidget()->isVisible();
+        },
+        20000);
+    s.Settle();
+    return page;
+}
+
+// Every menu button the page shows opens its menu at a click on its arrow.
+void CheckMenuButtons(Session& s, CWnd* page, const std::string& prefix) {
+    std::vector<CBaseMenuButton*> buttons;
+    AllBelow(page, [&](CWnd* c) {
+        if (auto* b = dynamic_cast<CBaseMenuButton*>(c);
+            b && ShownOnScreen(b) && b->IsWindowEnabled() && b->GetMenu().GetMenuItemCount() > 0)
+            buttons.push_back(b);
+    });
+    EXPECT_FALSE(buttons.empty()) << prefix << " shows menu buttons";
+    for (CBaseMenuButton* b : buttons) {
+        CString caption;
+        b->GetWindowText(caption);
+        const std::string name = prefix + "_button" + std::to_string(b->GetDlgCtrlID());
+        s.Check(
+            name + " " + Utf8(caption),
+            [&] {
+                CRect r;
+                b->GetWindowRect(&r);
+                s.Click(CPoint(r.right - CBaseMenuButton::kArrowWidth / 2 - 1, r.CenterPoint().y));
+            },
+            "desktop_popup_" + name + ".png");
+    }
+}
+
+void RightClick(Session& s, CWnd* w, CPoint offset = CPoint(20, 10)) {
+    CRect r;
+    w->GetWindowRect(&r);
+    s.Click(r.TopLeft() + offset, 3);
+}
+
+} // namespace
+
+TEST(PopupMenusDesktop, ThePickingPagesMenuButtonsAndListMenuShowEveryItemWhole) {
+    WithFrame("福彩3D", CLauncherDlg::IDC_PICKING, HOST_WND_PICKING, [](Session& s, CWnd* frame) {
+        {
+            SCOPED_TRACE(Utf8("组号缩水"));
+            CWnd* page = OpenEntry(s, frame, "组号缩水");
+            ASSERT_NE(page, nullptr) << "组号缩水 opens";
+            CheckMenuButtons(s, page, "filter");
+        }
+        SCOPED_TRACE(Utf8("大底对奖"));
+        CWnd* page = OpenEntry(s, frame, "大底对奖");
+        ASSERT_NE(page, nullptr) << "大底对奖 opens";
+        CheckMenuButtons(s, page, "prize");
+        CWnd* list = FindBelow(page, [](CWnd* c) { return c->GetDlgCtrlID() == 5031 && ShownOnScreen(c); });
+        ASSERT_NE(list, nullptr);
+        s.Check(
+            "the big-base list's menu", [&] { RightClick(s, list, CPoint(40, 60)); },
+            "desktop_popup_prize_list.png");
+    });
+}
+
+// Where the forecast row's caption ("预测行", in red) is on the screen, inside r: the first red
+// text from the top; an empty rectangle when none shows.
+CRect RedCaption(const CRect& r) {
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    CRect box;
+    bool found = false;
+    for (int y = r.top; y < r.bottom && y < screen.height(); ++y)
+        for (int x = r.left; x < r.right && x < screen.width(); ++x) {
+            const QRgb p = screen.pixel(x, y);
+            if (qRed(p) < 200 || qGreen(p) > 60 || qBlue(p) > 60 || (found && y > box.top + 14))
+                continue;
+            if (!found)
+                box = CRect(x, y, x + 1, y + 1);
+            box.left = std::min<LONG>(box.left, x);
+            box.right = std::max<LONG>(box.right, x + 1);
+            box.bottom = std::max<LONG>(box.bottom, y + 1);
+            found = true;
+        }
+    return found ? box : CRect();
+}
+
+// The forecast-number bar the view shows: the visible window with the bar's number edit and strip.
+CWnd* ForecastBar() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (CWnd* wnd = w->isVisible() ? CWnd::FromWidget(w) : nullptr;
+            wnd && wnd->GetDlgItem(3072) && wnd->GetDlgItem(101))
+            return wnd;
+    return nullptr;
+}
+
+TEST(PopupMenusDesktop, TheChartViewsMenusAndTheForecastStripsMenuShowEveryItemWhole) {
+    // A lottery whose forecast bar arranges the number in the strip.
+    WithFrame("排列五", CLauncherDlg::IDC_CHART, HOST_WND_CHART, [](Session& s, CWnd* frame) {
+        // A chart chosen in the tree, as the user does.
+        CTreeCtrl* tree = nullptr;
+        ASSERT_TRUE(RunEventLoopUntil(
+            [&] {
+                tree = static_cast<CTreeCtrl*>(FindBelow(frame, [](CWnd* c) {
+                    char name[64] = {};
+                    ::GetClassName(c->m_hWnd, name, sizeof name);
+                    return std::string(name) == "SysTreeView32" && ShownOnScreen(c);
+                }));
+                return tree && tree->GetCount() > 0;
+            },
+            20000))
+            << "the chart tree shows";
+        HTREEITEM chart = nullptr;
+        std::function<void(HTREEITEM)> walk = [&](HTREEITEM item) {
+            for (; item && !chart; item = tree->GetNextSiblingItem(item)) {
+                if (!tree->ItemHasChildren(item)) {
+                    chart = item;
+                } else {
+                    tree->Expand(item, TVE_EXPAND);
+                    walk(tree->GetChildItem(item));
+                }
+            }
+        };
+        walk(tree->GetRootItem());
+        ASSERT_NE(chart, nullptr);
+        tree->EnsureVisible(chart);
+        CRect item, treeRect, frameRect;
+        tree->GetItemRect(chart, &item, TRUE);
+        tree->ClientToScreen(&item);
+        tree->GetWindowRect(&treeRect);
+        frame->GetWindowRect(&frameRect);
+        s.Click(CPoint(item.left + 8, item.CenterPoint().y));
+        ASSERT_TRUE(RunEventLoopUntil([&] { return tree->GetSelectedItem() == chart; }, 10000));
+        // The chart shows once its forecast row does.
+        const CRect chartArea(treeRect.right + 4, treeRect.top, frameRect.right - 4, treeRect.bottom);
+        CRect forecast;
+        ASSERT_TRUE(
+            RunEventLoopUntil([&] { return !(forecast = RedCaption(chartArea)).IsRectEmpty(); }, 20000))
+            << "the chart shows its forecast row";
+        s.Settle();
+        s.Check(
+            "the chart view's menu", [&] { s.Click(CPoint(chartArea.left + 300, forecast.bottom + 60), 3); },
+            "desktop_popup_chart_view.png");
+        s.Check(
+            "the forecast cell's menu", [&] { s.Click(forecast.CenterPoint(), 3); },
+            "desktop_popup_chart_forecast_cell.png");
+        // A click on the cell shows the forecast bar; a number added there fills its strip.
+        s.Click(forecast.CenterPoint());
+        CWnd* bar = nullptr;
+        ASSERT_TRUE(RunEventLoopUntil(
+            [&] {
+                bar = ForecastBar();
+                return bar && bar->GetWidget()->windowHandle() &&
+                       bar->GetWidget()->windowHandle()->isExposed();
+            },
+            10000))
+            << "the forecast bar shows";
+        s.Settle();
+        CWnd* edit = bar->GetDlgItem(3072);
+        s.Click(CentreOnScreen(edit));
+        ASSERT_TRUE(RunEventLoopUntil([&] { return ::GetFocus() == edit->m_hWnd; }, 5000));
+        for (const char* key : {"1", "2", "3", "4", "5"}) {
+            s.Desktop().Key(key, true);
+            s.Desktop().Key(key, false);
+        }
+        ASSERT_TRUE(RunEventLoopUntil([&] { return edit->GetWindowTextLength() == 5; }, 5000));
+        s.Click(CentreOnScreen(bar->GetDlgItem(IDOK)));
+        ASSERT_TRUE(RunEventLoopUntil([&] { return edit->GetWindowTextLength() == 0; }, 5000))
+            << "the number is added";
+        s.Settle();
+        SaveScreen("desktop_popup_forecast_bar.png");
+        CRect cells;
+        bar->GetDlgItem(101)->GetWindowRect(&cells);
+        s.Check(
+            "the forecast strip's number menu",
+            [&] { s.Click(CPoint(cells.left + 11, cells.CenterPoint().y), 3); },
+            "desktop_popup_forecast_strip.png");
+    });
+}
