@@ -20,8 +20,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
@@ -67,6 +67,9 @@ CWnd* FindId(CWnd* parent, int id) {
     return FindDescendant(parent, [id](CWnd* c) { return c->GetDlgCtrlID() == id; });
 }
 
+// What the last input brought, for a failure's message.
+std::string g_inputLog;
+
 // What one popup showed: the layer's items (labels without '&') and where Qt put them.
 struct Shown {
     std::vector<std::string> labels; // "" for a separator
@@ -82,8 +85,13 @@ class PopupWatch {
 public:
     PopupWatch(DesktopSession& desktop) : m_desktop(desktop) {
         m_previous = SetMessageSpy([this](const MSG& m, bool posted) {
-            if (m.message == WM_INITMENUPOPUP && !HIWORD(m.lParam) && !posted)
+            if (m.message == WM_INITMENUPOPUP && !HIWORD(m.lParam) && !posted) {
                 m_menu = (HMENU)m.wParam;
+                ++m_tracked;
+            }
+            if (m.message == WM_RBUTTONUP || m.message == WM_CONTEXTMENU ||
+                (m.message == WM_KEYUP && m.wParam != 0x11))
+                m_log += " " + std::to_string(m.message) + "@" + std::to_string((unsigned long long)m.hwnd);
             if (m_previous)
                 m_previous(m, posted);
         });
@@ -98,20 +106,19 @@ public:
         m_shown.clear();
         m_seen = nullptr;
         m_menu = nullptr;
+        m_tracked = 0;
+        m_log.clear();
     }
+    // What reached the suite, for a failure's message.
+    std::string Log() const { return "menus tracked " + std::to_string(m_tracked) + ", messages" + m_log; }
     const std::vector<Shown>& ShownPopups() const { return m_shown; }
-    // Every input given before has been handled, and what it popped up closed again: a key given
-    // now comes to the suite after the input (to a popup it opened, if it is still open).
-    bool Settled() {
+    // Every input given before has been handled, and what it popped up closed again. A pointer
+    // move comes to the suite after the input (to a popup it opened, if that is still open), also
+    // when the window manager holds the pointer's events back a while to look at a click first.
+    bool Settled(int x, int y) {
         m_marker.marked = false;
-        if (!RunEventLoopUntil([] { return !QApplication::activePopupWidget(); }, 10000)) {
-            ADD_FAILURE() << "a popup stays open: "
-                          << QApplication::activePopupWidget()->metaObject()->className();
-            QApplication::activePopupWidget()->close();
-            return false;
-        }
-        m_desktop.Key("Control_R", true);
-        m_desktop.Key("Control_R", false);
+        m_marker.at = QPoint(x, y);
+        m_desktop.MoveMouse(x, y);
         return RunEventLoopUntil([&] { return m_marker.marked && !QApplication::activePopupWidget(); },
                                  10000);
     }
@@ -156,14 +163,18 @@ private:
     QTimer m_timer;
     QPointer<QMenu> m_seen;
     HMENU m_menu = nullptr;
+    int m_tracked = 0;
+    std::string m_log;
     std::string m_shot;
     std::vector<Shown> m_shown;
     struct Marker : QObject {
         bool eventFilter(QObject*, QEvent* ev) override {
-            if (ev->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(ev)->key() == Qt::Key_Control)
+            if (ev->type() == QEvent::MouseMove &&
+                static_cast<QMouseEvent*>(ev)->globalPosition().toPoint() == at)
                 marked = true;
             return false;
         }
+        QPoint at;
         bool marked = false;
     } m_marker;
 };
@@ -249,6 +260,16 @@ public:
         m_watch.Expect(shot);
         m_desktop.MoveMouse(at.x, at.y);
         m_desktop.Settle();
+        QCoreApplication::processEvents();
+        CWnd* frame = CWnd::FromHandle(Frame());
+        std::string state =
+            std::string(" enabled ") + (frame->IsWindowEnabled() ? "1" : "0") + " modal " +
+            (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className()
+                                               : "-") +
+            " popup " + (QApplication::activePopupWidget() ? "1" : "0") + " under " +
+            (QApplication::widgetAt(at.x, at.y)
+                 ? QApplication::widgetAt(at.x, at.y)->metaObject()->className()
+                 : "-");
         switch (way) {
         case Way::RightClick:
             m_desktop.Press(3);
@@ -265,7 +286,8 @@ public:
             m_desktop.Key("Shift_L", false);
             break;
         }
-        EXPECT_TRUE(m_watch.Settled()) << "the input was handled";
+        EXPECT_TRUE(m_watch.Settled(at.x + 3, at.y + 2)) << "the input was handled";
+        g_inputLog = m_watch.Log() + state;
         return m_watch.ShownPopups();
     }
 
@@ -278,7 +300,7 @@ private:
 // One popup, on the screen at the point, with exactly the items given (any, when none are given:
 // the lottery's own), each on the screen and as wide as its text.
 void CheckPopup(const std::vector<Shown>& shown, std::vector<std::string> labels, CPoint at) {
-    ASSERT_EQ(shown.size(), 1u) << "one menu pops up";
+    ASSERT_EQ(shown.size(), 1u) << "one menu pops up; " << g_inputLog;
     const Shown& s = shown[0];
     if (labels.empty()) {
         ASSERT_FALSE(s.labels.empty()) << "the menu has items";
@@ -428,7 +450,8 @@ TEST(ContextMenusDesktop, TicketGridsOpenTheirMenusByMouseAndKeys) {
         suite.Settle();
         for (Way way : {Way::RightClick, Way::MenuKey, Way::ShiftF10}) {
             SCOPED_TRACE(std::string("recycle grid, ") + Name(way));
-            EXPECT_TRUE(suite.Give(way, inside(recycle, 120, 120), "").empty()) << "no menu pops up";
+            EXPECT_TRUE(suite.Give(way, inside(recycle, 120, 120), "").empty())
+                << "no menu pops up; " << g_inputLog;
         }
 
         // 大底对奖: its list of big bases and its result grid, both empty.
