@@ -403,7 +403,7 @@ bool HandleKey(CWnd::Impl* impl, QWidget* target, QKeyEvent* ke) {
         ke->accept();
         return true;
     }
-    // F10 is a system key with or without Alt: it opens the menu bar, with Shift a context menu.
+    // F10 comes as a system key, with or without Alt; with Shift it asks for a context menu.
     bool sys = (ke->modifiers() & Qt::AltModifier) || vk == VK_F10;
     bool alt = ke->modifiers() & Qt::AltModifier;
     UINT message = press ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
