@@ -48,7 +48,8 @@ int TranslateAccelerator(HWND window, HACCEL table, const MSG* msg) {
     if (!keyDown && !charMsg)
         return 0;
     bool shift = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0;
-    bool alt = msg->message == WM_SYSKEYDOWN || GetKeyState(VK_MENU) < 0;
+    // F10 comes as a system key without Alt.
+    bool alt = (msg->message == WM_SYSKEYDOWN && msg->wParam != VK_F10) || GetKeyState(VK_MENU) < 0;
     for (const ACCEL& a : t->keys) {
         if (a.fVirt & FVIRTKEY) {
             if (!keyDown || a.key != (WORD)msg->wParam)

@@ -16,6 +16,7 @@ inline constexpr UINT VK_HOME = 0x24; inline constexpr UINT VK_LEFT = 0x25;
 inline constexpr UINT VK_UP = 0x26; inline constexpr UINT VK_RIGHT = 0x27;
 inline constexpr UINT VK_DOWN = 0x28; inline constexpr UINT VK_SNAPSHOT = 0x2C;
 inline constexpr UINT VK_INSERT = 0x2D; inline constexpr UINT VK_DELETE = 0x2E;
+inline constexpr UINT VK_APPS = 0x5D;
 inline constexpr UINT VK_NUMPAD0 = 0x60; inline constexpr UINT VK_NUMPAD9 = 0x69;
 inline constexpr UINT VK_MULTIPLY = 0x6A; inline constexpr UINT VK_ADD = 0x6B;
 inline constexpr UINT VK_SEPARATOR = 0x6C; inline constexpr UINT VK_SUBTRACT = 0x6D;

@@ -404,8 +404,10 @@ bool HandleKey(CWnd::Impl* impl, QWidget* target, QKeyEvent* ke) {
         ke->accept();
         return true;
     }
+    // F10 comes as a system key, with or without Alt; with Shift it asks for a context menu.
+    bool sys = (ke->modifiers() & Qt::AltModifier) || vk == VK_F10;
     bool alt = ke->modifiers() & Qt::AltModifier;
-    UINT message = press ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
+    UINT message = press ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
     LPARAM lp = 1 | (press ? 0 : (LPARAM)0xC0000000);
     HWND hwnd = impl->hwnd;
     ke->accept();
@@ -567,13 +569,10 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
         if (main && IsTopLevel(impl))
             WndAccess::Call(impl->wnd, WM_ACTIVATE, ev->type() == QEvent::WindowActivate ? WA_ACTIVE : WA_INACTIVE, 0);
         break;
-    case QEvent::ContextMenu: {
-        auto* ce = static_cast<QContextMenuEvent*>(ev);
-        // Mouse context menus come from the right button's default handling.
-        if (ce->reason() == QContextMenuEvent::Keyboard)
-            WndAccess::Call(impl->wnd, WM_CONTEXTMENU, (WPARAM)hwnd, PackPoint(-1, -1));
+    case QEvent::ContextMenu:
+        // Context menus come from the default handling of the right button's release, the Menu
+        // key's release and Shift+F10, never from Qt's own event.
         return true;
-    }
     default:
         break;
     }
@@ -1225,7 +1224,16 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                 TrackSystemMenu(this, POINT{(short)LOWORD(lParam), (short)HIWORD(lParam)});
         }
         return 0;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        if (wParam == VK_APPS)
+            ::SendMessage(hwnd, WM_CONTEXTMENU, (WPARAM)hwnd, PackPoint(-1, -1));
+        return 0;
     case WM_SYSKEYDOWN:
+        if (wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0) {
+            ::SendMessage(hwnd, WM_CONTEXTMENU, (WPARAM)hwnd, PackPoint(-1, -1));
+            return 0;
+        }
         // Alt+Space: the system menu of the top-level window.
         if (wParam == VK_SPACE) {
             if (!IsTopLevel(impl) && GetParent())

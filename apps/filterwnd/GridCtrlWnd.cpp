@@ -1073,6 +1073,7 @@ void CGridCtrlDlg::OnContextMenu(CWnd*, CPoint point) {
     const int rows = m_grid->GetRowCount();
     const int selected = m_grid->GetSelectionCount();
     CBaseMenu menu;
+    menu.CreatePopupMenu();
     menu.AppendMenu(MF_STRING, GRID_CMD_ADD, "添加(&A)");
     if (selected >= 1)
         menu.AppendMenu(MF_STRING, GRID_CMD_DELETE, "删除(&D)");
@@ -1105,6 +1106,9 @@ void CGridCtrlDlg::OnContextMenu(CWnd*, CPoint point) {
         menu.AppendMenu(MF_STRING, IDC_PRINT, "打印(&P)...");
     menu.AppendMenu(MF_STRING, GRID_CMD_COLUMNS, "列表头设置...");
     menu.MakeOwnerDraw();
+    // From the keyboard (-1, -1) the menu opens at the cursor too.
+    if (point.x == -1 && point.y == -1)
+        GetCursorPos(&point);
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON, point.x, point.y, this);
 }
 

@@ -453,22 +453,26 @@ void CZovGridCtrl::OnLButtonDblClk(UINT, CPoint point) {
     Notify(NM_DBLCLK, item.row, item.col);
 }
 
-void CZovGridCtrl::OnRButtonUp(UINT, CPoint point) {
+void CZovGridCtrl::OnRButtonUp(UINT flags, CPoint point) {
     FocusSelf();
     if (m_viewDirty)
         Layout();
+    const HWND self = m_hWnd;
     const int hit = HitTest(point);
     if (hit < 0) {
         Notify(NM_RCLICK, -1, -1);
-        return;
+    } else {
+        const GridCtrlDrawItem item = m_items[hit];
+        if (item.kind != GridCtrlDrawItem::kCaption && !At(item.row, item.col).IsSelected()) {
+            ClearSelection();
+            SelectItem(item.row, item.col, false, true);
+            Invalidate(FALSE);
+        }
+        Notify(NM_RCLICK, item.row, item.col);
     }
-    const GridCtrlDrawItem item = m_items[hit];
-    if (item.kind != GridCtrlDrawItem::kCaption && !At(item.row, item.col).IsSelected()) {
-        ClearSelection();
-        SelectItem(item.row, item.col, false, true);
-        Invalidate(FALSE);
-    }
-    Notify(NM_RCLICK, item.row, item.col);
+    // The release's default handling gives the parent its context menu, over the new selection.
+    if (::IsWindow(self))
+        CWnd::OnRButtonUp(flags, point);
 }
 
 // ---- Keyboard ----

@@ -318,3 +318,35 @@ TEST(GridScreenshot, FixedRowsColoursAndGroupButtons) {
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.width(), 520);
 }
+
+// A right-button release selects the row under it and tells the parent; its default handling then
+// gives the parent the context menu, over the new selection, at the release's screen point.
+TEST(GridView, RightClickLeavesTheContextMenuToTheParent) {
+    GridFixture f(10, 3, 400, 300);
+    f.grid.SetSelectionMode(GRIDCTRL_SEL_ROW);
+    const struct {
+        const char* name;
+        CPoint at;
+        int item;
+    } cases[] = {{"on a row", f.CellPoint(3, 1), 3}, {"below the rows", CPoint(100, 290), -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageRecorder rec;
+        rec.Watch(f.parent.m_hWnd);
+        rec.Only({WM_NOTIFY, WM_CONTEXTMENU});
+        f.grid.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(c.at.x, c.at.y));
+        const auto& records = rec.Records();
+        ASSERT_GE(records.size(), 2u) << rec.Describe();
+        const auto& note = records[records.size() - 2];
+        const auto& menu = records.back();
+        EXPECT_EQ(note.message, UINT(WM_NOTIFY));
+        EXPECT_EQ(note.notifyCode, NM_RCLICK);
+        EXPECT_EQ(menu.message, UINT(WM_CONTEXTMENU)) << rec.Describe();
+        EXPECT_EQ(menu.wParam, WPARAM(f.grid.m_hWnd));
+        CPoint screen = c.at;
+        f.grid.ClientToScreen(&screen);
+        EXPECT_EQ(DWORD(menu.lParam), DWORD(MAKELPARAM(screen.x, screen.y)));
+        if (c.item >= 0)
+            EXPECT_EQ(f.grid.IsCellSelected(c.item, 1), 1) << "the row under the click is selected";
+    }
+}
