@@ -356,10 +356,17 @@ void CMainFrame::FollowFullScreenChange() {
         return;
     if (m_view)
         m_view->PlaceForecastBar(); // the view moved and grew or shrank under the bar
-    CRect now;
+    CRect now, client;
     GetWindowRect(&now);
-    if (now == (m_fullScreen ? m_fullScreenRect : m_rectBeforeFullScreen))
-        m_awaitingFullScreenPlace = false;
+    GetClientRect(&client);
+    // Done once the frame stands where the mode wants it and its layout has that size.
+    if (now != (m_fullScreen ? m_fullScreenRect : m_rectBeforeFullScreen) || client != m_clientRect)
+        return;
+    m_awaitingFullScreenPlace = false;
+    // The manager may have put the frame over the floating button as it gave it the whole screen.
+    if (m_fullScreen && m_fullScreenBar.GetSafeHwnd() && m_fullScreenBar.IsFloating())
+        m_fullScreenBar.GetParent()->SetWindowPos(&wndTop, 0, 0, 0, 0,
+                                                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void CMainFrame::RecalcLayout(BOOL notify) {

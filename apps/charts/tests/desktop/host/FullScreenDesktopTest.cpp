@@ -160,12 +160,24 @@ TEST_F(ChartOnDesktop, LeavingFullScreenShowsTheNewestDrawsAndTheBarAtTheForecas
                 {"Alt+Enter", byAltEnter},
                 {"the floating button", byItsButton}};
     const unsigned long frameWindow = (unsigned long)frame.GetWidget()->winId();
-    const auto Where = [&](CMainFrame& f) {
+    const auto where = [&](CMainFrame& f) {
         int x = 0, y = 0;
         m_desktop->RootPosition(frameWindow, &x, &y);
         return Text(ScreenRect(f)) + (f.IsZoomed() ? " zoomed" : "") + ", inside at (" + std::to_string(x) +
                ", " + std::to_string(y) + ") on the server, window state " +
                std::to_string(int(f.GetWidget()->windowHandle()->windowState()));
+    };
+    // The frame's sizes and moves, told with a failure.
+    MessageRecorder sizes;
+    sizes.Watch(frame.m_hWnd);
+    sizes.Only({WM_SIZE, WM_MOVE});
+    const auto sizeLog = [&] {
+        std::string t;
+        for (const auto& rec : sizes.Records())
+            t += (rec.message == WM_SIZE ? " size " + std::to_string(rec.wParam) + ":" : " move ") +
+                 std::to_string(short(LOWORD(rec.lParam))) + "x" + std::to_string(short(HIWORD(rec.lParam))) +
+                 "\n";
+        return t;
     };
     for (const auto& w : ways) {
         SCOPED_TRACE(w.name);
@@ -174,7 +186,7 @@ TEST_F(ChartOnDesktop, LeavingFullScreenShowsTheNewestDrawsAndTheBarAtTheForecas
         CFullScreenBar& button = frame.FullScreenBar();
         ASSERT_TRUE(RunEventLoopUntil(
             [&] { return ScreenRect(frame).Size() == frame.CurrentFullScreenRect().Size(); }, 10000))
-            << "the frame covers the screen: " << Where(frame) << " for "
+            << "the frame covers the screen: " << where(frame) << " for "
             << Text(frame.CurrentFullScreenRect());
         ASSERT_TRUE(button.GetSafeHwnd() && button.IsFloating());
         CWnd* small = button.GetParent();
@@ -187,11 +199,8 @@ TEST_F(ChartOnDesktop, LeavingFullScreenShowsTheNewestDrawsAndTheBarAtTheForecas
                            << (m_desktop->TransientFor((unsigned long)small->GetWidget()->winId()) ==
                                frameWindow);
         ASSERT_TRUE(m_desktop->Settle());
-        MessageRecorder sizes;
-        sizes.Watch(frame.m_hWnd);
-        sizes.Only({WM_SIZE, WM_MOVE});
         switch (w.way) {
-        case byCommand:
+        case byCommand: // as the view's context menu item sends it
             frame.PostMessage(WM_COMMAND, ID_FULL_SCREEN, 0);
             break;
         case byAltEnter:
@@ -217,9 +226,9 @@ TEST_F(ChartOnDesktop, LeavingFullScreenShowsTheNewestDrawsAndTheBarAtTheForecas
         m_desktop->Settle();
         SaveScreen(std::string("chart_full_screen_left_") + std::to_string(int(w.way)) + ".png");
         const Sight after = Look(frame);
-        EXPECT_TRUE(back) << "before: " << before << "\nafter:  " << after << "\nframe " << Where(frame)
+        EXPECT_TRUE(back) << "before: " << before << "\nafter:  " << after << "\nframe " << where(frame)
                           << "\n"
-                          << sizes.Describe();
+                          << sizeLog();
         EXPECT_FALSE(after.fullScreen);
         EXPECT_TRUE(frame.IsZoomed());
         EXPECT_LE(after.cell.bottom, after.client.bottom) << "the forecast row is in sight";
