@@ -722,6 +722,22 @@ bool EditProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
     case WM_CHAR: {
         // The style's character rules, before the edit sees the character.
         DWORD style = wnd->GetStyle();
+        if (te && (wp == '\r' || wp == '\n')) {
+            // Return, with Shift or Ctrl too, ends the line as a CR LF, never a soft line break.
+            int s = 0, e = 0;
+            selection(s, e);
+            int bytes = ByteOffset(text, (int)text.size(), multi) - (ByteOffset(text, e, multi) - ByteOffset(text, s, multi));
+            if (te->limit > 0 && bytes + 2 > te->limit) {
+                Notify(wnd->m_hWnd, EN_MAXTEXT);
+            } else if (!te->isReadOnly()) {
+                QTextCursor c = te->textCursor();
+                c.insertBlock();
+                te->setTextCursor(c);
+            }
+            te->ensureCursorVisible();
+            result = 0;
+            return true;
+        }
         if ((style & ES_NUMBER) && wp >= 0x20 && (wp < '0' || wp > '9')) {
             MessageBeep(0);
             result = 0;
@@ -740,9 +756,15 @@ bool EditProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
         }
         return false;
     }
-    case WM_GETDLGCODE:
+    case WM_GETDLGCODE: {
         result = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | (multi ? DLGC_WANTALLKEYS : 0);
+        // Return is the dialog's unless the edit wants it, or Ctrl is held in a multi-line edit.
+        const MSG* m = (const MSG*)lp;
+        if (multi && m && m->message == WM_KEYDOWN && m->wParam == VK_RETURN && !(wnd->GetStyle() & ES_WANTRETURN) &&
+            GetKeyState(VK_CONTROL) >= 0)
+            result &= ~(LRESULT)DLGC_WANTALLKEYS;
         return true;
+    }
     case WM_PAINT: {
         bool readOnly = le ? le->isReadOnly() : te ? te->isReadOnly() : false;
         ApplyCtlColors(wnd, readOnly || !wnd->IsWindowEnabled() ? CTLCOLOR_STATIC : CTLCOLOR_EDIT);

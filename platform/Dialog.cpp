@@ -579,18 +579,20 @@ BOOL CDialog::IsDialogMessage(MSG* msg) {
         control = control->GetParent();
     if (control == this)
         control = nullptr;
-    UINT code = control ? (UINT)control->SendMessage(WM_GETDLGCODE, msg->wParam, (LPARAM)msg) : 0;
+    // What the focused window wants is asked of that window, at whatever depth of pages it sits.
+    CWnd* focus = target == this ? nullptr : target;
+    UINT code = focus ? (UINT)focus->SendMessage(WM_GETDLGCODE, msg->wParam, (LPARAM)msg) : 0;
     bool shift = GetKeyState(VK_SHIFT) < 0;
     switch (msg->wParam) {
     case VK_RETURN: {
-        if (control && (control->GetStyle() & ES_MULTILINE) && (control->GetStyle() & ES_WANTRETURN) &&
-            CString(control->impl()->className).CompareNoCase("Edit") == 0)
+        if (code & DLGC_WANTALLKEYS)
             return FALSE;
         if (control && control->SendMessage(CB_GETDROPPEDSTATE, 0, 0) &&
             CString(control->impl()->className).CompareNoCase("ComboBox") == 0)
             return FALSE;
-        UINT id = (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) && control ? (UINT)control->GetDlgCtrlID()
-                                                                                : LOWORD(GetDefID());
+        UINT id = (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) && focus == control
+                      ? (UINT)control->GetDlgCtrlID()
+                      : LOWORD(GetDefID());
         CWnd* button = GetDlgItem((int)id);
         if (button && !button->IsWindowEnabled()) {
             MessageBeep(0);

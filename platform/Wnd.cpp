@@ -424,6 +424,25 @@ bool HandleKey(CWnd::Impl* impl, QWidget* target, QKeyEvent* ke) {
     return true;
 }
 
+// The window's frame, bars and WM_SIZE for its new size; false when the window went meanwhile.
+bool HandleResize(CWnd::Impl* impl, QSize s) {
+    HWND hwnd = impl->hwnd;
+    if (impl->ownFrame)
+        RecalcNonClient(impl, false);
+    if (WndAccess::ImplOf(hwnd) != impl)
+        return false;
+    if (impl->bars[0] || impl->bars[1])
+        PlaceBars(impl);
+    if (s != impl->lastSize) {
+        impl->lastSize = s;
+        UINT kind = impl->widget->isMaximized() ? SIZE_MAXIMIZED
+                    : impl->widget->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
+        const QSize client = ClientSize(impl);
+        WndAccess::Call(impl->wnd, WM_SIZE, kind, PackPoint(client.width(), client.height()));
+    }
+    return WndAccess::ImplOf(hwnd) == impl;
+}
+
 void HandlePaint(CWnd::Impl* impl, QWidget* target, QPaintEvent* pe) {
     HWND hwnd = impl->hwnd;
     // The first paint after a show comes once the window manager has placed the window.
@@ -517,22 +536,8 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
         return WndAccess::ImplOf(hwnd) == nullptr;
     }
     case QEvent::Resize:
-        if (main) {
-            QSize s = static_cast<QResizeEvent*>(ev)->size();
-            if (impl->ownFrame)
-                RecalcNonClient(impl, false);
-            if (WndAccess::ImplOf(hwnd) != impl)
-                return true;
-            if (impl->bars[0] || impl->bars[1])
-                PlaceBars(impl);
-            if (s != impl->lastSize) {
-                impl->lastSize = s;
-                UINT kind = impl->widget->isMaximized() ? SIZE_MAXIMIZED
-                            : impl->widget->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
-                const QSize client = ClientSize(impl);
-                WndAccess::Call(impl->wnd, WM_SIZE, kind, PackPoint(client.width(), client.height()));
-            }
-        }
+        if (main && !HandleResize(impl, static_cast<QResizeEvent*>(ev)->size()))
+            return true;
         break;
     case QEvent::Move:
         if (main) {
@@ -543,7 +548,13 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
                 p = IsTopLevel(impl) ? p + ClientOrigin(impl->widget)
                                      : p - ClientOrigin(impl->widget->parentWidget());
                 WndAccess::Call(impl->wnd, WM_MOVE, 0, PackPoint(p.x(), p.y()));
+                if (WndAccess::ImplOf(hwnd) != impl)
+                    return true;
             }
+            // A window manager's move and resize in one change may reach the widget's size with
+            // its move, and Qt then sends no resize event: the window still hears of its size.
+            if (impl->widget->size() != impl->lastSize && !HandleResize(impl, impl->widget->size()))
+                return true;
         }
         break;
     case QEvent::Close:

@@ -319,6 +319,7 @@ void CMainFrame::ToggleFullScreen() {
     if (m_fullScreen) {
         m_savedPlacement.length = sizeof m_savedPlacement;
         GetWindowPlacement(&m_savedPlacement);
+        GetWindowRect(&m_rectBeforeFullScreen);
         m_wasMaximized = IsZoomed();
         CRect desktop;
         CWnd::GetDesktopWindow()->GetWindowRect(&desktop);
@@ -344,8 +345,45 @@ void CMainFrame::ToggleFullScreen() {
             ShowWindow(SW_SHOWMAXIMIZED);
     }
     RecalcLayout();
+    m_awaitingFullScreenPlace = true;
+    FollowFullScreenChange();
+}
+
+void CMainFrame::FollowFullScreenChange() {
+    if (!m_awaitingFullScreenPlace)
+        return;
     if (m_view)
         m_view->PlaceForecastBar(); // the view moved and grew or shrank under the bar
+    CRect now, client;
+    GetWindowRect(&now);
+    GetClientRect(&client);
+    // Done once the frame stands where the mode wants it and its layout has that size.
+    if (now != (m_fullScreen ? m_fullScreenRect : m_rectBeforeFullScreen) || client != m_clientRect)
+        return;
+    m_awaitingFullScreenPlace = false;
+    // The manager may have put the frame over the floating button as it gave it the whole screen.
+    if (m_fullScreen && m_fullScreenBar.GetSafeHwnd() && m_fullScreenBar.IsFloating())
+        m_fullScreenBar.GetParent()->SetWindowPos(&wndTop, 0, 0, 0, 0,
+                                                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void CMainFrame::RecalcLayout(BOOL notify) {
+    // The view's bottom edge stays still: the newest draws at its bottom stay in sight.
+    CRect before;
+    CPoint scroll;
+    if (m_view && m_view->m_hWnd) {
+        m_view->GetClientRect(&before);
+        scroll = m_view->GetScrollPosition();
+    }
+    CAppFrameWnd::RecalcLayout(notify);
+    if (!m_view || !m_view->m_hWnd || before.IsRectEmpty())
+        return;
+    CRect after;
+    m_view->GetClientRect(&after);
+    const int range = m_view->GetTotalSize().cy;
+    if (after.Height() != before.Height() && range > 1 && after.Height() < range)
+        m_view->ScrollToPosition(
+            CPoint(scroll.x, std::max(0, int(scroll.y + before.Height() - after.Height()))));
 }
 
 CRect CMainFrame::FullScreenRect(const CRect& desktop, DWORD style) {
@@ -450,6 +488,12 @@ void CMainFrame::OnSize(UINT type, int cx, int cy) {
             m_detailsPane.height = 100;
     }
     CBaseFrameWnd::OnSize(type, cx, cy);
+    FollowFullScreenChange();
+}
+
+void CMainFrame::OnMove(int x, int y) {
+    CAppFrameWnd::OnMove(x, y);
+    FollowFullScreenChange();
 }
 
 void CMainFrame::SideHover(bool open) {

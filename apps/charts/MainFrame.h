@@ -55,7 +55,9 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnSize(UINT type, int cx, int cy) override;
+    void OnMove(int x, int y) override;
     void OnClose() override;
+    void RecalcLayout(BOOL notify = TRUE) override;
     void OnGetMinMaxInfo(MINMAXINFO* info) override;
 
 private:
@@ -69,6 +71,7 @@ private:
     void DisplaySettings();
     void ToggleBar(UINT id);
     void ToggleFullScreen();
+    void FollowFullScreenChange();
     void ArrangeCodeTable();
     void SideHover(bool open);
     void SideDragged(int dx);
@@ -99,6 +102,10 @@ private:
     bool m_fullScreen = false, m_wasMaximized = false;
     WINDOWPLACEMENT m_savedPlacement{};
     CRect m_fullScreenRect;
+    // Where the frame stood before full-screen mode; while the window manager has not yet given
+    // the frame the place a change of the mode asks for, the bar is placed again as it arrives.
+    CRect m_rectBeforeFullScreen;
+    bool m_awaitingFullScreenPlace = false;
     HICON m_icon = nullptr;
     std::string m_reportedLayoutError;
     // What the view showed for each lottery met in this run.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QWidget>
 #include "platform/Controls.h"
 #include "platform/Dc.h"
 #include "platform/Dialog.h"
@@ -176,6 +179,88 @@ TEST(DialogKeys, EnterEscAndTabAsTheDialogManagerDoes) {
         }
         if (dlg.IsWindow())
             dlg.DestroyWindow();
+    }
+}
+
+namespace {
+// A page as the suite's windows nest them: a control dialog inside a control dialog inside a
+// dialog with a default button; a page swallows OK and Cancel.
+class PageDlg : public CommandDlg {
+public:
+    using CommandDlg::CommandDlg;
+    void OnOK() override {}
+    void OnCancel() override {}
+};
+
+const DialogTemplate kPageTemplate = {
+    300, nullptr, 0, 0, 180, 100, WS_CHILD | DS_CONTROL, 0, nullptr, 9,
+    {
+        {1101, "Edit", "", 4, 4, 100, 40, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_TABSTOP | WS_BORDER},
+        {1102, "Edit", "", 4, 48, 100, 24, ES_MULTILINE | ES_AUTOVSCROLL | WS_TABSTOP | WS_BORDER},
+        {1103, "Edit", "", 4, 76, 100, 12, ES_AUTOHSCROLL | WS_TABSTOP | WS_BORDER},
+    }};
+const DialogTemplate kHolderTemplate = {200, nullptr, 0, 0, 190, 110, WS_CHILD | DS_CONTROL, 0, nullptr, 9, {}};
+const DialogTemplate kOuterTemplate = {
+    100, "页中页", 0, 0, 200, 140, WS_POPUP | WS_CAPTION, 0, nullptr, 9,
+    {{IDOK, "Button", "确定", 70, 120, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP}}};
+} // namespace
+
+TEST(DialogKeys, ReturnInAMultiLineEditOfANestedPageEndsTheLine) {
+    enum Key { Return, KeypadEnter, ShiftReturn, CtrlReturn };
+    struct Row {
+        const char* name;
+        int edit;
+        Key key;
+        bool lineBreak; // else some dialog is told its default button was pressed
+    } rows[] = {
+        {"Return in a want-return edit", 1101, Return, true},
+        {"keypad Enter in a want-return edit", 1101, KeypadEnter, true},
+        {"Shift+Return in a want-return edit", 1101, ShiftReturn, true},
+        {"Ctrl+Return in a want-return edit", 1101, CtrlReturn, true},
+        {"Ctrl+Return in a multi-line edit without want-return", 1102, CtrlReturn, true},
+        {"Return in a multi-line edit without want-return", 1102, Return, false},
+        {"Return in a single-line edit", 1103, Return, false},
+        {"keypad Enter in a single-line edit", 1103, KeypadEnter, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CommandDlg outer(kOuterTemplate);
+        ASSERT_TRUE(outer.Create(kOuterTemplate));
+        PageDlg holder(kHolderTemplate);
+        ASSERT_TRUE(holder.Create(kHolderTemplate, &outer));
+        PageDlg page(kPageTemplate);
+        ASSERT_TRUE(page.Create(kPageTemplate, &holder));
+        holder.ShowWindow(SW_SHOW);
+        page.ShowWindow(SW_SHOW);
+        outer.ShowWindow(SW_SHOW);
+        DialogDriver drive(&page);
+        CWnd* edit = page.GetDlgItem(row.edit);
+        edit->SetFocus();
+        ASSERT_TRUE(drive.RunUntil([&] { return CWnd::GetFocus() == edit; }));
+        drive.Type("01", row.edit);
+        if (row.key == KeypadEnter) {
+            QWidget* w = edit->GetWidget()->focusProxy() ? edit->GetWidget()->focusProxy() : edit->GetWidget();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
+            QCoreApplication::sendEvent(w, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
+            QCoreApplication::sendEvent(w, &release);
+        } else {
+            drive.PressKey(VK_RETURN, row.edit, row.key == ShiftReturn, row.key == CtrlReturn);
+        }
+        drive.Type("02", row.edit);
+        std::vector<WPARAM> pressed = outer.commands;
+        pressed.insert(pressed.end(), holder.commands.begin(), holder.commands.end());
+        pressed.insert(pressed.end(), page.commands.begin(), page.commands.end());
+        if (row.lineBreak) {
+            EXPECT_EQ(drive.Text(row.edit), CString("01\r\n02"));
+            EXPECT_EQ(edit->SendMessage(EM_GETLINECOUNT, 0, 0), 2);
+            EXPECT_TRUE(pressed.empty()) << "no default button is pressed";
+        } else {
+            EXPECT_EQ(drive.Text(row.edit), CString("0102"));
+            ASSERT_EQ(pressed.size(), 1u);
+            EXPECT_EQ(pressed[0], MAKEWPARAM(IDOK, BN_CLICKED));
+        }
+        outer.DestroyWindow();
     }
 }
 
