@@ -315,8 +315,14 @@ void CAssistantDlg::RunCheck() {
         return;
     }
     Status("正在启动智能更新程序 . . .");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    LaunchWait();
     LaunchUpgrader();
+}
+
+void CAssistantDlg::LaunchWait() {
+    // A stop question opened meanwhile is then held at the start's step, before anything starts.
+    std::unique_lock<std::mutex> lock(m_pauseMutex);
+    m_pauseWake.wait_for(lock, m_launchWait, [this] { return m_paused || m_cancel; });
 }
 
 bool CAssistantDlg::HandleAnswer(const Answer& answer) {
@@ -699,6 +705,7 @@ void CAssistantDlg::OnStop() {
         std::lock_guard<std::mutex> lock(m_pauseMutex);
         m_paused = true;
     }
+    m_pauseWake.notify_all();
     const int answer = ::MessageBox(m_hWnd, "确实要退出本次升级吗？", "升级提示", MB_YESNO | MB_ICONQUESTION);
     if (answer == IDYES) {
         ShowWindow(SW_HIDE);
@@ -735,7 +742,11 @@ void CAssistantDlg::JoinWorker(int rounds) {
 
 void CAssistantDlg::OnCancel() {
     // Closing stops the worker first: it uses this dialog's windows.
-    m_cancel = true;
+    {
+        std::lock_guard<std::mutex> lock(m_pauseMutex);
+        m_cancel = true;
+    }
+    m_pauseWake.notify_all();
     m_engine->Stop();
     JoinWorker(-1);
     CUpgradeDialog::OnCancel();

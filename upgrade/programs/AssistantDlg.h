@@ -2,6 +2,7 @@
 #include "platform/Dialog.h"
 #include "upgrade/programs/UpgradeControls.h"
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -41,6 +42,8 @@ public:
     IDownload* Engine() { return m_engine; }
     // Set before DoModal by tests: no worker is started.
     bool startWorker = true;
+    // The pause between "正在启动智能更新程序 . . ." and the start; a stop question ends it at once.
+    void SetLaunchWait(std::chrono::milliseconds wait) { m_launchWait = wait; }
     bool WorkerRunning() const { return m_running; }
     // The worker waits at its next step for the stop question to be answered.
     bool WorkerHeld() const { return m_held; }
@@ -77,6 +80,8 @@ private:
     void KeepReplaced();
     // Deletes what the run fetched; restore (a stop) also puts the replaced files back.
     void DiscardFetched(bool restore);
+    // Waits the launch pause, or until a stop question opens or the run is cancelled.
+    void LaunchWait();
     bool LaunchUpgrader();
     void OnStop();
     void OnNetSettings();
@@ -109,6 +114,7 @@ private:
     std::condition_variable m_pauseWake;
     bool m_paused = false;
     std::atomic<bool> m_held{false};
+    std::chrono::milliseconds m_launchWait{500};
     std::thread m_worker;
     std::atomic<bool> m_running{false};
     IDownload* m_engine = nullptr;

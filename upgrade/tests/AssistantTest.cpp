@@ -563,6 +563,9 @@ TEST_F(Assistant, TheStopQuestionHoldsTheRunAndYesLeavesTheUpgradeFolderAsItWas)
         authority.Trust(dlg.Engine());
         if (row.arriving) {
             ASSERT_TRUE(server.Control("mode=slow&k=4096"));
+        } else {
+            // Only the stop ends the pause before the start: the click comes before it, however late.
+            dlg.SetLaunchWait(std::chrono::minutes(10));
         }
         std::vector<std::string> asked;
         bool held = false;
