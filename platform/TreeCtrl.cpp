@@ -128,9 +128,9 @@ public:
         NMTREEVIEW done{{}, action, {}, Describe(it), {0, 0}};
         SendNotify(self, TVN_ITEMEXPANDED, &done.hdr);
     }
-    void Click(int code) {
+    LRESULT Click(int code) {
         NMHDR nm{};
-        SendNotify(CWnd::FromHandle(m_hwnd), code, &nm);
+        return SendNotify(CWnd::FromHandle(m_hwnd), code, &nm);
     }
     bool OnButton(QMouseEvent* e) const {
         QModelIndex idx = indexAt(e->position().toPoint());
@@ -189,7 +189,9 @@ protected:
             if (IsWindow(self) && target && target == itemAt(e->position().toPoint()))
                 Select(target, TVC_BYMOUSE);
         } else if (e->button() == Qt::RightButton) {
-            Click(NM_RCLICK);
+            const LRESULT taken = Click(NM_RCLICK);
+            if (CWnd::Impl* impl = taken ? WndAccess::ImplOf(self) : nullptr)
+                impl->rightClickTaken = true;
         }
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {

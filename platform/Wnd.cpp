@@ -14,6 +14,7 @@
 #include <mutex>
 #include <set>
 #include <unordered_map>
+#include <utility>
 #include "platform/Gbk.h"
 #include "platform/Gdi.h"
 #include "platform/Controls.h"
@@ -1220,6 +1221,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return (LRESULT)GetSysColorBrush(window ? COLOR_WINDOW : COLOR_3DFACE);
     }
     case WM_RBUTTONUP: {
+        if (std::exchange(impl->rightClickTaken, false))
+            return 0;
         POINT p{(short)LOWORD(lParam), (short)HIWORD(lParam)};
         ClientToScreen(&p);
         ::SendMessage(hwnd, WM_CONTEXTMENU, (WPARAM)hwnd, PackPoint(p.x, p.y));

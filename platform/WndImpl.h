@@ -65,6 +65,9 @@ struct CWnd::Impl {
     bool ncInside = false; // the last mouse move was over the non-client area
     int ncPressed = 0;     // the caption button pressed and not yet released (HTCLOSE, ...)
     bool checkPlace = false; // a top-level window just shown: its place is checked at its first paint
+    // The control's owner took the right click (a nonzero NM_RCLICK): the release gives no
+    // WM_CONTEXTMENU.
+    bool rightClickTaken = false;
 };
 
 // Event filter on every widget of a window (the widget and its inner parts, such as a scroll

@@ -30,6 +30,20 @@ public:
     Kind kind;
 };
 
+// A parent that answers its controls' NM_RCLICK with the value given, as an owner showing a menu
+// of its own returns nonzero.
+class RClickParent : public CWnd {
+public:
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
+        if (reinterpret_cast<NMHDR*>(lParam)->code == NM_RCLICK) {
+            *result = rclickResult;
+            return TRUE;
+        }
+        return CWnd::OnNotify(wParam, lParam, result);
+    }
+    LRESULT rclickResult = 0;
+};
+
 enum class Input { RightClick, MenuKey, ShiftF10, F10, MenuKeyPressOnly };
 
 struct Case {
@@ -37,6 +51,7 @@ struct Case {
     const char* child; // "plain", "takes", "eats", "list", "tree"
     Input input;
     int childMenus, parentMenus; // WM_CONTEXTMENU each receives
+    LRESULT rclickResult = 0;    // the parent's answer to the control's NM_RCLICK
 };
 
 QWidget* MouseTarget(CWnd& w) {
@@ -93,10 +108,13 @@ TEST(ContextMenuDefault, ReleaseAndKeysGiveTheMenuToTheWindowThenItsParent) {
         {"Menu key on a list", "list", Input::MenuKey, 1, 1},
         {"right click on a tree", "tree", Input::RightClick, 1, 1},
         {"Shift+F10 on a tree", "tree", Input::ShiftF10, 1, 1},
+        {"right click on a tree whose parent takes NM_RCLICK", "tree", Input::RightClick, 0, 0, 1},
+        {"Menu key on a tree whose parent takes NM_RCLICK", "tree", Input::MenuKey, 1, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CWnd parent;
+        RClickParent parent;
+        parent.rclickResult = c.rclickResult;
         ASSERT_TRUE(parent.CreateEx(0, "Parent", "父窗口", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                     CRect(40, 40, 340, 240), nullptr, 0));
         const CRect place(10, 10, 210, 150);

@@ -299,20 +299,6 @@ void CBaseToolBar::OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu) {
         m_overflowMenu.MakeOwnerDraw(popup);
 }
 
-void CBaseToolBar::OnMeasureItem(int id, LPMEASUREITEMSTRUCT mis) {
-    if (id == 0 && mis && mis->CtlType == ODT_MENU)
-        m_overflowMenu.MeasureItem(mis);
-    else
-        CToolBar::OnMeasureItem(id, mis);
-}
-
-void CBaseToolBar::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-    if (id == 0 && dis && dis->CtlType == ODT_MENU)
-        m_overflowMenu.DrawItem(dis);
-    else
-        CToolBar::OnDrawItem(id, dis);
-}
-
 LRESULT CBaseToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_UNINITMENUPOPUP) {
         m_overflowPressed = FALSE;

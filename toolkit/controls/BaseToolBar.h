@@ -58,8 +58,6 @@ protected:
     void OnLButtonDown(UINT flags, CPoint point) override;
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
     void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu) override;
-    void OnMeasureItem(int id, LPMEASUREITEMSTRUCT mis) override;
-    void OnDrawItem(int id, LPDRAWITEMSTRUCT dis) override;
 
 private:
     void LoadPictures();
