@@ -12,11 +12,13 @@
 #include "platform/Dc.h"
 #include "platform/Frame.h"
 #include "platform/Gbk.h"
+#include "platform/ListCtrl.h"
 #include "platform/Menu.h"
 #include "platform/Message.h"
 #include "platform/TreeCtrl.h"
 #include "testing/DesktopSession.h"
 #include "testing/DialogDriver.h"
+#include "testing/RealDraws.h"
 #include "testing/Screenshot.h"
 #include "toolkit/controls/BaseMenu.h"
 #include "toolkit/controls/BaseMenuButton.h"
@@ -73,6 +75,8 @@ struct Row {
     CString text; // empty for a separator
     bool bold;
     QRect rect;
+    bool grayed = false; // drawn in the gray of a disabled item
+    QAction* plain = nullptr; // a submenu's entry that Qt draws itself
 };
 
 std::vector<Row> RowsOf(QMenu* popup, HMENU handle) {
@@ -83,13 +87,21 @@ std::vector<Row> RowsOf(QMenu* popup, HMENU handle) {
     for (QAction* a : popup->actions()) {
         const int at = position++;
         auto* wa = qobject_cast<QWidgetAction*>(a);
-        if (!wa || !wa->defaultWidget() || !menu)
+        if (!menu)
+            continue;
+        if ((!wa || !wa->defaultWidget()) && a->menu()) {
+            rows.push_back({CBaseMenu::ItemLabel(menu, at), false,
+                            popup->actionGeometry(a).translated(popup->mapToGlobal(QPoint(0, 0))), false, a});
+            continue;
+        }
+        if (!wa || !wa->defaultWidget())
             continue;
         QWidget* w = wa->defaultWidget();
-        const bool separator = (menu->GetMenuState(UINT(at), MF_BYPOSITION) & MF_SEPARATOR) != 0;
+        const UINT state = menu->GetMenuState(UINT(at), MF_BYPOSITION);
+        const bool separator = (state & MF_SEPARATOR) != 0;
         rows.push_back({separator ? CString() : CBaseMenu::ItemLabel(menu, at),
                         defaultId != UINT(-1) && menu->GetMenuItemID(at) == defaultId,
-                        QRect(w->mapToGlobal(QPoint(0, 0)), w->size())});
+                        QRect(w->mapToGlobal(QPoint(0, 0)), w->size()), (state & (MF_GRAYED | MF_DISABLED)) != 0});
     }
     return rows;
 }
@@ -118,10 +130,10 @@ int TextWidth(const CString& text, bool bold) {
 }
 
 // The rightmost column of text ink in r of the screen picture, inside the row's frame; -1 if none.
-int InkRight(const QImage& screen, const QRect& r) {
+int InkRight(const QImage& screen, const QRect& r, int darkerThan = 110) {
     for (int x = r.right() - 3; x >= r.left(); --x)
         for (int y = r.top() + 2; y <= r.bottom() - 2; ++y)
-            if (qGray(screen.pixel(x, y)) < 110)
+            if (qGray(screen.pixel(x, y)) < darkerThan)
                 return x;
     return -1;
 }
@@ -143,6 +155,20 @@ std::string Faults(QMenu* popup, HMENU handle) {
                 faults += "a separator is " + std::to_string(row.rect.height()) + " px high; ";
             continue;
         }
+        if (row.plain) {
+            // Qt draws it in the popup's font; its whole text shows and fits the row.
+            QString shown = row.plain->text();
+            shown.remove('&');
+            CString label = row.text;
+            label.Replace("&", "");
+            const int advance = popup->fontMetrics().horizontalAdvance(shown);
+            if (shown != GbkToQString(label.GetString()))
+                faults += Utf8(row.text) + " shows as " + shown.toStdString() + "; ";
+            if (row.rect.width() < advance + 16 || InkRight(screen, row.rect) < row.rect.left() + advance / 2)
+                faults += Utf8(row.text) + " has " + std::to_string(row.rect.width()) + " px for a text of " +
+                          std::to_string(advance) + "; ";
+            continue;
+        }
         const int width = TextWidth(row.text, row.bold);
         widest = std::max(widest, width);
         const std::string name = Utf8(row.text);
@@ -151,7 +177,7 @@ std::string Faults(QMenu* popup, HMENU handle) {
         if (row.rect.width() < textLeft + width + 8)
             faults += name + " has " + std::to_string(row.rect.width()) + " px for a text of " +
                       std::to_string(width) + "; ";
-        const int ink = InkRight(screen, row.rect);
+        const int ink = InkRight(screen, row.rect, row.grayed ? 200 : 110);
         if (ink < row.rect.left() + textLeft + width - 4)
             faults += name + " shows ink to " + std::to_string(ink - row.rect.left()) + " of " +
                       std::to_string(textLeft + width) + "; ";
@@ -331,11 +357,14 @@ CPoint CentreOnScreen(CWnd* w) {
 
 // Runs the host from a copy of the suite with the lottery named so current, opens the launcher's
 // application `button` and hands its frame to check.
+// With history, the lottery's draws are those of that text (the data manager's import form).
 void WithFrame(const char* lottery, int button, int which,
-               const std::function<void(Session&, CWnd*)>& check) {
+               const std::function<void(Session&, CWnd*)>& check, const std::string& history = {}) {
     DesktopSession& desktop = DesktopSession::Start();
     hosttest::SuiteFolder folder;
     ASSERT_TRUE(CopySuite(folder)) << "the built suite folder (SUITE_DIR) could not be copied";
+    if (!history.empty())
+        folder.Write("history.zov", history);
     QTemporaryDir locks;
     PromptAnswerer prompts;
     prompts.SetFallback(IDCANCEL);
@@ -369,6 +398,8 @@ void WithFrame(const char* lottery, int button, int which,
             session.Config()->SetCurrentLottery(index);
             app.Core()->Host().OpenCurrentLottery();
         }
+        if (!history.empty())
+            ASSERT_TRUE(app.Core()->ImportDraws(folder.Path("history.zov").c_str()).ok) << "the draws are imported";
         session.Settle();
         session.Click(CentreOnScreen(launcher->GetDlgItem(button)));
         CWnd* frame = nullptr;
@@ -390,6 +421,17 @@ void WithFrame(const char* lottery, int button, int which,
 }
 
 constexpr int kFunctionTree = 6001;
+constexpr int kTicketGrid = 61441;  // 组号缩水: the result grid, the recycle grid behind its tab
+constexpr int kResultCount = 5020;  // "缩水结果：%d注"
+constexpr int kMake = 1241;         // "生成"
+constexpr int kPrizeInput = 5100;   // 大底对奖: the input area
+constexpr int kPrizeAdd = 5001;     // "添加"
+constexpr int kPrizeCheck = 5059;   // "对奖", a menu button
+constexpr int kPrizeList = 5031;    // the big bases
+constexpr int kPrizeGrid = 90001;   // the results
+constexpr int kPrizeTracking = 5069; // "转大底跟踪", enabled once results exist
+constexpr int kToStaging = 5064;    // results to the staging area
+constexpr int kStaging = 5102;      // the staging area's text
 
 // The feature window the picking frame's view shows once the tree entry so captioned is clicked.
 CWnd* OpenEntry(Session& s, CWnd* frame, const char* caption) {
@@ -462,6 +504,25 @@ void RightClick(Session& s, CWnd* w, CPoint offset = CPoint(20, 10)) {
     s.Click(r.TopLeft() + offset, 3);
 }
 
+CPoint Inside(CWnd* w, int dx, int dy) {
+    CRect r;
+    w->GetWindowRect(&r);
+    return CPoint(r.left + dx, r.top + dy);
+}
+
+CWnd* Shown(CWnd* page, int id) {
+    return FindBelow(page, [id](CWnd* c) { return c->GetDlgCtrlID() == id && ShownOnScreen(c); });
+}
+
+// Types text with the keys, as a user does; the keysyms of digits and blanks only.
+void Type(Session& s, const char* text) {
+    for (const char* c = text; *c; ++c) {
+        const std::string key = *c == ' ' ? "space" : std::string(1, *c);
+        s.Desktop().Key(key.c_str(), true);
+        s.Desktop().Key(key.c_str(), false);
+    }
+}
+
 } // namespace
 
 TEST(PopupMenusDesktop, ThePickingPagesMenuButtonsAndListMenuShowEveryItemWhole) {
@@ -482,6 +543,102 @@ TEST(PopupMenusDesktop, ThePickingPagesMenuButtonsAndListMenuShowEveryItemWhole)
             "the big-base list's menu", [&] { RightClick(s, list, CPoint(40, 60)); },
             "desktop_popup_prize_list.png");
     });
+}
+
+// The menus that only show their items over results: the reduce's result grid after 生成 with its
+// save buttons, and the prize check's result grid, list and menu buttons after 对奖 over the
+// published history, their transfer submenus opened, and the edits' own menu in a text.
+TEST(PopupMenusDesktop, TheMenusOverResultsShowEveryItemWhole) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
+    std::vector<int> values;
+    const std::string history = realdata::Fc3dZovText(values);
+    WithFrame(
+        "福彩3D", CLauncherDlg::IDC_PICKING, HOST_WND_PICKING,
+        [](Session& s, CWnd* frame) {
+            {
+                SCOPED_TRACE(Utf8("组号缩水"));
+                CWnd* page = OpenEntry(s, frame, "组号缩水");
+                ASSERT_NE(page, nullptr) << "组号缩水 opens";
+                CWnd* grid = Shown(page, kTicketGrid);
+                CWnd* make = Shown(page, kMake);
+                ASSERT_TRUE(grid && make);
+                CWnd* count = grid->GetParent()->GetDlgItem(kResultCount);
+                ASSERT_NE(count, nullptr);
+                CString before;
+                count->GetWindowText(before);
+                s.Click(CentreOnScreen(make));
+                ASSERT_TRUE(RunEventLoopUntil(
+                    [&] {
+                        CString now;
+                        count->GetWindowText(now);
+                        return now != before;
+                    },
+                    20000))
+                    << "生成 fills the result grid";
+                s.Settle();
+                CheckMenuButtons(s, page, "filter_rows");
+                s.Check(
+                    "the result grid's menu with rows", [&] { s.Click(Inside(grid, 60, 30), 3); },
+                    "desktop_popup_filter_grid_rows.png");
+            }
+            SCOPED_TRACE(Utf8("大底对奖"));
+            CWnd* page = OpenEntry(s, frame, "大底对奖");
+            ASSERT_NE(page, nullptr) << "大底对奖 opens";
+            CWnd* input = Shown(page, kPrizeInput);
+            CWnd* list = Shown(page, kPrizeList);
+            CWnd* grid = Shown(page, kPrizeGrid);
+            CWnd* tracking = Shown(page, kPrizeTracking);
+            ASSERT_TRUE(input && list && grid && tracking);
+            // A big base typed in and added, then checked against the draws.
+            s.Click(CentreOnScreen(input));
+            ASSERT_TRUE(RunEventLoopUntil([&] { return ::GetFocus() == input->m_hWnd; }, 5000));
+            Type(s, "123 456 789 000 111 258 369");
+            ASSERT_TRUE(RunEventLoopUntil([&] { return input->GetWindowTextLength() >= 27; }, 5000));
+            s.Click(CentreOnScreen(Shown(page, kPrizeAdd)));
+            auto* bases = static_cast<CListCtrl*>(list);
+            ASSERT_TRUE(RunEventLoopUntil([&] { return bases->GetItemCount() == 1; }, 10000))
+                << "添加 lists the big base";
+            CRect check;
+            Shown(page, kPrizeCheck)->GetWindowRect(&check);
+            s.Click(CPoint(check.left + 12, check.CenterPoint().y));
+            ASSERT_TRUE(RunEventLoopUntil([&] { return tracking->IsWindowEnabled(); }, 20000))
+                << "对奖 gives results";
+            s.Settle();
+            CheckMenuButtons(s, page, "prize_results");
+            s.Check(
+                "the result grid's menu, nothing selected", [&] { s.Click(Inside(grid, 200, 200), 3); },
+                "desktop_popup_prize_grid_rows.png");
+            s.Click(Inside(grid, 60, 30));
+            s.Check(
+                "the result grid's menu, a row selected", [&] { s.Click(Inside(grid, 60, 30), 3); },
+                "desktop_popup_prize_grid_selected.png");
+            // The list's row selected: its menu.
+            CRect row;
+            bases->GetItemRect(0, &row, LVIR_BOUNDS);
+            bases->ClientToScreen(&row);
+            s.Click(CPoint(row.left + 90, row.CenterPoint().y));
+            ASSERT_TRUE(RunEventLoopUntil([&] { return input->GetWindowTextLength() > 0; }, 10000))
+                << "the selected big base shows in the input";
+            s.Check(
+                "the big-base list's menu, a row selected",
+                [&] { s.Click(CPoint(row.left + 90, row.CenterPoint().y), 3); },
+                "desktop_popup_prize_list_selected.png");
+            // The results go to the staging area, whose tab then shows.
+            s.Click(CentreOnScreen(Shown(page, kToStaging)));
+            CWnd* staging = nullptr;
+            ASSERT_TRUE(RunEventLoopUntil(
+                [&] {
+                    staging = Shown(page, kStaging);
+                    return staging && staging->GetWindowTextLength() > 0;
+                },
+                10000))
+                << "the results show in the staging area";
+            s.Settle();
+            s.Check(
+                "the staging area's own menu", [&] { s.Click(Inside(staging, 60, 20), 3); },
+                "desktop_popup_prize_staging_edit.png");
+        },
+        history);
 }
 
 // Where the forecast row's caption ("预测行", in red) is on the screen, inside r: the first red
