@@ -259,6 +259,18 @@ void CBaseMenuBar::OnMenuSelect(UINT itemId, UINT flags, HMENU menu) {
     CWnd::OnMenuSelect(itemId, flags, menu);
 }
 
+void CBaseMenuBar::OnMeasureItem(int id, LPMEASUREITEMSTRUCT mis) {
+    if (id == 0 && mis && mis->CtlType == ODT_MENU)
+        m_menu.MeasureItem(mis);
+    CWnd::OnMeasureItem(id, mis);
+}
+
+void CBaseMenuBar::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
+    if (id == 0 && dis && dis->CtlType == ODT_MENU)
+        m_menu.DrawItem(dis);
+    CWnd::OnDrawItem(id, dis);
+}
+
 BOOL CBaseMenuBar::OnCommand(WPARAM wParam, LPARAM) {
     if (CWnd* frame = MainFrame())
         frame->SendMessage(WM_COMMAND, wParam, 0);

@@ -47,6 +47,8 @@ protected:
     void OnRButtonUp(UINT flags, CPoint point) override;
     void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu) override;
     void OnMenuSelect(UINT itemId, UINT flags, HMENU menu) override;
+    void OnMeasureItem(int id, LPMEASUREITEMSTRUCT mis) override;
+    void OnDrawItem(int id, LPDRAWITEMSTRUCT dis) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
