@@ -4,11 +4,14 @@
 #include <QKeyEvent>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <vector>
 #include "platform/Gbk.h"
 #include "platform/MessageImpl.h"
 #include "platform/WinThread.h"
@@ -387,11 +390,60 @@ void PumpPendingMessages(HWND inputWindow) {
     qApp->removeEventFilter(&gate);
 }
 
-bool RunEventLoopUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+namespace {
+struct EventLoopWait {
+    const char* what;
+    std::source_location where;
+    DWORD timeoutMs;
+    QElapsedTimer since;
+};
+std::mutex g_waitsMutex;
+std::vector<const EventLoopWait*> g_waits; // under g_waitsMutex
+std::atomic<unsigned long> g_waitsEnded{0};
+
+// Notes a wait for EventLoopWaits while it is under way.
+class NotedWait {
+public:
+    NotedWait(const EventLoopWait* wait) : m_wait(wait) {
+        std::lock_guard<std::mutex> lock(g_waitsMutex);
+        g_waits.push_back(wait);
+    }
+    ~NotedWait() {
+        std::lock_guard<std::mutex> lock(g_waitsMutex);
+        g_waits.erase(std::find(g_waits.begin(), g_waits.end(), m_wait));
+        ++g_waitsEnded;
+    }
+
+private:
+    const EventLoopWait* m_wait;
+};
+} // namespace
+
+std::string EventLoopWaits() {
+    std::lock_guard<std::mutex> lock(g_waitsMutex);
+    std::string out;
+    for (const EventLoopWait* w : g_waits) {
+        const char* file = w->where.file_name();
+        if (const char* slash = std::strrchr(file, '/'))
+            file = slash + 1;
+        out += "  " + std::string(file) + ":" + std::to_string(w->where.line()) + ": " +
+               (w->what ? w->what : "a condition") + ", for " + std::to_string(w->since.elapsed()) + " ms (" +
+               (w->timeoutMs == INFINITE ? std::string("no bound") : "bound " + std::to_string(w->timeoutMs) + " ms") +
+               ")\n";
+    }
+    return out;
+}
+
+unsigned long EventLoopWaitsEnded() { return g_waitsEnded; }
+
+bool RunEventLoopUntil(const std::function<bool()>& done, DWORD timeoutMs, const char* what,
+                       std::source_location where) {
     if (done())
         return true;
-    QElapsedTimer t;
-    t.start();
+    EventLoopWait wait{what, where, timeoutMs, {}};
+    wait.since.start();
+    const NotedWait noted(&wait);
+    const QElapsedTimer& t = wait.since;
     QEventLoop loop;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {

@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <source_location>
+#include <string>
 #include "platform/Geometry.h"
 #include "platform/Handle.h"
 
@@ -184,8 +186,15 @@ PLATFORM_API DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId);
 // messages go on. A null inputWindow keeps all input.
 PLATFORM_API void PumpPendingMessages(HWND inputWindow = nullptr);
 
-// Runs the event loop until done() holds or timeoutMs has passed; returns done().
-PLATFORM_API bool RunEventLoopUntil(const std::function<bool()>& done, DWORD timeoutMs);
+// Runs the event loop until done() holds or timeoutMs has passed; returns done(). what says what
+// is waited for and where is the caller: a program that stops answering names them
+// (EventLoopWaits).
+PLATFORM_API bool RunEventLoopUntil(const std::function<bool()>& done, DWORD timeoutMs, const char* what = nullptr,
+                                    std::source_location where = std::source_location::current());
+// The waits of RunEventLoopUntil under way, outermost first, one a line ("file:line: what, for
+// N ms (bound M ms)"); callable from any thread. EventLoopWaitsEnded counts the waits that returned.
+PLATFORM_API std::string EventLoopWaits();
+PLATFORM_API unsigned long EventLoopWaitsEnded();
 
 // Exceptions never cross a Qt event handler: the layer catches them at dispatch and reports
 // them here (the host log sets it). where names the message; what is the exception's text.

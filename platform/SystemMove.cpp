@@ -1,5 +1,7 @@
 #include "platform/Message.h"
 #include "platform/WndImpl.h"
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,6 +12,7 @@
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
+#include <cstring>
 #include <xcb/xcb.h>
 
 namespace {
@@ -71,6 +74,74 @@ void SyncPlaceWithServer(QWidget* w) {
     e.height = uint16_t(server.height());
     xcb_send_event(c, 0, e.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&e));
     xcb_flush(c);
+}
+
+namespace {
+xcb_atom_t AtomOf(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = r ? r->atom : XCB_ATOM_NONE;
+    std::free(r);
+    return atom;
+}
+
+// WM_STATE as the manager has it now: 1 normal, 3 iconic, 0 withdrawn or not set.
+uint32_t WmStateNow(xcb_connection_t* c, xcb_window_t window, xcb_atom_t wmState) {
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, wmState, wmState, 0, 1), nullptr);
+    const uint32_t state = r && r->format == 32 && xcb_get_property_value_length(r) >= 4
+                               ? *static_cast<const uint32_t*>(xcb_get_property_value(r))
+                               : 0;
+    std::free(r);
+    return state;
+}
+
+// Qt tells a window's state change by comparing what it reads with the last state it reported,
+// not with the one it asked for: a window minimised by the program and restored by the manager
+// before Qt read the iconic state (a busy machine, a quick click on the taskbar) reads "normal"
+// both times and stays minimised for Qt for good, every later restore a no-op. At each change of
+// WM_STATE, once Qt has seen it, a minimised window the manager shows as normal is taken out of
+// its minimised state. (Mapping a mapped window does nothing, so a minimise still on its way to
+// the manager goes on: its own change follows.)
+class ManagerStateWatch : public QAbstractNativeEventFilter {
+public:
+    explicit ManagerStateWatch(xcb_connection_t* c) : m_c(c), m_wmState(AtomOf(c, "WM_STATE")) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* p = static_cast<const xcb_property_notify_event_t*>(message);
+        if (p->atom != m_wmState || m_wmState == XCB_ATOM_NONE)
+            return false;
+        const xcb_window_t window = p->window;
+        QTimer::singleShot(0, qApp, [this, window] { TakeBackMinimise(window); });
+        return false;
+    }
+
+private:
+    void TakeBackMinimise(xcb_window_t window) {
+        QWidget* w = QWidget::find(WId(window));
+        if (w && w->isWindow() && w->isMinimized() && WmStateNow(m_c, window, m_wmState) == 1)
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    }
+
+    xcb_connection_t* m_c;
+    xcb_atom_t m_wmState;
+};
+} // namespace
+
+void WatchManagerState() {
+    static QPointer<QCoreApplication> watched;
+    xcb_connection_t* c = XcbConnection();
+    if (!c || !qApp || watched == qApp)
+        return;
+    watched = qApp;
+    auto* watch = new ManagerStateWatch(c);
+    qApp->installNativeEventFilter(watch);
+    QObject::connect(qApp, &QObject::destroyed, [watch] { delete watch; });
 }
 
 namespace {

@@ -486,8 +486,10 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
     HWND hwnd = impl->hwnd;
     switch (ev->type()) {
     case QEvent::Show:
-        if (main && target->isWindow())
+        if (main && target->isWindow()) {
             impl->checkPlace = true;
+            WatchManagerState();
+        }
         break;
     case QEvent::Paint:
         HandlePaint(impl, target, static_cast<QPaintEvent*>(ev));

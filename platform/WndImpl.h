@@ -106,6 +106,8 @@ struct WndAccess {
 void RunSystemMoveSize(CWnd* wnd, UINT command);
 // Tells Qt where the X server has a top-level window when Qt believes it elsewhere.
 void SyncPlaceWithServer(QWidget* w);
+// Keeps a top-level window's minimised state with the window manager's (once per application).
+void WatchManagerState();
 
 // Sends a notification record to the control's parent: WM_NOTIFY with the header filled in.
 LRESULT SendNotify(CWnd* control, int code, NMHDR* header);

@@ -220,14 +220,22 @@ unsigned long DesktopSession::TransientFor(unsigned long window) const {
     return v.empty() ? 0 : v[0];
 }
 
-std::vector<std::string> DesktopSession::WindowTypes(unsigned long window) const {
+std::vector<std::string> DesktopSession::AtomNames(unsigned long window, const char* property) const {
     std::vector<std::string> out;
-    for (unsigned long atom : Property(window, "_NET_WM_WINDOW_TYPE", XA_ATOM))
+    for (unsigned long atom : Property(window, property, XA_ATOM))
         if (char* name = XGetAtomName(m_display, atom)) {
             out.emplace_back(name);
             XFree(name);
         }
     return out;
+}
+
+std::vector<std::string> DesktopSession::WindowTypes(unsigned long window) const {
+    return AtomNames(window, "_NET_WM_WINDOW_TYPE");
+}
+
+std::vector<std::string> DesktopSession::NetWmStates(unsigned long window) const {
+    return AtomNames(window, "_NET_WM_STATE");
 }
 
 std::vector<unsigned long> DesktopSession::Stacking() const {
@@ -380,5 +388,8 @@ bool DesktopSession::DragWhenMoving(unsigned long window, int x, int y, int dx, 
     while (!ended() && waited.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     drag.stop();
+    // A drag that never began lets the button go: no test after it finds the button held.
+    if (!*dragged)
+        Release();
     return ended();
 }

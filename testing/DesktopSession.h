@@ -22,6 +22,8 @@ public:
     std::vector<std::string> WindowTypes(unsigned long window) const; // "_NET_WM_WINDOW_TYPE_DIALOG", ...
     // WM_STATE as the manager set it: 1 normal, 3 iconic, 0 withdrawn or not set.
     unsigned long WmState(unsigned long window) const;
+    // _NET_WM_STATE as the manager set it ("_NET_WM_STATE_MAXIMIZED_VERT", ...).
+    std::vector<std::string> NetWmStates(unsigned long window) const;
     // _NET_FRAME_EXTENTS (left, right, top, bottom): the manager's decoration; empty when not set.
     std::vector<unsigned long> FrameExtents(unsigned long window) const;
     // Asks the manager to activate the window as a taskbar does (_NET_ACTIVE_WINDOW from a pager).
@@ -47,7 +49,7 @@ public:
     // says its move has begun, moves by (dx, dy) in two steps, each time until the window is seen
     // there (a busy manager may take the pointer late), runs atFarPoint (a screenshot, say) and
     // lets go. Runs the event loop until ended() holds, at most 10 s; *dragged tells whether the
-    // drag was made.
+    // drag was made (when not, the button is let go at the end).
     bool DragWhenMoving(unsigned long window, int x, int y, int dx, int dy,
                         const std::function<bool()>& moving, const std::function<bool()>& ended,
                         const std::function<void()>& atFarPoint, bool* dragged);
@@ -62,6 +64,7 @@ private:
     // or 3 s have passed; the event loop runs meanwhile (the layer's own move needs it).
     bool FollowUntil(unsigned long window, int x, int y, int wx, int wy);
     std::vector<unsigned long> Property(unsigned long window, const char* name, unsigned long type) const;
+    std::vector<std::string> AtomNames(unsigned long window, const char* property) const;
 
     struct _XDisplay* m_display = nullptr;
     int m_serverPid = -1, m_managerPid = -1;

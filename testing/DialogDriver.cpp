@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include "platform/Controls.h"
 #include "platform/Gbk.h"
 #include "platform/Input.h"
@@ -138,8 +139,8 @@ void DialogDriver::Type(const char* gbk, int id) {
     }
 }
 
-bool DialogDriver::RunUntil(const std::function<bool()>& done, unsigned timeoutMs) {
-    return RunEventLoopUntil(done, timeoutMs);
+bool DialogDriver::RunUntil(const std::function<bool()>& done, unsigned timeoutMs, std::source_location where) {
+    return RunEventLoopUntil(done, timeoutMs, nullptr, where);
 }
 
 void DialogDriver::Pump() { QCoreApplication::processEvents(); }
@@ -148,7 +149,12 @@ void DialogDriver::OnNextModal(std::function<void(CDialog*)> script) {
     auto shared = std::make_shared<std::function<void(CDialog*)>>(std::move(script));
     SetDialogShownHook([shared](CDialog* dlg) {
         SetDialogShownHook(nullptr);
+        const HWND hwnd = dlg->m_hWnd;
         (*shared)(dlg);
+        // A script stopped by a failed assertion leaves no dialog that nobody will end: the test
+        // fails instead of waiting for good.
+        if (::testing::Test::HasFatalFailure() && ::IsWindow(hwnd) && dlg->GetModalResult() == -1)
+            dlg->EndDialog(IDABORT);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <functional>
+#include <source_location>
 #include <string>
 #include <vector>
 #include "platform/CString.h"
@@ -28,7 +29,9 @@ public:
     // Keys go to the window that has the focus (or to the control given).
     void PressKey(UINT vk, int id = 0, bool shift = false, bool ctrl = false);
     void Type(const char* gbk, int id = 0);
-    bool RunUntil(const std::function<bool()>& done, unsigned timeoutMs = 5000);
+    // Runs the event loop until done holds; a stalled desktop test names the caller's line.
+    bool RunUntil(const std::function<bool()>& done, unsigned timeoutMs = 5000,
+                  std::source_location where = std::source_location::current());
     void Pump();
 
     // The next modal dialog that starts runs this script from its own loop (once).

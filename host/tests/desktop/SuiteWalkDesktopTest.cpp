@@ -98,8 +98,9 @@ public:
     Walk(DesktopSession& desktop, CZovMainApp& app) : m_desktop(desktop), m_app(app) {}
 
     // Waits, with the event loop running, until done holds; false after timeoutMs.
-    bool Until(const std::function<bool()>& done, DWORD timeoutMs = 10000) {
-        return RunEventLoopUntil(done, timeoutMs);
+    bool Until(const std::function<bool()>& done, DWORD timeoutMs = 10000,
+               std::source_location where = std::source_location::current()) {
+        return RunEventLoopUntil(done, timeoutMs, nullptr, where);
     }
     void Settle() {
         m_desktop.Settle();

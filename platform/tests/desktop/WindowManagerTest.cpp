@@ -9,6 +9,7 @@
 #include "testing/Screenshot.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPixmap>
@@ -38,6 +39,15 @@ const DialogTemplate kSettingsTemplate = {
 
 unsigned long XId(QWidget* w) {
     return (unsigned long)w->winId();
+}
+
+// Makes wnd an overlapped window at place and waits until the window manager has shown it.
+bool CreateShown(DesktopSession& desktop, CWnd& wnd, const char* className, const char* title,
+                 const CRect& place) {
+    return wnd.CreateEx(0, className, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, place, nullptr, 0) &&
+           RunEventLoopUntil([&] { return wnd.GetWidget()->windowHandle()->isExposed(); }, 5000,
+                             "the window shown") &&
+           desktop.Settle();
 }
 
 void SaveScreen(const std::string& name) {
@@ -163,10 +173,7 @@ public:
 TEST(WindowManager, SystemMoveIsTheWindowManagersMoveAndEndsWithTheButton) {
     DesktopSession& desktop = DesktopSession::Start();
     DragWindow wnd;
-    ASSERT_TRUE(wnd.CreateEx(0, "DragWindow", "拖动", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                             CRect(200, 200, 600, 500), nullptr, 0));
-    ASSERT_TRUE(RunEventLoopUntil([&] { return wnd.GetWidget()->windowHandle()->isExposed(); }, 5000));
-    ASSERT_TRUE(desktop.Settle());
+    ASSERT_TRUE(CreateShown(desktop, wnd, "DragWindow", "拖动", CRect(200, 200, 600, 500)));
     CRect start;
     wnd.GetWindowRect(&start);
     const CPoint press(start.left + 50, start.top + 50), delta(150, 90);
@@ -338,4 +345,45 @@ TEST(WindowManager, AShownWindowKnowsWhereTheServerHasItThoughTheManagerSaidNoth
     bar.GetWindowRect(&r);
     EXPECT_EQ(CPoint(r.left, r.top), CPoint(x, y)) << "the layer reports where the server has the window";
     bar.DestroyWindow();
+}
+
+namespace {
+// Waits until the manager's WM_STATE of window is state without letting Qt read an event, as a
+// busy program gets to its events late; what Qt has asked for is sent first.
+bool ManagerHasState(DesktopSession& desktop, unsigned long window, unsigned long state) {
+    xcb_flush(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection());
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000)
+        if (desktop.Settle() && desktop.WmState(window) == state)
+            return true;
+    return false;
+}
+} // namespace
+
+// A window the program minimised and the taskbar restored before the program read a single event
+// is back for the program too (Qt alone keeps it minimised for good); it minimises and comes back
+// again after.
+TEST(WindowManager, AWindowTheTaskbarRestoredBeforeTheProgramLookedIsNotLeftMinimised) {
+    DesktopSession& desktop = DesktopSession::Start();
+    CWnd frame;
+    ASSERT_TRUE(CreateShown(desktop, frame, "Frame", "选号", CRect(100, 100, 700, 500)));
+    QWidget* w = frame.GetWidget();
+    for (const char* round : {"restored before the program looked", "and once more"}) {
+        SCOPED_TRACE(round);
+        frame.ShowWindow(SW_MINIMIZE);
+        ASSERT_TRUE(ManagerHasState(desktop, XId(w), 3)) << "the manager iconified it";
+        desktop.Activate(XId(w));
+        ASSERT_TRUE(ManagerHasState(desktop, XId(w), 1)) << "the taskbar brought it back";
+        EXPECT_TRUE(
+            RunEventLoopUntil([&] { return !frame.IsIconic() && w->windowHandle()->isExposed(); }, 5000))
+            << "the program knows it is back";
+    }
+    // Minimised with the program looking, restored by the program.
+    frame.ShowWindow(SW_MINIMIZE);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return desktop.Settle() && desktop.WmState(XId(w)) == 3; }, 5000));
+    frame.ShowWindow(SW_RESTORE);
+    EXPECT_TRUE(RunEventLoopUntil(
+        [&] { return desktop.Settle() && desktop.WmState(XId(w)) == 1 && !frame.IsIconic(); }, 5000));
+    frame.DestroyWindow();
 }

@@ -67,9 +67,21 @@ unsigned long XId(CWnd* wnd) {
     return (unsigned long)wnd->GetWidget()->winId();
 }
 
+// The layer has the window where the server has it: a click on its caption finds it there.
+bool AtServerPlace(DesktopSession& desktop, CWnd* wnd) {
+    CRect r;
+    wnd->GetWindowRect(&r);
+    int x = 0, y = 0;
+    return desktop.RootPosition(XId(wnd), &x, &y) && CPoint(x, y) == r.TopLeft();
+}
+
 bool Shown(DesktopSession& desktop, CWnd* wnd) {
-    return RunEventLoopUntil([&] { return wnd->GetWidget()->windowHandle()->isExposed(); }, 5000) &&
-           desktop.Settle();
+    return RunEventLoopUntil(
+        [&] {
+            return wnd->GetWidget()->windowHandle()->isExposed() && desktop.Settle() &&
+                   AtServerPlace(desktop, wnd);
+        },
+        5000, "shown where the server has it");
 }
 
 // The manager iconified the window (WM_STATE) and the layer knows it, or the opposite.
@@ -79,7 +91,25 @@ bool Iconic(DesktopSession& desktop, CWnd* wnd, bool iconic) {
             return desktop.Settle() && (desktop.WmState(XId(wnd)) == 3) == iconic &&
                    (wnd->IsIconic() != FALSE) == iconic;
         },
-        5000);
+        5000,
+        iconic ? "iconic for the manager and the layer" : "back from iconic for the manager and the layer");
+}
+
+// The manager maximised the window (_NET_WM_STATE), the layer knows it and has the window where the
+// server has it (a click on its caption finds it there), or the opposite.
+bool Zoomed(DesktopSession& desktop, CWnd* wnd, bool zoomed) {
+    return RunEventLoopUntil(
+        [&] {
+            if (!desktop.Settle())
+                return false;
+            const std::vector<std::string> states = desktop.NetWmStates(XId(wnd));
+            const auto has = [&](const char* state) {
+                return std::find(states.begin(), states.end(), state) != states.end();
+            };
+            return (has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ")) == zoomed &&
+                   (wnd->IsZoomed() != FALSE) == zoomed && AtServerPlace(desktop, wnd);
+        },
+        5000, zoomed ? "maximised for the manager and the layer" : "restored for the manager and the layer");
 }
 
 // A popup menu's items as "text" (as shown: the tab before a key is a space) and whether enabled,
@@ -173,17 +203,14 @@ TEST(FrameCaptionDesktop, DraggingThePaintedCaptionMovesTheFrameAndItsCloseButto
     // The painted maximise button maximises through the window manager, and restores again.
     const CPoint maximise = CSkinCaption::ButtonRect(frame, HTMAXBUTTON).CenterPoint();
     desktop.Click(moved.left + maximise.x, moved.top + maximise.y);
-    EXPECT_TRUE(RunEventLoopUntil([&] { return frame->IsZoomed() != FALSE; }, 5000)) << "maximised";
-    ASSERT_TRUE(desktop.Settle());
+    EXPECT_TRUE(Zoomed(desktop, frame, true)) << "maximised";
     QCoreApplication::processEvents();
     SaveScreen("desktop_frame_caption_maximised.png");
     CRect zoomed;
     frame->GetWindowRect(&zoomed);
     const CPoint restore = CSkinCaption::ButtonRect(frame, HTMAXBUTTON).CenterPoint();
     desktop.Click(zoomed.left + restore.x, zoomed.top + restore.y);
-    EXPECT_TRUE(RunEventLoopUntil([&] { return !frame->IsZoomed(); }, 5000)) << "restored";
-    ASSERT_TRUE(desktop.Settle());
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(Zoomed(desktop, frame, false)) << "restored";
     frame->GetWindowRect(&moved);
 
     const CRect close = CSkinCaption::ButtonRect(frame, HTCLOSE);
@@ -264,9 +291,10 @@ TEST(FrameCaptionDesktop, ASkinnedDialogStaysAboveItsOwnerMovesByItsCaptionAndCl
             [&] {
                 const std::vector<unsigned long> s = desktop.Stacking();
                 return std::find(s.begin(), s.end(), id) != s.end() &&
-                       d->GetWidget()->windowHandle()->isExposed();
+                       d->GetWidget()->windowHandle()->isExposed() && desktop.Settle() &&
+                       AtServerPlace(desktop, d);
             },
-            5000));
+            5000, "the dialog managed and shown where the server has it"));
         ASSERT_TRUE(desktop.Settle());
         EXPECT_TRUE(d->GetWidget()->windowFlags() & Qt::FramelessWindowHint);
         EXPECT_EQ(desktop.TransientFor(id), owner);
@@ -332,13 +360,12 @@ TEST(FrameCaptionDesktop, ThePaintedMinimiseButtonIconifiesAndTheTaskbarOrAShowR
     EXPECT_EQ(back, place);
 
     frame->ShowWindow(SW_SHOWMAXIMIZED);
-    ASSERT_TRUE(RunEventLoopUntil([&] { return frame->IsZoomed() != FALSE; }, 5000));
+    ASSERT_TRUE(Zoomed(desktop, frame, true));
     frame->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
     EXPECT_TRUE(Iconic(desktop, frame, true));
     frame->ShowWindow(SW_RESTORE);
     EXPECT_TRUE(Iconic(desktop, frame, false)) << "a show request brings it back";
-    EXPECT_TRUE(RunEventLoopUntil([&] { return frame->IsZoomed() != FALSE; }, 5000))
-        << "maximised, as it was";
+    EXPECT_TRUE(Zoomed(desktop, frame, true)) << "maximised, as it was";
     QCoreApplication::processEvents();
     SaveScreen("desktop_frame_restored.png");
     frame->DestroyWindow();
@@ -357,15 +384,11 @@ TEST(FrameCaptionDesktop, ThePaintedCaptionOpensTheSystemMenuAndItsCommandsWork)
     EXPECT_EQ(ChooseFromPopup(desktop, RightClickOnCaption(desktop, frame), "最大化(&X)",
                               "desktop_frame_system_menu.png"),
               normal);
-    EXPECT_TRUE(RunEventLoopUntil([&] { return frame->IsZoomed() != FALSE; }, 5000)) << "最大化 maximises";
-    ASSERT_TRUE(desktop.Settle());
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(Zoomed(desktop, frame, true)) << "最大化 maximises";
     const Offered zoomed{{"还原(&R)", true},   {"移动(&M)", false},   {"大小(&S)", false},
                          {"最小化(&N)", true}, {"最大化(&X)", false}, {"关闭(&C) Alt+F4", true}};
     EXPECT_EQ(ChooseFromPopup(desktop, RightClickOnCaption(desktop, frame), "还原(&R)"), zoomed);
-    EXPECT_TRUE(RunEventLoopUntil([&] { return !frame->IsZoomed(); }, 5000)) << "还原 restores";
-    ASSERT_TRUE(desktop.Settle());
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(Zoomed(desktop, frame, false)) << "还原 restores";
 
     EXPECT_EQ(ChooseFromPopup(desktop, RightClickOnCaption(desktop, frame), "最小化(&N)"), normal);
     EXPECT_TRUE(Iconic(desktop, frame, true)) << "最小化 iconifies";

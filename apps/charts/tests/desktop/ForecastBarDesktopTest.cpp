@@ -112,6 +112,8 @@ TEST(ForecastBarOnTheDesktop, TipsShowOnHoverWhileTheChartFrameIsActive) {
     Frame frame;
     ASSERT_TRUE(frame.CreateEx(0, "Frame", "走势图", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                CRect(40, 40, 1040, 740), nullptr, 0));
+    // The frame is up where the click will find it.
+    ASSERT_TRUE(RunEventLoopUntil([&] { return frame.GetWidget()->windowHandle()->isExposed(); }, 5000));
     CForecastBar bar;
     ASSERT_TRUE(bar.CreateBar(&frame));
     bar.SetWindowPos(nullptr, 200, 500, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
