@@ -14,6 +14,7 @@
 #include "testing/DesktopSession.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
+#include "testing/SuiteDesktop.h"
 #include "testing/TempSuiteFolder.h"
 #include "toolkit/controls/BaseMenu.h"
 
@@ -46,26 +47,6 @@ constexpr int kMake = 1241;        // "生成"
 constexpr int kFixedList = 2001;   // 固定条件
 constexpr int kPrizeList = 5031;   // 大底对奖: the big bases
 constexpr int kPrizeGrid = 90001;  // 大底对奖: the results
-
-std::string Utf8(const CString& gbk) {
-    return GbkToUtf8(gbk.GetString());
-}
-std::string U8(const char8_t* s) {
-    return reinterpret_cast<const char*>(s);
-}
-
-CWnd* FindDescendant(CWnd* parent, const std::function<bool(CWnd*)>& match) {
-    for (CWnd* c = parent ? parent->GetWindow(GW_CHILD) : nullptr; c; c = c->GetWindow(GW_HWNDNEXT)) {
-        if (match(c))
-            return c;
-        if (CWnd* found = FindDescendant(c, match))
-            return found;
-    }
-    return nullptr;
-}
-CWnd* FindId(CWnd* parent, int id) {
-    return FindDescendant(parent, [id](CWnd* c) { return c->GetDlgCtrlID() == id; });
-}
 
 // What the last input brought, for a failure's message.
 std::string g_inputLog;
@@ -213,7 +194,7 @@ public:
         return RunEventLoopUntil(
             [&] {
                 CWnd* wnd = Frame() ? CWnd::FromHandle(Frame()) : nullptr;
-                return wnd && wnd->IsWindowVisible() && FindId(wnd, kFunctionTree) &&
+                return wnd && wnd->IsWindowVisible() && FindById(wnd, kFunctionTree) &&
                        wnd->GetWidget()->windowHandle() && wnd->GetWidget()->windowHandle()->isExposed();
             },
             20000);
@@ -221,19 +202,9 @@ public:
     // A click on the function tree's entry of that caption; true once the view shows a page.
     CWnd* OpenEntry(const std::string& caption) {
         CWnd* frame = CWnd::FromHandle(Frame());
-        auto* tree = static_cast<CTreeCtrl*>(FindId(frame, kFunctionTree));
-        HTREEITEM found = nullptr;
-        std::function<void(HTREEITEM)> walk = [&](HTREEITEM item) {
-            for (; item && !found; item = tree->GetNextSiblingItem(item)) {
-                if (Utf8(tree->GetItemText(item)) == caption)
-                    found = item;
-                else if (tree->ItemHasChildren(item)) {
-                    tree->Expand(item, TVE_EXPAND);
-                    walk(tree->GetChildItem(item));
-                }
-            }
-        };
-        walk(tree->GetRootItem());
+        auto* tree = static_cast<CTreeCtrl*>(FindById(frame, kFunctionTree));
+        HTREEITEM found = FindTreeItem(
+            *tree, tree->GetRootItem(), [&](const CString& text) { return Utf8(text) == caption; }, true);
         if (!found)
             return nullptr;
         tree->EnsureVisible(found);
@@ -246,7 +217,7 @@ public:
         CWnd* page = nullptr;
         RunEventLoopUntil(
             [&] {
-                page = FindDescendant(view, [](CWnd* c) { return c->GetParent() && c->IsWindowVisible(); });
+                page = FindBelow(view, [](CWnd* c) { return c->GetParent() && c->IsWindowVisible(); });
                 return tree->GetSelectedItem() == found && page;
             },
             20000);
@@ -377,11 +348,10 @@ TEST(ContextMenusDesktop, TicketGridsOpenTheirMenusByMouseAndKeys) {
         ASSERT_TRUE(RunEventLoopUntil(
             [&] {
                 // The result grid shows first, the recycle grid behind its tab.
-                result = FindDescendant(page, [](CWnd* c) {
+                result = FindBelow(page, [](CWnd* c) {
                     return c->GetDlgCtrlID() == kGrid && c->GetParent()->IsWindowVisible();
                 });
-                recycle =
-                    FindDescendant(page, [&](CWnd* c) { return c->GetDlgCtrlID() == kGrid && c != result; });
+                recycle = FindBelow(page, [&](CWnd* c) { return c->GetDlgCtrlID() == kGrid && c != result; });
                 return result && recycle && result->IsWindowVisible();
             },
             10000))
@@ -404,7 +374,7 @@ TEST(ContextMenusDesktop, TicketGridsOpenTheirMenusByMouseAndKeys) {
         }
 
         // 生成 fills it; a right click on the first row selects that row.
-        CWnd* make = FindId(page, kMake);
+        CWnd* make = FindById(page, kMake);
         ASSERT_NE(make, nullptr) << "the window has its 生成 button";
         suite.Click(make);
         ASSERT_TRUE(RunEventLoopUntil([&] { return ResultCount(result->GetParent()) > 1; }, 20000))
@@ -432,7 +402,7 @@ TEST(ContextMenusDesktop, TicketGridsOpenTheirMenusByMouseAndKeys) {
         }
 
         // The fixed conditions' list offers the lottery's conditions.
-        CWnd* fixed = FindId(page, kFixedList);
+        CWnd* fixed = FindById(page, kFixedList);
         ASSERT_TRUE(fixed && fixed->IsWindowVisible()) << "固定条件 shows its list";
         {
             SCOPED_TRACE("fixed conditions' list, right click");
@@ -441,7 +411,7 @@ TEST(ContextMenusDesktop, TicketGridsOpenTheirMenusByMouseAndKeys) {
         }
 
         // The recycle grid has no menu of its own; nothing pops up there, nor twice anywhere.
-        CTabCtrl* tab = static_cast<CTabCtrl*>(FindId(page, kRightTab));
+        CTabCtrl* tab = static_cast<CTabCtrl*>(FindById(page, kRightTab));
         CRect second;
         tab->GetItemRect(1, &second);
         tab->ClientToScreen(&second);
@@ -461,8 +431,8 @@ TEST(ContextMenusDesktop, TicketGridsOpenTheirMenusByMouseAndKeys) {
         CWnd* results = nullptr;
         ASSERT_TRUE(RunEventLoopUntil(
             [&] {
-                bases = FindId(prize, kPrizeList);
-                results = FindId(prize, kPrizeGrid);
+                bases = FindById(prize, kPrizeList);
+                results = FindById(prize, kPrizeGrid);
                 return bases && results && bases->IsWindowVisible() && results->IsWindowVisible();
             },
             10000));

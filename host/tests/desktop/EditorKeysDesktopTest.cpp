@@ -14,6 +14,7 @@
 #include "testing/DesktopSession.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
+#include "testing/SuiteDesktop.h"
 #include "testing/TempSuiteFolder.h"
 #include <QGuiApplication>
 #include <QPixmap>
@@ -57,20 +58,6 @@ CWnd* NewlyShown(CWnd* parent, int id, const std::vector<CWnd*>& before = {}) {
         if (std::find(before.begin(), before.end(), w) == before.end())
             return w;
     return nullptr;
-}
-
-HTREEITEM FindItem(CTreeCtrl& tree, HTREEITEM item, const std::string& caption) {
-    for (; item; item = tree.GetNextSiblingItem(item)) {
-        if (tree.GetItemText(item) == caption.c_str())
-            return item;
-        if (HTREEITEM below = FindItem(tree, tree.GetChildItem(item), caption))
-            return below;
-    }
-    return nullptr;
-}
-
-void SaveScreen(const std::string& name) {
-    EXPECT_FALSE(SaveImagePng(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), name).empty());
 }
 
 std::string Text(CWnd* edit) {
@@ -148,7 +135,8 @@ TEST(EditorKeysDesktop, KeysThatEndALineEndItInTheFilterAndBigBaseTexts) {
         };
         // A function-tree entry opened by a click on it; the page of its window with that id once shown.
         const auto openEntry = [&](const char* caption, int pageId) -> CWnd* {
-            HTREEITEM item = FindItem(*tree, tree->GetRootItem(), caption);
+            HTREEITEM item = FindTreeItem(
+                *tree, tree->GetRootItem(), [&](const CString& text) { return text == caption; }, false);
             EXPECT_NE(item, nullptr) << GbkToUtf8(caption);
             if (!item)
                 return nullptr;

@@ -9,6 +9,7 @@
 #include "testing/DesktopSession.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
+#include "testing/SuiteDesktop.h"
 #include "toolkit/controls/BaseMenuBar.h"
 
 #include <QApplication>
@@ -29,10 +30,6 @@
 #include <string>
 
 namespace {
-
-void SaveScreen(const std::string& name) {
-    EXPECT_FALSE(SaveImagePng(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), name).empty());
-}
 
 CBaseMenuBar* FindMenuBar(CWnd* wnd) {
     for (CWnd* c = wnd ? wnd->GetWindow(GW_CHILD) : nullptr; c; c = c->GetWindow(GW_HWNDNEXT)) {

@@ -17,6 +17,7 @@
 #include "testing/DesktopSession.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
+#include "testing/SuiteDesktop.h"
 #include "toolkit/controls/BaseMenuBar.h"
 #include "toolkit/controls/BaseToolBar.h"
 
@@ -49,15 +50,7 @@ unsigned long XId(CWnd* wnd) {
     return wnd && wnd->GetWidget() ? (unsigned long)wnd->GetWidget()->winId() : 0;
 }
 
-void SaveScreen(const std::string& name) {
-    EXPECT_FALSE(SaveImagePng(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), name).empty());
-}
-
 // A menu label as the user reads it: UTF-8, without its "&" marks and its key after the tab.
-std::string U8(const char8_t* text) {
-    return reinterpret_cast<const char*>(text);
-}
-
 std::string Shown(const CString& gbk) {
     std::string text = GbkToUtf8(gbk.GetString());
     text = text.substr(0, text.find('\t'));
@@ -74,34 +67,6 @@ template <class T> T* FindChild(CWnd* wnd) {
             return found;
         if (T* below = FindChild<T>(c))
             return below;
-    }
-    return nullptr;
-}
-
-CWnd* FindById(CWnd* wnd, int id) {
-    for (CWnd* c = wnd ? wnd->GetWindow(GW_CHILD) : nullptr; c; c = c->GetWindow(GW_HWNDNEXT)) {
-        if (c->GetDlgCtrlID() == id)
-            return c;
-        if (CWnd* below = FindById(c, id))
-            return below;
-    }
-    return nullptr;
-}
-
-// The page the picking frame's view shows: its visible child, null while it shows its background.
-HWND ShownPage(CWnd* view) {
-    for (CWnd* c = view ? view->GetWindow(GW_CHILD) : nullptr; c; c = c->GetWindow(GW_HWNDNEXT))
-        if (c->IsWindowVisible())
-            return c->m_hWnd;
-    return nullptr;
-}
-
-CWnd* FindList(CWnd* dlg) {
-    for (CWnd* c = dlg->GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
-        char name[64] = {};
-        ::GetClassName(c->m_hWnd, name, sizeof name);
-        if (std::string(name) == "SysListView32")
-            return c;
     }
     return nullptr;
 }
@@ -176,7 +141,7 @@ public:
         DialogDriver::OnNextModal([name, owner](CDialog* dlg) {
             if (owner)
                 *owner = dlg->GetWindow(GW_OWNER);
-            auto* list = static_cast<CListCtrl*>(FindList(dlg));
+            auto* list = static_cast<CListCtrl*>(FindListView(dlg));
             bool chosen = false;
             for (int i = 0; list && i < list->GetItemCount(); ++i)
                 if (GbkToUtf8(list->GetItemText(i, 1).GetString()) == name) {

@@ -20,6 +20,7 @@
 #include "testing/DialogDriver.h"
 #include "testing/RealDraws.h"
 #include "testing/Screenshot.h"
+#include "testing/SuiteDesktop.h"
 #include "toolkit/controls/BaseMenu.h"
 #include "toolkit/controls/BaseMenuButton.h"
 #include "toolkit/controls/Skin.h"
@@ -45,10 +46,6 @@
 
 namespace {
 namespace fs = std::filesystem;
-
-std::string Utf8(const CString& gbk) {
-    return GbkToUtf8(gbk.GetString());
-}
 
 // The popups the layer opened, as their owners are told (WM_INITMENUPOPUP), latest last.
 class OpenedMenus {
@@ -187,10 +184,6 @@ std::string Faults(QMenu* popup, HMENU handle) {
     return faults;
 }
 
-void SaveScreen(const std::string& name) {
-    EXPECT_FALSE(SaveImagePng(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), name).empty());
-}
-
 // Closes every popup open, as a user does with Escape.
 void CloseAll(DesktopSession& desktop) {
     for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i) {
@@ -327,17 +320,6 @@ bool CopySuite(hosttest::SuiteFolder& folder) {
     return suite && !ec && fs::exists(folder.Path("Zaruze.so"));
 }
 
-// The first window below parent (at any depth) that match accepts.
-CWnd* FindBelow(CWnd* parent, const std::function<bool(CWnd*)>& match) {
-    for (CWnd* c = parent ? parent->GetWindow(GW_CHILD) : nullptr; c; c = c->GetWindow(GW_HWNDNEXT)) {
-        if (match(c))
-            return c;
-        if (CWnd* found = FindBelow(c, match))
-            return found;
-    }
-    return nullptr;
-}
-
 void AllBelow(CWnd* parent, const std::function<void(CWnd*)>& each) {
     for (CWnd* c = parent ? parent->GetWindow(GW_CHILD) : nullptr; c; c = c->GetWindow(GW_HWNDNEXT)) {
         each(c);
@@ -435,22 +417,11 @@ constexpr int kStaging = 5102;      // the staging area's text
 
 // The feature window the picking frame's view shows once the tree entry so captioned is clicked.
 CWnd* OpenEntry(Session& s, CWnd* frame, const char* caption) {
-    auto* tree =
-        static_cast<CTreeCtrl*>(FindBelow(frame, [](CWnd* c) { return c->GetDlgCtrlID() == kFunctionTree; }));
+    auto* tree = static_cast<CTreeCtrl*>(FindById(frame, kFunctionTree));
     if (!tree)
         return nullptr;
-    HTREEITEM found = nullptr;
-    std::function<void(HTREEITEM)> walk = [&](HTREEITEM item) {
-        for (; item && !found; item = tree->GetNextSiblingItem(item)) {
-            if (tree->GetItemText(item) == caption)
-                found = item;
-            else if (tree->ItemHasChildren(item)) {
-                tree->Expand(item, TVE_EXPAND);
-                walk(tree->GetChildItem(item));
-            }
-        }
-    };
-    walk(tree->GetRootItem());
+    HTREEITEM found =
+        FindTreeItem(*tree, tree->GetRootItem(), [&](const CString& text) { return text == caption; }, true);
     if (!found)
         return nullptr;
     tree->EnsureVisible(found);

@@ -18,6 +18,7 @@
 #include "testing/DesktopSession.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
+#include "testing/SuiteDesktop.h"
 #include "testing/TempSuiteFolder.h"
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -59,38 +60,11 @@ private:
     bool m_ok = false;
 };
 
-std::string Utf8(const CString& gbk) {
-    return GbkToUtf8(gbk.GetString());
-}
-
-// The first window below parent (at any depth) with the control id.
-CWnd* FindDescendant(CWnd* parent, int id) {
-    for (CWnd* child = parent ? parent->GetWindow(GW_CHILD) : nullptr; child; child = child->GetWindow(GW_HWNDNEXT)) {
-        if (child->GetDlgCtrlID() == id)
-            return child;
-        if (CWnd* found = FindDescendant(child, id))
-            return found;
-    }
-    return nullptr;
-}
-
-// The feature window the view shows: its visible child, null while it shows its background.
-HWND ShownPage(CWnd* view) {
-    for (CWnd* child = view ? view->GetWindow(GW_CHILD) : nullptr; child; child = child->GetWindow(GW_HWNDNEXT))
-        if (child->IsWindowVisible())
-            return child->m_hWnd;
-    return nullptr;
-}
-
 int VisiblePages(CWnd* view) {
     int shown = 0;
     for (CWnd* child = view->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
         shown += child->IsWindowVisible() ? 1 : 0;
     return shown;
-}
-
-void SaveScreen(const std::string& name) {
-    SaveImagePng(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), name);
 }
 
 class Walk {
@@ -144,7 +118,7 @@ public:
         const bool shown = Until([&] {
             HWND frame = Frame();
             CWnd* wnd = frame ? CWnd::FromHandle(frame) : nullptr;
-            return wnd && wnd->IsWindowVisible() && FindDescendant(wnd, kFunctionTree) &&
+            return wnd && wnd->IsWindowVisible() && FindById(wnd, kFunctionTree) &&
                    wnd->GetWidget()->windowHandle() && wnd->GetWidget()->windowHandle()->isExposed();
         });
         if (shown)
@@ -163,7 +137,7 @@ public:
     bool SwitchTo(int index) {
         bool chosen = false;
         DialogDriver::OnNextModal([&](CDialog* dlg) {
-            auto* list = static_cast<CListCtrl*>(FindListIn(dlg));
+            auto* list = static_cast<CListCtrl*>(FindListView(dlg));
             for (int i = 0; list && i < list->GetItemCount(); ++i)
                 if (Utf8(list->GetItemText(i, 1)) == LotteryName(index)) {
                     list->SetItemState(i, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
@@ -173,7 +147,7 @@ public:
             DialogDriver(dlg).Click(chosen ? IDOK : IDCANCEL);
         });
         // The hot key is the frame's while the tree has the keyboard (a page keeps its own keys).
-        auto* tree = static_cast<CTreeCtrl*>(FindDescendant(CWnd::FromHandle(Frame()), kFunctionTree));
+        auto* tree = static_cast<CTreeCtrl*>(FindById(CWnd::FromHandle(Frame()), kFunctionTree));
         for (int click = 0; tree && tree->GetSelectedItem() && click < 2 && ::GetFocus() != tree->m_hWnd; ++click) {
             ClickItem(*tree, tree->GetSelectedItem());
             Settle();
@@ -183,16 +157,6 @@ public:
         const bool switched = Until([&] { return chosen && Config()->GetCurrentLottery() == index; });
         Settle();
         return switched;
-    }
-
-    static CWnd* FindListIn(CWnd* dlg) {
-        for (CWnd* child = dlg->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
-            char name[64] = {};
-            ::GetClassName(child->m_hWnd, name, sizeof name);
-            if (std::string(name) == "SysListView32")
-                return child;
-        }
-        return nullptr;
     }
 
     struct Entry {
@@ -264,7 +228,7 @@ public:
         }
         const bool selected = Until([&] { return tree.GetSelectedItem() == entry.item; }, 5000);
         if (!selected)
-            SaveScreen("suite_walk_unselected.png");
+            SaveScreen("suite_walk_unselected.png", false);
         ASSERT_TRUE(selected) << "the entry is selected";
         CWnd* frame = CWnd::FromHandle(Frame());
         ASSERT_NE(frame, nullptr) << "the picking frame is gone";
@@ -335,7 +299,7 @@ TEST(SuiteWalkDesktop, EveryFunctionTreeEntryOpensItsOwnWindowThroughThePickingF
             if (walk.Config()->GetCurrentLottery() != index) {
                 ASSERT_TRUE(walk.SwitchTo(index)) << "the frame switches to " << lottery;
             }
-            auto* tree = static_cast<CTreeCtrl*>(FindDescendant(frame, kFunctionTree));
+            auto* tree = static_cast<CTreeCtrl*>(FindById(frame, kFunctionTree));
             CWnd* view = frame->GetDlgItem(AFX_IDW_PANE_FIRST);
             ASSERT_TRUE(tree && view);
             std::vector<Walk::Entry> entries = walk.Entries(*tree);
@@ -348,11 +312,11 @@ TEST(SuiteWalkDesktop, EveryFunctionTreeEntryOpensItsOwnWindowThroughThePickingF
             for (size_t i = 1; i < entries.size() && !::testing::Test::HasFatalFailure(); ++i)
                 if (entries[i].walked)
                     walk.Open(*tree, view, entries[i], nullptr, lottery);
-            SaveScreen("suite_walk_" + std::to_string(index) + "_click.png");
+            SaveScreen("suite_walk_" + std::to_string(index) + "_click.png", false);
             for (size_t i = 1; i < entries.size() && !::testing::Test::HasFatalFailure(); ++i)
                 if (entries[i].keyed)
                     walk.Open(*tree, view, entries[i], entries[i - 1].item, lottery);
-            SaveScreen("suite_walk_" + std::to_string(index) + "_keys.png");
+            SaveScreen("suite_walk_" + std::to_string(index) + "_keys.png", false);
             if (::testing::Test::HasFatalFailure())
                 break;
         }

@@ -1,0 +1,69 @@
+#include "testing/SuiteDesktop.h"
+#include "platform/Gbk.h"
+#include "testing/Screenshot.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+std::string Utf8(const CString& gbk) {
+    return GbkToUtf8(gbk.GetString());
+}
+
+std::string U8(const char8_t* text) {
+    return reinterpret_cast<const char*>(text);
+}
+
+CWnd* FindBelow(CWnd* parent, const std::function<bool(CWnd*)>& match) {
+    for (CWnd* c = parent ? parent->GetWindow(GW_CHILD) : nullptr; c; c = c->GetWindow(GW_HWNDNEXT)) {
+        if (match(c))
+            return c;
+        if (CWnd* found = FindBelow(c, match))
+            return found;
+    }
+    return nullptr;
+}
+
+CWnd* FindById(CWnd* parent, int id) {
+    return FindBelow(parent, [id](CWnd* c) { return c->GetDlgCtrlID() == id; });
+}
+
+CWnd* FindListView(CWnd* dlg) {
+    for (CWnd* c = dlg->GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
+        char name[64] = {};
+        ::GetClassName(c->m_hWnd, name, sizeof name);
+        if (std::string(name) == "SysListView32")
+            return c;
+    }
+    return nullptr;
+}
+
+HWND ShownPage(CWnd* view) {
+    for (CWnd* c = view ? view->GetWindow(GW_CHILD) : nullptr; c; c = c->GetWindow(GW_HWNDNEXT))
+        if (c->IsWindowVisible())
+            return c->m_hWnd;
+    return nullptr;
+}
+
+HTREEITEM FindTreeItem(CTreeCtrl& tree, HTREEITEM item, const std::function<bool(const CString&)>& isIt,
+                       bool expand) {
+    for (; item; item = tree.GetNextSiblingItem(item)) {
+        if (isIt(tree.GetItemText(item)))
+            return item;
+        if (expand && !tree.ItemHasChildren(item))
+            continue;
+        if (expand)
+            tree.Expand(item, TVE_EXPAND);
+        if (HTREEITEM below = FindTreeItem(tree, tree.GetChildItem(item), isIt, expand))
+            return below;
+    }
+    return nullptr;
+}
+
+void SaveScreen(const std::string& name, bool mustSave) {
+    const std::string saved = SaveImagePng(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), name);
+    if (mustSave)
+        EXPECT_FALSE(saved.empty());
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Small helpers the desktop tests of the whole suite share: texts, windows below a window, tree
+// items and screenshots.
+#include "platform/TreeCtrl.h"
+#include "platform/Wnd.h"
+
+#include <functional>
+#include <string>
+
+// A GBK text of the suite as UTF-8.
+std::string Utf8(const CString& gbk);
+// A u8"" literal as a std::string (the literals are not converted to GBK).
+std::string U8(const char8_t* text);
+
+// The first window below parent (at any depth, depth first) that match accepts.
+CWnd* FindBelow(CWnd* parent, const std::function<bool(CWnd*)>& match);
+// The first window below parent (at any depth) with the control id.
+CWnd* FindById(CWnd* parent, int id);
+
+// The first list view among the dialog's own children.
+CWnd* FindListView(CWnd* dlg);
+
+// The page a view shows: its first visible child, null while it shows its background.
+HWND ShownPage(CWnd* view);
+
+// The first tree item from item on (its siblings and their children) whose text isIt accepts.
+// With expand, every item with children passed on the way is expanded, as a user opens them.
+HTREEITEM FindTreeItem(CTreeCtrl& tree, HTREEITEM item, const std::function<bool(const CString&)>& isIt,
+                       bool expand);
+
+// The whole screen saved as a PNG under that name; with mustSave, failing to save fails the test.
+void SaveScreen(const std::string& name, bool mustSave = true);
