@@ -1505,6 +1505,14 @@ void SetWindowFlagsInPlace(QWidget* w, Qt::WindowFlags f) {
     if (f == w->windowFlags())
         return;
     const bool shown = w->isVisible();
+    // Hints of a window of the same kind change on its mapped window: unmapping it and mapping it
+    // again right away may leave it unmapped by a busy manager, which handles the unmap last.
+    if (QWindow* window = w->windowHandle();
+        shown && window && (f & Qt::WindowType_Mask) == (w->windowFlags() & Qt::WindowType_Mask)) {
+        w->overrideWindowFlags(f);
+        window->setFlags(f);
+        return;
+    }
     const QRect place = w->geometry();
     QPointer<QWindow> above = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
     w->setWindowFlags(f); // hides the window and may make its native window anew
@@ -1812,10 +1820,10 @@ BOOL CWnd::SetWindowPos(const CWnd* after, int x, int y, int cx, int cy, UINT fl
         } else if (after == &wndBottom || after == (const CWnd*)HWND_BOTTOM) {
             w->lower();
         } else if (after == &wndTop || after == nullptr) {
-            if (w->isWindow())
+            if (w->isWindow() && !(flags & SWP_NOACTIVATE))
                 BringToFront(w);
-            else
-                w->raise();
+            else if (!w->isWindow() || QGuiApplication::platformName() != QLatin1String("offscreen"))
+                w->raise(); // raised where it is, the active window stays active
         } else if (after->GetWidget()) {
             w->stackUnder(after->GetWidget());
         }

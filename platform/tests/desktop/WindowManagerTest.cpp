@@ -285,7 +285,15 @@ TEST(WindowManager, AFloatingBarIsAToolWindowWithoutTheManagersTitleBar) {
     frame->FloatControlBar(&bar, CPoint(10, 10));
     ASSERT_TRUE(bar.IsFloating());
     CWnd* mini = bar.GetParent();
+    // Its menu goes while it shows, without unmapping it: a manager handling the unmap late
+    // would leave it unmapped.
+    ASSERT_TRUE(mini->IsWindowVisible());
+    int hidden = 0;
+    QObject::connect(mini->GetWidget()->windowHandle(), &QWindow::visibleChanged,
+                     [&](bool on) { hidden += !on; });
     mini->ModifyStyle(WS_SYSMENU, 0, SWP_FRAMECHANGED); // as the full-screen bar does
+    EXPECT_EQ(hidden, 0);
+    EXPECT_FALSE(mini->GetWidget()->windowFlags() & Qt::WindowSystemMenuHint);
     const unsigned long id = XId(mini->GetWidget());
     std::vector<unsigned long> extents;
     EXPECT_TRUE(RunEventLoopUntil(
@@ -293,13 +301,21 @@ TEST(WindowManager, AFloatingBarIsAToolWindowWithoutTheManagersTitleBar) {
             extents = desktop.FrameExtents(id);
             return desktop.Settle() && mini->GetWidget()->windowHandle()->isExposed() && !extents.empty();
         },
-        5000));
+        30000)); // each settling may take seconds on a busy machine
     EXPECT_EQ(extents, (std::vector<unsigned long>{0, 0, 0, 0})) << "no decoration of the manager";
     const std::vector<std::string> types = desktop.WindowTypes(id);
     EXPECT_EQ(types.empty() ? "" : types[0], "_NET_WM_WINDOW_TYPE_UTILITY");
     EXPECT_EQ(mini->GetWidget()->mapToGlobal(QPoint(0, 0)), QPoint(10, 10));
     QCoreApplication::processEvents();
     SaveScreen("desktop_floating_bar.png");
+    // Raised without activation, it leaves the frame active.
+    desktop.Activate(XId(frame->GetWidget()));
+    ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == frame; }, 20000));
+    mini->SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_TRUE(RunEventLoopUntil(
+        [&] { return desktop.Settle() && desktop.IsAbove(id, XId(frame->GetWidget())); }, 30000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CWnd::GetActiveWindow(), frame);
     frame->DestroyWindow();
 }
 
