@@ -81,7 +81,7 @@ TEST(BaseScrollEdit, ContextMenuOffersReplaceOnlyWhileTheFlagIsOn) {
     MenuTrackHook previous = SetMenuTrackHook([&](CMenu* menu, CWnd*, POINT) -> UINT {
         shown.clear();
         for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
-            shown.push_back(static_cast<CBaseMenu*>(menu)->GetItemLabel(i));
+            shown.push_back(CBaseMenu::ItemLabel(menu, i));
         }
         return CBaseScrollEdit::ID_SELECT_ALL;
     });

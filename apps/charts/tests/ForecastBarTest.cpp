@@ -48,7 +48,7 @@ MenuTrackHook Answer(MenuSeen& seen, UINT choose) {
         seen.texts.clear();
         seen.checked.clear();
         for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
-            seen.texts.emplace_back(static_cast<CBaseMenu*>(menu)->GetItemLabel(i));
+            seen.texts.emplace_back(CBaseMenu::ItemLabel(menu, i));
             const UINT id = menu->GetMenuItemID(i);
             if (menu->GetMenuState(id, MF_BYCOMMAND) & MF_CHECKED)
                 seen.checked.push_back(id);

@@ -184,7 +184,7 @@ public:
     // Clicks the bar's menu as a user does; once its popup is on screen under the item, runs
     // atPopup (which closes it, or leaves that to a click on one of its items). False when the
     // popup never showed.
-    bool WithMenu(CWnd* frame, int menu, const std::function<void(QMenu*, CBaseMenu*)>& atPopup) {
+    bool WithMenu(CWnd* frame, int menu, const std::function<void(QMenu*, CMenu*)>& atPopup) {
         CBaseMenuBar* bar = FindChild<CBaseMenuBar>(frame);
         if (!bar || menu >= int(bar->GetItems().size()))
             return false;
@@ -198,7 +198,7 @@ public:
                 popup->geometry().left() != r.left)
                 return;
             seen = true;
-            atPopup(popup, static_cast<CBaseMenu*>(bar->GetMenu().GetSubMenu(menu)));
+            atPopup(popup, bar->GetMenu().GetSubMenu(menu));
         });
         watch.start(20);
         // The pointer rests on the item first, as a hand brings it there.
@@ -216,11 +216,11 @@ public:
     // The labels of the menu as its popup shows them, opened by a click and closed by Escape.
     std::vector<std::string> MenuItems(CWnd* frame, int menu, const std::string& shot) {
         std::vector<std::string> items;
-        const bool opened = WithMenu(frame, menu, [&](QMenu* popup, CBaseMenu* shown) {
+        const bool opened = WithMenu(frame, menu, [&](QMenu* popup, CMenu* shown) {
             for (int i = 0; shown && i < shown->GetMenuItemCount(); ++i)
                 items.push_back(shown->GetMenuState(UINT(i), MF_BYPOSITION) & MF_SEPARATOR
                                     ? std::string("-")
-                                    : Shown(shown->GetItemLabel(i)));
+                                    : Shown(CBaseMenu::ItemLabel(shown, i)));
             EXPECT_EQ(popup->actions().size(), qsizetype(items.size()))
                 << "the popup shows every item of its menu";
             if (!shot.empty())
@@ -234,9 +234,9 @@ public:
     // The item of that label clicked in the menu's popup.
     bool ClickMenuItem(CWnd* frame, int menu, const std::string& label) {
         bool clicked = false;
-        WithMenu(frame, menu, [&](QMenu* popup, CBaseMenu* shown) {
+        WithMenu(frame, menu, [&](QMenu* popup, CMenu* shown) {
             for (int i = 0; shown && i < shown->GetMenuItemCount() && i < popup->actions().size(); ++i)
-                if (Shown(shown->GetItemLabel(i)) == label) {
+                if (Shown(CBaseMenu::ItemLabel(shown, i)) == label) {
                     const QPoint at = popup->mapToGlobal(popup->actionGeometry(popup->actions()[i]).center());
                     m_desktop.MoveMouse(at.x(), at.y());
                     m_desktop.Settle();
