@@ -477,6 +477,14 @@ void CFrameWnd::OnSetFocus(CWnd* old) {
 }
 
 LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SHOWWINDOW && wParam && !(GetStyle() & WS_CHILD)) {
+        // The first frame a thread of its own shows is that thread's main window, so what its
+        // windows give AfxGetMainWnd (menus, owners) is this frame. The application's own main
+        // window is the program's to set.
+        CWinThread* thread = AfxGetThread();
+        if (thread && thread != AfxGetApp() && !thread->m_pMainWnd)
+            thread->m_pMainWnd = this;
+    }
     if (message == WM_NCDESTROY) {
         // The application's main window ends the application's loop.
         CWinApp* app = AfxGetApp();

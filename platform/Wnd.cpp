@@ -17,6 +17,7 @@
 #include <utility>
 #include "platform/Gbk.h"
 #include "platform/Gdi.h"
+#include "platform/CommandCheck.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/Input.h"
@@ -153,6 +154,14 @@ bool g_dispatchingPosted = false;
 } // namespace
 
 MessageSpy SetMessageSpy(MessageSpy spy) { return std::exchange(g_spy, std::move(spy)); }
+
+namespace {
+UnhandledCommandHook g_unhandledCommand;
+} // namespace
+
+UnhandledCommandHook SetUnhandledCommandHook(UnhandledCommandHook hook) {
+    return std::exchange(g_unhandledCommand, std::move(hook));
+}
 
 LRESULT WndAccess::CallPosted(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam) {
     bool saved = g_dispatchingPosted;
@@ -1010,6 +1019,10 @@ LRESULT CWnd::DispatchHandlers(UINT message, WPARAM wp, LPARAM lp, bool& handled
             return r;
         if (OnCommand(wp, lp))
             return 0;
+        if (!lp && HIWORD(wp) <= 1 && g_unhandledCommand) {
+            UnhandledCommandHook hook = g_unhandledCommand;
+            hook(m_hWnd, LOWORD(wp));
+        }
         handled = false;
         return 0;
     }

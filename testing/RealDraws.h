@@ -83,6 +83,44 @@ inline std::string Fc3dZovText(std::vector<int>& values) {
     return values.empty() ? std::string() : zov;
 }
 
+// A published history (a csv file of REALDATA_DIR) as the data manager's ".zov" text of the
+// lottery of that id: the main numbers, then the extra ones (the blue ball) as a group of their own.
+// Empty when the file is not at hand.
+inline std::string ZovText(const std::string& file, unsigned lottery) {
+    std::ifstream in(Path(file));
+    char head[32];
+    std::snprintf(head, sizeof head, "ZOVDATA 1\r\n[%08X]\r\n", lottery);
+    std::string zov = head, line;
+    bool any = false;
+    std::getline(in, line);
+    const auto twoDigits = [](const std::string& numbers) {
+        std::istringstream values(numbers);
+        std::string out;
+        char n[8];
+        for (int v; values >> v;) {
+            std::snprintf(n, sizeof n, "%s%02d", out.empty() ? "" : " ", v);
+            out += n;
+        }
+        return out;
+    };
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::istringstream fields(line);
+        std::string issue, date, numbers, extra;
+        std::getline(fields, issue, ',');
+        std::getline(fields, date, ',');
+        std::getline(fields, numbers, ',');
+        std::getline(fields, extra, ',');
+        if (date.size() < 10 || numbers.empty())
+            continue;
+        zov += issue + "," + date.substr(0, 4) + date.substr(5, 2) + date.substr(8, 2) + ",2030," +
+               twoDigits(numbers) + (extra.empty() ? "" : " + " + twoDigits(extra)) + ",\r\n";
+        any = true;
+    }
+    return any ? zov : std::string();
+}
+
 } // namespace realdata
 
 // Skips the test when a history file is absent, or fails it when they are required (CI), so a run

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 std::string Utf8(const CString& gbk) {
@@ -28,6 +29,25 @@ CWnd* FindBelow(CWnd* parent, const std::function<bool(CWnd*)>& match) {
 
 CWnd* FindById(CWnd* parent, int id) {
     return FindBelow(parent, [id](CWnd* c) { return c->GetDlgCtrlID() == id; });
+}
+
+CWnd* FindShownByClass(CWnd* parent, const char* className) {
+    return FindBelow(parent, [className](CWnd* c) {
+        char name[64] = {};
+        ::GetClassName(c->m_hWnd, name, sizeof name);
+        return std::string(name) == className && c->IsWindowVisible() && c->GetWidget() &&
+               c->GetWidget()->isVisible();
+    });
+}
+
+std::string MenuLabel(const CString& gbk) {
+    std::string text = Utf8(gbk);
+    text = text.substr(0, text.find('\t'));
+    std::string plain;
+    for (char c : text)
+        if (c != '&')
+            plain += c;
+    return plain;
 }
 
 CWnd* FindListView(CWnd* dlg) {

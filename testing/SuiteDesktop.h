@@ -17,6 +17,12 @@ CWnd* FindBelow(CWnd* parent, const std::function<bool(CWnd*)>& match);
 // The first window below parent (at any depth) with the control id.
 CWnd* FindById(CWnd* parent, int id);
 
+// The first window below parent (at any depth) of that window class that shows on the screen.
+CWnd* FindShownByClass(CWnd* parent, const char* className);
+
+// A menu label as the user reads it: UTF-8, without its "&" marks and its key after the tab.
+std::string MenuLabel(const CString& gbk);
+
 // The first list view among the dialog's own children.
 CWnd* FindListView(CWnd* dlg);
 

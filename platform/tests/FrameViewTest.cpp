@@ -1,4 +1,5 @@
 #include "platform/Accel.h"
+#include "platform/CommandCheck.h"
 #include "platform/Controls.h"
 #include "platform/DateTimeCtrl.h"
 #include "platform/Frame.h"
@@ -7,6 +8,7 @@
 #include "platform/Message.h"
 #include "platform/ToolBar.h"
 #include "platform/ToolTip.h"
+#include "platform/WinThread.h"
 #include "platform/tests/TestSupport.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
@@ -671,4 +673,79 @@ TEST(Frame, PlacementSetsTheNormalRectangleEvenFromMaximized) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(frame->IsZoomed()) << "a maximized placement maximizes again";
     frame->DestroyWindow();
+}
+
+TEST(Frame, TheFirstFrameAThreadOfItsOwnShowsIsItsMainWindowAndGetsItsMenusCommands) {
+    // A view opens its menu for AfxGetMainWnd(), as the chart view does; the frame takes 7 and
+    // leaves 8 to no one.
+    struct MenuView : CView {
+        void OnDraw(CDC*) override {}
+        void Open() {
+            CMenu menu;
+            menu.CreatePopupMenu();
+            menu.AppendMenu(MF_STRING, 7, "显示设置");
+            menu.AppendMenu(MF_STRING, 8, "无人处理");
+            menu.TrackPopupMenu(TPM_LEFTBUTTON, 0, 0, AfxGetMainWnd());
+        }
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == WM_APP) {
+                Open();
+                return 0;
+            }
+            return CView::WindowProc(message, wParam, lParam);
+        }
+    };
+    struct TakingFrame : TestFrame {
+        BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+            TestFrame::OnCommand(wParam, lParam);
+            return LOWORD(wParam) == 7;
+        }
+    };
+    struct AppThread : CWinThread {
+        BOOL InitInstance() override {
+            for (auto*& f : frames) {
+                f = new TakingFrame;
+                f->Create(nullptr, "图表", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200));
+            }
+            view = new MenuView;
+            view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), frames[0], AFX_IDW_PANE_FIRST);
+            mainBeforeShow = m_pMainWnd;
+            frames[1]->ShowWindow(SW_SHOW);
+            frames[0]->ShowWindow(SW_SHOW);
+            return TRUE;
+        }
+        TakingFrame* frames[2] = {};
+        MenuView* view = nullptr;
+        CWnd* mainBeforeShow = reinterpret_cast<CWnd*>(1);
+    } t;
+    t.m_bAutoDelete = FALSE;
+    CWinApp app("FrameTest");
+    ASSERT_TRUE(t.CreateThread());
+    ASSERT_TRUE(RunEventLoopUntil([&] { return t.view != nullptr; }, 5000));
+    EXPECT_EQ(t.mainBeforeShow, nullptr) << "a frame made hidden is not the main window yet";
+    EXPECT_EQ(t.m_pMainWnd, t.frames[1]) << "the first frame shown is the thread's main window";
+    EXPECT_EQ(app.m_pMainWnd, nullptr) << "the application's main window stays the program's to set";
+
+    std::vector<std::pair<HWND, UINT>> unhandled;
+    UnhandledCommandHook oldHook =
+        SetUnhandledCommandHook([&](HWND h, UINT id) { unhandled.emplace_back(h, id); });
+    for (UINT chosen : {7u, 8u}) {
+        MenuTrackHook old = SetMenuTrackHook([chosen](CMenu*, CWnd*, POINT) { return chosen; });
+        ::SendMessage(t.view->m_hWnd, WM_APP, 0, 0);
+        SetMenuTrackHook(old);
+        ASSERT_TRUE(RunEventLoopUntil([&] { return !t.frames[1]->commands.empty() &&
+                                                   t.frames[1]->commands.back() == chosen; },
+                                      5000))
+            << "command " << chosen << " reaches the thread's main window";
+    }
+    SetUnhandledCommandHook(oldHook);
+    EXPECT_TRUE(t.frames[0]->commands.empty()) << "the view's own frame was not the one shown first";
+    ASSERT_EQ(unhandled.size(), 1u) << "only the command no one took is reported";
+    EXPECT_EQ(unhandled[0].first, t.frames[1]->m_hWnd);
+    EXPECT_EQ(unhandled[0].second, 8u);
+
+    t.frames[0]->DestroyWindow();
+    EXPECT_EQ(t.m_pMainWnd, t.frames[1]) << "another frame going leaves the main window";
+    t.frames[1]->DestroyWindow();
+    EXPECT_EQ(t.WaitForEnd(5000), WAIT_OBJECT_0) << "the main window going ends the thread";
 }

@@ -50,17 +50,6 @@ unsigned long XId(CWnd* wnd) {
     return wnd && wnd->GetWidget() ? (unsigned long)wnd->GetWidget()->winId() : 0;
 }
 
-// A menu label as the user reads it: UTF-8, without its "&" marks and its key after the tab.
-std::string Shown(const CString& gbk) {
-    std::string text = GbkToUtf8(gbk.GetString());
-    text = text.substr(0, text.find('\t'));
-    std::string plain;
-    for (char c : text)
-        if (c != '&')
-            plain += c;
-    return plain;
-}
-
 template <class T> T* FindChild(CWnd* wnd) {
     for (CWnd* c = wnd ? wnd->GetWindow(GW_CHILD) : nullptr; c; c = c->GetWindow(GW_HWNDNEXT)) {
         if (auto* found = dynamic_cast<T*>(c))
@@ -220,7 +209,7 @@ public:
             for (int i = 0; shown && i < shown->GetMenuItemCount(); ++i)
                 items.push_back(shown->GetMenuState(UINT(i), MF_BYPOSITION) & MF_SEPARATOR
                                     ? std::string("-")
-                                    : Shown(CBaseMenu::ItemLabel(shown, i)));
+                                    : MenuLabel(CBaseMenu::ItemLabel(shown, i)));
             EXPECT_EQ(popup->actions().size(), qsizetype(items.size()))
                 << "the popup shows every item of its menu";
             if (!shot.empty())
@@ -236,7 +225,7 @@ public:
         bool clicked = false;
         WithMenu(frame, menu, [&](QMenu* popup, CMenu* shown) {
             for (int i = 0; shown && i < shown->GetMenuItemCount() && i < popup->actions().size(); ++i)
-                if (Shown(CBaseMenu::ItemLabel(shown, i)) == label) {
+                if (MenuLabel(CBaseMenu::ItemLabel(shown, i)) == label) {
                     const QPoint at = popup->mapToGlobal(popup->actionGeometry(popup->actions()[i]).center());
                     m_desktop.MoveMouse(at.x(), at.y());
                     m_desktop.Settle();

@@ -649,11 +649,7 @@ TEST(PopupMenusDesktop, TheChartViewsMenusAndTheForecastStripsMenuShowEveryItemW
         CTreeCtrl* tree = nullptr;
         ASSERT_TRUE(RunEventLoopUntil(
             [&] {
-                tree = static_cast<CTreeCtrl*>(FindBelow(frame, [](CWnd* c) {
-                    char name[64] = {};
-                    ::GetClassName(c->m_hWnd, name, sizeof name);
-                    return std::string(name) == "SysTreeView32" && ShownOnScreen(c);
-                }));
+                tree = static_cast<CTreeCtrl*>(FindShownByClass(frame, "SysTreeView32"));
                 return tree && tree->GetCount() > 0;
             },
             20000))

@@ -1,0 +1,312 @@
+#include "host/tests/desktop/WholeSuite.h"
+
+#include "host/HostCore.h"
+#include "host/ZovHost.h"
+#include "host/ZovMainApp.h"
+#include "interfaces/HostServices.h"
+#include "interfaces/IConfig.h"
+#include "interfaces/IDataMan.h"
+#include "interfaces/Messages.h"
+#include "platform/CommandCheck.h"
+#include "platform/Gbk.h"
+#include "platform/Menu.h"
+#include "platform/Message.h"
+#include "platform/Path.h"
+#include "testing/DesktopSession.h"
+#include "testing/SuiteDesktop.h"
+#include "testing/TempSuiteFolder.h"
+#include "toolkit/controls/BaseMenu.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace wholesuite {
+namespace fs = std::filesystem;
+
+unsigned long XId(CWnd* wnd) {
+    return wnd && wnd->GetWidget() ? (unsigned long)wnd->GetWidget()->winId() : 0;
+}
+
+namespace {
+bool Exposed(QWidget* w) { return w && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed(); }
+
+// The popups the layer tracks, from the WM_INITMENUPOPUP their owners get, latest last.
+class TrackedMenus {
+public:
+    TrackedMenus() {
+        m_previous = SetMessageSpy([this](const MSG& m, bool posted) {
+            if (m.message == WM_INITMENUPOPUP && !HIWORD(m.lParam) && !posted)
+                m_menus.push_back(HMENU(m.wParam));
+            if (m.message == WM_COMMAND && posted && m.lParam == 0)
+                m_commands.push_back(LOWORD(m.wParam));
+            if (m_previous)
+                m_previous(m, posted);
+        });
+    }
+    ~TrackedMenus() { SetMessageSpy(std::move(m_previous)); }
+    size_t Count() const { return m_menus.size(); }
+    HMENU Last() const { return m_menus.empty() ? nullptr : m_menus.back(); }
+    // The first popup, not a submenu opened from it.
+    HMENU First(size_t from) const { return from < m_menus.size() ? m_menus[from] : nullptr; }
+    const std::vector<UINT>& Commands() const { return m_commands; }
+
+private:
+    std::vector<HMENU> m_menus;
+    std::vector<UINT> m_commands;
+    MessageSpy m_previous;
+};
+
+void Escape(DesktopSession& desktop) {
+    desktop.Key("Escape", true);
+    desktop.Key("Escape", false);
+}
+
+// Closes every popup still open, as a user does with Escape.
+void CloseAll(DesktopSession& desktop) {
+    for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i) {
+        QWidget* open = QApplication::activePopupWidget();
+        Escape(desktop);
+        RunEventLoopUntil([&] { return QApplication::activePopupWidget() != open; }, 3000);
+    }
+    if (QWidget* left = QApplication::activePopupWidget())
+        left->close();
+    desktop.Settle();
+}
+
+// Every message posted before has been dispatched, twice over (a command posts its follow-ups).
+void Drain(HWND to) {
+    for (int round = 0; round < 2; ++round) {
+        bool seen = false;
+        constexpr WPARAM kMarker = 0x57484C45; // a WM_NULL no one else posts
+        MessageSpy previous;
+        previous = SetMessageSpy([&](const MSG& m, bool posted) {
+            if (m.message == WM_NULL && m.wParam == kMarker)
+                seen = true;
+            if (previous)
+                previous(m, posted);
+        });
+        ::PostMessage(to, WM_NULL, kMarker, 0);
+        RunEventLoopUntil([&] { return seen; }, 10000);
+        SetMessageSpy(std::move(previous));
+    }
+}
+
+// Runs look() from the popup's own loop once the popup opened by open() shows; false when none did.
+bool WithPopup(Suite& suite, TrackedMenus& menus, const std::function<void()>& open,
+               const std::function<void(QMenu*, HMENU)>& look) {
+    const size_t before = menus.Count();
+    bool looking = false, done = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (looking || !popup || menus.Count() <= before || !Exposed(popup))
+            return;
+        looking = true;
+        watch.stop();
+        look(popup, menus.First(before));
+        done = true;
+    });
+    watch.start(20);
+    open();
+    RunEventLoopUntil([&] { return done && !QApplication::activePopupWidget(); }, 20000);
+    watch.stop();
+    CloseAll(suite.Desktop());
+    return done;
+}
+} // namespace
+
+std::string Effect::Describe() const {
+    std::string s = chosen ? "chosen;" : "not chosen;";
+    for (size_t i = 0; i < dialogs.size(); ++i)
+        s += " dialog \"" + dialogs[i] + "\" over " + std::to_string(dialogOwners[i]) + ";";
+    for (const std::string& b : boxes)
+        s += " box \"" + b + "\";";
+    for (const auto& [cls, id] : unhandled)
+        s += " command " + std::to_string(id) + " left by " + cls + ";";
+    return s;
+}
+
+Suite::Suite(DesktopSession& desktop, CZovMainApp& app, CDialog* launcher, PromptAnswerer& prompts)
+    : m_desktop(desktop), m_app(app), m_launcher(launcher), m_prompts(prompts) {}
+
+CZovHost& Suite::Host() { return m_app.Core()->Host(); }
+IConfig* Suite::Config() { return static_cast<IConfig*>(Host().GetInterface(HOST_SVC_CONFIG)); }
+HWND Suite::Window(int which) { return Host().GetWindow(which); }
+
+int Suite::LotteryNamed(const std::string& name) {
+    auto* data = static_cast<IDataMan*>(Host().GetInterface(HOST_SVC_DATAMAN));
+    for (int i = 0; data && Config() && i < Config()->GetLotteryCount(); ++i)
+        if (const char* n = data->GetLotteryName(int(Config()->GetLotteryId(i))); n && Utf8(CString(n)) == name)
+            return i;
+    return -1;
+}
+
+bool Suite::UseLottery(const std::string& name, const std::string& history) {
+    const int index = LotteryNamed(name);
+    if (index < 0)
+        return false;
+    if (Config()->GetCurrentLottery() != index) {
+        Config()->SetCurrentLottery(index);
+        Host().OpenCurrentLottery();
+    }
+    if (history.empty())
+        return true;
+    const std::string path = m_folder + "/history.zov";
+    std::ofstream(path, std::ios::binary) << history;
+    return m_app.Core()->ImportDraws(path.c_str()).ok;
+}
+
+CWnd* Suite::OpenFrame(int button, int which) {
+    Click(m_launcher->GetDlgItem(button));
+    CWnd* frame = nullptr;
+    RunEventLoopUntil(
+        [&] {
+            HWND h = Window(which);
+            frame = h ? CWnd::FromHandle(h) : nullptr;
+            return frame && frame->IsWindowVisible() && Exposed(frame->GetWidget());
+        },
+        20000);
+    Settle();
+    return frame;
+}
+
+void Suite::Settle() {
+    m_desktop.Settle();
+    RunEventLoopUntil([] { return false; }, 10);
+}
+
+void Suite::Click(CPoint at, int button) {
+    m_desktop.MoveMouse(at.x, at.y);
+    Settle();
+    m_desktop.Press(button);
+    m_desktop.Release(button);
+}
+
+void Suite::Click(CWnd* wnd, int button) {
+    CRect r;
+    wnd->GetWindowRect(&r);
+    Click(r.CenterPoint(), button);
+}
+
+std::vector<std::string> Suite::Items(const std::function<void()>& open, const std::string& shot) {
+    TrackedMenus menus;
+    std::vector<std::string> labels;
+    WithPopup(*this, menus, open, [&](QMenu*, HMENU handle) {
+        const CMenu* menu = CMenu::FromHandle(handle);
+        for (int i = 0; menu && i < menu->GetMenuItemCount(); ++i)
+            labels.push_back(menu->GetMenuState(UINT(i), MF_BYPOSITION) & MF_SEPARATOR
+                                 ? std::string()
+                                 : MenuLabel(CBaseMenu::ItemLabel(menu, i)));
+        if (!shot.empty())
+            SaveScreen(shot, false);
+        Escape(m_desktop);
+    });
+    return labels;
+}
+
+Effect Suite::Choose(const std::function<void()>& open, const std::string& label, const std::string& shot) {
+    Effect effect;
+    TrackedMenus menus;
+    const size_t boxesBefore = m_prompts.Shown().size();
+    UnhandledCommandHook previousCheck = SetUnhandledCommandHook([&](HWND hwnd, UINT id) {
+        char name[64] = {};
+        ::GetClassName(hwnd, name, sizeof name);
+        effect.unhandled.emplace_back(name, id);
+    });
+    DialogShownHook previousShown = SetDialogShownHook([&](CDialog* dlg) {
+        RunEventLoopUntil([&] { return Exposed(dlg->GetWidget()); }, 5000);
+        m_desktop.Settle();
+        CString caption;
+        dlg->GetWindowText(caption);
+        effect.dialogs.push_back(Utf8(caption));
+        effect.dialogOwners.push_back(m_desktop.TransientFor(XId(dlg)));
+        if (!shot.empty())
+            SaveScreen(shot, false);
+        dlg->EndDialog(IDCANCEL);
+    });
+    UINT id = 0;
+    WithPopup(*this, menus, open, [&](QMenu* popup, HMENU handle) {
+        const CMenu* menu = CMenu::FromHandle(handle);
+        const QList<QAction*> actions = popup->actions();
+        for (int i = 0; menu && i < menu->GetMenuItemCount() && i < actions.size(); ++i) {
+            if (menu->GetMenuState(UINT(i), MF_BYPOSITION) & MF_SEPARATOR ||
+                MenuLabel(CBaseMenu::ItemLabel(menu, i)) != label || !actions[i]->isEnabled())
+                continue;
+            id = menu->GetMenuItemID(i);
+            const QRect r = popup->actionGeometry(actions[i]).translated(popup->geometry().topLeft());
+            m_desktop.MoveMouse(r.left() + 30, r.center().y());
+            m_desktop.Settle();
+            m_desktop.Press(1);
+            m_desktop.Release(1);
+            effect.chosen = true;
+            return;
+        }
+        Escape(m_desktop);
+    });
+    if (effect.chosen) {
+        // The command is posted when the popup closes; what it opens runs from its handler.
+        RunEventLoopUntil(
+            [&] {
+                const auto& c = menus.Commands();
+                return std::find(c.begin(), c.end(), id) != c.end();
+            },
+            10000);
+        RunEventLoopUntil([] { return !QApplication::activeModalWidget(); }, 20000);
+        Drain(m_launcher->m_hWnd);
+        Settle();
+    }
+    SetDialogShownHook(std::move(previousShown));
+    SetUnhandledCommandHook(std::move(previousCheck));
+    for (size_t i = boxesBefore; i < m_prompts.Shown().size(); ++i)
+        effect.boxes.push_back(Utf8(m_prompts.Shown()[i].text));
+    return effect;
+}
+
+void Run(const std::function<void(Suite&)>& body) {
+    DesktopSession& desktop = DesktopSession::Start();
+    ASSERT_TRUE(desktop.Running()) << desktop.Reason();
+    CTempSuiteFolder folder;
+    const char* built = std::getenv("SUITE_DIR");
+    ASSERT_TRUE(built) << "SUITE_DIR names the built suite folder";
+    std::error_code ec;
+    fs::copy(built, folder.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    ASSERT_FALSE(ec) << "the built suite folder could not be copied";
+    QTemporaryDir locks;
+    PromptAnswerer prompts;
+    prompts.SetFallback(IDCANCEL);
+    CZovMainApp app(FromOsPath(folder.Join("ZovMain")).GetString());
+    bool ran = false;
+    DialogDriver::OnNextModal([&](CDialog* launcher) {
+        ran = true;
+        Suite suite(desktop, app, launcher, prompts);
+        suite.m_folder = folder.Path();
+        struct Ending {
+            Suite& suite;
+            ~Ending() {
+                CloseAll(suite.Desktop());
+                for (int which : {HOST_WND_CHART, HOST_WND_PICKING}) {
+                    if (HWND frame = suite.Window(which))
+                        ::SendMessage(frame, WM_CLOSE, 0, 0);
+                    RunEventLoopUntil([&] { return suite.Window(which) == nullptr; }, 10000);
+                }
+                ::PostMessage(suite.Launcher()->m_hWnd, WM_HOST_CLOSE, 0, 0);
+            }
+        } ending{suite};
+        ASSERT_TRUE(RunEventLoopUntil([&] { return Exposed(launcher->GetWidget()); }, 10000));
+        suite.Settle();
+        body(suite);
+    });
+    EXPECT_EQ(app.RunHost(false, locks.path().toStdString()), 0);
+    EXPECT_TRUE(ran);
+}
+
+} // namespace wholesuite

@@ -1,0 +1,76 @@
+#pragma once
+// The whole built suite run from a folder of its own under a window manager, for the desktop tests
+// that choose menu items with real input and look at what each one did.
+#include "platform/Dialog.h"
+#include "platform/Wnd.h"
+#include "testing/DialogDriver.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CZovMainApp;
+class DesktopSession;
+class IConfig;
+class CZovHost;
+
+namespace wholesuite {
+
+// The X window the manager sees of a window.
+unsigned long XId(CWnd* wnd);
+
+// What a chosen item opened: the dialogs and message boxes it showed (captions, UTF-8), each closed
+// again with 取消 (a box with its fallback answer), and the commands the layer saw no window take.
+struct Effect {
+    std::vector<std::string> dialogs;
+    std::vector<unsigned long> dialogOwners; // the window each dialog is transient for
+    std::vector<std::string> boxes;          // message boxes and common dialogs: their texts
+    std::vector<std::pair<std::string, unsigned>> unhandled; // window class, command id
+    bool chosen = false;                     // the item was on the screen and clicked
+    std::string Describe() const;
+};
+
+class Suite {
+public:
+    Suite(DesktopSession& desktop, CZovMainApp& app, CDialog* launcher, PromptAnswerer& prompts);
+
+    DesktopSession& Desktop() { return m_desktop; }
+    CZovHost& Host();
+    IConfig* Config();
+    CDialog* Launcher() { return m_launcher; }
+    // The index of the lottery of that name (UTF-8), -1 when the suite has none.
+    int LotteryNamed(const std::string& name);
+    // Makes the lottery current as the launcher does, with the draws of the history text (the
+    // data manager's import form) when one is given.
+    bool UseLottery(const std::string& name, const std::string& history = {});
+    // A click on the launcher's button, until the frame the host knows as `which` shows.
+    CWnd* OpenFrame(int button, int which);
+    HWND Window(int which);
+
+    void Settle();
+    // The pointer goes there, then the button goes down and up, as a hand does.
+    void Click(CPoint at, int button = 1);
+    void Click(CWnd* wnd, int button = 1);
+
+    // Opens a popup by open() and gives its items' labels ("" for a separator, '&' left out); the
+    // popup is closed again with Escape. Empty when none opened.
+    std::vector<std::string> Items(const std::function<void()>& open, const std::string& shot = {});
+    // Opens a popup by open() and clicks the item of that label (as Items gives it), then runs
+    // the event loop until what it opened has shown and been closed, or it did nothing visible.
+    Effect Choose(const std::function<void()>& open, const std::string& label, const std::string& shot = {});
+
+private:
+    DesktopSession& m_desktop;
+    CZovMainApp& m_app;
+    CDialog* m_launcher;
+    PromptAnswerer& m_prompts;
+    std::string m_folder;
+    friend void Run(const std::function<void(Suite&)>&);
+};
+
+// Runs the host from a copy of the built suite (SUITE_DIR) and calls body inside the launcher's
+// loop; every frame is closed and the host ended after it.
+void Run(const std::function<void(Suite&)>& body);
+
+} // namespace wholesuite
