@@ -93,10 +93,23 @@ public:
     // What reached the suite, for a failure's message.
     std::string Log() const { return "menus tracked " + std::to_string(m_tracked) + ", messages" + m_log; }
     const std::vector<Shown>& ShownPopups() const { return m_shown; }
+    // What Settled waits for, for a failure's message.
+    std::string State() const {
+        QWidget* popup = QApplication::activePopupWidget();
+        return std::string("pointer's move ") + (m_marker.marked ? "arrived" : "not arrived") + ", popup " +
+               (popup ? (popup->isVisible() ? "open" : "open, hidden") : "none") + ", popups looked at " +
+               std::to_string(m_shown.size()) + ", " + Log();
+    }
     // Every input given before has been handled, and what it popped up closed again. A pointer
     // move comes to the suite after the input (to a popup it opened, if that is still open), also
     // when the window manager holds the pointer's events back a while to look at a click first.
+    // Each call moves to another point than the last: moves that arrive together come to Qt as
+    // one, and Qt reports none for a pointer back where it last saw it (a busy machine, the same
+    // point twice). The points stay a pixel apart: a menu opens where the pointer is when it opens.
     bool Settled(int x, int y) {
+        const int odd = m_settled++ % 2;
+        x -= odd;
+        y += odd;
         m_marker.marked = false;
         m_marker.at = QPoint(x, y);
         m_desktop.MoveMouse(x, y);
@@ -145,6 +158,7 @@ private:
     QPointer<QMenu> m_seen;
     HMENU m_menu = nullptr;
     int m_tracked = 0;
+    int m_settled = 0;
     std::string m_log;
     std::string m_shot;
     std::vector<Shown> m_shown;
@@ -257,7 +271,7 @@ public:
             m_desktop.Key("Shift_L", false);
             break;
         }
-        EXPECT_TRUE(m_watch.Settled(at.x + 3, at.y + 2)) << "the input was handled";
+        EXPECT_TRUE(m_watch.Settled(at.x + 3, at.y + 2)) << "the input was handled; " << m_watch.State();
         g_inputLog = m_watch.Log() + state;
         return m_watch.ShownPopups();
     }
