@@ -84,6 +84,7 @@ HTREEITEM FindTreeItem(CTreeCtrl& tree, HTREEITEM item, const std::function<bool
 
 void SaveScreen(const std::string& name, bool mustSave) {
     const std::string saved = SaveImagePng(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), name);
-    if (mustSave)
+    if (mustSave) {
         EXPECT_FALSE(saved.empty());
+    }
 }

@@ -17,7 +17,7 @@ TEST(DialogDriver, DISABLED_AScriptThatFailsAnAssertion) {
         QTimer::singleShot(10000, d->GetWidget(), [d] { d->EndDialog(IDCANCEL); });
         ASSERT_TRUE(false) << "a state that never came";
     });
-    std::printf("the dialog ended with %d\n", dialog.DoModal());
+    std::printf("the dialog ended with %ld\n", long(dialog.DoModal()));
 }
 
 // A modal script stopped by a failed assertion leaves no dialog open that nobody would end: the

@@ -174,9 +174,10 @@ TEST(BaseMenu, AnEditsOwnMenuShowsItsItemsAtTheirTextsWidth) {
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(texts[i] ? texts[i] : "separator");
         EXPECT_EQ(rows[i].height, int(texts[i] ? CBaseMenu::kItemHeight : CBaseMenu::kSeparatorHeight));
-        if (texts[i])
+        if (texts[i]) {
             EXPECT_GE(rows[i].minWidth,
                       CBaseMenu::kImageSize + 12 + int(measure.GetTextExtent(texts[i]).cx) + 8);
+        }
     }
     measure.SelectObject(oldFont);
 }

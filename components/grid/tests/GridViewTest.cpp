@@ -346,7 +346,8 @@ TEST(GridView, RightClickLeavesTheContextMenuToTheParent) {
         CPoint screen = c.at;
         f.grid.ClientToScreen(&screen);
         EXPECT_EQ(DWORD(menu.lParam), DWORD(MAKELPARAM(screen.x, screen.y)));
-        if (c.item >= 0)
+        if (c.item >= 0) {
             EXPECT_EQ(f.grid.IsCellSelected(c.item, 1), 1) << "the row under the click is selected";
+        }
     }
 }

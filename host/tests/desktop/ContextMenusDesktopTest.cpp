@@ -143,10 +143,11 @@ private:
         for (QAction* a : popup->actions())
             s.items.push_back(popup->actionGeometry(a).translated(s.popup.topLeft()));
         m_shown.push_back(s);
-        if (!m_shot.empty())
+        if (!m_shot.empty()) {
             EXPECT_FALSE(SaveImagePng(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
                                       m_shot + (m_shown.size() > 1 ? "_again" : "") + ".png")
                              .empty());
+        }
         m_menu = nullptr;
         m_desktop.Key("Escape", true);
         m_desktop.Key("Escape", false);

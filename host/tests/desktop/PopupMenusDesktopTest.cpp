@@ -380,8 +380,9 @@ void WithFrame(const char* lottery, int button, int which,
             session.Config()->SetCurrentLottery(index);
             app.Core()->Host().OpenCurrentLottery();
         }
-        if (!history.empty())
+        if (!history.empty()) {
             ASSERT_TRUE(app.Core()->ImportDraws(folder.Path("history.zov").c_str()).ok) << "the draws are imported";
+        }
         session.Settle();
         session.Click(CentreOnScreen(launcher->GetDlgItem(button)));
         CWnd* frame = nullptr;
