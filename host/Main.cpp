@@ -6,9 +6,11 @@
 #include <cstring>
 
 int main(int argc, char** argv) {
+    // The Qt application takes the user's locale first, so the system's reasons a pending upgrade
+    // reports come in the user's language, as everywhere else in the suite.
+    QApplication qt(argc, argv);
     // An upgrade that could not put every file in place left them to be applied before any module loads.
     const replaceset::PendingOutcome pending = ApplyPendingUpgrade(GetProgramPath().GetString());
-    QApplication qt(argc, argv);
     ReportPendingUpgrade(GetProgramPath().GetString(), pending);
     bool hide = false;
     for (int i = 1; i < argc; ++i)

@@ -272,13 +272,21 @@ TEST(HostStartup, ShutDownSavesTheConfigurationAndReleasesInReverse) {
 } // namespace
 
 #include "host/PendingUpgrade.h"
+#include "platform/Gbk.h"
+#include "testing/ChineseSystemTexts.h"
 #include "testing/DialogDriver.h"
 #include "upgrade/core/CheckList.h"
 #include "upgrade/core/ReplaceSet.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <map>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -439,30 +447,23 @@ TEST(HostStartup, PendingSetThatOthersCouldHaveWrittenOrThatIsHeldIsShownNotAppl
     }
 }
 
-// The program itself tells at its start why a pending set did not go in (the box waits for the
-// user; the test reads the log the report writes first, then ends the program).
-TEST(HostStartup, TheProgramReportsAPendingSetItDidNotApply) {
-    SuiteFolder suite;
-    for (const char* file : {"ZovMain", "libplatform.so"})
-        ASSERT_TRUE(suite.Copy(file)) << file;
-    const std::string install = fs::path(suite.Path("ZovMain")).parent_path().string() + "/";
-    suite.Write("Notes.txt", "notes A");
-    suite.Write("NewNotes.txt", "notes B");
-    std::string why;
-    ASSERT_TRUE(
-        replaceset::SavePending(install, {{"Notes.txt", suite.Path("NewNotes.txt"), ""}}, "2.0", &why))
-        << why;
-    fs::permissions(replaceset::PendingFolder(install) + "Pending.lst", fs::perms(0620));
-
+// Runs the host program of the suite folder until its log tells of a pending set it did not
+// apply (the box of that report waits for the user), then ends it. environment: set for the
+// program over the test's own.
+bool HostReportsPendingSet(SuiteFolder& suite, const std::vector<std::pair<QString, QString>>& environment,
+                           std::string* output) {
     QTemporaryDir runtime;
     QProcess host;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_RUNTIME_DIR", runtime.path());
+    for (const auto& [name, value] : environment)
+        env.insert(name, value);
     host.setProcessEnvironment(env);
     host.setProcessChannelMode(QProcess::MergedChannels);
     host.start(QString::fromStdString(suite.Path("ZovMain")), {"-hide"});
-    ASSERT_TRUE(host.waitForStarted(10000));
+    if (!host.waitForStarted(10000))
+        return false;
     QElapsedTimer timer;
     timer.start();
     bool reported = false;
@@ -472,8 +473,85 @@ TEST(HostStartup, TheProgramReportsAPendingSetItDidNotApply) {
     }
     host.kill();
     host.waitForFinished(10000);
-    EXPECT_TRUE(reported) << host.readAll().toStdString() << suite.LogText();
+    *output = host.readAll().toStdString();
+    return reported;
+}
+
+// The host program and a set pending that replaces Notes.txt ("notes A") with "notes B".
+void PendNotes(SuiteFolder& suite) {
+    for (const char* file : {"ZovMain", "libplatform.so"})
+        ASSERT_TRUE(suite.Copy(file)) << file;
+    const std::string install = fs::path(suite.Path("ZovMain")).parent_path().string() + "/";
+    suite.Write("Notes.txt", "notes A");
+    suite.Write("NewNotes.txt", "notes B");
+    std::string why;
+    ASSERT_TRUE(
+        replaceset::SavePending(install, {{"Notes.txt", suite.Path("NewNotes.txt"), ""}}, "2.0", &why))
+        << why;
+}
+
+// The program itself tells at its start why a pending set did not go in (the box waits for the
+// user; the test reads the log the report writes first, then ends the program).
+TEST(HostStartup, TheProgramReportsAPendingSetItDidNotApply) {
+    SuiteFolder suite;
+    ASSERT_NO_FATAL_FAILURE(PendNotes(suite));
+    fs::permissions(replaceset::PendingFolder(fs::path(suite.Path("ZovMain")).parent_path().string() + "/") +
+                        "Pending.lst",
+                    fs::perms(0620));
+    std::string output;
+    EXPECT_TRUE(HostReportsPendingSet(suite, {}, &output)) << output << suite.LogText();
     EXPECT_NE(suite.LogText().find("Pending.lst"), std::string::npos) << suite.LogText();
+    EXPECT_EQ(ReadFile(suite.Path("Notes.txt")), "notes A");
+}
+
+// A file that stays immutable while the set is pending (the flag no write permission overrides).
+class ImmutableFile {
+public:
+    explicit ImmutableFile(std::string path) : path_(std::move(path)) {}
+    ~ImmutableFile() {
+        if (set_)
+            Flag(false);
+    }
+    ImmutableFile(const ImmutableFile&) = delete;
+    ImmutableFile& operator=(const ImmutableFile&) = delete;
+    // false where the file system or the rights allow no such flag.
+    bool Set() { return set_ = Flag(true); }
+
+private:
+    bool Flag(bool on) {
+        const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return done;
+    }
+    std::string path_;
+    bool set_ = false;
+};
+
+// The program takes the user's locale before it applies the set, so the system's reason for a
+// file it could not replace is in the user's language (here the C library's Chinese texts, which
+// need no Chinese locale installed: C.UTF-8 with the message language zh_CN).
+TEST(HostStartup, TheProgramGivesTheSystemsReasonInTheUsersLanguage) {
+    std::string reason;
+    {
+        ChineseSystemTexts chinese;
+        if (!ChineseSystemTexts::Available())
+            GTEST_SKIP() << "this system has no Chinese texts of the C library";
+        reason = "无法用新的 Notes.txt 替换已安装的文件（" + Utf8ToGbk(std::strerror(EPERM)) + "）";
+    }
+    SuiteFolder suite;
+    ASSERT_NO_FATAL_FAILURE(PendNotes(suite));
+    ImmutableFile held(suite.Path("Notes.txt"));
+    if (!held.Set())
+        GTEST_SKIP() << "no immutable file can be made here";
+    std::string output;
+    EXPECT_TRUE(HostReportsPendingSet(suite, {{"LANGUAGE", "zh_CN"}, {"LC_ALL", "C.UTF-8"}}, &output))
+        << output << GbkToUtf8(suite.LogText());
+    EXPECT_NE(suite.LogText().find(reason), std::string::npos) << GbkToUtf8(suite.LogText());
     EXPECT_EQ(ReadFile(suite.Path("Notes.txt")), "notes A");
 }
 

@@ -363,8 +363,9 @@ void CUpdateThread::RunUpgrade() {
     Step(6);
     const int replaced = ReplaceFiles(hostClosed);
     if (replaced < 0) {
-        if (hostClosed)
-            StartHost();
+        // The old release is whole again. The host comes back once the user has closed the
+        // failure page (PageClosed): started now, its launcher would cover the page.
+        m_hostToStart = hostClosed;
         Fail(m_failText);
         m_list.RemoveAll();
         return;
@@ -900,16 +901,25 @@ int CUpdateThread::ReplaceFiles(bool hostClosed) {
                        (m_strInstallPath + files[report.failed].relative).c_str(),
                        static_cast<long>(report.error));
     m_log->Warning("%s", why.c_str());
+    // The page names the file that blocked the set first; why it cannot wait either comes after.
+    std::string failure = why;
     if (result == replaceset::kBlocked) {
         // The upgrade program's own new files wait with the rest.
         files.pop_back();
         CopyModules(&files);
         files.push_back({"FileChk.dat", m_strUpdatePath + "FileChk.dat", m_datDigest});
-        if (replaceset::SavePending(m_strInstallPath, files, m_list.Release(), &why))
+        std::string pendingWhy;
+        if (replaceset::SavePending(m_strInstallPath, files, m_list.Release(), &pendingWhy))
             return 0;
+        failure += "；" + pendingWhy;
     }
-    m_failText = FormatText("更新本地文件失败，已安装的文件保持不变：%s", why.c_str());
+    m_failText = FormatText("更新本地文件失败，已安装的文件保持不变：%s", failure.c_str());
     return -1;
+}
+
+void CUpdateThread::PageClosed() {
+    if (m_hostToStart.exchange(false))
+        StartHost();
 }
 
 void CUpdateThread::CopyModules(std::vector<replaceset::NewFile>* pending) {

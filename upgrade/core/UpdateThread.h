@@ -61,6 +61,10 @@ public:
     bool Paused() const { return m_paused; }
     // The run has begun to close the host and replace files; a stop no longer ends it.
     bool Replacing() const { return m_replacing; }
+    // The user has closed the page the run ended on: a host the run closed and then could not
+    // upgrade is started again now (on the caller's thread), so its launcher never covers the
+    // failure page.
+    void PageClosed();
     void OnDownloadNotify(int code, intptr_t value);
 
     // Trusted key of the check list (raw 32 bytes); the built-in one unless set.
@@ -177,6 +181,7 @@ private:
     bool m_suspend = false;
     std::atomic<bool> m_paused{false};
     std::atomic<bool> m_replacing{false};
+    std::atomic<bool> m_hostToStart{false}; // a failed run closed the host: PageClosed starts it
 };
 
 // An address the programs may open or download from: http or https.

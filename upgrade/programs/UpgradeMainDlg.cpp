@@ -299,6 +299,8 @@ void CUpgradeMainDlg::OnCancel() {
         m_log.Debug("用户点击“停止”按钮终止升级。");
     } else if (caption == "关闭") {
         m_log.Debug("升级结束，正常退出。");
+        if (m_thread)
+            m_thread->PageClosed();
     }
     CUpgradeDialog::OnCancel();
 }

@@ -2,6 +2,7 @@
 // temporary suite folder, the stand-in host is closed and started again; every tampered case
 // ends on the failure page with the install unchanged.
 #include "interfaces/IDownload.h"
+#include "platform/Gbk.h"
 #include "platform/Profile.h"
 #include "testing/DialogDriver.h"
 #include "testing/LocalHttpServer.h"
@@ -16,9 +17,11 @@
 #include "upgrade/tests/SilentServer.h"
 #include "upgrade/tests/TestAuthority.h"
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -1001,6 +1004,54 @@ TEST_F(Upgrade, BlockedReplacementWaitsWholeForTheHostsNextStart) {
     EXPECT_EQ(kept.Release(), "2.0");
     EXPECT_FALSE(fs::exists(replaceset::PendingFolder(install)));
     EXPECT_EQ(replaceset::ApplyPending(install, newer).result, 0) << "nothing is applied twice";
+}
+
+// The new files can neither go in (Data/Draws.txt is held) nor wait for the next start (the
+// pending folder cannot be made): the failure page names the held file first, and the host the
+// run closed is started only once that page is closed, so its launcher never covers the page.
+// The program named here cannot start, so its start is seen the moment it happens: as a box.
+TEST_F(Upgrade, AFailedReplacementNamesTheHeldFileAndTheHostComesBackOnlyOnceThePageIsClosed) {
+    StartHost();
+    std::ofstream(install + "RXSystem.ini", std::ios::trunc)
+        << "[MAIN]\r\nInstallName=UpgradeTestHost\r\nZovMainName=Gone\r\nSoftwareType=1\r\nInstallType=0\r\n"
+        << "RequestASP=" << server.Url("/up/LiveUpdate.asp") << "\r\n";
+    ASSERT_TRUE(root.WriteFile("suite/Update/Pending", "a file where the pending folder goes"));
+    const auto stateA = Installed();
+    replaceset::SetRenameFaultForTest(
+        [](const std::string& relative) { return relative == "Data/Draws.txt"; });
+    PromptAnswerer prompts;
+    prompts.SetFallback(IDOK);
+    CUpgradeMainDlg dlg(0, update);
+    LogAndHold(dlg);
+    std::string info;
+    size_t boxesAtPage = 0;
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        DialogDriver driver(d);
+        CUpdateThread& worker = *dlg.Worker();
+        Prepare(worker);
+        worker.Start();
+        ASSERT_TRUE(driver.RunUntil([&] { return driver.Text(IDCANCEL) == "关闭" && !worker.Running(); }, 20000))
+            << Read(root.Join("Upgrader.log"));
+        EXPECT_EQ(driver.Text(CUpgradeMainDlg::IDC_STATUS), "更新失败！");
+        info = driver.Text(CUpgradeMainDlg::IDC_INFO).GetString();
+        boxesAtPage = prompts.Shown().size();
+        driver.Click(IDCANCEL);
+    });
+    dlg.DoModal();
+    replaceset::SetRenameFaultForTest(nullptr);
+    EXPECT_TRUE(HostExited()) << "the host took the close request";
+    EXPECT_EQ(Installed(), stateA) << "the install keeps every old file";
+    const std::string held =
+        "无法用新的 Data/Draws.txt 替换已安装的文件（" + Utf8ToGbk(std::strerror(EBUSY)) + "）";
+    EXPECT_NE(info.find("错误信息如下：\r\n\r\n    更新本地文件失败，已安装的文件保持不变：" + held +
+                        "；无法创建待替换文件的目录 Update/Pending\r\n"),
+              std::string::npos)
+        << info;
+    EXPECT_EQ(boxesAtPage, 0u) << "the host was started before the page was closed";
+    ASSERT_EQ(prompts.Shown().size(), 1u) << "closing the page starts the host";
+    EXPECT_EQ(prompts.Shown()[0].caption, "启动Zovana软件");
+    EXPECT_NE(std::string(prompts.Shown()[0].text.GetString()).find("Gone（文件不存在）"), std::string::npos)
+        << prompts.Shown()[0].text.GetString();
 }
 
 TEST_F(Upgrade, RowsGoOneByOneAndAHeldTargetWithTheNewContentCountsAsReplaced) {

@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <csignal>
@@ -35,6 +36,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <vector>
 
 extern char** environ;
 namespace fs = std::filesystem;
@@ -317,6 +319,39 @@ TEST_F(UpgradeFlow, AHostThatDoesNotCloseIsNotUpgradedUnderIt) {
     EXPECT_EQ(Read(install + "ZovMain.dat"), "host 1") << "the running release keeps its files";
     EXPECT_TRUE(fs::exists(replaceset::PendingFolder(install) + "Pending.lst"));
     EXPECT_EQ(HostRuns(), 1) << "no second host";
+}
+
+// The new files can neither go in (Help.txt is held) nor wait for the next start (the pending
+// folder cannot be made): the failure page, naming the held file, is the window in front, and
+// the suite comes back only once the user has closed it, so its launcher never covers the page.
+TEST_F(UpgradeFlow, AFailedReplacementShowsItsPageInFrontAndTheSuiteComesBackOnceItIsClosed) {
+    StartHost(false);
+    ASSERT_TRUE(root.WriteFile("suite/RXUser.ini", "[UPDATE]\r\nOldVersion=1.0\r\nNewVersion=2.0\r\n"));
+    ASSERT_TRUE(root.WriteFile("suite/Update/Pending", "a file where the pending folder goes"));
+    replaceset::SetRenameFaultForTest([](const std::string& relative) { return relative == "Help.txt"; });
+    Boxes boxes(desktop, "desktop_flow_failed_box", [](const std::string&) { return "确定"; });
+    std::string info;
+    bool inFront = false;
+    long runsAtPage = -1;
+    RunUpgrader([&](DialogDriver& driver, CUpgradeMainDlg& d) {
+        ASSERT_TRUE(driver.RunUntil(
+            [&] { return driver.Text(IDCANCEL) == "关闭" && !d.Worker()->Running(); }, 30000))
+            << Read(root.Join("Upgrader.log"));
+        desktop.Settle();
+        const std::vector<unsigned long> stacking = desktop.Stacking();
+        inFront = !stacking.empty() && stacking.back() == static_cast<unsigned long>(d.GetWidget()->winId());
+        runsAtPage = HostRuns();
+        info = driver.Text(CUpgradeMainDlg::IDC_INFO).GetString();
+        SaveScreen("desktop_flow_failed.png");
+        ClickControl(desktop, &d, IDCANCEL);
+    });
+    replaceset::SetRenameFaultForTest(nullptr);
+    EXPECT_TRUE(inFront) << "the failure page is the window in front";
+    EXPECT_EQ(runsAtPage, 1) << "the suite came back before its failure page was closed";
+    EXPECT_NE(info.find("已安装的文件保持不变：无法用新的 Help.txt 替换已安装的文件"), std::string::npos) << info;
+    EXPECT_TRUE(RunEventLoopUntil([&] { return HostRuns() == 2; }, 10000)) << "closing the page brings the suite back";
+    EXPECT_EQ(Read(install + "Help.txt"), "help 1");
+    EXPECT_TRUE(boxes.Texts().empty());
 }
 
 // 停止 while a new upgrade program arrives keeps the one the suite ships.
