@@ -236,8 +236,37 @@ public:
 
     // Opens a popup by open(), checks it on the screen and saves the screen as shot; then opens
     // each of its submenus by a click on its entry and checks it too. Every popup is closed after.
-    // A popup runs a loop of its own until it closes: the checks run in that loop, from a timer.
     void Check(const std::string& what, const std::function<void()>& open, const std::string& shot) {
+        WhenOpen(what, open, shot, [&](QMenu* popup, HMENU handle) {
+            CheckWithSubmenus(popup, handle, shot);
+            CloseAll(m_desktop);
+        });
+    }
+
+    // Opens a popup by open(), checks it on the screen as Check does, saving the screen as shot,
+    // and chooses its item at position with a click; returns the popup's item texts ("" for a
+    // separator), none when no popup opened.
+    std::vector<std::string> Choose(const std::string& what, const std::function<void()>& open, int position,
+                                    const std::string& shot) {
+        std::vector<std::string> labels;
+        WhenOpen(what, open, shot, [&](QMenu* popup, HMENU handle) {
+            CheckShown(popup, handle, shot);
+            const std::vector<Row> rows = RowsOf(popup, handle);
+            for (const Row& row : rows)
+                labels.push_back(Utf8(row.text));
+            if (position < int(rows.size()))
+                Click(CPoint(rows[size_t(position)].rect.center().x(),
+                             rows[size_t(position)].rect.center().y()));
+        });
+        return labels;
+    }
+
+private:
+    // Opens a popup by open() and hands it to look once it is on the screen; every popup is
+    // closed after. A popup runs a loop of its own until it closes: look runs in that loop, from
+    // a timer.
+    void WhenOpen(const std::string& what, const std::function<void()>& open, const std::string& shot,
+                  const std::function<void(QMenu*, HMENU)>& look) {
         SCOPED_TRACE(what);
         const size_t before = m_opened.Count();
         bool looking = false, done = false;
@@ -249,8 +278,7 @@ public:
                 return;
             looking = true;
             watch.stop();
-            CheckWithSubmenus(popup, m_opened.Last(), shot);
-            CloseAll(m_desktop);
+            look(popup, m_opened.Last());
             done = true;
         });
         watch.start(20);
@@ -264,7 +292,6 @@ public:
         CloseAll(m_desktop);
     }
 
-private:
     void CheckWithSubmenus(QMenu* popup, HMENU handle, const std::string& shot) {
         CheckShown(popup, handle, shot);
         CMenu* menu = CMenu::FromHandle(handle);
@@ -380,8 +407,9 @@ void WithFrame(const char* lottery, int button, int which,
             session.Config()->SetCurrentLottery(index);
             app.Core()->Host().OpenCurrentLottery();
         }
-        if (!history.empty())
+        if (!history.empty()) {
             ASSERT_TRUE(app.Core()->ImportDraws(folder.Path("history.zov").c_str()).ok) << "the draws are imported";
+        }
         session.Settle();
         session.Click(CentreOnScreen(launcher->GetDlgItem(button)));
         CWnd* frame = nullptr;
@@ -608,6 +636,119 @@ TEST(PopupMenusDesktop, TheMenusOverResultsShowEveryItemWhole) {
             s.Check(
                 "the staging area's own menu", [&] { s.Click(Inside(staging, 60, 20), 3); },
                 "desktop_popup_prize_staging_edit.png");
+        },
+        history);
+}
+
+// The notifications a grid sends its parent on clicks, with the cell they name.
+class GridClicks {
+public:
+    explicit GridClicks(int gridId) : m_id(gridId) {
+        m_previous = SetMessageSpy([this](const MSG& m, bool posted) {
+            const auto* note =
+                m.message == WM_NOTIFY && !posted ? reinterpret_cast<const NMLISTVIEW*>(m.lParam) : nullptr;
+            const int code = note ? int(note->hdr.code) : 0;
+            if (note && int(note->hdr.idFrom) == m_id && (code == NM_CLICK || code == NM_RCLICK))
+                m_cells.push_back({code, note->iItem, note->iSubItem});
+            if (m_previous)
+                m_previous(m, posted);
+        });
+    }
+    ~GridClicks() { SetMessageSpy(std::move(m_previous)); }
+    struct Cell {
+        int code, row, column;
+    };
+    // Clears what was seen, for the next click.
+    void Expect() { m_cells.clear(); }
+    const Cell* Last() const { return m_cells.empty() ? nullptr : &m_cells.back(); }
+
+private:
+    const int m_id;
+    MessageSpy m_previous;
+    std::vector<Cell> m_cells;
+};
+
+constexpr int kStamGrid = 10002; // 特征串查询: the draw table
+constexpr int kStamInfo = 5031;  // its information line
+
+// 特征串查询 over the published history: a right click on a 组三 draw's 类型 cell, the first
+// condition column, offers the query by that column's item first, and choosing it finds every
+// 组三 draw.
+TEST(PopupMenusDesktop, TheFeatureStringQueryOffersTheClickedColumnsItemAndRunsIt) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
+    std::vector<int> values;
+    const std::string history = realdata::Fc3dZovText(values);
+    const auto pair = [](int v) {
+        const int a = v / 100, b = v / 10 % 10, c = v % 10;
+        return (a == b) + (a == c) + (b == c) == 1;
+    };
+    WithFrame(
+        "福彩3D", CLauncherDlg::IDC_PICKING, HOST_WND_PICKING,
+        [&](Session& s, CWnd* frame) {
+            CWnd* page = OpenEntry(s, frame, "特征串查询");
+            ASSERT_NE(page, nullptr) << "特征串查询 opens";
+            CWnd* grid = nullptr;
+            ASSERT_TRUE(RunEventLoopUntil([&] { return (grid = Shown(page, kStamGrid)) != nullptr; }, 10000));
+            s.Settle();
+            CRect table;
+            grid->GetWindowRect(&table);
+            GridClicks clicks(kStamGrid);
+            const auto cellAt = [&](CPoint at) {
+                clicks.Expect();
+                s.Click(at);
+                RunEventLoopUntil([&] { return clicks.Last() != nullptr; }, 5000);
+                return clicks.Last() ? *clicks.Last() : GridClicks::Cell{0, -1, -1};
+            };
+            // The 类型 column: column 8, after 序号, 开奖期号, 机, 球, 试机号, 开奖号, 单次 and 组次.
+            const int typeColumn = 8;
+            int y = table.top + 70, left = -1, right = -1;
+            for (int x = table.left + 5; x < table.right - 20 && (right < 0 || left < 0); x += 12) {
+                const int column = cellAt(CPoint(x, y)).column;
+                if (column == typeColumn && left < 0)
+                    left = x;
+                if (column > typeColumn && left >= 0)
+                    right = x - 12;
+            }
+            ASSERT_GE(left, 0) << "the 类型 column is in sight";
+            const int x = right < 0 ? left + 4 : (left + right) / 2;
+            // A 组三 draw's row, by the clicks' rows.
+            int row = -1;
+            for (; y < table.bottom - 30 && row < 0; y += 20)
+                if (const GridClicks::Cell cell = cellAt(CPoint(x, y));
+                    cell.column == typeColumn && cell.row >= 0 && cell.row < int(values.size()) &&
+                    pair(values[size_t(cell.row)]))
+                    row = cell.row;
+            ASSERT_GE(row, 0) << "a 组三 draw is in sight";
+            y -= 20;
+            clicks.Expect();
+            const std::vector<std::string> labels = s.Choose(
+                "the draw table's menu on a 类型 cell", [&] { s.Click(CPoint(x, y), 3); }, 0,
+                "desktop_popup_stam_query_column.png");
+            ASSERT_NE(clicks.Last(), nullptr);
+            EXPECT_EQ(clicks.Last()->code, int(NM_RCLICK));
+            EXPECT_EQ(clicks.Last()->row, row);
+            EXPECT_EQ(clicks.Last()->column, typeColumn) << "the right click names the 类型 column";
+            const std::string first = U8(u8"按[类型]\t查询");
+            ASSERT_GE(labels.size(), 6u);
+            EXPECT_EQ(labels[0], first) << "the clicked column's item comes first";
+            EXPECT_EQ(labels[1], "") << "with a separator after it";
+            EXPECT_EQ(std::count(labels.begin(), labels.end(), first), 1) << "and is not repeated";
+            const std::vector<std::string> tail(labels.end() - 4, labels.end());
+            EXPECT_EQ(tail, (std::vector<std::string>{"", U8(u8"常用条件设置"), "", U8(u8"列表显示项设置")}));
+            // Chosen, it queries by 类型 with the clicked draw's value: every 组三 draw.
+            const int found = int(std::count_if(values.begin(), values.end(), pair));
+            CString want;
+            want.Format("查询结果：%d / %d，查询条件：类型，特征串：组三", found, found);
+            CString info;
+            EXPECT_TRUE(RunEventLoopUntil(
+                [&] {
+                    page->GetDlgItemText(kStamInfo, info);
+                    return info == want;
+                },
+                10000))
+                << "the information line reads " << Utf8(info) << ", not " << Utf8(want);
+            s.Settle();
+            SaveScreen("desktop_stam_query_by_column.png");
         },
         history);
 }
