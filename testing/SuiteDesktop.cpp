@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 std::string Utf8(const CString& gbk) {
@@ -40,6 +42,11 @@ CWnd* FindListView(CWnd* dlg) {
     return nullptr;
 }
 
+bool Exposed(CWnd* wnd) {
+    QWidget* w = wnd ? wnd->GetWidget() : nullptr;
+    return w && w->windowHandle() && w->windowHandle()->isExposed();
+}
+
 HWND ShownPage(CWnd* view) {
     for (CWnd* c = view ? view->GetWindow(GW_CHILD) : nullptr; c; c = c->GetWindow(GW_HWNDNEXT))
         if (c->IsWindowVisible())
@@ -64,6 +71,7 @@ HTREEITEM FindTreeItem(CTreeCtrl& tree, HTREEITEM item, const std::function<bool
 
 void SaveScreen(const std::string& name, bool mustSave) {
     const std::string saved = SaveImagePng(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), name);
-    if (mustSave)
+    if (mustSave) {
         EXPECT_FALSE(saved.empty());
+    }
 }

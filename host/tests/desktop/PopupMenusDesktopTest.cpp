@@ -26,9 +26,12 @@
 #include "toolkit/controls/Skin.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QStyleHints>
@@ -774,59 +777,83 @@ CRect RedCaption(const CRect& r) {
     return found ? box : CRect();
 }
 
-// The forecast-number bar the view shows: the visible window with the bar's number edit and strip.
+// The forecast-number bar the view shows: the visible window with the bar's number edit and list.
 CWnd* ForecastBar() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (CWnd* wnd = w->isVisible() ? CWnd::FromWidget(w) : nullptr;
-            wnd && wnd->GetDlgItem(3072) && wnd->GetDlgItem(101))
+            wnd && wnd->GetDlgItem(3072) && wnd->GetDlgItem(1001))
             return wnd;
     return nullptr;
+}
+
+// The chart frame's first chart chosen in its tree, as the user does; returns where the chart's
+// forecast row caption shows, and the chart's area through area. Empty when no chart shows.
+CRect ShowFirstChart(Session& s, CWnd* frame, CRect* area) {
+    CTreeCtrl* tree = nullptr;
+    EXPECT_TRUE(RunEventLoopUntil(
+        [&] {
+            tree = static_cast<CTreeCtrl*>(FindBelow(frame, [](CWnd* c) {
+                char name[64] = {};
+                ::GetClassName(c->m_hWnd, name, sizeof name);
+                return std::string(name) == "SysTreeView32" && ShownOnScreen(c);
+            }));
+            return tree && tree->GetCount() > 0;
+        },
+        20000))
+        << "the chart tree shows";
+    if (!tree)
+        return CRect();
+    HTREEITEM chart = nullptr;
+    std::function<void(HTREEITEM)> walk = [&](HTREEITEM item) {
+        for (; item && !chart; item = tree->GetNextSiblingItem(item)) {
+            if (!tree->ItemHasChildren(item)) {
+                chart = item;
+            } else {
+                tree->Expand(item, TVE_EXPAND);
+                walk(tree->GetChildItem(item));
+            }
+        }
+    };
+    walk(tree->GetRootItem());
+    if (!chart)
+        return CRect();
+    tree->EnsureVisible(chart);
+    CRect item, treeRect, frameRect;
+    tree->GetItemRect(chart, &item, TRUE);
+    tree->ClientToScreen(&item);
+    tree->GetWindowRect(&treeRect);
+    frame->GetWindowRect(&frameRect);
+    s.Click(CPoint(item.left + 8, item.CenterPoint().y));
+    EXPECT_TRUE(RunEventLoopUntil([&] { return tree->GetSelectedItem() == chart; }, 10000));
+    // The chart shows once its forecast row does.
+    *area = CRect(treeRect.right + 4, treeRect.top, frameRect.right - 4, treeRect.bottom);
+    CRect forecast;
+    EXPECT_TRUE(RunEventLoopUntil([&] { return !(forecast = RedCaption(*area)).IsRectEmpty(); }, 20000))
+        << "the chart shows its forecast row";
+    s.Settle();
+    return forecast;
+}
+
+// A click on the forecast cell shows the forecast bar; null when it does not show.
+CWnd* OpenForecastBar(Session& s, const CRect& forecast) {
+    s.Click(forecast.CenterPoint());
+    CWnd* bar = nullptr;
+    const bool shown = RunEventLoopUntil(
+        [&] {
+            bar = ForecastBar();
+            return Exposed(bar);
+        },
+        10000);
+    s.Settle();
+    return shown ? bar : nullptr;
 }
 
 TEST(PopupMenusDesktop, TheChartViewsMenusAndTheForecastStripsMenuShowEveryItemWhole) {
     // A lottery whose forecast bar arranges the number in the strip.
     WithFrame("排列五", CLauncherDlg::IDC_CHART, HOST_WND_CHART, [](Session& s, CWnd* frame) {
-        // A chart chosen in the tree, as the user does.
-        CTreeCtrl* tree = nullptr;
-        ASSERT_TRUE(RunEventLoopUntil(
-            [&] {
-                tree = static_cast<CTreeCtrl*>(FindBelow(frame, [](CWnd* c) {
-                    char name[64] = {};
-                    ::GetClassName(c->m_hWnd, name, sizeof name);
-                    return std::string(name) == "SysTreeView32" && ShownOnScreen(c);
-                }));
-                return tree && tree->GetCount() > 0;
-            },
-            20000))
-            << "the chart tree shows";
-        HTREEITEM chart = nullptr;
-        std::function<void(HTREEITEM)> walk = [&](HTREEITEM item) {
-            for (; item && !chart; item = tree->GetNextSiblingItem(item)) {
-                if (!tree->ItemHasChildren(item)) {
-                    chart = item;
-                } else {
-                    tree->Expand(item, TVE_EXPAND);
-                    walk(tree->GetChildItem(item));
-                }
-            }
-        };
-        walk(tree->GetRootItem());
-        ASSERT_NE(chart, nullptr);
-        tree->EnsureVisible(chart);
-        CRect item, treeRect, frameRect;
-        tree->GetItemRect(chart, &item, TRUE);
-        tree->ClientToScreen(&item);
-        tree->GetWindowRect(&treeRect);
-        frame->GetWindowRect(&frameRect);
-        s.Click(CPoint(item.left + 8, item.CenterPoint().y));
-        ASSERT_TRUE(RunEventLoopUntil([&] { return tree->GetSelectedItem() == chart; }, 10000));
-        // The chart shows once its forecast row does.
-        const CRect chartArea(treeRect.right + 4, treeRect.top, frameRect.right - 4, treeRect.bottom);
-        CRect forecast;
-        ASSERT_TRUE(
-            RunEventLoopUntil([&] { return !(forecast = RedCaption(chartArea)).IsRectEmpty(); }, 20000))
-            << "the chart shows its forecast row";
-        s.Settle();
+        CRect chartArea;
+        const CRect forecast = ShowFirstChart(s, frame, &chartArea);
+        ASSERT_FALSE(forecast.IsRectEmpty());
         s.Check(
             "the chart view's menu", [&] { s.Click(CPoint(chartArea.left + 300, forecast.bottom + 60), 3); },
             "desktop_popup_chart_view.png");
@@ -834,17 +861,8 @@ TEST(PopupMenusDesktop, TheChartViewsMenusAndTheForecastStripsMenuShowEveryItemW
             "the forecast cell's menu", [&] { s.Click(forecast.CenterPoint(), 3); },
             "desktop_popup_chart_forecast_cell.png");
         // A click on the cell shows the forecast bar; a number added there fills its strip.
-        s.Click(forecast.CenterPoint());
-        CWnd* bar = nullptr;
-        ASSERT_TRUE(RunEventLoopUntil(
-            [&] {
-                bar = ForecastBar();
-                return bar && bar->GetWidget()->windowHandle() &&
-                       bar->GetWidget()->windowHandle()->isExposed();
-            },
-            10000))
-            << "the forecast bar shows";
-        s.Settle();
+        CWnd* bar = OpenForecastBar(s, forecast);
+        ASSERT_NE(bar, nullptr) << "the forecast bar shows";
         CWnd* edit = bar->GetDlgItem(3072);
         s.Click(CentreOnScreen(edit));
         ASSERT_TRUE(RunEventLoopUntil([&] { return ::GetFocus() == edit->m_hWnd; }, 5000));
@@ -865,4 +883,159 @@ TEST(PopupMenusDesktop, TheChartViewsMenusAndTheForecastStripsMenuShowEveryItemW
             [&] { s.Click(CPoint(cells.left + 11, cells.CenterPoint().y), 3); },
             "desktop_popup_forecast_strip.png");
     });
+}
+
+// The first and last column of dark ink inside r of the picture; (-1, -1) when there is none.
+std::pair<int, int> InkColumns(const QImage& picture, const QRect& r, int darkerThan = 110) {
+    int first = -1, last = -1;
+    for (int x = std::max(r.left(), 0); x <= r.right() && x < picture.width(); ++x)
+        for (int y = std::max(r.top(), 0); y <= r.bottom() && y < picture.height(); ++y)
+            if (qGray(picture.pixel(x, y)) < darkerThan) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+// How wide the ink of the whole text is in the font, drawn black on white.
+int InkWidth(const QString& text, const QFont& font) {
+    QImage picture(600, 60, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(20, 40, text);
+    painter.end();
+    const auto [first, last] = InkColumns(picture, picture.rect());
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// What is wrong with how the screen shows text inside r (in font), empty when it shows whole: its
+// ink as wide as the whole text's and clear of the edges, where a cut or scrolled text ends.
+std::string CutText(const QImage& screen, const QRect& r, const QString& text, const QFont& font) {
+    const auto [first, last] = InkColumns(screen, r);
+    const int whole = InkWidth(text, font);
+    if (first < 0)
+        return "no ink shows";
+    if (last - first + 1 < whole - 1 || first <= r.left() || last >= r.right())
+        return "its ink spans " + std::to_string(first - r.left()) + " to " +
+               std::to_string(last - r.left()) + " of " + std::to_string(r.width()) +
+               " px, the whole text's " + std::to_string(whole) + " px";
+    return {};
+}
+
+QRect OnScreen(QWidget* w) {
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// CutText of the screen once it shows the text whole, or after a while the fault it still shows.
+std::string CutOnScreen(const QRect& r, const QString& text, const QFont& font) {
+    std::string fault;
+    RunEventLoopUntil(
+        [&] {
+            fault = CutText(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), r, text, font);
+            return fault.empty();
+        },
+        5000);
+    return fault;
+}
+
+// The number chooser's button of number n (1 to 50).
+int ChooserButton(int n) {
+    return n == 1    ? 5015
+           : n <= 11 ? 5021 + n - 2
+           : n == 12 ? 5018
+           : n <= 22 ? 5031 + n - 13
+           : n == 23 ? 5019
+                     : 5041 + n - 24;
+}
+
+// The forecast bar of each lottery with its longest number added: the list, the box of its
+// orderings, and the edit it was typed into show it whole.
+TEST(PopupMenusDesktop, TheForecastBarShowsEachLotterysLongestNumberWhole) {
+    for (const char* lottery :
+         {"福彩3D", "排列三", "排列五", "七星彩", "双色球", "大乐透", "七乐彩", "好彩1"}) {
+        SCOPED_TRACE(Utf8(lottery));
+        WithFrame(lottery, CLauncherDlg::IDC_CHART, HOST_WND_CHART, [&](Session& s, CWnd* frame) {
+            CRect chartArea;
+            const CRect forecast = ShowFirstChart(s, frame, &chartArea);
+            ASSERT_FALSE(forecast.IsRectEmpty());
+            CWnd* bar = OpenForecastBar(s, forecast);
+            ASSERT_NE(bar, nullptr) << "the forecast bar shows";
+            const std::string shot = "desktop_forecast_" + std::to_string(s.LotteryNamed(lottery));
+            CWnd* edit = bar->GetDlgItem(3072);
+            CWnd* add = bar->GetDlgItem(IDOK);
+            QString text;
+            if (edit->IsWindowVisible()) {
+                // Digits: as many as the edit takes, the font's widest first, all different.
+                auto* line = qobject_cast<QLineEdit*>(edit->GetWidget());
+                ASSERT_NE(line, nullptr);
+                const int n = int(::SendMessage(edit->m_hWnd, EM_GETLIMITTEXT, 0, 0));
+                std::string digits = "0123456789";
+                std::stable_sort(digits.begin(), digits.end(), [&](char a, char b) {
+                    return line->fontMetrics().horizontalAdvance(QChar(a)) >
+                           line->fontMetrics().horizontalAdvance(QChar(b));
+                });
+                text = QString::fromStdString(digits.substr(0, size_t(n)));
+                s.Click(CentreOnScreen(edit));
+                ASSERT_TRUE(RunEventLoopUntil([&] { return ::GetFocus() == edit->m_hWnd; }, 5000));
+                Type(s, text.toStdString().c_str());
+                ASSERT_TRUE(RunEventLoopUntil([&] { return line->text() == text; }, 5000));
+                s.Settle();
+                EXPECT_EQ(CutOnScreen(OnScreen(line), text, line->font()), "") << "the typed number";
+                SaveScreen(shot + "_typed.png");
+                s.Click(CentreOnScreen(add));
+                ASSERT_TRUE(RunEventLoopUntil([&] { return line->text().isEmpty(); }, 5000)) << "it is added";
+            } else {
+                // Balls: the highest numbers, chosen in the number chooser.
+                int n = 0, highest = 0;
+                DialogDriver::OnNextModal([&](CDialog* chooser) {
+                    ASSERT_TRUE(RunEventLoopUntil([&] { return Exposed(chooser); }, 10000));
+                    s.Settle();
+                    CString group;
+                    chooser->GetDlgItemText(2052, group);
+                    const std::string g = Utf8(group);
+                    n = std::max(1, std::atoi(g.c_str() + g.find_first_of("0123456789")));
+                    for (int k = 50; k >= 1 && !highest; --k)
+                        if (ShownOnScreen(chooser->GetDlgItem(UINT(ChooserButton(k)))))
+                            highest = k;
+                    for (int k = highest - n + 1; k <= highest; ++k) {
+                        CWnd* number = chooser->GetDlgItem(UINT(ChooserButton(k)));
+                        s.Click(CentreOnScreen(number));
+                        EXPECT_TRUE(RunEventLoopUntil(
+                            [&] { return ::SendMessage(number->m_hWnd, BM_GETCHECK, 0, 0) == BST_CHECKED; },
+                            5000))
+                            << "a click checks " << k;
+                    }
+                    CWnd* ok = chooser->GetDlgItem(IDOK);
+                    SaveScreen(shot + "_chooser.png");
+                    ASSERT_TRUE(RunEventLoopUntil([&] { return ok->IsWindowEnabled(); }, 5000));
+                    s.Click(CentreOnScreen(ok));
+                });
+                s.Click(CentreOnScreen(add));
+                ASSERT_TRUE(RunEventLoopUntil([&] { return highest > 0; }, 20000)) << "the chooser opens";
+                for (int k = highest - n + 1; k <= highest; ++k)
+                    text += (text.isEmpty() ? "" : " ") + QString::asprintf("%02d", k);
+            }
+            // The list shows the number in its first row, in the grid's font.
+            s.Settle();
+            CFont cellFont;
+            cellFont.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, "宋体");
+            QRect firstRow = OnScreen(bar->GetDlgItem(1001)->GetWidget());
+            firstRow.setHeight(16);
+            EXPECT_EQ(CutOnScreen(firstRow.adjusted(1, 1, -1, -1), text, cellFont.GetQFont()), "")
+                << "the list's number " << text.toStdString();
+            // The box of its orderings shows it too, whole.
+            if (CWnd* box = bar->GetDlgItem(3071); box->IsWindowVisible()) {
+                auto* combo = qobject_cast<QComboBox*>(box->GetWidget());
+                ASSERT_TRUE(combo && combo->lineEdit());
+                EXPECT_EQ(combo->lineEdit()->text(), text);
+                EXPECT_EQ(CutOnScreen(OnScreen(combo->lineEdit()), text, combo->lineEdit()->font()), "")
+                    << "the orderings' box shows " << text.toStdString();
+            }
+            SaveScreen(shot + ".png");
+        });
+    }
 }
