@@ -3,8 +3,12 @@
 #include "platform/Dc.h"
 #include "platform/Gbk.h"
 #include "platform/Gdi.h"
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <vector>
 
@@ -13,6 +17,7 @@ enum class Kind { None, Static, Check, Push };
 
 constexpr int kMarkWidth = 13 + 4; // the mark and the gap before the text
 constexpr int kPushMargins = 2; // the face's edges either side
+constexpr int kLineEditMargin = 2; // a line edit keeps this much free either side of its text
 
 CString ClassOf(CWnd* control) {
     char name[64] = {};
@@ -131,6 +136,26 @@ int TextWidthIn(CWnd* control, const char* text) {
 
 int TextLineHeight(CWnd* control) {
     return control && control->GetSafeHwnd() ? QFontMetrics(FontOf(control)).height() : 0;
+}
+
+int ComboFitWidth(CWnd* combo, const char* text) {
+    auto* box = combo && combo->GetSafeHwnd() ? qobject_cast<QComboBox*>(combo->GetWidget()) : nullptr;
+    if (!box || !text)
+        return 0;
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    option.subControls = QStyle::SC_All;
+    const QRect field =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    int margins = 1; // the caret after the last character
+    if (QLineEdit* edit = box->lineEdit()) {
+        const QMargins m = edit->textMargins();
+        margins += 2 * kLineEditMargin + m.left() + m.right();
+    }
+    return box->width() - field.width() + margins +
+           QFontMetrics(box->font()).horizontalAdvance(GbkToQString(text));
 }
 
 void FitToText(CWnd* control) {

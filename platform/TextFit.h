@@ -14,6 +14,9 @@ PLATFORM_API int TextFitHeight(CWnd* control);
 PLATFORM_API int TextWidthIn(CWnd* control, const char* text);
 // Height of one line of the control's font.
 PLATFORM_API int TextLineHeight(CWnd* control);
+// Width in pixels a combo box needs to show text (GBK) whole in its box: the text in its font with
+// the margins and caret of its edit field, its drop button and its frame. 0 for other controls.
+PLATFORM_API int ComboFitWidth(CWnd* combo, const char* text);
 // Widens the control to TextFitWidth where it is narrower (for a caption set after creation);
 // it keeps its place and height.
 PLATFORM_API void FitToText(CWnd* control);

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 std::string Utf8(const CString& gbk) {
@@ -58,6 +59,11 @@ CWnd* FindListView(CWnd* dlg) {
             return c;
     }
     return nullptr;
+}
+
+bool Exposed(CWnd* wnd) {
+    QWidget* w = wnd ? wnd->GetWidget() : nullptr;
+    return w && w->windowHandle() && w->windowHandle()->isExposed();
 }
 
 HWND ShownPage(CWnd* view) {

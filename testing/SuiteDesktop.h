@@ -26,6 +26,9 @@ std::string MenuLabel(const CString& gbk);
 // The first list view among the dialog's own children.
 CWnd* FindListView(CWnd* dlg);
 
+// Whether the window manager shows the window on the screen (its X window is exposed).
+bool Exposed(CWnd* wnd);
+
 // The page a view shows: its first visible child, null while it shows its background.
 HWND ShownPage(CWnd* view);
 

@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "platform/ListCtrl.h"
 #include "platform/MessageBox.h"
+#include "platform/TextFit.h"
 #include "platform/Time.h"
 #include "platform/WinThread.h"
 #include <QWidget>
@@ -261,12 +262,25 @@ BOOL CForecastBar::OnInitDialog() {
         place(3069, 134, 70, 60, 21);
         place(3068, 214, 70, 60, 21);
     } else if (comboLine) {
-        // The template line, moved below the list.
+        // The template line, moved below the list. The box of orderings is widened to show the
+        // widest number whole in the font the system has; the line's next controls keep their
+        // gaps to it (a wide gap gives up what it has beyond 6 px).
+        int boxWidth = 0;
+        for (char digit = '0'; digit <= '9'; ++digit)
+            boxWidth =
+                std::max(boxWidth, ComboFitWidth(&m_combo, std::string(size_t(m_count), digit).c_str()));
+        int right = 0, templateRight = 0;
         for (UINT id : {3071u, 3073u, 3072u, UINT(IDOK), 3069u, 3068u}) {
             CRect r;
             GetDlgItem(id)->GetWindowRect(&r);
             ScreenToClient(&r);
-            place(id, r.left, 70);
+            const bool box = id == 3071u;
+            const int gap = int(r.left) - templateRight;
+            const int left = box ? int(r.left) : std::max(int(r.left), right + std::min(gap, 6));
+            const int width = box ? std::max(int(r.Width()), boxWidth) : int(r.Width());
+            place(id, left, 70, width);
+            right = left + width;
+            templateRight = int(r.right);
         }
     } else {
         // The number is arranged in the strip; the edit takes new numbers beside it.

@@ -465,6 +465,14 @@ void CEditorSimpDlg::OnSize(UINT type, int cx, int cy) {
     LayoutRow(this, m_mode == EDITOR_SIMP_COUNT ? count : other, 4, cx, cy - 25);
 }
 
+HBRUSH CEditorSimpDlg::OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor) {
+    HBRUSH brush = CBaseChildDialog::OnCtlColor(dc, control, ctlColor);
+    // Only the number-count page writes in blue; the other modes keep the edit's default colour.
+    if (m_mode == EDITOR_SIMP_COUNT && ctlColor == CTLCOLOR_EDIT && control == &m_edit)
+        dc->SetTextColor(RGB(0, 0, 255));
+    return brush;
+}
+
 void CEditorSimpDlg::UpdateButtons() {
     const BOOL has = m_edit.GetWindowTextLength() > 0;
     m_save.EnableWindow(has);

@@ -102,6 +102,7 @@ public:
 
 protected:
     void OnSize(UINT type, int cx, int cy) override;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor) override;
 
 private:
     void UpdateButtons();

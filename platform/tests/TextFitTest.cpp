@@ -1,11 +1,14 @@
-#include <gtest/gtest.h>
+#include "platform/TextFit.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
-#include "platform/TextFit.h"
 #include "platform/tests/TestSupport.h"
 #include "testing/Screenshot.h"
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <gtest/gtest.h>
 
 namespace {
 // Captions whose template widths are too small for the CJK font, beside neighbours that must stay
@@ -67,15 +70,19 @@ TEST(TextFit, DialogControlsWidenToTheirTextUpToTheirNeighbour) {
 }
 
 namespace {
-// Rows of image within area holding a pixel darker than mid grey: first and last, -1 when none.
-std::pair<int, int> InkedRows(const QImage& image, const QRect& area) {
+// Rows (with columns: columns) of image within area holding a pixel darker than mid grey: first
+// and last, -1 when none.
+std::pair<int, int> InkedRows(const QImage& image, const QRect& area, bool columns = false) {
+    const int from = columns ? area.left() : area.top(), to = columns ? area.right() : area.bottom();
+    const int acrossFrom = columns ? area.top() : area.left(),
+              acrossTo = columns ? area.bottom() : area.right();
     int first = -1, last = -1;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128) {
+    for (int line = from; line <= to; ++line)
+        for (int at = acrossFrom; at <= acrossTo; ++at)
+            if (qGray(columns ? image.pixel(line, at) : image.pixel(at, line)) < 128) {
                 if (first < 0)
-                    first = y;
-                last = y;
+                    first = line;
+                last = line;
                 break;
             }
     return {first, last};
@@ -161,6 +168,44 @@ TEST(TextFit, TextsKeepTheirGlyphsWholeInTheTemplatesRoom) {
         ASSERT_TRUE(tab->GetItemRect(0, &item));
         EXPECT_GE(item.Height(), line) << "the caption's line fits";
         EXPECT_LE(item.Height(), line + 3) << "within the 19 pixels a template leaves above the page";
+    }
+    dlg.DestroyWindow();
+}
+
+// A drop-down box as wide as ComboFitWidth shows its text whole; a little narrower, it scrolls
+// the text's start out of sight.
+TEST(TextFit, AComboBoxAsWideAsItsTextNeedsShowsItWhole) {
+    CDialog dlg;
+    ASSERT_TRUE(dlg.Create(kRoom));
+    dlg.ShowWindow(SW_SHOW);
+    CWnd* combo = dlg.GetDlgItem(5);
+    auto* box = qobject_cast<QComboBox*>(combo->GetWidget());
+    ASSERT_TRUE(box && box->lineEdit());
+    const char* text = "4570";
+    // The whole text's ink, drawn alone in the box's font.
+    QImage alone(200, 40, QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    QPainter painter(&alone);
+    painter.setFont(box->font());
+    painter.setPen(Qt::black);
+    painter.drawText(10, 30, QString::fromLatin1(text));
+    painter.end();
+    const auto [aloneFirst, aloneLast] = InkedRows(alone, alone.rect(), true);
+    const int need = ComboFitWidth(combo, text);
+    EXPECT_EQ(ComboFitWidth(dlg.GetDlgItem(2), text), 0) << "a static is no combo box";
+    EXPECT_GT(need, QFontMetrics(box->font()).horizontalAdvance(QString::fromLatin1(text)) + 10)
+        << "the box needs room for its button and frame besides the text";
+    for (const auto& [width, whole] : {std::pair{need, true}, std::pair{need - 3, false}}) {
+        SCOPED_TRACE("box " + std::to_string(width) + " px wide for " + std::to_string(need));
+        combo->MoveWindow(10, 10, width, 100);
+        combo->SetWindowText(text);
+        const QImage image = GrabWindow(combo);
+        const QRect field = box->lineEdit()->geometry();
+        const auto [first, last] = InkedRows(image, field, true);
+        ASSERT_GE(first, 0);
+        EXPECT_EQ(last - first == aloneLast - aloneFirst && first > field.left(), whole)
+            << "ink from " << first << " to " << last << " in " << field.left() << " to " << field.right()
+            << ", the whole text's is " << aloneLast - aloneFirst + 1 << " px";
     }
     dlg.DestroyWindow();
 }

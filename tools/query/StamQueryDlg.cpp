@@ -534,12 +534,8 @@ void CStamQueryDlg::RunMenuCommand(UINT command) {
 BOOL CStamQueryDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     const auto* hdr = reinterpret_cast<const NMHDR*>(lParam);
     if (hdr && hdr->idFrom == IDC_GRID && int(hdr->code) == NM_RCLICK && m_grid) {
-        int column = -1;
-        POINT p{};
-        ::GetCursorPos(&p);
-        // The clicked column: the grid's current cell column of its last selected item.
-        m_grid->GetSelection(&column, -1);
-        ShowContextMenu(column);
+        // The grid names the clicked cell; a row selection keeps no column of its own.
+        ShowContextMenu(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem);
         return TRUE;
     }
     return CQueryWindow::OnNotify(wParam, lParam, result);

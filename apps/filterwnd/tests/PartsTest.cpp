@@ -3,12 +3,13 @@
 #include "apps/filterwnd/AddExtraDlg.h"
 #include "apps/filterwnd/FilterApp.h"
 #include "apps/filterwnd/GridCtrlWnd.h"
-#include "apps/filterwnd/TextPages.h"
 #include "apps/filterwnd/SeparatorDlg.h"
+#include "apps/filterwnd/TextPages.h"
 #include "apps/filterwnd/TicketDialogs.h"
 #include "interfaces/ConfigIds.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/ICodeData.h"
+#include "interfaces/IEditorWnd.h"
 #include "interfaces/Lottery.h"
 #include "testing/DialogDriver.h"
 #include "testing/Doubles/ConfigDouble.h"
@@ -17,6 +18,8 @@
 #include "testing/Screenshot.h"
 #include "testing/TempSuiteFolder.h"
 #include "toolkit/controls/TextFiles.h"
+#include <QColor>
+#include <QImage>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -120,6 +123,54 @@ TEST(FilterParts, EditorImportDropsTheMarkerAndRefusesBadLines) {
     EXPECT_FALSE(CollectImportText({dir.Join("nul.txt").c_str()}, &text, &error));
     EXPECT_NE(std::string(error.GetString()).find("第1行含有无效字符"), std::string::npos);
     EXPECT_FALSE(CollectImportText({dir.Join("missing.txt").c_str()}, &text, &error));
+}
+
+// Each mode of the simple text page writes its text in the colour of its mode: blue for the number
+// counts, the edit's default for the temp area, the number area and any other mode.
+TEST(FilterParts, SimplePageTextColourByMode) {
+    const DialogTemplate owner = {9101, "", 0, 0, 300, 260, WS_POPUP, 0, nullptr, 0, {}};
+    CDialog parent;
+    ASSERT_TRUE(parent.CreateIndirect(&owner));
+    parent.ShowWindow(SW_SHOW);
+    const struct {
+        const char* name;
+        int mode;
+        QColor text;
+    } rows[] = {{"temp area", EDITOR_SIMP_TEMP, Qt::black},
+                {"number counts", EDITOR_SIMP_COUNT, QColor(0, 0, 255)},
+                {"number area", EDITOR_SIMP_NUMBERS, Qt::black},
+                {"another mode, as the temp area", 4, Qt::black}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CEditorSimpDlg page(&parent, row.mode);
+        ASSERT_TRUE(page.Create(CEditorSimpDlg::Template(), &parent));
+        page.MoveWindow(0, 0, 300, 260);
+        page.ShowWindow(SW_SHOW);
+        page.PutText("123 456 789\r\n000 111", 1);
+        // The glyphs' darkest pixel is the colour the text is written in, once the page has
+        // painted with the colour it chose.
+        CRect edit;
+        page.GetDlgItem(CEditorSimpDlg::IDC_EDIT)->GetWindowRect(&edit);
+        page.ScreenToClient(&edit);
+        QColor darkest;
+        RunEventLoopUntil(
+            [&] {
+                const QImage shot = GrabWindow(&page);
+                darkest = Qt::white;
+                for (int y = edit.top; y < edit.bottom && y < shot.height(); ++y)
+                    for (int x = edit.left; x < edit.right && x < shot.width(); ++x)
+                        if (qGray(shot.pixel(x, y)) < qGray(darkest.rgb()))
+                            darkest = QColor(shot.pixel(x, y));
+                return darkest == row.text;
+            },
+            2000);
+        EXPECT_EQ(darkest.name().toStdString(), row.text.name().toStdString())
+            << "the colour the page writes in";
+        if (row.mode == EDITOR_SIMP_COUNT)
+            SaveWindowPng(&page, "filter_number_count_page.png");
+        page.DestroyWindow();
+    }
+    parent.DestroyWindow();
 }
 
 } // namespace

@@ -26,9 +26,12 @@
 #include "toolkit/controls/Skin.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QStyleHints>
@@ -236,8 +239,37 @@ public:
 
     // Opens a popup by open(), checks it on the screen and saves the screen as shot; then opens
     // each of its submenus by a click on its entry and checks it too. Every popup is closed after.
-    // A popup runs a loop of its own until it closes: the checks run in that loop, from a timer.
     void Check(const std::string& what, const std::function<void()>& open, const std::string& shot) {
+        WhenOpen(what, open, shot, [&](QMenu* popup, HMENU handle) {
+            CheckWithSubmenus(popup, handle, shot);
+            CloseAll(m_desktop);
+        });
+    }
+
+    // Opens a popup by open(), checks it on the screen as Check does, saving the screen as shot,
+    // and chooses its item at position with a click; returns the popup's item texts ("" for a
+    // separator), none when no popup opened.
+    std::vector<std::string> Choose(const std::string& what, const std::function<void()>& open, int position,
+                                    const std::string& shot) {
+        std::vector<std::string> labels;
+        WhenOpen(what, open, shot, [&](QMenu* popup, HMENU handle) {
+            CheckShown(popup, handle, shot);
+            const std::vector<Row> rows = RowsOf(popup, handle);
+            for (const Row& row : rows)
+                labels.push_back(Utf8(row.text));
+            if (position < int(rows.size()))
+                Click(CPoint(rows[size_t(position)].rect.center().x(),
+                             rows[size_t(position)].rect.center().y()));
+        });
+        return labels;
+    }
+
+private:
+    // Opens a popup by open() and hands it to look once it is on the screen; every popup is
+    // closed after. A popup runs a loop of its own until it closes: look runs in that loop, from
+    // a timer.
+    void WhenOpen(const std::string& what, const std::function<void()>& open, const std::string& shot,
+                  const std::function<void(QMenu*, HMENU)>& look) {
         SCOPED_TRACE(what);
         const size_t before = m_opened.Count();
         bool looking = false, done = false;
@@ -249,8 +281,7 @@ public:
                 return;
             looking = true;
             watch.stop();
-            CheckWithSubmenus(popup, m_opened.Last(), shot);
-            CloseAll(m_desktop);
+            look(popup, m_opened.Last());
             done = true;
         });
         watch.start(20);
@@ -264,7 +295,6 @@ public:
         CloseAll(m_desktop);
     }
 
-private:
     void CheckWithSubmenus(QMenu* popup, HMENU handle, const std::string& shot) {
         CheckShown(popup, handle, shot);
         CMenu* menu = CMenu::FromHandle(handle);
@@ -613,6 +643,119 @@ TEST(PopupMenusDesktop, TheMenusOverResultsShowEveryItemWhole) {
         history);
 }
 
+// The notifications a grid sends its parent on clicks, with the cell they name.
+class GridClicks {
+public:
+    explicit GridClicks(int gridId) : m_id(gridId) {
+        m_previous = SetMessageSpy([this](const MSG& m, bool posted) {
+            const auto* note =
+                m.message == WM_NOTIFY && !posted ? reinterpret_cast<const NMLISTVIEW*>(m.lParam) : nullptr;
+            const int code = note ? int(note->hdr.code) : 0;
+            if (note && int(note->hdr.idFrom) == m_id && (code == NM_CLICK || code == NM_RCLICK))
+                m_cells.push_back({code, note->iItem, note->iSubItem});
+            if (m_previous)
+                m_previous(m, posted);
+        });
+    }
+    ~GridClicks() { SetMessageSpy(std::move(m_previous)); }
+    struct Cell {
+        int code, row, column;
+    };
+    // Clears what was seen, for the next click.
+    void Expect() { m_cells.clear(); }
+    const Cell* Last() const { return m_cells.empty() ? nullptr : &m_cells.back(); }
+
+private:
+    const int m_id;
+    MessageSpy m_previous;
+    std::vector<Cell> m_cells;
+};
+
+constexpr int kStamGrid = 10002; // 特征串查询: the draw table
+constexpr int kStamInfo = 5031;  // its information line
+
+// 特征串查询 over the published history: a right click on a 组三 draw's 类型 cell, the first
+// condition column, offers the query by that column's item first, and choosing it finds every
+// 组三 draw.
+TEST(PopupMenusDesktop, TheFeatureStringQueryOffersTheClickedColumnsItemAndRunsIt) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
+    std::vector<int> values;
+    const std::string history = realdata::Fc3dZovText(values);
+    const auto pair = [](int v) {
+        const int a = v / 100, b = v / 10 % 10, c = v % 10;
+        return (a == b) + (a == c) + (b == c) == 1;
+    };
+    WithFrame(
+        "福彩3D", CLauncherDlg::IDC_PICKING, HOST_WND_PICKING,
+        [&](Session& s, CWnd* frame) {
+            CWnd* page = OpenEntry(s, frame, "特征串查询");
+            ASSERT_NE(page, nullptr) << "特征串查询 opens";
+            CWnd* grid = nullptr;
+            ASSERT_TRUE(RunEventLoopUntil([&] { return (grid = Shown(page, kStamGrid)) != nullptr; }, 10000));
+            s.Settle();
+            CRect table;
+            grid->GetWindowRect(&table);
+            GridClicks clicks(kStamGrid);
+            const auto cellAt = [&](CPoint at) {
+                clicks.Expect();
+                s.Click(at);
+                RunEventLoopUntil([&] { return clicks.Last() != nullptr; }, 5000);
+                return clicks.Last() ? *clicks.Last() : GridClicks::Cell{0, -1, -1};
+            };
+            // The 类型 column: column 8, after 序号, 开奖期号, 机, 球, 试机号, 开奖号, 单次 and 组次.
+            const int typeColumn = 8;
+            int y = table.top + 70, left = -1, right = -1;
+            for (int x = table.left + 5; x < table.right - 20 && (right < 0 || left < 0); x += 12) {
+                const int column = cellAt(CPoint(x, y)).column;
+                if (column == typeColumn && left < 0)
+                    left = x;
+                if (column > typeColumn && left >= 0)
+                    right = x - 12;
+            }
+            ASSERT_GE(left, 0) << "the 类型 column is in sight";
+            const int x = right < 0 ? left + 4 : (left + right) / 2;
+            // A 组三 draw's row, by the clicks' rows.
+            int row = -1;
+            for (; y < table.bottom - 30 && row < 0; y += 20)
+                if (const GridClicks::Cell cell = cellAt(CPoint(x, y));
+                    cell.column == typeColumn && cell.row >= 0 && cell.row < int(values.size()) &&
+                    pair(values[size_t(cell.row)]))
+                    row = cell.row;
+            ASSERT_GE(row, 0) << "a 组三 draw is in sight";
+            y -= 20;
+            clicks.Expect();
+            const std::vector<std::string> labels = s.Choose(
+                "the draw table's menu on a 类型 cell", [&] { s.Click(CPoint(x, y), 3); }, 0,
+                "desktop_popup_stam_query_column.png");
+            ASSERT_NE(clicks.Last(), nullptr);
+            EXPECT_EQ(clicks.Last()->code, int(NM_RCLICK));
+            EXPECT_EQ(clicks.Last()->row, row);
+            EXPECT_EQ(clicks.Last()->column, typeColumn) << "the right click names the 类型 column";
+            const std::string first = U8(u8"按[类型]\t查询");
+            ASSERT_GE(labels.size(), 6u);
+            EXPECT_EQ(labels[0], first) << "the clicked column's item comes first";
+            EXPECT_EQ(labels[1], "") << "with a separator after it";
+            EXPECT_EQ(std::count(labels.begin(), labels.end(), first), 1) << "and is not repeated";
+            const std::vector<std::string> tail(labels.end() - 4, labels.end());
+            EXPECT_EQ(tail, (std::vector<std::string>{"", U8(u8"常用条件设置"), "", U8(u8"列表显示项设置")}));
+            // Chosen, it queries by 类型 with the clicked draw's value: every 组三 draw.
+            const int found = int(std::count_if(values.begin(), values.end(), pair));
+            CString want;
+            want.Format("查询结果：%d / %d，查询条件：类型，特征串：组三", found, found);
+            CString info;
+            EXPECT_TRUE(RunEventLoopUntil(
+                [&] {
+                    page->GetDlgItemText(kStamInfo, info);
+                    return info == want;
+                },
+                10000))
+                << "the information line reads " << Utf8(info) << ", not " << Utf8(want);
+            s.Settle();
+            SaveScreen("desktop_stam_query_by_column.png");
+        },
+        history);
+}
+
 // Where the forecast row's caption ("预测行", in red) is on the screen, inside r: the first red
 // text from the top; an empty rectangle when none shows.
 CRect RedCaption(const CRect& r) {
@@ -634,55 +777,79 @@ CRect RedCaption(const CRect& r) {
     return found ? box : CRect();
 }
 
-// The forecast-number bar the view shows: the visible window with the bar's number edit and strip.
+// The forecast-number bar the view shows: the visible window with the bar's number edit and list.
 CWnd* ForecastBar() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (CWnd* wnd = w->isVisible() ? CWnd::FromWidget(w) : nullptr;
-            wnd && wnd->GetDlgItem(3072) && wnd->GetDlgItem(101))
+            wnd && wnd->GetDlgItem(3072) && wnd->GetDlgItem(1001))
             return wnd;
     return nullptr;
+}
+
+// The chart frame's first chart chosen in its tree, as the user does; returns where the chart's
+// forecast row caption shows, and the chart's area through area. Empty when no chart shows.
+CRect ShowFirstChart(Session& s, CWnd* frame, CRect* area) {
+    CTreeCtrl* tree = nullptr;
+    EXPECT_TRUE(RunEventLoopUntil(
+        [&] {
+            tree = static_cast<CTreeCtrl*>(FindShownByClass(frame, "SysTreeView32"));
+            return tree && tree->GetCount() > 0;
+        },
+        20000))
+        << "the chart tree shows";
+    if (!tree)
+        return CRect();
+    HTREEITEM chart = nullptr;
+    std::function<void(HTREEITEM)> walk = [&](HTREEITEM item) {
+        for (; item && !chart; item = tree->GetNextSiblingItem(item)) {
+            if (!tree->ItemHasChildren(item)) {
+                chart = item;
+            } else {
+                tree->Expand(item, TVE_EXPAND);
+                walk(tree->GetChildItem(item));
+            }
+        }
+    };
+    walk(tree->GetRootItem());
+    if (!chart)
+        return CRect();
+    tree->EnsureVisible(chart);
+    CRect item, treeRect, frameRect;
+    tree->GetItemRect(chart, &item, TRUE);
+    tree->ClientToScreen(&item);
+    tree->GetWindowRect(&treeRect);
+    frame->GetWindowRect(&frameRect);
+    s.Click(CPoint(item.left + 8, item.CenterPoint().y));
+    EXPECT_TRUE(RunEventLoopUntil([&] { return tree->GetSelectedItem() == chart; }, 10000));
+    // The chart shows once its forecast row does.
+    *area = CRect(treeRect.right + 4, treeRect.top, frameRect.right - 4, treeRect.bottom);
+    CRect forecast;
+    EXPECT_TRUE(RunEventLoopUntil([&] { return !(forecast = RedCaption(*area)).IsRectEmpty(); }, 20000))
+        << "the chart shows its forecast row";
+    s.Settle();
+    return forecast;
+}
+
+// A click on the forecast cell shows the forecast bar; null when it does not show.
+CWnd* OpenForecastBar(Session& s, const CRect& forecast) {
+    s.Click(forecast.CenterPoint());
+    CWnd* bar = nullptr;
+    const bool shown = RunEventLoopUntil(
+        [&] {
+            bar = ForecastBar();
+            return Exposed(bar);
+        },
+        10000);
+    s.Settle();
+    return shown ? bar : nullptr;
 }
 
 TEST(PopupMenusDesktop, TheChartViewsMenusAndTheForecastStripsMenuShowEveryItemWhole) {
     // A lottery whose forecast bar arranges the number in the strip.
     WithFrame("排列五", CLauncherDlg::IDC_CHART, HOST_WND_CHART, [](Session& s, CWnd* frame) {
-        // A chart chosen in the tree, as the user does.
-        CTreeCtrl* tree = nullptr;
-        ASSERT_TRUE(RunEventLoopUntil(
-            [&] {
-                tree = static_cast<CTreeCtrl*>(FindShownByClass(frame, "SysTreeView32"));
-                return tree && tree->GetCount() > 0;
-            },
-            20000))
-            << "the chart tree shows";
-        HTREEITEM chart = nullptr;
-        std::function<void(HTREEITEM)> walk = [&](HTREEITEM item) {
-            for (; item && !chart; item = tree->GetNextSiblingItem(item)) {
-                if (!tree->ItemHasChildren(item)) {
-                    chart = item;
-                } else {
-                    tree->Expand(item, TVE_EXPAND);
-                    walk(tree->GetChildItem(item));
-                }
-            }
-        };
-        walk(tree->GetRootItem());
-        ASSERT_NE(chart, nullptr);
-        tree->EnsureVisible(chart);
-        CRect item, treeRect, frameRect;
-        tree->GetItemRect(chart, &item, TRUE);
-        tree->ClientToScreen(&item);
-        tree->GetWindowRect(&treeRect);
-        frame->GetWindowRect(&frameRect);
-        s.Click(CPoint(item.left + 8, item.CenterPoint().y));
-        ASSERT_TRUE(RunEventLoopUntil([&] { return tree->GetSelectedItem() == chart; }, 10000));
-        // The chart shows once its forecast row does.
-        const CRect chartArea(treeRect.right + 4, treeRect.top, frameRect.right - 4, treeRect.bottom);
-        CRect forecast;
-        ASSERT_TRUE(
-            RunEventLoopUntil([&] { return !(forecast = RedCaption(chartArea)).IsRectEmpty(); }, 20000))
-            << "the chart shows its forecast row";
-        s.Settle();
+        CRect chartArea;
+        const CRect forecast = ShowFirstChart(s, frame, &chartArea);
+        ASSERT_FALSE(forecast.IsRectEmpty());
         s.Check(
             "the chart view's menu", [&] { s.Click(CPoint(chartArea.left + 300, forecast.bottom + 60), 3); },
             "desktop_popup_chart_view.png");
@@ -690,17 +857,8 @@ TEST(PopupMenusDesktop, TheChartViewsMenusAndTheForecastStripsMenuShowEveryItemW
             "the forecast cell's menu", [&] { s.Click(forecast.CenterPoint(), 3); },
             "desktop_popup_chart_forecast_cell.png");
         // A click on the cell shows the forecast bar; a number added there fills its strip.
-        s.Click(forecast.CenterPoint());
-        CWnd* bar = nullptr;
-        ASSERT_TRUE(RunEventLoopUntil(
-            [&] {
-                bar = ForecastBar();
-                return bar && bar->GetWidget()->windowHandle() &&
-                       bar->GetWidget()->windowHandle()->isExposed();
-            },
-            10000))
-            << "the forecast bar shows";
-        s.Settle();
+        CWnd* bar = OpenForecastBar(s, forecast);
+        ASSERT_NE(bar, nullptr) << "the forecast bar shows";
         CWnd* edit = bar->GetDlgItem(3072);
         s.Click(CentreOnScreen(edit));
         ASSERT_TRUE(RunEventLoopUntil([&] { return ::GetFocus() == edit->m_hWnd; }, 5000));
@@ -721,4 +879,159 @@ TEST(PopupMenusDesktop, TheChartViewsMenusAndTheForecastStripsMenuShowEveryItemW
             [&] { s.Click(CPoint(cells.left + 11, cells.CenterPoint().y), 3); },
             "desktop_popup_forecast_strip.png");
     });
+}
+
+// The first and last column of dark ink inside r of the picture; (-1, -1) when there is none.
+std::pair<int, int> InkColumns(const QImage& picture, const QRect& r, int darkerThan = 110) {
+    int first = -1, last = -1;
+    for (int x = std::max(r.left(), 0); x <= r.right() && x < picture.width(); ++x)
+        for (int y = std::max(r.top(), 0); y <= r.bottom() && y < picture.height(); ++y)
+            if (qGray(picture.pixel(x, y)) < darkerThan) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+// How wide the ink of the whole text is in the font, drawn black on white.
+int InkWidth(const QString& text, const QFont& font) {
+    QImage picture(600, 60, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(20, 40, text);
+    painter.end();
+    const auto [first, last] = InkColumns(picture, picture.rect());
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// What is wrong with how the screen shows text inside r (in font), empty when it shows whole: its
+// ink as wide as the whole text's and clear of the edges, where a cut or scrolled text ends.
+std::string CutText(const QImage& screen, const QRect& r, const QString& text, const QFont& font) {
+    const auto [first, last] = InkColumns(screen, r);
+    const int whole = InkWidth(text, font);
+    if (first < 0)
+        return "no ink shows";
+    if (last - first + 1 < whole - 1 || first <= r.left() || last >= r.right())
+        return "its ink spans " + std::to_string(first - r.left()) + " to " +
+               std::to_string(last - r.left()) + " of " + std::to_string(r.width()) +
+               " px, the whole text's " + std::to_string(whole) + " px";
+    return {};
+}
+
+QRect OnScreen(QWidget* w) {
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// CutText of the screen once it shows the text whole, or after a while the fault it still shows.
+std::string CutOnScreen(const QRect& r, const QString& text, const QFont& font) {
+    std::string fault;
+    RunEventLoopUntil(
+        [&] {
+            fault = CutText(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), r, text, font);
+            return fault.empty();
+        },
+        5000);
+    return fault;
+}
+
+// The number chooser's button of number n (1 to 50).
+int ChooserButton(int n) {
+    return n == 1    ? 5015
+           : n <= 11 ? 5021 + n - 2
+           : n == 12 ? 5018
+           : n <= 22 ? 5031 + n - 13
+           : n == 23 ? 5019
+                     : 5041 + n - 24;
+}
+
+// The forecast bar of each lottery with its longest number added: the list, the box of its
+// orderings, and the edit it was typed into show it whole.
+TEST(PopupMenusDesktop, TheForecastBarShowsEachLotterysLongestNumberWhole) {
+    for (const char* lottery :
+         {"福彩3D", "排列三", "排列五", "七星彩", "双色球", "大乐透", "七乐彩", "好彩1"}) {
+        SCOPED_TRACE(Utf8(lottery));
+        WithFrame(lottery, CLauncherDlg::IDC_CHART, HOST_WND_CHART, [&](Session& s, CWnd* frame) {
+            CRect chartArea;
+            const CRect forecast = ShowFirstChart(s, frame, &chartArea);
+            ASSERT_FALSE(forecast.IsRectEmpty());
+            CWnd* bar = OpenForecastBar(s, forecast);
+            ASSERT_NE(bar, nullptr) << "the forecast bar shows";
+            const std::string shot = "desktop_forecast_" + std::to_string(s.LotteryNamed(lottery));
+            CWnd* edit = bar->GetDlgItem(3072);
+            CWnd* add = bar->GetDlgItem(IDOK);
+            QString text;
+            if (edit->IsWindowVisible()) {
+                // Digits: as many as the edit takes, the font's widest first, all different.
+                auto* line = qobject_cast<QLineEdit*>(edit->GetWidget());
+                ASSERT_NE(line, nullptr);
+                const int n = int(::SendMessage(edit->m_hWnd, EM_GETLIMITTEXT, 0, 0));
+                std::string digits = "0123456789";
+                std::stable_sort(digits.begin(), digits.end(), [&](char a, char b) {
+                    return line->fontMetrics().horizontalAdvance(QChar(a)) >
+                           line->fontMetrics().horizontalAdvance(QChar(b));
+                });
+                text = QString::fromStdString(digits.substr(0, size_t(n)));
+                s.Click(CentreOnScreen(edit));
+                ASSERT_TRUE(RunEventLoopUntil([&] { return ::GetFocus() == edit->m_hWnd; }, 5000));
+                Type(s, text.toStdString().c_str());
+                ASSERT_TRUE(RunEventLoopUntil([&] { return line->text() == text; }, 5000));
+                s.Settle();
+                EXPECT_EQ(CutOnScreen(OnScreen(line), text, line->font()), "") << "the typed number";
+                SaveScreen(shot + "_typed.png");
+                s.Click(CentreOnScreen(add));
+                ASSERT_TRUE(RunEventLoopUntil([&] { return line->text().isEmpty(); }, 5000)) << "it is added";
+            } else {
+                // Balls: the highest numbers, chosen in the number chooser.
+                int n = 0, highest = 0;
+                DialogDriver::OnNextModal([&](CDialog* chooser) {
+                    ASSERT_TRUE(RunEventLoopUntil([&] { return Exposed(chooser); }, 10000));
+                    s.Settle();
+                    CString group;
+                    chooser->GetDlgItemText(2052, group);
+                    const std::string g = Utf8(group);
+                    n = std::max(1, std::atoi(g.c_str() + g.find_first_of("0123456789")));
+                    for (int k = 50; k >= 1 && !highest; --k)
+                        if (ShownOnScreen(chooser->GetDlgItem(UINT(ChooserButton(k)))))
+                            highest = k;
+                    for (int k = highest - n + 1; k <= highest; ++k) {
+                        CWnd* number = chooser->GetDlgItem(UINT(ChooserButton(k)));
+                        s.Click(CentreOnScreen(number));
+                        EXPECT_TRUE(RunEventLoopUntil(
+                            [&] { return ::SendMessage(number->m_hWnd, BM_GETCHECK, 0, 0) == BST_CHECKED; },
+                            5000))
+                            << "a click checks " << k;
+                    }
+                    CWnd* ok = chooser->GetDlgItem(IDOK);
+                    SaveScreen(shot + "_chooser.png");
+                    ASSERT_TRUE(RunEventLoopUntil([&] { return ok->IsWindowEnabled(); }, 5000));
+                    s.Click(CentreOnScreen(ok));
+                });
+                s.Click(CentreOnScreen(add));
+                ASSERT_TRUE(RunEventLoopUntil([&] { return highest > 0; }, 20000)) << "the chooser opens";
+                for (int k = highest - n + 1; k <= highest; ++k)
+                    text += (text.isEmpty() ? "" : " ") + QString::asprintf("%02d", k);
+            }
+            // The list shows the number in its first row, in the grid's font.
+            s.Settle();
+            CFont cellFont;
+            cellFont.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, "宋体");
+            QRect firstRow = OnScreen(bar->GetDlgItem(1001)->GetWidget());
+            firstRow.setHeight(16);
+            EXPECT_EQ(CutOnScreen(firstRow.adjusted(1, 1, -1, -1), text, cellFont.GetQFont()), "")
+                << "the list's number " << text.toStdString();
+            // The box of its orderings shows it too, whole.
+            if (CWnd* box = bar->GetDlgItem(3071); box->IsWindowVisible()) {
+                auto* combo = qobject_cast<QComboBox*>(box->GetWidget());
+                ASSERT_TRUE(combo && combo->lineEdit());
+                EXPECT_EQ(combo->lineEdit()->text(), text);
+                EXPECT_EQ(CutOnScreen(OnScreen(combo->lineEdit()), text, combo->lineEdit()->font()), "")
+                    << "the orderings' box shows " << text.toStdString();
+            }
+            SaveScreen(shot + ".png");
+        });
+    }
 }
