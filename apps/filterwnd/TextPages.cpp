@@ -148,6 +148,8 @@ CEditorCodeDlg::CEditorCodeDlg(CWnd* parent) : CBaseChildDialog(Template(), pare
 BOOL CEditorCodeDlg::OnInitDialog() {
     CBaseChildDialog::OnInitDialog();
     m_edit.SubclassDlgItem(IDC_EDIT, this);
+    m_font.CreateFont(14, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "宋体");
+    m_edit.SetFont(&m_font);
     m_edit.LimitText(16777215);
     m_open.SubclassDlgItem(IDC_OPEN, this);
     m_save.SubclassDlgItem(IDC_SAVE, this);
@@ -444,6 +446,8 @@ CEditorSimpDlg::CEditorSimpDlg(CWnd* parent, int mode) : CBaseChildDialog(Templa
 BOOL CEditorSimpDlg::OnInitDialog() {
     CBaseChildDialog::OnInitDialog();
     m_edit.SubclassDlgItem(IDC_EDIT, this);
+    m_font.CreateFont(14, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "宋体");
+    m_edit.SetFont(&m_font);
     m_edit.LimitText(16777215);
     m_open.SubclassDlgItem(IDC_OPEN, this);
     m_save.SubclassDlgItem(IDC_SAVE, this);

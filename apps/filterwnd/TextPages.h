@@ -1,6 +1,7 @@
 #pragma once
 #include "interfaces/IEditorWnd.h"
 #include "platform/CString.h"
+#include "platform/Gdi.h"
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseChildDialog.h"
 #include "toolkit/controls/BaseComboBox.h"
@@ -72,6 +73,7 @@ protected:
 private:
     void Notify(UINT message, WPARAM code);
     void UpdateButtons();
+    CFont m_font; // the edit's
     CBaseScrollEdit m_edit;
     CBaseButton m_open, m_save, m_clear, m_print;
     CBaseMenuButton m_count, m_send;
@@ -107,6 +109,7 @@ protected:
 private:
     void UpdateButtons();
     int m_mode;
+    CFont m_font; // the edit's
     CBaseScrollEdit m_edit;
     CBaseButton m_open, m_save, m_clear, m_send;
 };

@@ -19,6 +19,7 @@
 #include "testing/TempSuiteFolder.h"
 #include "toolkit/controls/TextFiles.h"
 #include <QColor>
+#include <cstdlib>
 #include <QImage>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -125,6 +126,12 @@ TEST(FilterParts, EditorImportDropsTheMarkerAndRefusesBadLines) {
     EXPECT_FALSE(CollectImportText({dir.Join("missing.txt").c_str()}, &text, &error));
 }
 
+// A glyph's darkest pixel is its colour, but for the font's smoothing.
+bool Near(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 &&
+           std::abs(a.blue() - b.blue()) < 24;
+}
+
 // Each mode of the simple text page writes its text in the colour of its mode: blue for the number
 // counts, the edit's default for the temp area, the number area and any other mode.
 TEST(FilterParts, SimplePageTextColourByMode) {
@@ -161,16 +168,42 @@ TEST(FilterParts, SimplePageTextColourByMode) {
                     for (int x = edit.left; x < edit.right && x < shot.width(); ++x)
                         if (qGray(shot.pixel(x, y)) < qGray(darkest.rgb()))
                             darkest = QColor(shot.pixel(x, y));
-                return darkest == row.text;
+                return Near(darkest, row.text);
             },
             2000);
-        EXPECT_EQ(darkest.name().toStdString(), row.text.name().toStdString())
-            << "the colour the page writes in";
+        EXPECT_TRUE(Near(darkest, row.text))
+            << "the colour the page writes in: " << darkest.name().toStdString() << " for "
+            << row.text.name().toStdString();
         if (row.mode == EDITOR_SIMP_COUNT)
             SaveWindowPng(&page, "filter_number_count_page.png");
         page.DestroyWindow();
     }
     parent.DestroyWindow();
+}
+
+// Both text pages write their numbers in 宋体 of height 14.
+TEST(FilterParts, TextPagesWriteInSongTypeOfHeight14) {
+    doubles::HostDouble host; // serves nothing: the pages keep their defaults
+    FilterApp().BindHost(&host);
+    const DialogTemplate owner = {9102, "", 0, 0, 300, 260, WS_POPUP, 0, nullptr, 0, {}};
+    CDialog parent;
+    ASSERT_TRUE(parent.CreateIndirect(&owner));
+    CEditorCodeDlg code(&parent);
+    ASSERT_TRUE(code.Create(CEditorCodeDlg::Template(), &parent));
+    CEditorSimpDlg simple(&parent, EDITOR_SIMP_COUNT);
+    ASSERT_TRUE(simple.Create(CEditorSimpDlg::Template(), &parent));
+    for (CDialog* page : {static_cast<CDialog*>(&code), static_cast<CDialog*>(&simple)}) {
+        CFont* font = page->GetDlgItem(CEditorSimpDlg::IDC_EDIT)->GetFont();
+        ASSERT_NE(font, nullptr) << "the edit has a font of its own";
+        LOGFONT lf{};
+        font->GetLogFont(&lf);
+        EXPECT_STREQ(lf.lfFaceName, "宋体");
+        EXPECT_EQ(lf.lfHeight, 14);
+    }
+    code.DestroyWindow();
+    simple.DestroyWindow();
+    parent.DestroyWindow();
+    FilterApp().BindHost(nullptr);
 }
 
 } // namespace
