@@ -296,9 +296,10 @@ void CLauncherDlg::CarryOutCloseRequest() {
 }
 
 void CLauncherDlg::OnCancel() {
-    // While an application runs the close box only hides the launcher, when it can come back.
-    if (!closing_ && keepRunning && keepRunning() && (!hasTray || hasTray())) {
-        ShowWindow(SW_HIDE);
+    // While an application runs, the close box and Escape only put the launcher away: into the
+    // tray where there is one, else down to the taskbar, so that no slip ends the applications.
+    if (!closing_ && keepRunning && keepRunning()) {
+        ShowWindow(!hasTray || hasTray() ? SW_HIDE : SW_MINIMIZE);
         return;
     }
     Exit();

@@ -60,9 +60,9 @@ public:
     // or "-netset").
     void StartAssistant(const char* arguments);
 
-    // Whether the close box only hides the launcher (an application runs).
+    // Whether the close box and Escape only put the launcher away (an application runs).
     std::function<bool()> keepRunning;
-    // Whether a tray icon can bring the launcher back.
+    // Whether a tray icon can bring the launcher back: it hides then; without one it minimises.
     std::function<bool()> hasTray;
     // Runs once the window exists.
     std::function<void()> onInit;

@@ -775,6 +775,10 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     WndAccess::Call(this, WM_MOVE, 0, PackPoint(at.x(), at.y()));
     if (!WndAccess::ImplOf(hwnd))
         return FALSE;
+    // Made maximised or minimised, it shows so (hidden until then); from here on its style follows
+    // the window's state.
+    if (!child && (style & (WS_MAXIMIZE | WS_MINIMIZE)))
+        w->setWindowState(style & WS_MINIMIZE ? Qt::WindowMinimized : Qt::WindowMaximized);
     if (style & WS_VISIBLE)
         ShowWindow(SW_SHOW);
     else if (child && !w->isVisible())
@@ -1454,11 +1458,20 @@ DWORD CWnd::GetStyle() const {
     if (!m_impl)
         return 0;
     DWORD s = m_impl->style & ~(WS_VISIBLE | WS_DISABLED);
-    if (m_impl->widget) {
-        if (!m_impl->widget->isHidden())
+    if (QWidget* w = m_impl->widget) {
+        if (!w->isHidden())
             s |= WS_VISIBLE;
-        if (m_impl->widget->testAttribute(Qt::WA_ForceDisabled))
+        if (w->testAttribute(Qt::WA_ForceDisabled))
             s |= WS_DISABLED;
+        // A top-level window is maximised or minimised as it stands now, whoever changed that
+        // last: the program, the user or the window manager. Minimised it is not maximised.
+        if (w->isWindow()) {
+            s &= ~(WS_MAXIMIZE | WS_MINIMIZE);
+            if (w->isMinimized())
+                s |= WS_MINIMIZE;
+            else if (w->isMaximized())
+                s |= WS_MAXIMIZE;
+        }
     }
     return s;
 }
@@ -2418,6 +2431,10 @@ BOOL IsWindow(HWND hwnd) { return WndAccess::ImplOf(hwnd) != nullptr; }
 BOOL IsWindowVisible(HWND hwnd) {
     CWnd* w = CWnd::FromHandle(hwnd);
     return w && w->IsWindowVisible();
+}
+BOOL IsIconic(HWND hwnd) {
+    CWnd* w = CWnd::FromHandle(hwnd);
+    return w && w->IsIconic();
 }
 BOOL IsWindowEnabled(HWND hwnd) {
     CWnd* w = CWnd::FromHandle(hwnd);

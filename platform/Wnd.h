@@ -405,6 +405,7 @@ private:
 // Free functions over handles, for code written against them.
 PLATFORM_API BOOL IsWindow(HWND hwnd);
 PLATFORM_API BOOL IsWindowVisible(HWND hwnd);
+PLATFORM_API BOOL IsIconic(HWND hwnd);
 PLATFORM_API BOOL IsWindowEnabled(HWND hwnd);
 PLATFORM_API BOOL EnableWindow(HWND hwnd, BOOL enable);
 PLATFORM_API BOOL ShowWindow(HWND hwnd, int cmd);

@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -252,19 +253,40 @@ std::vector<unsigned long> DesktopSession::FrameExtents(unsigned long window) co
     return Property(window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
 }
 
-void DesktopSession::Activate(unsigned long window) {
+// A request to the manager about window, as a pager or taskbar sends it to the root window.
+void DesktopSession::AskManager(unsigned long window, const char* request, std::array<long, 4> data) {
     if (!m_display)
         return;
     XEvent e{};
     e.xclient.type = ClientMessage;
     e.xclient.window = window;
-    e.xclient.message_type = AtomOf("_NET_ACTIVE_WINDOW");
+    e.xclient.message_type = AtomOf(request);
     e.xclient.format = 32;
-    e.xclient.data.l[0] = 2; // from a pager or taskbar: the user's own request
-    e.xclient.data.l[1] = CurrentTime;
+    for (size_t i = 0; i < data.size(); ++i)
+        e.xclient.data.l[i] = data[i];
     XSendEvent(m_display, DefaultRootWindow(m_display), False,
                SubstructureRedirectMask | SubstructureNotifyMask, &e);
     XSync(m_display, False);
+}
+
+void DesktopSession::Activate(unsigned long window) {
+    // From a pager or taskbar: the user's own request.
+    AskManager(window, "_NET_ACTIVE_WINDOW", {2, CurrentTime, 0, 0});
+}
+
+void DesktopSession::Maximize(unsigned long window, bool maximized) {
+    // Add or remove both states, from a pager or taskbar.
+    AskManager(window, "_NET_WM_STATE",
+               {maximized ? 1 : 0, long(AtomOf("_NET_WM_STATE_MAXIMIZED_VERT")),
+                long(AtomOf("_NET_WM_STATE_MAXIMIZED_HORZ")), 2});
+}
+
+bool DesktopSession::Maximized(unsigned long window) const {
+    const std::vector<std::string> states = NetWmStates(window);
+    const auto has = [&](const char* state) {
+        return std::find(states.begin(), states.end(), state) != states.end();
+    };
+    return has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
 bool DesktopSession::IsAbove(unsigned long upper, unsigned long lower) const {

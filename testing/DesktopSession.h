@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,10 +25,15 @@ public:
     unsigned long WmState(unsigned long window) const;
     // _NET_WM_STATE as the manager set it ("_NET_WM_STATE_MAXIMIZED_VERT", ...).
     std::vector<std::string> NetWmStates(unsigned long window) const;
+    // Whether the manager has the window maximised both ways.
+    bool Maximized(unsigned long window) const;
     // _NET_FRAME_EXTENTS (left, right, top, bottom): the manager's decoration; empty when not set.
     std::vector<unsigned long> FrameExtents(unsigned long window) const;
     // Asks the manager to activate the window as a taskbar does (_NET_ACTIVE_WINDOW from a pager).
     void Activate(unsigned long window);
+    // Asks the manager to maximise the window or to restore it, as a taskbar's menu does
+    // (_NET_WM_STATE from a pager): the program hears of it only from the manager.
+    void Maximize(unsigned long window, bool maximized);
     // The managed windows from the bottom up, as the window manager stacks them.
     std::vector<unsigned long> Stacking() const;
     bool IsAbove(unsigned long upper, unsigned long lower) const;
@@ -60,6 +66,7 @@ private:
     bool StartServer(int display);
     bool WaitForManager();
     unsigned long AtomOf(const char* name) const;
+    void AskManager(unsigned long window, const char* request, std::array<long, 4> data);
     // Keeps the pointer at (x, y), nudging it by a pixel now and then, until window is at (wx, wy)
     // or 3 s have passed; the event loop runs meanwhile (the layer's own move needs it).
     bool FollowUntil(unsigned long window, int x, int y, int wx, int wy);

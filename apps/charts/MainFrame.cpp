@@ -346,14 +346,17 @@ void CMainFrame::ToggleFullScreen() {
     }
     RecalcLayout();
     m_awaitingFullScreenPlace = true;
-    FollowFullScreenChange();
+    FollowPlace();
 }
 
-void CMainFrame::FollowFullScreenChange() {
+void CMainFrame::FollowPlace() {
+    // The window manager gives the frame its size and place in its own time (the maximised first
+    // show, full-screen mode and its end): an unmoved bar follows the forecast cell wherever the
+    // view moved and grew or shrank under it.
+    if (m_view)
+        m_view->PlaceForecastBar();
     if (!m_awaitingFullScreenPlace)
         return;
-    if (m_view)
-        m_view->PlaceForecastBar(); // the view moved and grew or shrank under the bar
     CRect now, client;
     GetWindowRect(&now);
     GetClientRect(&client);
@@ -488,12 +491,12 @@ void CMainFrame::OnSize(UINT type, int cx, int cy) {
             m_detailsPane.height = 100;
     }
     CBaseFrameWnd::OnSize(type, cx, cy);
-    FollowFullScreenChange();
+    FollowPlace();
 }
 
 void CMainFrame::OnMove(int x, int y) {
     CAppFrameWnd::OnMove(x, y);
-    FollowFullScreenChange();
+    FollowPlace();
 }
 
 void CMainFrame::SideHover(bool open) {

@@ -71,7 +71,7 @@ private:
     void DisplaySettings();
     void ToggleBar(UINT id);
     void ToggleFullScreen();
-    void FollowFullScreenChange();
+    void FollowPlace();
     void ArrangeCodeTable();
     void SideHover(bool open);
     void SideDragged(int dx);
@@ -102,8 +102,8 @@ private:
     bool m_fullScreen = false, m_wasMaximized = false;
     WINDOWPLACEMENT m_savedPlacement{};
     CRect m_fullScreenRect;
-    // Where the frame stood before full-screen mode; while the window manager has not yet given
-    // the frame the place a change of the mode asks for, the bar is placed again as it arrives.
+    // Where the frame stood before full-screen mode; once the window manager has given the frame
+    // the place a change of the mode asks for, the floating button is raised over it.
     CRect m_rectBeforeFullScreen;
     bool m_awaitingFullScreenPlace = false;
     HICON m_icon = nullptr;

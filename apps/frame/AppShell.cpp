@@ -21,8 +21,8 @@ IZovPubFunc* HostServices::PubFunc() const {
 void ShowFrame(HWND frame, int nCmdShow) {
     if (!::IsWindow(frame))
         return;
-    const bool maximised = ::GetWindowLong(frame, GWL_STYLE) & WS_MAXIMIZE;
-    ::ShowWindow(frame, nCmdShow == SW_SHOW && maximised ? SW_SHOWMAXIMIZED : nCmdShow);
+    // A frame down on the taskbar comes back as it was: maximised, or at the size the user gave it.
+    ::ShowWindow(frame, nCmdShow == SW_SHOW && ::IsIconic(frame) ? SW_RESTORE : nCmdShow);
     if (nCmdShow)
         ::SetForegroundWindow(frame);
 }

@@ -25,8 +25,8 @@ struct HostServices {
     IZovPubFunc* PubFunc() const;
 };
 
-// Shows a live frame window (maximised again when it was created so) and brings it forward
-// unless nCmdShow hides it.
+// Shows a live frame window (back up from the taskbar as it was) and brings it forward unless
+// nCmdShow hides it.
 void ShowFrame(HWND frame, int nCmdShow);
 // Send and post to a live frame window; 0 (nothing done) without one.
 int SendToFrame(HWND frame, UINT message, WPARAM wParam, LPARAM lParam);

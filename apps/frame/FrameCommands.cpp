@@ -56,7 +56,8 @@ BOOL RunSharedCommand(CWnd* frame, const HostServices& services, const CommandId
         frame->PostMessage(WM_CLOSE);
     } else if (id == ids.launcher) {
         if (HWND launcher = services.host ? services.host->GetWindow(HOST_WND_LAUNCHER) : nullptr) {
-            ::ShowWindow(launcher, SW_SHOW);
+            // A launcher put down to the taskbar comes back up.
+            ::ShowWindow(launcher, ::IsIconic(launcher) ? SW_RESTORE : SW_SHOW);
             ::SetForegroundWindow(launcher);
         }
     } else if (id == ids.update) {

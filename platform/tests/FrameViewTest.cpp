@@ -749,3 +749,47 @@ TEST(Frame, TheFirstFrameAThreadOfItsOwnShowsIsItsMainWindowAndGetsItsMenusComma
     t.frames[1]->DestroyWindow();
     EXPECT_EQ(t.WaitForEnd(5000), WAIT_OBJECT_0) << "the main window going ends the thread";
 }
+
+// A window made maximised shows maximised; from then on WS_MAXIMIZE and WS_MINIMIZE say what the
+// window is now, so a restored window shown again keeps the size it was given.
+TEST(Frame, MaximizeAndMinimizeStylesFollowTheWindowsState) {
+    CWnd wnd;
+    const CRect normal(100, 100, 900, 700);
+    ASSERT_TRUE(wnd.CreateEx(0, "Frame", "图表", WS_OVERLAPPEDWINDOW | WS_MAXIMIZE, normal, nullptr, 0));
+    const auto bits = [&] { return DWORD(wnd.GetWindowLongPtr(GWL_STYLE)) & (WS_MAXIMIZE | WS_MINIMIZE); };
+    EXPECT_EQ(bits(), WS_MAXIMIZE) << "made maximised, hidden";
+    EXPECT_TRUE(wnd.IsZoomed());
+    const struct {
+        const char* name;
+        int cmd;
+        DWORD bits;
+    } steps[] = {
+        {"shown as made: maximised", SW_SHOW, WS_MAXIMIZE},
+        {"restored", SW_RESTORE, 0},
+        {"shown again: still restored", SW_SHOW, 0},
+        {"minimised", SW_MINIMIZE, WS_MINIMIZE},
+        {"back up", SW_RESTORE, 0},
+        {"maximised", SW_SHOWMAXIMIZED, WS_MAXIMIZE},
+        {"minimised from maximised", SW_MINIMIZE, WS_MINIMIZE},
+        {"back up maximised", SW_RESTORE, WS_MAXIMIZE},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        wnd.ShowWindow(step.cmd);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bits(), step.bits);
+        EXPECT_EQ(wnd.GetStyle() & (WS_MAXIMIZE | WS_MINIMIZE), step.bits);
+        EXPECT_TRUE(wnd.IsWindowVisible());
+        const bool iconic = step.bits == WS_MINIMIZE;
+        EXPECT_EQ(::IsIconic(wnd.m_hWnd) != FALSE, iconic);
+        if (iconic)
+            continue;
+        EXPECT_EQ(wnd.IsZoomed() != FALSE, step.bits == WS_MAXIMIZE);
+        CRect now;
+        wnd.GetWindowRect(&now);
+        if (!step.bits) {
+            EXPECT_EQ(now, normal) << "at the size it was made with";
+        }
+    }
+    wnd.DestroyWindow();
+}

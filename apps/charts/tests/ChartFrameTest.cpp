@@ -201,7 +201,7 @@ TEST_F(ChartFrame, TreeChartDetailsAndScreenshot) {
     SaveWindowPng(Frame(), "chart_frame_three_digit.png");
 }
 
-TEST_F(ChartFrame, AnUnmovedForecastBarFollowsTheForecastCellWhenAChartIsSelected) {
+TEST_F(ChartFrame, AnUnmovedForecastBarFollowsTheForecastCellWhenAChartIsSelectedOrTheFrameChanges) {
     // The code table shows the numbers, so the chart has a forecast cell.
     DisplayItemRecord items[3] = {{0, "序号", 1}, {4, "开奖期号", 1}, {10, "开奖号码", 1}};
     host.storing.Put(CFG_CODE_TABLE_ITEMS, items);
@@ -230,6 +230,14 @@ TEST_F(ChartFrame, AnUnmovedForecastBarFollowsTheForecastCellWhenAChartIsSelecte
     bar->SetWindowPos(nullptr, corner().x + 7, corner().y - 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     ASSERT_TRUE(view->SelectChart(0));
     EXPECT_EQ(place(), corner());
+    // The frame given another size and place, as a window manager does in its own time.
+    CRect frame;
+    Frame()->GetWindowRect(&frame);
+    const CPoint before = corner();
+    Frame()->MoveWindow(frame.left + 30, frame.top + 20, frame.Width() + 120, frame.Height() + 90);
+    Pump();
+    ASSERT_NE(corner(), before);
+    EXPECT_EQ(place(), corner()) << "the bar goes with the cell";
     // Dragged by the user past 50 px (no window manager here: the layer follows the mouse).
     QWidget* w = bar->GetWidget();
     QPoint press(-1, -1);
@@ -250,6 +258,9 @@ TEST_F(ChartFrame, AnUnmovedForecastBarFollowsTheForecastCellWhenAChartIsSelecte
     const CPoint dropped = place();
     ASSERT_TRUE(view->SelectChart(0));
     EXPECT_EQ(place(), dropped) << "the user's place is kept";
+    Frame()->MoveWindow(frame.left, frame.top, frame.Width(), frame.Height());
+    Pump();
+    EXPECT_EQ(place(), dropped) << "also when the frame changes";
 }
 
 TEST_F(ChartFrame, CommandsRunTheirHostCommands) {

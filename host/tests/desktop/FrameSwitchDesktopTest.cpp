@@ -1,8 +1,10 @@
 // Both frames of the suite on the real host under a window manager: which one stays in front when
-// the lottery is changed from one of them, whose windows the host's own commands open, and the
-// menus a frame shows once its lottery has changed.
+// the lottery is changed from one of them, whose windows the host's own commands open, the menus a
+// frame shows once its lottery has changed, what a slip on the launcher leaves of them, and the
+// chart frame taking tickets from the picking frame.
 #include "host/HostCore.h"
 #include "host/LauncherDlg.h"
+#include "host/TrayIcon.h"
 #include "host/ZovMainApp.h"
 #include "host/tests/SuiteFolder.h"
 #include "interfaces/HostServices.h"
@@ -16,8 +18,10 @@
 #include "platform/TreeCtrl.h"
 #include "testing/DesktopSession.h"
 #include "testing/DialogDriver.h"
+#include "testing/RealDraws.h"
 #include "testing/Screenshot.h"
 #include "testing/SuiteDesktop.h"
+#include "toolkit/controls/BaseFrameWnd.h"
 #include "toolkit/controls/BaseMenuBar.h"
 #include "toolkit/controls/BaseToolBar.h"
 
@@ -34,17 +38,32 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+// A rectangle in a failure's message.
+static void PrintTo(const CRect& r, std::ostream* os) {
+    *os << "(" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
+}
 
 namespace {
 namespace fs = std::filesystem;
 
 constexpr int kFunctionTree = 6001;
 constexpr int kSystemMenu = 0, kSettingsMenu = 1, kToolsMenu = 3, kHelpMenu = 4;
+constexpr UINT kLauncherCommand = 32856; // 主控面板, in both frames' tool bars
+constexpr int kGrid = 61441;             // the ticket grid of a grid window
+constexpr int kMake = 1241;              // 组号缩水's "生成"
+constexpr int kResultCount = 5020;       // "缩水结果：%d注", in the result grid's window
+constexpr int kToChart = 5012;           // "转图表", in the result grid's window
+constexpr int kBarToFilter = 3076;       // the forecast bar's "转入缩水器"
+constexpr UINT kOpenForecast = 32803;    // the chart view's 打开预测号码表
 
 unsigned long XId(CWnd* wnd) {
     return wnd && wnd->GetWidget() ? (unsigned long)wnd->GetWidget()->winId() : 0;
@@ -76,6 +95,9 @@ public:
         : m_desktop(desktop), m_app(app), m_launcher(launcher) {}
 
     CZovHost& Host() { return m_app.Core()->Host(); }
+    CHostCore& Core() { return *m_app.Core(); }
+    CLauncherDlg* Launcher() { return static_cast<CLauncherDlg*>(m_launcher); }
+    bool HasTray() { return m_app.Tray() && m_app.Tray()->IsShown(); }
     IConfig* Config() { return static_cast<IConfig*>(Host().GetInterface(HOST_SVC_CONFIG)); }
     CWnd* Frame(const FrameKind& kind) {
         HWND frame = Host().GetWindow(kind.window);
@@ -113,6 +135,78 @@ public:
         const bool active = RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == frame; }, 5000);
         Settle();
         return active;
+    }
+
+    // The manager and the layer agree that the window is down on the taskbar, or that it is not
+    // (and shown).
+    bool Iconic(CWnd* wnd, bool iconic) {
+        return RunEventLoopUntil(
+            [&] {
+                return m_desktop.Settle() && (m_desktop.WmState(XId(wnd)) == 3) == iconic &&
+                       (wnd->IsIconic() != FALSE) == iconic && (iconic || wnd->IsWindowVisible());
+            },
+            10000);
+    }
+    // The manager and the layer agree on whether the frame is maximised, and on where it is.
+    bool Agreed(CWnd* wnd) {
+        CRect r;
+        wnd->GetWindowRect(&r);
+        int x = 0, y = 0;
+        return m_desktop.Settle() && m_desktop.Maximized(XId(wnd)) == (wnd->IsZoomed() != FALSE) &&
+               m_desktop.RootPosition(XId(wnd), &x, &y) && CPoint(x, y) == r.TopLeft();
+    }
+    // And that it is maximised, or that it is not.
+    bool Zoomed(CWnd* wnd, bool zoomed) {
+        return RunEventLoopUntil([&] { return Agreed(wnd) && (wnd->IsZoomed() != FALSE) == zoomed; }, 10000);
+    }
+    // A click at a point of the screen, as a hand gives it.
+    void ClickAt(CPoint at) {
+        m_desktop.MoveMouse(at.x, at.y);
+        m_desktop.Settle();
+        WaitOutDoubleClick(at);
+        m_desktop.Click(at.x, at.y);
+    }
+    void Click(CWnd* wnd) {
+        CRect r;
+        wnd->GetWindowRect(&r);
+        ClickAt(r.CenterPoint());
+    }
+    // 组号缩水 chosen in the picking frame's function tree and its 生成 clicked: the result grid's
+    // window once it holds the tickets made.
+    CWnd* MakeTickets() {
+        CWnd* frame = Frame(kPicking);
+        auto* tree = frame ? static_cast<CTreeCtrl*>(FindById(frame, kFunctionTree)) : nullptr;
+        HTREEITEM entry = tree ? FindTreeItem(
+                                     *tree, tree->GetRootItem(),
+                                     [](const CString& text) { return Utf8(text) == U8(u8"组号缩水"); }, true)
+                               : nullptr;
+        if (!entry)
+            return nullptr;
+        tree->SelectItem(entry);
+        CWnd* view = frame->GetDlgItem(AFX_IDW_PANE_FIRST);
+        CWnd* make = nullptr;
+        CWnd* results = nullptr;
+        if (!RunEventLoopUntil(
+                [&] {
+                    make = FindById(view, kMake);
+                    CWnd* grid = FindBelow(view, [](CWnd* c) {
+                        return c->GetDlgCtrlID() == kGrid && c->GetParent()->IsWindowVisible();
+                    });
+                    results = grid ? grid->GetParent() : nullptr;
+                    return make && make->IsWindowVisible() && results && results->GetDlgItem(kResultCount);
+                },
+                20000))
+            return nullptr;
+        Settle();
+        Click(make);
+        return RunEventLoopUntil([&] { return ResultCount(results) > 1; }, 20000) ? results : nullptr;
+    }
+    static int ResultCount(CWnd* results) {
+        CString text;
+        results->GetDlgItem(kResultCount)->GetWindowText(text);
+        const std::string s = Utf8(text);
+        const size_t digit = s.find_first_of("0123456789");
+        return digit == std::string::npos ? 0 : std::atoi(s.c_str() + digit);
     }
 
     int LotteryIndex(const std::string& name) {
@@ -295,6 +389,9 @@ void WithSuite(const std::function<void(Suite&)>& script) {
             Suite& suite;
             CDialog* launcher;
             ~Ending() {
+                // A script that ended the suite itself leaves its ending to the host.
+                if (suite.Launcher()->Closing())
+                    return;
                 suite.Close(kChart);
                 suite.Close(kPicking);
                 ::PostMessage(launcher->m_hWnd, WM_HOST_CLOSE, 0, 0);
@@ -455,6 +552,164 @@ TEST(FrameSwitchDesktop, AFrameShowsTheMenusOfTheLotteryItHasSwitchedTo) {
             ASSERT_TRUE(suite.SwitchByMenu(suite.Frame(*kind), lotto));
             EXPECT_EQ(menus("switched_lotto"), openedInLotto) << "and back";
             ASSERT_TRUE(suite.Close(*kind));
+        }
+    });
+}
+
+// With both frames open and a reduction made but not saved, a slip on the launcher of a desktop
+// without a tray, Escape or its close box, puts the launcher down to the taskbar: every window
+// stays, with its work, and a frame's 主控面板 brings the launcher back. 退出 still ends the suite.
+TEST(FrameSwitchDesktop, ASlipOnTheLauncherWithoutATrayKeepsEveryWindowAndExitStillEnds) {
+    std::vector<HWND> frames;
+    WithSuite([&](Suite& suite) {
+        DesktopSession& desktop = DesktopSession::Start();
+        ASSERT_FALSE(suite.HasTray()) << "the desktop has no tray to hold the launcher";
+        ASSERT_TRUE(suite.Open(kPicking));
+        CWnd* results = suite.MakeTickets();
+        ASSERT_NE(results, nullptr) << "生成 fills the result grid";
+        const int made = Suite::ResultCount(results);
+        ASSERT_TRUE(suite.Open(kChart));
+        CLauncherDlg* launcher = suite.Launcher();
+        const auto buttonOnScreen = [](CWnd* wnd, int hit) {
+            CRect r;
+            wnd->GetWindowRect(&r);
+            return r.TopLeft() + CSkinCaption::ButtonRect(wnd, hit).CenterPoint();
+        };
+        const struct {
+            const char* name;
+            std::function<void()> slip;
+        } slips[] = {
+            {"Escape",
+             [&] {
+                 desktop.Key("Escape", true);
+                 desktop.Key("Escape", false);
+             }},
+            {"close box", [&] { suite.ClickAt(buttonOnScreen(launcher, HTCLOSE)); }},
+        };
+        for (const auto& slip : slips) {
+            SCOPED_TRACE(slip.name);
+            ASSERT_TRUE(suite.ClickToolButton(suite.Frame(kChart), kLauncherCommand));
+            ASSERT_TRUE(suite.Iconic(launcher, false)) << "主控面板 brings the launcher up";
+            ASSERT_TRUE(suite.Activate(launcher));
+            const std::string shot = "launcher_slip_" + std::to_string(&slip - slips);
+            SaveScreen(shot + "_before.png");
+            slip.slip();
+            const bool down = suite.Iconic(launcher, true);
+            SaveScreen(shot + ".png");
+            EXPECT_TRUE(down) << "the launcher goes down to the taskbar";
+            ASSERT_FALSE(launcher->Closing()) << "and the suite runs on";
+            for (const FrameKind* kind : {&kPicking, &kChart}) {
+                CWnd* frame = suite.Frame(*kind);
+                EXPECT_TRUE(frame && frame->IsWindowVisible()) << "the " << kind->name << " frame stays";
+            }
+            EXPECT_EQ(Suite::ResultCount(results), made) << "with the tickets made";
+        }
+        ASSERT_TRUE(suite.ClickToolButton(suite.Frame(kPicking), kLauncherCommand));
+        ASSERT_TRUE(suite.Iconic(launcher, false)) << "the picking frame's 主控面板 brings it up too";
+        frames = {suite.Frame(kPicking)->m_hWnd, suite.Frame(kChart)->m_hWnd};
+        suite.Click(launcher->GetDlgItem(CLauncherDlg::IDC_EXIT));
+        EXPECT_TRUE(RunEventLoopUntil([&] { return launcher->Closing(); }, 5000)) << "退出 ends the suite";
+    });
+    for (HWND frame : frames)
+        EXPECT_FALSE(::IsWindow(frame)) << "and every application with it";
+}
+
+// Tickets sent by 转图表 of the picking frame start the chart frame maximised, as it is made, and
+// leave a chart frame the user has restored (800 x 600) at that size, however it was restored. The
+// forecast bar shows them at the forecast cell of the layout the frame has then: where the view's
+// 打开预测号码表 puts it.
+TEST(FrameSwitchDesktop, TicketsSentToTheChartFrameKeepItsSizeAndShowAtTheForecastCell) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
+    WithSuite([](Suite& suite) {
+        DesktopSession& desktop = DesktopSession::Start();
+        const int digits = suite.LotteryIndex(U8(u8"福彩3D"));
+        ASSERT_GE(digits, 0) << "the suite serves 福彩3D";
+        if (suite.Config()->GetCurrentLottery() != digits) {
+            ASSERT_TRUE(suite.SwitchInLauncher(digits));
+        }
+        QTemporaryDir work;
+        const std::string history = work.filePath("fc3d.zov").toStdString();
+        std::vector<int> values;
+        std::ofstream(history, std::ios::binary) << realdata::Fc3dZovText(values);
+        ASSERT_TRUE(suite.Core().ImportDraws(history.c_str()).ok);
+
+        ASSERT_TRUE(suite.Open(kPicking));
+        CWnd* results = suite.MakeTickets();
+        ASSERT_NE(results, nullptr) << "生成 fills the result grid";
+        CWnd* toChart = results->GetDlgItem(kToChart);
+        ASSERT_TRUE(toChart && toChart->IsWindowVisible() && toChart->IsWindowEnabled())
+            << "转图表 is offered";
+        const auto forecastBar = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (CWnd* wnd = CWnd::FromWidget(w); wnd && wnd->GetDlgItem(kBarToFilter))
+                    return wnd;
+            return static_cast<CWnd*>(nullptr);
+        };
+        // 转图表 clicked in the picking frame; the chart frame once it shows the bar, and whatever
+        // it asked of the manager has been done and heard of.
+        const auto transfer = [&](const std::string& shot) -> CWnd* {
+            if (CWnd* bar = forecastBar())
+                bar->ShowWindow(SW_HIDE);
+            EXPECT_TRUE(suite.Activate(suite.Frame(kPicking)));
+            suite.Click(toChart);
+            CWnd* bar = nullptr;
+            const bool shown = RunEventLoopUntil(
+                [&] {
+                    bar = forecastBar();
+                    return bar && bar->IsWindowVisible() && bar->GetWidget()->windowHandle() &&
+                           bar->GetWidget()->windowHandle()->isExposed();
+                },
+                20000);
+            EXPECT_TRUE(shown) << "the forecast bar shows the tickets";
+            CWnd* chart = suite.Frame(kChart);
+            if (!shown || !chart)
+                return nullptr;
+            suite.Settle();
+            EXPECT_TRUE(RunEventLoopUntil([&] { return suite.Agreed(chart); }, 10000));
+            SaveScreen(shot);
+            CRect placed, atCell;
+            bar->GetWindowRect(&placed);
+            chart->GetDlgItem(AFX_IDW_PANE_FIRST)->SendMessage(WM_COMMAND, kOpenForecast, 0);
+            bar->GetWindowRect(&atCell);
+            EXPECT_EQ(placed, atCell) << "the bar stands at the forecast cell of the frame's layout";
+            const QRect screen = QGuiApplication::primaryScreen()->geometry();
+            EXPECT_TRUE(screen.contains(QRect(placed.left, placed.top, placed.Width(), placed.Height())))
+                << "on the screen";
+            return chart;
+        };
+
+        CWnd* chart = transfer("chart_transfer_started.png");
+        ASSERT_NE(chart, nullptr);
+        EXPECT_TRUE(suite.Zoomed(chart, true)) << "the chart frame starts maximised";
+        const struct {
+            const char* name;
+            std::function<void()> restore;
+        } ways[] = {
+            {"its caption's restore button",
+             [&] {
+                 CRect r;
+                 chart->GetWindowRect(&r);
+                 suite.ClickAt(r.TopLeft() + CSkinCaption::ButtonRect(chart, HTMAXBUTTON).CenterPoint());
+             }},
+            {"the window manager, as a taskbar asks", [&] { desktop.Maximize(XId(chart), false); }},
+        };
+        for (const auto& way : ways) {
+            SCOPED_TRACE(way.name);
+            if (!chart->IsZoomed())
+                desktop.Maximize(XId(chart), true);
+            ASSERT_TRUE(suite.Zoomed(chart, true));
+            ASSERT_TRUE(suite.Activate(chart));
+            way.restore();
+            ASSERT_TRUE(suite.Zoomed(chart, false)) << "the frame is restored";
+            CRect restored;
+            chart->GetWindowRect(&restored);
+            ASSERT_EQ(restored.Size(), CSize(800, 600)) << "to the size it had before it was maximised";
+
+            ASSERT_EQ(transfer("chart_transfer_restored_" + std::to_string(&way - ways) + ".png"), chart);
+            EXPECT_TRUE(suite.Zoomed(chart, false)) << "the frame stays restored";
+            CRect now;
+            chart->GetWindowRect(&now);
+            EXPECT_EQ(now, restored) << "at the size and place the user gave it";
         }
     });
 }

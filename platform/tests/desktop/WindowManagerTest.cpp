@@ -403,3 +403,51 @@ TEST(WindowManager, AWindowTheTaskbarRestoredBeforeTheProgramLookedIsNotLeftMini
         [&] { return desktop.Settle() && desktop.WmState(XId(w)) == 1 && !frame.IsIconic(); }, 5000));
     frame.DestroyWindow();
 }
+
+namespace {
+// The manager and the layer agree on whether the window is maximised, and the layer has it where
+// the server has it.
+bool Maximised(DesktopSession& desktop, CWnd& wnd, bool maximised) {
+    return RunEventLoopUntil(
+        [&] {
+            CRect r;
+            wnd.GetWindowRect(&r);
+            int x = 0, y = 0;
+            return desktop.Settle() && desktop.Maximized(XId(wnd.GetWidget())) == maximised &&
+                   (wnd.IsZoomed() != FALSE) == maximised &&
+                   desktop.RootPosition(XId(wnd.GetWidget()), &x, &y) && CPoint(x, y) == r.TopLeft();
+        },
+        10000);
+}
+} // namespace
+
+// A window made maximised is shown maximised; once the manager has restored it (a taskbar's
+// request, which the program only hears of), its style says so, and showing it again leaves it
+// at the size it was restored to. The manager's maximise is seen the same way.
+TEST(WindowManager, TheMaximizeStyleFollowsWhatTheManagerDidToTheWindow) {
+    DesktopSession& desktop = DesktopSession::Start();
+    CWnd frame;
+    const CRect normal(100, 100, 900, 700);
+    ASSERT_TRUE(frame.CreateEx(0, "Frame", "图表", WS_OVERLAPPEDWINDOW | WS_MAXIMIZE, normal, nullptr, 0));
+    const auto maximizeStyle = [&] { return (frame.GetWindowLongPtr(GWL_STYLE) & WS_MAXIMIZE) != 0; };
+    frame.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(Maximised(desktop, frame, true)) << "shown as it was made: maximised";
+    EXPECT_TRUE(maximizeStyle());
+
+    desktop.Maximize(XId(frame.GetWidget()), false);
+    ASSERT_TRUE(Maximised(desktop, frame, false)) << "the manager restored it";
+    EXPECT_FALSE(maximizeStyle()) << "its style no longer says maximised";
+    CRect restored;
+    frame.GetWindowRect(&restored);
+    EXPECT_EQ(restored, normal);
+    frame.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(Maximised(desktop, frame, false)) << "shown again, it stays restored";
+    CRect shown;
+    frame.GetWindowRect(&shown);
+    EXPECT_EQ(shown, normal);
+
+    desktop.Maximize(XId(frame.GetWidget()), true);
+    EXPECT_TRUE(Maximised(desktop, frame, true)) << "the manager maximised it";
+    EXPECT_TRUE(maximizeStyle());
+    frame.DestroyWindow();
+}

@@ -100,13 +100,7 @@ bool Iconic(DesktopSession& desktop, CWnd* wnd, bool iconic) {
 bool Zoomed(DesktopSession& desktop, CWnd* wnd, bool zoomed) {
     return RunEventLoopUntil(
         [&] {
-            if (!desktop.Settle())
-                return false;
-            const std::vector<std::string> states = desktop.NetWmStates(XId(wnd));
-            const auto has = [&](const char* state) {
-                return std::find(states.begin(), states.end(), state) != states.end();
-            };
-            return (has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ")) == zoomed &&
+            return desktop.Settle() && desktop.Maximized(XId(wnd)) == zoomed &&
                    (wnd->IsZoomed() != FALSE) == zoomed && AtServerPlace(desktop, wnd);
         },
         5000, zoomed ? "maximised for the manager and the layer" : "restored for the manager and the layer");
