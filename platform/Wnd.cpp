@@ -1774,7 +1774,10 @@ BOOL CWnd::ShowWindow(int cmd) {
 
 BOOL CWnd::IsWindowVisible() const { return m_impl && m_impl->widget && m_impl->widget->isVisible(); }
 BOOL CWnd::IsIconic() const { return m_impl && m_impl->widget && m_impl->widget->isMinimized(); }
-BOOL CWnd::IsZoomed() const { return m_impl && m_impl->widget && m_impl->widget->isMaximized(); }
+// Minimised from maximised, a window is iconic and not zoomed, as on the original platform.
+BOOL CWnd::IsZoomed() const {
+    return m_impl && m_impl->widget && m_impl->widget->isMaximized() && !m_impl->widget->isMinimized();
+}
 
 BOOL CWnd::EnableWindow(BOOL enable) {
     if (!m_impl || !m_impl->widget)

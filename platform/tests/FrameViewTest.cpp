@@ -782,9 +782,9 @@ TEST(Frame, MaximizeAndMinimizeStylesFollowTheWindowsState) {
         EXPECT_TRUE(wnd.IsWindowVisible());
         const bool iconic = step.bits == WS_MINIMIZE;
         EXPECT_EQ(::IsIconic(wnd.m_hWnd) != FALSE, iconic);
+        EXPECT_EQ(wnd.IsZoomed() != FALSE, step.bits == WS_MAXIMIZE) << "zoomed only when maximised and up";
         if (iconic)
             continue;
-        EXPECT_EQ(wnd.IsZoomed() != FALSE, step.bits == WS_MAXIMIZE);
         CRect now;
         wnd.GetWindowRect(&now);
         if (!step.bits) {
