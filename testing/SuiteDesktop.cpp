@@ -2,12 +2,14 @@
 #include "platform/Gbk.h"
 #include "testing/Screenshot.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 std::string Utf8(const CString& gbk) {
@@ -93,4 +95,34 @@ void SaveScreen(const std::string& name, bool mustSave) {
     if (mustSave) {
         EXPECT_FALSE(saved.empty());
     }
+}
+
+// Where the forecast row's caption ("预测行", in red) is on the screen, inside r: the first red
+// text from the top; an empty rectangle when none shows.
+CRect RedCaption(const CRect& r) {
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    CRect box;
+    bool found = false;
+    for (int y = r.top; y < r.bottom && y < screen.height(); ++y)
+        for (int x = r.left; x < r.right && x < screen.width(); ++x) {
+            const QRgb p = screen.pixel(x, y);
+            if (qRed(p) < 200 || qGreen(p) > 60 || qBlue(p) > 60 || (found && y > box.top + 14))
+                continue;
+            if (!found)
+                box = CRect(x, y, x + 1, y + 1);
+            box.left = std::min<LONG>(box.left, x);
+            box.right = std::max<LONG>(box.right, x + 1);
+            box.bottom = std::max<LONG>(box.bottom, y + 1);
+            found = true;
+        }
+    return found ? box : CRect();
+}
+
+// The forecast-number bar the view shows: the visible window with the bar's number edit and list.
+CWnd* ForecastBar() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (CWnd* wnd = w->isVisible() ? CWnd::FromWidget(w) : nullptr;
+            wnd && wnd->GetDlgItem(3072) && wnd->GetDlgItem(1001))
+            return wnd;
+    return nullptr;
 }

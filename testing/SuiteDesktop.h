@@ -39,3 +39,10 @@ HTREEITEM FindTreeItem(CTreeCtrl& tree, HTREEITEM item, const std::function<bool
 
 // The whole screen saved as a PNG under that name; with mustSave, failing to save fails the test.
 void SaveScreen(const std::string& name, bool mustSave = true);
+
+// Where the forecast row's caption ("预测行", in red) is on the screen, inside r (screen
+// coordinates): the first red text from the top; an empty rectangle when none shows.
+CRect RedCaption(const CRect& r);
+// The chart's forecast-number bar when it shows: the visible window with the bar's number edit and
+// list; null when none shows.
+CWnd* ForecastBar();

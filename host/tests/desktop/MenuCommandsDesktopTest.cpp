@@ -2,7 +2,9 @@
 // reaches the window that handles it and does what it says.
 #include "host/LauncherDlg.h"
 #include "host/tests/desktop/WholeSuite.h"
+#include "host/ZovHost.h"
 #include "interfaces/HostServices.h"
+#include "interfaces/IDrawData.h"
 #include "platform/Frame.h"
 #include "platform/Gbk.h"
 #include "platform/Message.h"
@@ -147,5 +149,76 @@ TEST(MenuCommandsDesktop, EveryItemOfTheChartViewsMenuTakesEffectInTheChartFrame
             ::SendMessage(frame->m_hWnd, WM_CLOSE, 0, 0);
             ASSERT_TRUE(RunEventLoopUntil([&] { return suite.Window(HOST_WND_CHART) == nullptr; }, 10000));
         }
+    });
+}
+
+// The forecast cell's menu and the forecast strip's menu of 排列五, whose bar arranges the number in
+// the strip: 打开预测号码表 shows the bar, a value chosen for a cell of the strip goes into the
+// forecast row, 清空预测行 empties the row.
+TEST(MenuCommandsDesktop, TheForecastCellsAndTheStripsMenusTakeEffect) {
+    wholesuite::Run([&](Suite& suite) {
+        ASSERT_TRUE(suite.UseLottery(T("排列五")));
+        CWnd* frame = suite.OpenFrame(CLauncherDlg::IDC_CHART, HOST_WND_CHART);
+        ASSERT_NE(frame, nullptr) << "the chart frame opens";
+        ASSERT_TRUE(SelectChart(suite, frame, T("常规走势图")));
+        CWnd* view = frame->GetDlgItem(AFX_IDW_PANE_FIRST);
+        ASSERT_NE(view, nullptr);
+        CRect cell;
+        ASSERT_TRUE(RunEventLoopUntil([&] { return !(cell = RedCaption(WindowRect(view))).IsRectEmpty(); }, 20000))
+            << "the chart shows its forecast row";
+        auto* data = static_cast<IDrawData*>(suite.Host().GetInterface(HOST_SVC_DRAWDATA));
+        ASSERT_NE(data, nullptr);
+        const auto openCellMenu = [&] { suite.Click(cell.CenterPoint(), 3); };
+        const std::vector<std::string> cellItems = {T("清空预测行(C)"), "", T("打开预测号码表(O)")};
+        ASSERT_EQ(suite.Items(openCellMenu, "menu_commands_forecast_cell.png"), cellItems);
+
+        Effect e = suite.Choose(openCellMenu, T("打开预测号码表(O)"));
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << e.Describe();
+        CWnd* bar = nullptr;
+        ASSERT_TRUE(RunEventLoopUntil([&] { return Exposed(bar = ForecastBar()); }, 10000))
+            << "the forecast bar shows";
+        CRect shown = WindowRect(bar);
+        EXPECT_LE(std::abs(shown.left - cell.left), 80) << "at the forecast cell";
+
+        // A number in the bar is the forecast; a value chosen in the strip's menu changes its cell.
+        CWnd* edit = bar->GetDlgItem(3072);
+        suite.Click(edit);
+        ASSERT_TRUE(RunEventLoopUntil([&] { return ::GetFocus() == edit->m_hWnd; }, 5000));
+        for (const char* key : {"1", "2", "3", "4", "5"}) {
+            suite.Desktop().Key(key, true);
+            suite.Desktop().Key(key, false);
+        }
+        ASSERT_TRUE(RunEventLoopUntil([&] { return edit->GetWindowTextLength() == 5; }, 5000));
+        suite.Click(bar->GetDlgItem(IDOK));
+        const auto forecastIs = [&](const std::vector<int>& numbers) {
+            IDrawRecord* row = data->GetForecastRow();
+            if (!row)
+                return numbers.empty();
+            const uint8_t* n = row->GetNumbers();
+            for (size_t i = 0; i < numbers.size(); ++i)
+                if (!n || n[i] != numbers[i])
+                    return false;
+            return !numbers.empty();
+        };
+        ASSERT_TRUE(RunEventLoopUntil([&] { return forecastIs({1, 2, 3, 4, 5}); }, 10000))
+            << "the number added is the forecast";
+        suite.Settle();
+        CRect strip = WindowRect(bar->GetDlgItem(101));
+        const auto openStripMenu = [&] { suite.Click(CPoint(strip.left + 11, strip.CenterPoint().y), 3); };
+        std::vector<std::string> digits;
+        for (char d = '0'; d <= '9'; ++d)
+            digits.push_back(std::string(1, d));
+        EXPECT_EQ(suite.Items(openStripMenu, "menu_commands_forecast_strip.png"), digits);
+        e = suite.Choose(openStripMenu, "7");
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << e.Describe();
+        EXPECT_TRUE(RunEventLoopUntil([&] { return forecastIs({7, 2, 3, 4, 5}); }, 10000))
+            << "the value chosen goes into the forecast";
+
+        e = suite.Choose(openCellMenu, T("清空预测行(C)"));
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << e.Describe();
+        EXPECT_TRUE(RunEventLoopUntil([&] { return data->GetForecastRow() == nullptr; }, 10000))
+            << "the forecast row is empty";
+        suite.Settle();
+        SaveScreen("menu_commands_forecast_cleared.png", false);
     });
 }
