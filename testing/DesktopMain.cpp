@@ -1,5 +1,6 @@
 #include "platform/Message.h"
 #include "testing/DesktopSession.h"
+#include "testing/DialogDriver.h"
 #include <QApplication>
 #include <atomic>
 #include <chrono>
@@ -98,5 +99,6 @@ int main(int argc, char** argv) {
     if (!desktop.Running())
         ::testing::AddGlobalTestEnvironment(new NoDesktop(desktop.Reason()));
     ::testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
+    FailOnUnhandledCommands();
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,5 @@
 #include "testing/DialogDriver.h"
+#include "platform/CommandCheck.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -157,6 +158,18 @@ void DialogDriver::OnNextModal(std::function<void(CDialog*)> script) {
             dlg->EndDialog(IDABORT);
     });
 }
+
+void FailOnUnhandledCommands() {
+    SetUnhandledCommandHook([](HWND hwnd, UINT id) {
+        char name[64] = {};
+        ::GetClassName(hwnd, name, sizeof name);
+        ADD_FAILURE() << "command " << id << " reached a window of class " << name << " and no window took it";
+    });
+}
+
+UnhandledCommandsAllowed::UnhandledCommandsAllowed()
+    : m_previous(SetUnhandledCommandHook([](HWND, UINT) {})) {}
+UnhandledCommandsAllowed::~UnhandledCommandsAllowed() { SetUnhandledCommandHook(std::move(m_previous)); }
 
 PromptAnswerer::PromptAnswerer() {
     m_previous = SetUiPromptHook([this](const UiPrompt& p) {

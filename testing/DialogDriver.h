@@ -41,6 +41,22 @@ private:
     CWnd* m_wnd;
 };
 
+// From now on a menu or accelerator command that reaches a window and that no window takes fails
+// the test under way: it is a menu item that does nothing. A test that means to send one sets a
+// hook of its own (SetUnhandledCommandHook) for the while.
+void FailOnUnhandledCommands();
+// While alive, commands no window takes are let pass: for tests of what sends them.
+class UnhandledCommandsAllowed {
+public:
+    UnhandledCommandsAllowed();
+    ~UnhandledCommandsAllowed();
+    UnhandledCommandsAllowed(const UnhandledCommandsAllowed&) = delete;
+    UnhandledCommandsAllowed& operator=(const UnhandledCommandsAllowed&) = delete;
+
+private:
+    std::function<void(HWND, UINT)> m_previous;
+};
+
 // Answers message boxes and common dialogs while alive, and keeps what each one showed.
 class PromptAnswerer {
 public:

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include "testing/DialogDriver.h"
 
 // Every test program runs with one Qt application, offscreen unless told otherwise. ctest hands
 // the folders over in the environment; a binary started by hand falls back to the ones its build
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     setenv("REALDATA_DIR", SUITE_REALDATA_BUILT, 0);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    FailOnUnhandledCommands();
     return RUN_ALL_TESTS();
 }

@@ -458,6 +458,7 @@ TEST(Menus, ItemsTheOwnerDoesNotMeasureAreMeasuredAndDrawnByTheMenuHoldingThem) 
 TEST(Frame, AcceleratorsTurnKeysIntoCommands) {
     static const AcceleratorResource kKeys = {128, {{FVIRTKEY | FCONTROL, 'D', 32778}, {FVIRTKEY, VK_F1, 32828}}};
     RegisterAcceleratorResource(&kKeys);
+    UnhandledCommandsAllowed recordedOnly; // the frame only records what reaches it
     auto* frame = new TestFrame;
     ASSERT_TRUE(frame->LoadFrame(128));
     CEdit edit;

@@ -99,6 +99,7 @@ TEST(BaseTabCtrl, PagesFollowTheCurrentTab) {
 
 TEST(BaseMenuButton, DefaultCommandArrowAndPlainClick) {
     enum { kButton = 701, kCmdA = 801, kCmdB = 802 };
+    UnhandledCommandsAllowed recordedOnly; // the dialog only records what reaches it
     TestDialog t({{kButton, "Button", "重置", 10, 10, 60, 16}});
     CBaseMenuButton button;
     ASSERT_TRUE(button.SubclassDlgItem(kButton, &t.dialog));
