@@ -815,23 +815,45 @@ void CSkipListWnd::Layout() {
         m_kindPage->GetWindowRect(&kindRect);
     m_settingsPage->GetWindowRect(&settingsRect);
     const int kindW = kindRect.Width(), kindH = kindRect.Height();
+    CRect listSettingsRect;
+    m_listSettingsPage->GetWindowRect(&listSettingsRect);
+    const CRect& pageRect = distribution ? listSettingsRect : settingsRect;
     // The bottom area holds the three labelled combos (the lowest at B + 51) and the hint's lines.
     CRect comboRect(0, 0, 0, 21);
     if (CWnd* combo = GetDlgItem(IDC_RIGHT_FIXED))
         combo->GetWindowRect(&comboRect);
-    const int P = std::max({kindH, int(settingsRect.Height()), 51 + int(comboRect.Height()) + 5});
-    const int B = H - P;
+    const int combosBottom = 51 + int(comboRect.Height());
+    CRect closeRect(0, 0, 60, 21);
+    if (CWnd* close = GetDlgItem(IDC_CLOSE))
+        close->GetWindowRect(&closeRect);
+    const int h = closeRect.Height();
+    // The buttons stand right of the three labelled combos, which would otherwise cover them.
+    // Where a wide kind page leaves them no room there, they go below the combos; where even that
+    // has no room, the kind page takes a row of its own above the settings. The bottom area grows
+    // to hold what it holds.
+    constexpr int kCombosWidth = 170, kNarrowestButton = 40;
+    const auto buttonsFit = [&](int x0) { return (W - x0 - 15) / 3 >= kNarrowestButton; };
+    int X = kindW + pageRect.Width();
+    bool stacked = false;
+    if (kindW > 0 && !buttonsFit(X + kCombosWidth + 15) && !(X + kCombosWidth <= W && buttonsFit(X + 15))) {
+        stacked = true;
+        X = pageRect.Width();
+    }
+    const bool buttonsBelow = !buttonsFit(X + kCombosWidth + 15);
+    const int lower = std::max(
+        {int(pageRect.Height()), combosBottom + 5, buttonsBelow ? combosBottom + 5 + 2 * h + 10 : 0});
+    const int P = stacked ? kindH + 5 + lower : std::max(kindH, lower);
+    // B: the top of the row of the settings, the combos and the buttons.
+    const int B = H - (stacked ? lower : P);
     m_listPage->MoveWindow(5, 5, W - 10, H - P - 15);
     m_distributionPage->MoveWindow(5, 5, W - 10, H - P - 15);
     if (m_kindPage && m_kindPage->GetSafeHwnd())
-        m_kindPage->MoveWindow(5, B - 5, kindW, P);
-    const int pageX = m_kindPage ? kindW + 10 : 5;
+        m_kindPage->MoveWindow(5, H - P - 5, kindW, stacked ? kindH : P);
+    const int pageX = m_kindPage && !stacked ? kindW + 10 : 5;
+    const int pageH = stacked ? lower : P;
     // Each settings page keeps its own width so that none of its controls is cut off.
-    CRect listSettingsRect;
-    m_listSettingsPage->GetWindowRect(&listSettingsRect);
-    m_settingsPage->MoveWindow(pageX, B - 5, settingsRect.Width(), P);
-    m_listSettingsPage->MoveWindow(pageX, B - 5, listSettingsRect.Width(), P);
-    const int X = kindW + (distribution ? listSettingsRect.Width() : settingsRect.Width());
+    m_settingsPage->MoveWindow(pageX, B - 5, settingsRect.Width(), pageH);
+    m_listSettingsPage->MoveWindow(pageX, B - 5, listSettingsRect.Width(), pageH);
     auto place = [this](UINT id, int x, int y) {
         if (CWnd* w = GetDlgItem(id)) {
             CRect r;
@@ -845,21 +867,15 @@ void CSkipListWnd::Layout() {
     place(IDC_LEFT_FIXED, X + 120, B + 26);
     place(IDC_RIGHT_LABEL, X + 35, B + 55);
     place(IDC_RIGHT_FIXED, X + 120, B + 51);
-    CRect closeRect(0, 0, 60, 21);
-    if (CWnd* close = GetDlgItem(IDC_CLOSE))
-        close->GetWindowRect(&closeRect);
-    const int h = closeRect.Height();
-    constexpr int kCombosWidth = 170;
-    const int M = std::max(0, std::min(60, (W - X - kCombosWidth - 25) / 2));
     const UINT rows[2][3] = {{IDC_COMPUTE, IDC_TOGGLE, IDC_EXPORT},
                              {IDC_LIST_SETTINGS, IDC_SEND_NUMBERS, IDC_CLOSE}};
-    // The buttons stand right of the three labelled combos, which would otherwise cover them.
-    const int x0 = X + kCombosWidth + 15, y0 = H - 2 * h - 10;
+    const int x0 = buttonsBelow ? X + 15 : X + kCombosWidth + 15, y0 = H - 2 * h - 10;
+    const int M = std::max(0, std::min(60, (W - x0 - 15) / 3));
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 3; ++c)
             if (CWnd* w = GetDlgItem(rows[r][c]))
                 w->MoveWindow(x0 + c * (M + 5), y0 + r * (h + 5), M, h);
-    const int hintX = X + kCombosWidth + 3 * M + 35;
+    const int hintX = std::max(X + kCombosWidth, x0 + 3 * M + 10) + 25;
     const bool hintShown = W >= hintX + 250;
     show(GetDlgItem(IDC_HINT_GROUP), hintShown);
     show(GetDlgItem(IDC_HINT), hintShown);

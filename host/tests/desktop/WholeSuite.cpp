@@ -7,6 +7,7 @@
 #include "interfaces/IConfig.h"
 #include "interfaces/IDataMan.h"
 #include "interfaces/Messages.h"
+#include "platform/Clipboard.h"
 #include "platform/CommandCheck.h"
 #include "platform/Gbk.h"
 #include "platform/Menu.h"
@@ -18,12 +19,15 @@
 #include "toolkit/controls/BaseMenu.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,8 +48,12 @@ class TrackedMenus {
 public:
     TrackedMenus() {
         m_previous = SetMessageSpy([this](const MSG& m, bool posted) {
-            if (m.message == WM_INITMENUPOPUP && !HIWORD(m.lParam) && !posted)
+            if (m.message == WM_INITMENUPOPUP && !HIWORD(m.lParam) && !posted) {
                 m_menus.push_back(HMENU(m.wParam));
+                m_owners.push_back(m.hwnd);
+            }
+            if (m.message == WM_UNINITMENUPOPUP && !posted)
+                m_closed.push_back(HMENU(m.wParam));
             if (m.message == WM_COMMAND && posted && m.lParam == 0)
                 m_commands.push_back(LOWORD(m.wParam));
             if (m_previous)
@@ -55,12 +63,19 @@ public:
     ~TrackedMenus() { SetMessageSpy(std::move(m_previous)); }
     size_t Count() const { return m_menus.size(); }
     HMENU Last() const { return m_menus.empty() ? nullptr : m_menus.back(); }
-    // The first popup, not a submenu opened from it.
+    // The first popup, not a submenu opened from it, and the window that tracks it.
     HMENU First(size_t from) const { return from < m_menus.size() ? m_menus[from] : nullptr; }
+    HWND Owner(size_t from) const { return from < m_owners.size() ? m_owners[from] : nullptr; }
+    // The tracking of that popup has ended: its owner has been told, its command posted or returned.
+    bool Ended(HMENU menu) const {
+        return std::find(m_closed.begin(), m_closed.end(), menu) != m_closed.end();
+    }
     const std::vector<UINT>& Commands() const { return m_commands; }
 
 private:
     std::vector<HMENU> m_menus;
+    std::vector<HWND> m_owners;
+    std::vector<HMENU> m_closed;
     std::vector<UINT> m_commands;
     MessageSpy m_previous;
 };
@@ -128,8 +143,11 @@ std::string Effect::Describe() const {
     std::string s = chosen ? "chosen;" : "not chosen;";
     for (size_t i = 0; i < dialogs.size(); ++i)
         s += " dialog \"" + dialogs[i] + "\" over " + std::to_string(dialogOwners[i]) + ";";
-    for (const std::string& b : boxes)
-        s += " box \"" + b + "\";";
+    for (size_t i = 0; i < boxes.size(); ++i)
+        s += " box \"" + boxes[i] + "\"" +
+             (i < prompts.size() && !prompts[i].fileName.IsEmpty() ? " for " + Utf8(prompts[i].fileName)
+                                                                   : "") +
+             ";";
     for (const auto& [cls, id] : unhandled)
         s += " command " + std::to_string(id) + " left by " + cls + ";";
     return s;
@@ -185,10 +203,17 @@ void Suite::Settle() {
 }
 
 void Suite::Click(CPoint at, int button) {
+    // A click near the last one waits out the double-click time, so two clicks stay two clicks.
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const CPoint d = at - m_lastClickAt;
+    if (m_lastClick.isValid() && d.x * d.x + d.y * d.y < 100)
+        RunEventLoopUntil([&] { return m_lastClick.elapsed() > interval + 50; }, interval + 500);
     m_desktop.MoveMouse(at.x, at.y);
     Settle();
     m_desktop.Press(button);
     m_desktop.Release(button);
+    m_lastClickAt = at;
+    m_lastClick.start();
 }
 
 void Suite::Click(CWnd* wnd, int button) {
@@ -197,23 +222,62 @@ void Suite::Click(CWnd* wnd, int button) {
     Click(r.CenterPoint(), button);
 }
 
-std::vector<std::string> Suite::Items(const std::function<void()>& open, const std::string& shot) {
+namespace {
+// From the popup shown, clicks the entries of path's submenus one after another; gives the
+// submenu reached (the popup itself for an empty path), null when an entry is not there.
+std::pair<QMenu*, const CMenu*> OpenSubmenus(DesktopSession& desktop, QMenu* popup, const CMenu* menu,
+                                             const std::vector<std::string>& path) {
+    for (const std::string& entry : path) {
+        const QList<QAction*> actions = popup->actions();
+        QAction* found = nullptr;
+        int at = 0;
+        for (int i = 0; menu && i < menu->GetMenuItemCount() && i < actions.size() && !found; ++i)
+            if (actions[i]->menu() && actions[i]->isEnabled() &&
+                MenuLabel(CBaseMenu::ItemLabel(menu, i)) == entry) {
+                found = actions[i];
+                at = i;
+            }
+        if (!found)
+            return {nullptr, nullptr};
+        const QRect r = popup->actionGeometry(found).translated(popup->geometry().topLeft());
+        desktop.MoveMouse(r.left() + 30, r.center().y());
+        desktop.Settle();
+        desktop.Press(1);
+        desktop.Release(1);
+        QMenu* sub = found->menu();
+        if (!RunEventLoopUntil([&] { return Exposed(sub); }, 10000))
+            return {nullptr, nullptr};
+        desktop.Settle();
+        popup = sub;
+        menu = menu->GetSubMenu(at);
+    }
+    return {popup, menu};
+}
+} // namespace
+
+std::vector<std::string> Suite::Items(const std::function<void()>& open, const std::string& shot,
+                                      const std::vector<std::string>& submenu) {
     TrackedMenus menus;
     std::vector<std::string> labels;
-    WithPopup(*this, menus, open, [&](QMenu*, HMENU handle) {
-        const CMenu* menu = CMenu::FromHandle(handle);
+    WithPopup(*this, menus, open, [&](QMenu* popup, HMENU handle) {
+        const auto [shown, menu] = OpenSubmenus(m_desktop, popup, CMenu::FromHandle(handle), submenu);
         for (int i = 0; menu && i < menu->GetMenuItemCount(); ++i)
             labels.push_back(menu->GetMenuState(UINT(i), MF_BYPOSITION) & MF_SEPARATOR
                                  ? std::string()
                                  : MenuLabel(CBaseMenu::ItemLabel(menu, i)));
         if (!shot.empty())
             SaveScreen(shot, false);
-        Escape(m_desktop);
+        CloseAll(m_desktop); // the submenus opened too
     });
     return labels;
 }
 
 Effect Suite::Choose(const std::function<void()>& open, const std::string& label, const std::string& shot) {
+    return Choose(open, std::vector<std::string>{label}, shot);
+}
+
+Effect Suite::Choose(const std::function<void()>& open, const std::vector<std::string>& path,
+                     const std::string& shot) {
     Effect effect;
     TrackedMenus menus;
     const size_t boxesBefore = m_prompts.Shown().size();
@@ -233,16 +297,19 @@ Effect Suite::Choose(const std::function<void()>& open, const std::string& label
             SaveScreen(shot, false);
         dlg->EndDialog(IDCANCEL);
     });
-    UINT id = 0;
+    const size_t first = menus.Count();
     WithPopup(*this, menus, open, [&](QMenu* popup, HMENU handle) {
-        const CMenu* menu = CMenu::FromHandle(handle);
-        const QList<QAction*> actions = popup->actions();
+        if (path.empty())
+            return Escape(m_desktop);
+        const std::vector<std::string> entries(path.begin(), path.end() - 1);
+        const auto [shown, menu] = OpenSubmenus(m_desktop, popup, CMenu::FromHandle(handle), entries);
+        const QList<QAction*> actions = shown ? shown->actions() : QList<QAction*>();
         for (int i = 0; menu && i < menu->GetMenuItemCount() && i < actions.size(); ++i) {
             if (menu->GetMenuState(UINT(i), MF_BYPOSITION) & MF_SEPARATOR ||
-                MenuLabel(CBaseMenu::ItemLabel(menu, i)) != label || !actions[i]->isEnabled())
+                MenuLabel(CBaseMenu::ItemLabel(menu, i)) != path.back() || !actions[i]->isEnabled() ||
+                actions[i]->menu())
                 continue;
-            id = menu->GetMenuItemID(i);
-            const QRect r = popup->actionGeometry(actions[i]).translated(popup->geometry().topLeft());
+            const QRect r = shown->actionGeometry(actions[i]).translated(shown->geometry().topLeft());
             m_desktop.MoveMouse(r.left() + 30, r.center().y());
             m_desktop.Settle();
             m_desktop.Press(1);
@@ -250,25 +317,65 @@ Effect Suite::Choose(const std::function<void()>& open, const std::string& label
             effect.chosen = true;
             return;
         }
-        Escape(m_desktop);
+        CloseAll(m_desktop);
     });
     if (effect.chosen) {
-        // The command is posted when the popup closes; what it opens runs from its handler.
-        RunEventLoopUntil(
-            [&] {
-                const auto& c = menus.Commands();
-                return std::find(c.begin(), c.end(), id) != c.end();
-            },
-            10000);
+        // The command is posted to the popup's owner (or returned to it) once the tracking ends;
+        // what it opens runs from its handler.
+        RunEventLoopUntil([&] { return menus.Ended(menus.First(first)); }, 10000);
+        if (HWND owner = menus.Owner(first); owner && ::IsWindow(owner))
+            Drain(owner);
         RunEventLoopUntil([] { return !QApplication::activeModalWidget(); }, 20000);
         Drain(m_launcher->m_hWnd);
         Settle();
     }
     SetDialogShownHook(std::move(previousShown));
     SetUnhandledCommandHook(std::move(previousCheck));
-    for (size_t i = boxesBefore; i < m_prompts.Shown().size(); ++i)
+    for (size_t i = boxesBefore; i < m_prompts.Shown().size(); ++i) {
         effect.boxes.push_back(Utf8(m_prompts.Shown()[i].text));
+        effect.prompts.push_back(m_prompts.Shown()[i]);
+    }
     return effect;
+}
+
+void Suite::Chord(const std::vector<std::string>& keysyms) {
+    for (const std::string& k : keysyms)
+        m_desktop.Key(k.c_str(), true);
+    for (auto k = keysyms.rbegin(); k != keysyms.rend(); ++k)
+        m_desktop.Key(k->c_str(), false);
+    Settle();
+}
+
+bool Suite::ClickTreeItem(CTreeCtrl* tree, const std::vector<std::string>& path) {
+    HTREEITEM item = nullptr;
+    for (const std::string& text : path) {
+        if (!tree)
+            return false;
+        if (item)
+            tree->Expand(item, TVE_EXPAND);
+        item = FindTreeItem(
+            *tree, item ? tree->GetChildItem(item) : tree->GetRootItem(),
+            [&](const CString& t) { return Utf8(t) == text; }, true);
+        if (!item)
+            return false;
+    }
+    if (!item)
+        return false;
+    tree->EnsureVisible(item);
+    Settle();
+    CRect r;
+    tree->GetItemRect(item, &r, TRUE);
+    tree->ClientToScreen(&r);
+    Click(CPoint(r.left + 8, r.CenterPoint().y));
+    const bool selected = RunEventLoopUntil([&] { return tree->GetSelectedItem() == item; }, 10000);
+    Settle();
+    return selected;
+}
+
+std::string ClipboardText() {
+    CString text;
+    ::GetClipboardText(nullptr, text);
+    return Utf8(text);
 }
 
 void Run(const std::function<void(Suite&)>& body) {
@@ -303,7 +410,12 @@ void Run(const std::function<void(Suite&)>& body) {
         } ending{suite};
         ASSERT_TRUE(RunEventLoopUntil([&] { return Exposed(launcher->GetWidget()); }, 10000));
         suite.Settle();
-        body(suite);
+        // The layer swallows what escapes a handler, and the body runs inside one.
+        try {
+            body(suite);
+        } catch (const std::exception& ex) {
+            ADD_FAILURE() << "the test body threw: " << ex.what();
+        }
     });
     EXPECT_EQ(app.RunHost(false, locks.path().toStdString()), 0);
     EXPECT_TRUE(ran);

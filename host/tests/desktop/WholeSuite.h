@@ -2,9 +2,11 @@
 // The whole built suite run from a folder of its own under a window manager, for the desktop tests
 // that choose menu items with real input and look at what each one did.
 #include "platform/Dialog.h"
+#include "platform/TreeCtrl.h"
 #include "platform/Wnd.h"
 #include "testing/DialogDriver.h"
 
+#include <QElapsedTimer>
 #include <functional>
 #include <string>
 #include <utility>
@@ -26,6 +28,7 @@ struct Effect {
     std::vector<std::string> dialogs;
     std::vector<unsigned long> dialogOwners; // the window each dialog is transient for
     std::vector<std::string> boxes;          // message boxes and common dialogs: their texts
+    std::vector<UiPrompt> prompts;           // the same as shown: kind, offered file name, filter ...
     std::vector<std::pair<std::string, unsigned>> unhandled; // window class, command id
     bool chosen = false;                     // the item was on the screen and clicked
     std::string Describe() const;
@@ -52,13 +55,27 @@ public:
     // The pointer goes there, then the button goes down and up, as a hand does.
     void Click(CPoint at, int button = 1);
     void Click(CWnd* wnd, int button = 1);
+    // The answers to the message boxes and common dialogs still to come (取消 once they run out).
+    PromptAnswerer& Prompts() { return m_prompts; }
 
     // Opens a popup by open() and gives its items' labels ("" for a separator, '&' left out); the
-    // popup is closed again with Escape. Empty when none opened.
-    std::vector<std::string> Items(const std::function<void()>& open, const std::string& shot = {});
+    // popup is closed again with Escape. Empty when none opened. With submenu, the items of the
+    // submenu reached by clicking those entries (labels as Items gives them) one after another.
+    std::vector<std::string> Items(const std::function<void()>& open, const std::string& shot = {},
+                                   const std::vector<std::string>& submenu = {});
     // Opens a popup by open() and clicks the item of that label (as Items gives it), then runs
     // the event loop until what it opened has shown and been closed, or it did nothing visible.
     Effect Choose(const std::function<void()>& open, const std::string& label, const std::string& shot = {});
+    // The same for an item of a submenu: path holds the submenu entries' labels, then the item's.
+    Effect Choose(const std::function<void()>& open, const std::vector<std::string>& path,
+                  const std::string& shot = {});
+
+    // Keys pressed together, in order, and let go in the reverse order ("Control_L", "c").
+    void Chord(const std::vector<std::string>& keysyms);
+    // A click on the tree's item of that text (UTF-8, the first found, its parents opened on the
+    // way), until the tree has selected it. Each text of path is looked for below the item found
+    // for the one before it.
+    bool ClickTreeItem(CTreeCtrl* tree, const std::vector<std::string>& path);
 
 private:
     DesktopSession& m_desktop;
@@ -66,8 +83,13 @@ private:
     CDialog* m_launcher;
     PromptAnswerer& m_prompts;
     std::string m_folder;
+    QElapsedTimer m_lastClick;
+    CPoint m_lastClickAt;
     friend void Run(const std::function<void(Suite&)>&);
 };
+
+// The text the clipboard holds, as UTF-8.
+std::string ClipboardText();
 
 // Runs the host from a copy of the built suite (SUITE_DIR) and calls body inside the launcher's
 // loop; every frame is closed and the host ended after it.

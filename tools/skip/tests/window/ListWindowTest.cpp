@@ -279,6 +279,45 @@ TEST_F(SkipListWindow, ListsTheStraightKindAgainstTheHistory) {
     EXPECT_TRUE(renamed);
 }
 
+// The kinds with a page of their own above the list: the window's six buttons (导出 among them,
+// with its menu) stay whole beside that page and its settings, in the list and the distribution.
+TEST_F(SkipListWindow, TheButtonsShowWholeBesideEveryKindPage) {
+    const struct {
+        const char* name;
+        int kind;
+    } kinds[] = {{"3码遗漏", SKIP_NCODE_FIRST + 1},
+                 {"自定义组合", SKIP_CUSTOM_COMBINATION},
+                 {"自定义复式", SKIP_CUSTOM_COMPOUND},
+                 {"自定义号码", SKIP_CUSTOM_NUMBERS}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.name);
+        CSkipListWnd* w = Open(k.kind);
+        ASSERT_TRUE(w && w->KindPage());
+        for (bool distribution : {false, true}) {
+            SCOPED_TRACE(distribution ? "distribution" : "list");
+            if (distribution != (w->ViewSetting().distributionMode == 1))
+                w->ToggleMode();
+            Pump();
+            for (UINT id :
+                 {CSkipListWnd::IDC_COMPUTE, CSkipListWnd::IDC_TOGGLE, CSkipListWnd::IDC_EXPORT,
+                  CSkipListWnd::IDC_LIST_SETTINGS, CSkipListWnd::IDC_SEND_NUMBERS, CSkipListWnd::IDC_CLOSE}) {
+                CWnd* button = w->GetDlgItem(id);
+                ASSERT_TRUE(button && button->IsWindowVisible());
+                CRect r;
+                button->GetWindowRect(&r);
+                EXPECT_GE(r.Width(), 40) << "button " << id << " is wide enough to click";
+            }
+            const std::string faults = LayoutFaults(w);
+            EXPECT_TRUE(faults.empty()) << faults;
+            EXPECT_FALSE(SaveWindowPng(&m_frame, std::string("skip-kind-") + std::to_string(k.kind) +
+                                                     (distribution ? "-distribution.png" : "-list.png"))
+                             .empty());
+        }
+        if (w->ViewSetting().distributionMode == 1)
+            w->ToggleMode();
+    }
+}
+
 TEST_F(SkipListWindow, ViewFiltersDistributionAndBoxKinds) {
     CSkipListWnd* w = Open(SKIP_BOX_PAIR);
     ASSERT_TRUE(w);

@@ -1,0 +1,776 @@
+// The menus of the picking frame's pages chosen item by item with real input in the whole suite:
+// each command reaches the window that handles it and does what it says.
+#include "host/LauncherDlg.h"
+#include "host/tests/desktop/WholeSuite.h"
+#include "interfaces/HostServices.h"
+#include "interfaces/IZovGridCtrl.h"
+#include "platform/Clipboard.h"
+#include "platform/Frame.h"
+#include "platform/Gbk.h"
+#include "platform/ListCtrl.h"
+#include "platform/Message.h"
+#include "platform/Path.h"
+#include "platform/TreeCtrl.h"
+#include "testing/DesktopSession.h"
+#include "testing/RealDraws.h"
+#include "testing/SuiteDesktop.h"
+#include "toolkit/controls/BaseMenuButton.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using wholesuite::Effect;
+using wholesuite::Suite;
+using wholesuite::XId;
+
+namespace {
+constexpr int kFunctionTree = 6001;
+constexpr int kResultCount = 5020; // 组号缩水: "缩水结果：%d注"
+constexpr int kPickList = 2001;    // the condition-picking window's list
+constexpr int kPickText = 3;       // its column of the condition's text
+
+// A text of this file (GBK, as the suite's) as the UTF-8 the helpers compare.
+std::string T(const char* gbk) {
+    return Utf8(CString(gbk));
+}
+std::vector<std::string> T(std::initializer_list<const char*> gbk) {
+    std::vector<std::string> out;
+    for (const char* g : gbk)
+        out.push_back(*g ? T(g) : std::string());
+    return out;
+}
+
+CRect WindowRect(CWnd* w) {
+    CRect r;
+    w->GetWindowRect(&r);
+    return r;
+}
+
+std::string Text(CWnd* w) {
+    CString t;
+    if (w)
+        w->GetWindowText(t);
+    return Utf8(t);
+}
+
+bool Shows(CWnd* w) {
+    return w && w->IsWindowVisible() && w->GetWidget() && w->GetWidget()->isVisible();
+}
+
+// The window is gone from the screen: hidden, or destroyed with the page that showed it.
+bool Closed(HWND h) {
+    return !::IsWindow(h) || !::IsWindowVisible(h);
+}
+
+std::string ClassOf(CWnd* w) {
+    char name[64] = {};
+    ::GetClassName(w->m_hWnd, name, sizeof name);
+    return name;
+}
+
+// The index-th grid control that shows below the window, depth first.
+CWnd* ShownGrid(CWnd* page, int index = 0) {
+    int seen = 0;
+    return FindBelow(page,
+                     [&](CWnd* c) { return ClassOf(c) == "ZOVGridCtrl" && Shows(c) && seen++ == index; });
+}
+
+// The control of that caption (UTF-8) that shows below the window.
+CWnd* ShownControl(CWnd* page, const std::string& caption) {
+    return FindBelow(page, [&](CWnd* c) { return Shows(c) && Text(c) == caption; });
+}
+
+CWnd* Shown(CWnd* page, int id) {
+    return FindBelow(page, [id](CWnd* c) { return c->GetDlgCtrlID() == id && Shows(c); });
+}
+
+// The middle of a grid's row on the screen (rows of that height under the caption row).
+CPoint Cell(CWnd* grid, int row, int x = 60, int rowHeight = 21) {
+    CRect c;
+    grid->GetClientRect(&c);
+    grid->ClientToScreen(&c);
+    return CPoint(c.left + x, c.top + GRIDCTRL_HEADER_HEIGHT + rowHeight * row + rowHeight / 2);
+}
+
+// What a grid gives the clipboard: its caption line, then each row's cells split at blanks.
+struct Copied {
+    std::vector<std::string> captions;
+    std::vector<std::vector<std::string>> rows;
+    // The texts of one column of every row.
+    std::vector<std::string> Column(size_t k) const {
+        std::vector<std::string> out;
+        for (const auto& r : rows)
+            out.push_back(k < r.size() ? r[k] : std::string());
+        return out;
+    }
+};
+
+Copied Parse(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            lines.push_back(line);
+    }
+    const auto split = [](const std::string& line) {
+        std::istringstream fields(line);
+        return std::vector<std::string>(std::istream_iterator<std::string>(fields), {});
+    };
+    Copied c;
+    size_t first = 0;
+    if (lines.size() >= 2 && lines[1].find_first_not_of('-') == std::string::npos) {
+        c.captions = split(lines[0]);
+        first = 2;
+    }
+    for (size_t i = first; i < lines.size(); ++i)
+        if (lines[i].find_first_not_of('-') != std::string::npos)
+            c.rows.push_back(split(lines[i]));
+    return c;
+}
+
+// Types digits, blanks and slashes with the keys, as a user does.
+void Type(Suite& suite, const std::string& text) {
+    for (char c : text) {
+        const std::string key = c == ' ' ? "space" : c == '/' ? "slash" : std::string(1, c);
+        suite.Chord({key});
+    }
+}
+
+// The window that shows with that caption (UTF-8), on top of the screen or below another.
+CWnd* ShownWindow(const std::string& caption) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (CWnd* wnd = w->isVisible() ? CWnd::FromWidget(w) : nullptr; wnd && Text(wnd) == caption)
+            return wnd;
+    return nullptr;
+}
+
+// The condition-picking window's rows (their condition texts); empty while it is not shown.
+std::vector<std::string> PickedConditions() {
+    std::vector<std::string> texts;
+    CWnd* pick = ShownWindow(T("条件列表（快捷键：Ctrl + Q）"));
+    auto* list = pick ? static_cast<CListCtrl*>(pick->GetDlgItem(kPickList)) : nullptr;
+    for (int i = 0; list && i < list->GetItemCount(); ++i)
+        texts.push_back(Utf8(list->GetItemText(i, kPickText)));
+    return texts;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A file dialog's answer: the file chosen (a GBK path of the system).
+UiAnswer Answer(const std::string& osPath) {
+    return UiAnswer{IDOK, {FromOsPath(osPath)}, 0};
+}
+
+// The picking frame with its function tree: opens pages and reads what they show.
+class Picking {
+public:
+    Picking(Suite& suite, CWnd* frame) : m_suite(suite), m_frame(frame) {}
+    Suite& S() { return m_suite; }
+    CWnd* Frame() { return m_frame; }
+    CTreeCtrl* Tree() { return static_cast<CTreeCtrl*>(FindById(m_frame, kFunctionTree)); }
+    CWnd* View() { return m_frame->GetDlgItem(AFX_IDW_PANE_FIRST); }
+    CWnd* Page() {
+        HWND h = ShownPage(View());
+        return h ? CWnd::FromHandle(h) : nullptr;
+    }
+    std::string Selected() {
+        CTreeCtrl* tree = Tree();
+        HTREEITEM item = tree ? tree->GetSelectedItem() : nullptr;
+        return item ? Utf8(tree->GetItemText(item)) : std::string();
+    }
+
+    // The page the tree's entry of that caption opens, once it shows; path: the captions of the
+    // entry's groups first.
+    CWnd* Open(const std::vector<std::string>& path) {
+        if (!m_suite.ClickTreeItem(Tree(), path))
+            return nullptr;
+        CWnd* page = nullptr;
+        RunEventLoopUntil(
+            [&] {
+                page = Page();
+                return Shows(page);
+            },
+            20000);
+        m_suite.Settle();
+        return page;
+    }
+
+    // Clicks the rows, the first alone and the others with Ctrl held.
+    void SelectRows(CWnd* grid, const std::vector<int>& rows, int rowHeight = 21) {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (i)
+                m_suite.Desktop().Key("Control_L", true);
+            m_suite.Click(Cell(grid, rows[i], 60, rowHeight));
+            if (i)
+                m_suite.Desktop().Key("Control_L", false);
+        }
+        m_suite.Settle();
+    }
+    // The grid's selection as Ctrl+C copies it.
+    Copied CopySelection() {
+        ::SetClipboardText(nullptr, "");
+        m_suite.Chord({"Control_L", "c"});
+        RunEventLoopUntil([] { return !wholesuite::ClipboardText().empty(); }, 5000);
+        return Parse(wholesuite::ClipboardText());
+    }
+    // Every row of the grid, as Ctrl+A and Ctrl+C copy them after a click into it (which leaves
+    // every row selected).
+    Copied CopyAll(CWnd* grid, int rowHeight = 21) {
+        m_suite.Click(Cell(grid, 0, 60, rowHeight));
+        m_suite.Settle();
+        m_suite.Chord({"Control_L", "a"});
+        return CopySelection();
+    }
+
+    // The result count 组号缩水 shows once the frame has handed it a ticket set; -1 when it
+    // did not show.
+    int ReducedTo() {
+        CWnd* count = nullptr;
+        RunEventLoopUntil(
+            [&] {
+                count = Shown(View(), kResultCount);
+                return count && Selected() == T("组号缩水");
+            },
+            20000);
+        m_suite.Settle();
+        const std::string s = Text(count);
+        const size_t digit = s.find_first_of("0123456789");
+        return count && digit != std::string::npos ? std::atoi(s.c_str() + digit) : -1;
+    }
+
+    // A right click into the grid at its row (the first row by default).
+    std::function<void()> RightClick(CWnd* grid, int row = 0, int rowHeight = 21) {
+        return [=, this] { m_suite.Click(Cell(grid, row, 60, rowHeight), 3); };
+    }
+    // A click on a menu button's arrow.
+    std::function<void()> Arrow(CWnd* button) {
+        return [=, this] {
+            const CRect r = WindowRect(button);
+            m_suite.Click(CPoint(r.right - CBaseMenuButton::kArrowWidth / 2 - 1, r.CenterPoint().y));
+        };
+    }
+
+private:
+    Suite& m_suite;
+    CWnd* m_frame;
+};
+
+// Runs body with the picking frame of the lottery open (its published draws imported).
+void WithPicking(const char* lottery, const std::string& history, const std::function<void(Picking&)>& body) {
+    wholesuite::Run([&](Suite& suite) {
+        ASSERT_TRUE(suite.UseLottery(T(lottery), history)) << "the suite serves the lottery, with its draws";
+        CWnd* frame = suite.OpenFrame(CLauncherDlg::IDC_PICKING, HOST_WND_PICKING);
+        ASSERT_NE(frame, nullptr) << "the picking frame opens";
+        frame->MoveWindow(0, 0, 1280, 1000);
+        suite.Settle();
+        Picking picking(suite, frame);
+        body(picking);
+    });
+}
+
+std::string Fc3dHistory() {
+    std::vector<int> values;
+    return realdata::Fc3dZovText(values);
+}
+
+// Every message or dialog of the effect, for a failure's message.
+#define EFFECT(e) (e).Describe()
+
+} // namespace
+
+// The omission list of a straight kind (单选单码): its list grid's menu with two rows selected,
+// item by item, then the distribution grid's menu and the 导出 button's.
+TEST(PickingMenusDesktop, TheOmissionListsMenusTakeEffectInTheOmissionList) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
+    WithPicking("福彩3D", Fc3dHistory(), [](Picking& p) {
+        Suite& s = p.S();
+        const auto page = [&] { return p.Open({T("单选单码")}); };
+        CWnd* list = page();
+        ASSERT_NE(list, nullptr) << "单选单码 opens its omission list";
+        CWnd* grid = ShownGrid(list);
+        ASSERT_NE(grid, nullptr);
+        const Copied all = p.CopyAll(grid);
+        ASSERT_EQ(all.rows.size(), 30u) << "the straight single digits of three positions";
+        const std::vector<std::string> names = all.Column(1);
+        const std::vector<std::string> chosen = {names[0], names[2]};
+        const auto selectTwo = [&] {
+            p.SelectRows(grid, {0, 2});
+            return p.CopySelection().Column(1);
+        };
+        const auto shownNames = [&] { return p.CopyAll(grid).Column(1); };
+
+        ASSERT_EQ(selectTwo(), chosen);
+        const auto open = p.RightClick(grid, 2);
+        const std::vector<std::string> menu =
+            T({"复制", "转缩水器", "", "转缩水条件（保留）", "转缩水条件（排除）", "", "只显示选中项目",
+               "隐藏选中项目", "显示所有项目", "", "按名称筛选", "", "转分布", "", "关闭"});
+        EXPECT_EQ(s.Items(open, "picking_menus_skip_list.png"), menu)
+            << "the list's menu with two rows selected";
+        for (const char* sub : {"转缩水条件（保留）", "转缩水条件（排除）"})
+            EXPECT_EQ(s.Items(open, "", {T(sub)}), T({"单个条件", "多个条件"}))
+                << sub << " holds its two ways";
+
+        SCOPED_TRACE("list view");
+        Effect e = s.Choose(open, T("复制"));
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        EXPECT_EQ(wholesuite::ClipboardText(), chosen[0] + "\r\n" + chosen[1] + "\r\n")
+            << "the selected items' texts";
+
+        // Conditions to the condition-picking window: one for both items, or one per item.
+        const struct {
+            const char* keep;
+            const char* way;
+            size_t added;
+        } conditions[] = {{"转缩水条件（保留）", "单个条件", 1},
+                          {"转缩水条件（保留）", "多个条件", 2},
+                          {"转缩水条件（排除）", "单个条件", 1},
+                          {"转缩水条件（排除）", "多个条件", 2}};
+        for (const auto& c : conditions) {
+            SCOPED_TRACE(T(c.keep) + T(c.way));
+            const size_t before = PickedConditions().size();
+            e = s.Choose(open, {T(c.keep), T(c.way)});
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            const std::vector<std::string> picked = PickedConditions();
+            ASSERT_EQ(picked.size(), before + c.added) << "the condition-picking window lists them";
+            if (c.added == 1)
+                EXPECT_EQ(picked.back(), chosen[0] + " " + chosen[1] + " ") << "both items in one condition";
+            else
+                EXPECT_EQ(picked.back(), chosen[1] + " ") << "one condition per item";
+        }
+        s.Settle();
+        SaveScreen("picking_menus_skip_conditions.png", false);
+
+        // 只显示选中项目, 显示所有项目 and 隐藏选中项目 in a view: its menu opened by open, the items it
+        // shows read by shown, the two items selected by select.
+        std::vector<std::string> rest = names;
+        rest.erase(rest.begin() + 2);
+        rest.erase(rest.begin());
+        using Names = std::function<std::vector<std::string>()>;
+        const auto viewFilters = [&](const std::function<void()>& open, const Names& shown,
+                                     const Names& select) {
+            Effect e = s.Choose(open, T("只显示选中项目"));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            EXPECT_EQ(shown(), chosen) << "only the selected items stay";
+            e = s.Choose(open, T("显示所有项目"));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            EXPECT_EQ(shown(), names) << "every item is back";
+            ASSERT_EQ(select(), chosen);
+            e = s.Choose(open, T("隐藏选中项目"));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            EXPECT_EQ(shown(), rest) << "the selected items are hidden";
+            e = s.Choose(open, T("显示所有项目"));
+            EXPECT_EQ(shown(), names) << "every item is back";
+        };
+        viewFilters(open, shownNames, selectTwo);
+
+        e = s.Choose(open, T("按名称筛选"), "picking_menus_skip_name_filter.png");
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        ASSERT_EQ(e.dialogs, T({"按名称筛选"})) << EFFECT(e);
+        EXPECT_EQ(e.dialogOwners[0], XId(p.Frame())) << "over the picking frame; " << EFFECT(e);
+
+        // The tickets holding a selected item go to 组号缩水: units 0 or units 2.
+        ASSERT_EQ(selectTwo(), chosen);
+        e = s.Choose(open, T("转缩水器"));
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        EXPECT_EQ(p.ReducedTo(), 200) << "组号缩水 holds the tickets of the selected items";
+        SaveScreen("picking_menus_skip_sent.png", false);
+
+        list = page();
+        ASSERT_NE(list, nullptr);
+        grid = ShownGrid(list);
+        ASSERT_EQ(selectTwo(), chosen);
+        HWND shown = list->m_hWnd;
+        e = s.Choose(p.RightClick(grid), T("关闭"));
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        EXPECT_TRUE(RunEventLoopUntil([&] { return Closed(shown); }, 10000))
+            << "关闭 closes the omission list";
+
+        // The distribution view keeps the selection by the items' texts.
+        list = page();
+        ASSERT_NE(list, nullptr);
+        grid = ShownGrid(list);
+        ASSERT_EQ(selectTwo(), chosen);
+        e = s.Choose(p.RightClick(grid, 2), T("转分布"));
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        CWnd* legend = nullptr;
+        CWnd* distribution = nullptr;
+        ASSERT_TRUE(RunEventLoopUntil(
+            [&] {
+                legend = ShownGrid(list, 0);
+                distribution = ShownGrid(list, 1);
+                return legend && distribution && !Shows(grid);
+            },
+            10000))
+            << "转分布 shows the legend and the distribution grid";
+        EXPECT_TRUE(ShownControl(list, T("转列表"))) << "the view button names the list view";
+        s.Settle();
+        SaveScreen("picking_menus_skip_distribution.png", false);
+
+        SCOPED_TRACE("distribution view");
+        // Over the distribution grid's captions the selection stays as it is.
+        const auto openDistribution = [&] { s.Click(Cell(distribution, -1, 300), 3); };
+        EXPECT_EQ(s.Items(openDistribution, "picking_menus_skip_distribution_menu.png"),
+                  T({"只显示选中项目", "隐藏选中项目", "显示所有项目", "", "按名称筛选", "", "转缩水",
+                     "转列表", "关闭"}))
+            << "the distribution's menu with two items selected";
+        // The legend numbers the shown items, the last row counts them.
+        const auto legendNames = [&] {
+            std::vector<std::string> n = p.CopyAll(legend, 20).Column(1);
+            if (!n.empty())
+                n.pop_back();
+            return n;
+        };
+        const auto selectTwoInLegend = [&] {
+            p.SelectRows(legend, {0, 2}, 20);
+            return p.CopySelection().Column(1);
+        };
+        viewFilters(openDistribution, legendNames, selectTwoInLegend);
+        e = s.Choose(openDistribution, T("按名称筛选"));
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        ASSERT_EQ(e.dialogs, T({"按名称筛选"})) << EFFECT(e);
+        EXPECT_EQ(e.dialogOwners[0], XId(p.Frame())) << EFFECT(e);
+
+        // 导出 from the distribution view names the distribution file.
+        QTemporaryDir out;
+        CWnd* exportButton = ShownControl(list, T("导出"));
+        ASSERT_NE(exportButton, nullptr);
+        EXPECT_EQ(s.Items(p.Arrow(exportButton), "picking_menus_skip_export.png"),
+                  T({"导出为EXCEL文件", "保存为TXT文件"}));
+        const std::string txt = out.filePath("distribution.txt").toStdString();
+        s.Prompts().Queue(Answer(txt));
+        e = s.Choose(p.Arrow(exportButton), T("保存为TXT文件"));
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        ASSERT_EQ(e.prompts.size(), 1u) << EFFECT(e);
+        EXPECT_NE(Utf8(e.prompts[0].fileName).find(T("遗漏分布_单选单码")), std::string::npos) << EFFECT(e);
+        EXPECT_NE(ReadFile(txt).find("当前遗漏"), std::string::npos) << "the distribution is written as text";
+
+        ASSERT_EQ(selectTwoInLegend(), chosen);
+        e = s.Choose(openDistribution, T("转缩水"));
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        EXPECT_EQ(p.ReducedTo(), 200) << "the selected columns' tickets go to 组号缩水";
+
+        list = page();
+        ASSERT_NE(list, nullptr);
+        legend = ShownGrid(list, 0);
+        distribution = ShownGrid(list, 1);
+        ASSERT_TRUE(legend && distribution) << "the omission list opens in the distribution view again";
+        e = s.Choose(openDistribution, T("转列表"));
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        ASSERT_TRUE(
+            RunEventLoopUntil([&] { return (grid = ShownGrid(list)) && !Shows(distribution); }, 10000))
+            << "转列表 shows the list again";
+        EXPECT_TRUE(ShownControl(list, T("转分布")));
+
+        SCOPED_TRACE("export");
+        exportButton = ShownControl(list, T("导出"));
+        const std::string xls = out.filePath("list.xls").toStdString(); // written as the newer workbook
+        s.Prompts().Queue(Answer(xls));
+        e = s.Choose(p.Arrow(exportButton), T("导出为EXCEL文件"));
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        ASSERT_EQ(e.prompts.size(), 1u) << EFFECT(e);
+        EXPECT_NE(Utf8(e.prompts[0].fileName).find(T("遗漏列表_单选单码")), std::string::npos) << EFFECT(e);
+        EXPECT_FALSE(ReadFile(xls + "x").empty()) << "the list is written as a spreadsheet";
+
+        // 关闭 from the distribution view.
+        e = s.Choose(p.RightClick(grid), T("转分布"));
+        ASSERT_TRUE(RunEventLoopUntil([&] { return (distribution = ShownGrid(list, 1)) != nullptr; }, 10000));
+        shown = list->m_hWnd;
+        e = s.Choose(openDistribution, T("关闭"));
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        EXPECT_TRUE(RunEventLoopUntil([&] { return Closed(shown); }, 10000))
+            << "关闭 closes the omission list";
+    });
+}
+
+namespace {
+// Binomial coefficient, for the tickets with k odd digits of three.
+int Choose3(int k) {
+    return k == 0 || k == 3 ? 1 : 3;
+}
+
+const std::vector<std::string>& NoSelectionMenu(bool conditions) {
+    static const std::vector<std::string> with =
+        T({"复制", "转缩水器", "", "转缩水条件（保留）", "转缩水条件（排除）", "", "显示所有项目", "",
+           "按名称筛选", "", "转分布", "", "关闭"});
+    static const std::vector<std::string> without =
+        T({"复制", "转缩水器", "", "显示所有项目", "", "按名称筛选", "", "转分布", "", "关闭"});
+    return conditions ? with : without;
+}
+} // namespace
+
+// The list menus of the other kinds of omission list: an N-code kind offers its conditions
+// without a selection, a condition item per selected value or for all of them, and the kinds
+// without conditions (combinations and the custom kinds) offer none; each sends its tickets.
+TEST(PickingMenusDesktop, EachKindOfOmissionListOffersWhatItCanSend) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
+    WithPicking("福彩3D", Fc3dHistory(), [](Picking& p) {
+        Suite& s = p.S();
+        {
+            SCOPED_TRACE("N-code kind");
+            CWnd* list = p.Open({T("N码遗漏"), T("3码遗漏")});
+            ASSERT_NE(list, nullptr);
+            CWnd* grid = ShownGrid(list);
+            ASSERT_NE(grid, nullptr);
+            // Without a hit count no item can be hit, and none is listed: one number in the set.
+            CWnd* one = ShownControl(list, T("1个"));
+            ASSERT_NE(one, nullptr);
+            s.Click(one);
+            ASSERT_TRUE(
+                RunEventLoopUntil([&] { return one->SendMessage(BM_GETCHECK, 0, 0) == BST_CHECKED; }, 5000));
+            CWnd* compute = ShownControl(list, T("统计"));
+            ASSERT_NE(compute, nullptr) << "统计 shows beside the kind's page";
+            s.Click(compute);
+            s.Settle();
+            SaveScreen("picking_menus_ncode_list.png", false);
+            // Over the captions, nothing selected.
+            const auto captions = [&] { s.Click(Cell(grid, -1, 300), 3); };
+            EXPECT_EQ(s.Items(captions, "picking_menus_ncode_menu.png"), NoSelectionMenu(true));
+            for (const char* greyed : {"复制", "转缩水器"})
+                EXPECT_FALSE(s.Choose(captions, T(greyed)).chosen)
+                    << T(greyed) << " is greyed without a selection";
+            Effect e = s.Choose(captions, T("转缩水条件（保留）"));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            EXPECT_EQ(e.boxes, T({"没有选择有效的数据，请选择一些数据行"})) << EFFECT(e);
+            ASSERT_EQ(p.CopyAll(grid).rows.size(), 120u) << "the 120 sets of three digits";
+            p.SelectRows(grid, {1});
+            const std::string item = p.CopySelection().Column(1).at(0);
+            EXPECT_EQ(
+                s.Items(p.RightClick(grid, 1)),
+                T({"复制", "转缩水器", "", "转缩水条件（保留）", "转缩水条件（排除）", "", "只显示选中项目",
+                   "隐藏选中项目", "显示所有项目", "", "按名称筛选", "", "转分布", "", "关闭"}));
+            for (const char* way : {"转缩水条件（保留）", "转缩水条件（排除）"}) {
+                const size_t before = PickedConditions().size();
+                e = s.Choose(p.RightClick(grid, 1), T(way));
+                EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+                const std::vector<std::string> picked = PickedConditions();
+                ASSERT_EQ(picked.size(), before + 1) << way;
+                EXPECT_EQ(picked.back().rfind(item + "=", 0), 0u)
+                    << "the item and its hit counts: " << picked.back();
+            }
+            e = s.Choose(p.RightClick(grid, 1), T("复制"));
+            EXPECT_EQ(wholesuite::ClipboardText(), item + "\r\n") << EFFECT(e);
+            e = s.Choose(p.RightClick(grid, 1), T("转缩水器"));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            // The tickets with exactly one digit of the set (counted once each): 3 x 3 x 7 x 7 + ... .
+            EXPECT_GT(p.ReducedTo(), 0) << "the item's tickets go to 组号缩水";
+        }
+        {
+            SCOPED_TRACE("condition item");
+            CWnd* list = p.Open({T("奇偶"), T("奇数个数")});
+            ASSERT_NE(list, nullptr);
+            CWnd* grid = ShownGrid(list);
+            ASSERT_NE(grid, nullptr);
+            const std::vector<std::string> values = p.CopyAll(grid).Column(1);
+            ASSERT_EQ(values, T({"0", "1", "2", "3"})) << "the odd-digit counts of three digits";
+            const auto open = p.RightClick(grid, 3);
+            p.SelectRows(grid, {1, 3});
+            EXPECT_EQ(s.Items(open), T({"复制", "转缩水器", "", "转缩水条件（保留）", "转缩水条件（排除）",
+                                        "", "只显示选中项目", "隐藏选中项目", "显示所有项目", "",
+                                        "按名称筛选", "", "转分布", "", "关闭"}));
+            EXPECT_EQ(s.Items(open, "picking_menus_condition_submenu.png", {T("转缩水条件（排除）")}),
+                      T({"单个条件", "多个条件"}));
+            for (const auto& [way, added] : {std::pair{"单个条件", 1u}, std::pair{"多个条件", 2u}}) {
+                const size_t before = PickedConditions().size();
+                const Effect e = s.Choose(open, {T("转缩水条件（保留）"), T(way)});
+                EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+                EXPECT_EQ(PickedConditions().size(), before + added) << way;
+            }
+            // One, then three odd digits.
+            const Effect e = s.Choose(open, T("转缩水器"));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            EXPECT_EQ(p.ReducedTo(), (Choose3(1) + Choose3(3)) * 125);
+        }
+        // The kinds that send no conditions.
+        const struct {
+            std::vector<const char*> path;
+        } kinds[] = {{{"单选组合", "奇偶+大小"}}, {{"自定义", "自定义组合"}}, {{"自定义", "自定义复式"}}};
+        for (const auto& k : kinds) {
+            std::vector<std::string> path;
+            for (const char* c : k.path)
+                path.push_back(T(c));
+            SCOPED_TRACE(path.back());
+            CWnd* list = p.Open(path);
+            ASSERT_NE(list, nullptr);
+            CWnd* grid = ShownGrid(list);
+            ASSERT_NE(grid, nullptr);
+            EXPECT_EQ(s.Items([&] { s.Click(Cell(grid, -1, 300), 3); }), NoSelectionMenu(false));
+        }
+    });
+}
+
+namespace {
+constexpr int kEntry = 1147; // the custom pages' entry
+constexpr int kAdd = 1053;   // their 添加
+
+std::string GbkFile(const std::string& path) {
+    return Utf8(CString(ReadFile(path).c_str()));
+}
+
+// Types into the page's entry, once it holds the keyboard.
+void TypeInto(Suite& s, CWnd* page, const std::string& text) {
+    CWnd* entry = Shown(page, kEntry);
+    ASSERT_NE(entry, nullptr);
+    s.Click(entry);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return ::GetFocus() == entry->m_hWnd; }, 5000));
+    Type(s, text);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return Text(entry) == text; }, 5000));
+}
+} // namespace
+
+// The custom numbers and custom compound pages: their 打开 and 保存 buttons' menus save and open
+// the lists in each form, their entries' own menu edits the text, and the lists they make go to
+// 组号缩水 from the list's menu.
+TEST(PickingMenusDesktop, TheCustomPagesMenusSaveOpenAndSend) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
+    WithPicking("福彩3D", Fc3dHistory(), [](Picking& p) {
+        Suite& s = p.S();
+        QTemporaryDir out;
+        const std::string folder = out.path().toStdString() + "/";
+        {
+            SCOPED_TRACE(T("自定义号码"));
+            CWnd* list = p.Open({T("自定义"), T("自定义号码")});
+            ASSERT_NE(list, nullptr);
+            CWnd* save = ShownControl(list, T("保存"));
+            CWnd* open = ShownControl(list, T("打开"));
+            ASSERT_TRUE(save && open);
+            const std::vector<std::string> forms = T({"自定义号码(txt)", "文本文件(txt)", "大底文件(prj)"});
+            EXPECT_EQ(s.Items(p.Arrow(save), "picking_menus_custom_numbers_save.png"), forms);
+            EXPECT_EQ(s.Items(p.Arrow(open)), forms);
+            for (const std::string& form : forms) {
+                const Effect e = s.Choose(p.Arrow(save), form);
+                EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+                EXPECT_EQ(e.boxes, T({"列表中不存在数据，不能进行保存！"})) << form << ": " << EFFECT(e);
+            }
+
+            // The entry's own menu: select all, copy, cut, paste, delete, undo.
+            TypeInto(s, list, "123 456 789");
+            CWnd* entry = Shown(list, kEntry);
+            const auto editMenu = [&] {
+                s.Click(CPoint(WindowRect(entry).left + 40, WindowRect(entry).top + 10), 3);
+            };
+            EXPECT_EQ(
+                s.Items(editMenu, "picking_menus_custom_entry_menu.png"),
+                T({"撤销(U)", "", "剪切(T)", "复制(C)", "粘贴(P)", "删除(D)", "", "全选(A)", "替换(R)"}));
+            const struct {
+                const char* item;
+                const char* text;      // the entry's text after it
+                const char* clipboard; // the clipboard's, when it matters
+            } edits[] = {{"全选(A)", "123 456 789", nullptr}, {"复制(C)", "123 456 789", "123 456 789"},
+                         {"剪切(T)", "", "123 456 789"},      {"粘贴(P)", "123 456 789", nullptr},
+                         {"全选(A)", "123 456 789", nullptr}, {"删除(D)", "", nullptr},
+                         {"撤销(U)", "123 456 789", nullptr}};
+            for (const auto& edit : edits) {
+                SCOPED_TRACE(T(edit.item));
+                const Effect e = s.Choose(editMenu, T(edit.item));
+                EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+                EXPECT_EQ(Text(entry), edit.text);
+                if (edit.clipboard)
+                    EXPECT_EQ(wholesuite::ClipboardText(), edit.clipboard);
+            }
+            Effect replace = s.Choose(editMenu, T("替换(R)"), "picking_menus_custom_entry_replace.png");
+            EXPECT_TRUE(replace.chosen && replace.unhandled.empty()) << EFFECT(replace);
+            ASSERT_EQ(replace.dialogs.size(), 1u) << "替换 asks what to replace; " << EFFECT(replace);
+            EXPECT_EQ(replace.dialogOwners[0], XId(p.Frame())) << EFFECT(replace);
+            s.Click(ShownControl(list, T("添加")));
+            ASSERT_TRUE(RunEventLoopUntil([&] { return Text(entry).empty(); }, 5000))
+                << "添加 makes a list of the entry";
+
+            // Saved in the three forms, then opened again: four lists.
+            const std::string lists = folder + "lists.txt", base = folder + "base.prj";
+            s.Prompts().Queue(Answer(lists));
+            Effect e = s.Choose(p.Arrow(save), forms[0]);
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            ASSERT_EQ(e.prompts.size(), 1u) << EFFECT(e);
+            EXPECT_NE(Utf8(e.prompts[0].fileName).find(T("遗漏列表自定义号码")), std::string::npos)
+                << EFFECT(e);
+            EXPECT_EQ(GbkFile(lists), T("自定义号码1 1\r\n123456789\r\n")) << "the list file";
+            s.Prompts().Queue(Answer(folder));
+            e = s.Choose(p.Arrow(save), forms[1]);
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            ASSERT_EQ(e.prompts.size(), 1u) << EFFECT(e);
+            EXPECT_EQ(e.prompts[0].kind, UiPromptKind::Folder) << EFFECT(e);
+            const std::string text = folder + T("自定义号码1") + ".txt";
+            EXPECT_EQ(ReadFile(text), "123 456 789 ") << "one text file per list, in the folder chosen";
+            s.Prompts().Queue(Answer(base));
+            e = s.Choose(p.Arrow(save), forms[2]);
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            EXPECT_EQ(ReadFile(base).substr(0, 8), std::string("project\0", 8)) << "the big-base file";
+            for (const auto& [form, file] :
+                 {std::pair{forms[0], lists}, std::pair{forms[1], text}, std::pair{forms[2], base}}) {
+                SCOPED_TRACE(form);
+                s.Prompts().Queue(Answer(file));
+                e = s.Choose(p.Arrow(open), form);
+                EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+                EXPECT_TRUE(e.boxes.size() == 1 && e.prompts[0].kind == UiPromptKind::OpenFile) << EFFECT(e);
+            }
+            auto* named = static_cast<CListCtrl*>(FindBelow(
+                list, [](CWnd* c) { return c->GetDlgCtrlID() == 1055 && ClassOf(c) == "SysListView32"; }));
+            ASSERT_NE(named, nullptr);
+            EXPECT_EQ(named->GetItemCount(), 4) << "the list made, and one list from each file";
+            SaveScreen("picking_menus_custom_numbers_lists.png", false);
+
+            // The lists are the list's items once counted; the first one's tickets go to 组号缩水.
+            s.Click(ShownControl(list, T("统计")));
+            CWnd* grid = ShownGrid(list);
+            ASSERT_NE(grid, nullptr);
+            ASSERT_EQ(p.CopyAll(grid).rows.size(), 4u);
+            p.SelectRows(grid, {0});
+            EXPECT_EQ(s.Items(p.RightClick(grid)),
+                      T({"复制", "转缩水器", "", "只显示选中项目", "隐藏选中项目", "显示所有项目", "",
+                         "按名称筛选", "", "转分布", "", "关闭"}))
+                << "no conditions of custom numbers";
+            e = s.Choose(p.RightClick(grid), T("转缩水器"));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            EXPECT_EQ(p.ReducedTo(), 3) << "the three numbers of the list";
+        }
+        {
+            SCOPED_TRACE(T("自定义复式"));
+            CWnd* list = p.Open({T("自定义"), T("自定义复式")});
+            ASSERT_NE(list, nullptr);
+            CWnd* save = ShownControl(list, T("保存"));
+            ASSERT_NE(save, nullptr);
+            const std::vector<std::string> forms = T({"输入区复式", "列表区复式"});
+            EXPECT_EQ(s.Items(p.Arrow(save), "picking_menus_custom_compound_save.png"), forms);
+            Effect e = s.Choose(p.Arrow(save), forms[0]);
+            EXPECT_EQ(e.boxes, T({"输入区内容为空，不能进行保存！"})) << EFFECT(e);
+            e = s.Choose(p.Arrow(save), forms[1]);
+            EXPECT_EQ(e.boxes, T({"列表区内容为空，不能进行保存！"})) << EFFECT(e);
+            TypeInto(s, list, "12/34/5");
+            s.Click(ShownControl(list, T("添加")));
+            CWnd* grid = ShownGrid(list);
+            ASSERT_TRUE(RunEventLoopUntil([&] { return Text(Shown(list, kEntry)).empty(); }, 5000));
+            const Copied rows = p.CopyAll(grid);
+            ASSERT_EQ(rows.rows.size(), 1u) << "添加 counts the compound";
+            const std::string listed = folder + "listed.txt", typed = folder + "typed.txt";
+            s.Prompts().Queue(Answer(listed));
+            e = s.Choose(p.Arrow(save), forms[1]);
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            ASSERT_EQ(e.prompts.size(), 1u) << EFFECT(e);
+            EXPECT_NE(Utf8(e.prompts[0].fileName).find(T("遗漏列表自定义复式文本")), std::string::npos)
+                << EFFECT(e);
+            EXPECT_EQ(ReadFile(listed), rows.Column(1)[0] + "\r\n") << "the listed compounds, a line each";
+            TypeInto(s, list, "1/2/3");
+            s.Prompts().Queue(Answer(typed));
+            e = s.Choose(p.Arrow(save), forms[0]);
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            EXPECT_EQ(ReadFile(typed), "1/2/3") << "the entry as it stands";
+            p.SelectRows(grid, {0});
+            e = s.Choose(p.RightClick(grid), T("转缩水器"));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            EXPECT_EQ(p.ReducedTo(), 4) << "12/34/5 covers four tickets";
+        }
+    });
+}
