@@ -46,6 +46,8 @@ public:
         m_previous = SetMessageSpy([this](const MSG& m, bool posted) {
             if (m.message == WM_INITMENUPOPUP && !HIWORD(m.lParam) && !posted)
                 m_menus.push_back(HMENU(m.wParam));
+            if (m.message == WM_UNINITMENUPOPUP && !posted)
+                ++m_ended;
             if (m.message == WM_COMMAND && posted && m.lParam == 0)
                 m_commands.push_back(LOWORD(m.wParam));
             if (m_previous)
@@ -58,10 +60,13 @@ public:
     // The first popup, not a submenu opened from it.
     HMENU First(size_t from) const { return from < m_menus.size() ? m_menus[from] : nullptr; }
     const std::vector<UINT>& Commands() const { return m_commands; }
+    // How many trackings have ended (the owner is told once its menu has gone).
+    size_t Ended() const { return m_ended; }
 
 private:
     std::vector<HMENU> m_menus;
     std::vector<UINT> m_commands;
+    size_t m_ended = 0;
     MessageSpy m_previous;
 };
 
@@ -121,6 +126,49 @@ bool WithPopup(Suite& suite, TrackedMenus& menus, const std::function<void()>& o
     watch.stop();
     CloseAll(suite.Desktop());
     return done;
+}
+
+// A submenu's item reports its submenu's size in the high byte of its state, so only an item
+// without a submenu can be a separator.
+bool IsSeparator(const CMenu* menu, int i) {
+    return !menu->GetSubMenu(i) && (menu->GetMenuState(UINT(i), MF_BYPOSITION) & MF_SEPARATOR);
+}
+
+// The position of the enabled item of that label in the popup shown for menu, -1 when there is none.
+int Position(QMenu* popup, const CMenu* menu, const std::string& label) {
+    const QList<QAction*> actions = popup->actions();
+    for (int i = 0; menu && i < menu->GetMenuItemCount() && i < actions.size(); ++i)
+        if (!IsSeparator(menu, i) &&
+            MenuLabel(CBaseMenu::ItemLabel(menu, i)) == label && actions[i]->isEnabled())
+            return i;
+    return -1;
+}
+
+void ClickItem(DesktopSession& desktop, QMenu* popup, int position) {
+    const QRect r = popup->actionGeometry(popup->actions()[position]).translated(popup->geometry().topLeft());
+    desktop.MoveMouse(r.left() + 30, r.center().y());
+    desktop.Settle();
+    desktop.Press(1);
+    desktop.Release(1);
+}
+
+// Opens the submenus the labels name, one after the other, by clicks on their items; gives the
+// innermost popup and its menu, or a null popup when a label is not there.
+std::pair<QMenu*, const CMenu*> OpenPath(DesktopSession& desktop, QMenu* popup, const CMenu* menu,
+                                         const std::vector<std::string>& labels) {
+    for (const std::string& label : labels) {
+        const int at = Position(popup, menu, label);
+        QMenu* sub = at < 0 ? nullptr : popup->actions()[at]->menu();
+        if (!sub)
+            return {nullptr, nullptr};
+        ClickItem(desktop, popup, at);
+        if (!RunEventLoopUntil([&] { return QApplication::activePopupWidget() == sub && Exposed(sub); }, 5000))
+            return {nullptr, nullptr};
+        desktop.Settle();
+        menu = menu->GetSubMenu(at);
+        popup = sub;
+    }
+    return {popup, menu};
 }
 } // namespace
 
@@ -197,31 +245,71 @@ void Suite::Click(CWnd* wnd, int button) {
     Click(r.CenterPoint(), button);
 }
 
+HTREEITEM Suite::ClickTreeItem(CTreeCtrl& tree, const std::string& text) {
+    HTREEITEM item = FindTreeItem(
+        tree, tree.GetRootItem(), [&](const CString& t) { return Utf8(t) == text; }, true);
+    if (!item)
+        return nullptr;
+    tree.EnsureVisible(item);
+    Settle();
+    CRect r;
+    tree.GetItemRect(item, &r, TRUE);
+    tree.ClientToScreen(&r);
+    Click(CPoint(r.left + 8, r.CenterPoint().y));
+    const bool selected = RunEventLoopUntil([&] { return tree.GetSelectedItem() == item; }, 10000);
+    Settle();
+    return selected ? item : nullptr;
+}
+
 std::vector<std::string> Suite::Items(const std::function<void()>& open, const std::string& shot) {
+    return SubmenuItems(open, {}, shot);
+}
+
+std::vector<std::string> Suite::SubmenuItems(const std::function<void()>& open,
+                                             const std::vector<std::string>& path, const std::string& shot) {
     TrackedMenus menus;
     std::vector<std::string> labels;
-    WithPopup(*this, menus, open, [&](QMenu*, HMENU handle) {
-        const CMenu* menu = CMenu::FromHandle(handle);
-        for (int i = 0; menu && i < menu->GetMenuItemCount(); ++i)
-            labels.push_back(menu->GetMenuState(UINT(i), MF_BYPOSITION) & MF_SEPARATOR
-                                 ? std::string()
+    WithPopup(*this, menus, open, [&](QMenu* popup, HMENU handle) {
+        const auto [shown, menu] = OpenPath(m_desktop, popup, CMenu::FromHandle(handle), path);
+        for (int i = 0; shown && menu && i < menu->GetMenuItemCount(); ++i)
+            labels.push_back(IsSeparator(menu, i) ? std::string()
                                  : MenuLabel(CBaseMenu::ItemLabel(menu, i)));
         if (!shot.empty())
             SaveScreen(shot, false);
-        Escape(m_desktop);
+        // Escape closes the innermost popup; one each, as a user backs out.
+        for (size_t level = 0; level <= path.size() && QApplication::activePopupWidget(); ++level) {
+            QWidget* open = QApplication::activePopupWidget();
+            Escape(m_desktop);
+            RunEventLoopUntil([&] { return QApplication::activePopupWidget() != open; }, 3000);
+        }
     });
     return labels;
 }
 
 Effect Suite::Choose(const std::function<void()>& open, const std::string& label, const std::string& shot) {
+    return ChooseInDialog(open, {label}, nullptr, shot);
+}
+
+Effect Suite::Choose(const std::function<void()>& open, const std::vector<std::string>& path,
+                     const std::string& shot) {
+    return ChooseInDialog(open, path, nullptr, shot);
+}
+
+Effect Suite::ChooseInDialog(const std::function<void()>& open, const std::vector<std::string>& path,
+                             const std::function<void(CDialog*)>& inDialog, const std::string& shot) {
     Effect effect;
+    if (path.empty())
+        return effect;
     TrackedMenus menus;
     const size_t boxesBefore = m_prompts.Shown().size();
+    // A walk inside a modal dialog waits for what the item opened, not for that dialog.
+    QPointer<QWidget> modalBefore = QApplication::activeModalWidget();
     UnhandledCommandHook previousCheck = SetUnhandledCommandHook([&](HWND hwnd, UINT id) {
         char name[64] = {};
         ::GetClassName(hwnd, name, sizeof name);
         effect.unhandled.emplace_back(name, id);
     });
+    bool scripted = false;
     DialogShownHook previousShown = SetDialogShownHook([&](CDialog* dlg) {
         RunEventLoopUntil([&] { return Exposed(dlg->GetWidget()); }, 5000);
         m_desktop.Settle();
@@ -231,36 +319,43 @@ Effect Suite::Choose(const std::function<void()>& open, const std::string& label
         effect.dialogOwners.push_back(m_desktop.TransientFor(XId(dlg)));
         if (!shot.empty())
             SaveScreen(shot, false);
-        dlg->EndDialog(IDCANCEL);
+        const HWND hwnd = dlg->m_hWnd;
+        if (inDialog && !scripted) {
+            scripted = true;
+            inDialog(dlg);
+        }
+        if (::IsWindow(hwnd) && dlg->GetModalResult() == -1)
+            dlg->EndDialog(IDCANCEL);
     });
     UINT id = 0;
+    size_t endedBefore = 0;
     WithPopup(*this, menus, open, [&](QMenu* popup, HMENU handle) {
-        const CMenu* menu = CMenu::FromHandle(handle);
-        const QList<QAction*> actions = popup->actions();
-        for (int i = 0; menu && i < menu->GetMenuItemCount() && i < actions.size(); ++i) {
-            if (menu->GetMenuState(UINT(i), MF_BYPOSITION) & MF_SEPARATOR ||
-                MenuLabel(CBaseMenu::ItemLabel(menu, i)) != label || !actions[i]->isEnabled())
-                continue;
-            id = menu->GetMenuItemID(i);
-            const QRect r = popup->actionGeometry(actions[i]).translated(popup->geometry().topLeft());
-            m_desktop.MoveMouse(r.left() + 30, r.center().y());
-            m_desktop.Settle();
-            m_desktop.Press(1);
-            m_desktop.Release(1);
-            effect.chosen = true;
+        endedBefore = menus.Ended();
+        const std::vector<std::string> submenus(path.begin(), path.end() - 1);
+        const auto [shown, menu] = OpenPath(m_desktop, popup, CMenu::FromHandle(handle), submenus);
+        const int at = shown ? Position(shown, menu, path.back()) : -1;
+        if (at < 0 || shown->actions()[at]->menu()) {
+            for (size_t level = 0; level <= path.size() && QApplication::activePopupWidget(); ++level) {
+                QWidget* open = QApplication::activePopupWidget();
+                Escape(m_desktop);
+                RunEventLoopUntil([&] { return QApplication::activePopupWidget() != open; }, 3000);
+            }
             return;
         }
-        Escape(m_desktop);
+        id = menu->GetMenuItemID(at);
+        ClickItem(m_desktop, shown, at);
+        effect.chosen = true;
     });
     if (effect.chosen) {
-        // The command is posted when the popup closes; what it opens runs from its handler.
+        // The tracking ends when the popup closes: a posted command follows at once, a returned
+        // one has run by then.
         RunEventLoopUntil(
             [&] {
                 const auto& c = menus.Commands();
-                return std::find(c.begin(), c.end(), id) != c.end();
+                return menus.Ended() > endedBefore || std::find(c.begin(), c.end(), id) != c.end();
             },
             10000);
-        RunEventLoopUntil([] { return !QApplication::activeModalWidget(); }, 20000);
+        RunEventLoopUntil([&] { return QApplication::activeModalWidget() == modalBefore.data(); }, 20000);
         Drain(m_launcher->m_hWnd);
         Settle();
     }

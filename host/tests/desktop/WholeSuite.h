@@ -2,6 +2,7 @@
 // The whole built suite run from a folder of its own under a window manager, for the desktop tests
 // that choose menu items with real input and look at what each one did.
 #include "platform/Dialog.h"
+#include "platform/TreeCtrl.h"
 #include "platform/Wnd.h"
 #include "testing/DialogDriver.h"
 
@@ -39,6 +40,8 @@ public:
     CZovHost& Host();
     IConfig* Config();
     CDialog* Launcher() { return m_launcher; }
+    // What answers the message boxes and common dialogs: a test queues answers here.
+    PromptAnswerer& Prompts() { return m_prompts; }
     // The index of the lottery of that name (UTF-8), -1 when the suite has none.
     int LotteryNamed(const std::string& name);
     // Makes the lottery current as the launcher does, with the draws of the history text (the
@@ -52,13 +55,26 @@ public:
     // The pointer goes there, then the button goes down and up, as a hand does.
     void Click(CPoint at, int button = 1);
     void Click(CWnd* wnd, int button = 1);
+    // A click on the tree's item of that text (UTF-8), found with the items on the way opened as a
+    // user opens them; the item once the click selected it, else null.
+    HTREEITEM ClickTreeItem(CTreeCtrl& tree, const std::string& text);
 
     // Opens a popup by open() and gives its items' labels ("" for a separator, '&' left out); the
-    // popup is closed again with Escape. Empty when none opened.
+    // popup is closed again with Escape. Empty when none opened. SubmenuItems gives the items of
+    // the submenu the path's labels lead to (empty when it is not there).
     std::vector<std::string> Items(const std::function<void()>& open, const std::string& shot = {});
+    std::vector<std::string> SubmenuItems(const std::function<void()>& open, const std::vector<std::string>& path,
+                                          const std::string& shot = {});
     // Opens a popup by open() and clicks the item of that label (as Items gives it), then runs
     // the event loop until what it opened has shown and been closed, or it did nothing visible.
+    // With a path, the submenus of its first labels are opened on the way, as a user does.
     Effect Choose(const std::function<void()>& open, const std::string& label, const std::string& shot = {});
+    Effect Choose(const std::function<void()>& open, const std::vector<std::string>& path,
+                  const std::string& shot = {});
+    // As Choose, but the first dialog the item opens runs inDialog from its own loop (it is closed
+    // with 取消 afterwards when inDialog left it open); later ones are closed at once.
+    Effect ChooseInDialog(const std::function<void()>& open, const std::vector<std::string>& path,
+                          const std::function<void(CDialog*)>& inDialog, const std::string& shot = {});
 
 private:
     DesktopSession& m_desktop;
