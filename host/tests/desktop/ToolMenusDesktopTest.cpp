@@ -8,10 +8,12 @@
 #include "platform/Gbk.h"
 #include "platform/ListCtrl.h"
 #include "platform/Message.h"
+#include "platform/MessageBox.h"
 #include "platform/TreeCtrl.h"
 #include "testing/DesktopSession.h"
 #include "testing/RealDraws.h"
 #include "testing/SuiteDesktop.h"
+#include "toolkit/controls/BaseListCtrl.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -29,7 +31,9 @@ namespace {
 constexpr int kFunctionTree = 6001;
 
 // A text of this file (GBK, as the suite's) as the UTF-8 the helpers compare.
-std::string T(const char* gbk) { return Utf8(CString(gbk)); }
+std::string T(const char* gbk) {
+    return Utf8(CString(gbk));
+}
 std::vector<std::string> Ts(std::initializer_list<const char*> gbk) {
     std::vector<std::string> out;
     for (const char* t : gbk)
@@ -130,7 +134,9 @@ void ExpectBox(const Effect& e, const std::string& text) {
     EXPECT_EQ(e.boxes[0], text) << e.Describe();
 }
 
-CListCtrl* List(CWnd* parent, int id) { return static_cast<CListCtrl*>(FindById(parent, id)); }
+CListCtrl* List(CWnd* parent, int id) {
+    return static_cast<CListCtrl*>(FindById(parent, id));
+}
 
 // The texts of one column of a list, top to bottom.
 std::vector<std::string> Column(CListCtrl* list, int column) {
@@ -159,8 +165,8 @@ void ClickRow(Suite& suite, CListCtrl* list, int row, int column = -1) {
     suite.Settle();
 }
 
-// Opens a list's menu by a right click on a row (after a left click selects it), or on its
-// empty space below the rows when row is -1.
+// Opens a list's menu by a right click on a row (which selects it, and only it), or on its empty
+// space below the rows when row is -1.
 std::function<void()> RowMenu(Suite& suite, CListCtrl* list, int row, int column = -1) {
     return [&suite, list, row, column] {
         if (row < 0) {
@@ -168,7 +174,6 @@ std::function<void()> RowMenu(Suite& suite, CListCtrl* list, int row, int column
             suite.Click(CPoint(r.left + 40, r.bottom - 12), 3);
             return;
         }
-        ClickRow(suite, list, row, column);
         suite.Click(RowPoint(list, row, column), 3);
     };
 }
@@ -196,8 +201,8 @@ bool InNextModal(const std::function<void()>& trigger, const std::function<void(
         RunEventLoopUntil([&] { return Shown(dlg); }, 5000);
         const HWND hwnd = dlg->m_hWnd;
         script(dlg);
-        if (::IsWindow(hwnd) && dlg->GetModalResult() == -1)
-            dlg->EndDialog(IDCANCEL);
+        if (::IsWindow(hwnd))
+            wholesuite::Cancel(dlg);
         ended = true;
     });
     trigger();
@@ -220,40 +225,45 @@ bool ClickButton(Suite& suite, CWnd* parent, const char* caption) {
     return true;
 }
 
+// In a condition's settings dialog: its first item ticked, 1 typed as its value and the dialog
+// confirmed, as a user does.
+void FillFirstItem(Suite& suite, CDialog* cond, const char* item) {
+    ClickButton(suite, cond, item);
+    CWnd* edit = nullptr;
+    RunEventLoopUntil(
+        [&] {
+            edit = FindBelow(cond, [](CWnd* c) {
+                char name[32] = {};
+                ::GetClassName(c->m_hWnd, name, sizeof name);
+                return std::string(name) == "Edit" && c->IsWindowEnabled() && c->IsWindowVisible();
+            });
+            return edit != nullptr;
+        },
+        5000);
+    if (!edit)
+        return;
+    suite.Click(edit);
+    // The keys go where the window system has the focus: the dialog, once it has it.
+    RunEventLoopUntil(
+        [&] {
+            return QGuiApplication::focusWindow() == cond->GetWidget()->windowHandle() &&
+                   QApplication::focusWidget() == edit->GetWidget();
+        },
+        5000);
+    suite.Settle();
+    suite.Desktop().Key("1", true);
+    suite.Desktop().Key("1", false);
+    RunEventLoopUntil([&] { return TextOf(edit) == "1"; }, 5000);
+    suite.Settle();
+    suite.Click(cond->GetDlgItem(IDOK));
+    RunEventLoopUntil([&] { return cond->GetModalResult() != -1; }, 5000);
+}
+
 // In a fixed-condition dialog: the condition 大小 with 大数个数 1, added as a user does, and the
 // dialog confirmed.
 bool AddBigCount(Suite& suite, CDialog* fixed) {
-    const bool added = InNextModal([&] { ClickButton(suite, fixed, "大小"); }, [&](CDialog* cond) {
-        ClickButton(suite, cond, "大数个数");
-        CWnd* edit = nullptr;
-        RunEventLoopUntil(
-            [&] {
-                edit = FindBelow(cond, [](CWnd* c) {
-                    char name[32] = {};
-                    ::GetClassName(c->m_hWnd, name, sizeof name);
-                    return std::string(name) == "Edit" && c->IsWindowEnabled() && c->IsWindowVisible();
-                });
-                return edit != nullptr;
-            },
-            5000);
-        if (!edit)
-            return;
-        suite.Click(edit);
-        // The keys go where the window system has the focus: the dialog, once it has it.
-        RunEventLoopUntil(
-            [&] {
-                return QGuiApplication::focusWindow() == cond->GetWidget()->windowHandle() &&
-                       QApplication::focusWidget() == edit->GetWidget();
-            },
-            5000);
-        suite.Settle();
-        suite.Desktop().Key("1", true);
-        suite.Desktop().Key("1", false);
-        RunEventLoopUntil([&] { return TextOf(edit) == "1"; }, 5000);
-        suite.Settle();
-        suite.Click(cond->GetDlgItem(IDOK));
-        RunEventLoopUntil([&] { return cond->GetModalResult() != -1; }, 5000);
-    });
+    const bool added = InNextModal([&] { ClickButton(suite, fixed, "大小"); },
+                                   [&](CDialog* cond) { FillFirstItem(suite, cond, "大数个数"); });
     suite.Settle();
     suite.Click(fixed->GetDlgItem(IDOK));
     return added && RunEventLoopUntil([&] { return fixed->GetModalResult() == IDOK; }, 5000);
@@ -264,6 +274,20 @@ std::string Fc3dHistory() {
     return realdata::Fc3dZovText(values);
 }
 
+// The picking frame over the published 福彩3D history, showing the function tree's page of that
+// caption (GBK); nulls when something on the way did not come up.
+struct Picking {
+    CWnd* frame = nullptr;
+    CWnd* page = nullptr;
+};
+Picking OpenFc3dPage(Suite& suite, const char* caption) {
+    Picking p;
+    if (!suite.UseLottery(T("福彩3D"), Fc3dHistory()) || !(p.frame = OpenPicking(suite)))
+        return p;
+    p.page = OpenEntry(suite, p.frame, T(caption));
+    return p;
+}
+
 } // namespace
 
 // 特征串查询: the draw table's menu runs a query by each condition it offers and opens the two
@@ -272,11 +296,8 @@ std::string Fc3dHistory() {
 TEST(ToolMenusDesktop, FeatureStringQueryMenus) {
     SUITE_NEEDS_REALDATA("fc3d.csv");
     wholesuite::Run([&](Suite& suite) {
-        ASSERT_TRUE(suite.UseLottery(T("福彩3D"), Fc3dHistory()));
-        CWnd* frame = OpenPicking(suite);
-        ASSERT_NE(frame, nullptr) << "the picking frame opens";
-        CWnd* page = OpenEntry(suite, frame, T("特征串查询"));
-        ASSERT_NE(page, nullptr) << T("特征串查询 shows its window");
+        const auto [frame, page] = OpenFc3dPage(suite, "特征串查询");
+        ASSERT_TRUE(frame && page) << T("特征串查询 shows its window");
         CWnd* grid = FindById(page, 10002);
         CWnd* info = FindById(page, 5031);
         ASSERT_TRUE(grid && info);
@@ -336,7 +357,8 @@ TEST(ToolMenusDesktop, FeatureStringQueryMenus) {
         HTREEITEM item = common ? tree->GetChildItem(common) : nullptr;
         ASSERT_NE(item, nullptr) << T("常用条件集合 has items");
         ASSERT_TRUE(suite.ClickTreeItem(*tree, Utf8(tree->GetItemText(item))));
-        ASSERT_TRUE(RunEventLoopUntil([&] { return values->GetItemCount() > 2; }, 10000)) << "the item's values";
+        ASSERT_TRUE(RunEventLoopUntil([&] { return values->GetItemCount() > 2; }, 10000))
+            << "the item's values";
         suite.Settle();
         const std::vector<std::string> names = Column(values, 1);
         const std::vector<std::string> valueItems(names.begin(), names.end());
@@ -362,23 +384,30 @@ TEST(ToolMenusDesktop, FeatureStringQueryMenus) {
                   Ts({"1行 (移至第3行)", "2行 (移至第4行)"}));
         std::vector<std::string> rows = Column(string, 1);
         ExpectQuiet(suite.Choose(RowMenu(suite, string, 1), T("上移")));
-        EXPECT_EQ(Column(string, 1), (std::vector<std::string>{rows[1], rows[0], rows[2], rows[3]})) << T("上移");
+        EXPECT_EQ(Column(string, 1), (std::vector<std::string>{rows[1], rows[0], rows[2], rows[3]}))
+            << T("上移");
         rows = Column(string, 1);
         ExpectQuiet(suite.Choose(RowMenu(suite, string, 1), {T("下移"), T("2行 (移至第4行)")}));
-        EXPECT_EQ(Column(string, 1), (std::vector<std::string>{rows[0], rows[2], rows[3], rows[1]})) << T("下移 2行");
+        EXPECT_EQ(Column(string, 1), (std::vector<std::string>{rows[0], rows[2], rows[3], rows[1]}))
+            << T("下移 2行");
         ExpectQuiet(suite.Choose(RowMenu(suite, string, 2), T("下移")));
-        EXPECT_EQ(Column(string, 1), (std::vector<std::string>{rows[0], rows[2], rows[1], rows[3]})) << T("下移");
+        EXPECT_EQ(Column(string, 1), (std::vector<std::string>{rows[0], rows[2], rows[1], rows[3]}))
+            << T("下移");
         rows = Column(string, 1);
         ExpectQuiet(suite.Choose(RowMenu(suite, string, 0), {T("修改"), names[0]}));
-        EXPECT_EQ(Column(string, 1), (std::vector<std::string>{names[0], rows[1], rows[2], rows[3]})) << T("修改");
+        EXPECT_EQ(Column(string, 1), (std::vector<std::string>{names[0], rows[1], rows[2], rows[3]}))
+            << T("修改");
         ExpectQuiet(suite.Choose(RowMenu(suite, string, 1), {T("插入"), names[2]}));
-        EXPECT_EQ(Column(string, 1), (std::vector<std::string>{names[0], names[2], rows[1], rows[2], rows[3]}))
+        EXPECT_EQ(Column(string, 1),
+                  (std::vector<std::string>{names[0], names[2], rows[1], rows[2], rows[3]}))
             << T("插入 before the row");
         ExpectQuiet(suite.Choose(RowMenu(suite, string, 2), T("删除")));
-        EXPECT_EQ(Column(string, 1), (std::vector<std::string>{names[0], names[2], rows[2], rows[3]})) << T("删除");
+        EXPECT_EQ(Column(string, 1), (std::vector<std::string>{names[0], names[2], rows[2], rows[3]}))
+            << T("删除");
         rows = Column(string, 1);
         ExpectQuiet(suite.Choose(RowMenu(suite, string, 0), T("反向排列")));
-        EXPECT_EQ(Column(string, 1), (std::vector<std::string>{rows[3], rows[2], rows[1], rows[0]})) << T("反向排列");
+        EXPECT_EQ(Column(string, 1), (std::vector<std::string>{rows[3], rows[2], rows[1], rows[0]}))
+            << T("反向排列");
         EXPECT_NE(TextOf(FindById(custom, 3050)).find(rows[3] + " - " + rows[2]), std::string::npos)
             << "the current feature string follows";
         ExpectQuiet(suite.Choose(RowMenu(suite, string, 0), T("清空")));
@@ -387,7 +416,8 @@ TEST(ToolMenusDesktop, FeatureStringQueryMenus) {
         EXPECT_EQ(string->GetItemCount(), 3);
         // 确定 runs the query in the window.
         suite.Click(custom->GetDlgItem(IDOK));
-        EXPECT_TRUE(RunEventLoopUntil([&] { return !custom->IsWindowVisible(); }, 10000)) << "the dialog goes";
+        EXPECT_TRUE(RunEventLoopUntil([&] { return !custom->IsWindowVisible(); }, 10000))
+            << "the dialog goes";
         EXPECT_TRUE(RunEventLoopUntil([&] { return TextOf(info).rfind(T("查询结果："), 0) == 0; }, 10000))
             << TextOf(info);
         SaveScreen("tool_menus_custom_query.png", false);
@@ -406,7 +436,8 @@ TEST(ToolMenusDesktop, FeatureStringQueryMenus) {
         EXPECT_EQ(Column(list, 1), Ts({"*"})) << T("添加 * appends a row");
         ExpectQuiet(suite.Choose(RowMenu(suite, list, -1), {T("添加"), T("添加 *")}));
         EXPECT_EQ(Column(list, 0), Ts({"1", "2"}));
-        ExpectDialog(suite.Choose(RowMenu(suite, list, -1), {T("添加"), T("添加信息")}, "tool_menus_advanced_fixed.png"),
+        ExpectDialog(suite.Choose(RowMenu(suite, list, -1), {T("添加"), T("添加信息")},
+                                  "tool_menus_advanced_fixed.png"),
                      T("固定条件对话框"), advanced);
         EXPECT_EQ(list->GetItemCount(), 2) << "a cancelled condition set adds nothing";
         ExpectDialog(suite.Choose(Arrow(suite, add), T("添加信息")), T("固定条件对话框"), advanced);
@@ -419,12 +450,13 @@ TEST(ToolMenusDesktop, FeatureStringQueryMenus) {
         EXPECT_NE(rows3[1], "*") << "the row describes its set";
         const std::string set = rows3[1];
         EXPECT_EQ(suite.Items(RowMenu(suite, list, 1), "tool_menus_advanced_rows.png"),
-                  Ts({"删除信息", "上移", "下移", "", "修改信息", "修改为 *", "", "插入", "添加", "", "反向排列", "",
-                      "清空"}));
+                  Ts({"删除信息", "上移", "下移", "", "修改信息", "修改为 *", "", "插入", "添加", "",
+                      "反向排列", "", "清空"}));
         EXPECT_EQ(suite.SubmenuItems(RowMenu(suite, list, 1), {T("插入")}), Ts({"插入信息", "插入 *"}));
         ExpectQuiet(suite.Choose(RowMenu(suite, list, 1), T("上移")));
         EXPECT_EQ(Column(list, 1), (std::vector<std::string>{set, "*", "*"})) << T("上移");
-        EXPECT_EQ(suite.SubmenuItems(RowMenu(suite, list, 0), {T("下移")}), Ts({"1行 (移至第2行)", "2行 (移至第3行)"}));
+        EXPECT_EQ(suite.SubmenuItems(RowMenu(suite, list, 0), {T("下移")}),
+                  Ts({"1行 (移至第2行)", "2行 (移至第3行)"}));
         ExpectQuiet(suite.Choose(RowMenu(suite, list, 0), {T("下移"), T("2行 (移至第3行)")}));
         EXPECT_EQ(Column(list, 1), (std::vector<std::string>{"*", "*", set})) << T("下移 2行");
         EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), 2) << "the moved row stays selected";
@@ -439,8 +471,8 @@ TEST(ToolMenusDesktop, FeatureStringQueryMenus) {
         EXPECT_EQ(Column(list, 1)[1], set) << "a cancelled edit keeps the set";
         ExpectQuiet(suite.Choose(RowMenu(suite, list, 1), T("修改为 *")));
         EXPECT_EQ(Column(list, 1), Ts({"*", "*", "*", "*"})) << T("修改为 *");
-        EXPECT_EQ(suite.Items(RowMenu(suite, list, 1)),
-                  Ts({"删除信息", "上移", "下移", "", "修改信息", "", "插入", "添加", "", "反向排列", "", "清空"}))
+        EXPECT_EQ(suite.Items(RowMenu(suite, list, 1)), Ts({"删除信息", "上移", "下移", "", "修改信息", "",
+                                                            "插入", "添加", "", "反向排列", "", "清空"}))
             << "a * row has no 修改为 *";
         ExpectQuiet(suite.Choose(RowMenu(suite, list, 3), T("删除信息")));
         EXPECT_EQ(Column(list, 0), Ts({"1", "2", "3"})) << T("删除信息");
@@ -455,10 +487,342 @@ TEST(ToolMenusDesktop, FeatureStringQueryMenus) {
                      T("固定条件对话框"), advanced);
         ASSERT_EQ(list->GetItemCount(), 1);
         suite.Click(advanced->GetDlgItem(IDOK));
-        EXPECT_TRUE(RunEventLoopUntil([&] { return !advanced->IsWindowVisible(); }, 10000)) << "the dialog goes";
-        EXPECT_TRUE(RunEventLoopUntil([&] { return TextOf(info).find(T("（高级查询）")) != std::string::npos; }, 20000))
+        EXPECT_TRUE(RunEventLoopUntil([&] { return !advanced->IsWindowVisible(); }, 10000))
+            << "the dialog goes";
+        EXPECT_TRUE(RunEventLoopUntil(
+            [&] { return TextOf(info).find(T("（高级查询）")) != std::string::npos; }, 20000))
             << TextOf(info);
         EXPECT_TRUE(frame->IsWindowEnabled()) << "the frame is given back";
         SaveScreen("tool_menus_advanced_query.png", false);
+    });
+}
+
+namespace {
+constexpr int kFixedList = 2001, kGroupList = 6049, kGroupConditions = 6050;
+constexpr int kSaveButton = 6054, kOpenButton = 6055, kMoreButton = 36960;
+
+// The list of that id that shows below the window, and the condition window it belongs to.
+CListCtrl* ShownList(CWnd* parent, int id) {
+    CWnd* found = nullptr;
+    RunEventLoopUntil(
+        [&] {
+            found = FindBelow(parent, [id](CWnd* c) {
+                return c->GetDlgCtrlID() == id && c->IsWindowVisible() && c->GetWidget()->isVisible();
+            });
+            return found != nullptr;
+        },
+        10000);
+    return static_cast<CListCtrl*>(found);
+}
+
+// A click on the tab of that index.
+void ClickTab(Suite& suite, CWnd* tabs, int index) {
+    auto* tab = static_cast<CTabCtrl*>(tabs);
+    CRect r;
+    tab->GetItemRect(index, &r);
+    tab->ClientToScreen(&r);
+    suite.Click(r.CenterPoint());
+    RunEventLoopUntil([&] { return tab->GetCurSel() == index; }, 5000);
+    suite.Settle();
+}
+
+// The captions of the condition buttons below the window, in their order.
+std::vector<std::string> ConditionButtonCaptions(CWnd* window) {
+    std::vector<std::string> captions;
+    for (CWnd* c = window->GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
+        const int id = c->GetDlgCtrlID();
+        if ((id >= 4096 && id <= 4351) || (id >= 8192 && id <= 8447) || (id >= 12288 && id <= 12543) ||
+            (id >= 16384 && id <= 16639))
+            captions.push_back(TextOf(c));
+    }
+    return captions;
+}
+
+// The condition submenus a condition list's menu ends with: the buttons in runs of nine.
+std::vector<std::string> ConditionSubmenus(size_t buttons) {
+    std::vector<std::string> titles;
+    for (size_t k = 0; k * 9 < buttons; ++k)
+        titles.push_back(T("添加条件") + std::to_string(k + 1));
+    return titles;
+}
+
+std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+BOOL Checked(CListCtrl* list, int row, int column) {
+    return static_cast<CBaseListCtrl*>(list)->GetCheck(row, column);
+}
+
+std::vector<BOOL> ColumnChecks(CListCtrl* list, int column) {
+    std::vector<BOOL> checks;
+    for (int i = 0; i < list->GetItemCount(); ++i)
+        checks.push_back(Checked(list, i, column));
+    return checks;
+}
+
+// The last common dialog shown was of that kind and filter, over the window given.
+void ExpectLastFileDialog(Suite& suite, UiPromptKind kind, const char* filter, CWnd* over) {
+    const UiPrompt& p = suite.Prompts().Shown().back();
+    EXPECT_EQ(int(p.kind), int(kind));
+    EXPECT_EQ(Utf8(p.filter), T(filter));
+    CWnd* owner = p.owner ? CWnd::FromHandle(p.owner) : nullptr;
+    EXPECT_EQ(owner ? owner->GetTopLevelParent() : nullptr, over) << "over its window";
+}
+
+// The item showed one common dialog of that kind and filter, over the window given.
+void ExpectFileDialog(Suite& suite, const Effect& e, UiPromptKind kind, const char* filter, CWnd* over) {
+    EXPECT_TRUE(e.chosen) << "the item is there to click";
+    EXPECT_TRUE(e.unhandled.empty()) << e.Describe();
+    ASSERT_EQ(e.boxes.size(), 1u) << "one file dialog; " << e.Describe();
+    ExpectLastFileDialog(suite, kind, filter, over);
+}
+
+// A click (not a menu) that shows one file dialog of that kind and filter over the window given.
+void ExpectFileDialogOf(Suite& suite, const std::function<void()>& click, UiPromptKind kind,
+                        const char* filter, CWnd* over) {
+    const size_t before = suite.Prompts().Shown().size();
+    click();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return suite.Prompts().Shown().size() > before; }, 10000))
+        << "a file dialog shows";
+    suite.Settle();
+    ExpectLastFileDialog(suite, kind, filter, over);
+}
+
+// A menu of file commands: its items ("" for a separator) and the file dialog each one shows.
+struct FileItem {
+    const char* item;
+    UiPromptKind kind;
+    const char* filter;
+};
+void ExpectFileMenu(Suite& suite, const std::function<void()>& open, const std::vector<FileItem>& items,
+                    CWnd* over, const std::string& shot = {}) {
+    std::vector<std::string> labels;
+    for (const FileItem& f : items)
+        labels.push_back(T(f.item));
+    EXPECT_EQ(suite.Items(open, shot), labels);
+    for (const FileItem& f : items) {
+        if (!*f.item)
+            continue;
+        SCOPED_TRACE(T(f.item));
+        ExpectFileDialog(suite, suite.Choose(open, T(f.item)), f.kind, f.filter, over);
+    }
+}
+
+// The condition group dialog, walked from its own loop: its list's menu, 打开 and 更多>>.
+void WalkGroupDialog(Suite& suite, CDialog* dlg, const std::vector<std::string>& submenus) {
+    CListCtrl* list = List(dlg, kFixedList);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetItemCount(), 2) << "the group's conditions";
+    const std::string rename = T("条件名修改");
+    EXPECT_EQ(suite.Items(RowMenu(suite, list, 0, 2), "tool_menus_group_dialog_row.png"),
+              Join(Ts({"修改条件名", "编辑该条件", "删除条件", "", "下移", ""}), submenus));
+    EXPECT_EQ(suite.Items(RowMenu(suite, list, 0, 1)),
+              Join(Ts({"全选", "全不选", "反选", "", "修改条件名", "编辑该条件", "删除条件", "", "下移", ""}),
+                   submenus));
+    ExpectDialog(suite.Choose(RowMenu(suite, list, 0, 2), T("修改条件名")), rename, dlg);
+    ExpectDialog(suite.Choose(RowMenu(suite, list, 1, 2), T("编辑该条件")), T("大小条件设置"), dlg);
+    ExpectQuiet(suite.Choose(RowMenu(suite, list, 0, 2), T("下移")));
+    EXPECT_EQ(Column(list, 2), Ts({"大小", "奇偶"})) << T("下移");
+    ExpectQuiet(suite.Choose(RowMenu(suite, list, 1, 2), T("上移")));
+    EXPECT_EQ(Column(list, 2), Ts({"奇偶", "大小"})) << T("上移");
+    ExpectQuiet(suite.Choose(RowMenu(suite, list, 0, 4), T("全选")));
+    EXPECT_EQ(ColumnChecks(list, 4), (std::vector<BOOL>{TRUE, TRUE})) << T("全选");
+    ExpectDialog(suite.Choose(RowMenu(suite, list, -1), {submenus[0], T("和值")}), T("和值条件设置"), dlg);
+    ExpectQuiet(suite.Choose(RowMenu(suite, list, 1, 2), T("删除条件")));
+    EXPECT_EQ(Column(list, 2), Ts({"奇偶"})) << T("删除条件");
+    CWnd* open = FindById(dlg, 6066);
+    ASSERT_NE(open, nullptr);
+    const UiPromptKind o = UiPromptKind::OpenFile;
+    ExpectFileMenu(suite, Arrow(suite, open),
+                   {{"打开组内条件文件", o, "组内缩水条件文件(*.nfc)|*.nfc||"},
+                    {"打开固定条件文件", o, "固定缩水条件文件(*.gfc)|*.gfc||"},
+                    {"", o, ""},
+                    {"添加组内条件文件", o, "组内缩水条件文件(*.nfc)|*.nfc||"},
+                    {"添加固定条件文件", o, "固定缩水条件文件(*.gfc)|*.gfc||"}},
+                   dlg, "tool_menus_group_dialog_open.png");
+    const auto more = [&] { suite.Click(FindById(dlg, kMoreButton)); };
+    const std::vector<std::string> moreItems = suite.Items(more, "tool_menus_group_dialog_more.png");
+    ASSERT_GE(moreItems.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(moreItems.end() - 3, moreItems.end()),
+              Ts({"", "排列设置...", "显示设置..."}));
+    if (moreItems.size() > 3)
+        ExpectDialog(suite.Choose(more, moreItems[0]), "", dlg);
+    ExpectDialog(suite.Choose(more, T("排列设置...")), T("排列条件按钮"), dlg);
+    ExpectDialog(suite.Choose(more, T("显示设置...")), T("缩水条件显示设置"), dlg);
+}
+
+// A condition added through the menu item at path: its dialog's first item given the value 1.
+Effect AddByMenu(Suite& suite, const std::function<void()>& open, const std::vector<std::string>& path,
+                 const char* item) {
+    return suite.ChooseInDialog(open, path,
+                                [&suite, item](CDialog* cond) { FillFirstItem(suite, cond, item); });
+}
+} // namespace
+
+// 组号缩水's condition pages: the fixed conditions' list, buttons and menus, the combined
+// conditions' group lists and their group dialog.
+TEST(ToolMenusDesktop, FilterWindowConditionMenus) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
+    wholesuite::Run([&](Suite& suite) {
+        const auto [frame, page] = OpenFc3dPage(suite, "组号缩水");
+        ASSERT_TRUE(frame && page) << T("组号缩水 shows its window");
+        CListCtrl* fixed = ShownList(page, kFixedList);
+        ASSERT_NE(fixed, nullptr) << "the fixed conditions show";
+        CWnd* window = fixed->GetParent();
+        const std::vector<std::string> captions = ConditionButtonCaptions(window);
+        ASSERT_GE(captions.size(), 10u) << "the lottery's condition buttons";
+        const std::vector<std::string> submenus = ConditionSubmenus(captions.size());
+
+        // The empty list offers the conditions, nine to a submenu, as the buttons give them.
+        const auto empty = RowMenu(suite, fixed, -1);
+        EXPECT_EQ(suite.Items(empty, "tool_menus_fixed_empty.png"), submenus);
+        for (size_t k = 0; k < submenus.size(); ++k)
+            EXPECT_EQ(suite.SubmenuItems(empty, {submenus[k]}),
+                      std::vector<std::string>(captions.begin() + long(k * 9),
+                                               captions.begin() + long(std::min(captions.size(), k * 9 + 9))))
+                << submenus[k];
+        ExpectDialog(AddByMenu(suite, empty, {submenus[0], T("大小")}, "大数个数"), T("大小条件设置"), frame);
+        EXPECT_EQ(Column(fixed, 2), Ts({"大小"})) << "the condition is added";
+        ExpectDialog(AddByMenu(suite, empty, {submenus[0], T("奇偶")}, "奇数个数"), T("奇偶条件设置"), frame);
+        EXPECT_EQ(Column(fixed, 2), Ts({"大小", "奇偶"}));
+        ExpectDialog(suite.Choose(empty, {submenus[0], T("大小")}), T("大小条件设置"), frame);
+        EXPECT_EQ(Column(fixed, 2), Ts({"大小", "奇偶"}))
+            << "a condition of the list's kind is edited, not added";
+
+        // Its rows: delete, edit, move and the flags of a column for every row.
+        EXPECT_EQ(suite.Items(RowMenu(suite, fixed, 0, 2), "tool_menus_fixed_row.png"),
+                  Join(Ts({"删除", "编辑", "", "下移", ""}), submenus));
+        EXPECT_EQ(suite.Items(RowMenu(suite, fixed, 1, 2)),
+                  Join(Ts({"删除", "编辑", "", "上移", ""}), submenus));
+        EXPECT_EQ(suite.Items(RowMenu(suite, fixed, 0, 1)),
+                  Join(Ts({"全选", "全不选", "反选", "", "删除", "编辑", "", "下移", ""}), submenus));
+        ExpectQuiet(suite.Choose(RowMenu(suite, fixed, 0, 2), T("下移")));
+        EXPECT_EQ(Column(fixed, 2), Ts({"奇偶", "大小"})) << T("下移");
+        ExpectQuiet(suite.Choose(RowMenu(suite, fixed, 1, 2), T("上移")));
+        EXPECT_EQ(Column(fixed, 2), Ts({"大小", "奇偶"})) << T("上移");
+        ExpectDialog(suite.Choose(RowMenu(suite, fixed, 1, 2), T("编辑")), T("奇偶条件设置"), frame);
+        const struct {
+            int column;
+            const char* item;
+            std::vector<BOOL> after;
+        } flags[] = {{1, "全不选", {FALSE, FALSE}}, {1, "全选", {TRUE, TRUE}}, {3, "反选", {FALSE, FALSE}},
+                     {3, "全选", {TRUE, TRUE}},     {4, "全选", {TRUE, TRUE}}, {4, "全不选", {FALSE, FALSE}}};
+        for (const auto& f : flags) {
+            SCOPED_TRACE(T(f.item) + " on column " + std::to_string(f.column));
+            ExpectQuiet(suite.Choose(RowMenu(suite, fixed, 0, f.column), T(f.item)));
+            EXPECT_EQ(ColumnChecks(fixed, f.column), f.after);
+        }
+
+        // 更多>> and the bottom buttons.
+        CWnd* more = FindById(window, kMoreButton);
+        const auto moreMenu = [&] { suite.Click(more); };
+        EXPECT_EQ(suite.Items(moreMenu, "tool_menus_fixed_more.png"), Ts({"排列设置...", "显示设置..."}))
+            << "every button fits, so only the settings follow";
+        ExpectDialog(suite.Choose(moreMenu, T("排列设置...")), T("排列条件按钮"), frame);
+        ExpectDialog(suite.Choose(moreMenu, T("显示设置...")), T("缩水条件显示设置"), frame);
+        ExpectFileMenu(suite, Arrow(suite, FindById(window, kSaveButton)),
+                       {{"保存条件文件", UiPromptKind::SaveFile, "固定缩水条件文件(*.gfc)|*.gfc||"},
+                        {"导出条件清单", UiPromptKind::SaveFile, "条件清单(*.txt)|*.txt||"}},
+                       frame, "tool_menus_fixed_save.png");
+        // 打开 has no menu here: it opens a fixed file at once.
+        ExpectFileDialogOf(
+            suite, [&] { suite.Click(FindById(window, kOpenButton)); }, UiPromptKind::OpenFile,
+            "固定缩水条件文件(*.gfc)|*.gfc||", frame);
+        ExpectQuiet(suite.Choose(RowMenu(suite, fixed, 1, 2), T("删除")));
+        EXPECT_EQ(Column(fixed, 2), Ts({"大小"})) << T("删除");
+
+        // 组合条件: groups, the conditions of the selected group, and the group dialog.
+        ClickTab(suite, FindById(page, 5000), 1);
+        CListCtrl* groups = ShownList(page, kGroupList);
+        ASSERT_NE(groups, nullptr) << "the group list shows";
+        CWnd* combined = groups->GetParent();
+        const auto noGroup = RowMenu(suite, groups, -1);
+        EXPECT_EQ(suite.Items(noGroup, "tool_menus_groups_empty.png"), Ts({"新建组"}));
+        ExpectQuiet(suite.Choose(noGroup, T("新建组")));
+        ASSERT_EQ(groups->GetItemCount(), 1) << T("新建组 adds a group");
+        CListCtrl* members = ShownList(combined, kGroupConditions);
+        ASSERT_NE(members, nullptr) << "the selected group's conditions show";
+        const auto noMember = RowMenu(suite, members, -1);
+        EXPECT_EQ(suite.Items(noMember, "tool_menus_group_conditions_empty.png"),
+                  Join(Ts({"编辑所在组", ""}), submenus));
+        ExpectDialog(AddByMenu(suite, noMember, {submenus[0], T("大小")}, "大数个数"), T("大小条件设置"),
+                     frame);
+        EXPECT_EQ(Column(members, 2), Ts({"大小"})) << "added to the group";
+        EXPECT_EQ(suite.Items(RowMenu(suite, groups, 0, 2)),
+                  Join(Ts({"删除", "编辑", "", "新建组", ""}), submenus));
+        ExpectDialog(AddByMenu(suite, RowMenu(suite, groups, 0, 2), {submenus[0], T("奇偶")}, "奇数个数"),
+                     T("奇偶条件设置"), frame);
+        EXPECT_EQ(Column(members, 2), Ts({"大小", "奇偶"})) << "the group's menu adds to the group";
+        ExpectDialog(AddByMenu(suite, noMember, {submenus[0], T("大小")}, "大数个数"), T("大小条件设置"),
+                     frame);
+        EXPECT_EQ(Column(members, 2), Ts({"大小", "奇偶", "大小"})) << "a group takes a condition twice";
+
+        EXPECT_EQ(suite.Items(RowMenu(suite, members, 0, 2), "tool_menus_group_conditions_row.png"),
+                  Join(Join(Ts({"修改条件名", "删除", "编辑", "", "下移", ""}), submenus), Ts({"", "清空"})));
+        EXPECT_EQ(suite.SubmenuItems(RowMenu(suite, members, 0, 2), {T("下移")}),
+                  Ts({"1行 (移至第2行)", "2行 (移至第3行)"}));
+        ExpectQuiet(suite.Choose(RowMenu(suite, members, 0, 2), {T("下移"), T("2行 (移至第3行)")}));
+        EXPECT_EQ(Column(members, 2), Ts({"奇偶", "大小", "大小"})) << T("下移 2行");
+        ExpectDialog(suite.Choose(RowMenu(suite, members, 0, 2), T("修改条件名")), T("条件名修改"), frame);
+        ExpectDialog(suite.Choose(RowMenu(suite, members, 0, 2), T("编辑")), T("奇偶条件设置"), frame);
+        ExpectQuiet(suite.Choose(RowMenu(suite, members, 0, 1), T("全不选")));
+        EXPECT_EQ(ColumnChecks(members, 1), (std::vector<BOOL>{FALSE, FALSE, FALSE})) << T("全不选");
+        ExpectQuiet(suite.Choose(RowMenu(suite, members, 0, 1), T("反选")));
+        EXPECT_EQ(ColumnChecks(members, 1), (std::vector<BOOL>{TRUE, TRUE, TRUE})) << T("反选");
+        ExpectQuiet(suite.Choose(RowMenu(suite, members, 2, 2), T("删除")));
+        EXPECT_EQ(Column(members, 2), Ts({"奇偶", "大小"})) << T("删除");
+        ExpectBox(suite.Choose(RowMenu(suite, members, 0, 2), T("清空")),
+                  T("您确定要清空该组所有缩水条件吗？"));
+        EXPECT_EQ(members->GetItemCount(), 2) << "No keeps them";
+
+        // Groups: a second one, moved, flagged, edited in the group dialog and deleted.
+        ExpectQuiet(suite.Choose(RowMenu(suite, groups, 0, 2), T("新建组")));
+        ASSERT_EQ(groups->GetItemCount(), 2);
+        const std::vector<std::string> names = Column(groups, 2);
+        EXPECT_EQ(suite.Items(RowMenu(suite, groups, 1, 2), "tool_menus_groups_row.png"),
+                  Join(Ts({"删除", "编辑", "", "上移", "", "新建组", ""}), submenus));
+        ExpectQuiet(suite.Choose(RowMenu(suite, groups, 1, 2), T("上移")));
+        EXPECT_EQ(Column(groups, 2), (std::vector<std::string>{names[1], names[0]})) << T("上移");
+        ExpectQuiet(suite.Choose(RowMenu(suite, groups, 0, 2), T("下移")));
+        EXPECT_EQ(Column(groups, 2), names) << T("下移");
+        EXPECT_EQ(
+            suite.Items(RowMenu(suite, groups, 0, 3)),
+            Join(Ts({"全选", "全不选", "反选", "", "删除", "编辑", "", "下移", "", "新建组", ""}), submenus));
+        for (const auto& f : flags) {
+            SCOPED_TRACE(T(f.item) + " on group column " + std::to_string(f.column));
+            ExpectQuiet(suite.Choose(RowMenu(suite, groups, 0, f.column), T(f.item)));
+            EXPECT_EQ(ColumnChecks(groups, f.column), f.after);
+        }
+        ExpectBox(suite.Choose(RowMenu(suite, groups, 1, 2), T("删除")),
+                  T("是否删除当前选择的组和组内所有条件？"));
+        EXPECT_EQ(groups->GetItemCount(), 2) << "No keeps the group";
+        suite.Prompts().Queue(IDYES);
+        ExpectBox(suite.Choose(RowMenu(suite, groups, 1, 2), T("删除")),
+                  T("是否删除当前选择的组和组内所有条件？"));
+        EXPECT_EQ(groups->GetItemCount(), 1) << "Yes deletes it";
+
+        const std::string groupCaption = T("条件组设置（通过右键菜单进行相关操作，双击进行修改）");
+        ExpectDialog(suite.ChooseInDialog(RowMenu(suite, groups, 0, 2), {T("编辑")},
+                                          [&](CDialog* dlg) { WalkGroupDialog(suite, dlg, submenus); }),
+                     groupCaption, frame);
+        EXPECT_EQ(members->GetItemCount(), 2) << "the cancelled group dialog changed nothing";
+        ExpectDialog(suite.Choose(noMember, T("编辑所在组")), groupCaption, frame);
+
+        // The bottom buttons of the combined conditions.
+        CWnd* open = FindById(combined, kOpenButton);
+        const UiPromptKind o = UiPromptKind::OpenFile, v = UiPromptKind::SaveFile;
+        ExpectFileMenu(suite, Arrow(suite, open),
+                       {{"打开组合条件文件", o, "组合缩水条件文件(*.zfc)|*.zfc||"},
+                        {"打开固定条件文件", o, "固定缩水条件文件(*.gfc)|*.gfc||"},
+                        {"", o, ""},
+                        {"添加固定条件文件", o, "固定缩水条件文件(*.gfc)|*.gfc||"},
+                        {"添加组合条件文件", o, "组合缩水条件文件(*.zfc)|*.zfc||"}},
+                       frame, "tool_menus_groups_open.png");
+        ExpectFileMenu(suite, Arrow(suite, FindById(combined, kSaveButton)),
+                       {{"保存条件文件", v, "组合缩水条件文件(*.zfc)|*.zfc||"},
+                        {"导出条件清单", v, "条件清单(*.txt)|*.txt||"}},
+                       frame);
     });
 }

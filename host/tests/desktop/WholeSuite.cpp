@@ -8,6 +8,7 @@
 #include "interfaces/IDataMan.h"
 #include "interfaces/Messages.h"
 #include "platform/CommandCheck.h"
+#include "platform/Controls.h"
 #include "platform/Gbk.h"
 #include "platform/Menu.h"
 #include "platform/Message.h"
@@ -34,6 +35,16 @@ namespace fs = std::filesystem;
 
 unsigned long XId(CWnd* wnd) {
     return wnd && wnd->GetWidget() ? (unsigned long)wnd->GetWidget()->winId() : 0;
+}
+
+void Cancel(CDialog* dlg) {
+    const HWND hwnd = dlg->m_hWnd;
+    if (!::IsWindow(hwnd) || dlg->GetModalResult() != -1)
+        return;
+    CWnd* button = dlg->GetDlgItem(IDCANCEL);
+    ::SendMessage(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), LPARAM(button ? button->m_hWnd : nullptr));
+    if (::IsWindow(hwnd) && dlg->GetModalResult() == -1)
+        dlg->EndDialog(IDCANCEL);
 }
 
 namespace {
@@ -138,8 +149,8 @@ bool IsSeparator(const CMenu* menu, int i) {
 int Position(QMenu* popup, const CMenu* menu, const std::string& label) {
     const QList<QAction*> actions = popup->actions();
     for (int i = 0; menu && i < menu->GetMenuItemCount() && i < actions.size(); ++i)
-        if (!IsSeparator(menu, i) &&
-            MenuLabel(CBaseMenu::ItemLabel(menu, i)) == label && actions[i]->isEnabled())
+        if (!IsSeparator(menu, i) && MenuLabel(CBaseMenu::ItemLabel(menu, i)) == label &&
+            actions[i]->isEnabled())
             return i;
     return -1;
 }
@@ -272,8 +283,7 @@ std::vector<std::string> Suite::SubmenuItems(const std::function<void()>& open,
     WithPopup(*this, menus, open, [&](QMenu* popup, HMENU handle) {
         const auto [shown, menu] = OpenPath(m_desktop, popup, CMenu::FromHandle(handle), path);
         for (int i = 0; shown && menu && i < menu->GetMenuItemCount(); ++i)
-            labels.push_back(IsSeparator(menu, i) ? std::string()
-                                 : MenuLabel(CBaseMenu::ItemLabel(menu, i)));
+            labels.push_back(IsSeparator(menu, i) ? std::string() : MenuLabel(CBaseMenu::ItemLabel(menu, i)));
         if (!shot.empty())
             SaveScreen(shot, false);
         // Escape closes the innermost popup; one each, as a user backs out.
@@ -324,8 +334,8 @@ Effect Suite::ChooseInDialog(const std::function<void()>& open, const std::vecto
             scripted = true;
             inDialog(dlg);
         }
-        if (::IsWindow(hwnd) && dlg->GetModalResult() == -1)
-            dlg->EndDialog(IDCANCEL);
+        if (::IsWindow(hwnd))
+            Cancel(dlg);
     });
     UINT id = 0;
     size_t endedBefore = 0;

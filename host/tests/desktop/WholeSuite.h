@@ -21,6 +21,10 @@ namespace wholesuite {
 // The X window the manager sees of a window.
 unsigned long XId(CWnd* wnd);
 
+// Closes a modal dialog as its 取消 does (its own cancel handling runs, which may undo what was
+// done in it); one that stays open is ended with IDCANCEL.
+void Cancel(CDialog* dlg);
+
 // What a chosen item opened: the dialogs and message boxes it showed (captions, UTF-8), each closed
 // again with 取消 (a box with its fallback answer), and the commands the layer saw no window take.
 struct Effect {
