@@ -826,3 +826,299 @@ TEST(ToolMenusDesktop, FilterWindowConditionMenus) {
                        frame);
     });
 }
+
+namespace {
+constexpr int kGrid = 61441, kResultCount = 5020, kRecycleCount = 5027, kMake = 1241, kReduce = 1242;
+constexpr int kLeftTab = 5000, kRightTab = 5001, kEdit = 5030;
+
+// The number a label shows ("缩水结果：%d注").
+int CountIn(CWnd* label) {
+    const std::string s = TextOf(label);
+    const size_t digit = s.find_first_of("0123456789");
+    return digit == std::string::npos ? 0 : std::atoi(s.c_str() + digit);
+}
+
+// Types the text into the edit with the keys, as a user does, once the window system gives the
+// edit the keyboard.
+bool TypeText(Suite& suite, CWnd* edit, const std::string& ascii) {
+    suite.Click(edit);
+    RunEventLoopUntil(
+        [&] {
+            return QGuiApplication::focusWindow() == edit->GetTopLevelParent()->GetWidget()->windowHandle() &&
+                   QApplication::focusWidget() == edit->GetWidget();
+        },
+        5000);
+    suite.Settle();
+    const std::string before = TextOf(edit);
+    for (char c : ascii) {
+        const char key[2] = {c, 0};
+        suite.Desktop().Key(c == ' ' ? "space" : key, true);
+        suite.Desktop().Key(c == ' ' ? "space" : key, false);
+    }
+    return RunEventLoopUntil([&] { return TextOf(edit) == before + ascii; }, 5000);
+}
+
+// The counts dialog of a text without its counts line, confirmed as it stands.
+void ConfirmCounts(CDialog* dlg) {
+    ::SendMessage(dlg->m_hWnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                  LPARAM(dlg->GetDlgItem(IDOK)->m_hWnd));
+}
+
+// A grid window's grid: its middle, a row at a time below its captions.
+std::function<void()> GridMenu(Suite& suite, CWnd* grid, int row) {
+    return [&suite, grid, row] {
+        const CRect r = WindowRect(grid);
+        suite.Click(CPoint(r.left + 60, r.top + 30 + 20 * row), 3);
+    };
+}
+} // namespace
+
+// 组号缩水's ticket grids and text pages: the result grid's menu and its buttons' menus, the recycle
+// grid's, the editor's counting and sending menus and the text areas' own menu.
+TEST(ToolMenusDesktop, TicketGridAndEditorMenus) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
+    wholesuite::Run([&](Suite& suite) {
+        const auto [frame, page] = OpenFc3dPage(suite, "组号缩水");
+        ASSERT_TRUE(frame && page) << T("组号缩水 shows its window");
+        CWnd* result = nullptr;
+        ASSERT_TRUE(RunEventLoopUntil(
+            [&] {
+                CWnd* grid = FindBelow(
+                    page, [](CWnd* c) { return c->GetDlgCtrlID() == kGrid && c->IsWindowVisible(); });
+                result = grid ? grid->GetParent() : nullptr;
+                return result != nullptr;
+            },
+            10000));
+        CWnd* grid = FindById(result, kGrid);
+        CWnd* count = FindById(result, kResultCount);
+        const auto empty = GridMenu(suite, grid, 8);
+        EXPECT_EQ(suite.Items(empty, "tool_menus_result_empty.png"), Ts({"添加(A)", "", "列表头设置..."}));
+        ExpectDialog(suite.Choose(empty, T("添加(A)")), T("添加号码"), frame);
+        EXPECT_EQ(CountIn(count), 0) << "a cancelled ticket adds nothing";
+        ExpectDialog(suite.ChooseInDialog(empty, {T("添加(A)")},
+                                          [&](CDialog* dlg) {
+                                              ASSERT_TRUE(TypeText(suite, dlg->GetDlgItem(5030), "123"));
+                                              suite.Click(dlg->GetDlgItem(IDOK));
+                                              RunEventLoopUntil([&] { return dlg->GetModalResult() != -1; },
+                                                                5000);
+                                          }),
+                     T("添加号码"), frame);
+        EXPECT_EQ(CountIn(count), 1) << "the typed ticket is added";
+        ExpectDialog(suite.Choose(empty, T("列表头设置...")), T("缩水器列表显示项设置"), frame);
+
+        // 生成 fills it: the menu of a selected ticket.
+        const auto make = [&] {
+            suite.Click(FindById(page, kMake));
+            RunEventLoopUntil([&] { return CountIn(count) == 10; }, 20000);
+            suite.Settle();
+        };
+        make();
+        ASSERT_EQ(CountIn(count), 10) << T("生成 makes ten tickets");
+        CWnd* undo = FindById(result, 5005);
+        CWnd* redo = FindById(result, 5006);
+        const auto rowMenu = GridMenu(suite, grid, 0);
+        const auto expectedRowMenu = [&] {
+            std::vector<std::string> items = Ts({"添加(A)", "删除(D)", "修改(M)", "清空(C)", "", "转编辑器",
+                                                 "", "机选(R)", "", "组选变单选", "单选变组选"});
+            if (undo->IsWindowEnabled() || redo->IsWindowEnabled())
+                items.push_back("");
+            if (undo->IsWindowEnabled())
+                items.push_back(T("撤消(U)"));
+            if (redo->IsWindowEnabled())
+                items.push_back(T("恢复(R)"));
+            return Join(items, Ts({"", "打印(P)...", "列表头设置..."}));
+        };
+        EXPECT_EQ(suite.Items(rowMenu, "tool_menus_result_rows.png"), expectedRowMenu());
+        ExpectDialog(suite.Choose(rowMenu, T("修改(M)")), T("修改号码"), frame);
+        ExpectDialog(suite.Choose(rowMenu, T("机选(R)")), T("机选"), frame);
+        ExpectQuiet(suite.Choose(rowMenu, T("删除(D)")));
+        EXPECT_EQ(CountIn(count), 9) << T("删除 removes the ticket");
+        EXPECT_EQ(suite.Items(rowMenu), expectedRowMenu());
+        ExpectQuiet(suite.Choose(rowMenu, T("撤消(U)")));
+        EXPECT_EQ(CountIn(count), 10) << T("撤消 brings it back");
+        ExpectQuiet(suite.Choose(rowMenu, T("恢复(R)")));
+        EXPECT_EQ(CountIn(count), 9) << T("恢复 deletes it again");
+        ExpectQuiet(suite.Choose(rowMenu, T("组选变单选")));
+        const int expanded = CountIn(count);
+        EXPECT_GT(expanded, 9) << T("组选变单选 gives every order of each ticket");
+        ExpectQuiet(suite.Choose(rowMenu, T("单选变组选")));
+        EXPECT_LT(CountIn(count), expanded) << T("单选变组选 keeps one order of each");
+        CWnd* leftTab = FindById(page, kLeftTab);
+        CWnd* rightTab = FindById(page, kRightTab);
+        CWnd* editorPage = FindById(page, 5036)->GetParent(); // the one with the columns' combo box
+        CWnd* editor = FindById(editorPage, kEdit);
+        ExpectQuiet(suite.Choose(rowMenu, T("转编辑器")));
+        EXPECT_EQ(static_cast<CTabCtrl*>(leftTab)->GetCurSel(), 2) << "the editor comes to the front";
+        EXPECT_FALSE(TextOf(editor).empty()) << "with the selected ticket";
+        const Effect print = suite.ChooseInDialog(rowMenu, {T("打印(P)...")}, [&](CDialog* preview) {
+            suite.Click(preview->GetDlgItem(58116)); // 打印: the print dialog, cancelled
+            RunEventLoopUntil(
+                [&] {
+                    return !suite.Prompts().Shown().empty() &&
+                           suite.Prompts().Shown().back().kind == UiPromptKind::Print;
+                },
+                10000);
+            suite.Settle();
+        });
+        ASSERT_EQ(print.dialogs.size(), 1u) << "the print preview opens; " << print.Describe();
+        EXPECT_EQ(print.dialogOwners[0], XId(frame)) << "over the picking frame";
+        ASSERT_FALSE(print.boxes.empty()) << print.Describe();
+        EXPECT_EQ(int(suite.Prompts().Shown().back().kind), int(UiPromptKind::Print))
+            << "its 打印 asks for the printer";
+        ExpectQuiet(suite.Choose(rowMenu, T("清空(C)")));
+        EXPECT_EQ(CountIn(count), 0) << T("清空");
+
+        // The result grid's buttons.
+        make();
+        CWnd* pass = FindById(result, 5007);
+        EXPECT_EQ(suite.Items(Arrow(suite, pass), "tool_menus_result_pass.png"),
+                  Ts({"转暂存区", "转编辑器", "分类型转编辑器"}));
+        CWnd* tempPage = FindById(page, 5038)->GetParent();
+        CWnd* temp = FindById(tempPage, kEdit);
+        ExpectQuiet(suite.Choose(Arrow(suite, pass), T("转暂存区")));
+        EXPECT_EQ(static_cast<CTabCtrl*>(rightTab)->GetCurSel(), 2) << "the temp area comes to the front";
+        EXPECT_FALSE(TextOf(temp).empty()) << "with the tickets";
+        ClickTab(suite, rightTab, 0);
+        for (const char* item : {"转编辑器", "分类型转编辑器"}) {
+            SCOPED_TRACE(T(item));
+            ::SetWindowText(editor->m_hWnd, "");
+            ExpectQuiet(suite.Choose(Arrow(suite, pass), T(item)));
+            EXPECT_EQ(static_cast<CTabCtrl*>(leftTab)->GetCurSel(), 2) << "the editor comes to the front";
+            EXPECT_FALSE(TextOf(editor).empty()) << "with the tickets";
+        }
+        const UiPromptKind o = UiPromptKind::OpenFile, v = UiPromptKind::SaveFile;
+        ExpectFileMenu(suite, Arrow(suite, FindById(result, 5008)),
+                       {{"打开TXT文件", o, "号码文件(*.txt)|*.txt||"},
+                        {"打开缩水数据文件", o, "缩水数据文件(*.flt)|*.flt||"}},
+                       frame);
+        ExpectFileMenu(suite, Arrow(suite, FindById(result, 5009)),
+                       {{"保存为TXT文件", v, "号码文件(*.txt)|*.txt||"},
+                        {"保存为缩水数据文件", v, "缩水数据文件(*.flt)|*.flt||"},
+                        {"导出为EXCEL文件", v, "Excel 工作簿(*.xlsx)|*.xlsx||"}},
+                       frame);
+        CWnd* setup = FindById(result, 5011);
+        EXPECT_EQ(suite.Items(Arrow(suite, setup)), Ts({"列表头设置", "缩水器设置"}));
+        ExpectDialog(suite.Choose(Arrow(suite, setup), T("列表头设置")), T("缩水器列表显示项设置"), frame);
+        ExpectDialog(suite.Choose(Arrow(suite, setup), T("缩水器设置")), T("选项设置"), frame);
+
+        // A fixed condition and 缩水 fill the recycle grid; it has its pass button and no menu.
+        ClickTab(suite, leftTab, 0);
+        CListCtrl* fixed = ShownList(page, kFixedList);
+        ASSERT_NE(fixed, nullptr);
+        AddByMenu(suite, RowMenu(suite, fixed, -1), {T("添加条件1"), T("大小")}, "大数个数");
+        ASSERT_EQ(fixed->GetItemCount(), 1);
+        const size_t boxes = suite.Prompts().Shown().size();
+        // The click goes to the frame once it has the keyboard back from the condition's dialog.
+        RunEventLoopUntil(
+            [&] {
+                return frame->IsWindowEnabled() &&
+                       QGuiApplication::focusWindow() == frame->GetWidget()->windowHandle();
+            },
+            5000);
+        suite.Click(FindById(page, kReduce));
+        RunEventLoopUntil([&] { return CountIn(count) < 10 || suite.Prompts().Shown().size() > boxes; },
+                          20000);
+        EXPECT_EQ(suite.Prompts().Shown().size(), boxes) << "the set is valid";
+        ClickTab(suite, rightTab, 1);
+        CWnd* recycle =
+            FindBelow(page, [](CWnd* c) { return c->GetDlgCtrlID() == 5028 && c->IsWindowVisible(); });
+        ASSERT_NE(recycle, nullptr) << "the recycle grid shows";
+        recycle = recycle->GetParent();
+        EXPECT_GT(CountIn(FindById(recycle, kRecycleCount)), 0)
+            << T("缩水 moves tickets to the recycle grid");
+        EXPECT_TRUE(suite.Items(GridMenu(suite, FindById(recycle, kGrid), 0)).empty())
+            << "the recycle grid has no menu";
+        CWnd* recyclePass = FindById(recycle, 5026);
+        EXPECT_EQ(suite.Items(Arrow(suite, recyclePass), "tool_menus_recycle_pass.png"),
+                  Ts({"转暂存区", "转编辑器", "分类型转编辑器"}));
+        ::SetWindowText(temp->m_hWnd, "");
+        ExpectQuiet(suite.Choose(Arrow(suite, recyclePass), T("转暂存区")));
+        EXPECT_EQ(static_cast<CTabCtrl*>(rightTab)->GetCurSel(), 2);
+        EXPECT_FALSE(TextOf(temp).empty()) << "the rejected tickets go to the temp area";
+        for (const char* item : {"转编辑器", "分类型转编辑器"}) {
+            SCOPED_TRACE(T(item));
+            ClickTab(suite, rightTab, 1);
+            ::SetWindowText(editor->m_hWnd, "");
+            ExpectQuiet(suite.Choose(Arrow(suite, recyclePass), T(item)));
+            EXPECT_EQ(static_cast<CTabCtrl*>(leftTab)->GetCurSel(), 2);
+            EXPECT_FALSE(TextOf(editor).empty()) << "the rejected tickets go to the editor";
+        }
+
+        // The editor: counting and sending.
+        ASSERT_FALSE(TextOf(editor).empty());
+        CWnd* counting = FindById(editorPage, 5012);
+        CWnd* countPage = FindBelow(page, [&](CWnd* c) {
+                              return c->GetDlgCtrlID() == 5038 && c->GetParent() != tempPage;
+                          })->GetParent();
+        CWnd* countText = FindById(countPage, kEdit);
+        EXPECT_EQ(suite.Items(Arrow(suite, counting), "tool_menus_editor_count.png"),
+                  Ts({"按单选统计", "按组选统计"}));
+        for (const char* item : {"按单选统计", "按组选统计"}) {
+            SCOPED_TRACE(T(item));
+            ::SetWindowText(countText->m_hWnd, "");
+            ClickTab(suite, leftTab, 2);
+            // The editor's text has no counts line: its reader asks for them, which the user confirms.
+            ExpectDialog(suite.ChooseInDialog(Arrow(suite, counting), {T(item)}, ConfirmCounts,
+                                              "tool_menus_editor_counts.png"),
+                         T("号码个数"), frame);
+            EXPECT_EQ(static_cast<CTabCtrl*>(leftTab)->GetCurSel(), 3)
+                << "the number count comes to the front";
+            EXPECT_FALSE(TextOf(countText).empty()) << "with the counts";
+        }
+        ClickTab(suite, leftTab, 2);
+        CWnd* send = FindById(editorPage, 5013);
+        EXPECT_EQ(suite.Items(Arrow(suite, send), "tool_menus_editor_send.png"),
+                  Ts({"转缩水器（覆盖）", "转缩水器（追加）", "", "转暂存区（覆盖）", "转暂存区（追加）"}));
+        ExpectDialog(suite.ChooseInDialog(Arrow(suite, send), {T("转缩水器（覆盖）")}, ConfirmCounts),
+                     T("号码个数"), frame);
+        EXPECT_EQ(static_cast<CTabCtrl*>(rightTab)->GetCurSel(), 0) << "the result grid comes to the front";
+        const int sent = CountIn(count);
+        EXPECT_GT(sent, 0) << "the editor's tickets replace the result";
+        ExpectDialog(suite.ChooseInDialog(Arrow(suite, send), {T("转缩水器（追加）")}, ConfirmCounts),
+                     T("号码个数"), frame);
+        EXPECT_EQ(CountIn(count), sent) << "appended without doubles";
+        ::SetWindowText(temp->m_hWnd, "x");
+        ExpectQuiet(suite.Choose(Arrow(suite, send), T("转暂存区（覆盖）")));
+        EXPECT_EQ(static_cast<CTabCtrl*>(rightTab)->GetCurSel(), 2);
+        const std::string replaced = TextOf(temp);
+        EXPECT_EQ(replaced, TextOf(editor)) << "the temp area holds the editor's text";
+        ExpectQuiet(suite.Choose(Arrow(suite, send), T("转暂存区（追加）")));
+        EXPECT_GT(TextOf(temp).size(), replaced.size()) << "and once more after it";
+
+        // The text areas' own menu: select, copy, delete, undo, paste, cut.
+        ClickTab(suite, leftTab, 2);
+        const std::string text = TextOf(editor);
+        const auto editMenu = RightClick(suite, editor, 60, 40);
+        const std::vector<std::string> editItems =
+            Ts({"撤销(U)", "", "剪切(T)", "复制(C)", "粘贴(P)", "删除(D)", "", "全选(A)", "替换(R)"});
+        EXPECT_EQ(suite.Items(editMenu, "tool_menus_editor_edit.png"), editItems);
+        auto* edit = static_cast<CEdit*>(editor);
+        ExpectQuiet(suite.Choose(editMenu, T("全选(A)")));
+        int from = 0, to = 0;
+        edit->GetSel(from, to);
+        EXPECT_EQ(from, 0);
+        EXPECT_EQ(to, editor->GetWindowTextLength()) << T("全选 selects the whole text");
+        ExpectQuiet(suite.Choose(editMenu, T("复制(C)")));
+        ExpectQuiet(suite.Choose(editMenu, T("删除(D)")));
+        EXPECT_EQ(TextOf(editor), "") << T("删除 removes the selection");
+        ExpectQuiet(suite.Choose(editMenu, T("撤销(U)")));
+        EXPECT_EQ(TextOf(editor), text) << T("撤销 brings it back");
+        ExpectQuiet(suite.Choose(editMenu, T("全选(A)")));
+        ExpectQuiet(suite.Choose(editMenu, T("剪切(T)")));
+        EXPECT_EQ(TextOf(editor), "") << T("剪切 takes it out");
+        ExpectQuiet(suite.Choose(editMenu, T("粘贴(P)")));
+        EXPECT_EQ(TextOf(editor), text) << T("粘贴 puts it back");
+        const Effect replace = suite.Choose(editMenu, T("替换(R)"));
+        EXPECT_TRUE(replace.chosen && replace.unhandled.empty()) << replace.Describe();
+        EXPECT_EQ(replace.dialogs.size(), 1u) << "the replace dialog; " << replace.Describe();
+        // The temp area's and the number count's text have the same menu.
+        for (CWnd* area : {temp, countText}) {
+            ClickTab(suite, area == temp ? rightTab : leftTab, area == temp ? 2 : 3);
+            const auto menu = RightClick(suite, area, 60, 40);
+            EXPECT_EQ(suite.Items(menu), editItems);
+            ExpectQuiet(suite.Choose(menu, T("全选(A)")));
+            ExpectQuiet(suite.Choose(menu, T("删除(D)")));
+            EXPECT_EQ(TextOf(area), "") << T("全选 and 删除 empty the text");
+        }
+    });
+}
