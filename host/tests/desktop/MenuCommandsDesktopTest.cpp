@@ -35,21 +35,7 @@ bool SelectChart(Suite& suite, CWnd* frame, const std::string& caption) {
             return tree && tree->GetCount() > 0;
         },
         20000);
-    if (!tree)
-        return false;
-    HTREEITEM item = FindTreeItem(
-        *tree, tree->GetRootItem(), [&](const CString& text) { return Utf8(text) == caption; }, true);
-    if (!item)
-        return false;
-    tree->EnsureVisible(item);
-    suite.Settle();
-    CRect r;
-    tree->GetItemRect(item, &r, TRUE);
-    tree->ClientToScreen(&r);
-    suite.Click(CPoint(r.left + 8, r.CenterPoint().y));
-    const bool selected = RunEventLoopUntil([&] { return tree->GetSelectedItem() == item; }, 10000);
-    suite.Settle();
-    return selected;
+    return tree && suite.ClickTreeItem(*tree, caption);
 }
 
 // A text of this file (GBK, as the suite's) as the UTF-8 the helpers compare.

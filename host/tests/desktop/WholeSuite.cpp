@@ -9,6 +9,7 @@
 #include "interfaces/Messages.h"
 #include "platform/Clipboard.h"
 #include "platform/CommandCheck.h"
+#include "platform/Controls.h"
 #include "platform/Gbk.h"
 #include "platform/Menu.h"
 #include "platform/Message.h"
@@ -19,15 +20,15 @@
 #include "toolkit/controls/BaseMenu.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <QStyleHints>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
-#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,16 @@ unsigned long XId(CWnd* wnd) {
     return wnd && wnd->GetWidget() ? (unsigned long)wnd->GetWidget()->winId() : 0;
 }
 
+void Cancel(CDialog* dlg) {
+    const HWND hwnd = dlg->m_hWnd;
+    if (!::IsWindow(hwnd) || dlg->GetModalResult() != -1)
+        return;
+    CWnd* button = dlg->GetDlgItem(IDCANCEL);
+    ::SendMessage(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), LPARAM(button ? button->m_hWnd : nullptr));
+    if (::IsWindow(hwnd) && dlg->GetModalResult() == -1)
+        dlg->EndDialog(IDCANCEL);
+}
+
 namespace {
 bool Exposed(QWidget* w) { return w && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed(); }
 
@@ -48,12 +59,10 @@ class TrackedMenus {
 public:
     TrackedMenus() {
         m_previous = SetMessageSpy([this](const MSG& m, bool posted) {
-            if (m.message == WM_INITMENUPOPUP && !HIWORD(m.lParam) && !posted) {
+            if (m.message == WM_INITMENUPOPUP && !HIWORD(m.lParam) && !posted)
                 m_menus.push_back(HMENU(m.wParam));
-                m_owners.push_back(m.hwnd);
-            }
             if (m.message == WM_UNINITMENUPOPUP && !posted)
-                m_closed.push_back(HMENU(m.wParam));
+                ++m_ended;
             if (m.message == WM_COMMAND && posted && m.lParam == 0)
                 m_commands.push_back(LOWORD(m.wParam));
             if (m_previous)
@@ -63,20 +72,16 @@ public:
     ~TrackedMenus() { SetMessageSpy(std::move(m_previous)); }
     size_t Count() const { return m_menus.size(); }
     HMENU Last() const { return m_menus.empty() ? nullptr : m_menus.back(); }
-    // The first popup, not a submenu opened from it, and the window that tracks it.
+    // The first popup, not a submenu opened from it.
     HMENU First(size_t from) const { return from < m_menus.size() ? m_menus[from] : nullptr; }
-    HWND Owner(size_t from) const { return from < m_owners.size() ? m_owners[from] : nullptr; }
-    // The tracking of that popup has ended: its owner has been told, its command posted or returned.
-    bool Ended(HMENU menu) const {
-        return std::find(m_closed.begin(), m_closed.end(), menu) != m_closed.end();
-    }
     const std::vector<UINT>& Commands() const { return m_commands; }
+    // How many trackings have ended (the owner is told once its menu has gone).
+    size_t Ended() const { return m_ended; }
 
 private:
     std::vector<HMENU> m_menus;
-    std::vector<HWND> m_owners;
-    std::vector<HMENU> m_closed;
     std::vector<UINT> m_commands;
+    size_t m_ended = 0;
     MessageSpy m_previous;
 };
 
@@ -137,17 +142,57 @@ bool WithPopup(Suite& suite, TrackedMenus& menus, const std::function<void()>& o
     CloseAll(suite.Desktop());
     return done;
 }
+
+// A submenu's item reports its submenu's size in the high byte of its state, so only an item
+// without a submenu can be a separator.
+bool IsSeparator(const CMenu* menu, int i) {
+    return !menu->GetSubMenu(i) && (menu->GetMenuState(UINT(i), MF_BYPOSITION) & MF_SEPARATOR);
+}
+
+// The position of the enabled item of that label in the popup shown for menu, -1 when there is none.
+int Position(QMenu* popup, const CMenu* menu, const std::string& label) {
+    const QList<QAction*> actions = popup->actions();
+    for (int i = 0; menu && i < menu->GetMenuItemCount() && i < actions.size(); ++i)
+        if (!IsSeparator(menu, i) && MenuLabel(CBaseMenu::ItemLabel(menu, i)) == label &&
+            actions[i]->isEnabled())
+            return i;
+    return -1;
+}
+
+void ClickItem(DesktopSession& desktop, QMenu* popup, int position) {
+    const QRect r = popup->actionGeometry(popup->actions()[position]).translated(popup->geometry().topLeft());
+    desktop.MoveMouse(r.left() + 30, r.center().y());
+    desktop.Settle();
+    desktop.Press(1);
+    desktop.Release(1);
+}
+
+// Opens the submenus the labels name, one after the other, by clicks on their items; gives the
+// innermost popup and its menu, or a null popup when a label is not there.
+std::pair<QMenu*, const CMenu*> OpenPath(DesktopSession& desktop, QMenu* popup, const CMenu* menu,
+                                         const std::vector<std::string>& labels) {
+    for (const std::string& label : labels) {
+        const int at = Position(popup, menu, label);
+        QMenu* sub = at < 0 ? nullptr : popup->actions()[at]->menu();
+        if (!sub)
+            return {nullptr, nullptr};
+        ClickItem(desktop, popup, at);
+        if (!RunEventLoopUntil([&] { return QApplication::activePopupWidget() == sub && Exposed(sub); }, 5000))
+            return {nullptr, nullptr};
+        desktop.Settle();
+        menu = menu->GetSubMenu(at);
+        popup = sub;
+    }
+    return {popup, menu};
+}
 } // namespace
 
 std::string Effect::Describe() const {
     std::string s = chosen ? "chosen;" : "not chosen;";
     for (size_t i = 0; i < dialogs.size(); ++i)
         s += " dialog \"" + dialogs[i] + "\" over " + std::to_string(dialogOwners[i]) + ";";
-    for (size_t i = 0; i < boxes.size(); ++i)
-        s += " box \"" + boxes[i] + "\"" +
-             (i < prompts.size() && !prompts[i].fileName.IsEmpty() ? " for " + Utf8(prompts[i].fileName)
-                                                                   : "") +
-             ";";
+    for (const std::string& b : boxes)
+        s += " box \"" + b + "\";";
     for (const auto& [cls, id] : unhandled)
         s += " command " + std::to_string(id) + " left by " + cls + ";";
     return s;
@@ -208,12 +253,12 @@ void Suite::Click(CPoint at, int button) {
     const CPoint d = at - m_lastClickAt;
     if (m_lastClick.isValid() && d.x * d.x + d.y * d.y < 100)
         RunEventLoopUntil([&] { return m_lastClick.elapsed() > interval + 50; }, interval + 500);
+    m_lastClickAt = at;
+    m_lastClick.start();
     m_desktop.MoveMouse(at.x, at.y);
     Settle();
     m_desktop.Press(button);
     m_desktop.Release(button);
-    m_lastClickAt = at;
-    m_lastClick.start();
 }
 
 void Suite::Click(CWnd* wnd, int button) {
@@ -222,70 +267,73 @@ void Suite::Click(CWnd* wnd, int button) {
     Click(r.CenterPoint(), button);
 }
 
-namespace {
-// From the popup shown, clicks the entries of path's submenus one after another; gives the
-// submenu reached (the popup itself for an empty path), null when an entry is not there.
-std::pair<QMenu*, const CMenu*> OpenSubmenus(DesktopSession& desktop, QMenu* popup, const CMenu* menu,
-                                             const std::vector<std::string>& path) {
-    for (const std::string& entry : path) {
-        const QList<QAction*> actions = popup->actions();
-        QAction* found = nullptr;
-        int at = 0;
-        for (int i = 0; menu && i < menu->GetMenuItemCount() && i < actions.size() && !found; ++i)
-            if (actions[i]->menu() && actions[i]->isEnabled() &&
-                MenuLabel(CBaseMenu::ItemLabel(menu, i)) == entry) {
-                found = actions[i];
-                at = i;
-            }
-        if (!found)
-            return {nullptr, nullptr};
-        const QRect r = popup->actionGeometry(found).translated(popup->geometry().topLeft());
-        desktop.MoveMouse(r.left() + 30, r.center().y());
-        desktop.Settle();
-        desktop.Press(1);
-        desktop.Release(1);
-        QMenu* sub = found->menu();
-        if (!RunEventLoopUntil([&] { return Exposed(sub); }, 10000))
-            return {nullptr, nullptr};
-        desktop.Settle();
-        popup = sub;
-        menu = menu->GetSubMenu(at);
-    }
-    return {popup, menu};
+HTREEITEM Suite::ClickTreeItem(CTreeCtrl& tree, const std::string& text) {
+    HTREEITEM item = FindTreeItem(
+        tree, tree.GetRootItem(), [&](const CString& t) { return Utf8(t) == text; }, true);
+    return item && ClickShown(tree, item) ? item : nullptr;
 }
-} // namespace
+
+bool Suite::ClickShown(CTreeCtrl& tree, HTREEITEM item) {
+    tree.EnsureVisible(item);
+    Settle();
+    CRect r;
+    tree.GetItemRect(item, &r, TRUE);
+    tree.ClientToScreen(&r);
+    Click(CPoint(r.left + 8, r.CenterPoint().y));
+    const bool selected = RunEventLoopUntil([&] { return tree.GetSelectedItem() == item; }, 10000);
+    Settle();
+    return selected;
+}
 
 std::vector<std::string> Suite::Items(const std::function<void()>& open, const std::string& shot,
                                       const std::vector<std::string>& submenu) {
+    return SubmenuItems(open, submenu, shot);
+}
+
+std::vector<std::string> Suite::SubmenuItems(const std::function<void()>& open,
+                                             const std::vector<std::string>& path, const std::string& shot) {
     TrackedMenus menus;
     std::vector<std::string> labels;
     WithPopup(*this, menus, open, [&](QMenu* popup, HMENU handle) {
-        const auto [shown, menu] = OpenSubmenus(m_desktop, popup, CMenu::FromHandle(handle), submenu);
-        for (int i = 0; menu && i < menu->GetMenuItemCount(); ++i)
-            labels.push_back(menu->GetMenuState(UINT(i), MF_BYPOSITION) & MF_SEPARATOR
-                                 ? std::string()
-                                 : MenuLabel(CBaseMenu::ItemLabel(menu, i)));
+        const auto [shown, menu] = OpenPath(m_desktop, popup, CMenu::FromHandle(handle), path);
+        for (int i = 0; shown && menu && i < menu->GetMenuItemCount(); ++i)
+            labels.push_back(IsSeparator(menu, i) ? std::string() : MenuLabel(CBaseMenu::ItemLabel(menu, i)));
         if (!shot.empty())
             SaveScreen(shot, false);
-        CloseAll(m_desktop); // the submenus opened too
+        // Escape closes the innermost popup; one each, as a user backs out.
+        for (size_t level = 0; level <= path.size() && QApplication::activePopupWidget(); ++level) {
+            QWidget* open = QApplication::activePopupWidget();
+            Escape(m_desktop);
+            RunEventLoopUntil([&] { return QApplication::activePopupWidget() != open; }, 3000);
+        }
     });
     return labels;
 }
 
 Effect Suite::Choose(const std::function<void()>& open, const std::string& label, const std::string& shot) {
-    return Choose(open, std::vector<std::string>{label}, shot);
+    return ChooseInDialog(open, {label}, nullptr, shot);
 }
 
 Effect Suite::Choose(const std::function<void()>& open, const std::vector<std::string>& path,
                      const std::string& shot) {
+    return ChooseInDialog(open, path, nullptr, shot);
+}
+
+Effect Suite::ChooseInDialog(const std::function<void()>& open, const std::vector<std::string>& path,
+                             const std::function<void(CDialog*)>& inDialog, const std::string& shot) {
     Effect effect;
+    if (path.empty())
+        return effect;
     TrackedMenus menus;
     const size_t boxesBefore = m_prompts.Shown().size();
+    // A walk inside a modal dialog waits for what the item opened, not for that dialog.
+    QPointer<QWidget> modalBefore = QApplication::activeModalWidget();
     UnhandledCommandHook previousCheck = SetUnhandledCommandHook([&](HWND hwnd, UINT id) {
         char name[64] = {};
         ::GetClassName(hwnd, name, sizeof name);
         effect.unhandled.emplace_back(name, id);
     });
+    bool scripted = false;
     DialogShownHook previousShown = SetDialogShownHook([&](CDialog* dlg) {
         RunEventLoopUntil([&] { return Exposed(dlg->GetWidget()); }, 5000);
         m_desktop.Settle();
@@ -295,37 +343,43 @@ Effect Suite::Choose(const std::function<void()>& open, const std::vector<std::s
         effect.dialogOwners.push_back(m_desktop.TransientFor(XId(dlg)));
         if (!shot.empty())
             SaveScreen(shot, false);
-        dlg->EndDialog(IDCANCEL);
+        const HWND hwnd = dlg->m_hWnd;
+        if (inDialog && !scripted) {
+            scripted = true;
+            inDialog(dlg);
+        }
+        if (::IsWindow(hwnd))
+            Cancel(dlg);
     });
-    const size_t first = menus.Count();
+    UINT id = 0;
+    size_t endedBefore = 0;
     WithPopup(*this, menus, open, [&](QMenu* popup, HMENU handle) {
-        if (path.empty())
-            return Escape(m_desktop);
-        const std::vector<std::string> entries(path.begin(), path.end() - 1);
-        const auto [shown, menu] = OpenSubmenus(m_desktop, popup, CMenu::FromHandle(handle), entries);
-        const QList<QAction*> actions = shown ? shown->actions() : QList<QAction*>();
-        for (int i = 0; menu && i < menu->GetMenuItemCount() && i < actions.size(); ++i) {
-            if (menu->GetMenuState(UINT(i), MF_BYPOSITION) & MF_SEPARATOR ||
-                MenuLabel(CBaseMenu::ItemLabel(menu, i)) != path.back() || !actions[i]->isEnabled() ||
-                actions[i]->menu())
-                continue;
-            const QRect r = shown->actionGeometry(actions[i]).translated(shown->geometry().topLeft());
-            m_desktop.MoveMouse(r.left() + 30, r.center().y());
-            m_desktop.Settle();
-            m_desktop.Press(1);
-            m_desktop.Release(1);
-            effect.chosen = true;
+        endedBefore = menus.Ended();
+        const std::vector<std::string> submenus(path.begin(), path.end() - 1);
+        const auto [shown, menu] = OpenPath(m_desktop, popup, CMenu::FromHandle(handle), submenus);
+        const int at = shown ? Position(shown, menu, path.back()) : -1;
+        if (at < 0 || shown->actions()[at]->menu()) {
+            for (size_t level = 0; level <= path.size() && QApplication::activePopupWidget(); ++level) {
+                QWidget* open = QApplication::activePopupWidget();
+                Escape(m_desktop);
+                RunEventLoopUntil([&] { return QApplication::activePopupWidget() != open; }, 3000);
+            }
             return;
         }
-        CloseAll(m_desktop);
+        id = menu->GetMenuItemID(at);
+        ClickItem(m_desktop, shown, at);
+        effect.chosen = true;
     });
     if (effect.chosen) {
-        // The command is posted to the popup's owner (or returned to it) once the tracking ends;
-        // what it opens runs from its handler.
-        RunEventLoopUntil([&] { return menus.Ended(menus.First(first)); }, 10000);
-        if (HWND owner = menus.Owner(first); owner && ::IsWindow(owner))
-            Drain(owner);
-        RunEventLoopUntil([] { return !QApplication::activeModalWidget(); }, 20000);
+        // The tracking ends when the popup closes: a posted command follows at once, a returned
+        // one has run by then.
+        RunEventLoopUntil(
+            [&] {
+                const auto& c = menus.Commands();
+                return menus.Ended() > endedBefore || std::find(c.begin(), c.end(), id) != c.end();
+            },
+            10000);
+        RunEventLoopUntil([&] { return QApplication::activeModalWidget() == modalBefore.data(); }, 20000);
         Drain(m_launcher->m_hWnd);
         Settle();
     }
@@ -347,29 +401,24 @@ void Suite::Chord(const std::vector<std::string>& keysyms) {
 }
 
 bool Suite::ClickTreeItem(CTreeCtrl* tree, const std::vector<std::string>& path) {
+    if (!tree || path.empty())
+        return false;
     HTREEITEM item = nullptr;
-    for (const std::string& text : path) {
-        if (!tree)
-            return false;
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
         if (item)
             tree->Expand(item, TVE_EXPAND);
         item = FindTreeItem(
             *tree, item ? tree->GetChildItem(item) : tree->GetRootItem(),
-            [&](const CString& t) { return Utf8(t) == text; }, true);
+            [&](const CString& t) { return Utf8(t) == path[i]; }, true);
         if (!item)
             return false;
     }
-    if (!item)
-        return false;
-    tree->EnsureVisible(item);
-    Settle();
-    CRect r;
-    tree->GetItemRect(item, &r, TRUE);
-    tree->ClientToScreen(&r);
-    Click(CPoint(r.left + 8, r.CenterPoint().y));
-    const bool selected = RunEventLoopUntil([&] { return tree->GetSelectedItem() == item; }, 10000);
-    Settle();
-    return selected;
+    if (item)
+        tree->Expand(item, TVE_EXPAND);
+    HTREEITEM last = FindTreeItem(
+        *tree, item ? tree->GetChildItem(item) : tree->GetRootItem(),
+        [&](const CString& t) { return Utf8(t) == path.back(); }, true);
+    return last && ClickShown(*tree, last);
 }
 
 std::string ClipboardText() {

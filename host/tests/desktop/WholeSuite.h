@@ -22,6 +22,10 @@ namespace wholesuite {
 // The X window the manager sees of a window.
 unsigned long XId(CWnd* wnd);
 
+// Closes a modal dialog as its 取消 does (its own cancel handling runs, which may undo what was
+// done in it); one that stays open is ended with IDCANCEL.
+void Cancel(CDialog* dlg);
+
 // What a chosen item opened: the dialogs and message boxes it showed (captions, UTF-8), each closed
 // again with 取消 (a box with its fallback answer), and the commands the layer saw no window take.
 struct Effect {
@@ -42,6 +46,8 @@ public:
     CZovHost& Host();
     IConfig* Config();
     CDialog* Launcher() { return m_launcher; }
+    // What answers the message boxes and common dialogs: a test queues answers here.
+    PromptAnswerer& Prompts() { return m_prompts; }
     // The index of the lottery of that name (UTF-8), -1 when the suite has none.
     int LotteryNamed(const std::string& name);
     // Makes the lottery current as the launcher does, with the draws of the history text (the
@@ -55,29 +61,36 @@ public:
     // The pointer goes there, then the button goes down and up, as a hand does.
     void Click(CPoint at, int button = 1);
     void Click(CWnd* wnd, int button = 1);
-    // The answers to the message boxes and common dialogs still to come (取消 once they run out).
-    PromptAnswerer& Prompts() { return m_prompts; }
-
-    // Opens a popup by open() and gives its items' labels ("" for a separator, '&' left out); the
-    // popup is closed again with Escape. Empty when none opened. With submenu, the items of the
-    // submenu reached by clicking those entries (labels as Items gives them) one after another.
-    std::vector<std::string> Items(const std::function<void()>& open, const std::string& shot = {},
-                                   const std::vector<std::string>& submenu = {});
-    // Opens a popup by open() and clicks the item of that label (as Items gives it), then runs
-    // the event loop until what it opened has shown and been closed, or it did nothing visible.
-    Effect Choose(const std::function<void()>& open, const std::string& label, const std::string& shot = {});
-    // The same for an item of a submenu: path holds the submenu entries' labels, then the item's.
-    Effect Choose(const std::function<void()>& open, const std::vector<std::string>& path,
-                  const std::string& shot = {});
-
+    // A click on the tree's item of that text (UTF-8), found with the items on the way opened as a
+    // user opens them; the item once the click selected it, else null.
+    HTREEITEM ClickTreeItem(CTreeCtrl& tree, const std::string& text);
+    // The same along a path: each text is looked for below the item found for the one before it;
+    // true once the click selected the last.
+    bool ClickTreeItem(CTreeCtrl* tree, const std::vector<std::string>& path);
     // Keys pressed together, in order, and let go in the reverse order ("Control_L", "c").
     void Chord(const std::vector<std::string>& keysyms);
-    // A click on the tree's item of that text (UTF-8, the first found, its parents opened on the
-    // way), until the tree has selected it. Each text of path is looked for below the item found
-    // for the one before it.
-    bool ClickTreeItem(CTreeCtrl* tree, const std::vector<std::string>& path);
+
+    // Opens a popup by open() and gives its items' labels ("" for a separator, '&' left out); the
+    // popup is closed again with Escape. Empty when none opened. SubmenuItems gives the items of
+    // the submenu the path's labels lead to (empty when it is not there).
+    std::vector<std::string> Items(const std::function<void()>& open, const std::string& shot = {},
+                                   const std::vector<std::string>& submenu = {});
+    std::vector<std::string> SubmenuItems(const std::function<void()>& open, const std::vector<std::string>& path,
+                                          const std::string& shot = {});
+    // Opens a popup by open() and clicks the item of that label (as Items gives it), then runs
+    // the event loop until what it opened has shown and been closed, or it did nothing visible.
+    // With a path, the submenus of its first labels are opened on the way, as a user does.
+    Effect Choose(const std::function<void()>& open, const std::string& label, const std::string& shot = {});
+    Effect Choose(const std::function<void()>& open, const std::vector<std::string>& path,
+                  const std::string& shot = {});
+    // As Choose, but the first dialog the item opens runs inDialog from its own loop (it is closed
+    // with 取消 afterwards when inDialog left it open); later ones are closed at once.
+    Effect ChooseInDialog(const std::function<void()>& open, const std::vector<std::string>& path,
+                          const std::function<void(CDialog*)>& inDialog, const std::string& shot = {});
 
 private:
+    // A click on a tree item, scrolled into sight, until the tree has selected it.
+    bool ClickShown(CTreeCtrl& tree, HTREEITEM item);
     DesktopSession& m_desktop;
     CZovMainApp& m_app;
     CDialog* m_launcher;
