@@ -248,17 +248,18 @@ void Suite::Settle() {
 }
 
 void Suite::Click(CPoint at, int button) {
-    // A click near the last one waits out the double-click time, so two clicks stay two clicks.
+    // A click near the last one waits out the double-click time, so two clicks stay two clicks:
+    // counted from the last button's release, with room for a server that stamps it late.
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     const CPoint d = at - m_lastClickAt;
     if (m_lastClick.isValid() && d.x * d.x + d.y * d.y < 100)
-        RunEventLoopUntil([&] { return m_lastClick.elapsed() > interval + 50; }, interval + 500);
-    m_lastClickAt = at;
-    m_lastClick.start();
+        RunEventLoopUntil([&] { return m_lastClick.elapsed() > interval + 200; }, interval + 1000);
     m_desktop.MoveMouse(at.x, at.y);
     Settle();
     m_desktop.Press(button);
     m_desktop.Release(button);
+    m_lastClickAt = at;
+    m_lastClick.start();
 }
 
 void Suite::Click(CWnd* wnd, int button) {
