@@ -52,6 +52,9 @@ public:
     HWND Window(int which);
 
     void Settle();
+    // Every message posted to the window's thread before has been handled, and no wait cursor
+    // shows: what the last input started has ended.
+    void Idle(CWnd* wnd);
     // The pointer goes there, then the button goes down and up, as a hand does.
     void Click(CPoint at, int button = 1);
     void Click(CWnd* wnd, int button = 1);
@@ -70,8 +73,9 @@ public:
     Effect Choose(const std::function<void()>& open, const std::vector<std::string>& path,
                   const std::string& shot = {});
 
-    // Keys pressed together, in order, and let go in the reverse order ("Control_L", "c").
-    void Chord(const std::vector<std::string>& keysyms);
+    // Keys pressed together, in order, and let go in the reverse order ("Control_L", "c"); with
+    // to, until the window has had every key let go.
+    void Chord(const std::vector<std::string>& keysyms, CWnd* to = nullptr);
     // A click on the tree's item of that text (UTF-8, the first found, its parents opened on the
     // way), until the tree has selected it. Each text of path is looked for below the item found
     // for the one before it.
