@@ -691,8 +691,9 @@ TEST(PickingMenusDesktop, TheCustomPagesMenusSaveOpenAndSend) {
                 const Effect e = s.Choose(editMenu, T(edit.item));
                 EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
                 EXPECT_EQ(Text(entry), edit.text);
-                if (edit.clipboard)
+                if (edit.clipboard) {
                     EXPECT_EQ(wholesuite::ClipboardText(), edit.clipboard);
+                }
             }
             Effect replace = s.Choose(editMenu, T("替换(R)"), "picking_menus_custom_entry_replace.png");
             EXPECT_TRUE(replace.chosen && replace.unhandled.empty()) << EFFECT(replace);
@@ -997,10 +998,12 @@ TEST(PickingMenusDesktop, EverySmartSelectionsMenuWorksItsSelection) {
             // Over the captions the selection stays as it is.
             const auto open = [&] { s.Click(Cell(numbers, -1, 40), 3); };
             EXPECT_EQ(s.Items(open, tag + "_menu.png"), menu);
-            for (int grid : {kSmartStats, kSmartHistory})
-                if (CWnd* other = Shown(window, grid))
+            for (int grid : {kSmartStats, kSmartHistory}) {
+                if (CWnd* other = Shown(window, grid)) {
                     EXPECT_EQ(s.Items([&] { s.Click(Cell(other, -1, 40), 3); }), menu)
                         << "the same menu over grid " << grid;
+                }
+            }
             // The digit-class methods pick once a count is ticked on each row: one of each kind.
             const bool counts = n <= 3;
             if (counts) {
@@ -1020,8 +1023,9 @@ TEST(PickingMenusDesktop, EverySmartSelectionsMenuWorksItsSelection) {
             Effect e = s.Choose(open, T("组号"));
             EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
             const size_t picked = p.CopyAll(numbers).rows.size();
-            if (counts)
+            if (counts) {
                 EXPECT_GT(picked, 0u) << "组号 picks the numbers of the ticked counts";
+            }
             EXPECT_FALSE(s.Choose(open, T("恢复")).chosen) << "nothing to redo after a selection";
             e = s.Choose(open, T("撤销"));
             EXPECT_TRUE(e.chosen && e.unhandled.empty()) << "组号 leaves a step to undo; " << EFFECT(e);
@@ -1164,8 +1168,26 @@ TEST(PickingMenusDesktop, TheCoOccurrenceListsMenusTallySendShowAndExport) {
         }
         CWnd* grid = Shown(page, 90001);
         const HWND shown = page->m_hWnd;
-        const Effect e = s.Choose([&] { s.Click(Cell(grid, -1, 60), 3); }, T("关闭"));
+        Effect e = s.Choose([&] { s.Click(Cell(grid, -1, 60), 3); }, T("关闭"));
         EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
         EXPECT_TRUE(RunEventLoopUntil([&] { return Closed(shown); }, 10000)) << "关闭 closes the window";
+
+        // The omission list of the single reds offers its conditions without a selection too;
+        // one red selected gives the condition of that red in one of one.
+        SCOPED_TRACE(T("1码遗漏"));
+        CWnd* list = p.Open({T("号码遗漏"), T("1码遗漏")});
+        ASSERT_NE(list, nullptr);
+        grid = ShownGrid(list);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(s.Items([&] { s.Click(Cell(grid, -1, 300), 3); }), NoSelectionMenu(true));
+        ASSERT_EQ(p.CopyAll(grid).rows.size(), 33u) << "one item per red";
+        p.SelectRows(grid, {4});
+        const std::string red = p.CopySelection(grid).Column(1).at(0);
+        const size_t before = PickedConditions().size();
+        e = s.Choose(p.RightClick(grid, 4), T("转缩水条件（保留）"));
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        const std::vector<std::string> picked = PickedConditions();
+        ASSERT_EQ(picked.size(), before + 1);
+        EXPECT_EQ(picked.back(), red + "=1") << "the red and its count";
     });
 }
