@@ -750,7 +750,10 @@ std::vector<std::string> CSkipDistributionPage::GetSelectedNames(int drawCount) 
 void CSkipDistributionPage::ShowMenu() {
     if (!m_distribution)
         return;
-    const bool selected = m_distribution->GetSelectionCount() > 0;
+    // Only the item columns count: the first column numbers the omissions.
+    bool selected = false;
+    for (int i = 0; i < m_distribution->GetSelectionCount() && !selected; ++i)
+        selected = m_distribution->GetSelection(nullptr, i) >= 1;
     CBaseMenu menu;
     menu.CreatePopupMenu();
     if (selected) {

@@ -320,7 +320,8 @@ std::vector<int> CSkipListWnd::SelectedItems() {
         return items;
     for (int i = 0; i < grid->GetSelectionCount(); ++i) {
         const int at = grid->GetSelection(nullptr, i);
-        if (at < 0)
+        // The distribution's first column numbers the omissions: a click there selects no item.
+        if (at < (DistributionView() ? 1 : 0))
             continue;
         const int item = DistributionView() ? grid->GetColumnData(at) : grid->GetRowData(at);
         if (item >= 0 && size_t(item) < m_rows.size())
@@ -420,10 +421,10 @@ void CSkipListWnd::ExportGrid(UINT command) {
 void CSkipListWnd::ShowItemDetails() {
     int item = -1;
     if (DistributionView()) {
-        IZovGridCtrl* g = m_distributionPage ? m_distributionPage->Distribution() : nullptr;
-        if (!g || g->GetSelectionCount() == 0)
+        const std::vector<int> items = SelectedItems();
+        if (items.empty())
             return;
-        item = g->GetColumnData(g->GetSelection(nullptr, 0));
+        item = items.front();
     } else {
         IZovGridCtrl* g = m_listPage ? m_listPage->Grid() : nullptr;
         if (!g || g->GetSelectionCount() == 0)

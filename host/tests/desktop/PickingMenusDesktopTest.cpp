@@ -5,6 +5,7 @@
 #include "interfaces/HostServices.h"
 #include "interfaces/IZovGridCtrl.h"
 #include "platform/Clipboard.h"
+#include "platform/Controls.h"
 #include "platform/Frame.h"
 #include "platform/Gbk.h"
 #include "platform/ListCtrl.h"
@@ -25,6 +26,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using wholesuite::Effect;
@@ -74,6 +76,13 @@ std::string ClassOf(CWnd* w) {
     char name[64] = {};
     ::GetClassName(w->m_hWnd, name, sizeof name);
     return name;
+}
+
+void AllBelow(CWnd* parent, const std::function<void(CWnd*)>& each) {
+    for (CWnd* c = parent ? parent->GetWindow(GW_CHILD) : nullptr; c; c = c->GetWindow(GW_HWNDNEXT)) {
+        each(c);
+        AllBelow(c, each);
+    }
 }
 
 // The index-th grid control that shows below the window, depth first.
@@ -204,7 +213,7 @@ public:
                 return Shows(page);
             },
             20000);
-        m_suite.Settle();
+        m_suite.Idle(page);
         return page;
     }
 
@@ -219,11 +228,10 @@ public:
         }
         m_suite.Settle();
     }
-    // The grid's selection as Ctrl+C copies it.
-    Copied CopySelection() {
+    // The grid's selection as Ctrl+C copies it (nothing when there is none).
+    Copied CopySelection(CWnd* grid) {
         ::SetClipboardText(nullptr, "");
-        m_suite.Chord({"Control_L", "c"});
-        RunEventLoopUntil([] { return !wholesuite::ClipboardText().empty(); }, 5000);
+        m_suite.Chord({"Control_L", "c"}, grid);
         return Parse(wholesuite::ClipboardText());
     }
     // Every row of the grid, as Ctrl+A and Ctrl+C copy them after a click into it (which leaves
@@ -231,8 +239,8 @@ public:
     Copied CopyAll(CWnd* grid, int rowHeight = 21) {
         m_suite.Click(Cell(grid, 0, 60, rowHeight));
         m_suite.Settle();
-        m_suite.Chord({"Control_L", "a"});
-        return CopySelection();
+        m_suite.Chord({"Control_L", "a"}, grid);
+        return CopySelection(grid);
     }
 
     // The result count 组号缩水 shows once the frame has handed it a ticket set; -1 when it
@@ -308,7 +316,7 @@ TEST(PickingMenusDesktop, TheOmissionListsMenusTakeEffectInTheOmissionList) {
         const std::vector<std::string> chosen = {names[0], names[2]};
         const auto selectTwo = [&] {
             p.SelectRows(grid, {0, 2});
-            return p.CopySelection().Column(1);
+            return p.CopySelection(grid).Column(1);
         };
         const auto shownNames = [&] { return p.CopyAll(grid).Column(1); };
 
@@ -435,9 +443,15 @@ TEST(PickingMenusDesktop, TheOmissionListsMenusTakeEffectInTheOmissionList) {
         };
         const auto selectTwoInLegend = [&] {
             p.SelectRows(legend, {0, 2}, 20);
-            return p.CopySelection().Column(1);
+            return p.CopySelection(legend).Column(1);
         };
         viewFilters(openDistribution, legendNames, selectTwoInLegend);
+        // A right click on the 序号 column selects that column, which is no item.
+        const auto onNumbers = [&] { s.Click(Cell(distribution, 2, 20), 3); };
+        EXPECT_EQ(s.Items(onNumbers, "picking_menus_skip_distribution_numbers.png"),
+                  T({"显示所有项目", "", "按名称筛选", "", "转缩水", "转列表", "关闭"}))
+            << "nothing to keep, hide or send";
+        EXPECT_FALSE(s.Choose(onNumbers, T("转缩水")).chosen) << "转缩水 is greyed";
         e = s.Choose(openDistribution, T("按名称筛选"));
         EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
         ASSERT_EQ(e.dialogs, T({"按名称筛选"})) << EFFECT(e);
@@ -546,7 +560,7 @@ TEST(PickingMenusDesktop, EachKindOfOmissionListOffersWhatItCanSend) {
             EXPECT_EQ(e.boxes, T({"没有选择有效的数据，请选择一些数据行"})) << EFFECT(e);
             ASSERT_EQ(p.CopyAll(grid).rows.size(), 120u) << "the 120 sets of three digits";
             p.SelectRows(grid, {1});
-            const std::string item = p.CopySelection().Column(1).at(0);
+            const std::string item = p.CopySelection(grid).Column(1).at(0);
             EXPECT_EQ(
                 s.Items(p.RightClick(grid, 1)),
                 T({"复制", "转缩水器", "", "转缩水条件（保留）", "转缩水条件（排除）", "", "只显示选中项目",
@@ -564,8 +578,8 @@ TEST(PickingMenusDesktop, EachKindOfOmissionListOffersWhatItCanSend) {
             EXPECT_EQ(wholesuite::ClipboardText(), item + "\r\n") << EFFECT(e);
             e = s.Choose(p.RightClick(grid, 1), T("转缩水器"));
             EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
-            // The tickets with exactly one digit of the set (counted once each): 3 x 3 x 7 x 7 + ... .
-            EXPECT_GT(p.ReducedTo(), 0) << "the item's tickets go to 组号缩水";
+            // The tickets with exactly one digit in the set of three: 3 places x 3 digits x 7 x 7.
+            EXPECT_EQ(p.ReducedTo(), 441) << "the item's tickets go to 组号缩水";
         }
         {
             SCOPED_TRACE("condition item");
@@ -677,8 +691,9 @@ TEST(PickingMenusDesktop, TheCustomPagesMenusSaveOpenAndSend) {
                 const Effect e = s.Choose(editMenu, T(edit.item));
                 EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
                 EXPECT_EQ(Text(entry), edit.text);
-                if (edit.clipboard)
+                if (edit.clipboard) {
                     EXPECT_EQ(wholesuite::ClipboardText(), edit.clipboard);
+                }
             }
             Effect replace = s.Choose(editMenu, T("替换(R)"), "picking_menus_custom_entry_replace.png");
             EXPECT_TRUE(replace.chosen && replace.unhandled.empty()) << EFFECT(replace);
@@ -772,5 +787,407 @@ TEST(PickingMenusDesktop, TheCustomPagesMenusSaveOpenAndSend) {
             EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
             EXPECT_EQ(p.ReducedTo(), 4) << "12/34/5 covers four tickets";
         }
+    });
+}
+
+namespace {
+constexpr int kSkewConditions = 1055; // the condition tab's list of kinds (a list view)
+
+// The skew search's menu: what it sends first when rows are selected, then its commands.
+std::vector<std::string> SkewMenu(int selected, bool conditionTab) {
+    std::vector<std::string> items;
+    if (selected) {
+        items = T({"转缩水器", ""});
+        if (conditionTab)
+            for (const char* i : {"转缩水条件（保留）", "转缩水条件（排除）", ""})
+                items.push_back(*i ? T(i) : "");
+    }
+    for (const std::string& i : T({"查看", "", "搜索", "选项", "", "导出", "打开", "保存", "关闭"}))
+        items.push_back(i);
+    return items;
+}
+} // namespace
+
+// 偏态搜索: its grid's menu on the condition tab and on the compound tab, item by item, and its 导出
+// button's menu.
+TEST(PickingMenusDesktop, TheSkewSearchsMenusSearchSendShowAndKeepTheirFiles) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
+    WithPicking("福彩3D", Fc3dHistory(), [](Picking& p) {
+        Suite& s = p.S();
+        CWnd* page = p.Open({T("偏态搜索")});
+        ASSERT_NE(page, nullptr);
+        CWnd* grid = ShownGrid(page);
+        ASSERT_NE(grid, nullptr);
+        const auto open = [&] { s.Click(Cell(grid, 1, 120), 3); };
+        EXPECT_EQ(s.Items(open, "picking_menus_skew_empty.png"), SkewMenu(0, true))
+            << "the menu before a search";
+        EXPECT_FALSE(s.Choose(open, T("查看")).chosen) << "查看 is greyed without a selection";
+
+        // One kind searched: 类型, the first of the list.
+        s.Click(ShownControl(page, T("全清")));
+        s.Idle(page);
+        auto* kinds = static_cast<CListCtrl*>(FindBelow(page, [](CWnd* c) {
+            return c->GetDlgCtrlID() == kSkewConditions && ClassOf(c) == "SysListView32";
+        }));
+        ASSERT_NE(kinds, nullptr);
+        CRect cell;
+        ASSERT_TRUE(kinds->GetSubItemRect(0, 1, LVIR_BOUNDS, cell));
+        kinds->ClientToScreen(&cell);
+        s.Click(CPoint(cell.left + 9, cell.CenterPoint().y));
+        s.Idle(page);
+        SaveScreen("picking_menus_skew_kind.png", false);
+        Effect e = s.Choose(open, T("搜索"), "picking_menus_skew_search.png");
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        const Copied found = p.CopyAll(grid);
+        ASSERT_GT(found.rows.size(), 1u) << "搜索 lists the sub-conditions' values of 类型; " << EFFECT(e);
+        SaveScreen("picking_menus_skew_rows.png", false);
+
+        SCOPED_TRACE("condition tab");
+        p.SelectRows(grid, {0});
+        // The row names its kind, then "->" and the item.
+        std::string item;
+        const Copied selected = p.CopySelection(grid);
+        ASSERT_EQ(selected.rows.size(), 1u);
+        for (const std::string& cell : selected.rows[0])
+            if (const size_t arrow = cell.find("->"); arrow != std::string::npos)
+                item = cell.substr(arrow + 2);
+        ASSERT_FALSE(item.empty());
+        EXPECT_EQ(s.Items(open), SkewMenu(1, true)) << "a right click on another row selects that one alone";
+        p.SelectRows(grid, {0});
+        const auto openSelected = [&] { s.Click(Cell(grid, 0, 120), 3); };
+        EXPECT_EQ(s.Items(openSelected, "picking_menus_skew_one.png"), SkewMenu(1, true));
+        e = s.Choose(openSelected, T("查看"), "picking_menus_skew_details.png");
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        ASSERT_EQ(e.dialogs.size(), 1u) << "查看 shows the row's history; " << EFFECT(e);
+        EXPECT_NE(e.dialogs[0].find(T("【") + item + T("】遗漏项详细信息")), std::string::npos)
+            << item << "; " << EFFECT(e);
+        EXPECT_EQ(e.dialogOwners[0], XId(p.Frame())) << EFFECT(e);
+        // Both rows in one condition, or one condition per row; the single one joins a condition of
+        // the same kind and choice the window already lists.
+        p.SelectRows(grid, {0, 1});
+        EXPECT_EQ(s.Items(openSelected, "picking_menus_skew_two.png", {T("转缩水条件（保留）")}),
+                  T({"单个条件", "多个条件"}));
+        for (const auto& [keep, way, added] : {std::tuple{"转缩水条件（保留）", "单个条件", 1u},
+                                               std::tuple{"转缩水条件（排除）", "多个条件", 2u},
+                                               std::tuple{"转缩水条件（保留）", "单个条件", 0u}}) {
+            SCOPED_TRACE(T(keep) + T(way));
+            const size_t before = PickedConditions().size();
+            e = s.Choose(openSelected, {T(keep), T(way)});
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            EXPECT_EQ(PickedConditions().size(), before + added);
+        }
+        p.SelectRows(grid, {0});
+        for (const char* way : {"转缩水条件（保留）", "转缩水条件（排除）"}) {
+            const size_t before = PickedConditions().size();
+            e = s.Choose(openSelected, T(way));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            EXPECT_EQ(PickedConditions().size(), before + 1) << T(way);
+        }
+
+        e = s.Choose(openSelected, T("选项"), "picking_menus_skew_options.png");
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        ASSERT_EQ(e.dialogs, T({"偏态搜索显示设置"})) << EFFECT(e);
+        EXPECT_EQ(e.dialogOwners[0], XId(p.Frame())) << EFFECT(e);
+
+        // The conditions saved and opened again; the grid exported.
+        QTemporaryDir out;
+        const std::string conditions = out.filePath("skew.wcf").toStdString();
+        s.Prompts().Queue(Answer(conditions));
+        e = s.Choose(openSelected, T("保存"));
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        ASSERT_EQ(e.prompts.size(), 1u) << EFFECT(e);
+        EXPECT_EQ(Utf8(e.prompts[0].fileName), T("福彩3D-偏态搜索条件")) << EFFECT(e);
+        EXPECT_EQ(ReadFile(conditions).size(), 4156u) << "the skew search conditions";
+        s.Prompts().Queue(Answer(conditions));
+        e = s.Choose(openSelected, T("打开"));
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        ASSERT_EQ(e.prompts.size(), 1u) << "the file opens without a complaint; " << EFFECT(e);
+        EXPECT_EQ(e.prompts[0].kind, UiPromptKind::OpenFile) << EFFECT(e);
+        const std::string exported = out.filePath("menu.txt").toStdString();
+        s.Prompts().Queue(Answer(exported));
+        e = s.Choose(openSelected, T("导出"));
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        ASSERT_EQ(e.prompts.size(), 1u) << EFFECT(e);
+        EXPECT_NE(Utf8(e.prompts[0].fileName).find(T("偏态搜索结果")), std::string::npos) << EFFECT(e);
+        EXPECT_NE(Utf8(CString(ReadFile(exported).c_str())).find(item), std::string::npos)
+            << "the rows written as text";
+        CWnd* exportButton = ShownControl(page, T("导出"));
+        ASSERT_NE(exportButton, nullptr);
+        EXPECT_EQ(s.Items(p.Arrow(exportButton), "picking_menus_skew_export.png"),
+                  T({"导出为EXCEL文件", "保存为TXT文件"}));
+        for (const auto& [form, name] :
+             {std::pair{"导出为EXCEL文件", "button.xls"}, std::pair{"保存为TXT文件", "button.txt"}}) {
+            const std::string file = out.filePath(name).toStdString();
+            s.Prompts().Queue(Answer(file));
+            e = s.Choose(p.Arrow(exportButton), T(form));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            EXPECT_FALSE(ReadFile(file + (file.back() == 's' ? "x" : "")).empty()) << T(form);
+        }
+
+        // The selected rows' tickets go to 组号缩水.
+        p.SelectRows(grid, {0});
+        e = s.Choose(openSelected, T("转缩水器"));
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        EXPECT_EQ(p.ReducedTo(), item == T("豹子") ? 10 : -2) << "the tickets of the selected value " << item;
+        page = p.Open({T("偏态搜索")});
+        ASSERT_NE(page, nullptr);
+        grid = ShownGrid(page);
+
+        SCOPED_TRACE("compound tab");
+        auto* tabs = static_cast<CTabCtrl*>(FindById(page, 1121));
+        ASSERT_NE(tabs, nullptr);
+        CRect second;
+        tabs->GetItemRect(1, &second);
+        tabs->ClientToScreen(&second);
+        s.Click(second.CenterPoint());
+        ASSERT_TRUE(RunEventLoopUntil([&] { return tabs->GetCurSel() == 1; }, 5000));
+        s.Settle();
+        e = s.Choose(open, T("搜索"));
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        ASSERT_GT(p.CopyAll(grid).rows.size(), 1u)
+            << "the compounds of one digit per position; " << EFFECT(e);
+        p.SelectRows(grid, {0});
+        const std::string compound = p.CopySelection(grid).Column(1).at(0);
+        EXPECT_EQ(s.Items(openSelected, "picking_menus_skew_compound.png"), SkewMenu(1, false));
+        e = s.Choose(openSelected, T("查看"));
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        EXPECT_EQ(e.dialogs, std::vector<std::string>{T("复式偏态【") + compound + T("】详细信息")})
+            << EFFECT(e);
+        e = s.Choose(openSelected, T("转缩水器"));
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        EXPECT_EQ(p.ReducedTo(), 1) << "the one number " << compound << " covers";
+
+        page = p.Open({T("偏态搜索")});
+        ASSERT_NE(page, nullptr);
+        grid = ShownGrid(page);
+        const HWND shown = page->m_hWnd;
+        e = s.Choose(open, T("关闭"));
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        EXPECT_TRUE(RunEventLoopUntil([&] { return Closed(shown); }, 10000)) << "关闭 closes the skew search";
+    });
+}
+
+namespace {
+constexpr int kSmartNumbers = 10001, kSmartStats = 10002, kSmartHistory = 10003;
+
+size_t NumbersIn(const std::string& text) {
+    std::istringstream in(text);
+    return size_t(std::distance(std::istream_iterator<std::string>(in), {}));
+}
+} // namespace
+
+// 智能选号: the menu of each method's grids, item by item: the selection is made, undone and
+// redone, saved, exported, thinned and opened again, its history shown, and sent to 组号缩水.
+TEST(PickingMenusDesktop, EverySmartSelectionsMenuWorksItsSelection) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
+    WithPicking("福彩3D", Fc3dHistory(), [](Picking& p) {
+        Suite& s = p.S();
+        QTemporaryDir out;
+        const std::vector<std::string> menu = T({"组号", "缩水", "删除", "", "撤销", "恢复", "", "保存",
+                                                 "加载", "导出", "", "详细信息", "历史中出", "关闭"});
+        int n = 0;
+        for (const char* method :
+             {"邻孤传选号", "复隔中选号", "热温冷选号", "金字塔选号", "跟随选号", "魔数选号", "单选定位"}) {
+            SCOPED_TRACE(T(method));
+            const std::string tag = "picking_menus_smart_" + std::to_string(n++);
+            const auto page = [&] { return p.Open({T("智能选号"), T(method)}); };
+            CWnd* window = page();
+            ASSERT_NE(window, nullptr);
+            CWnd* numbers = Shown(window, kSmartNumbers);
+            ASSERT_NE(numbers, nullptr);
+            // Over the captions the selection stays as it is.
+            const auto open = [&] { s.Click(Cell(numbers, -1, 40), 3); };
+            EXPECT_EQ(s.Items(open, tag + "_menu.png"), menu);
+            for (int grid : {kSmartStats, kSmartHistory}) {
+                if (CWnd* other = Shown(window, grid)) {
+                    EXPECT_EQ(s.Items([&] { s.Click(Cell(other, -1, 40), 3); }), menu)
+                        << "the same menu over grid " << grid;
+                }
+            }
+            // The digit-class methods pick once a count is ticked on each row: one of each kind.
+            const bool counts = n <= 3;
+            if (counts) {
+                std::vector<CWnd*> ones;
+                AllBelow(window, [&](CWnd* c) {
+                    if (Shows(c) && Text(c) == T("1个"))
+                        ones.push_back(c);
+                });
+                ASSERT_EQ(ones.size(), 3u) << "a 1个 on each row of counts";
+                for (CWnd* one : ones) {
+                    s.Click(one);
+                    ASSERT_TRUE(RunEventLoopUntil(
+                        [&] { return one->SendMessage(BM_GETCHECK, 0, 0) == BST_CHECKED; }, 5000));
+                }
+            }
+            EXPECT_FALSE(s.Choose(open, T("撤销")).chosen) << "nothing to undo yet";
+            Effect e = s.Choose(open, T("组号"));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            const size_t picked = p.CopyAll(numbers).rows.size();
+            if (counts) {
+                EXPECT_GT(picked, 0u) << "组号 picks the numbers of the ticked counts";
+            }
+            EXPECT_FALSE(s.Choose(open, T("恢复")).chosen) << "nothing to redo after a selection";
+            e = s.Choose(open, T("撤销"));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << "组号 leaves a step to undo; " << EFFECT(e);
+            e = s.Choose(open, T("恢复"));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << "撤销 leaves a step to redo; " << EFFECT(e);
+
+            // Saved and exported; one number deleted, then the saved selection opened again.
+            const std::string saved = out.filePath(QString::fromStdString(tag + ".coe")).toStdString();
+            s.Prompts().Queue(Answer(saved));
+            e = s.Choose(open, T("保存"));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            ASSERT_EQ(e.prompts.size(), 1u) << EFFECT(e);
+            EXPECT_NE(Utf8(e.prompts[0].fileName).find(T(method) + T("选号条件")), std::string::npos)
+                << EFFECT(e);
+            const std::string flags = ReadFile(saved);
+            ASSERT_EQ(flags.size(), 1000u) << "the selection file";
+            EXPECT_EQ(size_t(std::count(flags.begin(), flags.end(), '\1')), picked);
+            const std::string exported = out.filePath(QString::fromStdString(tag + ".txt")).toStdString();
+            s.Prompts().Queue(Answer(exported));
+            e = s.Choose(open, T("导出"));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            EXPECT_EQ(NumbersIn(ReadFile(exported)), picked) << "every number, as text";
+            if (picked > 0) {
+                p.SelectRows(numbers, {0});
+                e = s.Choose(open, T("删除"));
+                EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+                EXPECT_EQ(p.CopyAll(numbers).rows.size(), picked - 1) << "the selected number is deleted";
+            }
+            s.Prompts().Queue(Answer(saved));
+            e = s.Choose(open, T("加载"));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            EXPECT_EQ(p.CopyAll(numbers).rows.size(), picked) << "the saved selection is back";
+
+            e = s.Choose(open, T("详细信息"), tag + "_details.png");
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            ASSERT_EQ(e.dialogs.size(), 1u) << "the selection's hits as a chart; " << EFFECT(e);
+            EXPECT_EQ(e.dialogOwners[0], XId(p.Frame())) << EFFECT(e);
+            e = s.Choose(open, T("历史中出"));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            EXPECT_EQ(p.CopyAll(numbers).rows.size(), picked) << "the history leaves the selection";
+
+            e = s.Choose(open, T("缩水"));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            EXPECT_EQ(p.ReducedTo(), int(picked)) << "the selection goes to 组号缩水";
+
+            window = page();
+            ASSERT_NE(window, nullptr);
+            numbers = Shown(window, kSmartNumbers);
+            const HWND shown = window->m_hWnd;
+            e = s.Choose(open, T("关闭"));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            EXPECT_TRUE(RunEventLoopUntil([&] { return Closed(shown); }, 10000))
+                << "关闭 closes the method's window";
+        }
+    });
+}
+
+// 号码相生相克 of the double-colour ball: each list's menu, item by item, before and after its
+// 统计 over the published history of the single reds.
+TEST(PickingMenusDesktop, TheCoOccurrenceListsMenusTallySendShowAndExport) {
+    SUITE_NEEDS_REALDATA("ssq.csv");
+    WithPicking("双色球", realdata::ZovText("ssq.csv", 0x12001070), [](Picking& p) {
+        Suite& s = p.S();
+        CWnd* page = p.Open({T("数据分析"), T("号码相生相克")});
+        ASSERT_NE(page, nullptr);
+        SaveScreen("picking_menus_cooccurrence.png", false);
+        QTemporaryDir out;
+        const struct {
+            int grid, countEdit; // the list's grid and the edit that bounds its counts
+            const char* bound;   // what is typed there: no upper bound, or one above any count
+            const char* title;   // its history chart, its export file
+            const char* file;
+        } lists[] = {{90001, 1180, "", "相生号码详细信息", "相生号码列表_"},
+                     {90002, 1182, "9999", "相克号码详细信息", "相克号码列表_"}};
+        for (const auto& l : lists) {
+            SCOPED_TRACE(T(l.title));
+            CWnd* grid = Shown(page, l.grid);
+            ASSERT_NE(grid, nullptr);
+            const auto open = [&] { s.Click(Cell(grid, -1, 60), 3); };
+            EXPECT_EQ(
+                s.Items(open, std::string("picking_menus_cooccurrence_") + std::to_string(l.grid) + ".png"),
+                T({"统计", "导出", "缩水", "全缩水", "查看", "", "关闭"}));
+            for (const char* greyed : {"导出", "缩水", "全缩水", "查看"})
+                EXPECT_FALSE(s.Choose(open, T(greyed)).chosen)
+                    << T(greyed) << " is greyed while the list is empty";
+
+            // Every single red: its count within the bounds.
+            CWnd* edit = Shown(page, l.countEdit);
+            ASSERT_NE(edit, nullptr);
+            s.Click(edit);
+            ASSERT_TRUE(RunEventLoopUntil([&] { return ::GetFocus() == edit->m_hWnd; }, 5000));
+            s.Chord({"End"});
+            while (!Text(edit).empty()) {
+                const size_t before = Text(edit).size();
+                s.Chord({"BackSpace"}, edit);
+                ASSERT_LT(Text(edit).size(), before);
+            }
+            Type(s, l.bound);
+            Effect e = s.Choose(open, T("统计"));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            // Nothing selected yet: nothing to send.
+            e = s.Choose(open, T("缩水"));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            EXPECT_EQ(e.boxes, T({"没有数据可缩水！"})) << EFFECT(e);
+            const Copied tallied = p.CopyAll(grid);
+            ASSERT_EQ(tallied.rows.size(), 33u) << "the 33 reds; " << EFFECT(e);
+            EXPECT_EQ(s.Items(open), T({"统计", "导出", "缩水", "全缩水", "查看", "", "关闭"}));
+
+            const std::string file = out.filePath(QString::number(l.grid) + ".txt").toStdString();
+            s.Prompts().Queue(Answer(file));
+            e = s.Choose(open, T("导出"));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            ASSERT_EQ(e.prompts.size(), 1u) << EFFECT(e);
+            EXPECT_EQ(Utf8(e.prompts[0].fileName).rfind(T(l.file), 0), 0u) << EFFECT(e);
+            EXPECT_NE(ReadFile(file).find("次数"), std::string::npos) << "the list as text";
+
+            e = s.Choose(open, T("查看"), "picking_menus_cooccurrence_view.png");
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            EXPECT_EQ(e.dialogs, T({l.title})) << EFFECT(e);
+            ASSERT_EQ(e.dialogOwners.size(), 1u);
+            EXPECT_EQ(e.dialogOwners[0], XId(p.Frame())) << EFFECT(e);
+
+            // One red selected: the tickets holding it.
+            p.SelectRows(grid, {0});
+            e = s.Choose(open, T("缩水"));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            EXPECT_EQ(p.ReducedTo(), 201376) << "the tickets holding the selected red: five more of 32";
+            page = p.Open({T("数据分析"), T("号码相生相克")});
+            ASSERT_NE(page, nullptr);
+            grid = Shown(page, l.grid);
+            // The window opens anew, its bounds kept.
+            e = s.Choose(open, T("统计"));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            ASSERT_EQ(p.CopyAll(grid).rows.size(), 33u) << "the same bounds give the same list";
+            e = s.Choose(open, T("全缩水"));
+            EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+            EXPECT_EQ(p.ReducedTo(), 1107568) << "every ticket of six reds of 33 holds one of them";
+            page = p.Open({T("数据分析"), T("号码相生相克")});
+            ASSERT_NE(page, nullptr);
+        }
+        CWnd* grid = Shown(page, 90001);
+        const HWND shown = page->m_hWnd;
+        Effect e = s.Choose([&] { s.Click(Cell(grid, -1, 60), 3); }, T("关闭"));
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        EXPECT_TRUE(RunEventLoopUntil([&] { return Closed(shown); }, 10000)) << "关闭 closes the window";
+
+        // The omission list of the single reds offers its conditions without a selection too;
+        // one red selected gives the condition of that red in one of one.
+        SCOPED_TRACE(T("1码遗漏"));
+        CWnd* list = p.Open({T("号码遗漏"), T("1码遗漏")});
+        ASSERT_NE(list, nullptr);
+        grid = ShownGrid(list);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(s.Items([&] { s.Click(Cell(grid, -1, 300), 3); }), NoSelectionMenu(true));
+        ASSERT_EQ(p.CopyAll(grid).rows.size(), 33u) << "one item per red";
+        p.SelectRows(grid, {4});
+        const std::string red = p.CopySelection(grid).Column(1).at(0);
+        const size_t before = PickedConditions().size();
+        e = s.Choose(p.RightClick(grid, 4), T("转缩水条件（保留）"));
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
+        const std::vector<std::string> picked = PickedConditions();
+        ASSERT_EQ(picked.size(), before + 1);
+        EXPECT_EQ(picked.back(), red + "=1") << "the red and its count";
     });
 }

@@ -114,8 +114,9 @@ void Drain(HWND to) {
             if (previous)
                 previous(m, posted);
         });
-        ::PostMessage(to, WM_NULL, kMarker, 0);
-        RunEventLoopUntil([&] { return seen; }, 10000);
+        // A window the command closed takes its queue's messages with it.
+        if (::PostMessage(to, WM_NULL, kMarker, 0))
+            RunEventLoopUntil([&] { return seen || !::IsWindow(to); }, 10000);
         SetMessageSpy(std::move(previous));
     }
 }
@@ -245,6 +246,13 @@ CWnd* Suite::OpenFrame(int button, int which) {
 void Suite::Settle() {
     m_desktop.Settle();
     RunEventLoopUntil([] { return false; }, 10);
+}
+
+void Suite::Idle(CWnd* wnd) {
+    if (wnd && ::IsWindow(wnd->m_hWnd))
+        Drain(wnd->m_hWnd);
+    RunEventLoopUntil([] { return !QGuiApplication::overrideCursor(); }, 60000);
+    Settle();
 }
 
 void Suite::Click(CPoint at, int button) {
@@ -393,11 +401,23 @@ Effect Suite::ChooseInDialog(const std::function<void()>& open, const std::vecto
     return effect;
 }
 
-void Suite::Chord(const std::vector<std::string>& keysyms) {
+void Suite::Chord(const std::vector<std::string>& keysyms, CWnd* to) {
+    size_t released = 0;
+    const HWND target = to ? to->m_hWnd : nullptr;
+    MessageSpy previous;
+    previous = SetMessageSpy([&](const MSG& m, bool posted) {
+        if (m.message == WM_KEYUP && m.hwnd == target)
+            ++released;
+        if (previous)
+            previous(m, posted);
+    });
     for (const std::string& k : keysyms)
         m_desktop.Key(k.c_str(), true);
     for (auto k = keysyms.rbegin(); k != keysyms.rend(); ++k)
         m_desktop.Key(k->c_str(), false);
+    if (target)
+        RunEventLoopUntil([&] { return released >= keysyms.size(); }, 5000);
+    SetMessageSpy(std::move(previous));
     Settle();
 }
 

@@ -58,6 +58,9 @@ public:
     HWND Window(int which);
 
     void Settle();
+    // Every message posted to the window's thread before has been handled, and no wait cursor
+    // shows: what the last input started has ended.
+    void Idle(CWnd* wnd);
     // The pointer goes there, then the button goes down and up, as a hand does.
     void Click(CPoint at, int button = 1);
     void Click(CWnd* wnd, int button = 1);
@@ -67,8 +70,9 @@ public:
     // The same along a path: each text is looked for below the item found for the one before it;
     // true once the click selected the last.
     bool ClickTreeItem(CTreeCtrl* tree, const std::vector<std::string>& path);
-    // Keys pressed together, in order, and let go in the reverse order ("Control_L", "c").
-    void Chord(const std::vector<std::string>& keysyms);
+    // Keys pressed together, in order, and let go in the reverse order ("Control_L", "c"); with
+    // to, until the window has had every key let go.
+    void Chord(const std::vector<std::string>& keysyms, CWnd* to = nullptr);
 
     // Opens a popup by open() and gives its items' labels ("" for a separator, '&' left out); the
     // popup is closed again with Escape. Empty when none opened. SubmenuItems gives the items of

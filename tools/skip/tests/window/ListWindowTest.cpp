@@ -346,6 +346,14 @@ TEST_F(SkipListWindow, ViewFiltersDistributionAndBoxKinds) {
     EXPECT_EQ(w->DistributionPage()->GetSelectedNames(Data()->GetDrawCount(0)),
               std::vector<std::string>{third});
     EXPECT_FALSE(SaveWindowPng(&m_frame, "skip-distribution.png").empty());
+    // The 序号 column selected (a right click there does it) selects no item.
+    dist->ClearSelection();
+    dist->SelectCell(-1, 0);
+    EXPECT_TRUE(w->SelectedItems().empty()) << "the 序号 column is no item";
+    w->SendMessage(WM_COMMAND, ID_SKIP_KEEP_SELECTED, 0);
+    EXPECT_EQ(w->Visible().size(), 54u) << "只显示选中项目 keeps every item when none is selected";
+    dist->ClearSelection();
+    w->DistributionPage()->SelectByNames({third}, Data()->GetDrawCount(0));
     w->ToggleMode();
     EXPECT_EQ(w->ListPage()->GetSelectedNames(), std::vector<std::string>{third});
 
