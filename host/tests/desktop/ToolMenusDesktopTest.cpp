@@ -20,6 +20,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -111,23 +112,29 @@ void LeftClick(Suite& suite, CWnd* wnd, int dx, int dy) {
 }
 
 // The item ran, reached a window that took it, and opened no dialog and no box.
-void ExpectQuiet(const Effect& e) {
+void ExpectQuiet(const Effect& e, std::source_location where = std::source_location::current()) {
+    SCOPED_TRACE(::testing::Message() << "chosen at line " << where.line());
     EXPECT_TRUE(e.chosen) << "the item is there to click";
     EXPECT_TRUE(e.unhandled.empty()) << e.Describe();
     EXPECT_TRUE(e.dialogs.empty() && e.boxes.empty()) << e.Describe();
 }
 
 // The item ran and opened exactly one dialog of that caption over the window given.
-void ExpectDialog(const Effect& e, const std::string& caption, CWnd* over) {
+void ExpectDialog(const Effect& e, const std::string& caption, CWnd* over,
+                  std::source_location where = std::source_location::current()) {
+    SCOPED_TRACE(::testing::Message() << "chosen at line " << where.line());
     EXPECT_TRUE(e.chosen) << "the item is there to click";
     EXPECT_TRUE(e.unhandled.empty()) << e.Describe();
     ASSERT_EQ(e.dialogs.size(), 1u) << "it opens its dialog; " << e.Describe();
-    EXPECT_EQ(e.dialogs[0], caption) << e.Describe();
+    if (!caption.empty())
+        EXPECT_EQ(e.dialogs[0], caption) << e.Describe();
     EXPECT_EQ(e.dialogOwners[0], XId(over)) << "over its window; " << e.Describe();
 }
 
 // The item ran and showed exactly one box (a message box or a common dialog) of that text.
-void ExpectBox(const Effect& e, const std::string& text) {
+void ExpectBox(const Effect& e, const std::string& text,
+               std::source_location where = std::source_location::current()) {
+    SCOPED_TRACE(::testing::Message() << "chosen at line " << where.line());
     EXPECT_TRUE(e.chosen) << "the item is there to click";
     EXPECT_TRUE(e.unhandled.empty()) << e.Describe();
     ASSERT_EQ(e.boxes.size(), 1u) << e.Describe();
@@ -572,7 +579,9 @@ void ExpectLastFileDialog(Suite& suite, UiPromptKind kind, const char* filter, C
 }
 
 // The item showed one common dialog of that kind and filter, over the window given.
-void ExpectFileDialog(Suite& suite, const Effect& e, UiPromptKind kind, const char* filter, CWnd* over) {
+void ExpectFileDialog(Suite& suite, const Effect& e, UiPromptKind kind, const char* filter, CWnd* over,
+                      std::source_location where = std::source_location::current()) {
+    SCOPED_TRACE(::testing::Message() << "chosen at line " << where.line());
     EXPECT_TRUE(e.chosen) << "the item is there to click";
     EXPECT_TRUE(e.unhandled.empty()) << e.Describe();
     ASSERT_EQ(e.boxes.size(), 1u) << "one file dialog; " << e.Describe();
@@ -836,6 +845,17 @@ int CountIn(CWnd* label) {
     const std::string s = TextOf(label);
     const size_t digit = s.find_first_of("0123456789");
     return digit == std::string::npos ? 0 : std::atoi(s.c_str() + digit);
+}
+
+// Every row of the list selected, by a click on the first and a Shift-click on the last (in a
+// column without check boxes).
+void ListSelectAll(Suite& suite, CListCtrl* list, int column) {
+    ClickRow(suite, list, 0, column);
+    suite.Desktop().Key("Shift_L", true);
+    suite.Click(RowPoint(list, list->GetItemCount() - 1, column));
+    suite.Desktop().Key("Shift_L", false);
+    RunEventLoopUntil([&] { return list->GetSelectedCount() == UINT(list->GetItemCount()); }, 5000);
+    suite.Settle();
 }
 
 // Types the text into the edit with the keys, as a user does, once the window system gives the
@@ -1119,6 +1139,368 @@ TEST(ToolMenusDesktop, TicketGridAndEditorMenus) {
             ExpectQuiet(suite.Choose(menu, T("全选(A)")));
             ExpectQuiet(suite.Choose(menu, T("删除(D)")));
             EXPECT_EQ(TextOf(area), "") << T("全选 and 删除 empty the text");
+        }
+    });
+}
+
+namespace {
+// A window that keeps a list of big bases, as the tool pages repeat it: its controls, its menus'
+// differences and how its own action shows.
+struct BigBaseWindow {
+    const char* entry;
+    const char* tag; // screenshots' names
+    int list, input, add, tick, name;
+    const char* action;
+    bool menuWhenEmpty = false; // the menu of the empty list: a separator and 替换名称
+    int openButton, saveButton;
+    int findButton = 0, numberBox = 0, filterButton = 0; // 0: the window has none
+    std::vector<FileItem> open, save;
+    std::vector<std::string> filterItems = {};
+    const char* notFoundAll = ""; // the box of 查不存在 when every big base holds the number
+};
+
+// Walks the list's menu and the list's menu buttons; action says what the window's own action
+// did (it runs after the action was chosen from the menu).
+void WalkBigBaseWindow(Suite& suite, CWnd* frame, CWnd* page, const BigBaseWindow& w,
+                       const std::function<void()>& actionDone) {
+    CListCtrl* list = List(page, w.list);
+    ASSERT_NE(list, nullptr);
+    const std::string tag = std::string("tool_menus_") + w.tag;
+    EXPECT_EQ(suite.Items(RowMenu(suite, list, -1)),
+              w.menuWhenEmpty ? Ts({"", "替换名称"}) : std::vector<std::string>())
+        << "the empty list's menu";
+    // The menu of one row alone: a click on its name selects it only, then the right click.
+    const auto menuOf = [&suite, list, &w](int row, int column) {
+        return [&suite, list, &w, row, column] {
+            ClickRow(suite, list, row, w.name);
+            RowMenu(suite, list, row, column)();
+        };
+    };
+    CWnd* input = FindById(page, w.input);
+    for (const char* numbers : {"123 456 789", "123 111"}) {
+        const int rows = list->GetItemCount();
+        ASSERT_TRUE(TypeText(suite, input, numbers));
+        suite.Click(FindById(page, w.add));
+        ASSERT_TRUE(RunEventLoopUntil([&] { return list->GetItemCount() == rows + 1; }, 5000))
+            << T("添加 adds a big base");
+        suite.Settle();
+    }
+    const std::vector<std::string> rowItems = Ts({w.action, "", "删除", "清空", "", "修改名称", "替换名称"});
+    EXPECT_EQ(suite.Items(menuOf(0, w.name), tag + "_row.png"), rowItems);
+    EXPECT_EQ(suite.Items(menuOf(0, w.tick)), Join(Ts({"全选", "全清", "反选", ""}), rowItems));
+    EXPECT_EQ(suite.SubmenuItems(menuOf(0, w.name), {T("替换名称")}), Ts({"选中", "全部"}));
+    const struct {
+        const char* item;
+        std::vector<BOOL> after;
+    } ticks[] = {
+        {"全清", {FALSE, FALSE}}, {"全选", {TRUE, TRUE}}, {"反选", {FALSE, FALSE}}, {"全选", {TRUE, TRUE}}};
+    for (const auto& t : ticks) {
+        SCOPED_TRACE(T(t.item));
+        ExpectQuiet(suite.Choose(menuOf(0, w.tick), T(t.item)));
+        EXPECT_EQ(ColumnChecks(list, w.tick), t.after);
+    }
+    {
+        SCOPED_TRACE(T(w.action));
+        ListSelectAll(suite, list, w.name);
+        const Effect e = suite.Choose(RowMenu(suite, list, 1, w.name), T(w.action), tag + "_action.png");
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << e.Describe();
+        actionDone();
+    }
+    ExpectDialog(suite.Choose(menuOf(0, w.name), T("修改名称")), T("重命名"), frame);
+    ExpectDialog(suite.Choose(menuOf(0, w.name), {T("替换名称"), T("选中")}), "", frame);
+    ExpectDialog(suite.Choose(menuOf(0, w.name), {T("替换名称"), T("全部")}), "", frame);
+
+    ExpectFileMenu(suite, Arrow(suite, FindById(page, w.openButton)), w.open, frame, tag + "_open.png");
+    ExpectFileMenu(suite, Arrow(suite, FindById(page, w.saveButton)), w.save, frame);
+    if (w.findButton) {
+        CWnd* find = FindById(page, w.findButton);
+        EXPECT_TRUE(suite.Items(Arrow(suite, find)).empty()) << "no number to find, no menu";
+        ASSERT_TRUE(TypeText(suite, FindById(page, w.numberBox), "123"));
+        RunEventLoopUntil([&] { return find->IsWindowEnabled() != FALSE; }, 5000);
+        EXPECT_EQ(suite.Items(Arrow(suite, find)), Ts({"查不存在", "查找"}));
+        ExpectBox(suite.Choose(Arrow(suite, find), T("查不存在")), T(w.notFoundAll) + "123");
+        ExpectQuiet(suite.Choose(Arrow(suite, find), T("查找")));
+    }
+    if (w.filterButton) {
+        CWnd* filter = FindById(page, w.filterButton);
+        EXPECT_EQ(suite.Items(Arrow(suite, filter)), w.filterItems);
+        ExpectDialog(suite.Choose(Arrow(suite, filter), T("筛选")), T("大底筛选"), frame);
+        ExpectQuiet(suite.Choose(Arrow(suite, filter), T("显示全部")));
+        EXPECT_EQ(list->GetItemCount(), 2) << T("显示全部");
+    }
+
+    ExpectQuiet(suite.Choose(menuOf(1, w.name), T("删除")));
+    EXPECT_EQ(list->GetItemCount(), 1) << T("删除");
+    ExpectQuiet(suite.Choose(menuOf(0, w.name), T("清空")));
+    EXPECT_EQ(list->GetItemCount(), 0) << T("清空");
+}
+} // namespace
+
+// 条件提取's results: their grid's menu and the 保存 button.
+void WalkExtractResults(Suite& suite, CWnd* frame, CWnd* page) {
+    auto* tab = static_cast<CTabCtrl*>(FindById(page, 5101));
+    EXPECT_EQ(tab->GetCurSel(), 0) << T("提取 shows 提取结果区");
+    CWnd* grid = FindById(page, 90001);
+    ASSERT_TRUE(grid && grid->IsWindowVisible());
+    const auto menu = [&] {
+        LeftClick(suite, grid, 60, 30);
+        GridMenu(suite, grid, 0)();
+    };
+    EXPECT_EQ(suite.Items(menu, "tool_menus_extract_results.png"), Ts({"转条件", "转暂存区"}));
+    ExpectQuiet(suite.Choose(menu, T("转暂存区")));
+    EXPECT_EQ(tab->GetCurSel(), 1) << T("转暂存区 shows 暂存区");
+    EXPECT_FALSE(TextOf(FindById(page, 5102)).empty()) << "with the selected results";
+    ClickTab(suite, tab, 0);
+    const Effect toCondition = suite.Choose(menu, T("转条件"));
+    EXPECT_TRUE(toCondition.chosen && toCondition.unhandled.empty()) << toCondition.Describe();
+    ExpectFileMenu(suite, Arrow(suite, FindById(page, 5065)),
+                   {{"保存为文本文件(txt)", UiPromptKind::SaveFile, "文本文件(*.txt)|*.txt||"},
+                    {"保存为EXCEL文件(xls)", UiPromptKind::SaveFile, "Excel 工作簿(*.xlsx)|*.xlsx||"}},
+                   frame);
+}
+
+// 大底跟踪, holding the results sent there: the tracking grid's and the category list's menus and
+// the import and export buttons.
+void WalkTrackingPage(Suite& suite, CWnd* frame, CWnd* page, CTabCtrl* pages) {
+    ClickTab(suite, pages, 1);
+    CWnd* grid = FindById(page, 90002);
+    ASSERT_TRUE(grid && grid->IsWindowVisible()) << "the tracking list shows";
+    const auto resultMenu = [&] {
+        LeftClick(suite, grid, 60, 30);
+        GridMenu(suite, grid, 0)();
+    };
+    EXPECT_EQ(suite.Items(resultMenu, "tool_menus_tracking_results.png"),
+              Ts({"取消分类", "添加到分类", "", "删除", "清空"}));
+    CListCtrl* categories = List(page, 5115);
+    std::vector<std::string> names = Column(categories, 1);
+    ASSERT_EQ(names.size(), 2u) << "a category per big base sent by name";
+    EXPECT_EQ(suite.SubmenuItems(resultMenu, {T("添加到分类")}), Join(Ts({"新建分类", ""}), names));
+    ExpectQuiet(suite.Choose(resultMenu, {T("添加到分类"), names[1]}));
+    ExpectDialog(suite.Choose(resultMenu, {T("添加到分类"), T("新建分类")}), T("添加新类"), frame);
+    ExpectQuiet(suite.Choose(resultMenu, T("取消分类")));
+    EXPECT_FALSE(suite.Choose(resultMenu, T("取消分类")).chosen)
+        << "an uncategorised result cannot lose its category";
+    const std::string deleteChosen = T("是否彻底删除当前选择的数据？"),
+                      deleteShown = T("是否彻底删除当前显示的全部数据？");
+    ExpectBox(suite.Choose(resultMenu, T("删除")), deleteChosen);
+    ExpectBox(suite.Choose(resultMenu, T("清空")), deleteShown);
+
+    // The categories, in the custom display.
+    suite.Click(FindById(page, 5120)); // 自定义分类
+    RunEventLoopUntil([&] { return categories->IsWindowEnabled() != FALSE; }, 5000);
+    suite.Settle();
+    const auto categoryMenu = [&](int row) {
+        return [&, row] {
+            ClickRow(suite, categories, row, 1);
+            RowMenu(suite, categories, row, 1)();
+        };
+    };
+    EXPECT_EQ(suite.Items(categoryMenu(0), "tool_menus_tracking_categories.png"),
+              Ts({"添加", "删除", "修改", "", "下移"}));
+    EXPECT_EQ(suite.Items(categoryMenu(1)), Ts({"添加", "删除", "修改", "", "上移"}));
+    EXPECT_EQ(suite.SubmenuItems(categoryMenu(0), {T("下移")}), Ts({" 1行（移动到第 2行）"}));
+    ExpectQuiet(suite.Choose(categoryMenu(0), {T("下移"), T(" 1行（移动到第 2行）")}));
+    EXPECT_EQ(Column(categories, 1), (std::vector<std::string>{names[1], names[0]})) << T("下移");
+    ExpectQuiet(suite.Choose(categoryMenu(1), {T("上移"), T(" 1行（移动到第 1行）")}));
+    EXPECT_EQ(Column(categories, 1), names) << T("上移");
+    ExpectDialog(suite.Choose(categoryMenu(0), T("添加")), T("添加新类"), frame);
+    ExpectDialog(suite.Choose(categoryMenu(0), T("修改")), T("修改类名"), frame);
+    ExpectBox(suite.Choose(categoryMenu(0), T("删除")), T("删除分类时是否删除该分类所包含的大底数据？"));
+    EXPECT_EQ(Column(categories, 1), names) << "Cancel keeps the categories";
+
+    CWnd* import = FindById(page, 5130);
+    EXPECT_EQ(suite.Items(Arrow(suite, import)), Ts({"覆盖方式", "追加方式"}));
+    ExpectBox(suite.Choose(Arrow(suite, import), T("覆盖方式")),
+              T("当前的分类和大底信息将会被删除，是否继续？"));
+    ExpectFileDialog(suite, suite.Choose(Arrow(suite, import), T("追加方式")), UiPromptKind::OpenFile,
+                     "大底跟踪文件(*.zov109)|*.zov109||", frame);
+    suite.Click(FindById(page, 5116)); // 显示最近加入的
+    suite.Settle();
+    const std::vector<FileItem> exports = {
+        {"文本文件", UiPromptKind::SaveFile, "文本文件(*.txt)|*.txt||"},
+        {"EXCEL文件", UiPromptKind::SaveFile, "Excel 工作簿(*.xlsx)|*.xlsx||"}};
+    ExpectFileMenu(suite, Arrow(suite, FindById(page, 5136)), exports, frame);
+    ClickTab(suite, static_cast<CTabCtrl*>(FindById(page, 5101)), 1);
+    ExpectFileMenu(suite, Arrow(suite, FindById(page, 5142)), exports, frame,
+                   "tool_menus_tracking_summary.png");
+    ClickTab(suite, static_cast<CTabCtrl*>(FindById(page, 5101)), 0);
+}
+
+// 大底对奖's results: the grid's menu, 转大底跟踪 and 保存 under it.
+void WalkCheckResults(Suite& suite, CWnd* frame, CWnd* container, CWnd* page) {
+    auto* tab = static_cast<CTabCtrl*>(FindById(page, 5101));
+    EXPECT_EQ(tab->GetCurSel(), 0) << T("对奖 shows 对奖区");
+    CWnd* grid = FindById(page, 90001);
+    ASSERT_TRUE(grid && grid->IsWindowVisible());
+    const auto menu = [&] {
+        LeftClick(suite, grid, 60, 30);
+        GridMenu(suite, grid, 0)();
+    };
+    EXPECT_EQ(suite.Items(menu, "tool_menus_check_results.png"),
+              Ts({"选中转大底跟踪", "全部转大底跟踪", "", "转暂存区", "设置"}));
+    EXPECT_EQ(suite.SubmenuItems(menu, {T("选中转大底跟踪")}), Ts({"按名称分类", "不分类"}));
+    EXPECT_EQ(suite.SubmenuItems(menu, {T("全部转大底跟踪")}), Ts({"按名称分类", "不分类"}));
+    ExpectQuiet(suite.Choose(menu, T("转暂存区")));
+    EXPECT_EQ(tab->GetCurSel(), 1) << T("转暂存区 shows 暂存区");
+    EXPECT_FALSE(TextOf(FindById(page, 5102)).empty()) << "with the results";
+    ClickTab(suite, tab, 0);
+    const Effect settings = suite.Choose(menu, T("设置"));
+    EXPECT_TRUE(settings.chosen && settings.unhandled.empty()) << settings.Describe();
+    EXPECT_EQ(settings.dialogs.size(), 1u) << "the result settings; " << settings.Describe();
+    CWnd* transfer = FindById(page, 5069);
+    EXPECT_EQ(suite.Items(Arrow(suite, transfer), "tool_menus_check_transfer.png"), Ts({"选择转", "全部转"}));
+    EXPECT_EQ(suite.SubmenuItems(Arrow(suite, transfer), {T("选择转")}), Ts({"按名称分类", "不分类"}));
+    ExpectFileMenu(suite, Arrow(suite, FindById(page, 5067)),
+                   {{"文本文件", UiPromptKind::SaveFile, "文本文件(*.txt)|*.txt||"},
+                    {"EXCEL文件", UiPromptKind::SaveFile, "Excel 工作簿(*.xlsx)|*.xlsx||"}},
+                   frame);
+    // Each transfer brings the tracking page to the front with the results.
+    auto* pages = static_cast<CTabCtrl*>(FindBelow(
+        container, [&](CWnd* c) { return c->GetDlgCtrlID() == 5101 && c->GetParent() == container; }));
+    ASSERT_NE(pages, nullptr);
+    const struct {
+        std::function<void()> open;
+        std::vector<std::string> path;
+    } transfers[] = {{menu, {T("选中转大底跟踪"), T("按名称分类")}},
+                     {menu, {T("选中转大底跟踪"), T("不分类")}},
+                     {menu, {T("全部转大底跟踪"), T("按名称分类")}},
+                     {menu, {T("全部转大底跟踪"), T("不分类")}},
+                     {Arrow(suite, transfer), {T("选择转"), T("按名称分类")}},
+                     {Arrow(suite, transfer), {T("选择转"), T("不分类")}},
+                     {Arrow(suite, transfer), {T("全部转"), T("按名称分类")}},
+                     {Arrow(suite, transfer), {T("全部转"), T("不分类")}}};
+    for (const auto& t : transfers) {
+        SCOPED_TRACE(t.path[0] + " " + t.path[1]);
+        ClickTab(suite, pages, 0);
+        const Effect e = suite.Choose(t.open, t.path);
+        EXPECT_TRUE(e.chosen && e.unhandled.empty()) << e.Describe();
+        EXPECT_EQ(pages->GetCurSel(), 1) << "the tracking page comes to the front";
+    }
+    WalkTrackingPage(suite, frame, FindById(container, 5115)->GetParent(), pages);
+    ClickTab(suite, pages, 0);
+}
+
+// The tool pages: the big-base lists of 大底统计, 集合工具, 大底对奖 and 条件提取, their menu buttons,
+// and the 打开 buttons of 号组统计 and 号码统计.
+TEST(ToolMenusDesktop, ToolPageMenus) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
+    wholesuite::Run([&](Suite& suite) {
+        const auto [frame, statPage] = OpenFc3dPage(suite, "大底统计");
+        ASSERT_TRUE(frame && statPage) << T("大底统计 shows its window");
+        const UiPromptKind o = UiPromptKind::OpenFile, v = UiPromptKind::SaveFile, f = UiPromptKind::Folder;
+        const std::vector<FileItem> opens = {{"打开文本文件(txt)", o, "文本文件(*.txt)|*.txt||"},
+                                             {"打开大底文件(prj)", o, "大底文件(*.prj)|*.prj||"},
+                                             {"", o, ""},
+                                             {"添加文本文件(txt)", o, "文本文件(*.txt)|*.txt||"},
+                                             {"添加大底文件(prj)", o, "大底文件(*.prj)|*.prj||"}};
+        {
+            SCOPED_TRACE(T("大底统计"));
+            const BigBaseWindow w{
+                .entry = "大底统计",
+                .tag = "stat",
+                .list = 5031,
+                .input = 5030,
+                .add = 5049,
+                .tick = 2,
+                .name = 3,
+                .action = "统计",
+                .openButton = 5055,
+                .saveButton = 5056,
+                .findButton = 5046,
+                .numberBox = 5045,
+                .filterButton = 5191,
+                .open = opens,
+                .save = {{"大底文本文件(txt)", f, ""}, {"大底系统文件(prj)", v, "大底文件(*.prj)|*.prj||"}},
+                .filterItems = Ts({"筛选", "显示全部"}),
+                .notFoundAll = "在大底列表中的所有大底都包含号码："};
+            WalkBigBaseWindow(suite, frame, statPage, w, [&] {
+                EXPECT_EQ(TextOf(FindById(statPage, 5032)).rfind(T("总共有"), 0), 0u)
+                    << T("统计 writes the report");
+            });
+        }
+        {
+            SCOPED_TRACE(T("集合工具"));
+            CWnd* page = OpenEntry(suite, frame, T("集合工具"));
+            ASSERT_NE(page, nullptr);
+            std::vector<FileItem> setOpens = opens;
+            setOpens[1].filter = setOpens[4].filter = "数据文件(*.prj)|*.prj||";
+            setOpens.push_back({"", o, ""});
+            setOpens.push_back({"打开集合文件(agg)", o, "数据文件(*.agg)|*.agg||"});
+            const BigBaseWindow w{
+                .entry = "集合工具",
+                .tag = "set",
+                .list = 5031,
+                .input = 5030,
+                .add = 5049,
+                .tick = 2,
+                .name = 3,
+                .action = "运算",
+                .openButton = 5055,
+                .saveButton = 5056,
+                .findButton = 5046,
+                .numberBox = 5045,
+                .filterButton = 5191,
+                .open = setOpens,
+                .save = {{"文本文件(txt)", f, ""}, {"大底文件(prj)", v, "数据文件(*.prj)|*.prj||"}},
+                .filterItems = Ts({"筛选", "显示全部"}),
+                .notFoundAll = "在集合列表中的所有集合都包含号码："};
+            WalkBigBaseWindow(suite, frame, page, w, [&] {
+                EXPECT_FALSE(TextOf(FindById(page, 5032)).empty()) << T("运算 writes the result");
+            });
+        }
+        {
+            SCOPED_TRACE(T("条件提取"));
+            CWnd* page = OpenEntry(suite, frame, T("条件提取"));
+            ASSERT_NE(page, nullptr);
+            std::vector<FileItem> extractOpens = opens;
+            extractOpens[1].filter = extractOpens[4].filter = "数据文件(*.prj)|*.prj||";
+            const BigBaseWindow w{.entry = "条件提取",
+                                  .tag = "extract",
+                                  .list = 5171,
+                                  .input = 5100,
+                                  .add = 5001,
+                                  .tick = 1,
+                                  .name = 2,
+                                  .action = "提取",
+                                  .openButton = 5061,
+                                  .saveButton = 5062,
+                                  .open = extractOpens,
+                                  .save = {{"条件提取文本文件(txt)", f, ""},
+                                           {"条件提取数据文件(prj)", v, "数据文件(*.prj)|*.prj||"}}};
+            WalkBigBaseWindow(suite, frame, page, w, [&] { WalkExtractResults(suite, frame, page); });
+        }
+        {
+            SCOPED_TRACE(T("大底对奖"));
+            CWnd* container = OpenEntry(suite, frame, T("大底对奖"));
+            ASSERT_NE(container, nullptr);
+            CWnd* page = FindById(container, 5031)->GetParent();
+            const BigBaseWindow w{
+                .entry = "大底对奖",
+                .tag = "check",
+                .list = 5031,
+                .input = 5100,
+                .add = 5001,
+                .tick = 2,
+                .name = 4,
+                .action = "对奖",
+                .menuWhenEmpty = true,
+                .openButton = 5061,
+                .saveButton = 5062,
+                .filterButton = 5059,
+                .open = opens,
+                .save = {{"大底文本文件(txt)", f, ""}, {"大底系统文件(prj)", v, "大底文件(*.prj)|*.prj||"}},
+                .filterItems = Ts({"筛选", "显示全部", "对奖"})};
+            WalkBigBaseWindow(suite, frame, page, w,
+                              [&] { WalkCheckResults(suite, frame, container, page); });
+        }
+        for (const char* entry : {"号组统计", "号码统计"}) {
+            SCOPED_TRACE(T(entry));
+            CWnd* page = OpenEntry(suite, frame, T(entry));
+            ASSERT_NE(page, nullptr);
+            ExpectFileMenu(suite, Arrow(suite, FindById(page, 5061)),
+                           {{"打开文本文件(txt)", o, "文本文件(*.txt)|*.txt||"},
+                            {"打开大底文件(prj)", o, "数据文件(*.prj)|*.prj||"}},
+                           frame);
         }
     });
 }

@@ -20,9 +20,10 @@
 #include "toolkit/controls/BaseMenu.h"
 
 #include <QApplication>
-#include <algorithm>
-#include <QStyleHints>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QStyleHints>
 #include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -32,6 +33,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace wholesuite {
@@ -138,7 +140,27 @@ bool WithPopup(Suite& suite, TrackedMenus& menus, const std::function<void()>& o
     });
     watch.start(20);
     open();
-    RunEventLoopUntil([&] { return done && !QApplication::activePopupWidget(); }, 20000);
+    // A pointer move after the input reaches the suite once the input has been handled: when no
+    // popup has come up by then, none will.
+    struct Marker : QObject {
+        QPoint at;
+        bool seen = false;
+        bool eventFilter(QObject*, QEvent* ev) override {
+            if (ev->type() == QEvent::MouseMove && static_cast<QMouseEvent*>(ev)->globalPosition().toPoint() == at)
+                seen = true;
+            return false;
+        }
+    } marker;
+    marker.at = QCursor::pos() + QPoint(2, 2);
+    qApp->installEventFilter(&marker);
+    suite.Desktop().MoveMouse(marker.at.x(), marker.at.y());
+    RunEventLoopUntil(
+        [&] {
+            const bool none = marker.seen && !looking && menus.Count() == before && !QApplication::activePopupWidget();
+            return none || (done && !QApplication::activePopupWidget());
+        },
+        20000);
+    qApp->removeEventFilter(&marker);
     watch.stop();
     CloseAll(suite.Desktop());
     return done;
