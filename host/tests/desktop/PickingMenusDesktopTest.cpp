@@ -546,6 +546,11 @@ TEST(PickingMenusDesktop, EachKindOfOmissionListOffersWhatItCanSend) {
                 RunEventLoopUntil([&] { return one->SendMessage(BM_GETCHECK, 0, 0) == BST_CHECKED; }, 5000));
             CWnd* compute = ShownControl(list, T("统计"));
             ASSERT_NE(compute, nullptr) << "统计 shows beside the kind's page";
+            for (const char* button : {"统计", "导出", "关闭"}) {
+                CWnd* b = ShownControl(list, T(button));
+                ASSERT_NE(b, nullptr);
+                EXPECT_GE(WindowRect(b).Width(), 40) << T(button) << " is wide enough to click";
+            }
             s.Click(compute);
             s.Settle();
             SaveScreen("picking_menus_ncode_list.png", false);
