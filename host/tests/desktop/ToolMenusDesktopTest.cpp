@@ -126,8 +126,9 @@ void ExpectDialog(const Effect& e, const std::string& caption, CWnd* over,
     EXPECT_TRUE(e.chosen) << "the item is there to click";
     EXPECT_TRUE(e.unhandled.empty()) << e.Describe();
     ASSERT_EQ(e.dialogs.size(), 1u) << "it opens its dialog; " << e.Describe();
-    if (!caption.empty())
+    if (!caption.empty()) {
         EXPECT_EQ(e.dialogs[0], caption) << e.Describe();
+    }
     EXPECT_EQ(e.dialogOwners[0], XId(over)) << "over its window; " << e.Describe();
 }
 
