@@ -82,7 +82,7 @@ CWnd* OpenEntry(Suite& suite, CWnd* frame, const std::string& caption) {
         [&] {
             HWND shown = ShownPage(view);
             page = shown ? CWnd::FromHandle(shown) : nullptr;
-            return tree->GetSelectedItem() == found && Shown(page);
+            return tree->GetSelectedItem() == found && page && page->GetWidget()->isVisible();
         },
         20000);
     suite.Settle();
@@ -1148,21 +1148,24 @@ namespace {
 // differences and how its own action shows.
 struct BigBaseWindow {
     const char* entry;
-    const char* tag; // screenshots' names
-    int list, input, add, tick, name;
-    const char* action;
-    bool menuWhenEmpty = false; // the menu of the empty list: a separator and 替换名称
-    int openButton, saveButton;
-    int findButton = 0, numberBox = 0, filterButton = 0; // 0: the window has none
-    std::vector<FileItem> open, save;
-    std::vector<std::string> filterItems = {};
-    const char* notFoundAll = ""; // the box of 查不存在 when every big base holds the number
+    const char* tag;                  // screenshots' names
+    int list, input, add, tick, name; // controls and columns
+    const char* action;               // the window's own item
+    bool menuWhenEmpty;               // the empty list's menu: a separator and 替换名称
+    int openButton, saveButton;       // menu buttons
+    int findButton, numberBox;        // 查找 and its number, 0 when the window has none
+    const char* notFoundAll;          // the box of 查不存在 when every big base holds the number
+    int filterButton;                 // 筛选's menu button, 0 when none
+    std::vector<std::string> filterItems;
+    const char* prjFilter;           // of the big-base files it opens and saves
+    const char* saveItems[2];        // text export (to a folder), big-base file
+    std::vector<FileItem> moreOpens; // after the open menu's common items
+    std::function<void(Suite&, CWnd* frame, CWnd* shown, CWnd* page)> actionDone; // shown: the view's page
 };
 
 // Walks the list's menu and the list's menu buttons; action says what the window's own action
 // did (it runs after the action was chosen from the menu).
-void WalkBigBaseWindow(Suite& suite, CWnd* frame, CWnd* page, const BigBaseWindow& w,
-                       const std::function<void()>& actionDone) {
+void WalkBigBaseWindow(Suite& suite, CWnd* frame, CWnd* shown, CWnd* page, const BigBaseWindow& w) {
     CListCtrl* list = List(page, w.list);
     ASSERT_NE(list, nullptr);
     const std::string tag = std::string("tool_menus_") + w.tag;
@@ -1204,14 +1207,24 @@ void WalkBigBaseWindow(Suite& suite, CWnd* frame, CWnd* page, const BigBaseWindo
         ListSelectAll(suite, list, w.name);
         const Effect e = suite.Choose(RowMenu(suite, list, 1, w.name), T(w.action), tag + "_action.png");
         EXPECT_TRUE(e.chosen && e.unhandled.empty()) << e.Describe();
-        actionDone();
+        w.actionDone(suite, frame, shown, page);
     }
     ExpectDialog(suite.Choose(menuOf(0, w.name), T("修改名称")), T("重命名"), frame);
     ExpectDialog(suite.Choose(menuOf(0, w.name), {T("替换名称"), T("选中")}), "", frame);
     ExpectDialog(suite.Choose(menuOf(0, w.name), {T("替换名称"), T("全部")}), "", frame);
 
-    ExpectFileMenu(suite, Arrow(suite, FindById(page, w.openButton)), w.open, frame, tag + "_open.png");
-    ExpectFileMenu(suite, Arrow(suite, FindById(page, w.saveButton)), w.save, frame);
+    const UiPromptKind o = UiPromptKind::OpenFile;
+    std::vector<FileItem> opens = {{"打开文本文件(txt)", o, "文本文件(*.txt)|*.txt||"},
+                                   {"打开大底文件(prj)", o, w.prjFilter},
+                                   {"", o, ""},
+                                   {"添加文本文件(txt)", o, "文本文件(*.txt)|*.txt||"},
+                                   {"添加大底文件(prj)", o, w.prjFilter}};
+    opens.insert(opens.end(), w.moreOpens.begin(), w.moreOpens.end());
+    ExpectFileMenu(suite, Arrow(suite, FindById(page, w.openButton)), opens, frame, tag + "_open.png");
+    ExpectFileMenu(
+        suite, Arrow(suite, FindById(page, w.saveButton)),
+        {{w.saveItems[0], UiPromptKind::Folder, ""}, {w.saveItems[1], UiPromptKind::SaveFile, w.prjFilter}},
+        frame);
     if (w.findButton) {
         CWnd* find = FindById(page, w.findButton);
         EXPECT_TRUE(suite.Items(Arrow(suite, find)).empty()) << "no number to find, no menu";
@@ -1234,7 +1247,6 @@ void WalkBigBaseWindow(Suite& suite, CWnd* frame, CWnd* page, const BigBaseWindo
     ExpectQuiet(suite.Choose(menuOf(0, w.name), T("清空")));
     EXPECT_EQ(list->GetItemCount(), 0) << T("清空");
 }
-} // namespace
 
 // 条件提取's results: their grid's menu and the 保存 button.
 void WalkExtractResults(Suite& suite, CWnd* frame, CWnd* page) {
@@ -1380,6 +1392,8 @@ void WalkCheckResults(Suite& suite, CWnd* frame, CWnd* container, CWnd* page) {
     ClickTab(suite, pages, 0);
 }
 
+} // namespace
+
 // The tool pages: the big-base lists of 大底统计, 集合工具, 大底对奖 and 条件提取, their menu buttons,
 // and the 打开 buttons of 号组统计 and 号码统计.
 TEST(ToolMenusDesktop, ToolPageMenus) {
@@ -1387,111 +1401,37 @@ TEST(ToolMenusDesktop, ToolPageMenus) {
     wholesuite::Run([&](Suite& suite) {
         const auto [frame, statPage] = OpenFc3dPage(suite, "大底统计");
         ASSERT_TRUE(frame && statPage) << T("大底统计 shows its window");
-        const UiPromptKind o = UiPromptKind::OpenFile, v = UiPromptKind::SaveFile, f = UiPromptKind::Folder;
-        const std::vector<FileItem> opens = {{"打开文本文件(txt)", o, "文本文件(*.txt)|*.txt||"},
-                                             {"打开大底文件(prj)", o, "大底文件(*.prj)|*.prj||"},
-                                             {"", o, ""},
-                                             {"添加文本文件(txt)", o, "文本文件(*.txt)|*.txt||"},
-                                             {"添加大底文件(prj)", o, "大底文件(*.prj)|*.prj||"}};
-        {
-            SCOPED_TRACE(T("大底统计"));
-            const BigBaseWindow w{
-                .entry = "大底统计",
-                .tag = "stat",
-                .list = 5031,
-                .input = 5030,
-                .add = 5049,
-                .tick = 2,
-                .name = 3,
-                .action = "统计",
-                .openButton = 5055,
-                .saveButton = 5056,
-                .findButton = 5046,
-                .numberBox = 5045,
-                .filterButton = 5191,
-                .open = opens,
-                .save = {{"大底文本文件(txt)", f, ""}, {"大底系统文件(prj)", v, "大底文件(*.prj)|*.prj||"}},
-                .filterItems = Ts({"筛选", "显示全部"}),
-                .notFoundAll = "在大底列表中的所有大底都包含号码："};
-            WalkBigBaseWindow(suite, frame, statPage, w, [&] {
-                EXPECT_EQ(TextOf(FindById(statPage, 5032)).rfind(T("总共有"), 0), 0u)
-                    << T("统计 writes the report");
-            });
-        }
-        {
-            SCOPED_TRACE(T("集合工具"));
-            CWnd* page = OpenEntry(suite, frame, T("集合工具"));
-            ASSERT_NE(page, nullptr);
-            std::vector<FileItem> setOpens = opens;
-            setOpens[1].filter = setOpens[4].filter = "数据文件(*.prj)|*.prj||";
-            setOpens.push_back({"", o, ""});
-            setOpens.push_back({"打开集合文件(agg)", o, "数据文件(*.agg)|*.agg||"});
-            const BigBaseWindow w{
-                .entry = "集合工具",
-                .tag = "set",
-                .list = 5031,
-                .input = 5030,
-                .add = 5049,
-                .tick = 2,
-                .name = 3,
-                .action = "运算",
-                .openButton = 5055,
-                .saveButton = 5056,
-                .findButton = 5046,
-                .numberBox = 5045,
-                .filterButton = 5191,
-                .open = setOpens,
-                .save = {{"文本文件(txt)", f, ""}, {"大底文件(prj)", v, "数据文件(*.prj)|*.prj||"}},
-                .filterItems = Ts({"筛选", "显示全部"}),
-                .notFoundAll = "在集合列表中的所有集合都包含号码："};
-            WalkBigBaseWindow(suite, frame, page, w, [&] {
-                EXPECT_FALSE(TextOf(FindById(page, 5032)).empty()) << T("运算 writes the result");
-            });
-        }
-        {
-            SCOPED_TRACE(T("条件提取"));
-            CWnd* page = OpenEntry(suite, frame, T("条件提取"));
-            ASSERT_NE(page, nullptr);
-            std::vector<FileItem> extractOpens = opens;
-            extractOpens[1].filter = extractOpens[4].filter = "数据文件(*.prj)|*.prj||";
-            const BigBaseWindow w{.entry = "条件提取",
-                                  .tag = "extract",
-                                  .list = 5171,
-                                  .input = 5100,
-                                  .add = 5001,
-                                  .tick = 1,
-                                  .name = 2,
-                                  .action = "提取",
-                                  .openButton = 5061,
-                                  .saveButton = 5062,
-                                  .open = extractOpens,
-                                  .save = {{"条件提取文本文件(txt)", f, ""},
-                                           {"条件提取数据文件(prj)", v, "数据文件(*.prj)|*.prj||"}}};
-            WalkBigBaseWindow(suite, frame, page, w, [&] { WalkExtractResults(suite, frame, page); });
-        }
-        {
-            SCOPED_TRACE(T("大底对奖"));
-            CWnd* container = OpenEntry(suite, frame, T("大底对奖"));
-            ASSERT_NE(container, nullptr);
-            CWnd* page = FindById(container, 5031)->GetParent();
-            const BigBaseWindow w{
-                .entry = "大底对奖",
-                .tag = "check",
-                .list = 5031,
-                .input = 5100,
-                .add = 5001,
-                .tick = 2,
-                .name = 4,
-                .action = "对奖",
-                .menuWhenEmpty = true,
-                .openButton = 5061,
-                .saveButton = 5062,
-                .filterButton = 5059,
-                .open = opens,
-                .save = {{"大底文本文件(txt)", f, ""}, {"大底系统文件(prj)", v, "大底文件(*.prj)|*.prj||"}},
-                .filterItems = Ts({"筛选", "显示全部", "对奖"})};
-            WalkBigBaseWindow(suite, frame, page, w,
-                              [&] { WalkCheckResults(suite, frame, container, page); });
+        const auto report = [](const char* starts) {
+            return [starts](Suite&, CWnd*, CWnd*, CWnd* page) {
+                const std::string text = TextOf(FindById(page, 5032));
+                EXPECT_TRUE(!text.empty() && text.rfind(T(starts), 0) == 0) << "the action writes its report";
+            };
+        };
+        const char* big = "大底文件(*.prj)|*.prj||";
+        const char* data = "数据文件(*.prj)|*.prj||";
+        const std::vector<std::string> filters = Ts({"筛选", "显示全部"});
+        const UiPromptKind o = UiPromptKind::OpenFile;
+        // clang-format off
+        const BigBaseWindow windows[] = {
+            {"大底统计", "stat", 5031, 5030, 5049, 2, 3, "统计", false, 5055, 5056, 5046, 5045,
+             "在大底列表中的所有大底都包含号码：", 5191, filters, big, {"大底文本文件(txt)", "大底系统文件(prj)"}, {},
+             report("总共有")},
+            {"集合工具", "set", 5031, 5030, 5049, 2, 3, "运算", false, 5055, 5056, 5046, 5045,
+             "在集合列表中的所有集合都包含号码：", 5191, filters, data, {"文本文件(txt)", "大底文件(prj)"},
+             {{"", o, ""}, {"打开集合文件(agg)", o, "数据文件(*.agg)|*.agg||"}}, report("")},
+            {"条件提取", "extract", 5171, 5100, 5001, 1, 2, "提取", false, 5061, 5062, 0, 0, "", 0, {}, data,
+             {"条件提取文本文件(txt)", "条件提取数据文件(prj)"}, {},
+             [](Suite& s, CWnd* frame, CWnd*, CWnd* page) { WalkExtractResults(s, frame, page); }},
+            {"大底对奖", "check", 5031, 5100, 5001, 2, 4, "对奖", true, 5061, 5062, 0, 0, "", 5059,
+             Ts({"筛选", "显示全部", "对奖"}), big, {"大底文本文件(txt)", "大底系统文件(prj)"}, {},
+             [](Suite& s, CWnd* frame, CWnd* container, CWnd* page) { WalkCheckResults(s, frame, container, page); }},
+        };
+        // clang-format on
+        for (const BigBaseWindow& w : windows) {
+            SCOPED_TRACE(T(w.entry));
+            CWnd* shown = &w == windows ? statPage : OpenEntry(suite, frame, T(w.entry));
+            ASSERT_NE(shown, nullptr);
+            WalkBigBaseWindow(suite, frame, shown, FindById(shown, w.list)->GetParent(), w);
         }
         for (const char* entry : {"号组统计", "号码统计"}) {
             SCOPED_TRACE(T(entry));
