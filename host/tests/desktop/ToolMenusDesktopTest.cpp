@@ -1444,3 +1444,167 @@ TEST(ToolMenusDesktop, ToolPageMenus) {
         }
     });
 }
+
+// The condition windows of the query windows: 状态表's fixed list and group list, whose conditions
+// its 分析 then checks, and the modal fixed and combination dialogs of 号码查询, whose dialogs open
+// over them.
+TEST(ToolMenusDesktop, QueryConditionWindowMenus) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
+    wholesuite::Run([&](Suite& suite) {
+        const auto [frame, page] = OpenFc3dPage(suite, "状态表");
+        ASSERT_TRUE(frame && page) << T("状态表 shows its window");
+        CListCtrl* fixed = ShownList(page, kFixedList);
+        ASSERT_NE(fixed, nullptr) << "the fixed conditions show";
+        CWnd* window = fixed->GetParent();
+        const std::vector<std::string> submenus = ConditionSubmenus(ConditionButtonCaptions(window).size());
+        const auto empty = RowMenu(suite, fixed, -1);
+        EXPECT_EQ(suite.Items(empty, "tool_menus_state_fixed.png"), submenus);
+        ExpectDialog(AddByMenu(suite, empty, {submenus[0], T("大小")}, "大数个数"), T("大小条件设置"), frame);
+        ASSERT_EQ(Column(fixed, 2), Ts({"大小"})) << "the condition is added";
+        EXPECT_EQ(suite.Items(RowMenu(suite, fixed, 0, 2)), Join(Ts({"删除", "编辑", ""}), submenus));
+        ExpectDialog(suite.Choose(RowMenu(suite, fixed, 0, 2), T("编辑")), T("大小条件设置"), frame);
+        ExpectQuiet(suite.Choose(RowMenu(suite, fixed, 0, 1), T("全选")));
+        EXPECT_EQ(ColumnChecks(fixed, 1), std::vector<BOOL>{TRUE});
+        const UiPromptKind o = UiPromptKind::OpenFile, v = UiPromptKind::SaveFile;
+        ExpectFileMenu(suite, Arrow(suite, FindById(window, kSaveButton)),
+                       {{"保存条件文件", v, "固定缩水条件文件(*.gfc)|*.gfc||"},
+                        {"导出条件清单", v, "条件清单(*.txt)|*.txt||"}},
+                       frame);
+        ExpectFileDialogOf(
+            suite, [&] { suite.Click(FindById(window, kOpenButton)); }, o, "固定缩水条件文件(*.gfc)|*.gfc||",
+            frame);
+        // 分析 checks every draw against the set the menu built.
+        CWnd* figures = FindById(page, 3042);
+        suite.Click(FindById(page, 3004));
+        EXPECT_TRUE(RunEventLoopUntil(
+            [&] { return TextOf(figures).find(T("出现次数：0 ")) == std::string::npos; }, 20000))
+            << TextOf(figures);
+
+        // The group list.
+        ClickTab(suite, FindById(page, 3164), 1);
+        CListCtrl* groups = ShownList(page, kGroupList);
+        ASSERT_NE(groups, nullptr) << "the group list shows";
+        CWnd* combined = groups->GetParent();
+        EXPECT_EQ(suite.Items(RowMenu(suite, groups, -1), "tool_menus_state_groups.png"), Ts({"新建组"}));
+        ExpectQuiet(suite.Choose(RowMenu(suite, groups, -1), T("新建组")));
+        ASSERT_EQ(groups->GetItemCount(), 1);
+        EXPECT_EQ(suite.Items(RowMenu(suite, groups, 0, 2)),
+                  Join(Ts({"删除", "编辑", "", "新建组", ""}), submenus));
+        const std::string summary = Utf8(groups->GetItemText(0, 6));
+        ExpectDialog(AddByMenu(suite, RowMenu(suite, groups, 0, 2), {submenus[0], T("奇偶")}, "奇数个数"),
+                     T("奇偶条件设置"), frame);
+        EXPECT_NE(Utf8(groups->GetItemText(0, 6)), summary) << "the group holds the condition";
+        ExpectDialog(suite.Choose(RowMenu(suite, groups, 0, 2), T("编辑")),
+                     T("条件组设置（通过右键菜单进行相关操作，双击进行修改）"), frame);
+        ExpectFileMenu(suite, Arrow(suite, FindById(combined, kOpenButton)),
+                       {{"打开组合条件文件", o, "组合缩水条件文件(*.zfc)|*.zfc||"},
+                        {"打开固定条件文件", o, "固定缩水条件文件(*.gfc)|*.gfc||"},
+                        {"", o, ""},
+                        {"添加固定条件文件", o, "固定缩水条件文件(*.gfc)|*.gfc||"},
+                        {"添加组合条件文件", o, "组合缩水条件文件(*.zfc)|*.zfc||"}},
+                       frame);
+
+        // 号码查询's condition tab: its two modal condition dialogs.
+        CWnd* query = OpenEntry(suite, frame, T("号码查询"));
+        ASSERT_NE(query, nullptr);
+        ClickTab(suite, FindById(query, 3000), 2);
+        suite.Click(FindById(query, 3025)); // 按固定条件进行查询
+        suite.Settle();
+        ASSERT_TRUE(InNextModal(
+            [&] { suite.Click(FindById(query, 3028)); },
+            [&](CDialog* dlg) {
+                CListCtrl* list = ShownList(dlg, kFixedList);
+                ASSERT_NE(list, nullptr);
+                const auto none = RowMenu(suite, list, -1);
+                EXPECT_EQ(suite.Items(none, "tool_menus_query_fixed.png"), submenus);
+                ExpectDialog(AddByMenu(suite, none, {submenus[0], T("大小")}, "大数个数"), T("大小条件设置"),
+                             dlg);
+                EXPECT_EQ(Column(list, 2), Ts({"大小"}));
+                ExpectDialog(suite.Choose(RowMenu(suite, list, 0, 2), T("编辑")), T("大小条件设置"), dlg);
+                const auto more = [&] { suite.Click(FindById(dlg, kMoreButton)); };
+                ExpectDialog(suite.Choose(more, T("显示设置...")), T("缩水条件显示设置"), dlg);
+                ExpectFileMenu(suite, Arrow(suite, FindById(list->GetParent(), kSaveButton)),
+                               {{"保存条件文件", v, "固定缩水条件文件(*.gfc)|*.gfc||"},
+                                {"导出条件清单", v, "条件清单(*.txt)|*.txt||"}},
+                               dlg);
+            }))
+            << T("设置 opens the fixed-condition dialog");
+        suite.Click(FindById(query, 3027)); // 按组合条件进行查询
+        suite.Settle();
+        ASSERT_TRUE(InNextModal([&] { suite.Click(FindById(query, 3029)); },
+                                [&](CDialog* dlg) {
+                                    CListCtrl* list = ShownList(dlg, kGroupList);
+                                    ASSERT_NE(list, nullptr);
+                                    ExpectQuiet(suite.Choose(RowMenu(suite, list, -1), T("新建组")));
+                                    ASSERT_EQ(list->GetItemCount(), 1);
+                                    CListCtrl* members = ShownList(dlg, kGroupConditions);
+                                    ASSERT_NE(members, nullptr);
+                                    ExpectDialog(AddByMenu(suite, RowMenu(suite, members, -1),
+                                                           {submenus[0], T("大小")}, "大数个数"),
+                                                 T("大小条件设置"), dlg);
+                                    EXPECT_EQ(Column(members, 2), Ts({"大小"}));
+                                    ExpectDialog(suite.Choose(RowMenu(suite, members, 0, 2), T("修改条件名")),
+                                                 T("条件名修改"), dlg);
+                                    ExpectDialog(suite.Choose(RowMenu(suite, list, 0, 2), T("编辑")),
+                                                 T("条件组设置（通过右键菜单进行相关操作，双击进行修改）"),
+                                                 dlg);
+                                    ExpectBox(suite.Choose(RowMenu(suite, list, 0, 2), T("删除")),
+                                              T("是否删除当前选择的组和组内所有条件？"));
+                                }))
+            << T("设置 opens the combination dialog");
+    });
+}
+
+// A condition's settings dialog with a list of its own (号码条件设置): the list window's 重置, 批量 and
+// 保存 menus and the numbers' text menu.
+TEST(ToolMenusDesktop, ConditionDialogListMenus) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
+    wholesuite::Run([&](Suite& suite) {
+        const auto [frame, page] = OpenFc3dPage(suite, "组号缩水");
+        ASSERT_TRUE(frame && page) << T("组号缩水 shows its window");
+        CListCtrl* fixed = ShownList(page, kFixedList);
+        ASSERT_NE(fixed, nullptr);
+        ASSERT_TRUE(InNextModal(
+            [&] { ClickButton(suite, fixed->GetParent(), "号码"); },
+            [&](CDialog* dlg) {
+                CString caption;
+                dlg->GetWindowText(caption);
+                EXPECT_EQ(Utf8(caption), T("号码条件设置"));
+                const auto button = [&](const char* text) {
+                    return [&suite, dlg, text] { ClickButton(suite, dlg, text); };
+                };
+                EXPECT_EQ(suite.Items(button("重置"), "tool_menus_list_reset.png"),
+                          Ts({"重置输入区", "重置条件设置"}));
+                ExpectQuiet(suite.Choose(button("重置"), T("重置输入区")));
+                ExpectQuiet(suite.Choose(button("重置"), T("重置条件设置")));
+                const UiPromptKind o = UiPromptKind::OpenFile;
+                ExpectFileMenu(suite, button("批量"),
+                               {{"文本文件(txt)", o, "文本文件(*.txt)|*.txt||"},
+                                {"大底文件(prj)", o, "数据文件(*.prj)|*.prj||"}},
+                               dlg);
+                // A list typed into the numbers, then 添加.
+                CWnd* numbers = dlg->GetDlgItem(1103);
+                ASSERT_TRUE(TypeText(suite, numbers, "123 456"));
+                CListCtrl* rows = static_cast<CListCtrl*>(FindShownByClass(dlg, "SysListView32"));
+                ASSERT_NE(rows, nullptr);
+                ClickButton(suite, dlg, "添加");
+                ASSERT_TRUE(RunEventLoopUntil([&] { return rows->GetItemCount() == 1; }, 5000))
+                    << T("添加 adds the list");
+                suite.Settle();
+                ExpectFileMenu(suite, button("保存"),
+                               {{"文本文件(txt)", UiPromptKind::Folder, ""},
+                                {"大底文件(prj)", UiPromptKind::SaveFile, "大底文件(*.prj)|*.prj||"}},
+                               dlg);
+                // The numbers' own text menu.
+                ASSERT_TRUE(TypeText(suite, numbers, "789"));
+                const auto textMenu = RightClick(suite, numbers, 40, 20);
+                EXPECT_EQ(suite.Items(textMenu, "tool_menus_list_numbers.png"),
+                          Ts({"撤销(U)", "", "剪切(T)", "复制(C)", "粘贴(P)", "删除(D)", "", "全选(A)",
+                              "替换(R)"}));
+                ExpectQuiet(suite.Choose(textMenu, T("全选(A)")));
+                ExpectQuiet(suite.Choose(textMenu, T("删除(D)")));
+                EXPECT_EQ(TextOf(numbers), "") << T("全选 and 删除 empty the numbers");
+            }))
+            << T("号码 opens its settings dialog");
+    });
+}
