@@ -82,7 +82,7 @@ CWnd* OpenEntry(Suite& suite, CWnd* frame, const std::string& caption) {
         [&] {
             HWND shown = ShownPage(view);
             page = shown ? CWnd::FromHandle(shown) : nullptr;
-            return tree->GetSelectedItem() == found && Shown(page);
+            return tree->GetSelectedItem() == found && page && page->GetWidget()->isVisible();
         },
         20000);
     suite.Settle();
@@ -1149,21 +1149,24 @@ namespace {
 // differences and how its own action shows.
 struct BigBaseWindow {
     const char* entry;
-    const char* tag; // screenshots' names
-    int list, input, add, tick, name;
-    const char* action;
-    bool menuWhenEmpty = false; // the menu of the empty list: a separator and 替换名称
-    int openButton, saveButton;
-    int findButton = 0, numberBox = 0, filterButton = 0; // 0: the window has none
-    std::vector<FileItem> open, save;
-    std::vector<std::string> filterItems = {};
-    const char* notFoundAll = ""; // the box of 查不存在 when every big base holds the number
+    const char* tag;                  // screenshots' names
+    int list, input, add, tick, name; // controls and columns
+    const char* action;               // the window's own item
+    bool menuWhenEmpty;               // the empty list's menu: a separator and 替换名称
+    int openButton, saveButton;       // menu buttons
+    int findButton, numberBox;        // 查找 and its number, 0 when the window has none
+    const char* notFoundAll;          // the box of 查不存在 when every big base holds the number
+    int filterButton;                 // 筛选's menu button, 0 when none
+    std::vector<std::string> filterItems;
+    const char* prjFilter;           // of the big-base files it opens and saves
+    const char* saveItems[2];        // text export (to a folder), big-base file
+    std::vector<FileItem> moreOpens; // after the open menu's common items
+    std::function<void(Suite&, CWnd* frame, CWnd* shown, CWnd* page)> actionDone; // shown: the view's page
 };
 
 // Walks the list's menu and the list's menu buttons; action says what the window's own action
 // did (it runs after the action was chosen from the menu).
-void WalkBigBaseWindow(Suite& suite, CWnd* frame, CWnd* page, const BigBaseWindow& w,
-                       const std::function<void()>& actionDone) {
+void WalkBigBaseWindow(Suite& suite, CWnd* frame, CWnd* shown, CWnd* page, const BigBaseWindow& w) {
     CListCtrl* list = List(page, w.list);
     ASSERT_NE(list, nullptr);
     const std::string tag = std::string("tool_menus_") + w.tag;
@@ -1205,14 +1208,24 @@ void WalkBigBaseWindow(Suite& suite, CWnd* frame, CWnd* page, const BigBaseWindo
         ListSelectAll(suite, list, w.name);
         const Effect e = suite.Choose(RowMenu(suite, list, 1, w.name), T(w.action), tag + "_action.png");
         EXPECT_TRUE(e.chosen && e.unhandled.empty()) << e.Describe();
-        actionDone();
+        w.actionDone(suite, frame, shown, page);
     }
     ExpectDialog(suite.Choose(menuOf(0, w.name), T("修改名称")), T("重命名"), frame);
     ExpectDialog(suite.Choose(menuOf(0, w.name), {T("替换名称"), T("选中")}), "", frame);
     ExpectDialog(suite.Choose(menuOf(0, w.name), {T("替换名称"), T("全部")}), "", frame);
 
-    ExpectFileMenu(suite, Arrow(suite, FindById(page, w.openButton)), w.open, frame, tag + "_open.png");
-    ExpectFileMenu(suite, Arrow(suite, FindById(page, w.saveButton)), w.save, frame);
+    const UiPromptKind o = UiPromptKind::OpenFile;
+    std::vector<FileItem> opens = {{"打开文本文件(txt)", o, "文本文件(*.txt)|*.txt||"},
+                                   {"打开大底文件(prj)", o, w.prjFilter},
+                                   {"", o, ""},
+                                   {"添加文本文件(txt)", o, "文本文件(*.txt)|*.txt||"},
+                                   {"添加大底文件(prj)", o, w.prjFilter}};
+    opens.insert(opens.end(), w.moreOpens.begin(), w.moreOpens.end());
+    ExpectFileMenu(suite, Arrow(suite, FindById(page, w.openButton)), opens, frame, tag + "_open.png");
+    ExpectFileMenu(
+        suite, Arrow(suite, FindById(page, w.saveButton)),
+        {{w.saveItems[0], UiPromptKind::Folder, ""}, {w.saveItems[1], UiPromptKind::SaveFile, w.prjFilter}},
+        frame);
     if (w.findButton) {
         CWnd* find = FindById(page, w.findButton);
         EXPECT_TRUE(suite.Items(Arrow(suite, find)).empty()) << "no number to find, no menu";
@@ -1235,7 +1248,6 @@ void WalkBigBaseWindow(Suite& suite, CWnd* frame, CWnd* page, const BigBaseWindo
     ExpectQuiet(suite.Choose(menuOf(0, w.name), T("清空")));
     EXPECT_EQ(list->GetItemCount(), 0) << T("清空");
 }
-} // namespace
 
 // 条件提取's results: their grid's menu and the 保存 button.
 void WalkExtractResults(Suite& suite, CWnd* frame, CWnd* page) {
@@ -1381,6 +1393,8 @@ void WalkCheckResults(Suite& suite, CWnd* frame, CWnd* container, CWnd* page) {
     ClickTab(suite, pages, 0);
 }
 
+} // namespace
+
 // The tool pages: the big-base lists of 大底统计, 集合工具, 大底对奖 and 条件提取, their menu buttons,
 // and the 打开 buttons of 号组统计 and 号码统计.
 TEST(ToolMenusDesktop, ToolPageMenus) {
@@ -1388,111 +1402,37 @@ TEST(ToolMenusDesktop, ToolPageMenus) {
     wholesuite::Run([&](Suite& suite) {
         const auto [frame, statPage] = OpenFc3dPage(suite, "大底统计");
         ASSERT_TRUE(frame && statPage) << T("大底统计 shows its window");
-        const UiPromptKind o = UiPromptKind::OpenFile, v = UiPromptKind::SaveFile, f = UiPromptKind::Folder;
-        const std::vector<FileItem> opens = {{"打开文本文件(txt)", o, "文本文件(*.txt)|*.txt||"},
-                                             {"打开大底文件(prj)", o, "大底文件(*.prj)|*.prj||"},
-                                             {"", o, ""},
-                                             {"添加文本文件(txt)", o, "文本文件(*.txt)|*.txt||"},
-                                             {"添加大底文件(prj)", o, "大底文件(*.prj)|*.prj||"}};
-        {
-            SCOPED_TRACE(T("大底统计"));
-            const BigBaseWindow w{
-                .entry = "大底统计",
-                .tag = "stat",
-                .list = 5031,
-                .input = 5030,
-                .add = 5049,
-                .tick = 2,
-                .name = 3,
-                .action = "统计",
-                .openButton = 5055,
-                .saveButton = 5056,
-                .findButton = 5046,
-                .numberBox = 5045,
-                .filterButton = 5191,
-                .open = opens,
-                .save = {{"大底文本文件(txt)", f, ""}, {"大底系统文件(prj)", v, "大底文件(*.prj)|*.prj||"}},
-                .filterItems = Ts({"筛选", "显示全部"}),
-                .notFoundAll = "在大底列表中的所有大底都包含号码："};
-            WalkBigBaseWindow(suite, frame, statPage, w, [&] {
-                EXPECT_EQ(TextOf(FindById(statPage, 5032)).rfind(T("总共有"), 0), 0u)
-                    << T("统计 writes the report");
-            });
-        }
-        {
-            SCOPED_TRACE(T("集合工具"));
-            CWnd* page = OpenEntry(suite, frame, T("集合工具"));
-            ASSERT_NE(page, nullptr);
-            std::vector<FileItem> setOpens = opens;
-            setOpens[1].filter = setOpens[4].filter = "数据文件(*.prj)|*.prj||";
-            setOpens.push_back({"", o, ""});
-            setOpens.push_back({"打开集合文件(agg)", o, "数据文件(*.agg)|*.agg||"});
-            const BigBaseWindow w{
-                .entry = "集合工具",
-                .tag = "set",
-                .list = 5031,
-                .input = 5030,
-                .add = 5049,
-                .tick = 2,
-                .name = 3,
-                .action = "运算",
-                .openButton = 5055,
-                .saveButton = 5056,
-                .findButton = 5046,
-                .numberBox = 5045,
-                .filterButton = 5191,
-                .open = setOpens,
-                .save = {{"文本文件(txt)", f, ""}, {"大底文件(prj)", v, "数据文件(*.prj)|*.prj||"}},
-                .filterItems = Ts({"筛选", "显示全部"}),
-                .notFoundAll = "在集合列表中的所有集合都包含号码："};
-            WalkBigBaseWindow(suite, frame, page, w, [&] {
-                EXPECT_FALSE(TextOf(FindById(page, 5032)).empty()) << T("运算 writes the result");
-            });
-        }
-        {
-            SCOPED_TRACE(T("条件提取"));
-            CWnd* page = OpenEntry(suite, frame, T("条件提取"));
-            ASSERT_NE(page, nullptr);
-            std::vector<FileItem> extractOpens = opens;
-            extractOpens[1].filter = extractOpens[4].filter = "数据文件(*.prj)|*.prj||";
-            const BigBaseWindow w{.entry = "条件提取",
-                                  .tag = "extract",
-                                  .list = 5171,
-                                  .input = 5100,
-                                  .add = 5001,
-                                  .tick = 1,
-                                  .name = 2,
-                                  .action = "提取",
-                                  .openButton = 5061,
-                                  .saveButton = 5062,
-                                  .open = extractOpens,
-                                  .save = {{"条件提取文本文件(txt)", f, ""},
-                                           {"条件提取数据文件(prj)", v, "数据文件(*.prj)|*.prj||"}}};
-            WalkBigBaseWindow(suite, frame, page, w, [&] { WalkExtractResults(suite, frame, page); });
-        }
-        {
-            SCOPED_TRACE(T("大底对奖"));
-            CWnd* container = OpenEntry(suite, frame, T("大底对奖"));
-            ASSERT_NE(container, nullptr);
-            CWnd* page = FindById(container, 5031)->GetParent();
-            const BigBaseWindow w{
-                .entry = "大底对奖",
-                .tag = "check",
-                .list = 5031,
-                .input = 5100,
-                .add = 5001,
-                .tick = 2,
-                .name = 4,
-                .action = "对奖",
-                .menuWhenEmpty = true,
-                .openButton = 5061,
-                .saveButton = 5062,
-                .filterButton = 5059,
-                .open = opens,
-                .save = {{"大底文本文件(txt)", f, ""}, {"大底系统文件(prj)", v, "大底文件(*.prj)|*.prj||"}},
-                .filterItems = Ts({"筛选", "显示全部", "对奖"})};
-            WalkBigBaseWindow(suite, frame, page, w,
-                              [&] { WalkCheckResults(suite, frame, container, page); });
+        const auto report = [](const char* starts) {
+            return [starts](Suite&, CWnd*, CWnd*, CWnd* page) {
+                const std::string text = TextOf(FindById(page, 5032));
+                EXPECT_TRUE(!text.empty() && text.rfind(T(starts), 0) == 0) << "the action writes its report";
+            };
+        };
+        const char* big = "大底文件(*.prj)|*.prj||";
+        const char* data = "数据文件(*.prj)|*.prj||";
+        const std::vector<std::string> filters = Ts({"筛选", "显示全部"});
+        const UiPromptKind o = UiPromptKind::OpenFile;
+        // clang-format off
+        const BigBaseWindow windows[] = {
+            {"大底统计", "stat", 5031, 5030, 5049, 2, 3, "统计", false, 5055, 5056, 5046, 5045,
+             "在大底列表中的所有大底都包含号码：", 5191, filters, big, {"大底文本文件(txt)", "大底系统文件(prj)"}, {},
+             report("总共有")},
+            {"集合工具", "set", 5031, 5030, 5049, 2, 3, "运算", false, 5055, 5056, 5046, 5045,
+             "在集合列表中的所有集合都包含号码：", 5191, filters, data, {"文本文件(txt)", "大底文件(prj)"},
+             {{"", o, ""}, {"打开集合文件(agg)", o, "数据文件(*.agg)|*.agg||"}}, report("")},
+            {"条件提取", "extract", 5171, 5100, 5001, 1, 2, "提取", false, 5061, 5062, 0, 0, "", 0, {}, data,
+             {"条件提取文本文件(txt)", "条件提取数据文件(prj)"}, {},
+             [](Suite& s, CWnd* frame, CWnd*, CWnd* page) { WalkExtractResults(s, frame, page); }},
+            {"大底对奖", "check", 5031, 5100, 5001, 2, 4, "对奖", true, 5061, 5062, 0, 0, "", 5059,
+             Ts({"筛选", "显示全部", "对奖"}), big, {"大底文本文件(txt)", "大底系统文件(prj)"}, {},
+             [](Suite& s, CWnd* frame, CWnd* container, CWnd* page) { WalkCheckResults(s, frame, container, page); }},
+        };
+        // clang-format on
+        for (const BigBaseWindow& w : windows) {
+            SCOPED_TRACE(T(w.entry));
+            CWnd* shown = &w == windows ? statPage : OpenEntry(suite, frame, T(w.entry));
+            ASSERT_NE(shown, nullptr);
+            WalkBigBaseWindow(suite, frame, shown, FindById(shown, w.list)->GetParent(), w);
         }
         for (const char* entry : {"号组统计", "号码统计"}) {
             SCOPED_TRACE(T(entry));
@@ -1503,5 +1443,169 @@ TEST(ToolMenusDesktop, ToolPageMenus) {
                             {"打开大底文件(prj)", o, "数据文件(*.prj)|*.prj||"}},
                            frame);
         }
+    });
+}
+
+// The condition windows of the query windows: 状态表's fixed list and group list, whose conditions
+// its 分析 then checks, and the modal fixed and combination dialogs of 号码查询, whose dialogs open
+// over them.
+TEST(ToolMenusDesktop, QueryConditionWindowMenus) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
+    wholesuite::Run([&](Suite& suite) {
+        const auto [frame, page] = OpenFc3dPage(suite, "状态表");
+        ASSERT_TRUE(frame && page) << T("状态表 shows its window");
+        CListCtrl* fixed = ShownList(page, kFixedList);
+        ASSERT_NE(fixed, nullptr) << "the fixed conditions show";
+        CWnd* window = fixed->GetParent();
+        const std::vector<std::string> submenus = ConditionSubmenus(ConditionButtonCaptions(window).size());
+        const auto empty = RowMenu(suite, fixed, -1);
+        EXPECT_EQ(suite.Items(empty, "tool_menus_state_fixed.png"), submenus);
+        ExpectDialog(AddByMenu(suite, empty, {submenus[0], T("大小")}, "大数个数"), T("大小条件设置"), frame);
+        ASSERT_EQ(Column(fixed, 2), Ts({"大小"})) << "the condition is added";
+        EXPECT_EQ(suite.Items(RowMenu(suite, fixed, 0, 2)), Join(Ts({"删除", "编辑", ""}), submenus));
+        ExpectDialog(suite.Choose(RowMenu(suite, fixed, 0, 2), T("编辑")), T("大小条件设置"), frame);
+        ExpectQuiet(suite.Choose(RowMenu(suite, fixed, 0, 1), T("全选")));
+        EXPECT_EQ(ColumnChecks(fixed, 1), std::vector<BOOL>{TRUE});
+        const UiPromptKind o = UiPromptKind::OpenFile, v = UiPromptKind::SaveFile;
+        ExpectFileMenu(suite, Arrow(suite, FindById(window, kSaveButton)),
+                       {{"保存条件文件", v, "固定缩水条件文件(*.gfc)|*.gfc||"},
+                        {"导出条件清单", v, "条件清单(*.txt)|*.txt||"}},
+                       frame);
+        ExpectFileDialogOf(
+            suite, [&] { suite.Click(FindById(window, kOpenButton)); }, o, "固定缩水条件文件(*.gfc)|*.gfc||",
+            frame);
+        // 分析 checks every draw against the set the menu built.
+        CWnd* figures = FindById(page, 3042);
+        suite.Click(FindById(page, 3004));
+        EXPECT_TRUE(RunEventLoopUntil(
+            [&] { return TextOf(figures).find(T("出现次数：0 ")) == std::string::npos; }, 20000))
+            << TextOf(figures);
+
+        // The group list.
+        ClickTab(suite, FindById(page, 3164), 1);
+        CListCtrl* groups = ShownList(page, kGroupList);
+        ASSERT_NE(groups, nullptr) << "the group list shows";
+        CWnd* combined = groups->GetParent();
+        EXPECT_EQ(suite.Items(RowMenu(suite, groups, -1), "tool_menus_state_groups.png"), Ts({"新建组"}));
+        ExpectQuiet(suite.Choose(RowMenu(suite, groups, -1), T("新建组")));
+        ASSERT_EQ(groups->GetItemCount(), 1);
+        EXPECT_EQ(suite.Items(RowMenu(suite, groups, 0, 2)),
+                  Join(Ts({"删除", "编辑", "", "新建组", ""}), submenus));
+        const std::string summary = Utf8(groups->GetItemText(0, 6));
+        ExpectDialog(AddByMenu(suite, RowMenu(suite, groups, 0, 2), {submenus[0], T("奇偶")}, "奇数个数"),
+                     T("奇偶条件设置"), frame);
+        EXPECT_NE(Utf8(groups->GetItemText(0, 6)), summary) << "the group holds the condition";
+        ExpectDialog(suite.Choose(RowMenu(suite, groups, 0, 2), T("编辑")),
+                     T("条件组设置（通过右键菜单进行相关操作，双击进行修改）"), frame);
+        ExpectFileMenu(suite, Arrow(suite, FindById(combined, kOpenButton)),
+                       {{"打开组合条件文件", o, "组合缩水条件文件(*.zfc)|*.zfc||"},
+                        {"打开固定条件文件", o, "固定缩水条件文件(*.gfc)|*.gfc||"},
+                        {"", o, ""},
+                        {"添加固定条件文件", o, "固定缩水条件文件(*.gfc)|*.gfc||"},
+                        {"添加组合条件文件", o, "组合缩水条件文件(*.zfc)|*.zfc||"}},
+                       frame);
+
+        // 号码查询's condition tab: its two modal condition dialogs.
+        CWnd* query = OpenEntry(suite, frame, T("号码查询"));
+        ASSERT_NE(query, nullptr);
+        ClickTab(suite, FindById(query, 3000), 2);
+        suite.Click(FindById(query, 3025)); // 按固定条件进行查询
+        suite.Settle();
+        ASSERT_TRUE(InNextModal(
+            [&] { suite.Click(FindById(query, 3028)); },
+            [&](CDialog* dlg) {
+                CListCtrl* list = ShownList(dlg, kFixedList);
+                ASSERT_NE(list, nullptr);
+                const auto none = RowMenu(suite, list, -1);
+                EXPECT_EQ(suite.Items(none, "tool_menus_query_fixed.png"), submenus);
+                ExpectDialog(AddByMenu(suite, none, {submenus[0], T("大小")}, "大数个数"), T("大小条件设置"),
+                             dlg);
+                EXPECT_EQ(Column(list, 2), Ts({"大小"}));
+                ExpectDialog(suite.Choose(RowMenu(suite, list, 0, 2), T("编辑")), T("大小条件设置"), dlg);
+                const auto more = [&] { suite.Click(FindById(dlg, kMoreButton)); };
+                ExpectDialog(suite.Choose(more, T("显示设置...")), T("缩水条件显示设置"), dlg);
+                ExpectFileMenu(suite, Arrow(suite, FindById(list->GetParent(), kSaveButton)),
+                               {{"保存条件文件", v, "固定缩水条件文件(*.gfc)|*.gfc||"},
+                                {"导出条件清单", v, "条件清单(*.txt)|*.txt||"}},
+                               dlg);
+            }))
+            << T("设置 opens the fixed-condition dialog");
+        suite.Click(FindById(query, 3027)); // 按组合条件进行查询
+        suite.Settle();
+        ASSERT_TRUE(InNextModal([&] { suite.Click(FindById(query, 3029)); },
+                                [&](CDialog* dlg) {
+                                    CListCtrl* list = ShownList(dlg, kGroupList);
+                                    ASSERT_NE(list, nullptr);
+                                    ExpectQuiet(suite.Choose(RowMenu(suite, list, -1), T("新建组")));
+                                    ASSERT_EQ(list->GetItemCount(), 1);
+                                    CListCtrl* members = ShownList(dlg, kGroupConditions);
+                                    ASSERT_NE(members, nullptr);
+                                    ExpectDialog(AddByMenu(suite, RowMenu(suite, members, -1),
+                                                           {submenus[0], T("大小")}, "大数个数"),
+                                                 T("大小条件设置"), dlg);
+                                    EXPECT_EQ(Column(members, 2), Ts({"大小"}));
+                                    ExpectDialog(suite.Choose(RowMenu(suite, members, 0, 2), T("修改条件名")),
+                                                 T("条件名修改"), dlg);
+                                    ExpectDialog(suite.Choose(RowMenu(suite, list, 0, 2), T("编辑")),
+                                                 T("条件组设置（通过右键菜单进行相关操作，双击进行修改）"),
+                                                 dlg);
+                                    ExpectBox(suite.Choose(RowMenu(suite, list, 0, 2), T("删除")),
+                                              T("是否删除当前选择的组和组内所有条件？"));
+                                }))
+            << T("设置 opens the combination dialog");
+    });
+}
+
+// A condition's settings dialog with a list of its own (号码条件设置): the list window's 重置, 批量 and
+// 保存 menus and the numbers' text menu.
+TEST(ToolMenusDesktop, ConditionDialogListMenus) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
+    wholesuite::Run([&](Suite& suite) {
+        const auto [frame, page] = OpenFc3dPage(suite, "组号缩水");
+        ASSERT_TRUE(frame && page) << T("组号缩水 shows its window");
+        CListCtrl* fixed = ShownList(page, kFixedList);
+        ASSERT_NE(fixed, nullptr);
+        ASSERT_TRUE(InNextModal(
+            [&] { ClickButton(suite, fixed->GetParent(), "号码"); },
+            [&](CDialog* dlg) {
+                CString caption;
+                dlg->GetWindowText(caption);
+                EXPECT_EQ(Utf8(caption), T("号码条件设置"));
+                const auto button = [&](const char* text) {
+                    return [&suite, dlg, text] { ClickButton(suite, dlg, text); };
+                };
+                EXPECT_EQ(suite.Items(button("重置"), "tool_menus_list_reset.png"),
+                          Ts({"重置输入区", "重置条件设置"}));
+                ExpectQuiet(suite.Choose(button("重置"), T("重置输入区")));
+                ExpectQuiet(suite.Choose(button("重置"), T("重置条件设置")));
+                const UiPromptKind o = UiPromptKind::OpenFile;
+                ExpectFileMenu(suite, button("批量"),
+                               {{"文本文件(txt)", o, "文本文件(*.txt)|*.txt||"},
+                                {"大底文件(prj)", o, "数据文件(*.prj)|*.prj||"}},
+                               dlg);
+                // A list typed into the numbers, then 添加.
+                CWnd* numbers = dlg->GetDlgItem(1103);
+                ASSERT_TRUE(TypeText(suite, numbers, "123 456"));
+                CListCtrl* rows = static_cast<CListCtrl*>(FindShownByClass(dlg, "SysListView32"));
+                ASSERT_NE(rows, nullptr);
+                ClickButton(suite, dlg, "添加");
+                ASSERT_TRUE(RunEventLoopUntil([&] { return rows->GetItemCount() == 1; }, 5000))
+                    << T("添加 adds the list");
+                suite.Settle();
+                ExpectFileMenu(suite, button("保存"),
+                               {{"文本文件(txt)", UiPromptKind::Folder, ""},
+                                {"大底文件(prj)", UiPromptKind::SaveFile, "大底文件(*.prj)|*.prj||"}},
+                               dlg);
+                // The numbers' own text menu.
+                ASSERT_TRUE(TypeText(suite, numbers, "789"));
+                const auto textMenu = RightClick(suite, numbers, 40, 20);
+                EXPECT_EQ(suite.Items(textMenu, "tool_menus_list_numbers.png"),
+                          Ts({"撤销(U)", "", "剪切(T)", "复制(C)", "粘贴(P)", "删除(D)", "", "全选(A)",
+                              "替换(R)"}));
+                ExpectQuiet(suite.Choose(textMenu, T("全选(A)")));
+                ExpectQuiet(suite.Choose(textMenu, T("删除(D)")));
+                EXPECT_EQ(TextOf(numbers), "") << T("全选 and 删除 empty the numbers");
+            }))
+            << T("号码 opens its settings dialog");
     });
 }
