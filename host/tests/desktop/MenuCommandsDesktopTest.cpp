@@ -22,6 +22,8 @@
 
 using wholesuite::Effect;
 using wholesuite::Suite;
+using wholesuite::T;
+using wholesuite::WindowRect;
 using wholesuite::XId;
 
 namespace {
@@ -36,15 +38,6 @@ bool SelectChart(Suite& suite, CWnd* frame, const std::string& caption) {
         },
         20000);
     return tree && suite.ClickTreeItem(*tree, caption);
-}
-
-// A text of this file (GBK, as the suite's) as the UTF-8 the helpers compare.
-std::string T(const char* gbk) { return Utf8(CString(gbk)); }
-
-CRect WindowRect(CWnd* w) {
-    CRect r;
-    w->GetWindowRect(&r);
-    return r;
 }
 
 } // namespace

@@ -31,6 +31,9 @@
 
 using wholesuite::Effect;
 using wholesuite::Suite;
+using wholesuite::T;
+using wholesuite::TextOf;
+using wholesuite::WindowRect;
 using wholesuite::XId;
 
 namespace {
@@ -38,30 +41,6 @@ constexpr int kFunctionTree = 6001;
 constexpr int kResultCount = 5020; // 组号缩水: "缩水结果：%d注"
 constexpr int kPickList = 2001;    // the condition-picking window's list
 constexpr int kPickText = 3;       // its column of the condition's text
-
-// A text of this file (GBK, as the suite's) as the UTF-8 the helpers compare.
-std::string T(const char* gbk) {
-    return Utf8(CString(gbk));
-}
-std::vector<std::string> T(std::initializer_list<const char*> gbk) {
-    std::vector<std::string> out;
-    for (const char* g : gbk)
-        out.push_back(*g ? T(g) : std::string());
-    return out;
-}
-
-CRect WindowRect(CWnd* w) {
-    CRect r;
-    w->GetWindowRect(&r);
-    return r;
-}
-
-std::string Text(CWnd* w) {
-    CString t;
-    if (w)
-        w->GetWindowText(t);
-    return Utf8(t);
-}
 
 bool Shows(CWnd* w) {
     return w && w->IsWindowVisible() && w->GetWidget() && w->GetWidget()->isVisible();
@@ -94,7 +73,7 @@ CWnd* ShownGrid(CWnd* page, int index = 0) {
 
 // The control of that caption (UTF-8) that shows below the window.
 CWnd* ShownControl(CWnd* page, const std::string& caption) {
-    return FindBelow(page, [&](CWnd* c) { return Shows(c) && Text(c) == caption; });
+    return FindBelow(page, [&](CWnd* c) { return Shows(c) && TextOf(c) == caption; });
 }
 
 CWnd* Shown(CWnd* page, int id) {
@@ -158,7 +137,7 @@ void Type(Suite& suite, const std::string& text) {
 // The window that shows with that caption (UTF-8), on top of the screen or below another.
 CWnd* ShownWindow(const std::string& caption) {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (CWnd* wnd = w->isVisible() ? CWnd::FromWidget(w) : nullptr; wnd && Text(wnd) == caption)
+        if (CWnd* wnd = w->isVisible() ? CWnd::FromWidget(w) : nullptr; wnd && TextOf(wnd) == caption)
             return wnd;
     return nullptr;
 }
@@ -254,7 +233,7 @@ public:
             },
             20000);
         m_suite.Settle();
-        const std::string s = Text(count);
+        const std::string s = TextOf(count);
         const size_t digit = s.find_first_of("0123456789");
         return count && digit != std::string::npos ? std::atoi(s.c_str() + digit) : -1;
     }
@@ -645,7 +624,7 @@ void TypeInto(Suite& s, CWnd* page, const std::string& text) {
     s.Click(entry);
     ASSERT_TRUE(RunEventLoopUntil([&] { return ::GetFocus() == entry->m_hWnd; }, 5000));
     Type(s, text);
-    ASSERT_TRUE(RunEventLoopUntil([&] { return Text(entry) == text; }, 5000));
+    ASSERT_TRUE(RunEventLoopUntil([&] { return TextOf(entry) == text; }, 5000));
 }
 } // namespace
 
@@ -695,7 +674,7 @@ TEST(PickingMenusDesktop, TheCustomPagesMenusSaveOpenAndSend) {
                 SCOPED_TRACE(T(edit.item));
                 const Effect e = s.Choose(editMenu, T(edit.item));
                 EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
-                EXPECT_EQ(Text(entry), edit.text);
+                EXPECT_EQ(TextOf(entry), edit.text);
                 if (edit.clipboard) {
                     EXPECT_EQ(wholesuite::ClipboardText(), edit.clipboard);
                 }
@@ -705,7 +684,7 @@ TEST(PickingMenusDesktop, TheCustomPagesMenusSaveOpenAndSend) {
             ASSERT_EQ(replace.dialogs.size(), 1u) << "替换 asks what to replace; " << EFFECT(replace);
             EXPECT_EQ(replace.dialogOwners[0], XId(p.Frame())) << EFFECT(replace);
             s.Click(ShownControl(list, T("添加")));
-            ASSERT_TRUE(RunEventLoopUntil([&] { return Text(entry).empty(); }, 5000))
+            ASSERT_TRUE(RunEventLoopUntil([&] { return TextOf(entry).empty(); }, 5000))
                 << "添加 makes a list of the entry";
 
             // Saved in the three forms, then opened again: four lists.
@@ -775,7 +754,7 @@ TEST(PickingMenusDesktop, TheCustomPagesMenusSaveOpenAndSend) {
             TypeInto(s, list, "12/34/5");
             s.Click(ShownControl(list, T("添加")));
             CWnd* grid = ShownGrid(list);
-            ASSERT_TRUE(RunEventLoopUntil([&] { return Text(Shown(list, kEntry)).empty(); }, 5000));
+            ASSERT_TRUE(RunEventLoopUntil([&] { return TextOf(Shown(list, kEntry)).empty(); }, 5000));
             const Copied rows = p.CopyAll(grid);
             ASSERT_EQ(rows.rows.size(), 1u) << "添加 counts the compound";
             const std::string listed = folder + "listed.txt", typed = folder + "typed.txt";
@@ -1018,7 +997,7 @@ TEST(PickingMenusDesktop, EverySmartSelectionsMenuWorksItsSelection) {
             if (counts) {
                 std::vector<CWnd*> ones;
                 AllBelow(window, [&](CWnd* c) {
-                    if (Shows(c) && Text(c) == T("1个"))
+                    if (Shows(c) && TextOf(c) == T("1个"))
                         ones.push_back(c);
                 });
                 ASSERT_EQ(ones.size(), 3u) << "a 1个 on each row of counts";
@@ -1127,10 +1106,10 @@ TEST(PickingMenusDesktop, TheCoOccurrenceListsMenusTallySendShowAndExport) {
             s.Click(edit);
             ASSERT_TRUE(RunEventLoopUntil([&] { return ::GetFocus() == edit->m_hWnd; }, 5000));
             s.Chord({"End"});
-            while (!Text(edit).empty()) {
-                const size_t before = Text(edit).size();
+            while (!TextOf(edit).empty()) {
+                const size_t before = TextOf(edit).size();
                 s.Chord({"BackSpace"}, edit);
-                ASSERT_LT(Text(edit).size(), before);
+                ASSERT_LT(TextOf(edit).size(), before);
             }
             Type(s, l.bound);
             Effect e = s.Choose(open, T("统计"));

@@ -26,34 +26,13 @@
 
 using wholesuite::Effect;
 using wholesuite::Suite;
+using wholesuite::T;
+using wholesuite::TextOf;
+using wholesuite::WindowRect;
 using wholesuite::XId;
 
 namespace {
 constexpr int kFunctionTree = 6001;
-
-// A text of this file (GBK, as the suite's) as the UTF-8 the helpers compare.
-std::string T(const char* gbk) {
-    return Utf8(CString(gbk));
-}
-std::vector<std::string> Ts(std::initializer_list<const char*> gbk) {
-    std::vector<std::string> out;
-    for (const char* t : gbk)
-        out.push_back(*t ? T(t) : std::string());
-    return out;
-}
-
-CRect WindowRect(CWnd* w) {
-    CRect r;
-    w->GetWindowRect(&r);
-    return r;
-}
-
-std::string TextOf(CWnd* w) {
-    CString text;
-    if (w)
-        w->GetWindowText(text);
-    return Utf8(text);
-}
 
 bool Shown(CWnd* w) {
     return w && w->IsWindowVisible() && w->GetWidget() && w->GetWidget()->windowHandle() &&
@@ -317,7 +296,7 @@ TEST(ToolMenusDesktop, FeatureStringQueryMenus) {
         const std::vector<std::string> items = suite.Items(open, "tool_menus_stam_menu.png");
         ASSERT_GE(items.size(), 5u);
         const std::vector<std::string> tail(items.end() - 5, items.end());
-        EXPECT_EQ(tail, Ts({"按其他条件", "", "常用条件设置", "", "列表显示项设置"}));
+        EXPECT_EQ(tail, T({"按其他条件", "", "常用条件设置", "", "列表显示项设置"}));
         for (size_t i = 0; i + 5 < items.size(); ++i) {
             SCOPED_TRACE(items[i]);
             ASSERT_EQ(items[i].rfind(T("按["), 0), 0u) << "a common condition's query";
@@ -373,7 +352,7 @@ TEST(ToolMenusDesktop, FeatureStringQueryMenus) {
 
         // An empty feature string: the history and 添加.
         EXPECT_EQ(suite.Items(RowMenu(suite, string, -1), "tool_menus_custom_empty.png"),
-                  Ts({"载入历史值", "", "添加"}));
+                  T({"载入历史值", "", "添加"}));
         EXPECT_EQ(suite.SubmenuItems(RowMenu(suite, string, -1), {T("添加")}), valueItems);
         std::vector<std::string> history;
         for (int k = 1; k <= 20; ++k)
@@ -386,10 +365,10 @@ TEST(ToolMenusDesktop, FeatureStringQueryMenus) {
 
         // With four rows and the second selected: 上移 is a plain item, 下移 a submenu.
         EXPECT_EQ(suite.Items(RowMenu(suite, string, 1), "tool_menus_custom_rows.png"),
-                  Ts({"上移", "下移", "", "修改", "删除", "插入", "添加", "", "反向排列", "", "清空", "",
+                  T({"上移", "下移", "", "修改", "删除", "插入", "添加", "", "反向排列", "", "清空", "",
                       "载入历史值"}));
         EXPECT_EQ(suite.SubmenuItems(RowMenu(suite, string, 1), {T("下移")}),
-                  Ts({"1行 (移至第3行)", "2行 (移至第4行)"}));
+                  T({"1行 (移至第3行)", "2行 (移至第4行)"}));
         std::vector<std::string> rows = Column(string, 1);
         ExpectQuiet(suite.Choose(RowMenu(suite, string, 1), T("上移")));
         EXPECT_EQ(Column(string, 1), (std::vector<std::string>{rows[1], rows[0], rows[2], rows[3]}))
@@ -437,13 +416,13 @@ TEST(ToolMenusDesktop, FeatureStringQueryMenus) {
         CListCtrl* list = List(advanced, 3056);
         CWnd* add = FindById(advanced, 3066);
         ASSERT_TRUE(list && add);
-        EXPECT_EQ(suite.Items(Arrow(suite, add), "tool_menus_advanced_add.png"), Ts({"添加 *", "添加信息"}));
-        EXPECT_EQ(suite.Items(RowMenu(suite, list, -1)), Ts({"添加"}));
-        EXPECT_EQ(suite.SubmenuItems(RowMenu(suite, list, -1), {T("添加")}), Ts({"添加信息", "添加 *"}));
+        EXPECT_EQ(suite.Items(Arrow(suite, add), "tool_menus_advanced_add.png"), T({"添加 *", "添加信息"}));
+        EXPECT_EQ(suite.Items(RowMenu(suite, list, -1)), T({"添加"}));
+        EXPECT_EQ(suite.SubmenuItems(RowMenu(suite, list, -1), {T("添加")}), T({"添加信息", "添加 *"}));
         ExpectQuiet(suite.Choose(Arrow(suite, add), T("添加 *")));
-        EXPECT_EQ(Column(list, 1), Ts({"*"})) << T("添加 * appends a row");
+        EXPECT_EQ(Column(list, 1), T({"*"})) << T("添加 * appends a row");
         ExpectQuiet(suite.Choose(RowMenu(suite, list, -1), {T("添加"), T("添加 *")}));
-        EXPECT_EQ(Column(list, 0), Ts({"1", "2"}));
+        EXPECT_EQ(Column(list, 0), T({"1", "2"}));
         ExpectDialog(suite.Choose(RowMenu(suite, list, -1), {T("添加"), T("添加信息")},
                                   "tool_menus_advanced_fixed.png"),
                      T("固定条件对话框"), advanced);
@@ -458,13 +437,13 @@ TEST(ToolMenusDesktop, FeatureStringQueryMenus) {
         EXPECT_NE(rows3[1], "*") << "the row describes its set";
         const std::string set = rows3[1];
         EXPECT_EQ(suite.Items(RowMenu(suite, list, 1), "tool_menus_advanced_rows.png"),
-                  Ts({"删除信息", "上移", "下移", "", "修改信息", "修改为 *", "", "插入", "添加", "",
+                  T({"删除信息", "上移", "下移", "", "修改信息", "修改为 *", "", "插入", "添加", "",
                       "反向排列", "", "清空"}));
-        EXPECT_EQ(suite.SubmenuItems(RowMenu(suite, list, 1), {T("插入")}), Ts({"插入信息", "插入 *"}));
+        EXPECT_EQ(suite.SubmenuItems(RowMenu(suite, list, 1), {T("插入")}), T({"插入信息", "插入 *"}));
         ExpectQuiet(suite.Choose(RowMenu(suite, list, 1), T("上移")));
         EXPECT_EQ(Column(list, 1), (std::vector<std::string>{set, "*", "*"})) << T("上移");
         EXPECT_EQ(suite.SubmenuItems(RowMenu(suite, list, 0), {T("下移")}),
-                  Ts({"1行 (移至第2行)", "2行 (移至第3行)"}));
+                  T({"1行 (移至第2行)", "2行 (移至第3行)"}));
         ExpectQuiet(suite.Choose(RowMenu(suite, list, 0), {T("下移"), T("2行 (移至第3行)")}));
         EXPECT_EQ(Column(list, 1), (std::vector<std::string>{"*", "*", set})) << T("下移 2行");
         EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), 2) << "the moved row stays selected";
@@ -474,16 +453,16 @@ TEST(ToolMenusDesktop, FeatureStringQueryMenus) {
         EXPECT_EQ(Column(list, 1), (std::vector<std::string>{"*", "*", set, "*"})) << T("插入 *");
         ExpectQuiet(suite.Choose(RowMenu(suite, list, 0), T("反向排列")));
         EXPECT_EQ(Column(list, 1), (std::vector<std::string>{"*", set, "*", "*"})) << T("反向排列");
-        EXPECT_EQ(Column(list, 0), Ts({"1", "2", "3", "4"})) << "numbered anew";
+        EXPECT_EQ(Column(list, 0), T({"1", "2", "3", "4"})) << "numbered anew";
         ExpectDialog(suite.Choose(RowMenu(suite, list, 1), T("修改信息")), T("固定条件对话框"), advanced);
         EXPECT_EQ(Column(list, 1)[1], set) << "a cancelled edit keeps the set";
         ExpectQuiet(suite.Choose(RowMenu(suite, list, 1), T("修改为 *")));
-        EXPECT_EQ(Column(list, 1), Ts({"*", "*", "*", "*"})) << T("修改为 *");
-        EXPECT_EQ(suite.Items(RowMenu(suite, list, 1)), Ts({"删除信息", "上移", "下移", "", "修改信息", "",
+        EXPECT_EQ(Column(list, 1), T({"*", "*", "*", "*"})) << T("修改为 *");
+        EXPECT_EQ(suite.Items(RowMenu(suite, list, 1)), T({"删除信息", "上移", "下移", "", "修改信息", "",
                                                             "插入", "添加", "", "反向排列", "", "清空"}))
             << "a * row has no 修改为 *";
         ExpectQuiet(suite.Choose(RowMenu(suite, list, 3), T("删除信息")));
-        EXPECT_EQ(Column(list, 0), Ts({"1", "2", "3"})) << T("删除信息");
+        EXPECT_EQ(Column(list, 0), T({"1", "2", "3"})) << T("删除信息");
         ExpectBox(suite.Choose(RowMenu(suite, list, 0), T("清空")), T("确实要清空当前所有信息么？"));
         EXPECT_EQ(list->GetItemCount(), 3) << "No keeps the rows";
         suite.Prompts().Queue(IDYES);
@@ -627,21 +606,21 @@ void WalkGroupDialog(Suite& suite, CDialog* dlg, const std::vector<std::string>&
     ASSERT_EQ(list->GetItemCount(), 2) << "the group's conditions";
     const std::string rename = T("条件名修改");
     EXPECT_EQ(suite.Items(RowMenu(suite, list, 0, 2), "tool_menus_group_dialog_row.png"),
-              Join(Ts({"修改条件名", "编辑该条件", "删除条件", "", "下移", ""}), submenus));
+              Join(T({"修改条件名", "编辑该条件", "删除条件", "", "下移", ""}), submenus));
     EXPECT_EQ(suite.Items(RowMenu(suite, list, 0, 1)),
-              Join(Ts({"全选", "全不选", "反选", "", "修改条件名", "编辑该条件", "删除条件", "", "下移", ""}),
+              Join(T({"全选", "全不选", "反选", "", "修改条件名", "编辑该条件", "删除条件", "", "下移", ""}),
                    submenus));
     ExpectDialog(suite.Choose(RowMenu(suite, list, 0, 2), T("修改条件名")), rename, dlg);
     ExpectDialog(suite.Choose(RowMenu(suite, list, 1, 2), T("编辑该条件")), T("大小条件设置"), dlg);
     ExpectQuiet(suite.Choose(RowMenu(suite, list, 0, 2), T("下移")));
-    EXPECT_EQ(Column(list, 2), Ts({"大小", "奇偶"})) << T("下移");
+    EXPECT_EQ(Column(list, 2), T({"大小", "奇偶"})) << T("下移");
     ExpectQuiet(suite.Choose(RowMenu(suite, list, 1, 2), T("上移")));
-    EXPECT_EQ(Column(list, 2), Ts({"奇偶", "大小"})) << T("上移");
+    EXPECT_EQ(Column(list, 2), T({"奇偶", "大小"})) << T("上移");
     ExpectQuiet(suite.Choose(RowMenu(suite, list, 0, 4), T("全选")));
     EXPECT_EQ(ColumnChecks(list, 4), (std::vector<BOOL>{TRUE, TRUE})) << T("全选");
     ExpectDialog(suite.Choose(RowMenu(suite, list, -1), {submenus[0], T("和值")}), T("和值条件设置"), dlg);
     ExpectQuiet(suite.Choose(RowMenu(suite, list, 1, 2), T("删除条件")));
-    EXPECT_EQ(Column(list, 2), Ts({"奇偶"})) << T("删除条件");
+    EXPECT_EQ(Column(list, 2), T({"奇偶"})) << T("删除条件");
     CWnd* open = FindById(dlg, 6066);
     ASSERT_NE(open, nullptr);
     const UiPromptKind o = UiPromptKind::OpenFile;
@@ -656,7 +635,7 @@ void WalkGroupDialog(Suite& suite, CDialog* dlg, const std::vector<std::string>&
     const std::vector<std::string> moreItems = suite.Items(more, "tool_menus_group_dialog_more.png");
     ASSERT_GE(moreItems.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(moreItems.end() - 3, moreItems.end()),
-              Ts({"", "排列设置...", "显示设置..."}));
+              T({"", "排列设置...", "显示设置..."}));
     if (moreItems.size() > 3)
         ExpectDialog(suite.Choose(more, moreItems[0]), "", dlg);
     ExpectDialog(suite.Choose(more, T("排列设置...")), T("排列条件按钮"), dlg);
@@ -694,24 +673,24 @@ TEST(ToolMenusDesktop, FilterWindowConditionMenus) {
                                                captions.begin() + long(std::min(captions.size(), k * 9 + 9))))
                 << submenus[k];
         ExpectDialog(AddByMenu(suite, empty, {submenus[0], T("大小")}, "大数个数"), T("大小条件设置"), frame);
-        EXPECT_EQ(Column(fixed, 2), Ts({"大小"})) << "the condition is added";
+        EXPECT_EQ(Column(fixed, 2), T({"大小"})) << "the condition is added";
         ExpectDialog(AddByMenu(suite, empty, {submenus[0], T("奇偶")}, "奇数个数"), T("奇偶条件设置"), frame);
-        EXPECT_EQ(Column(fixed, 2), Ts({"大小", "奇偶"}));
+        EXPECT_EQ(Column(fixed, 2), T({"大小", "奇偶"}));
         ExpectDialog(suite.Choose(empty, {submenus[0], T("大小")}), T("大小条件设置"), frame);
-        EXPECT_EQ(Column(fixed, 2), Ts({"大小", "奇偶"}))
+        EXPECT_EQ(Column(fixed, 2), T({"大小", "奇偶"}))
             << "a condition of the list's kind is edited, not added";
 
         // Its rows: delete, edit, move and the flags of a column for every row.
         EXPECT_EQ(suite.Items(RowMenu(suite, fixed, 0, 2), "tool_menus_fixed_row.png"),
-                  Join(Ts({"删除", "编辑", "", "下移", ""}), submenus));
+                  Join(T({"删除", "编辑", "", "下移", ""}), submenus));
         EXPECT_EQ(suite.Items(RowMenu(suite, fixed, 1, 2)),
-                  Join(Ts({"删除", "编辑", "", "上移", ""}), submenus));
+                  Join(T({"删除", "编辑", "", "上移", ""}), submenus));
         EXPECT_EQ(suite.Items(RowMenu(suite, fixed, 0, 1)),
-                  Join(Ts({"全选", "全不选", "反选", "", "删除", "编辑", "", "下移", ""}), submenus));
+                  Join(T({"全选", "全不选", "反选", "", "删除", "编辑", "", "下移", ""}), submenus));
         ExpectQuiet(suite.Choose(RowMenu(suite, fixed, 0, 2), T("下移")));
-        EXPECT_EQ(Column(fixed, 2), Ts({"奇偶", "大小"})) << T("下移");
+        EXPECT_EQ(Column(fixed, 2), T({"奇偶", "大小"})) << T("下移");
         ExpectQuiet(suite.Choose(RowMenu(suite, fixed, 1, 2), T("上移")));
-        EXPECT_EQ(Column(fixed, 2), Ts({"大小", "奇偶"})) << T("上移");
+        EXPECT_EQ(Column(fixed, 2), T({"大小", "奇偶"})) << T("上移");
         ExpectDialog(suite.Choose(RowMenu(suite, fixed, 1, 2), T("编辑")), T("奇偶条件设置"), frame);
         const struct {
             int column;
@@ -728,7 +707,7 @@ TEST(ToolMenusDesktop, FilterWindowConditionMenus) {
         // 更多>> and the bottom buttons.
         CWnd* more = FindById(window, kMoreButton);
         const auto moreMenu = [&] { suite.Click(more); };
-        EXPECT_EQ(suite.Items(moreMenu, "tool_menus_fixed_more.png"), Ts({"排列设置...", "显示设置..."}))
+        EXPECT_EQ(suite.Items(moreMenu, "tool_menus_fixed_more.png"), T({"排列设置...", "显示设置..."}))
             << "every button fits, so only the settings follow";
         ExpectDialog(suite.Choose(moreMenu, T("排列设置...")), T("排列条件按钮"), frame);
         ExpectDialog(suite.Choose(moreMenu, T("显示设置...")), T("缩水条件显示设置"), frame);
@@ -741,7 +720,7 @@ TEST(ToolMenusDesktop, FilterWindowConditionMenus) {
             suite, [&] { suite.Click(FindById(window, kOpenButton)); }, UiPromptKind::OpenFile,
             "固定缩水条件文件(*.gfc)|*.gfc||", frame);
         ExpectQuiet(suite.Choose(RowMenu(suite, fixed, 1, 2), T("删除")));
-        EXPECT_EQ(Column(fixed, 2), Ts({"大小"})) << T("删除");
+        EXPECT_EQ(Column(fixed, 2), T({"大小"})) << T("删除");
 
         // 组合条件: groups, the conditions of the selected group, and the group dialog.
         ClickTab(suite, FindById(page, 5000), 1);
@@ -749,32 +728,32 @@ TEST(ToolMenusDesktop, FilterWindowConditionMenus) {
         ASSERT_NE(groups, nullptr) << "the group list shows";
         CWnd* combined = groups->GetParent();
         const auto noGroup = RowMenu(suite, groups, -1);
-        EXPECT_EQ(suite.Items(noGroup, "tool_menus_groups_empty.png"), Ts({"新建组"}));
+        EXPECT_EQ(suite.Items(noGroup, "tool_menus_groups_empty.png"), T({"新建组"}));
         ExpectQuiet(suite.Choose(noGroup, T("新建组")));
         ASSERT_EQ(groups->GetItemCount(), 1) << T("新建组 adds a group");
         CListCtrl* members = ShownList(combined, kGroupConditions);
         ASSERT_NE(members, nullptr) << "the selected group's conditions show";
         const auto noMember = RowMenu(suite, members, -1);
         EXPECT_EQ(suite.Items(noMember, "tool_menus_group_conditions_empty.png"),
-                  Join(Ts({"编辑所在组", ""}), submenus));
+                  Join(T({"编辑所在组", ""}), submenus));
         ExpectDialog(AddByMenu(suite, noMember, {submenus[0], T("大小")}, "大数个数"), T("大小条件设置"),
                      frame);
-        EXPECT_EQ(Column(members, 2), Ts({"大小"})) << "added to the group";
+        EXPECT_EQ(Column(members, 2), T({"大小"})) << "added to the group";
         EXPECT_EQ(suite.Items(RowMenu(suite, groups, 0, 2)),
-                  Join(Ts({"删除", "编辑", "", "新建组", ""}), submenus));
+                  Join(T({"删除", "编辑", "", "新建组", ""}), submenus));
         ExpectDialog(AddByMenu(suite, RowMenu(suite, groups, 0, 2), {submenus[0], T("奇偶")}, "奇数个数"),
                      T("奇偶条件设置"), frame);
-        EXPECT_EQ(Column(members, 2), Ts({"大小", "奇偶"})) << "the group's menu adds to the group";
+        EXPECT_EQ(Column(members, 2), T({"大小", "奇偶"})) << "the group's menu adds to the group";
         ExpectDialog(AddByMenu(suite, noMember, {submenus[0], T("大小")}, "大数个数"), T("大小条件设置"),
                      frame);
-        EXPECT_EQ(Column(members, 2), Ts({"大小", "奇偶", "大小"})) << "a group takes a condition twice";
+        EXPECT_EQ(Column(members, 2), T({"大小", "奇偶", "大小"})) << "a group takes a condition twice";
 
         EXPECT_EQ(suite.Items(RowMenu(suite, members, 0, 2), "tool_menus_group_conditions_row.png"),
-                  Join(Join(Ts({"修改条件名", "删除", "编辑", "", "下移", ""}), submenus), Ts({"", "清空"})));
+                  Join(Join(T({"修改条件名", "删除", "编辑", "", "下移", ""}), submenus), T({"", "清空"})));
         EXPECT_EQ(suite.SubmenuItems(RowMenu(suite, members, 0, 2), {T("下移")}),
-                  Ts({"1行 (移至第2行)", "2行 (移至第3行)"}));
+                  T({"1行 (移至第2行)", "2行 (移至第3行)"}));
         ExpectQuiet(suite.Choose(RowMenu(suite, members, 0, 2), {T("下移"), T("2行 (移至第3行)")}));
-        EXPECT_EQ(Column(members, 2), Ts({"奇偶", "大小", "大小"})) << T("下移 2行");
+        EXPECT_EQ(Column(members, 2), T({"奇偶", "大小", "大小"})) << T("下移 2行");
         ExpectDialog(suite.Choose(RowMenu(suite, members, 0, 2), T("修改条件名")), T("条件名修改"), frame);
         ExpectDialog(suite.Choose(RowMenu(suite, members, 0, 2), T("编辑")), T("奇偶条件设置"), frame);
         ExpectQuiet(suite.Choose(RowMenu(suite, members, 0, 1), T("全不选")));
@@ -782,7 +761,7 @@ TEST(ToolMenusDesktop, FilterWindowConditionMenus) {
         ExpectQuiet(suite.Choose(RowMenu(suite, members, 0, 1), T("反选")));
         EXPECT_EQ(ColumnChecks(members, 1), (std::vector<BOOL>{TRUE, TRUE, TRUE})) << T("反选");
         ExpectQuiet(suite.Choose(RowMenu(suite, members, 2, 2), T("删除")));
-        EXPECT_EQ(Column(members, 2), Ts({"奇偶", "大小"})) << T("删除");
+        EXPECT_EQ(Column(members, 2), T({"奇偶", "大小"})) << T("删除");
         ExpectBox(suite.Choose(RowMenu(suite, members, 0, 2), T("清空")),
                   T("您确定要清空该组所有缩水条件吗？"));
         EXPECT_EQ(members->GetItemCount(), 2) << "No keeps them";
@@ -792,14 +771,14 @@ TEST(ToolMenusDesktop, FilterWindowConditionMenus) {
         ASSERT_EQ(groups->GetItemCount(), 2);
         const std::vector<std::string> names = Column(groups, 2);
         EXPECT_EQ(suite.Items(RowMenu(suite, groups, 1, 2), "tool_menus_groups_row.png"),
-                  Join(Ts({"删除", "编辑", "", "上移", "", "新建组", ""}), submenus));
+                  Join(T({"删除", "编辑", "", "上移", "", "新建组", ""}), submenus));
         ExpectQuiet(suite.Choose(RowMenu(suite, groups, 1, 2), T("上移")));
         EXPECT_EQ(Column(groups, 2), (std::vector<std::string>{names[1], names[0]})) << T("上移");
         ExpectQuiet(suite.Choose(RowMenu(suite, groups, 0, 2), T("下移")));
         EXPECT_EQ(Column(groups, 2), names) << T("下移");
         EXPECT_EQ(
             suite.Items(RowMenu(suite, groups, 0, 3)),
-            Join(Ts({"全选", "全不选", "反选", "", "删除", "编辑", "", "下移", "", "新建组", ""}), submenus));
+            Join(T({"全选", "全不选", "反选", "", "删除", "编辑", "", "下移", "", "新建组", ""}), submenus));
         for (const auto& f : flags) {
             SCOPED_TRACE(T(f.item) + " on group column " + std::to_string(f.column));
             ExpectQuiet(suite.Choose(RowMenu(suite, groups, 0, f.column), T(f.item)));
@@ -913,7 +892,7 @@ TEST(ToolMenusDesktop, TicketGridAndEditorMenus) {
         CWnd* grid = FindById(result, kGrid);
         CWnd* count = FindById(result, kResultCount);
         const auto empty = GridMenu(suite, grid, 8);
-        EXPECT_EQ(suite.Items(empty, "tool_menus_result_empty.png"), Ts({"添加(A)", "", "列表头设置..."}));
+        EXPECT_EQ(suite.Items(empty, "tool_menus_result_empty.png"), T({"添加(A)", "", "列表头设置..."}));
         ExpectDialog(suite.Choose(empty, T("添加(A)")), T("添加号码"), frame);
         EXPECT_EQ(CountIn(count), 0) << "a cancelled ticket adds nothing";
         ExpectDialog(suite.ChooseInDialog(empty, {T("添加(A)")},
@@ -939,7 +918,7 @@ TEST(ToolMenusDesktop, TicketGridAndEditorMenus) {
         CWnd* redo = FindById(result, 5006);
         const auto rowMenu = GridMenu(suite, grid, 0);
         const auto expectedRowMenu = [&] {
-            std::vector<std::string> items = Ts({"添加(A)", "删除(D)", "修改(M)", "清空(C)", "", "转编辑器",
+            std::vector<std::string> items = T({"添加(A)", "删除(D)", "修改(M)", "清空(C)", "", "转编辑器",
                                                  "", "机选(R)", "", "组选变单选", "单选变组选"});
             if (undo->IsWindowEnabled() || redo->IsWindowEnabled())
                 items.push_back("");
@@ -947,7 +926,7 @@ TEST(ToolMenusDesktop, TicketGridAndEditorMenus) {
                 items.push_back(T("撤消(U)"));
             if (redo->IsWindowEnabled())
                 items.push_back(T("恢复(R)"));
-            return Join(items, Ts({"", "打印(P)...", "列表头设置..."}));
+            return Join(items, T({"", "打印(P)...", "列表头设置..."}));
         };
         EXPECT_EQ(suite.Items(rowMenu, "tool_menus_result_rows.png"), expectedRowMenu());
         ExpectDialog(suite.Choose(rowMenu, T("修改(M)")), T("修改号码"), frame);
@@ -993,7 +972,7 @@ TEST(ToolMenusDesktop, TicketGridAndEditorMenus) {
         make();
         CWnd* pass = FindById(result, 5007);
         EXPECT_EQ(suite.Items(Arrow(suite, pass), "tool_menus_result_pass.png"),
-                  Ts({"转暂存区", "转编辑器", "分类型转编辑器"}));
+                  T({"转暂存区", "转编辑器", "分类型转编辑器"}));
         CWnd* tempPage = FindById(page, 5038)->GetParent();
         CWnd* temp = FindById(tempPage, kEdit);
         ExpectQuiet(suite.Choose(Arrow(suite, pass), T("转暂存区")));
@@ -1018,7 +997,7 @@ TEST(ToolMenusDesktop, TicketGridAndEditorMenus) {
                         {"导出为EXCEL文件", v, "Excel 工作簿(*.xlsx)|*.xlsx||"}},
                        frame);
         CWnd* setup = FindById(result, 5011);
-        EXPECT_EQ(suite.Items(Arrow(suite, setup)), Ts({"列表头设置", "缩水器设置"}));
+        EXPECT_EQ(suite.Items(Arrow(suite, setup)), T({"列表头设置", "缩水器设置"}));
         ExpectDialog(suite.Choose(Arrow(suite, setup), T("列表头设置")), T("缩水器列表显示项设置"), frame);
         ExpectDialog(suite.Choose(Arrow(suite, setup), T("缩水器设置")), T("选项设置"), frame);
 
@@ -1051,7 +1030,7 @@ TEST(ToolMenusDesktop, TicketGridAndEditorMenus) {
             << "the recycle grid has no menu";
         CWnd* recyclePass = FindById(recycle, 5026);
         EXPECT_EQ(suite.Items(Arrow(suite, recyclePass), "tool_menus_recycle_pass.png"),
-                  Ts({"转暂存区", "转编辑器", "分类型转编辑器"}));
+                  T({"转暂存区", "转编辑器", "分类型转编辑器"}));
         ::SetWindowText(temp->m_hWnd, "");
         ExpectQuiet(suite.Choose(Arrow(suite, recyclePass), T("转暂存区")));
         EXPECT_EQ(static_cast<CTabCtrl*>(rightTab)->GetCurSel(), 2);
@@ -1073,7 +1052,7 @@ TEST(ToolMenusDesktop, TicketGridAndEditorMenus) {
                           })->GetParent();
         CWnd* countText = FindById(countPage, kEdit);
         EXPECT_EQ(suite.Items(Arrow(suite, counting), "tool_menus_editor_count.png"),
-                  Ts({"按单选统计", "按组选统计"}));
+                  T({"按单选统计", "按组选统计"}));
         for (const char* item : {"按单选统计", "按组选统计"}) {
             SCOPED_TRACE(T(item));
             ::SetWindowText(countText->m_hWnd, "");
@@ -1089,7 +1068,7 @@ TEST(ToolMenusDesktop, TicketGridAndEditorMenus) {
         ClickTab(suite, leftTab, 2);
         CWnd* send = FindById(editorPage, 5013);
         EXPECT_EQ(suite.Items(Arrow(suite, send), "tool_menus_editor_send.png"),
-                  Ts({"转缩水器（覆盖）", "转缩水器（追加）", "", "转暂存区（覆盖）", "转暂存区（追加）"}));
+                  T({"转缩水器（覆盖）", "转缩水器（追加）", "", "转暂存区（覆盖）", "转暂存区（追加）"}));
         ExpectDialog(suite.ChooseInDialog(Arrow(suite, send), {T("转缩水器（覆盖）")}, ConfirmCounts),
                      T("号码个数"), frame);
         EXPECT_EQ(static_cast<CTabCtrl*>(rightTab)->GetCurSel(), 0) << "the result grid comes to the front";
@@ -1111,7 +1090,7 @@ TEST(ToolMenusDesktop, TicketGridAndEditorMenus) {
         const std::string text = TextOf(editor);
         const auto editMenu = RightClick(suite, editor, 60, 40);
         const std::vector<std::string> editItems =
-            Ts({"撤销(U)", "", "剪切(T)", "复制(C)", "粘贴(P)", "删除(D)", "", "全选(A)", "替换(R)"});
+            T({"撤销(U)", "", "剪切(T)", "复制(C)", "粘贴(P)", "删除(D)", "", "全选(A)", "替换(R)"});
         EXPECT_EQ(suite.Items(editMenu, "tool_menus_editor_edit.png"), editItems);
         auto* edit = static_cast<CEdit*>(editor);
         ExpectQuiet(suite.Choose(editMenu, T("全选(A)")));
@@ -1171,7 +1150,7 @@ void WalkBigBaseWindow(Suite& suite, CWnd* frame, CWnd* shown, CWnd* page, const
     ASSERT_NE(list, nullptr);
     const std::string tag = std::string("tool_menus_") + w.tag;
     EXPECT_EQ(suite.Items(RowMenu(suite, list, -1)),
-              w.menuWhenEmpty ? Ts({"", "替换名称"}) : std::vector<std::string>())
+              w.menuWhenEmpty ? T({"", "替换名称"}) : std::vector<std::string>())
         << "the empty list's menu";
     // The menu of one row alone: a click on its name selects it only, then the right click.
     const auto menuOf = [&suite, list, &w](int row, int column) {
@@ -1189,10 +1168,10 @@ void WalkBigBaseWindow(Suite& suite, CWnd* frame, CWnd* shown, CWnd* page, const
             << T("添加 adds a big base");
         suite.Settle();
     }
-    const std::vector<std::string> rowItems = Ts({w.action, "", "删除", "清空", "", "修改名称", "替换名称"});
+    const std::vector<std::string> rowItems = T({w.action, "", "删除", "清空", "", "修改名称", "替换名称"});
     EXPECT_EQ(suite.Items(menuOf(0, w.name), tag + "_row.png"), rowItems);
-    EXPECT_EQ(suite.Items(menuOf(0, w.tick)), Join(Ts({"全选", "全清", "反选", ""}), rowItems));
-    EXPECT_EQ(suite.SubmenuItems(menuOf(0, w.name), {T("替换名称")}), Ts({"选中", "全部"}));
+    EXPECT_EQ(suite.Items(menuOf(0, w.tick)), Join(T({"全选", "全清", "反选", ""}), rowItems));
+    EXPECT_EQ(suite.SubmenuItems(menuOf(0, w.name), {T("替换名称")}), T({"选中", "全部"}));
     const struct {
         const char* item;
         std::vector<BOOL> after;
@@ -1231,7 +1210,7 @@ void WalkBigBaseWindow(Suite& suite, CWnd* frame, CWnd* shown, CWnd* page, const
         EXPECT_TRUE(suite.Items(Arrow(suite, find)).empty()) << "no number to find, no menu";
         ASSERT_TRUE(TypeText(suite, FindById(page, w.numberBox), "123"));
         RunEventLoopUntil([&] { return find->IsWindowEnabled() != FALSE; }, 5000);
-        EXPECT_EQ(suite.Items(Arrow(suite, find)), Ts({"查不存在", "查找"}));
+        EXPECT_EQ(suite.Items(Arrow(suite, find)), T({"查不存在", "查找"}));
         ExpectBox(suite.Choose(Arrow(suite, find), T("查不存在")), T(w.notFoundAll) + "123");
         ExpectQuiet(suite.Choose(Arrow(suite, find), T("查找")));
     }
@@ -1259,7 +1238,7 @@ void WalkExtractResults(Suite& suite, CWnd* frame, CWnd* page) {
         LeftClick(suite, grid, 60, 30);
         GridMenu(suite, grid, 0)();
     };
-    EXPECT_EQ(suite.Items(menu, "tool_menus_extract_results.png"), Ts({"转条件", "转暂存区"}));
+    EXPECT_EQ(suite.Items(menu, "tool_menus_extract_results.png"), T({"转条件", "转暂存区"}));
     ExpectQuiet(suite.Choose(menu, T("转暂存区")));
     EXPECT_EQ(tab->GetCurSel(), 1) << T("转暂存区 shows 暂存区");
     EXPECT_FALSE(TextOf(FindById(page, 5102)).empty()) << "with the selected results";
@@ -1283,11 +1262,11 @@ void WalkTrackingPage(Suite& suite, CWnd* frame, CWnd* page, CTabCtrl* pages) {
         GridMenu(suite, grid, 0)();
     };
     EXPECT_EQ(suite.Items(resultMenu, "tool_menus_tracking_results.png"),
-              Ts({"取消分类", "添加到分类", "", "删除", "清空"}));
+              T({"取消分类", "添加到分类", "", "删除", "清空"}));
     CListCtrl* categories = List(page, 5115);
     std::vector<std::string> names = Column(categories, 1);
     ASSERT_EQ(names.size(), 2u) << "a category per big base sent by name";
-    EXPECT_EQ(suite.SubmenuItems(resultMenu, {T("添加到分类")}), Join(Ts({"新建分类", ""}), names));
+    EXPECT_EQ(suite.SubmenuItems(resultMenu, {T("添加到分类")}), Join(T({"新建分类", ""}), names));
     ExpectQuiet(suite.Choose(resultMenu, {T("添加到分类"), names[1]}));
     ExpectDialog(suite.Choose(resultMenu, {T("添加到分类"), T("新建分类")}), T("添加新类"), frame);
     ExpectQuiet(suite.Choose(resultMenu, T("取消分类")));
@@ -1309,9 +1288,9 @@ void WalkTrackingPage(Suite& suite, CWnd* frame, CWnd* page, CTabCtrl* pages) {
         };
     };
     EXPECT_EQ(suite.Items(categoryMenu(0), "tool_menus_tracking_categories.png"),
-              Ts({"添加", "删除", "修改", "", "下移"}));
-    EXPECT_EQ(suite.Items(categoryMenu(1)), Ts({"添加", "删除", "修改", "", "上移"}));
-    EXPECT_EQ(suite.SubmenuItems(categoryMenu(0), {T("下移")}), Ts({" 1行（移动到第 2行）"}));
+              T({"添加", "删除", "修改", "", "下移"}));
+    EXPECT_EQ(suite.Items(categoryMenu(1)), T({"添加", "删除", "修改", "", "上移"}));
+    EXPECT_EQ(suite.SubmenuItems(categoryMenu(0), {T("下移")}), T({" 1行（移动到第 2行）"}));
     ExpectQuiet(suite.Choose(categoryMenu(0), {T("下移"), T(" 1行（移动到第 2行）")}));
     EXPECT_EQ(Column(categories, 1), (std::vector<std::string>{names[1], names[0]})) << T("下移");
     ExpectQuiet(suite.Choose(categoryMenu(1), {T("上移"), T(" 1行（移动到第 1行）")}));
@@ -1322,7 +1301,7 @@ void WalkTrackingPage(Suite& suite, CWnd* frame, CWnd* page, CTabCtrl* pages) {
     EXPECT_EQ(Column(categories, 1), names) << "Cancel keeps the categories";
 
     CWnd* import = FindById(page, 5130);
-    EXPECT_EQ(suite.Items(Arrow(suite, import)), Ts({"覆盖方式", "追加方式"}));
+    EXPECT_EQ(suite.Items(Arrow(suite, import)), T({"覆盖方式", "追加方式"}));
     ExpectBox(suite.Choose(Arrow(suite, import), T("覆盖方式")),
               T("当前的分类和大底信息将会被删除，是否继续？"));
     ExpectFileDialog(suite, suite.Choose(Arrow(suite, import), T("追加方式")), UiPromptKind::OpenFile,
@@ -1350,9 +1329,9 @@ void WalkCheckResults(Suite& suite, CWnd* frame, CWnd* container, CWnd* page) {
         GridMenu(suite, grid, 0)();
     };
     EXPECT_EQ(suite.Items(menu, "tool_menus_check_results.png"),
-              Ts({"选中转大底跟踪", "全部转大底跟踪", "", "转暂存区", "设置"}));
-    EXPECT_EQ(suite.SubmenuItems(menu, {T("选中转大底跟踪")}), Ts({"按名称分类", "不分类"}));
-    EXPECT_EQ(suite.SubmenuItems(menu, {T("全部转大底跟踪")}), Ts({"按名称分类", "不分类"}));
+              T({"选中转大底跟踪", "全部转大底跟踪", "", "转暂存区", "设置"}));
+    EXPECT_EQ(suite.SubmenuItems(menu, {T("选中转大底跟踪")}), T({"按名称分类", "不分类"}));
+    EXPECT_EQ(suite.SubmenuItems(menu, {T("全部转大底跟踪")}), T({"按名称分类", "不分类"}));
     ExpectQuiet(suite.Choose(menu, T("转暂存区")));
     EXPECT_EQ(tab->GetCurSel(), 1) << T("转暂存区 shows 暂存区");
     EXPECT_FALSE(TextOf(FindById(page, 5102)).empty()) << "with the results";
@@ -1361,8 +1340,8 @@ void WalkCheckResults(Suite& suite, CWnd* frame, CWnd* container, CWnd* page) {
     EXPECT_TRUE(settings.chosen && settings.unhandled.empty()) << settings.Describe();
     EXPECT_EQ(settings.dialogs.size(), 1u) << "the result settings; " << settings.Describe();
     CWnd* transfer = FindById(page, 5069);
-    EXPECT_EQ(suite.Items(Arrow(suite, transfer), "tool_menus_check_transfer.png"), Ts({"选择转", "全部转"}));
-    EXPECT_EQ(suite.SubmenuItems(Arrow(suite, transfer), {T("选择转")}), Ts({"按名称分类", "不分类"}));
+    EXPECT_EQ(suite.Items(Arrow(suite, transfer), "tool_menus_check_transfer.png"), T({"选择转", "全部转"}));
+    EXPECT_EQ(suite.SubmenuItems(Arrow(suite, transfer), {T("选择转")}), T({"按名称分类", "不分类"}));
     ExpectFileMenu(suite, Arrow(suite, FindById(page, 5067)),
                    {{"文本文件", UiPromptKind::SaveFile, "文本文件(*.txt)|*.txt||"},
                     {"EXCEL文件", UiPromptKind::SaveFile, "Excel 工作簿(*.xlsx)|*.xlsx||"}},
@@ -1410,7 +1389,7 @@ TEST(ToolMenusDesktop, ToolPageMenus) {
         };
         const char* big = "大底文件(*.prj)|*.prj||";
         const char* data = "数据文件(*.prj)|*.prj||";
-        const std::vector<std::string> filters = Ts({"筛选", "显示全部"});
+        const std::vector<std::string> filters = T({"筛选", "显示全部"});
         const UiPromptKind o = UiPromptKind::OpenFile;
         // clang-format off
         const BigBaseWindow windows[] = {
@@ -1424,7 +1403,7 @@ TEST(ToolMenusDesktop, ToolPageMenus) {
              {"条件提取文本文件(txt)", "条件提取数据文件(prj)"}, {},
              [](Suite& s, CWnd* frame, CWnd*, CWnd* page) { WalkExtractResults(s, frame, page); }},
             {"大底对奖", "check", 5031, 5100, 5001, 2, 4, "对奖", true, 5061, 5062, 0, 0, "", 5059,
-             Ts({"筛选", "显示全部", "对奖"}), big, {"大底文本文件(txt)", "大底系统文件(prj)"}, {},
+             T({"筛选", "显示全部", "对奖"}), big, {"大底文本文件(txt)", "大底系统文件(prj)"}, {},
              [](Suite& s, CWnd* frame, CWnd* container, CWnd* page) { WalkCheckResults(s, frame, container, page); }},
         };
         // clang-format on
@@ -1461,8 +1440,8 @@ TEST(ToolMenusDesktop, QueryConditionWindowMenus) {
         const auto empty = RowMenu(suite, fixed, -1);
         EXPECT_EQ(suite.Items(empty, "tool_menus_state_fixed.png"), submenus);
         ExpectDialog(AddByMenu(suite, empty, {submenus[0], T("大小")}, "大数个数"), T("大小条件设置"), frame);
-        ASSERT_EQ(Column(fixed, 2), Ts({"大小"})) << "the condition is added";
-        EXPECT_EQ(suite.Items(RowMenu(suite, fixed, 0, 2)), Join(Ts({"删除", "编辑", ""}), submenus));
+        ASSERT_EQ(Column(fixed, 2), T({"大小"})) << "the condition is added";
+        EXPECT_EQ(suite.Items(RowMenu(suite, fixed, 0, 2)), Join(T({"删除", "编辑", ""}), submenus));
         ExpectDialog(suite.Choose(RowMenu(suite, fixed, 0, 2), T("编辑")), T("大小条件设置"), frame);
         ExpectQuiet(suite.Choose(RowMenu(suite, fixed, 0, 1), T("全选")));
         EXPECT_EQ(ColumnChecks(fixed, 1), std::vector<BOOL>{TRUE});
@@ -1486,11 +1465,11 @@ TEST(ToolMenusDesktop, QueryConditionWindowMenus) {
         CListCtrl* groups = ShownList(page, kGroupList);
         ASSERT_NE(groups, nullptr) << "the group list shows";
         CWnd* combined = groups->GetParent();
-        EXPECT_EQ(suite.Items(RowMenu(suite, groups, -1), "tool_menus_state_groups.png"), Ts({"新建组"}));
+        EXPECT_EQ(suite.Items(RowMenu(suite, groups, -1), "tool_menus_state_groups.png"), T({"新建组"}));
         ExpectQuiet(suite.Choose(RowMenu(suite, groups, -1), T("新建组")));
         ASSERT_EQ(groups->GetItemCount(), 1);
         EXPECT_EQ(suite.Items(RowMenu(suite, groups, 0, 2)),
-                  Join(Ts({"删除", "编辑", "", "新建组", ""}), submenus));
+                  Join(T({"删除", "编辑", "", "新建组", ""}), submenus));
         const std::string summary = Utf8(groups->GetItemText(0, 6));
         ExpectDialog(AddByMenu(suite, RowMenu(suite, groups, 0, 2), {submenus[0], T("奇偶")}, "奇数个数"),
                      T("奇偶条件设置"), frame);
@@ -1520,7 +1499,7 @@ TEST(ToolMenusDesktop, QueryConditionWindowMenus) {
                 EXPECT_EQ(suite.Items(none, "tool_menus_query_fixed.png"), submenus);
                 ExpectDialog(AddByMenu(suite, none, {submenus[0], T("大小")}, "大数个数"), T("大小条件设置"),
                              dlg);
-                EXPECT_EQ(Column(list, 2), Ts({"大小"}));
+                EXPECT_EQ(Column(list, 2), T({"大小"}));
                 ExpectDialog(suite.Choose(RowMenu(suite, list, 0, 2), T("编辑")), T("大小条件设置"), dlg);
                 const auto more = [&] { suite.Click(FindById(dlg, kMoreButton)); };
                 ExpectDialog(suite.Choose(more, T("显示设置...")), T("缩水条件显示设置"), dlg);
@@ -1543,7 +1522,7 @@ TEST(ToolMenusDesktop, QueryConditionWindowMenus) {
                                     ExpectDialog(AddByMenu(suite, RowMenu(suite, members, -1),
                                                            {submenus[0], T("大小")}, "大数个数"),
                                                  T("大小条件设置"), dlg);
-                                    EXPECT_EQ(Column(members, 2), Ts({"大小"}));
+                                    EXPECT_EQ(Column(members, 2), T({"大小"}));
                                     ExpectDialog(suite.Choose(RowMenu(suite, members, 0, 2), T("修改条件名")),
                                                  T("条件名修改"), dlg);
                                     ExpectDialog(suite.Choose(RowMenu(suite, list, 0, 2), T("编辑")),
@@ -1575,7 +1554,7 @@ TEST(ToolMenusDesktop, ConditionDialogListMenus) {
                     return [&suite, dlg, text] { ClickButton(suite, dlg, text); };
                 };
                 EXPECT_EQ(suite.Items(button("重置"), "tool_menus_list_reset.png"),
-                          Ts({"重置输入区", "重置条件设置"}));
+                          T({"重置输入区", "重置条件设置"}));
                 ExpectQuiet(suite.Choose(button("重置"), T("重置输入区")));
                 ExpectQuiet(suite.Choose(button("重置"), T("重置条件设置")));
                 const UiPromptKind o = UiPromptKind::OpenFile;
@@ -1600,7 +1579,7 @@ TEST(ToolMenusDesktop, ConditionDialogListMenus) {
                 ASSERT_TRUE(TypeText(suite, numbers, "789"));
                 const auto textMenu = RightClick(suite, numbers, 40, 20);
                 EXPECT_EQ(suite.Items(textMenu, "tool_menus_list_numbers.png"),
-                          Ts({"撤销(U)", "", "剪切(T)", "复制(C)", "粘贴(P)", "删除(D)", "", "全选(A)",
+                          T({"撤销(U)", "", "剪切(T)", "复制(C)", "粘贴(P)", "删除(D)", "", "全选(A)",
                               "替换(R)"}));
                 ExpectQuiet(suite.Choose(textMenu, T("全选(A)")));
                 ExpectQuiet(suite.Choose(textMenu, T("删除(D)")));

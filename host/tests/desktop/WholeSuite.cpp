@@ -53,6 +53,28 @@ void Cancel(CDialog* dlg) {
         dlg->EndDialog(IDCANCEL);
 }
 
+std::string T(const char* gbk) { return Utf8(CString(gbk)); }
+
+std::vector<std::string> T(std::initializer_list<const char*> gbk) {
+    std::vector<std::string> out;
+    for (const char* g : gbk)
+        out.push_back(*g ? T(g) : std::string());
+    return out;
+}
+
+CRect WindowRect(CWnd* w) {
+    CRect r;
+    w->GetWindowRect(&r);
+    return r;
+}
+
+std::string TextOf(CWnd* w) {
+    CString t;
+    if (w)
+        w->GetWindowText(t);
+    return Utf8(t);
+}
+
 namespace {
 bool Exposed(QWidget* w) { return w && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed(); }
 

@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,14 @@ namespace wholesuite {
 
 // The X window the manager sees of a window.
 unsigned long XId(CWnd* wnd);
+
+// A text of a test's source (GBK, as the suite's) as the UTF-8 the helpers compare; "" stays a
+// separator's empty label.
+std::string T(const char* gbk);
+std::vector<std::string> T(std::initializer_list<const char*> gbk);
+// Where the window is on the screen, and its text as UTF-8 (empty for none).
+CRect WindowRect(CWnd* w);
+std::string TextOf(CWnd* w);
 
 // Closes a modal dialog as its 取消 does (its own cancel handling runs, which may undo what was
 // done in it); one that stays open is ended with IDCANCEL.
