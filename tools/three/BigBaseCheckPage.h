@@ -21,7 +21,9 @@ struct BigBaseCheckArray {
 // The prize check page's big-base list: the 目录 column, names with the draw's issue.
 class CBigBaseCheckList : public CBigBaseList {
 public:
-    explicit CBigBaseCheckList(CBigBaseCheckPage* page) : m_page(page) {}
+    // The page's input box has the edit menu of every text box.
+    explicit CBigBaseCheckList(CBigBaseCheckPage* page)
+        : CBigBaseList(std::make_unique<CBaseScrollEdit>()), m_page(page) {}
     CBaseMenuButton& ActionButton() { return m_filterButton; }
     // 修改 with the page's rules; false when the input holds no number.
     bool ModifySelected();

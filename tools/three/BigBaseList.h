@@ -7,6 +7,7 @@
 #include "tools/three/BaseTextEdit.h"
 #include "tools/three/BigBaseItem.h"
 #include "tools/three/ToolOptions.h"
+#include <memory>
 #include <vector>
 
 class CDialog;
@@ -63,7 +64,9 @@ struct BigBaseListColumns {
 // is in the virtual operations.
 class CBigBaseList {
 public:
-    CBigBaseList() = default;
+    // input: the input box, the lists' own text edit (no menu) unless a window gives another.
+    explicit CBigBaseList(std::unique_ptr<CBaseScrollEdit> input = std::make_unique<CBaseTextEdit>())
+        : m_ownInput(std::move(input)), m_input(*m_ownInput) {}
     virtual ~CBigBaseList() = default;
     CBigBaseList(const CBigBaseList&) = delete;
     CBigBaseList& operator=(const CBigBaseList&) = delete;
@@ -106,7 +109,7 @@ public:
     void ReplaceNames(bool selectedOnly);
 
     CBaseListCtrl& List() { return m_list; }
-    CBaseTextEdit& Input() { return m_input; }
+    CBaseScrollEdit& Input() { return m_input; }
     CBaseScrollEdit& Report() { return m_report; }
 
 protected:
@@ -171,7 +174,8 @@ protected:
     BigBaseItems m_items;
     BigBaseFilter m_filter;
     CBaseListCtrl m_list;
-    CBaseTextEdit m_input;
+    std::unique_ptr<CBaseScrollEdit> m_ownInput;
+    CBaseScrollEdit& m_input;
     CBaseScrollEdit m_report;
     CBaseEdit m_numberBox;
     CBaseMenuButton m_open, m_save, m_find, m_filterButton;
