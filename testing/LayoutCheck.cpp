@@ -23,14 +23,29 @@ std::string Name(CWnd* w) {
 }
 
 std::string At(const CRect& r) {
-    return " at (" + std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.Width()) + "x" +
-           std::to_string(r.Height()) + ")";
+    return " at (" + std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.Width()) +
+           "x" + std::to_string(r.Height()) + ")";
 }
 
 bool Contains(const CRect& outer, const CRect& inner) {
     return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
            outer.bottom >= inner.bottom;
 }
+
+bool IsGroupBox(CWnd* w) {
+    char name[16] = {};
+    ::GetClassName(w->m_hWnd, name, sizeof name);
+    return std::string(name) == "Button" && (w->GetStyle() & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+// Where a control's text shows: from its left as wide as it needs, and a line high from its top
+// (a box lower than a line shows the line's middle, within the box).
+CRect TextBox(const CRect& at, int need, int line) {
+    return CRect(at.left, at.top, at.left + std::min(need, at.Width()), at.top + std::min(line, at.Height()));
+}
+
+// A group box draws its frame along its left, right and bottom edges, two pixels wide.
+constexpr int kGroupFrame = 2;
 
 void Walk(CWnd* parent, std::vector<std::string>& faults) {
     std::vector<CWnd*> shown;
@@ -54,7 +69,8 @@ void Walk(CWnd* parent, std::vector<std::string>& faults) {
             faults.push_back(Name(c) + At(at) + " is cut by the edge of its window" + At(inside));
         const int high = TextFitHeight(c);
         if (need > r.Width() && high == 0)
-            faults.push_back(Name(c) + " needs " + std::to_string(need) + " px, has " + std::to_string(r.Width()));
+            faults.push_back(Name(c) + " needs " + std::to_string(need) + " px, has " +
+                             std::to_string(r.Width()));
         // A wrapping text may show fewer lines than it has, but never a line cut across.
         const int line = std::max(1, TextLineHeight(c));
         if (high > r.Height() && r.Height() % line > 2)
@@ -68,9 +84,23 @@ void Walk(CWnd* parent, std::vector<std::string>& faults) {
                 continue;
             const CRect ra = RectIn(a, parent), rb = RectIn(b, parent);
             CRect both;
-            if (ra.IsRectEmpty() || rb.IsRectEmpty() || !both.IntersectRect(&ra, &rb) || Contains(ra, rb) ||
-                Contains(rb, ra))
+            if (ra.IsRectEmpty() || rb.IsRectEmpty() || !both.IntersectRect(&ra, &rb))
                 continue;
+            // A text inside a group box stays clear of the frame drawn over it.
+            if (Contains(ra, rb) || Contains(rb, ra)) {
+                const bool aOuter = Contains(ra, rb);
+                CWnd* group = aOuter ? a : b;
+                CWnd* inner = aOuter ? b : a;
+                const int need = aOuter ? needs[k] : needs[i];
+                const CRect outer = aOuter ? ra : rb, at = aOuter ? rb : ra;
+                const CRect text = TextBox(at, need, std::max(1, TextLineHeight(inner)));
+                if (IsGroupBox(group) && need > 0 &&
+                    (text.left < outer.left + kGroupFrame || text.right > outer.right - kGroupFrame ||
+                     text.bottom > outer.bottom - kGroupFrame))
+                    faults.push_back(Name(inner) + At(text) + " is crossed by the frame of " + Name(group) +
+                                     At(outer));
+                continue;
+            }
             faults.push_back(Name(a) + At(ra) + " overlaps " + Name(b) + At(rb));
         }
     for (CWnd* c : shown)

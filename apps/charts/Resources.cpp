@@ -87,7 +87,7 @@ const DialogTemplate kDisplaySettings{
     0,
     0,
     330,
-    236,
+    240,
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
     0,
     "宋体",
@@ -118,13 +118,13 @@ const DialogTemplate kDisplaySettings{
      {3090, "Button", "点击", 176, 155, 40, 10, BS_AUTORADIOBUTTON | WS_GROUP},
      {3091, "Button", "自动", 220, 155, 40, 10, BS_AUTORADIOBUTTON},
      {3092, "Button", "点击+自动", 262, 155, 54, 10, BS_AUTORADIOBUTTON},
-     {(UINT)-1, "Button", "分隔条说明", 12, 176, 308, 36, BS_GROUPBOX},
+     {(UINT)-1, "Button", "分隔条说明", 12, 176, 308, 40, BS_GROUPBOX},
      {(UINT)-1, "Static", "点     击:通过鼠标点击打开或关闭分隔条", 18, 186, 200, 8},
      {(UINT)-1, "Static", "自     动:通过鼠标盘旋打开或关闭分隔条", 18, 195, 200, 8},
      {(UINT)-1, "Static", "点击+自动:通过鼠标点击与盘旋打开或关闭分隔条", 18, 204, 250, 8},
-     {3051, "Button", "系统默认设置", 12, 218, 70, 14, BS_OWNERDRAW},
-     {IDOK, "Button", "确定", 212, 218, 50, 14, BS_OWNERDRAW},
-     {IDCANCEL, "Button", "取消", 270, 218, 50, 14, BS_OWNERDRAW}}};
+     {3051, "Button", "系统默认设置", 12, 222, 70, 14, BS_OWNERDRAW},
+     {IDOK, "Button", "确定", 212, 222, 50, 14, BS_OWNERDRAW},
+     {IDCANCEL, "Button", "取消", 270, 222, 50, 14, BS_OWNERDRAW}}};
 
 const std::map<UINT, const char*>& Prompts() {
     static const std::map<UINT, const char*> prompts = [] {

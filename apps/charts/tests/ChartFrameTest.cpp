@@ -16,6 +16,7 @@
 #include "platform/TreeCtrl.h"
 #include "testing/DialogDriver.h"
 #include "testing/Doubles/PubFuncDouble.h"
+#include "testing/LayoutCheck.h"
 #include "testing/Screenshot.h"
 #include "testing/TempSuiteFolder.h"
 #include "testing/ToolBarPictures.h"
@@ -332,6 +333,7 @@ TEST_F(ChartFrame, DisplaySettingsDialogWritesWhatChanged) {
         EXPECT_FALSE(combo->IsWindowEnabled());
         EXPECT_FALSE(dlg->IsDlgButtonChecked(3020));
         SaveWindowPng(dlg, "chart_display_settings.png");
+        EXPECT_EQ(LayoutFaults(dlg), "") << "every text shows whole, clear of the group frames";
         shot = true;
         drive.Click(3054); // trend lines off
         drive.Click(IDOK);
