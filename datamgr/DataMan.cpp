@@ -63,6 +63,13 @@ bool DateOnlyFault(const LotteryDescription& d, const std::string& line) {
     return ParseDrawLine(d, mended, &draw);
 }
 
+// True when the line reads as a draw of d once its issue (the first field) is replaced by a valid one.
+bool IssueOnlyFault(const LotteryDescription& d, const std::string& line) {
+    const size_t first = line.find(',');
+    StoredDraw draw;
+    return first != std::string::npos && ParseDrawLine(d, "1" + line.substr(first), &draw);
+}
+
 // The fifth field of a draw line (after the fourth comma), npos when the line has fewer fields.
 size_t ExtraFieldAt(const std::string& line) {
     size_t at = 0;
@@ -86,6 +93,10 @@ bool ExtraOnlyFault(const LotteryDescription& d, const std::string& line) {
 std::string LineFault(const LotteryDescription& d, const std::string& line) {
     if (DateOnlyFault(d, line))
         return Printf("开奖日期 %s 不是有效的日期", DateField(line).c_str());
+    if (IssueOnlyFault(d, line)) {
+        const std::string issue = line.substr(0, line.find(','));
+        return issue.empty() ? std::string("没有期号") : Printf("期号 %s 不是有效的期号", issue.c_str());
+    }
     if (!ExtraOnlyFault(d, line))
         return Printf("不是%s的开奖号码", d.name);
     const std::string extra = line.substr(ExtraFieldAt(line));
@@ -378,14 +389,17 @@ int CDataMan::DeleteDraw(int index, int dateValue, int issue, int lotteryId) {
 }
 
 int CDataMan::ImportDraws(const char* path, int* added, int* refused) {
-    int addedCount = 0, refusedCount = 0;
+    int addedCount = 0, refusedCount = 0, knownCount = 0;
     if (added)
         *added = 0;
     if (refused)
         *refused = 0;
     importReport_.clear();
-    if (!store_.IsOpen())
+    importKnown_ = 0;
+    if (!store_.IsOpen()) {
+        importReport_ = "开奖数据库没有打开";
         return 0;
+    }
     std::filesystem::path file = PathFromSystem(path);
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -406,6 +420,7 @@ int CDataMan::ImportDraws(const char* path, int* added, int* refused) {
     }
     if (!header) {
         Log(file.string() + " is not a draw-data file");
+        importReport_ = "不是开奖数据文件（开头应为“ZOVDATA 1”）";
         return 0;
     }
     std::map<uint32_t, ImportState> states;
@@ -474,8 +489,10 @@ int CDataMan::ImportDraws(const char* path, int* added, int* refused) {
                 continue;
             }
             std::string why = ImportDraw(*d, draw, state);
-            if (why == kPresent)
+            if (why == kPresent) {
+                ++knownCount;
                 continue;
+            }
             if (why == kStoreFailed)
                 return false;
             if (!why.empty()) {
@@ -488,6 +505,7 @@ int CDataMan::ImportDraws(const char* path, int* added, int* refused) {
     });
     if (!ok) {
         Log("import of " + file.string() + " failed, nothing was stored: " + store_.LastError());
+        importReport_ = "开奖数据库出错，文件中的开奖数据都没有导入";
         return 0;
     }
     for (auto& [id, s] : states) {
@@ -512,6 +530,7 @@ int CDataMan::ImportDraws(const char* path, int* added, int* refused) {
         *added = addedCount;
     if (refused)
         *refused = refusedCount;
+    importKnown_ = knownCount;
     return 1;
 }
 
@@ -578,6 +597,10 @@ std::string CDataMan::ImportDraw(const LotteryDescription& d, const StoredDraw& 
 
 const char* CDataMan::GetImportReport() {
     return importReport_.c_str();
+}
+
+int CDataMan::GetImportKnown() {
+    return importKnown_;
 }
 
 int CDataMan::ExportDraws(int lotteryId, const char* path) {

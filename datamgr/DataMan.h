@@ -50,6 +50,7 @@ public:
     int ImportDraws(const char* path, int* added, int* refused) override;
     int ExportDraws(int lotteryId, const char* path) override;
     const char* GetImportReport() override;
+    int GetImportKnown() override;
 
     DrawStore& Store() { return store_; }
     CDrawData& DrawData() { return drawData_; }
@@ -70,6 +71,7 @@ private:
     CDrawData drawData_;
     uint32_t open_ = 0;
     std::string importReport_;
+    int importKnown_ = 0;
 };
 
 // Path text of the system (GBK, '\' separators) as a file-system path.

@@ -197,7 +197,10 @@ CHostCore::Transfer CHostCore::ImportDraws(const char* path) {
         return t;
     }
     if (!dataMan->ImportDraws(path, &t.added, &t.refused)) {
-        t.text = Printf("无法读取开奖数据文件 %s。", path);
+        // The data manager tells why, unless the file could not be read at all.
+        const char* why = dataMan->GetImportReport();
+        t.text = why && *why ? Printf("没有导入文件 %s：%s。", path, why)
+                             : Printf("无法读取开奖数据文件 %s。", path);
         log_.Format("draw import from %s failed", path);
         return t;
     }
@@ -219,7 +222,14 @@ CHostCore::Transfer CHostCore::ImportDraws(const char* path) {
         at = end + 1;
     }
     const std::string names = lines[0].empty() ? std::string("文件中没有彩票数据") : lines[0];
-    t.text = Printf("导入开奖数据完成（%s）：新增 %d 期，未导入 %d 期。", names.c_str(), t.added, t.refused);
+    const int known = dataMan->GetImportKnown();
+    if (t.added == 0 && t.refused == 0)
+        t.text = known > 0 ? Printf("导入开奖数据完成（%s）：文件中的 %d 期开奖数据都已存在，没有新增。",
+                                    names.c_str(), known)
+                           : Printf("导入开奖数据完成（%s）：文件中没有开奖号码。", names.c_str());
+    else
+        t.text =
+            Printf("导入开奖数据完成（%s）：新增 %d 期，未导入 %d 期。", names.c_str(), t.added, t.refused);
     if (lines.size() > 1) {
         t.text += "\r\n\r\n未导入的行：";
         for (size_t i = 1; i < lines.size(); ++i)

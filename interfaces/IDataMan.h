@@ -51,7 +51,10 @@ public:
     virtual int ExportDraws(int lotteryId, const char* path) = 0;
     // Report of the last ImportDraws (GBK): the names of the lotteries the file holds, joined
     // by "、", then one line per refused line ("第%d行：" and the reason) for the first refusals,
-    // lines separated by "\n". Valid until the next import. A data manager without reports
-    // answers "".
+    // lines separated by "\n". After a failed import, why it failed ("" when the file could not
+    // be read). Valid until the next import. A data manager without reports answers "".
     virtual const char* GetImportReport() { return ""; }
+    // Draw lines of the last ImportDraws that equal a stored draw (skipped, neither added nor
+    // refused).
+    virtual int GetImportKnown() { return 0; }
 };

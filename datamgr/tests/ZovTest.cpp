@@ -81,6 +81,7 @@ TEST(ZovFile, DamagedImportKeepsWhatIsStored) {
     ASSERT_EQ(env.dm->ImportDraws(f.c_str(), &added, &refused), 1);
     EXPECT_EQ(added, 4);
     EXPECT_EQ(refused, 6) << "draw lines only: the unknown lottery's header is no draw";
+    EXPECT_EQ(env.dm->GetImportKnown(), 1) << "the line equal to the stored draw is known";
     EXPECT_NE(std::string(env.dm->GetImportReport()).find("第13行：未知的彩票 [99999999]"), std::string::npos)
         << env.dm->GetImportReport();
     ASSERT_EQ(env.Data().GetDrawCount(1), 5);
@@ -104,8 +105,11 @@ TEST(ZovFile, DamagedImportKeepsWhatIsStored) {
         EXPECT_EQ(env.dm->ImportDraws(f.c_str(), &added, &refused), 0);
         EXPECT_EQ(added, 0);
         EXPECT_EQ(env.Data().GetDrawCount(1), 5);
+        EXPECT_STREQ(env.dm->GetImportReport(), "不是开奖数据文件（开头应为“ZOVDATA 1”）")
+            << "the report says why";
     }
     EXPECT_EQ(env.dm->ImportDraws((env.dir.path / "missing.zov").c_str(), &added, &refused), 0);
+    EXPECT_STREQ(env.dm->GetImportReport(), "") << "a file that cannot be read has no report";
 }
 
 // Issues and dates of view 1, oldest first.
@@ -207,6 +211,12 @@ TEST(ZovFile, RefusalsNameTheFaultyField) {
         {"a date of letters", LOTTERY_PL3, "2026001,2026010x,2030,01 02 03,",
          "开奖日期 2026010x 不是有效的日期"},
         {"a bad date and too few numbers", LOTTERY_PL3, "2026001,20269999,2030,01 02,",
+         "不是排列三的开奖号码"},
+        {"an issue of letters", LOTTERY_PL3, "2026O01,20260101,2030,01 02 03,",
+         "期号 2026O01 不是有效的期号"},
+        {"no issue", LOTTERY_PL3, ",20260101,2030,01 02 03,", "没有期号"},
+        {"an issue of zero", LOTTERY_FC3D, "0,20260101,2115,01 02 03,", "期号 0 不是有效的期号"},
+        {"a bad issue and a bad date", LOTTERY_PL3, "2026O01,20269999,2030,01 02 03,",
          "不是排列三的开奖号码"},
         {"a valid date and a number too large", LOTTERY_PL3, "2026001,20260101,2030,01 02 13,",
          "不是排列三的开奖号码"},

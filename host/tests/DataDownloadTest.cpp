@@ -112,7 +112,8 @@ TEST(DataDownload, DownloadsAndImportsFromTheServer) {
 
         ASSERT_TRUE(server.Put(std::string(name) + ".zov", "<html>not draw data</html>"));
         launcher.Click(CLauncherDlg::IDC_DOWNLOAD);
-        EXPECT_TRUE(Shown(prompts, "无法读取开奖数据文件")) << "a corrupt file is refused by the import";
+        EXPECT_TRUE(Shown(prompts, "不是开奖数据文件（开头应为“ZOVDATA 1”）"))
+            << "a page that is no draw data is refused by the import, and said to be none";
         EXPECT_EQ(data->GetDrawCount(0), before + 2) << "and the history is unchanged";
 
         ASSERT_TRUE(server.Control("mode=e500"));

@@ -3,6 +3,7 @@
 #include "interfaces/HostServices.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDataMan.h"
+#include "platform/Gbk.h"
 #include "platform/Path.h"
 #include "platform/SingleInstance.h"
 
@@ -87,24 +88,29 @@ TEST(HostStartup, AbortsWithAClearMessage) {
     }
 }
 
+// Makes the three-digit game, one of the shipped lotteries, current; false when it is not there.
+bool OpenThreeDigitGame(CHostCore& core) {
+    auto* data = static_cast<IDrawData*>(core.Host().GetInterface(HOST_SVC_DRAWDATA));
+    auto* config = static_cast<IConfig*>(core.Host().GetInterface(HOST_SVC_CONFIG));
+    int index = -1;
+    for (int i = 0; config && i < config->GetLotteryCount(); ++i)
+        if (config->GetLotteryId(i) == 0x11000130)
+            index = i;
+    if (!data || index < 0)
+        return false;
+    core.Host().BeginLotteryChange();
+    config->SetCurrentLottery(index);
+    core.Host().ApplyCurrentLottery();
+    core.Host().EndLotteryChange();
+    return data->GetLotteryId() == 0x11000130;
+}
+
 TEST(HostStartup, DrawDataImportTellsWhatWasAddedAndRefused) {
     SuiteFolder suite;
     CHostCore core(suite.Program());
     ASSERT_TRUE(core.Start()) << core.FailureText();
     auto* data = static_cast<IDrawData*>(core.Host().GetInterface(HOST_SVC_DRAWDATA));
-    ASSERT_NE(data, nullptr);
-    auto* config = static_cast<IConfig*>(core.Host().GetInterface(HOST_SVC_CONFIG));
-    // The three-digit game is one of the shipped lotteries; make it current.
-    int index = -1;
-    for (int i = 0; i < config->GetLotteryCount(); ++i)
-        if (config->GetLotteryId(i) == 0x11000130)
-            index = i;
-    ASSERT_GE(index, 0);
-    core.Host().BeginLotteryChange();
-    config->SetCurrentLottery(index);
-    core.Host().ApplyCurrentLottery();
-    core.Host().EndLotteryChange();
-    ASSERT_EQ(data->GetLotteryId(), 0x11000130);
+    ASSERT_TRUE(OpenThreeDigitGame(core));
 
     suite.Write("in.zov", "ZOVDATA 1\r\n[11000130]\r\n2024001,20240101,2115,00 04 05,1 2 345\r\n"
                           "2024002,20240102,2115,09 09 09,2 1 000\r\nnot a draw\r\n");
@@ -159,6 +165,50 @@ TEST(HostStartup, DrawDataImportTellsWhatWasAddedAndRefused) {
     t = core.ImportDraws(FromOsPath(suite.Path("help.zov")).GetString());
     EXPECT_EQ(t.refused, 0) << t.text;
     EXPECT_EQ(t.added, forms + 1) << t.text;
+}
+
+// Each outcome of a draw import is told as what the file was found to hold; the steps run in
+// order on one history.
+TEST(HostStartup, DrawDataImportSaysWhatTheFileHeld) {
+    SuiteFolder suite;
+    CHostCore core(suite.Program());
+    ASSERT_TRUE(core.Start()) << core.FailureText();
+    ASSERT_TRUE(OpenThreeDigitGame(core));
+    const std::string draws = "ZOVDATA 1\r\n[11000130]\r\n2024001,20240101,2115,00 04 05,1 2 345\r\n"
+                              "2024002,20240102,2115,09 09 09,2 1 000\r\n";
+    const struct Step {
+        const char* name;
+        const char* file; // nullptr: no such file
+        std::string bytes;
+        bool ok;
+        const char* text; // %s: the file's path
+    } steps[] = {
+        {"a file that cannot be read", "absent.zov", {}, false, "无法读取开奖数据文件 %s。"},
+        {"a file that is no draw data", "page.zov", "<html>not draw data</html>\r\n", false,
+         "没有导入文件 %s：不是开奖数据文件（开头应为“ZOVDATA 1”）。"},
+        {"a file without draws", "empty.zov", "ZOVDATA 1\r\n[11000130]\r\n", true,
+         "导入开奖数据完成（福彩3D）：文件中没有开奖号码。"},
+        {"new draws", "in.zov", draws, true, "导入开奖数据完成（福彩3D）：新增 2 期，未导入 0 期。"},
+        {"the same draws again", "in.zov", draws, true,
+         "导入开奖数据完成（福彩3D）：文件中的 2 期开奖数据都已存在，没有新增。"},
+        {"an issue of letters", "issue.zov", "ZOVDATA 1\r\n[11000130]\r\n2024O03,20240103,2115,01 02 03,\r\n",
+         true,
+         "导入开奖数据完成（福彩3D）：新增 0 期，未导入 1 期。\r\n\r\n未导入的行：\r\n第3行：期号 2024O03 "
+         "不是有效的期号"},
+        {"a line without an issue", "issue.zov", "ZOVDATA 1\r\n[11000130]\r\n,20240103,2115,01 02 03,\r\n",
+         true, "导入开奖数据完成（福彩3D）：新增 0 期，未导入 1 期。\r\n\r\n未导入的行：\r\n第3行：没有期号"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (!step.bytes.empty())
+            suite.Write(step.file, step.bytes);
+        const std::string path = FromOsPath(suite.Path(step.file)).GetString();
+        const CHostCore::Transfer t = core.ImportDraws(path.c_str());
+        EXPECT_EQ(t.ok, step.ok);
+        CString expected;
+        expected.Format(step.text, path.c_str());
+        EXPECT_EQ(GbkToUtf8(t.text), GbkToUtf8(expected.GetString())) << "shown: " << GbkToUtf8(t.text);
+    }
 }
 
 TEST(HostStartup, SettingsExportAndImport) {
