@@ -1301,6 +1301,34 @@ public:
     }
 };
 
+} // namespace
+
+bool ScrollCodeOfAction(int action, UINT* code) {
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+        *code = SB_LINEDOWN;
+        return true;
+    case QAbstractSlider::SliderSingleStepSub:
+        *code = SB_LINEUP;
+        return true;
+    case QAbstractSlider::SliderPageStepAdd:
+        *code = SB_PAGEDOWN;
+        return true;
+    case QAbstractSlider::SliderPageStepSub:
+        *code = SB_PAGEUP;
+        return true;
+    case QAbstractSlider::SliderToMinimum:
+        *code = SB_TOP;
+        return true;
+    case QAbstractSlider::SliderToMaximum:
+        *code = SB_BOTTOM;
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
 int ClampScroll(ScrollWidget* s, int v) {
     int top = s->page > 0 ? s->high - s->page + 1 : s->high;
     return std::clamp(v, s->low, std::max(s->low, top));
@@ -1364,16 +1392,10 @@ void ConnectScroll(ScrollWidget* s) {
     // The owner moves the thumb: the bar only reports what the user did.
     QObject::connect(s, &QAbstractSlider::actionTriggered, [s](int action) {
         UINT code = 0;
-        switch (action) {
-        case QAbstractSlider::SliderSingleStepAdd: code = SB_LINEDOWN; break;
-        case QAbstractSlider::SliderSingleStepSub: code = SB_LINEUP; break;
-        case QAbstractSlider::SliderPageStepAdd: code = SB_PAGEDOWN; break;
-        case QAbstractSlider::SliderPageStepSub: code = SB_PAGEUP; break;
-        case QAbstractSlider::SliderToMinimum: code = SB_TOP; break;
-        case QAbstractSlider::SliderToMaximum: code = SB_BOTTOM; break;
-        case QAbstractSlider::SliderMove: s->Send(SB_THUMBTRACK, s->sliderPosition()); return;
-        default: return;
-        }
+        if (action == QAbstractSlider::SliderMove)
+            return s->Send(SB_THUMBTRACK, s->sliderPosition());
+        if (!ScrollCodeOfAction(action, &code))
+            return;
         s->setSliderPosition(s->pos);
         s->Send(code, s->pos);
         s->Send(SB_ENDSCROLL, 0);

@@ -602,13 +602,29 @@ void CView::OnFilePrintPreview() {
 
 void CScrollView::SetScrollSizes(int, SIZE total, const SIZE& page, const SIZE& line) {
     m_total = total;
-    m_page = page;
-    m_line = line;
+    // The original's defaults: a page is a tenth of the total, a line a tenth of the page; at
+    // least a pixel, so a key never stands still over a small drawing.
+    m_page = CSize(page.cx > 0 ? page.cx : std::max(1L, long(total.cx) / 10),
+                   page.cy > 0 ? page.cy : std::max(1L, long(total.cy) / 10));
+    m_line = CSize(line.cx > 0 ? line.cx : std::max(1L, long(m_page.cx) / 10),
+                   line.cy > 0 ? line.cy : std::max(1L, long(m_page.cy) / 10));
     QWidget* w = GetWidget();
     if (w && !m_bars[0]) {
         for (int i = 0; i < 2; ++i) {
-            m_bars[i] = new QScrollBar(i ? Qt::Vertical : Qt::Horizontal, w);
-            QObject::connect(m_bars[i], &QScrollBar::valueChanged, [this] { Invalidate(); });
+            QScrollBar* bar = m_bars[i] = new QScrollBar(i ? Qt::Vertical : Qt::Horizontal, w);
+            QObject::connect(bar, &QScrollBar::valueChanged, [this] { Invalidate(); });
+            // A click on an arrow or beside the thumb is the view's to carry out, as a key is;
+            // a drag moves the thumb itself.
+            const HWND self = m_hWnd;
+            QObject::connect(bar, &QAbstractSlider::actionTriggered, [bar, self, i](int action) {
+                UINT code = 0;
+                if (!ScrollCodeOfAction(action, &code))
+                    return;
+                bar->setSliderPosition(bar->value());
+                const UINT message = i ? WM_VSCROLL : WM_HSCROLL;
+                ::SendMessage(self, message, MAKEWPARAM(code, 0), 0);
+                ::SendMessage(self, message, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+            });
         }
     }
     UpdateBars();
@@ -631,10 +647,11 @@ void CScrollView::UpdateBars() {
     v->setGeometry(w->width() - bar, 0, bar, viewH);
     h->setRange(0, std::max(0, (int)m_total.cx - viewW));
     v->setRange(0, std::max(0, (int)m_total.cy - viewH));
-    h->setPageStep(m_page.cx > 0 ? m_page.cx : std::max(1, viewW));
-    v->setPageStep(m_page.cy > 0 ? m_page.cy : std::max(1, viewH));
-    h->setSingleStep(m_line.cx > 0 ? m_line.cx : std::max(1, viewW / 10));
-    v->setSingleStep(m_line.cy > 0 ? m_line.cy : std::max(1, viewH / 10));
+    // The thumb stands for the part in sight; the steps are the view's (OnScroll).
+    h->setPageStep(std::max(1, viewW));
+    v->setPageStep(std::max(1, viewH));
+    h->setSingleStep(m_line.cx);
+    v->setSingleStep(m_line.cy);
 }
 
 CPoint CScrollView::GetScrollPosition() const {
@@ -662,14 +679,51 @@ void CScrollView::OnSize(UINT type, int cx, int cy) {
     UpdateBars();
 }
 
+void CScrollView::OnScroll(int which, UINT code, UINT pos) {
+    QScrollBar* bar = m_bars[which];
+    if (!bar)
+        return;
+    const int line = which == SB_VERT ? m_line.cy : m_line.cx;
+    const int page = which == SB_VERT ? m_page.cy : m_page.cx;
+    int at = bar->value();
+    switch (code) {
+    case SB_LINEUP:
+        at -= line;
+        break;
+    case SB_LINEDOWN:
+        at += line;
+        break;
+    case SB_PAGEUP:
+        at -= page;
+        break;
+    case SB_PAGEDOWN:
+        at += page;
+        break;
+    case SB_TOP:
+        at = bar->minimum();
+        break;
+    case SB_BOTTOM:
+        at = bar->maximum();
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        at = int(pos);
+        break;
+    default:
+        return;
+    }
+    bar->setValue(at); // kept inside the range by the bar
+}
+
 void CScrollView::OnHScroll(UINT code, UINT pos, CScrollBar* bar) {
-    if (m_bars[0] && code == SB_THUMBPOSITION)
-        m_bars[0]->setValue((int)pos);
+    // A scroll-bar control's messages are its own, not the view's.
+    if (!bar)
+        OnScroll(SB_HORZ, code, pos);
     CView::OnHScroll(code, pos, bar);
 }
 
 void CScrollView::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
-    if (m_bars[1] && code == SB_THUMBPOSITION)
-        m_bars[1]->setValue((int)pos);
+    if (!bar)
+        OnScroll(SB_VERT, code, pos);
     CView::OnVScroll(code, pos, bar);
 }

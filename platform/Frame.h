@@ -207,12 +207,17 @@ protected:
     CString m_printer;
 };
 
-// A view larger than its window: scroll bars move the drawing.
+// A view larger than its window: scroll bars move the drawing. WM_HSCROLL / WM_VSCROLL of its own
+// bars (lParam 0) scroll it by a line, a page, to either end or to the thumb's position; its bars'
+// clicks arrive as those messages, so a view's handler sees them as it sees its keys'.
 class PLATFORM_API CScrollView : public CView {
 public:
     inline static const SIZE sizeDefault{0, 0};
+    // A page or line left 0 is a tenth of the total or of the page.
     void SetScrollSizes(int mapMode, SIZE total, const SIZE& page = sizeDefault, const SIZE& line = sizeDefault);
     CSize GetTotalSize() const { return m_total; }
+    CSize GetPageSize() const { return m_page; }
+    CSize GetLineSize() const { return m_line; }
     CPoint GetScrollPosition() const;
     void ScrollToPosition(POINT p);
     void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr) override;
@@ -222,6 +227,7 @@ public:
 
 private:
     void UpdateBars();
+    void OnScroll(int bar, UINT code, UINT pos);
     CSize m_total, m_page, m_line;
     class QScrollBar* m_bars[2] = {nullptr, nullptr};
 };

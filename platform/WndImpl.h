@@ -133,6 +133,9 @@ class QScrollBar;
 QScrollBar* MakeWindowScrollBar(HWND owner, bool vertical, QWidget* parent);
 void SetWindowBarInfo(QScrollBar* bar, const SCROLLINFO& si);
 void GetWindowBarInfo(QScrollBar* bar, SCROLLINFO& si);
+// The scroll code (SB_LINEUP ... SB_BOTTOM) a user's click on a bar stands for; false for a drag
+// and for no action.
+bool ScrollCodeOfAction(int action, UINT* code);
 // The window whose cursor WM_SETCURSOR is asking for now, null outside that message.
 QWidget* CursorTarget();
 

@@ -304,10 +304,16 @@ void CMainFrame::ToggleBar(UINT id) {
 void CMainFrame::ToggleFullScreen() {
     m_fullScreen = !m_fullScreen;
     const int show = m_fullScreen ? SW_HIDE : SW_SHOW;
+    // Leaving shows both bars whatever 查看 had hidden: with the menu bar gone it is the way back.
+    if (!m_fullScreen) {
+        m_toolBarShown = m_statusBarShown = true;
+        for (UINT id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR})
+            m_bars.menuBar.CheckMenuItem(id, MF_CHECKED);
+    }
     if (m_statusBar.GetSafeHwnd())
-        m_statusBar.ShowWindow(m_fullScreen || !m_statusBarShown ? SW_HIDE : SW_SHOW);
+        m_statusBar.ShowWindow(m_fullScreen ? SW_HIDE : SW_SHOW);
     if (m_bars.reBar.GetSafeHwnd())
-        m_bars.reBar.ShowWindow(m_fullScreen || !m_toolBarShown ? SW_HIDE : SW_SHOW);
+        m_bars.reBar.ShowWindow(m_fullScreen ? SW_HIDE : SW_SHOW);
     if (m_barsMade) {
         m_sideSplitter.ShowWindow(show);
         m_bottomSplitter.ShowWindow(m_fullScreen || !m_view || !m_view->CurrentChart() ? SW_HIDE : SW_SHOW);
