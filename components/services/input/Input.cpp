@@ -7,16 +7,16 @@
 namespace zovother {
 namespace {
 
-// Where the controls beside the edit are on the screen; statics and group boxes only label.
-std::vector<PadRect> ControlsBeside(CWnd* edit) {
+// Where the buttons beside the edit are on the screen (group boxes only frame).
+std::vector<PadRect> ButtonsBeside(CWnd* edit) {
     std::vector<PadRect> out;
     CWnd* parent = edit && edit->IsWindow() ? edit->GetParent() : nullptr;
     for (CWnd* c = parent ? parent->GetWindow(GW_CHILD) : nullptr; c; c = c->GetWindow(GW_HWNDNEXT)) {
         char name[32] = {};
         ::GetClassName(c->GetSafeHwnd(), name, sizeof name);
-        const bool label = std::strcmp(name, "Static") == 0 ||
-                           (std::strcmp(name, "Button") == 0 && (c->GetStyle() & BS_TYPEMASK) == BS_GROUPBOX);
-        if (c == edit || label || !(c->GetStyle() & WS_CHILD) || !c->IsWindowVisible())
+        const DWORD style = c->GetStyle();
+        if (std::strcmp(name, "Button") != 0 || (style & BS_TYPEMASK) == BS_GROUPBOX || !(style & WS_CHILD) ||
+            !c->IsWindowVisible())
             continue;
         CRect r;
         c->GetWindowRect(&r);
@@ -62,7 +62,7 @@ BOOL CInput::Create(HWND parent, CWnd* targetEdit, const char* keyword, int keyS
     if (targetEdit && targetEdit->IsWindow())
         targetEdit->GetWindowRect(&r);
     m_dlg.editRect = PadRect{r.left, r.top, r.right, r.bottom};
-    m_dlg.keepFree = ControlsBeside(targetEdit);
+    m_dlg.keepFree = ButtonsBeside(targetEdit);
     return TRUE;
 }
 

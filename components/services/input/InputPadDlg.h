@@ -41,7 +41,7 @@ public:
     CInputPadModel model;
     CWnd* targetEdit = nullptr;
     PadRect editRect;
-    // The controls beside the edit, which the pad does not cover where it can help it.
+    // The buttons beside the edit, which the pad does not cover where it can help it.
     std::vector<PadRect> keepFree;
     CString helpText;
     CRect helpRect;

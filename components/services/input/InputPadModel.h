@@ -52,7 +52,7 @@ public:
     // The text a key inserts at selStart of editText.
     CString InsertionText(const CString& editText, int selStart, const char* keyText) const;
 
-    // keepFree: the screen rectangles of the controls beside the edit, which the pad leaves free
+    // keepFree: the screen rectangles of the buttons beside the edit, which the pad leaves free
     // by opening above the edit where it would cover one of them below and none above.
     PadLayout Layout(const PadRect& editRect, int screenHeight,
                      const std::vector<PadRect>& keepFree = {}) const;

@@ -82,17 +82,19 @@ TEST_F(PadWindowTest, KeysTypeIntoTheEdit) {
     EXPECT_FALSE(SaveWindowPng(&Pad(), "services_pad.png").empty());
 }
 
-// A button under the edit stays free: the pad opens above the edit; a label there does not
-// count.
+// A button under the edit stays free: the pad opens above the edit; a label or another edit
+// there does not count.
 TEST_F(PadWindowTest, OpensAboveTheEditRatherThanOverAButton) {
     CStatic label;
     ASSERT_TRUE(label.Create("上限", WS_CHILD | WS_VISIBLE, CRect(10, 32, 100, 52), &owner));
+    CEdit other;
+    ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(110, 32, 140, 52), &owner, 202));
     CRect padRect, editRect;
     edit.GetWindowRect(&editRect);
     ASSERT_TRUE(input->Create(owner.GetSafeHwnd(), &edit, nullptr, INPUT_KEYS_DIGITS));
     input->Show(SW_SHOW);
     Pad().GetWindowRect(&padRect);
-    EXPECT_EQ(padRect.top, editRect.bottom) << "a label under the edit leaves the pad below";
+    EXPECT_EQ(padRect.top, editRect.bottom) << "a label or an edit under the edit leaves the pad below";
 
     CButton add;
     ASSERT_TRUE(
