@@ -43,10 +43,6 @@ bool Shows(CWnd* w) {
     return w && w->IsWindowVisible() && w->GetWidget() && w->GetWidget()->isVisible();
 }
 
-bool Overlap(const CRect& a, const CRect& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 // The number pad while it shows: the top window with the pad's first key.
 CWnd* ShownPad() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -210,7 +206,8 @@ TEST(SkewSearchDesktop, TheRangePadLeavesAddFreeAndItsBoundIsAdded) {
                 SaveScreen("skew_search_range_pad.png");
                 for (int button : {kAdd, kModify, kDelete, kClear, IDOK, IDCANCEL}) {
                     CWnd* b = range->GetDlgItem(button);
-                    EXPECT_FALSE(Overlap(WindowRect(pad), WindowRect(b))) << "the pad covers " << TextOf(b);
+                    const CRect padAt = WindowRect(pad), buttonAt = WindowRect(b);
+                    EXPECT_FALSE(CRect().IntersectRect(&padAt, &buttonAt)) << "the pad covers " << TextOf(b);
                 }
 
                 s.Click(range->GetDlgItem(kAdd));
