@@ -2027,17 +2027,30 @@ CWnd* CWnd::FindWindow(LPCTSTR className, LPCTSTR windowName) {
 
 // ---- Painting ----
 
+// A scroll area (list, tree, multi-line edit) draws its contents on its viewport, which an update
+// of the area alone leaves as it was drawn.
+namespace {
+void UpdateArea(QWidget* w, const QRect* r) {
+    r ? w->update(*r) : w->update();
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+        QWidget* view = area->viewport();
+        r ? view->update(r->translated(-view->pos())) : view->update();
+    }
+}
+} // namespace
 void CWnd::Invalidate(BOOL) {
     if (QWidget* w = GetWidget())
-        w->update();
+        UpdateArea(w, nullptr);
 }
 void CWnd::InvalidateRect(LPCRECT r, BOOL) {
     if (QWidget* w = GetWidget()) {
-        if (r)
-            w->update(
-                QRect(r->left, r->top, r->right - r->left, r->bottom - r->top).translated(ClientOrigin(w)));
-        else
-            w->update();
+        if (r) {
+            const QRect area =
+                QRect(r->left, r->top, r->right - r->left, r->bottom - r->top).translated(ClientOrigin(w));
+            UpdateArea(w, &area);
+        } else {
+            UpdateArea(w, nullptr);
+        }
     }
 }
 void CWnd::UpdateWindow() {

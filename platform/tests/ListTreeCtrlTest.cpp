@@ -14,7 +14,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 // A parent that keeps the notifications its controls send, in order.
@@ -330,4 +332,47 @@ TEST(ListCtrl, CustomDrawColoursTheCellsTheParentChooses) {
     CRect first;
     ASSERT_TRUE(list.GetSubItemRect(0, 0, LVIR_BOUNDS, first));
     EXPECT_NE(shot.pixel(first.right - 5, first.CenterPoint().y), qRgb(0, 200, 0)) << "other cells keep theirs";
+}
+
+// A state drawn by the parent changes without the list knowing: Invalidate and InvalidateRect
+// must draw the rows again, as a check mark set from code needs.
+TEST(ListCtrl, InvalidateDrawsTheRowsAgain) {
+    struct Counting : CWnd {
+        std::vector<int> rowsDrawn;
+        BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
+            auto* cd = (NMLVCUSTOMDRAW*)lParam;
+            if (cd->nmcd.hdr.code != NM_CUSTOMDRAW)
+                return FALSE;
+            if (cd->nmcd.dwDrawStage != CDDS_PREPAINT)
+                rowsDrawn.push_back(int(cd->nmcd.dwItemSpec));
+            *result = cd->nmcd.dwDrawStage == CDDS_PREPAINT ? CDRF_NOTIFYITEMDRAW : CDRF_DODEFAULT;
+            return TRUE;
+        }
+        bool Drew(int row) const {
+            return std::find(rowsDrawn.begin(), rowsDrawn.end(), row) != rowsDrawn.end();
+        }
+    } parent;
+    ASSERT_TRUE(parent.CreateEx(0, "Parent", "重画", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200),
+                                nullptr, 0));
+    CListCtrl list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 200), &parent, 500));
+    list.InsertColumn(0, "名称", LVCFMT_LEFT, 100);
+    list.InsertItem(0, "类型");
+    list.InsertItem(1, "胆码");
+    ASSERT_TRUE(RunEventLoopUntil([&] { return parent.Drew(0) && parent.Drew(1); }, 5000))
+        << "the first paint";
+    QCoreApplication::processEvents(); // what the first paint left to do
+
+    parent.rowsDrawn.clear();
+    list.Invalidate();
+    EXPECT_TRUE(RunEventLoopUntil([&] { return parent.Drew(0) && parent.Drew(1); }, 5000))
+        << "Invalidate draws every row again";
+
+    QCoreApplication::processEvents();
+    parent.rowsDrawn.clear();
+    CRect second;
+    ASSERT_TRUE(list.GetItemRect(1, &second, LVIR_BOUNDS));
+    list.InvalidateRect(&second);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return parent.Drew(1); }, 5000))
+        << "InvalidateRect draws the row it names";
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <bit>
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -68,11 +69,13 @@ const char* SkewEntryProgressText(uint16_t id) {
 }
 
 bool ReadSkewRecord(const char* path, int family, int numberCount, SkewSearchRecord* record) {
+    constexpr size_t kHeader = offsetof(SkewSearchRecord, kindIds);
     std::vector<char> bytes;
-    if (!skip::ReadWholeFile(path, &bytes) || bytes.size() != sizeof(SkewSearchRecord))
+    if (!skip::ReadWholeFile(path, &bytes) || bytes.size() < kHeader)
         return false;
-    SkewSearchRecord r;
-    std::memcpy(&r, bytes.data(), sizeof r);
+    // A short file whose header matches keeps the rest of the record as it was.
+    SkewSearchRecord r = *record;
+    std::memcpy(&r, bytes.data(), std::min(bytes.size(), sizeof r));
     if (r.family != family || r.version != 1 || r.numberCount != numberCount)
         return false;
     for (int32_t count : r.options.digitCounts)

@@ -41,8 +41,9 @@ static_assert(sizeof(SkewSearchRecord) == 4156);
 std::vector<SkipItemId> ExpandSkewEntry(uint16_t id, int numberCount, int maxNumber, int family);
 const char* SkewEntryProgressText(uint16_t id);
 
-// Reads a conditions file of exactly 4156 bytes whose header matches the lottery (family,
-// version 1, number count) and whose fields are in range; false leaves record as it was.
+// Reads a conditions file whose header matches the lottery (family, version 1, number count) over
+// record, as far as the file goes (a short file leaves the rest of record as it was), when the
+// fields are then in range; false leaves record as it was.
 bool ReadSkewRecord(const char* path, int family, int numberCount, SkewSearchRecord* record);
 bool WriteSkewRecord(const char* path, const SkewSearchRecord& record);
 

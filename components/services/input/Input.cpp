@@ -1,8 +1,31 @@
 #include "components/services/input/Input.h"
 #include "components/services/ServicesApp.h"
+#include "platform/Controls.h"
 #include "platform/Message.h"
+#include <cstring>
 
 namespace zovother {
+namespace {
+
+// Where the buttons beside the edit are on the screen (group boxes only frame).
+std::vector<PadRect> ButtonsBeside(CWnd* edit) {
+    std::vector<PadRect> out;
+    CWnd* parent = edit && edit->IsWindow() ? edit->GetParent() : nullptr;
+    for (CWnd* c = parent ? parent->GetWindow(GW_CHILD) : nullptr; c; c = c->GetWindow(GW_HWNDNEXT)) {
+        char name[32] = {};
+        ::GetClassName(c->GetSafeHwnd(), name, sizeof name);
+        const DWORD style = c->GetStyle();
+        if (std::strcmp(name, "Button") != 0 || (style & BS_TYPEMASK) == BS_GROUPBOX || !(style & WS_CHILD) ||
+            !c->IsWindowVisible())
+            continue;
+        CRect r;
+        c->GetWindowRect(&r);
+        out.push_back(PadRect{r.left, r.top, r.right, r.bottom});
+    }
+    return out;
+}
+
+}  // namespace
 
 int CInput::QueryInterface(void** out) {
     *out = this;
@@ -39,6 +62,7 @@ BOOL CInput::Create(HWND parent, CWnd* targetEdit, const char* keyword, int keyS
     if (targetEdit && targetEdit->IsWindow())
         targetEdit->GetWindowRect(&r);
     m_dlg.editRect = PadRect{r.left, r.top, r.right, r.bottom};
+    m_dlg.keepFree = ButtonsBeside(targetEdit);
     return TRUE;
 }
 

@@ -75,7 +75,7 @@ void CInputPadDlg::ShowKeyCaption(int index) {
 }
 
 void CInputPadDlg::Layout() {
-    PadLayout layout = model.Layout(editRect, GetSystemMetrics(SM_CYSCREEN));
+    PadLayout layout = model.Layout(editRect, GetSystemMetrics(SM_CYSCREEN), keepFree);
     for (int i = 0; i < model.KeyCount(); ++i) {
         const PadRect& r = layout.keys[size_t(i)];
         m_keys[size_t(i)].MoveWindow(r.left, r.top, r.Width(), r.Height());

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 #include "components/services/input/InputPadModel.h"
 #include "platform/Dialog.h"
 #include "platform/Gdi.h"
@@ -40,6 +41,8 @@ public:
     CInputPadModel model;
     CWnd* targetEdit = nullptr;
     PadRect editRect;
+    // The buttons beside the edit, which the pad does not cover where it can help it.
+    std::vector<PadRect> keepFree;
     CString helpText;
     CRect helpRect;
     bool helpShown = false;

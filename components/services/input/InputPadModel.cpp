@@ -146,7 +146,8 @@ CString CInputPadModel::InsertionText(const CString& editText, int selStart, con
     return CString(t);
 }
 
-PadLayout CInputPadModel::Layout(const PadRect& editRect, int screenHeight) const {
+PadLayout CInputPadModel::Layout(const PadRect& editRect, int screenHeight,
+                                 const std::vector<PadRect>& keepFree) const {
     PadLayout layout;
     int maxX = 10, maxY = 10;
     auto place = [&](int x, int y) {
@@ -167,9 +168,16 @@ PadLayout CInputPadModel::Layout(const PadRect& editRect, int screenHeight) cons
     }
     int width = maxX + 32, height = maxY + 32;
     int left = std::min(editRect.left - (width - editRect.Width()) / 2, editRect.left);
+    const auto covers = [&](int top) {
+        const PadRect pad{left, top, left + width, top + height};
+        return std::any_of(keepFree.begin(), keepFree.end(),
+                           [&](const PadRect& c) { return pad.Intersects(c); });
+    };
     int top = editRect.bottom;
-    if (top + height > screenHeight - 30)
-        top = editRect.top - height;
+    const int above = editRect.top - height;
+    // Below the edit the pad would hide the buttons a user goes to next (添加 under a bound).
+    if (top + height > screenHeight - 30 || (above >= 0 && covers(top) && !covers(above)))
+        top = above;
     layout.pad = PadRect{left, top, left + width, top + height};
     return layout;
 }

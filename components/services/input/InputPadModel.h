@@ -12,6 +12,9 @@ struct PadRect {
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
     bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    bool Intersects(const PadRect& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
 };
 
 struct PadKey {
@@ -49,7 +52,10 @@ public:
     // The text a key inserts at selStart of editText.
     CString InsertionText(const CString& editText, int selStart, const char* keyText) const;
 
-    PadLayout Layout(const PadRect& editRect, int screenHeight) const;
+    // keepFree: the screen rectangles of the buttons beside the edit, which the pad leaves free
+    // by opening above the edit where it would cover one of them below and none above.
+    PadLayout Layout(const PadRect& editRect, int screenHeight,
+                     const std::vector<PadRect>& keepFree = {}) const;
 
     int KeyCount() const { return int(keys.size()); }
     const PadKey* FindKey(int controlId) const;

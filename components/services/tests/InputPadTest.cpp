@@ -160,6 +160,34 @@ TEST(InputPad, Layout) {
     EXPECT_TRUE(layout.help.Width() == 0) << "no help button without a keyword";
 }
 
+// Below the edit the pad would hide the buttons beside it (添加 under a bound's edit): it opens
+// above instead, where that leaves them free and stays on the screen.
+TEST(InputPad, LayoutLeavesTheButtonsBesideTheEditFree) {
+    CInputPadModel m;
+    m.AddKeySet(INPUT_KEYS_DIGITS, nullptr);
+    const PadRect edit{100, 200, 180, 220};
+    const int height = m.Layout(edit, 1000).pad.Height();
+    const PadRect under{100, 225, 160, 245}, over{100, 200 - height + 5, 160, 195};
+    const struct {
+        const char* name;
+        PadRect edit;
+        std::vector<PadRect> keepFree;
+        int top;
+    } rows[] = {
+        {"nothing beside the edit", edit, {}, 220},
+        {"a button under the edit", edit, {under}, 200 - height},
+        {"buttons under and over the edit", edit, {under, over}, 220},
+        {"a button out of the pad's reach", edit, {{1000, 225, 1060, 245}}, 220},
+        {"no room above on the screen", {100, 10, 180, 30}, {{100, 35, 160, 55}}, 30},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const zovother::PadLayout layout = m.Layout(row.edit, 1000, row.keepFree);
+        EXPECT_EQ(layout.pad.top, row.top);
+        EXPECT_EQ(layout.pad.Height(), height) << "the pad keeps its size";
+    }
+}
+
 TEST(InputPad, HelpFileNames) {
     servicesfake::FakeDrawData data;
     struct Row {

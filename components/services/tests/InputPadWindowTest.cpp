@@ -82,6 +82,32 @@ TEST_F(PadWindowTest, KeysTypeIntoTheEdit) {
     EXPECT_FALSE(SaveWindowPng(&Pad(), "services_pad.png").empty());
 }
 
+// A button under the edit stays free: the pad opens above the edit; a label or another edit
+// there does not count.
+TEST_F(PadWindowTest, OpensAboveTheEditRatherThanOverAButton) {
+    CStatic label;
+    ASSERT_TRUE(label.Create("上限", WS_CHILD | WS_VISIBLE, CRect(10, 32, 100, 52), &owner));
+    CEdit other;
+    ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(110, 32, 140, 52), &owner, 202));
+    CRect padRect, editRect;
+    edit.GetWindowRect(&editRect);
+    ASSERT_TRUE(input->Create(owner.GetSafeHwnd(), &edit, nullptr, INPUT_KEYS_DIGITS));
+    input->Show(SW_SHOW);
+    Pad().GetWindowRect(&padRect);
+    EXPECT_EQ(padRect.top, editRect.bottom) << "a label or an edit under the edit leaves the pad below";
+
+    CButton add;
+    ASSERT_TRUE(
+        add.Create("添加", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(150, 34, 200, 54), &owner, 201));
+    ASSERT_TRUE(input->Create(owner.GetSafeHwnd(), &edit, nullptr, INPUT_KEYS_DIGITS));
+    input->Show(SW_SHOW);
+    Pad().GetWindowRect(&padRect);
+    CRect button;
+    add.GetWindowRect(&button);
+    EXPECT_EQ(padRect.bottom, editRect.top) << "the pad opens above the edit";
+    EXPECT_FALSE(CRect().IntersectRect(&padRect, &button)) << "添加 stays free";
+}
+
 TEST_F(PadWindowTest, HelpTextOfTheKeyword) {
     ASSERT_TRUE(input->Create(owner.GetSafeHwnd(), &edit, "LOCAL_ALLOWERROR", 3 << 8));
     input->Show(SW_SHOW);

@@ -232,7 +232,5 @@ TEST(SkewConditionEntries, ExpansionAndFiles) {
     bad.options.digitCounts[2] = 11;
     WriteSkewRecord(path.c_str(), bad);
     EXPECT_FALSE(ReadSkewRecord(path.c_str(), FAMILY_DIGIT, 3, &kept)) << "a count outside 1 to 10";
-    folder.WriteFile("short.wcf", std::string(reinterpret_cast<const char*>(&r), 200));
-    EXPECT_FALSE(ReadSkewRecord(folder.Join("short.wcf").c_str(), FAMILY_DIGIT, 3, &kept));
     EXPECT_EQ(kept.options.rows, 99) << "a refused file changes nothing";
 }
