@@ -134,7 +134,7 @@ TEST(HostCloseDesktop, ExitWhileAFramesDialogIsOpenEndsTheSuiteAtOnce) {
                     10000);
                 suite.Settle();
                 SaveScreen(prefix + "_launcher.png");
-                QObject::connect(&bound, &QTimer::timeout, [&, hwnd = dlg->m_hWnd] {
+                QObject::connect(&bound, &QTimer::timeout, [&, dlg, hwnd = dlg->m_hWnd] {
                     if (!::IsWindow(hwnd))
                         return;
                     dialogStayed = true;
