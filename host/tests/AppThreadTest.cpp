@@ -161,6 +161,10 @@ TEST_F(AppThreadTest, FailedInitialisationEndsTheThread) {
 // application is released and the launcher hears of the end, as after a close.
 TEST_F(AppThreadTest, AThreadThatDoesNotEndIsStoppedAfterTheWait) {
     picking.endOnClose = false;
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, "Frame", "选号软件", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
+    const HWND window = frame.m_hWnd;
+    picking.hwnd = window;
     ASSERT_EQ(threads.Run(Kind::Picking), 1);
     ASSERT_TRUE(Until([&] { return host.GetInterface(HOST_SVC_PICKING) != nullptr; }));
     record.clear();
@@ -168,6 +172,7 @@ TEST_F(AppThreadTest, AThreadThatDoesNotEndIsStoppedAfterTheWait) {
     EXPECT_FALSE(threads.IsRunning(Kind::Picking));
     EXPECT_EQ(host.GetInterface(HOST_SVC_PICKING), nullptr) << "stopped, not left running";
     EXPECT_EQ(Calls(), "picking.Close\nreleased\n");
+    EXPECT_FALSE(::IsWindow(window)) << "its frame went before its module";
     EXPECT_EQ(ended, std::vector<Kind>{Kind::Picking});
 }
 
