@@ -12,6 +12,7 @@ struct Entry {
     HWND window;
     DWORD thread;
     int level; // the event-loop depth the loop runs at
+    int pumps; // and the pumps under way when it started
     std::function<void()> end;
 };
 
@@ -19,6 +20,7 @@ struct Entry {
 std::vector<Entry> g_loops;
 unsigned long g_nextSerial = 1;
 bool g_ending = false;
+int g_pumps = 0;
 
 int CurrentLevel() {
     return QThread::currentThread()->loopLevel();
@@ -28,7 +30,8 @@ int CurrentLevel() {
 
 ModalLoopNote::ModalLoopNote(HWND window, std::function<void()> end) : m_serial(g_nextSerial++) {
     // Noted just before the loop starts: it runs one level below the current one.
-    g_loops.push_back({m_serial, window, GetCurrentUiThreadId(), CurrentLevel() + 1, std::move(end)});
+    g_loops.push_back(
+        {m_serial, window, GetCurrentUiThreadId(), CurrentLevel() + 1, g_pumps, std::move(end)});
 }
 
 ModalLoopNote::~ModalLoopNote() {
@@ -70,6 +73,13 @@ void EndModalLoops(DWORD threadId) {
 BOOL ModalLoopIsInnermost(HWND dialog) {
     for (auto it = g_loops.rbegin(); it != g_loops.rend(); ++it)
         if (it->window == dialog)
-            return it->level == CurrentLevel();
+            return it->level == CurrentLevel() && it->pumps == g_pumps;
     return FALSE;
+}
+
+PumpNote::PumpNote() {
+    ++g_pumps;
+}
+PumpNote::~PumpNote() {
+    --g_pumps;
 }

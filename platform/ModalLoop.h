@@ -15,8 +15,8 @@ PLATFORM_API int ModalLoopCount(DWORD threadId);
 // gives its cancel answer. Each loop returns once control is back with it. A call made while such
 // a cancel runs (from a loop it opened) does nothing.
 PLATFORM_API void EndModalLoops(DWORD threadId);
-// TRUE while the dialog's modal loop is the event loop that runs now (no other loop runs inside
-// it), so that its EndDialog takes effect at once.
+// TRUE while the dialog's modal loop is the event loop that runs now (no other loop nor pump runs
+// inside it), so that its EndDialog takes effect at once.
 PLATFORM_API BOOL ModalLoopIsInnermost(HWND dialog);
 
 // What a modal loop notes for the time it runs (inside the layer): its window (null for a box),
@@ -30,4 +30,14 @@ public:
 
 private:
     unsigned long m_serial;
+};
+
+// Held while the layer dispatches events outside an event loop of its own (a pump inside a long
+// operation): what it dispatches runs inside the loop that runs, not in it.
+class PumpNote {
+public:
+    PumpNote();
+    ~PumpNote();
+    PumpNote(const PumpNote&) = delete;
+    PumpNote& operator=(const PumpNote&) = delete;
 };

@@ -152,3 +152,20 @@ TEST(ModalLoop, EndingAThreadsLoopsEndsEachAsItsCancelDoesAndLeavesTheOthers) {
         EXPECT_EQ(thread.WaitForEnd(5000), WAIT_OBJECT_0);
     }
 }
+
+// What a pump inside a long operation dispatches runs inside the dialog's loop: the loop could not
+// end then.
+TEST(ModalLoop, ADialogsLoopIsNotTheInnermostWhileAPumpRunsInsideIt) {
+    bool inPump = true, outside = false;
+    CDialog dlg(kTemplate);
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        QMetaObject::invokeMethod(
+            qApp, [&] { inPump = ModalLoopIsInnermost(d->m_hWnd) != FALSE; }, Qt::QueuedConnection);
+        PumpPendingMessages(nullptr);
+        outside = ModalLoopIsInnermost(d->m_hWnd) != FALSE;
+        d->EndDialog(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_FALSE(inPump) << "not while the pump runs";
+    EXPECT_TRUE(outside) << "but once it has returned";
+}
