@@ -162,7 +162,8 @@ TEST_F(AppThreadTest, FailedInitialisationEndsTheThread) {
 TEST_F(AppThreadTest, AThreadThatDoesNotEndIsStoppedAfterTheWait) {
     picking.endOnClose = false;
     CWnd frame;
-    ASSERT_TRUE(frame.CreateEx(0, "Frame", "选号软件", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
+    ASSERT_TRUE(
+        frame.CreateEx(0, "Frame", "选号软件", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
     const HWND window = frame.m_hWnd;
     picking.hwnd = window;
     ASSERT_EQ(threads.Run(Kind::Picking), 1);
