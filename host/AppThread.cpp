@@ -6,6 +6,7 @@
 #include "interfaces/IZaruze.h"
 #include "interfaces/Messages.h"
 #include "platform/Message.h"
+#include "platform/ModalLoop.h"
 
 namespace {
 
@@ -87,6 +88,10 @@ void CAppThread::ShowAgain() {
 
 int CAppThread::ExitInstance() {
     ready_ = false;
+    // A thread stopped before its frame closed: the frame goes before its module does.
+    const HWND frame = chart_ ? chart_->GetHwnd() : picking_ ? picking_->GetHwnd() : nullptr;
+    if (frame && ::IsWindow(frame))
+        ::DestroyWindow(frame);
     void* object = nullptr;
     if (kind_ == Kind::Chart) {
         host_.SetChart(nullptr);
@@ -204,10 +209,34 @@ bool CAppThreads::WaitEnd(CAppThread::Kind kind, DWORD waitMs) {
     }
     CAppThread& thread = *slot.thread;
     const bool ended = thread.WaitForEnd(waitMs ? waitMs : thread.StopWaitMs()) == WAIT_OBJECT_0;
-    if (!ended)
-        host_.Log("application thread %s did not end in time; left to end by itself", NameOf(kind));
+    if (!ended) {
+        host_.Log("application thread %s did not end in time; stopped", NameOf(kind));
+        Terminate(thread);
+    }
     Reap(slot, true);
     return ended;
+}
+
+void CAppThreads::Terminate(CAppThread& thread) {
+    // A cooperative stop in place of the original's terminate: no thread is killed.
+    EndModalLoops(thread.m_nThreadID);
+    // A loop of the thread still on the stack under this wait returns only after it: ending the
+    // thread now would unload the code it returns to, so the thread is left to end by itself.
+    if (ModalLoopCount(thread.m_nThreadID) > 0) {
+        host_.Log("application thread %s is inside a dialog; left to end by itself",
+                  NameOf(thread.GetKind()));
+        return;
+    }
+    thread.PostThreadMessage(WM_QUIT, 0, 0);
+    thread.WaitForEnd(kTerminateWaitMs);
+}
+
+std::vector<DWORD> CAppThreads::ThreadIds() const {
+    std::vector<DWORD> ids;
+    for (CAppThread::Kind kind : {CAppThread::Kind::Chart, CAppThread::Kind::Picking})
+        if (IsRunning(kind))
+            ids.push_back(SlotOf(kind).thread->m_nThreadID);
+    return ids;
 }
 
 void CAppThreads::StopAll() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CZovHost;
 class IVezad;
@@ -61,6 +62,8 @@ public:
     static constexpr DWORD kPickingWaitMs = 5000;
     // How long a start waits for the application to show (or fail).
     static constexpr DWORD kStartWaitMs = 10000;
+    // How long a stopped thread is given for its own quit message.
+    static constexpr DWORD kTerminateWaitMs = 1000;
 
     explicit CAppThreads(CZovHost& host);
     ~CAppThreads();
@@ -71,8 +74,11 @@ public:
     // the application is up (its window can then be asked for) or has failed; 1 when it runs.
     int Run(CAppThread::Kind kind);
     bool IsRunning(CAppThread::Kind kind) const;
-    // Posts the quit message and waits for the end; false when the thread did not end in time
-    // (it is left to end by itself, never killed). waitMs 0 takes the kind's own wait.
+    // The logical threads of the applications that run.
+    std::vector<DWORD> ThreadIds() const;
+    // Posts the quit message and waits for the end; false when the thread did not end in time.
+    // Such a thread is then stopped: its dialogs end, its frame goes and its own quit ends it.
+    // waitMs 0 takes the kind's own wait.
     bool Stop(CAppThread::Kind kind, DWORD waitMs = 0);
     // Both, as the shut-down does: the quit messages first, then the waits.
     void StopAll();
@@ -91,6 +97,8 @@ private:
         return kind == CAppThread::Kind::Chart ? chart_ : picking_;
     }
     bool WaitEnd(CAppThread::Kind kind, DWORD waitMs);
+    // The end the host gives a thread that did not end after its wait.
+    void Terminate(CAppThread& thread);
     // Forgets an ended thread; one that has not ended is kept running on its own.
     void Reap(Slot& slot, bool abandon);
 

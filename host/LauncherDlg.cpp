@@ -7,6 +7,7 @@
 #include "platform/CommonDialogs.h"
 #include "platform/Controls.h"
 #include "platform/MessageBox.h"
+#include "platform/ModalLoop.h"
 #include "toolkit/controls/FrameCommon.h"
 #include "toolkit/controls/Skin.h"
 
@@ -100,6 +101,11 @@ constexpr UINT kAfterFirstPaint = WM_USER + 0x102;
 // waits for its first paint runs after this long all the same.
 constexpr UINT_PTR kAfterFirstPaintTimer = 0x4C01;
 constexpr UINT kAfterFirstPaintLatestMs = 1000;
+// A close waits with these for the loops inside the launcher's to end, a close request for the
+// dialogs that hold it to be closed.
+constexpr UINT_PTR kFinishCloseTimer = 0x4C02;
+constexpr UINT_PTR kHeldCloseTimer = 0x4C03;
+constexpr UINT kClosePollMs = 50;
 
 struct NamedButton {
     UINT id;
@@ -281,24 +287,79 @@ BOOL CLauncherDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CLauncherDlg::Exit() {
+    // The user's own 退出: no withdrawal undoes it.
+    closingOnRequest_ = false;
     closing_ = true;
+    FinishClose();
+}
+
+void CLauncherDlg::FinishClose() {
+    if (!closing_ || ended_)
+        return;
+    // The applications' loops run inside the launcher's on the one GUI thread, and the launcher's
+    // loop cannot return before them: their dialogs end first (each as its 取消 does).
+    if (IsModal() && !ModalLoopIsInnermost(m_hWnd) && applicationThreads)
+        for (DWORD thread : applicationThreads())
+            EndModalLoops(thread);
+    // Until they have unwound the close is only under way, so a withdrawal can still undo it.
+    if (IsModal() && !ModalLoopIsInnermost(m_hWnd)) {
+        SetTimer(kFinishCloseTimer, kClosePollMs);
+        return;
+    }
+    KillTimer(kFinishCloseTimer);
+    ended_ = true;
     EndDialog(IDCANCEL);
 }
 
+bool CLauncherDlg::DialogOpen() {
+    if (!IsWindowEnabled())
+        return true; // one of the launcher's own
+    if (applicationThreads)
+        for (DWORD thread : applicationThreads())
+            if (ModalLoopCount(thread) > 0)
+                return true;
+    return false;
+}
+
 void CLauncherDlg::CarryOutCloseRequest() {
-    // A dialog of the launcher is open while it is disabled: the host ends once that dialog is
-    // closed, unless the upgrade program has given up on the close by then.
-    if (!closeRequested_ || !IsWindowEnabled())
+    if (!closeRequested_)
         return;
+    if (closing_) {
+        closeRequested_ = false;
+        return;
+    }
+    // The host ends once the open dialogs are closed, unless the upgrade program has given up on
+    // the close by then.
+    if (DialogOpen()) {
+        SetTimer(kHeldCloseTimer, kClosePollMs);
+        return;
+    }
+    KillTimer(kHeldCloseTimer);
     closeRequested_ = false;
+    closingOnRequest_ = true;
     closing_ = true;
     ::PostMessage(m_hWnd, WM_CLOSE, 0, 0);
 }
 
+void CLauncherDlg::WithdrawClose() {
+    closeRequested_ = false;
+    KillTimer(kHeldCloseTimer);
+    // The upgrade program keeps the old release: a close of its request not made yet is undone.
+    if (closingOnRequest_ && !ended_) {
+        closingOnRequest_ = false;
+        closing_ = false;
+        KillTimer(kFinishCloseTimer);
+    }
+}
+
 void CLauncherDlg::OnCancel() {
+    if (closing_) {
+        FinishClose();
+        return;
+    }
     // While an application runs, the close box and Escape only put the launcher away: into the
     // tray where there is one, else down to the taskbar, so that no slip ends the applications.
-    if (!closing_ && keepRunning && keepRunning()) {
+    if (keepRunning && keepRunning()) {
         ShowWindow(!hasTray || hasTray() ? SW_HIDE : SW_MINIMIZE);
         return;
     }
@@ -313,7 +374,7 @@ LRESULT CLauncherDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         CarryOutCloseRequest();
         return 0;
     case kCloseWithdrawn:
-        closeRequested_ = false;
+        WithdrawClose();
         return 0;
     case WM_ENABLE:
         if (wParam)
@@ -335,9 +396,14 @@ LRESULT CLauncherDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return result;
     }
     case WM_TIMER:
-        if (wParam != kAfterFirstPaintTimer)
+        if (wParam == kFinishCloseTimer)
+            FinishClose();
+        else if (wParam == kHeldCloseTimer)
+            CarryOutCloseRequest();
+        else if (wParam == kAfterFirstPaintTimer)
+            QueueAfterFirstPaint();
+        else
             return CBaseDialog::WindowProc(message, wParam, lParam);
-        QueueAfterFirstPaint();
         return 0;
     case kAfterFirstPaint:
         KillTimer(kAfterFirstPaintTimer);

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 class CHostCore;
 
@@ -69,8 +70,12 @@ public:
     // Runs once the launcher has been painted for the first time (at once when it starts hidden):
     // what its first look does not need waits until it is on screen.
     std::function<void()> afterFirstPaint;
+    // The logical threads of the running applications: their dialogs end with 退出 and hold a
+    // close the upgrade program asked for.
+    std::function<std::vector<DWORD>()> applicationThreads;
 
-    // A close the upgrade program asked for waits while a dialog of the launcher is open.
+    // A close the upgrade program asked for waits while a dialog of the launcher or of an
+    // application is open; withdrawn before the host has ended, it is dropped.
     bool CloseRequested() const { return closeRequested_; }
     bool Closing() const { return closing_; }
 
@@ -84,7 +89,10 @@ protected:
 
 private:
     void Exit();
+    void FinishClose();
+    bool DialogOpen();
     void CarryOutCloseRequest();
+    void WithdrawClose();
     void RunNamed(const char* name);
     void Transfer(UINT id);
     void QueueAfterFirstPaint();
@@ -93,6 +101,10 @@ private:
     bool startHidden_;
     bool closing_ = false;
     bool closeRequested_ = false;
+    // The close under way is the upgrade program's, not the user's: a withdrawal undoes it.
+    bool closingOnRequest_ = false;
+    // EndDialog made: the launcher's loop ends, nothing can hold the close any more.
+    bool ended_ = false;
     bool afterFirstPaintQueued_ = false;
     std::array<CBaseButton, IDC_EXIT - IDC_CHART + 1> buttons_;
     std::array<CBaseGroupBox, 6> groups_;

@@ -129,6 +129,7 @@ int CZovMainApp::RunHost(bool hide, const std::string& lockFolder) {
                    threads_->IsRunning(CAppThread::Kind::Picking);
         };
         launcher.hasTray = [this] { return tray_ && tray_->IsShown(); };
+        launcher.applicationThreads = [this] { return threads_->ThreadIds(); };
         launcher.onInit = [this, &launcher] {
             launcher_ = &launcher;
             m_pMainWnd = &launcher;

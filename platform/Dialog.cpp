@@ -19,6 +19,7 @@
 #include "platform/HtmlView.h"
 #include "platform/Input.h"
 #include "platform/ListCtrl.h"
+#include "platform/ModalLoop.h"
 #include "platform/ToolBar.h"
 #include "platform/TreeCtrl.h"
 #include "platform/WinThread.h"
@@ -512,8 +513,19 @@ INT_PTR CDialog::DoModal() {
                     WndAccess::DispatchGuarded("dialog hook", [&] { hook(d); });
             });
         }
-        if (!m_ended)
+        if (!m_ended) {
+            // Ended from outside as the user's cancel would end it.
+            const ModalLoopNote note(self, [this, self] {
+                if (m_ended || !::IsWindow(self))
+                    return;
+                CWnd* cancel = GetDlgItem(IDCANCEL);
+                SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                            (LPARAM)(cancel ? cancel->m_hWnd : nullptr));
+                if (!m_ended && ::IsWindow(self))
+                    EndDialog(IDCANCEL);
+            });
             loop.exec();
+        }
         m_loop = nullptr;
     }
     // The owner comes back before the dialog goes, so the focus returns to it.

@@ -14,6 +14,7 @@
 #include <vector>
 #include "platform/Gbk.h"
 #include "platform/MessageImpl.h"
+#include "platform/ModalLoop.h"
 #include "platform/WinThread.h"
 #include "platform/WndImpl.h"
 
@@ -318,8 +319,10 @@ BOOL GetMessage(LPMSG msg, HWND hwnd, UINT lo, UINT hi) {
         std::lock_guard<std::mutex> lock(g_queueMutex);
         ++g_readers[id];
     }
-    while (!PeekMessage(msg, hwnd, lo, hi, PM_REMOVE))
+    while (!PeekMessage(msg, hwnd, lo, hi, PM_REMOVE)) {
+        const PumpNote pump;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     {
         std::lock_guard<std::mutex> lock(g_queueMutex);
         --g_readers[id];
@@ -379,6 +382,7 @@ private:
 void PumpPendingMessages(HWND inputWindow) {
     if (!OnGuiThread())
         return;
+    const PumpNote pump;
     if (!inputWindow) {
         QCoreApplication::processEvents();
         return;

@@ -2,6 +2,7 @@
 #include "platform/Dialog.h"
 #include "platform/File.h"
 #include "platform/Gbk.h"
+#include "platform/ModalLoop.h"
 #include "platform/Path.h"
 #include "platform/Print.h"
 #include "platform/WinThread.h"
@@ -126,6 +127,7 @@ int ShowRealMessageBox(const UiPrompt& p) {
     size_t def = (p.type & MB_DEFMASK) >> 8;
     if (def < made.size())
         box.setDefaultButton(made[def].first);
+    const ModalLoopNote note(nullptr, [&box] { box.reject(); });
     box.exec();
     for (auto& [button, id] : made)
         if (box.clickedButton() == button)
@@ -242,6 +244,7 @@ UiAnswer ShowRealDialog(const UiPrompt& p) {
         if (!p.fileName.IsEmpty())
             dlg.selectFile(QString::fromStdString(ToOsPath(p.fileName)));
         FitDetailColumns(dlg);
+        const ModalLoopNote note(nullptr, [&dlg] { dlg.reject(); });
         if (dlg.exec() == QDialog::Accepted) {
             a.result = IDOK;
             for (const QString& f : dlg.selectedFiles())
@@ -254,6 +257,7 @@ UiAnswer ShowRealDialog(const UiPrompt& p) {
         dlg.setFileMode(QFileDialog::Directory);
         dlg.setOption(QFileDialog::ShowDirsOnly);
         FitDetailColumns(dlg);
+        const ModalLoopNote note(nullptr, [&dlg] { dlg.reject(); });
         if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
             a.result = IDOK;
             a.files.push_back(toSystem(dlg.selectedFiles().first()));
@@ -275,6 +279,7 @@ UiAnswer ShowRealDialog(const UiPrompt& p) {
         dlg.setMinMax(int(p.fromPage), int(p.toPage));
         dlg.setOption(QAbstractPrintDialog::PrintSelection, !(p.type & 0x4));  // PD_NOSELECTION
         dlg.setOption(QAbstractPrintDialog::PrintPageRange, !(p.type & 0x8));  // PD_NOPAGENUMS
+        const ModalLoopNote note(nullptr, [&dlg] { dlg.reject(); });
         if (dlg.exec() == QDialog::Accepted) {
             // The dialog has set the printer up; the answer names it as a test's answer does.
             a.result = IDOK;

@@ -157,17 +157,24 @@ TEST_F(AppThreadTest, FailedInitialisationEndsTheThread) {
     EXPECT_EQ(host.IsChartRunning(), 0);
 }
 
-TEST_F(AppThreadTest, AThreadThatDoesNotEndIsLeftAfterTheWait) {
+// A thread whose frame does not end it is stopped once the host has waited for it: it ends, its
+// application is released and the launcher hears of the end, as after a close.
+TEST_F(AppThreadTest, AThreadThatDoesNotEndIsStoppedAfterTheWait) {
     picking.endOnClose = false;
+    CWnd frame;
+    ASSERT_TRUE(
+        frame.CreateEx(0, "Frame", "选号软件", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
+    const HWND window = frame.m_hWnd;
+    picking.hwnd = window;
     ASSERT_EQ(threads.Run(Kind::Picking), 1);
     ASSERT_TRUE(Until([&] { return host.GetInterface(HOST_SVC_PICKING) != nullptr; }));
-    const DWORD id = picking.thread;
+    record.clear();
     EXPECT_FALSE(threads.Stop(Kind::Picking, 50)) << "not ended within the wait";
-    EXPECT_FALSE(threads.IsRunning(Kind::Picking)) << "the host no longer waits for it";
-    // It ends by itself later and cleans up after itself.
-    PostThreadMessage(id, WM_QUIT, 0, 0);
-    ASSERT_TRUE(Until([&] { return host.GetInterface(HOST_SVC_PICKING) == nullptr; }));
-    EXPECT_EQ(record.back(), "released");
+    EXPECT_FALSE(threads.IsRunning(Kind::Picking));
+    EXPECT_EQ(host.GetInterface(HOST_SVC_PICKING), nullptr) << "stopped, not left running";
+    EXPECT_EQ(Calls(), "picking.Close\nreleased\n");
+    EXPECT_FALSE(::IsWindow(window)) << "its frame went before its module";
+    EXPECT_EQ(ended, std::vector<Kind>{Kind::Picking});
 }
 
 TEST_F(AppThreadTest, KeyDownsOfAnApplicationThreadGoToTheHotKeys) {

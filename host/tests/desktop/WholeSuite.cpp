@@ -1,6 +1,7 @@
 #include "host/tests/desktop/WholeSuite.h"
 
 #include "host/HostCore.h"
+#include "host/LauncherDlg.h"
 #include "host/ZovHost.h"
 #include "host/ZovMainApp.h"
 #include "interfaces/HostServices.h"
@@ -513,6 +514,9 @@ void Run(const std::function<void(Suite&)>& body) {
         struct Ending {
             Suite& suite;
             ~Ending() {
+                // A body that ended the suite leaves its ending to the host.
+                if (static_cast<CLauncherDlg*>(suite.Launcher())->Closing())
+                    return;
                 CloseAll(suite.Desktop());
                 for (int which : {HOST_WND_CHART, HOST_WND_PICKING}) {
                     if (HWND frame = suite.Window(which))

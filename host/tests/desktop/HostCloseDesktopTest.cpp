@@ -1,0 +1,224 @@
+// The end of the whole suite while a frame's dialog is open: 退出 ends it when it is pressed, the
+// dialog with it; a close the upgrade program asks for waits for the dialog, and one it withdraws
+// leaves every window and its work as it was.
+#include "host/LauncherDlg.h"
+#include "host/tests/desktop/WholeSuite.h"
+#include "interfaces/HostServices.h"
+#include "interfaces/Messages.h"
+#include "platform/Frame.h"
+#include "platform/Message.h"
+#include "testing/DesktopSession.h"
+#include "testing/SuiteDesktop.h"
+#include "toolkit/controls/BaseToolBar.h"
+
+#include <QTimer>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using wholesuite::Suite;
+using wholesuite::T;
+
+constexpr UINT kDisplaySettings = 32853; // 显示设置, in both frames' tool bars
+constexpr UINT kLauncherCommand = 32856; // 主控面板, in both frames' tool bars
+constexpr int kFunctionTree = 6001;
+constexpr int kMake = 1241;        // 组号缩水's "生成"
+constexpr int kResultCount = 5020; // "缩水结果：%d注", in the result grid's window
+
+struct FrameKind {
+    const char* name;
+    int button; // the launcher's
+    int window; // HOST_WND_...
+    const char* dialog;
+};
+const FrameKind kPicking{"picking", CLauncherDlg::IDC_PICKING, HOST_WND_PICKING, "显示设置"};
+const FrameKind kChart{"chart", CLauncherDlg::IDC_CHART, HOST_WND_CHART, "走势图和分布图显示设置"};
+
+CLauncherDlg* Launcher(Suite& suite) {
+    return static_cast<CLauncherDlg*>(suite.Launcher());
+}
+
+template <class T> T* FindChild(CWnd* wnd) {
+    CWnd* found = FindBelow(wnd, [](CWnd* c) { return dynamic_cast<T*>(c) != nullptr; });
+    return found ? dynamic_cast<T*>(found) : nullptr;
+}
+
+// The frame's tool-bar button of that command, clicked; false when the bar has none.
+bool ClickToolButton(Suite& suite, CWnd* frame, UINT id) {
+    auto* bar = FindChild<CBaseToolBar>(frame);
+    const int index = bar ? bar->CommandToIndex(id) : -1;
+    if (index < 0)
+        return false;
+    CRect r;
+    bar->GetItemRect(index, &r);
+    bar->ClientToScreen(&r);
+    suite.Click(r.CenterPoint());
+    return true;
+}
+
+int ResultCount(CWnd* results) {
+    const std::string s = wholesuite::TextOf(results->GetDlgItem(kResultCount));
+    const size_t digit = s.find_first_of("0123456789");
+    return digit == std::string::npos ? 0 : std::atoi(s.c_str() + digit);
+}
+
+// 组号缩水 in the picking frame's tree and its 生成: the result grid's window once it holds the
+// tickets made, which nobody has saved.
+CWnd* MakeTickets(Suite& suite, CWnd* frame) {
+    auto* tree = static_cast<CTreeCtrl*>(FindById(frame, kFunctionTree));
+    if (!tree || !suite.ClickTreeItem(*tree, T("组号缩水")))
+        return nullptr;
+    CWnd* view = frame->GetDlgItem(AFX_IDW_PANE_FIRST);
+    CWnd* make = nullptr;
+    CWnd* results = nullptr;
+    RunEventLoopUntil(
+        [&] {
+            make = FindById(view, kMake);
+            CWnd* count = FindBelow(view, [](CWnd* c) {
+                return c->GetDlgCtrlID() == kResultCount && c->GetParent()->IsWindowVisible();
+            });
+            results = count ? count->GetParent() : nullptr;
+            return make && make->IsWindowVisible() && results;
+        },
+        20000);
+    if (!make || !results)
+        return nullptr;
+    suite.Settle();
+    suite.Click(make);
+    return RunEventLoopUntil([&] { return ResultCount(results) > 1; }, 20000) ? results : nullptr;
+}
+
+// The frame's 显示设置 clicked on its tool bar; inDialog runs from the dialog's own loop once it is
+// on screen. What the dialog showed as its caption, once it has gone (empty when it never came).
+std::string WithDisplaySettings(Suite& suite, CWnd* frame, const std::function<void(CDialog*)>& inDialog) {
+    std::string caption;
+    HWND dialog = nullptr;
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        dialog = dlg->m_hWnd;
+        caption = wholesuite::TextOf(dlg);
+        RunEventLoopUntil([&] { return Exposed(dlg); }, 5000);
+        suite.Settle();
+        inDialog(dlg);
+    });
+    EXPECT_TRUE(ClickToolButton(suite, frame, kDisplaySettings)) << "the tool bar has 显示设置";
+    RunEventLoopUntil([&] { return dialog && !::IsWindow(dialog); }, 20000);
+    return caption;
+}
+
+} // namespace
+
+// 退出 pressed on the launcher while a frame's modal dialog is open (the launcher brought up by
+// Ctrl+M from the dialog): the dialog ends with it and the suite ends at once, every frame with it.
+TEST(HostCloseDesktop, ExitWhileAFramesDialogIsOpenEndsTheSuiteAtOnce) {
+    for (const FrameKind* kind : {&kPicking, &kChart}) {
+        SCOPED_TRACE(kind->name);
+        std::vector<HWND> frames;
+        bool launcherUp = false, dialogStayed = false, ended = false;
+        std::string caption;
+        wholesuite::Run([&](Suite& suite) {
+            CWnd* frame = suite.OpenFrame(kind->button, kind->window);
+            ASSERT_TRUE(frame) << "the launcher's button opens the frame";
+            frames = {frame->m_hWnd};
+            QTimer bound; // without which a dialog that stays would hold the test for good
+            bound.setSingleShot(true);
+            caption = WithDisplaySettings(suite, frame, [&](CDialog* dlg) {
+                const std::string prefix = std::string("host_exit_") + kind->name;
+                SaveScreen(prefix + "_dialog.png");
+                suite.Chord({"Control_L", "m"}, dlg);
+                CLauncherDlg* launcher = Launcher(suite);
+                launcherUp = RunEventLoopUntil(
+                    [&] { return launcher->IsWindowVisible() && !launcher->IsIconic() && Exposed(launcher); },
+                    10000);
+                suite.Settle();
+                SaveScreen(prefix + "_launcher.png");
+                QObject::connect(&bound, &QTimer::timeout, [&, dlg, hwnd = dlg->m_hWnd] {
+                    if (!::IsWindow(hwnd))
+                        return;
+                    dialogStayed = true;
+                    wholesuite::Cancel(dlg);
+                });
+                bound.start(15000);
+                // Clicked here, taken by the dialog's own loop once this returns.
+                suite.Click(launcher->GetDlgItem(CLauncherDlg::IDC_EXIT));
+            });
+            ended = Launcher(suite)->Closing();
+        });
+        EXPECT_EQ(caption, T(kind->dialog)) << "the tool bar's 显示设置 opened its dialog";
+        EXPECT_TRUE(launcherUp) << "Ctrl+M in the dialog brings the launcher up";
+        EXPECT_FALSE(dialogStayed) << "the dialog ends with 退出";
+        EXPECT_TRUE(ended) << "退出 ends the suite";
+        for (HWND frame : frames)
+            EXPECT_FALSE(::IsWindow(frame)) << "and the frame with it";
+    }
+}
+
+// The upgrade program asks the host to close while the picking frame's 显示设置 is open, both
+// frames open and tickets made but not saved: the close waits for the dialog. Withdrawn (the
+// upgrade keeps the old release and the user answers 否), the suite runs on once the dialog is
+// closed, with both frames and the tickets; still standing, it is carried out then.
+TEST(HostCloseDesktop, AnUpgradesCloseWaitsForAFramesDialogAndOneWithdrawnLeavesTheSuiteAsItWas) {
+    for (const bool withdrawn : {true, false}) {
+        SCOPED_TRACE(withdrawn ? "withdrawn" : "still standing");
+        std::vector<HWND> frames;
+        wholesuite::Run([&](Suite& suite) {
+            CWnd* picking = suite.OpenFrame(kPicking.button, kPicking.window);
+            ASSERT_TRUE(picking);
+            CWnd* results = MakeTickets(suite, picking);
+            ASSERT_NE(results, nullptr) << "生成 fills the result grid";
+            const int made = ResultCount(results);
+            // The launcher back in front of the frame, by the frame's 主控面板.
+            ASSERT_TRUE(ClickToolButton(suite, picking, kLauncherCommand));
+            ASSERT_TRUE(
+                RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == suite.Launcher(); }, 10000));
+            suite.Settle();
+            CWnd* chart = suite.OpenFrame(kChart.button, kChart.window);
+            ASSERT_TRUE(chart);
+            frames = {picking->m_hWnd, chart->m_hWnd};
+            suite.Desktop().Activate(wholesuite::XId(picking));
+            ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == picking; }, 5000));
+            CLauncherDlg* launcher = Launcher(suite);
+            bool taken = false, held = false, dropped = false;
+            const std::string caption = WithDisplaySettings(suite, picking, [&](CDialog* dlg) {
+                // As the upgrade program's request arrives: posted to the window of the suite's title.
+                CString title;
+                launcher->GetWindowText(title);
+                CWnd* host = CWnd::FindWindow(nullptr, title);
+                ASSERT_EQ(host, launcher) << "the upgrade program finds the launcher by its title";
+                ::PostMessage(host->m_hWnd, WM_HOST_CLOSE, 0, 0);
+                taken = RunEventLoopUntil([&] { return launcher->CloseRequested() || launcher->Closing(); },
+                                          5000);
+                suite.Idle(launcher);
+                held = !launcher->Closing() && dlg->IsWindowVisible();
+                SaveScreen(std::string("host_upgrade_close_") + (withdrawn ? "withdrawn" : "standing") +
+                           ".png");
+                if (withdrawn) {
+                    ::PostMessage(host->m_hWnd, CLauncherDlg::kCloseWithdrawn, 0, 0);
+                    dropped = RunEventLoopUntil([&] { return !launcher->CloseRequested(); }, 5000);
+                }
+                // The user closes the dialog with its 取消.
+                suite.Click(dlg->GetDlgItem(IDCANCEL));
+            });
+            EXPECT_EQ(caption, T(kPicking.dialog));
+            EXPECT_TRUE(taken) << "the host took the close request";
+            EXPECT_TRUE(held) << "the close waits while the frame's dialog is open";
+            if (!withdrawn) {
+                EXPECT_TRUE(RunEventLoopUntil([&] { return launcher->Closing(); }, 5000))
+                    << "the close is carried out once the dialog is closed";
+                return;
+            }
+            EXPECT_TRUE(dropped) << "the withdrawal was taken";
+            suite.Idle(launcher);
+            suite.Idle(picking);
+            SaveScreen("host_upgrade_close_withdrawn_after.png");
+            EXPECT_FALSE(launcher->Closing()) << "a withdrawn close is not carried out after the dialog";
+            for (CWnd* frame : {picking, chart})
+                EXPECT_TRUE(::IsWindow(frame->m_hWnd) && frame->IsWindowVisible()) << "both frames stay";
+            EXPECT_EQ(ResultCount(results), made) << "with the tickets made";
+        });
+        for (HWND frame : frames)
+            EXPECT_FALSE(::IsWindow(frame)) << "the suite ends with its frames in the end";
+    }
+}
