@@ -1,4 +1,10 @@
-#include <gtest/gtest.h>
+#include "platform/CommonDialogs.h"
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+#include "platform/Message.h"
+#include "platform/MessageBox.h"
+#include "platform/TreeCtrl.h"
+#include "testing/DialogDriver.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
@@ -7,18 +13,20 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
-#include "platform/CommonDialogs.h"
-#include "platform/Controls.h"
-#include "platform/Dialog.h"
-#include "platform/Message.h"
-#include "platform/MessageBox.h"
-#include "platform/TreeCtrl.h"
-#include "testing/DialogDriver.h"
+#include <gtest/gtest.h>
 
 namespace {
 
 const DialogTemplate kRangeTemplate = {
-    7311, "奖号范围设置", 0, 0, 200, 80, DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, "宋体",
+    7311,
+    "奖号范围设置",
+    0,
+    0,
+    200,
+    80,
+    DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+    0,
+    "宋体",
     9,
     {{1001, "Edit", "", 10, 10, 80, 14, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
      {1002, "Edit", "", 10, 30, 80, 14, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
@@ -65,8 +73,8 @@ void EscapeDialog(CDialog* d) {
 // modal window of the layer: the Menu key and Shift+F10 then reach that child at once.
 TEST(FocusReturn, AfterAModalWindowTheOwnerGivesTheFocusBackToTheChildThatHadIt) {
     CWnd frame;
-    ASSERT_TRUE(frame.CreateEx(0, "Frame", "走势图", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(50, 50, 650, 450),
-                               nullptr, 0));
+    ASSERT_TRUE(frame.CreateEx(0, "Frame", "走势图", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(50, 50, 650, 450), nullptr, 0));
     // The tree takes the tab first: a window that forgot its focus gives it the tree.
     CTreeCtrl tree;
     ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 200, 300), &frame, 1));
@@ -120,7 +128,8 @@ TEST(FocusReturn, AfterAModalWindowTheOwnerGivesTheFocusBackToTheChildThatHadIt)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        QTest::mouseClick(window, Qt::LeftButton, {}, pane.GetWidget()->mapTo(frame.GetWidget(), QPoint(40, 40)));
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          pane.GetWidget()->mapTo(frame.GetWidget(), QPoint(40, 40)));
         ASSERT_EQ(::GetFocus(), pane.m_hWnd) << "the click gave the pane the keyboard";
         row.run();
         ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == &frame; }, 5000))
