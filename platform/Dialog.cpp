@@ -135,16 +135,21 @@ struct LastFocus {
 };
 std::vector<LastFocus> g_lastFocus; // GUI thread only
 
+LastFocus* LastFocusOf(QWidget* window) {
+    auto it = std::find_if(g_lastFocus.begin(), g_lastFocus.end(),
+                           [&](const LastFocus& f) { return f.window == window; });
+    return it == g_lastFocus.end() ? nullptr : &*it;
+}
+
 void RememberFocus(QWidget* focus) {
     QWidget* window = focus->window();
     if (!CWnd::FromWidget(window))
         return;
     std::erase_if(g_lastFocus, [](const LastFocus& f) { return !f.window; });
-    auto it = std::find_if(g_lastFocus.begin(), g_lastFocus.end(), [&](const LastFocus& f) { return f.window == window; });
-    if (it == g_lastFocus.end())
-        g_lastFocus.push_back({window, focus});
+    if (LastFocus* last = LastFocusOf(window))
+        last->focus = focus;
     else
-        it->focus = focus;
+        g_lastFocus.push_back({window, focus});
 }
 
 // A window activated again gives the keyboard back to the child that had it, as on the original
@@ -152,8 +157,8 @@ void RememberFocus(QWidget* focus) {
 void GiveFocusBack(QWidget* window) {
     if (QWidget* kept = window->focusWidget(); kept && kept->isVisible() && kept->isEnabled())
         return;
-    auto it = std::find_if(g_lastFocus.begin(), g_lastFocus.end(), [&](const LastFocus& f) { return f.window == window; });
-    QWidget* focus = it == g_lastFocus.end() ? nullptr : it->focus.data();
+    const LastFocus* last = LastFocusOf(window);
+    QWidget* focus = last ? last->focus.data() : nullptr;
     if (focus && focus->window() == window && focus->isVisible() && focus->isEnabled())
         focus->setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -96,7 +96,8 @@ protected:
         }
         if (GripShows(self)) {
             // Three ridges across the lower right corner.
-            CPen shadow(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)), light(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
+            CPen shadow(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+            CPen light(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
             for (int k = 4; k <= 12; k += 4)
                 for (int line = 0; line < 2; ++line) {
                     CPen* old = dc.SelectObject(line ? &light : &shadow);
@@ -211,8 +212,6 @@ BOOL CStatusBar::CreateEx(CWnd* parent, DWORD ctrlStyle, DWORD style, UINT id) {
     SetOwner(parent);
     return TRUE;
 }
-
-BOOL CStatusBar::IsSizeGripShown() const { return GripShows(this); }
 
 BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
     m_panes.clear();

@@ -90,8 +90,6 @@ public:
     void GetItemRect(int index, LPRECT rect) const;
     int CommandToIndex(UINT id) const;
     int GetCount() const { return (int)m_panes.size(); }
-    // The bar has its size grip and its frame is not maximised.
-    BOOL IsSizeGripShown() const;
     // The bar's own window seen as the control (a view on the handle, not a second window).
     CStatusBarCtrl& GetStatusBarCtrl() {
         m_ctrl.m_hWnd = m_hWnd;

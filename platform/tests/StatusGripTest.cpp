@@ -51,14 +51,12 @@ TEST(StatusGrip, TheRightEndOfTheBarOfASizableRestoredFrameIsItsLowerRightCorner
         bool maximised;
         int in; // from the bar's right end
         LRESULT hit;
-        bool grip;
     } rows[] = {
-        {"on the grip", WS_OVERLAPPEDWINDOW, false, 5, HTBOTTOMRIGHT, true},
-        {"at the grip's left end", WS_OVERLAPPEDWINDOW, false, 17, HTBOTTOMRIGHT, true},
-        {"left of the grip", WS_OVERLAPPEDWINDOW, false, 30, HTCLIENT, true},
-        {"a maximised frame has no grip", WS_OVERLAPPEDWINDOW, true, 5, HTCLIENT, false},
-        {"a frame that cannot be sized has no grip", WS_POPUP | WS_CAPTION | WS_SYSMENU, false, 5, HTCLIENT,
-         false},
+        {"on the grip", WS_OVERLAPPEDWINDOW, false, 5, HTBOTTOMRIGHT},
+        {"at the grip's left end", WS_OVERLAPPEDWINDOW, false, 17, HTBOTTOMRIGHT},
+        {"left of the grip", WS_OVERLAPPEDWINDOW, false, 30, HTCLIENT},
+        {"a maximised frame has no grip", WS_OVERLAPPEDWINDOW, true, 5, HTCLIENT},
+        {"a frame that cannot be sized has no grip", WS_POPUP | WS_CAPTION | WS_SYSMENU, false, 5, HTCLIENT},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -69,7 +67,6 @@ TEST(StatusGrip, TheRightEndOfTheBarOfASizableRestoredFrameIsItsLowerRightCorner
             frame->ShowWindow(SW_SHOWMAXIMIZED);
         const CPoint at = FromRight(status, row.in);
         EXPECT_EQ(status.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y)), row.hit);
-        EXPECT_EQ(status.IsSizeGripShown() != FALSE, row.grip);
         frame->DestroyWindow();
     }
 }

@@ -52,18 +52,6 @@ BOOL CBaseStatusBar::ShowsGrip() const {
     return !(main && main->GetSafeHwnd() && main->IsZoomed());
 }
 
-LRESULT CBaseStatusBar::OnNcHitTest(CPoint screenPoint) {
-    const LRESULT hit = CStatusBar::OnNcHitTest(screenPoint);
-    CPoint p = screenPoint;
-    ScreenToClient(&p);
-    CRect client;
-    GetClientRect(&client);
-    const bool grip = IsSizeGripShown() && ShowsGrip() && skin::BitmapSize(&m_grip).cx;
-    if (grip && client.PtInRect(p) && p.x >= client.right - kGripWidth)
-        return HTBOTTOMRIGHT;
-    return hit == HTBOTTOMRIGHT ? HTCLIENT : hit;
-}
-
 void CBaseStatusBar::OnSize(UINT type, int cx, int cy) {
     CStatusBar::OnSize(type, cx, cy);
     Invalidate(FALSE);

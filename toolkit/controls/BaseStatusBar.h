@@ -34,8 +34,6 @@ protected:
     int OnCreate(LPCREATESTRUCT cs) override;
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
-    // The frame is sized from the grip where its picture shows.
-    LRESULT OnNcHitTest(CPoint screenPoint) override;
     void OnSize(UINT type, int cx, int cy) override;
 
 private:

@@ -185,34 +185,3 @@ TEST(BaseStatusBar, NoGripWhileTheMainWindowIsMaximised) {
     EXPECT_FALSE(bar.ShowsGrip());
     app->m_pMainWnd = previous;
 }
-
-// The grip's whole picture sizes the frame, and only while it shows.
-TEST(BaseStatusBar, TheGripPictureIsTheFramesLowerRightCorner) {
-    auto* frame = new CFrameWnd;
-    ASSERT_TRUE(frame->Create(nullptr, "走势图", WS_OVERLAPPEDWINDOW, CRect(0, 0, 640, 480)));
-    CBaseStatusBar bar;
-    ASSERT_TRUE(bar.Create(frame));
-    const UINT ids[] = {0, 100};
-    bar.SetIndicators(ids, 2);
-    frame->RecalcLayout();
-    frame->ShowWindow(SW_SHOWNORMAL);
-    std::unique_ptr<CWinApp> own;
-    if (!AfxGetApp())
-        own = std::make_unique<CWinApp>("test");
-    CWinApp* app = AfxGetApp();
-    CWnd* previous = app->m_pMainWnd;
-    app->m_pMainWnd = frame;
-    const auto hitAt = [&](int fromRight) {
-        CRect r;
-        bar.GetWindowRect(&r);
-        return bar.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(r.right - fromRight, r.CenterPoint().y));
-    };
-    EXPECT_EQ(hitAt(2), HTBOTTOMRIGHT);
-    EXPECT_EQ(hitAt(CBaseStatusBar::kGripWidth), HTBOTTOMRIGHT) << "the picture's first column";
-    EXPECT_EQ(hitAt(CBaseStatusBar::kGripWidth + 1), HTCLIENT);
-    frame->ShowWindow(SW_SHOWMAXIMIZED);
-    ASSERT_TRUE(RunEventLoopUntil([&] { return frame->IsZoomed() != FALSE; }, 2000));
-    EXPECT_EQ(hitAt(2), HTCLIENT) << "no grip, no sizing";
-    app->m_pMainWnd = previous;
-    frame->DestroyWindow();
-}
