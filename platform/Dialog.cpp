@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -127,17 +128,58 @@ void HandActivationBack(HWND hwnd) {
     });
 }
 
+// The widget of each top-level window of the layer that had the keyboard last. Qt forgets it when
+// the window is disabled (the owner of a modal dialog or message box), and would give the focus
+// to the first tab stop on the window's return.
+struct LastFocus {
+    QPointer<QWidget> window, focus;
+};
+std::vector<LastFocus> g_lastFocus; // GUI thread only
+
+LastFocus* LastFocusOf(QWidget* window) {
+    auto it = std::find_if(g_lastFocus.begin(), g_lastFocus.end(),
+                           [&](const LastFocus& f) { return f.window == window; });
+    return it == g_lastFocus.end() ? nullptr : &*it;
+}
+
+void RememberFocus(QWidget* focus) {
+    QWidget* window = focus->window();
+    if (!CWnd::FromWidget(window))
+        return;
+    std::erase_if(g_lastFocus, [](const LastFocus& f) { return !f.window; });
+    if (LastFocus* last = LastFocusOf(window))
+        last->focus = focus;
+    else
+        g_lastFocus.push_back({window, focus});
+}
+
+// A window activated again gives the keyboard back to the child that had it, as on the original
+// platform. Set before Qt picks a focus for the window, which then keeps this one.
+void GiveFocusBack(QWidget* window) {
+    if (QWidget* kept = window->focusWidget(); kept && kept->isVisible() && kept->isEnabled())
+        return;
+    const LastFocus* last = LastFocusOf(window);
+    QWidget* focus = last ? last->focus.data() : nullptr;
+    if (focus && focus->window() == window && focus->isVisible() && focus->isEnabled())
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 class ActivationWatch : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            if (auto* w = qobject_cast<QWidget*>(target))
+                RememberFocus(w);
         if (event->type() == QEvent::WindowActivate)
             if (auto* w = qobject_cast<QWidget*>(target); w && w->isWindow())
                 if (CWnd* wnd = CWnd::FromWidget(w)) {
-                    if (wnd->GetWidget() == w && !wnd->IsWindowEnabled())
+                    if (wnd->GetWidget() == w && !wnd->IsWindowEnabled()) {
                         HandActivationBack(wnd->m_hWnd); // not a window the user works in
-                    else
+                    } else {
                         RememberActive(wnd->m_hWnd);
+                        GiveFocusBack(w);
+                    }
                 }
         return false;
     }

@@ -56,6 +56,12 @@ BOOL CControlBar::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 // ---- Status bar ----
 
 namespace {
+// The grip is there while the frame the bar sizes is not maximised.
+bool GripShows(const CWnd* bar) {
+    CWnd* frame = (bar->GetStyle() & SBARS_SIZEGRIP) ? bar->GetParent() : nullptr;
+    return frame && !frame->IsZoomed();
+}
+
 class StatusWidget : public QWidget {
 public:
     StatusWidget(HWND h, QWidget* parent) : QWidget(parent), m_hwnd(h) {}
@@ -87,6 +93,18 @@ protected:
             r.DeflateRect(3, 1);
             std::string t = QStringToGbk(texts[i]);
             dc.DrawText(t.c_str(), (int)t.size(), &r, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+        }
+        if (GripShows(self)) {
+            // Three ridges across the lower right corner.
+            CPen shadow(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+            CPen light(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
+            for (int k = 4; k <= 12; k += 4)
+                for (int line = 0; line < 2; ++line) {
+                    CPen* old = dc.SelectObject(line ? &light : &shadow);
+                    dc.MoveTo(width() - k + line, height() - 1);
+                    dc.LineTo(width(), height() - k - 1 + line);
+                    dc.SelectObject(old);
+                }
         }
     }
 };
@@ -140,6 +158,22 @@ bool StatusProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM lp, LRESULT& result) 
         return true;
     }
     case SB_SETMINHEIGHT: s->minHeight = (int)wp; result = 0; return true;
+    case WM_NCHITTEST: {
+        CPoint p((short)LOWORD(lp), (short)HIWORD(lp));
+        wnd->ScreenToClient(&p);
+        if (!GripShows(wnd) || !s->rect().contains(p.x, p.y) ||
+            p.x < s->width() - GetSystemMetrics(SM_CXVSCROLL))
+            return false;
+        result = HTBOTTOMRIGHT;
+        return true;
+    }
+    case WM_NCLBUTTONDOWN:
+        // The grip sizes the frame, not the bar.
+        if (wp != HTBOTTOMRIGHT || !wnd->GetParent())
+            return false;
+        ::SendMessage(wnd->GetParent()->m_hWnd, WM_SYSCOMMAND, SC_SIZE | WMSZ_BOTTOMRIGHT, lp);
+        result = 0;
+        return true;
     case WM_ERASEBKGND: result = 1; return true;
     default: return false;
     }
@@ -168,9 +202,12 @@ CString CStatusBarCtrl::GetText(int part) const { return StatusText(m_hWnd, part
 
 BOOL CStatusBar::Create(CWnd* parent, DWORD style, UINT id) { return CreateEx(parent, 0, style, id); }
 
-BOOL CStatusBar::CreateEx(CWnd* parent, DWORD, DWORD style, UINT id) {
+BOOL CStatusBar::CreateEx(CWnd* parent, DWORD ctrlStyle, DWORD style, UINT id) {
     m_dwStyle = style & CBRS_ALIGN_ANY;
-    if (!CWnd::Create("msctls_statusbar32", nullptr, (style & ~CBRS_ALIGN_ANY) | WS_CHILD, CRect(0, 0, 100, 20), parent, id))
+    if (parent && (parent->GetStyle() & WS_THICKFRAME))
+        ctrlStyle |= SBARS_SIZEGRIP;
+    if (!CWnd::Create("msctls_statusbar32", nullptr, (style & ~CBRS_ALIGN_ANY) | WS_CHILD | ctrlStyle,
+                      CRect(0, 0, 100, 20), parent, id))
         return FALSE;
     SetOwner(parent);
     return TRUE;

@@ -26,6 +26,7 @@ inline constexpr UINT SBPS_DISABLED = 0x04000000; inline constexpr UINT SBPS_STR
 inline constexpr UINT SB_SETTEXT = 0x0401; inline constexpr UINT SB_GETTEXT = 0x0402; inline constexpr UINT SB_GETTEXTLENGTH = 0x0403;
 inline constexpr UINT SB_SETPARTS = 0x0404; inline constexpr UINT SB_GETPARTS = 0x0406; inline constexpr UINT SB_SETMINHEIGHT = 0x0408;
 inline constexpr UINT SB_GETRECT = 0x040A;
+inline constexpr DWORD SBARS_SIZEGRIP = 0x0100;
 inline constexpr DWORD LM_STRETCH = 0x01; inline constexpr DWORD LM_HORZ = 0x02; inline constexpr DWORD LM_MRUWIDTH = 0x04;
 inline constexpr DWORD LM_LENGTHY = 0x20; inline constexpr DWORD LM_COMMIT = 0x40;
 
@@ -72,6 +73,8 @@ public:
     void SetMinHeight(int height) { ::SendMessage(m_hWnd, SB_SETMINHEIGHT, (WPARAM)height, 0); }
 };
 
+// A status bar in a frame that can be sized has a size grip at its right end: a press there sizes
+// the frame from its lower right corner, as long as the frame is not maximised.
 class PLATFORM_API CStatusBar : public CControlBar {
 public:
     BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, UINT id = AFX_IDW_STATUS_BAR);

@@ -1,5 +1,6 @@
-// The non-client area of windows that draw their own frame. Such a window is one widget on the
-// desktop, frameless, and its client area lies inside it at the inset its WM_NCCALCSIZE gives:
+// The non-client area of windows that draw their own frame, and the parts of a child its hit test
+// puts outside its client area (a status bar's size grip). A window drawing its own frame is one widget
+// on the desktop, frameless, and its client area lies inside it at the inset its WM_NCCALCSIZE gives:
 // children, client drawing and client mouse points count from there, and what lies around it
 // is painted in WM_NCPAINT and answered with WM_NCHITTEST and the WM_NC* mouse messages. Moving,
 // sizing, minimising, maximising and closing go through WM_SYSCOMMAND, so the window manager does
@@ -65,6 +66,12 @@ LPCTSTR SizingCursor(int hit) {
     default:
         return IDC_SIZENESW;
     }
+}
+
+// A window drawing its own frame, or a child whose hit test names parts outside its client area
+// (a status bar's size grip).
+bool HasNonClientArea(const CWnd::Impl* impl) {
+    return impl->ownFrame || (impl->style & WS_CHILD);
 }
 
 void SysCommand(HWND hwnd, UINT command, LPARAM lParam) {
@@ -136,7 +143,7 @@ void NoteNonClientLeave(CWnd::Impl* impl) {
 }
 
 bool HandleNonClientMouse(CWnd::Impl* impl, QWidget* target, QMouseEvent* me, UINT clientMessage, int hit) {
-    if (!impl->ownFrame || target != impl->widget || ::GetCapture() == impl->hwnd)
+    if (!HasNonClientArea(impl) || target != impl->widget || ::GetCapture() == impl->hwnd)
         return false;
     if (hit == HTCLIENT || hit == HTTRANSPARENT) {
         HWND hwnd = impl->hwnd;
@@ -180,7 +187,7 @@ bool NonClientDefault(CWnd* wnd, CWnd::Impl* impl, UINT message, WPARAM wParam, 
         result = DefaultHit(impl, CPoint((short)LOWORD(lParam), (short)HIWORD(lParam)));
         return true;
     case WM_SETCURSOR:
-        if (!impl->ownFrame || (HWND)wParam != hwnd || !IsSizingHit(LOWORD(lParam)))
+        if (!HasNonClientArea(impl) || (HWND)wParam != hwnd || !IsSizingHit(LOWORD(lParam)))
             return false;
         ::SetCursor(LoadCursor(nullptr, SizingCursor(LOWORD(lParam))));
         result = TRUE;
