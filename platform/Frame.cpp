@@ -650,16 +650,28 @@ void CScrollView::SetScrollSizes(int, SIZE total, const SIZE& page, const SIZE& 
         for (int i = 0; i < 2; ++i) {
             QScrollBar* bar = m_bars[i] = new QScrollBar(i ? Qt::Vertical : Qt::Horizontal, w);
             QObject::connect(bar, &QScrollBar::valueChanged, [this] { Invalidate(); });
-            // A click on an arrow or beside the thumb is the view's to carry out, as a key is;
-            // a drag moves the thumb itself.
+            // A click on an arrow or beside the thumb, and a drag of the thumb, are the view's to
+            // carry out, as a key is: the view decides where it goes.
             const HWND self = m_hWnd;
-            QObject::connect(bar, &QAbstractSlider::actionTriggered, [bar, self, i](int action) {
+            const UINT message = i ? WM_VSCROLL : WM_HSCROLL;
+            QObject::connect(bar, &QAbstractSlider::actionTriggered, [bar, self, message](int action) {
                 UINT code = 0;
+                if (action == QAbstractSlider::SliderMove && bar->isSliderDown()) {
+                    const int track = bar->sliderPosition();
+                    bar->setSliderPosition(bar->value());
+                    ::SendMessage(self, message, ScrollWParam(SB_THUMBTRACK, track), 0);
+                    return;
+                }
                 if (!ScrollCodeOfAction(action, &code))
                     return;
                 bar->setSliderPosition(bar->value());
-                const UINT message = i ? WM_VSCROLL : WM_HSCROLL;
                 ::SendMessage(self, message, MAKEWPARAM(code, 0), 0);
+                ::SendMessage(self, message, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+            });
+            // The release leaves the view where its tracking put it (the original's scroll view
+            // moves on the track, not on the final position).
+            QObject::connect(bar, &QAbstractSlider::sliderReleased, [bar, self, message] {
+                ::SendMessage(self, message, ScrollWParam(SB_THUMBPOSITION, bar->value()), 0);
                 ::SendMessage(self, message, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
             });
         }

@@ -983,10 +983,12 @@ LRESULT CWnd::DispatchHandlers(UINT message, WPARAM wp, LPARAM lp, bool& handled
         // The sender as the scroll bar argument, as MFC passes it: also a trackbar or another
         // control, so the pointer is re-typed, not downcast (CScrollBar adds no data to CWnd).
         auto* bar = reinterpret_cast<CScrollBar*>(FromHandle((HWND)lp));
+        // The position takes the bits above the code: a view's track position can pass 16 bits.
+        const UINT pos = UINT(wp >> 16);
         if (message == WM_HSCROLL)
-            OnHScroll(LOWORD(wp), HIWORD(wp), bar);
+            OnHScroll(LOWORD(wp), pos, bar);
         else
-            OnVScroll(LOWORD(wp), HIWORD(wp), bar);
+            OnVScroll(LOWORD(wp), pos, bar);
         return 0;
     }
     case WM_GETMINMAXINFO: OnGetMinMaxInfo((MINMAXINFO*)lp); return 0;

@@ -136,6 +136,9 @@ void GetWindowBarInfo(QScrollBar* bar, SCROLLINFO& si);
 // The scroll code (SB_LINEUP ... SB_BOTTOM) a user's click on a bar stands for; false for a drag
 // and for no action.
 bool ScrollCodeOfAction(int action, UINT* code);
+// A scroll message's wParam for a position that may pass 16 bits (a tall view's thumb): the
+// layer's dispatch reads every bit above the code.
+inline WPARAM ScrollWParam(UINT code, int pos) { return WPARAM(code & 0xffff) | (WPARAM(UINT(pos)) << 16); }
 // The window whose cursor WM_SETCURSOR is asking for now, null outside that message.
 QWidget* CursorTarget();
 

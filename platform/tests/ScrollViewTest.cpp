@@ -158,8 +158,40 @@ TEST_F(ScrollView, ClicksOnItsBarsAreTheViewsScrollMessages) {
                                                       {WM_VSCROLL, SB_ENDSCROLL, false}};
     EXPECT_EQ(view->heard, pageUp);
 
-    view->heard.clear();
-    v->setSliderPosition(1500); // what a drag of the thumb does
-    EXPECT_EQ(view->GetScrollPosition(), CPoint(0, 1500));
-    EXPECT_TRUE(view->heard.empty()) << "a drag moves the drawing by itself";
+}
+
+// A drag of the thumb tells the view the track position, past 16 bits on a tall drawing, and the
+// view's own answer to it is where the drawing stays.
+TEST_F(ScrollView, ADragOfTheThumbIsTrackedByTheView) {
+    struct RoundingView : RecordingView {
+        void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override {
+            if (code == SB_THUMBTRACK) {
+                tracked.push_back(pos);
+                ScrollToPosition(CPoint(0, int(pos) / 21 * 21));
+            }
+            RecordingView::OnVScroll(code == SB_THUMBTRACK ? SB_ENDSCROLL : code, pos, bar);
+        }
+        std::vector<UINT> tracked;
+    };
+    auto* rounding = new RoundingView;
+    ASSERT_TRUE(rounding->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), frame, 901));
+    rounding->SetScrollSizes(MM_TEXT, CSize(100, 200000), CSize(0, 420), CSize(0, 21));
+    QScrollBar* v = nullptr;
+    for (QScrollBar* b : rounding->GetWidget()->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+        if (b->orientation() == Qt::Vertical)
+            v = b;
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->isVisible());
+    rounding->ScrollToPosition(CPoint(0, 0));
+    QTest::mousePress(v, Qt::LeftButton, {}, QPoint(v->width() / 2, v->width() + 2)); // on the thumb
+    ASSERT_TRUE(v->isSliderDown());
+    QTest::mouseMove(v, QPoint(v->width() / 2, v->height() * 3 / 4));
+    QTest::mouseRelease(v, Qt::LeftButton, {}, QPoint(v->width() / 2, v->height() * 3 / 4));
+    ASSERT_FALSE(rounding->tracked.empty()) << "the drag reached the view as thumb tracking";
+    const UINT track = rounding->tracked.back();
+    EXPECT_GT(track, 65535u) << "the track position keeps every bit";
+    EXPECT_EQ(rounding->GetScrollPosition().y, int(track) / 21 * 21)
+        << "the view's rounding holds, also after the release";
+    EXPECT_EQ(rounding->heard.back().code, UINT(SB_ENDSCROLL));
+    rounding->DestroyWindow();
 }
