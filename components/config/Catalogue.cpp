@@ -48,16 +48,24 @@ void Catalogue::Append(const std::vector<EntryDef>& defs, const char* namePrefix
                 ConditionItemDescriptor item;
                 std::memset(&item, 0, sizeof item);
                 item.id = src->id;
+                item.flags = src->flags;
                 CopyText(item.name, src->name);
-                CopyText(item.caption, src->caption.empty() ? src->name : src->caption);
+                CopyText(item.caption, namePrefix + (src->caption.empty() ? src->name : src->caption));
                 items.push_back(item);
             }
+            if (std::all_of(items.begin(), items.end(), [](const ConditionItemDescriptor& i) {
+                    return i.flags & CATALOGUE_HIDE_PICKING;
+                }))
+                group.flags |= CATALOGUE_HIDE_PICKING;
             group.itemCount = uint8_t(items.size());
             block->groups.push_back(group);
             block->items.push_back(std::move(items));
         }
         for (size_t g = 0; g < block->groups.size(); ++g)
             block->groups[g].items = block->items[g].data();
+        if (std::all_of(block->groups.begin(), block->groups.end(),
+                        [](const ConditionGroupDescriptor& g) { return g.flags & CATALOGUE_HIDE_PICKING; }))
+            d.flags |= CATALOGUE_HIDE_PICKING;
         d.groupCount = uint8_t(block->groups.size());
         d.groups = block->groups.data();
         entries_.push_back(&block->descriptor);

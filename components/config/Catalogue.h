@@ -13,7 +13,8 @@ namespace zovcfg {
 struct ItemDef {
     uint16_t id;
     std::string name;
-    std::string caption;  // empty: the name
+    std::string caption; // empty: the name
+    uint8_t flags = 0;
 };
 
 struct EntryDef {
@@ -43,7 +44,9 @@ public:
     Catalogue(const Catalogue&) = delete;
     Catalogue& operator=(const Catalogue&) = delete;
 
-    // namePrefix goes before every name; withHistory false leaves the history types out.
+    // namePrefix goes before every condition name and item caption; withHistory false leaves the
+    // history types out. A group whose items are all hidden from the statistics windows is hidden
+    // from them too, and so is a condition whose groups all are.
     void Append(const std::vector<EntryDef>& defs, const char* namePrefix = "", bool withHistory = true);
 
     int Count() const { return int(entries_.size()); }

@@ -33,8 +33,36 @@ inline Items operator+(Items a, const Items& b) {
     return a;
 }
 
-// A condition whose only item is a list of rows (one instance per row), named like the condition.
-inline Items Rows(const char* name) { return List({{1, name}}); }
+// Items whose caption is prefix + name: the columns of conditions that share item names.
+inline Items Captioned(Items items, const std::string& prefix) {
+    for (ItemDef& item : items)
+        item.caption = prefix + item.name;
+    return items;
+}
+
+// The items with the caption of the one of that id replaced.
+inline Items Caption(Items items, int id, const std::string& caption) {
+    for (ItemDef& item : items)
+        if (item.id == id)
+            item.caption = caption;
+    return items;
+}
+
+// Sub-conditions without a value for a draw (the user types what they select): the statistics
+// windows leave them out.
+inline Items Typed(Items items, std::initializer_list<int> ids) {
+    for (ItemDef& item : items)
+        for (int id : ids)
+            if (item.id == id)
+                item.flags |= CATALOGUE_HIDE_PICKING;
+    return items;
+}
+
+// A condition whose only item is a list of rows (one instance per row), named like the condition;
+// the rows are typed, so no draw has a value for it.
+inline Items Rows(const char* name) {
+    return Typed(List({{1, name}}), {1});
+}
 
 inline EntryDef Entry(int fcid, const char* module, const char* interfaceName, const char* name, Items items,
                       std::vector<std::string> groupNames = {}) {

@@ -194,11 +194,13 @@ int CCntP5Distance::Hit(const SubCondition* item, const Measure& m, const CDista
 }
 
 bool CCntP5Distance::PreviousDigits(int index, BYTE out[8]) const {
-    IDrawData* data = ConditionDrawData();
-    IDrawRecord* draw = data && index >= 0 ? data->GetDraw(index, DRAW_VIEW_ANALYSIS) : nullptr;
-    if (!draw || !draw->GetNumbers())
+    // The digits as the analyser holds the draw: on a ball lottery its tail analyser gives the
+    // numbers' last digits, which the ticket's digits are compared with.
+    BYTE saved[8];
+    if (!m_analyser || !five::LoadSaved(m_analyser, index, saved))
         return false;
-    std::memcpy(out, draw->GetNumbers(), 8);
+    std::memcpy(out, m_analyser->GetNumbers(), 8);
+    five::Restore(m_analyser, saved);
     // A draw with a position not drawn (above 9) gives no distances.
     const int n = five::NumberCount();
     for (int i = 0; i < n && i < 8; ++i)

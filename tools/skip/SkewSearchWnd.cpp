@@ -32,6 +32,8 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <string>
 
 namespace {
 constexpr DWORD kStyle = WS_CHILD | DS_CONTROL | DS_SETFONT;
@@ -95,6 +97,28 @@ public:
 private:
     IProgress* m_progress = nullptr;
 };
+
+// A built-in entry's name, as its progress text shows it between the brackets.
+std::string EntryName(uint16_t id) {
+    const std::string text = SkewEntryProgressText(id);
+    const size_t open = text.find("【"), close = text.find("】");
+    return open == std::string::npos || close == std::string::npos || close < open
+               ? std::string()
+               : text.substr(open + std::string("【").size(), close - open - std::string("【").size());
+}
+
+// What the user reads of the kinds a search left out because they would not compute; the first
+// ten by name.
+std::string SkippedText(const std::vector<std::string>& skipped) {
+    char head[96];
+    std::snprintf(head, sizeof head, "以下%d项无法计算遗漏数据，本次搜索未列入：", int(skipped.size()));
+    std::string text = head;
+    for (size_t i = 0; i < skipped.size() && i < 10; ++i)
+        text += "\r\n" + skipped[i];
+    if (skipped.size() > 10)
+        text += "\r\n……";
+    return text;
+}
 } // namespace
 
 CSkipFeatureWnd* NewSkewSearchWnd() {
@@ -408,7 +432,7 @@ BOOL CSkewSearchWnd::SearchConditions() {
     int n = 0;
     while (n < 50 && m_record.kindIds[n])
         ++n;
-    SearchProgress progress(90 / std::max(n, 1));
+    auto progress = std::make_unique<SearchProgress>(90 / std::max(n, 1));
     IDrawData* draws = SkipApp().drawData;
     const int c = draws ? draws->GetNumberCount(DRAW_VIEW_ANALYSIS) : 0;
     const int maxNumber = draws ? draws->GetMaxNumber(DRAW_VIEW_ANALYSIS) : 0;
@@ -416,30 +440,37 @@ BOOL CSkewSearchWnd::SearchConditions() {
     IZovFilter* filter = data ? m_dataFilter.Filter() : nullptr;
     // Computed into a scratch table: a failed or cancelled search keeps the rows shown now.
     SkipRowTable table, scratch;
+    // A kind that does not compute is left out and named once the search is over.
+    std::vector<std::string> skipped;
     bool cancelled = false;
     for (int k = 0; k < n && !cancelled; ++k) {
         const uint16_t id = m_record.kindIds[k];
         if (id >= SKEW_STRAIGHT && id <= SKEW_TAIL_NCODE) {
-            if (!progress.Step() || m_closing) {
+            if (!progress->Step() || m_closing) {
                 cancelled = true;
                 break;
             }
-            progress.Text(SkewEntryProgressText(id));
+            progress->Text(SkewEntryProgressText(id));
             SkipKindParam param;
             ReadRule(&param);
+            bool failed = false;
             for (SkipItemId kind : ExpandSkewEntry(id, c, maxNumber, family)) {
                 scratch.clear();
                 m_engine.Reset();
-                if (!m_engine.Compute(kind, &scratch, filter, &param))
-                    return FALSE;
+                if (!m_engine.Compute(kind, &scratch, filter, &param)) {
+                    failed = true;
+                    continue;
+                }
                 table.insert(table.end(), scratch.begin(), scratch.end());
             }
+            if (failed)
+                skipped.push_back(EntryName(id));
             continue;
         }
         const ConditionDescriptor* entry = Config() ? Config()->FindCatalogueEntry(id, -1) : nullptr;
         if (!entry || (entry->flags & 0x08))
             continue;
-        if (!progress.Step() || m_closing) {
+        if (!progress->Step() || m_closing) {
             cancelled = true;
             break;
         }
@@ -454,11 +485,13 @@ BOOL CSkewSearchWnd::SearchConditions() {
                 char text[160];
                 std::snprintf(text, sizeof text, "正在计算【条件：%s - %s】数据，请稍后。。。", entry->name,
                               item.name);
-                progress.Text(text);
+                progress->Text(text);
                 scratch.clear();
                 m_engine.Reset();
-                if (!m_engine.Compute((uint32_t(id) << 16) | item.id, &scratch, filter, nullptr))
-                    return FALSE;
+                if (!m_engine.Compute((uint32_t(id) << 16) | item.id, &scratch, filter, nullptr)) {
+                    skipped.push_back(std::string("条件：") + entry->name + " - " + item.name);
+                    continue;
+                }
                 if (!scratch.empty()) {
                     // Long names are cut to the 63 bytes the row keeps.
                     const std::string label =
@@ -473,22 +506,26 @@ BOOL CSkewSearchWnd::SearchConditions() {
             }
         }
     }
-    if (cancelled || progress.Cancelled() || m_closing)
+    if (cancelled || progress->Cancelled() || m_closing)
         return TRUE; // counts as run; the grid keeps what it showed
     std::vector<const SkipRow*> selected;
     // SelectRows points into the table it is given, so the table moves in first.
     SkipRowTable previous = std::move(m_rowTable);
     m_rowTable = std::move(table);
-    if (!m_engine.SelectRows(&m_rowTable, &selected, indicator ? m_indicatorFilter : nullptr,
-                             rebound ? 1 : 0)) {
+    const bool shown = m_engine.SelectRows(&m_rowTable, &selected, indicator ? m_indicatorFilter : nullptr,
+                                           rebound ? 1 : 0) != 0;
+    if (shown) {
+        m_resultRows = std::move(selected);
+        FillConditionRows();
+        if (sort && m_grid)
+            CSkipEngine::ApplySort(m_grid, m_sortKeys);
+    } else {
         m_rowTable = std::move(previous);
-        return FALSE;
     }
-    m_resultRows = std::move(selected);
-    FillConditionRows();
-    if (sort && m_grid)
-        CSkipEngine::ApplySort(m_grid, m_sortKeys);
-    return TRUE;
+    progress.reset();
+    if (!skipped.empty())
+        skip::Inform(this, SkippedText(skipped).c_str());
+    return shown ? TRUE : FALSE;
 }
 
 void CSkewSearchWnd::FillConditionRows() {

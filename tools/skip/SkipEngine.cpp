@@ -2,6 +2,7 @@
 #include "interfaces/ConditionRecords.h"
 #include "interfaces/ConfigIds.h"
 #include "interfaces/ICodeData.h"
+#include "interfaces/ICondition.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IZovFilter.h"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <memory>
 #include <new>
 
@@ -143,6 +145,32 @@ BOOL CSkipEngine::Compute(SkipItemId kind, SkipRowTable* rows, IZovFilter* filte
     if (!ok)
         return 0;
     return ComputeIndicators(rows);
+}
+
+std::vector<ValueItem> CSkipEngine::DrawnValueTable(ICondition* condition, uint32_t code) {
+    IDrawData* draws = SkipApp().drawData;
+    std::map<int, std::string> names;
+    const int count = draws && condition ? draws->GetDrawCount(DRAW_VIEW_ANALYSIS) : 0;
+    for (int d = 0; d < count; ++d) {
+        IDrawRecord* record = draws->GetDraw(d, DRAW_VIEW_ANALYSIS);
+        if (!record)
+            continue;
+        skip::SetAnalysers(record->GetNumbers());
+        const int v = condition->GetValue(code, d);
+        // The marks of no value: the interface's -1 and the two the conditions use.
+        if (v == -1 || v == COND_NO_VALUE || v == COND_NOT_SERVED || names.count(v))
+            continue;
+        const char* text = condition->GetValueText(code, d, 0);
+        names[v] = text && *text ? std::string(text, strnlen(text, 31)) : std::to_string(v);
+    }
+    std::vector<ValueItem> table;
+    for (const auto& [value, name] : names) {
+        ValueItem item{};
+        item.value = value;
+        std::memcpy(item.name, name.data(), std::min(name.size(), sizeof item.name - 1));
+        table.push_back(item);
+    }
+    return table;
 }
 
 bool CSkipEngine::StartItems(SkipRowTable* rows, int count) {

@@ -1,9 +1,11 @@
 #pragma once
+#include "interfaces/ConditionRecords.h"
 #include "tools/skip/SkipTypes.h"
 #include <cstdint>
 #include <string>
 #include <vector>
 
+class ICondition;
 class IZovFilter;
 class IZovGridCtrl;
 class ICodeData;
@@ -71,6 +73,11 @@ public:
     BOOL CalcNCodeSkip(SkipRowTable* rows, int n, const SkipKindParam* rule, int family);
     BOOL CalcTailNCodeSkip(SkipRowTable* rows, int n, const SkipKindParam* rule);
     BOOL CalcConditionItem(uint32_t code, SkipRowTable* rows);
+    // The items of a sub-condition that has a value for a draw but no table of its values (an
+    // omission value, an arrangement): the values the draws of the analysis view take, ascending,
+    // each named by the condition's text for the first draw that takes it. Empty when no draw has
+    // a value.
+    static std::vector<ValueItem> DrawnValueTable(ICondition* condition, uint32_t code);
     BOOL CalcCustomCombination(SkipRowTable* rows, const SkipKindParam* param);
     BOOL CalcCustomCompound(SkipRowTable* rows, const SkipKindParam* param);
     BOOL CalcCustomNumbers(SkipRowTable* rows, const SkipKindParam* param);

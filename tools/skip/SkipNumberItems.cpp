@@ -357,23 +357,26 @@ BOOL CSkipEngine::CalcConditionItem(uint32_t code, SkipRowTable* rows) {
         return 0;
     }
     ValueItem* table = nullptr;
-    const int count = condition->GetValueTable(code, &table);
+    int count = condition->GetValueTable(code, &table);
+    std::vector<ValueItem> drawn;
     if (count <= 0 || !table) {
         if (table)
             condition->FreeValueTable(&table);
-        skip::ReleaseComponent(condition);
-        return 0;
+        drawn = DrawnValueTable(condition, code);
+        count = int(drawn.size());
     }
-    if (!StartItems(rows, count)) {
-        condition->FreeValueTable(&table);
+    const ValueItem* values = table ? table : drawn.data();
+    if (count <= 0 || !StartItems(rows, count)) {
+        if (table)
+            condition->FreeValueTable(&table);
         skip::ReleaseComponent(condition);
         return 0;
     }
     conditionValueNames.clear();
     conditionValues.clear();
     for (int i = 0; i < count; ++i) {
-        conditionValueNames.emplace_back(table[i].name, strnlen(table[i].name, sizeof table[i].name));
-        conditionValues.push_back(uint32_t(table[i].value));
+        conditionValueNames.emplace_back(values[i].name, strnlen(values[i].name, sizeof values[i].name));
+        conditionValues.push_back(uint32_t(values[i].value));
     }
     valueNames.clear();
     if (const char* names = condition->GetValueNames(code)) {
@@ -394,7 +397,7 @@ BOOL CSkipEngine::CalcConditionItem(uint32_t code, SkipRowTable* rows) {
         SkipRow& row = (*rows)[size_t(i)];
         std::snprintf(row.text, sizeof row.text, "%s", conditionValueNames[size_t(i)].c_str());
         std::snprintf(row.kindName, sizeof row.kindName, "%s", kindName);
-        row.itemNumber = table[i].value;
+        row.itemNumber = values[i].value;
         row.itemIndex = i;
         row.kindId = code;
     }
@@ -409,12 +412,13 @@ BOOL CSkipEngine::CalcConditionItem(uint32_t code, SkipRowTable* rows) {
         if (v == kNoConditionValue)
             continue;
         for (int i = 0; i < count; ++i)
-            if (table[i].value == v) {
+            if (values[i].value == v) {
                 series[size_t(i)][size_t(d)] = 1;
                 break;
             }
     }
-    condition->FreeValueTable(&table);
+    if (table)
+        condition->FreeValueTable(&table);
     skip::ReleaseComponent(condition);
 
     if (FilterInUse()) {

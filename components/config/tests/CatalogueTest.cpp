@@ -1,5 +1,7 @@
 #include <cstring>
+#include <map>
 #include <set>
+#include <string>
 
 #include "ConfigFixture.h"
 #include "components/config/Catalogue.h"
@@ -73,7 +75,7 @@ TEST_F(CatalogueTest, LookUpsByTypeAndItem) {
         {"by-position item of the fifth position", FAMILY_DIGIT, 5, 0x2003, 0x40E, "第5位热温冷", "第5位"},
         {"no sixth position in five digits", FAMILY_DIGIT, 5, 0x2003, 0x501, nullptr, nullptr},
         {"seven digits list the seventh", FAMILY_DIGIT, 7, 0x2003, 0x601, "第7位奇偶", "第7位"},
-        {"value item of the remainder condition", FAMILY_DIGIT, 5, 0x2015, 0x0104, "除5余数排列", ""},
+        {"value item of the remainder condition", FAMILY_DIGIT, 5, 0x2015, 0x0104, "除5余数排列", "余数排列"},
         {"ball amplitude value of position 6", FAMILY_BALL, 6, 0x3009, 7, "第6位振幅", ""},
         {"ball tail condition", FAMILY_BALL, 6, 0x2004, 1, "奇数个数", ""},
         {"three-ball lotteries get three-digit tails", FAMILY_BALL, 3, 0x1003, 0x20B, "个位热温冷", "个位"},
@@ -167,6 +169,107 @@ TEST_F(CatalogueTest, RecordsFitTheirFields) {
                 EXPECT_LE(count, 255) << "group " << g;
             EXPECT_LE(perGroup.size(), 255u);
         }
+    }
+}
+
+// Every catalogue a lottery can select: the three-digit one, the positional ones of 2, 5, 6 and 7
+// positions, the ball ones with their tail conditions and the single-number one.
+std::vector<std::pair<std::string, zovcfg::Catalogue*>> EveryCatalogue(zovcfg::CatalogueSet& set) {
+    std::vector<std::pair<std::string, zovcfg::Catalogue*>> out = {{"three", &set.Select(FAMILY_DIGIT, 3)},
+                                                                   {"single", &set.Select(FAMILY_BALL, 1)}};
+    for (int n : {2, 5, 6, 7})
+        out.push_back({"positional " + std::to_string(n), &set.Select(FAMILY_DIGIT, n)});
+    for (int n : {2, 3, 5, 6, 7, 8})
+        out.push_back({"ball " + std::to_string(n), &set.Select(FAMILY_BALL, n)});
+    return out;
+}
+
+// A list window may take any item its mask leaves as a column (CATALOGUE_NOT_HISTORY is in every
+// list's mask), so no two such items may share the caption the column shows.
+TEST(CatalogueCaptions, NoTwoColumnsOfOneListShareACaption) {
+    zovcfg::CatalogueSet set;
+    for (const auto& [name, catalogue] : EveryCatalogue(set)) {
+        SCOPED_TRACE(name);
+        std::map<std::string, std::string> seen; // caption -> the condition that has it
+        for (int d = 0; d < catalogue->Count(); ++d) {
+            const ConditionDescriptor* e = catalogue->At(d);
+            if (e->flags & CATALOGUE_NOT_HISTORY)
+                continue;
+            for (int g = 0; g < e->groupCount; ++g)
+                for (int i = 0; i < e->groups[g].itemCount && !(e->groups[g].flags & CATALOGUE_NOT_HISTORY);
+                     ++i) {
+                    const ConditionItemDescriptor& item = e->groups[g].items[i];
+                    const auto [at, fresh] = seen.emplace(item.caption, e->name);
+                    EXPECT_TRUE(fresh) << "the caption " << item.caption << " of " << e->name
+                                       << " is also one of " << at->second;
+                }
+        }
+    }
+}
+
+// 按其他条件 offers the catalogue as menus: a condition, then its groups when it has several, then
+// the items. Each menu's labels tell its entries apart.
+TEST(CatalogueCaptions, EachMenuOfTheCatalogueTellsItsEntriesApart) {
+    zovcfg::CatalogueSet set;
+    for (const auto& [name, catalogue] : EveryCatalogue(set)) {
+        SCOPED_TRACE(name);
+        std::set<std::string> conditions;
+        for (int d = 0; d < catalogue->Count(); ++d) {
+            const ConditionDescriptor* e = catalogue->At(d);
+            EXPECT_TRUE(conditions.insert(e->name).second) << "two conditions named " << e->name;
+            std::set<std::string> groups;
+            for (int g = 0; g < e->groupCount; ++g) {
+                const ConditionGroupDescriptor& group = e->groups[g];
+                if (e->groupCount > 1) {
+                    EXPECT_NE(group.name[0], 0)
+                        << e->name << ": a group without a name shows as the condition";
+                    EXPECT_TRUE(groups.insert(group.name).second) << e->name << ": two groups " << group.name;
+                }
+                std::set<std::string> items;
+                for (int i = 0; i < group.itemCount; ++i)
+                    EXPECT_TRUE(items.insert(group.items[i].name).second)
+                        << e->name << ": two items " << group.items[i].name;
+            }
+        }
+    }
+}
+
+// A sub-condition no draw has a value for (the user types what it selects) is left out of the
+// statistics windows; a group or a condition with nothing else goes with it.
+TEST(CatalogueMarks, TypedItemsAreLeftOutOfTheStatistics) {
+    struct Row {
+        const char* name;
+        DWORD family;
+        int count;
+        uint32_t code;
+        bool item, group, condition; // whether each carries the mark
+    };
+    const Row rows[] = {
+        {"banker digits typed: combined input", FAMILY_DIGIT, 3, 0x10010001, true, true, false},
+        {"banker digits with values: sum-tail banker", FAMILY_DIGIT, 3, 0x10010401, false, false, false},
+        {"number groups: rows only", FAMILY_DIGIT, 3, 0x10020001, true, true, true},
+        {"any distance", FAMILY_DIGIT, 3, 0x100B0103, true, false, false},
+        {"distance arrangement has a value", FAMILY_DIGIT, 3, 0x100B0101, false, false, false},
+        {"omission value has a value", FAMILY_DIGIT, 3, 0x100E0001, false, false, false},
+        {"any omission tail", FAMILY_DIGIT, 3, 0x100E0403, true, false, false},
+        {"zone combination", FAMILY_DIGIT, 3, 0x101F0501, true, true, false},
+        {"five digits: middle number of the sorted order", FAMILY_DIGIT, 5, 0x20170002, true, false, false},
+        {"five digits: remainder arrangement by 3", FAMILY_DIGIT, 5, 0x20150102, false, false, false},
+        {"balls: remainder", FAMILY_BALL, 6, 0x30120001, true, true, true},
+        {"balls: tail conditions keep their marks", FAMILY_BALL, 6, 0x20130001, true, true, true},
+        {"single number: omission value", FAMILY_BALL, 1, 0x40050003, false, false, false},
+    };
+    zovcfg::CatalogueSet set;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        zovcfg::Catalogue& c = set.Select(row.family, row.count);
+        ConditionGroupDescriptor* group = nullptr;
+        ConditionDescriptor* entry = nullptr;
+        const ConditionItemDescriptor* item = c.FindItem(int(row.code >> 16), int(row.code), &group, &entry);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ((item->flags & CATALOGUE_HIDE_PICKING) != 0, row.item);
+        EXPECT_EQ((group->flags & CATALOGUE_HIDE_PICKING) != 0, row.group);
+        EXPECT_EQ((entry->flags & CATALOGUE_HIDE_PICKING) != 0, row.condition);
     }
 }
 

@@ -18,6 +18,7 @@ protected:
         Host().filter = PredicateFilter{};
         Host().filter.parse = &Host().parseMain;
         TriSum::tableSize = BallSum::tableSize = 28;
+        TriSum::typed = false;
         for (const auto& entry : std::filesystem::directory_iterator(Host().TempFolder()))
             std::filesystem::remove_all(entry.path()); // a folder of an earlier process with this pid too
         engine.Reset();
@@ -218,8 +219,22 @@ TEST_F(SkipItemsTest, ConditionItemsValuesSeriesAndTheory) {
     EXPECT_EQ(engine.universeSize, 0) << "a catalogue item marked without theory gets none";
 
     EXPECT_EQ(engine.Compute((0x1FF0u << 16) | 9, &rows, nullptr, nullptr), 0) << "not in the catalogue";
+    // Without a table, the values the draws take are the items.
     TriSum::tableSize = 0;
-    EXPECT_EQ(engine.Compute(code, &rows, nullptr, nullptr), 0) << "an empty value table fails";
+    engine.Reset();
+    ASSERT_EQ(engine.Compute(code, &rows, nullptr, nullptr), 1);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_STREQ(rows[0].text, "0");
+    EXPECT_STREQ(rows[1].text, "6");
+    EXPECT_STREQ(rows[2].text, "27");
+    EXPECT_EQ(rows[2].itemNumber, 27);
+    EXPECT_EQ(engine.series[1], (HitSeries{0, 0, 1, 0}));
+    EXPECT_EQ(engine.conditionValues, (std::vector<uint32_t>{0, 6, 27}));
+    EXPECT_EQ(engine.theoryCounts[1], 28u) << "the tickets of sum 6";
+    EXPECT_EQ(engine.universeSize, 1000);
+    TriSum::typed = true;
+    engine.Reset();
+    EXPECT_EQ(engine.Compute(code, &rows, nullptr, nullptr), 0) << "no table and no draw with a value fails";
 }
 
 std::vector<uint8_t> FileBytes(const std::string& path) {

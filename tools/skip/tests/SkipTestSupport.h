@@ -76,7 +76,7 @@ public:
     int GetValue(ConditionItemCode, int) override {
         ++valueCalls;
         const BYTE* n = parse->GetNumbers();
-        return n[0] > 9 ? 900000000 : n[0] + n[1] + n[2];
+        return typed ? 900000001 : n[0] > 9 ? 900000000 : n[0] + n[1] + n[2];
     }
     int GetValueTable(ConditionItemCode, ValueItem** table) override {
         *table = new ValueItem[size_t(tableSize)]();
@@ -95,6 +95,7 @@ public:
     static inline IParse* parse = nullptr;
     static inline int valueCalls = 0;
     static inline int tableSize = 28;
+    static inline bool typed = false; // no value for any draw, as a typed sub-condition
 };
 using TriSum = SumCondition<0x1FF0>;
 using BallSum = SumCondition<0x3FF0>;
