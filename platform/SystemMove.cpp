@@ -57,13 +57,13 @@ QRect ServerGeometry(QWidget* w) {
 // and then send no synthetic ConfigureNotify (Qt trusts those): Qt keeps the old place for good,
 // and every position the layer reports, and every popup placed from it, is off. The notice the
 // manager owed is sent to the window itself.
-void SyncPlaceWithServer(QWidget* w) {
+bool SyncPlaceWithServer(QWidget* w) {
     xcb_connection_t* c = XcbConnection();
     if (!c || !w->windowHandle() || w->devicePixelRatioF() != 1.0)
-        return;
+        return false;
     const QRect server = ServerGeometry(w);
     if (server.topLeft() == w->geometry().topLeft())
-        return;
+        return false;
     xcb_configure_notify_event_t e{};
     e.response_type = XCB_CONFIGURE_NOTIFY;
     e.event = e.window = xcb_window_t(w->winId());
@@ -74,6 +74,7 @@ void SyncPlaceWithServer(QWidget* w) {
     e.height = uint16_t(server.height());
     xcb_send_event(c, 0, e.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&e));
     xcb_flush(c);
+    return true;
 }
 
 namespace {

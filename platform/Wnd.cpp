@@ -458,7 +458,7 @@ void HandlePaint(CWnd::Impl* impl, QWidget* target, QPaintEvent* pe) {
     // The first paint after a show comes once the window manager has placed the window.
     if (impl->checkPlace && target == impl->widget) {
         impl->checkPlace = false;
-        SyncPlaceWithServer(target);
+        impl->placeTold = SyncPlaceWithServer(target);
     }
     impl->paintWidget = target;
     {
@@ -553,6 +553,10 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
         break;
     case QEvent::Move:
         if (main) {
+            // The place told may be old by the time Qt hears it: the manager may have moved the
+            // window meanwhile (answering the program's own move), its notice heard first.
+            if (impl->placeTold && ev->spontaneous())
+                impl->placeTold = SyncPlaceWithServer(target);
             QPoint p = impl->widget->pos();
             if (p != impl->lastPos) {
                 impl->lastPos = p;

@@ -65,6 +65,7 @@ struct CWnd::Impl {
     bool ncInside = false; // the last mouse move was over the non-client area
     int ncPressed = 0;     // the caption button pressed and not yet released (HTCLOSE, ...)
     bool checkPlace = false; // a top-level window just shown: its place is checked at its first paint
+    bool placeTold = false;  // the check told Qt a place: checked again when Qt has heard of a move
     // The control's owner took the right click (a nonzero NM_RCLICK): the release gives no
     // WM_CONTEXTMENU.
     bool rightClickTaken = false;
@@ -104,8 +105,9 @@ struct WndAccess {
 
 // SC_MOVE / SC_SIZE of a top-level window with the left button down; returns when it is up.
 void RunSystemMoveSize(CWnd* wnd, UINT command);
-// Tells Qt where the X server has a top-level window when Qt believes it elsewhere.
-void SyncPlaceWithServer(QWidget* w);
+// Tells Qt where the X server has a top-level window when Qt believes it elsewhere; true when it
+// did (the notice reaches Qt later, and the window may have moved by then).
+bool SyncPlaceWithServer(QWidget* w);
 // Keeps a top-level window's minimised state with the window manager's (once per application).
 void WatchManagerState();
 

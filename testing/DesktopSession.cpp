@@ -40,6 +40,7 @@ void End(int& pid) {
     if (pid <= 0)
         return;
     kill(pid, SIGTERM);
+    kill(pid, SIGCONT); // a held manager takes its end only once it runs again
     waitpid(pid, nullptr, 0);
     pid = -1;
 }
@@ -322,6 +323,11 @@ bool DesktopSession::Settle() {
     return answered;
 }
 
+void DesktopSession::HoldManager(bool held) {
+    if (m_managerPid > 0)
+        kill(m_managerPid, held ? SIGSTOP : SIGCONT);
+}
+
 void DesktopSession::MoveMouse(int x, int y) {
     if (!m_display)
         return;
@@ -334,6 +340,10 @@ void DesktopSession::Press(int button) {
         return;
     XTestFakeButtonEvent(m_display, unsigned(button), True, CurrentTime);
     XSync(m_display, False);
+    // The manager holds the pointer from a press until it has passed the press on, and the server
+    // then gives what was held the pointer's place of that moment: a move sent meanwhile would
+    // carry the release, and the click, away from where it was given.
+    Settle();
 }
 
 void DesktopSession::Release(int button) {

@@ -42,10 +42,12 @@ public:
     // Returns once the window manager has handled every input and request sent before (it answers
     // a frame-extents request in turn); false when it did not within 5 s.
     bool Settle();
+    // Stops the window manager, or lets it run again, as a machine too busy to run it does.
+    void HoldManager(bool held);
 
     // Input as a user gives it (XTest): it reaches the window manager first.
     void MoveMouse(int x, int y);
-    // Button 1 is the left, 3 the right.
+    // Button 1 is the left, 3 the right. A press returns once the manager has passed it on.
     void Press(int button = 1);
     void Release(int button = 1);
     void Click(int x, int y, int button = 1);

@@ -725,11 +725,7 @@ TEST(PickingMenusDesktop, TheCustomPagesMenusSaveOpenAndSend) {
             s.Click(ShownControl(list, T("统计")));
             CWnd* grid = ShownGrid(list);
             ASSERT_NE(grid, nullptr);
-            // The count fills the grid in its own time on a busy machine: copied until it holds them.
-            size_t counted = 0;
-            for (int tries = 0; tries < 20 && (counted = p.CopyAll(grid).rows.size()) != 4u; ++tries)
-                s.Settle();
-            ASSERT_EQ(counted, 4u) << "统计 counts the four lists";
+            ASSERT_EQ(p.CopyAll(grid).rows.size(), 4u) << "统计 counts the four lists";
             p.SelectRows(grid, {0});
             EXPECT_EQ(s.Items(p.RightClick(grid)),
                       T({"复制", "转缩水器", "", "只显示选中项目", "隐藏选中项目", "显示所有项目", "",
