@@ -354,10 +354,14 @@ TEST(WindowManager, AShownWindowKnowsWhereTheServerHasItThoughTheManagerSaidNoth
     bar.ShowWindow(SW_SHOWNA);
     ASSERT_TRUE(RunEventLoopUntil([&] { return w->windowHandle()->isExposed(); }, 5000));
     ASSERT_TRUE(desktop.Settle());
-    RunEventLoopUntil([] { return false; }, 200);
     int x = 0, y = 0;
-    ASSERT_TRUE(desktop.RootPosition(XId(w), &x, &y));
     CRect r;
+    // The check runs at the window's first paint, which comes when it comes.
+    RunEventLoopUntil([&] {
+        bar.GetWindowRect(&r);
+        return desktop.RootPosition(XId(w), &x, &y) && CPoint(r.left, r.top) == CPoint(x, y);
+    }, 5000);
+    ASSERT_TRUE(desktop.RootPosition(XId(w), &x, &y));
     bar.GetWindowRect(&r);
     EXPECT_EQ(CPoint(r.left, r.top), CPoint(x, y)) << "the layer reports where the server has the window";
     bar.DestroyWindow();
