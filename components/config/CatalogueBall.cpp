@@ -23,16 +23,7 @@ Items SkipItems(int positions, const std::string& kind) {
             Page(k - 1, Ordinal(k) + "遗漏尾",
                  {{1, "奇偶"}, {2, "大小"}, {3, "质合"}, {4, "012路"}, {5, "大中小"}, {6, "距离"}, {7, ""}}) +
             Page(k - 1, Ordinal(k), {{8, "遗漏值"}});
-    return Captioned(items, kind) +
-           Captioned(Page(8, "和值", {{1, "奇偶"}, {2, "012路"}, {3, ""}}) + Page(9, "合值",
-                                                                                  {{1, "奇偶"},
-                                                                                   {2, "大小"},
-                                                                                   {3, "质合"},
-                                                                                   {4, "012路"},
-                                                                                   {5, "大中小"},
-                                                                                   {6, "距离"},
-                                                                                   {7, "数字"}}),
-                     kind + "遗漏");
+    return Captioned(items, kind) + SkipSumPages(kind);
 }
 
 std::vector<std::string> SkipGroupNames(int positions) {

@@ -69,6 +69,15 @@ inline EntryDef Entry(int fcid, const char* module, const char* interfaceName, c
     return EntryDef{uint16_t(fcid), module, interfaceName, name, std::move(items), std::move(groupNames), 0};
 }
 
+// The omission conditions' pages of the omission values' sum and its last digit, captioned with
+// the kind of omission.
+inline Items SkipSumPages(const std::string& kind) {
+    const Items sum = Page(8, "和值", {{1, "奇偶"}, {2, "012路"}, {3, ""}});
+    const Items lastDigit =
+        Page(9, "合值", {{1, "奇偶"}, {2, "大小"}, {3, "质合"}, {4, "012路"}, {5, "大中小"}, {6, "距离"}, {7, "数字"}});
+    return Captioned(sum + lastDigit, kind + "遗漏");
+}
+
 inline std::string Ordinal(int position) { return "第" + std::to_string(position) + "位"; }
 
 // History types keep their items in group 0; they are no history members and no statistics column.

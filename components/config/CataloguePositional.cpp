@@ -22,19 +22,12 @@ Items SkipItems(int positions, const std::string& kind, const char* tailPrefix, 
     Items items;
     for (int p = 1; p <= positions; ++p) {
         const std::string tail = Ordinal(p) + tailPrefix;
-        items = items + Page(p - 1, tail, {{1, "奇偶"}, {2, "大小"}, {3, "质合"}, {4, "012路"}, {5, "大中小"}, {6, "距离"}}) +
+        items = items +
+                Page(p - 1, tail,
+                     {{1, "奇偶"}, {2, "大小"}, {3, "质合"}, {4, "012路"}, {5, "大中小"}, {6, "距离"}}) +
                 Page(p - 1, Ordinal(p), {{7, tailPrefix}, {8, valueName}});
     }
-    return Captioned(items, kind) +
-           Captioned(Page(8, "和值", {{1, "奇偶"}, {2, "012路"}, {3, ""}}) + Page(9, "合值",
-                                                                                  {{1, "奇偶"},
-                                                                                   {2, "大小"},
-                                                                                   {3, "质合"},
-                                                                                   {4, "012路"},
-                                                                                   {5, "大中小"},
-                                                                                   {6, "距离"},
-                                                                                   {7, "数字"}}),
-                     kind + "遗漏") +
+    return Captioned(items, kind) + SkipSumPages(kind) +
            Captioned(
                Typed(List({{0xA01, "遗漏尾单选排列"}, {0xA02, "遗漏尾组选排列"}, {0xA03, "任意遗漏尾"}}),
                      {0xA03}),
