@@ -49,23 +49,28 @@ std::vector<SkipItemId> ExpandSkewEntry(uint16_t id, int c, int maxNumber, int f
     return kinds;
 }
 
-const char* SkewEntryProgressText(uint16_t id) {
+const char* SkewEntryName(uint16_t id) {
     switch (id) {
     case SKEW_STRAIGHT:
-        return "正在计算【单选号码】数据，请稍后。。。。。。";
+        return "单选号码";
     case SKEW_BOX:
-        return "正在计算【组选号码】数据，请稍后。。。。。。";
+        return "组选号码";
     case SKEW_NUMBER:
-        return "正在计算【号码遗漏】数据，请稍后。。。。。。";
+        return "号码遗漏";
     case SKEW_TAIL_NUMBER:
-        return "正在计算【(尾)号码遗漏】数据，请稍后。。。。。。";
+        return "(尾)号码遗漏";
     case SKEW_NCODE:
-        return "正在计算【N码遗漏】数据，请稍后。。。。。。";
+        return "N码遗漏";
     case SKEW_TAIL_NCODE:
-        return "正在计算【(尾)N码遗漏】数据，请稍后。。。。。。";
+        return "(尾)N码遗漏";
     default:
         return "";
     }
+}
+
+std::string SkewEntryProgressText(uint16_t id) {
+    const char* name = SkewEntryName(id);
+    return *name ? std::string("正在计算【") + name + "】数据，请稍后。。。。。。" : std::string();
 }
 
 bool ReadSkewRecord(const char* path, int family, int numberCount, SkewSearchRecord* record) {

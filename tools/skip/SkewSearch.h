@@ -39,7 +39,9 @@ static_assert(sizeof(SkewSearchRecord) == 4156);
 
 // The item kinds one built-in entry stands for, in computing order.
 std::vector<SkipItemId> ExpandSkewEntry(uint16_t id, int numberCount, int maxNumber, int family);
-const char* SkewEntryProgressText(uint16_t id);
+// A built-in entry's name, and the progress text shown while it is computed ("" for another id).
+const char* SkewEntryName(uint16_t id);
+std::string SkewEntryProgressText(uint16_t id);
 
 // Reads a conditions file whose header matches the lottery (family, version 1, number count) over
 // record, as far as the file goes (a short file leaves the rest of record as it was), when the

@@ -98,15 +98,6 @@ private:
     IProgress* m_progress = nullptr;
 };
 
-// A built-in entry's name, as its progress text shows it between the brackets.
-std::string EntryName(uint16_t id) {
-    const std::string text = SkewEntryProgressText(id);
-    const size_t open = text.find("【"), close = text.find("】");
-    return open == std::string::npos || close == std::string::npos || close < open
-               ? std::string()
-               : text.substr(open + std::string("【").size(), close - open - std::string("【").size());
-}
-
 // What the user reads of the kinds a search left out because they would not compute; the first
 // ten by name.
 std::string SkippedText(const std::vector<std::string>& skipped) {
@@ -450,7 +441,7 @@ BOOL CSkewSearchWnd::SearchConditions() {
                 cancelled = true;
                 break;
             }
-            progress->Text(SkewEntryProgressText(id));
+            progress->Text(SkewEntryProgressText(id).c_str());
             SkipKindParam param;
             ReadRule(&param);
             bool failed = false;
@@ -464,7 +455,7 @@ BOOL CSkewSearchWnd::SearchConditions() {
                 table.insert(table.end(), scratch.begin(), scratch.end());
             }
             if (failed)
-                skipped.push_back(EntryName(id));
+                skipped.push_back(SkewEntryName(id));
             continue;
         }
         const ConditionDescriptor* entry = Config() ? Config()->FindCatalogueEntry(id, -1) : nullptr;

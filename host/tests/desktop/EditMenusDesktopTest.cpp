@@ -19,7 +19,6 @@ using wholesuite::T;
 using wholesuite::TextOf;
 
 namespace {
-constexpr int kFunctionTree = 6001;
 
 // The edit of that id on the tool page the picking frame's function tree shows for the caption
 // (GBK), once it is on the screen; null when something on the way did not come up.
@@ -29,7 +28,7 @@ CWnd* ToolPageEdit(Suite& suite, const char* caption, int id) {
                       : suite.OpenFrame(CLauncherDlg::IDC_PICKING, HOST_WND_PICKING);
     CTreeCtrl* tree = nullptr;
     RunEventLoopUntil(
-        [&] { return frame && (tree = static_cast<CTreeCtrl*>(FindById(frame, kFunctionTree))); }, 20000);
+        [&] { return frame && (tree = static_cast<CTreeCtrl*>(FindById(frame, wholesuite::kFunctionTree))); }, 20000);
     if (!tree)
         return nullptr;
     frame->MoveWindow(0, 0, 1180, 860);

@@ -26,14 +26,7 @@ using wholesuite::WindowRect;
 
 namespace {
 constexpr UINT kDisplaySettings = 32853; // 显示设置 on both frames' tool bars
-constexpr int kFunctionTree = 6001;      // the picking frame's tree of pages
 constexpr int kGrid = 61441;             // 组号缩水's ticket grids
-
-std::string ClassOf(CWnd* w) {
-    char name[64] = {};
-    ::GetClassName(w->m_hWnd, name, sizeof name);
-    return name;
-}
 
 // A key alone, or Shift with it, as a hand gives it.
 void Keys(Suite& suite, const char* key, bool shift) {
@@ -57,16 +50,6 @@ bool EscapeOut(Suite& suite, CDialog* dlg) {
 // A click on the tool bar button of the command; the modal dialog it opens is closed with Escape.
 // Gives the dialog's caption, empty when none came up or Escape did not close it.
 std::string ToolButtonThenEscape(Suite& suite, CWnd* frame, UINT command) {
-    CWnd* bar = FindBelow(frame, [&](CWnd* c) {
-        return ClassOf(c) == "ToolbarWindow32" && c->IsWindowVisible() &&
-               ::SendMessage(c->m_hWnd, TB_COMMANDTOINDEX, command, 0) >= 0;
-    });
-    if (!bar)
-        return {};
-    CRect r;
-    ::SendMessage(bar->m_hWnd, TB_GETITEMRECT, ::SendMessage(bar->m_hWnd, TB_COMMANDTOINDEX, command, 0),
-                  LPARAM(&r));
-    bar->ClientToScreen(&r);
     std::string caption;
     bool done = false;
     DialogShownHook previous = SetDialogShownHook([&](CDialog* dlg) {
@@ -74,7 +57,10 @@ std::string ToolButtonThenEscape(Suite& suite, CWnd* frame, UINT command) {
             caption = TextOf(dlg);
         done = true;
     });
-    suite.Click(r.CenterPoint());
+    if (!suite.ClickToolButton(frame, command)) {
+        SetDialogShownHook(std::move(previous));
+        return {};
+    }
     RunEventLoopUntil([&] { return done && !QApplication::activeModalWidget(); }, 20000);
     SetDialogShownHook(std::move(previous));
     suite.Settle();
@@ -233,7 +219,7 @@ TEST(FocusGripDesktop, AfterTheDisplaySettingsTheGridClickedBeforeOpensItsMenuBy
     wholesuite::Run([&](Suite& suite) {
         CWnd* frame = suite.OpenFrame(CLauncherDlg::IDC_PICKING, HOST_WND_PICKING);
         ASSERT_NE(frame, nullptr) << "the picking frame opens";
-        auto* tree = static_cast<CTreeCtrl*>(FindById(frame, kFunctionTree));
+        auto* tree = static_cast<CTreeCtrl*>(FindById(frame, wholesuite::kFunctionTree));
         ASSERT_TRUE(tree && suite.ClickTreeItem(*tree, T("组号缩水"))) << "组号缩水 is in the tree";
         CWnd* grid = nullptr;
         ASSERT_TRUE(RunEventLoopUntil(

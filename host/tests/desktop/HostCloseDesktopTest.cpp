@@ -9,7 +9,6 @@
 #include "platform/Message.h"
 #include "testing/DesktopSession.h"
 #include "testing/SuiteDesktop.h"
-#include "toolkit/controls/BaseToolBar.h"
 
 #include <QTimer>
 #include <cstdlib>
@@ -24,7 +23,6 @@ using wholesuite::T;
 
 constexpr UINT kDisplaySettings = 32853; // 显示设置, in both frames' tool bars
 constexpr UINT kLauncherCommand = 32856; // 主控面板, in both frames' tool bars
-constexpr int kFunctionTree = 6001;
 constexpr int kMake = 1241;        // 组号缩水's "生成"
 constexpr int kResultCount = 5020; // "缩水结果：%d注", in the result grid's window
 
@@ -41,24 +39,6 @@ CLauncherDlg* Launcher(Suite& suite) {
     return static_cast<CLauncherDlg*>(suite.Launcher());
 }
 
-template <class T> T* FindChild(CWnd* wnd) {
-    CWnd* found = FindBelow(wnd, [](CWnd* c) { return dynamic_cast<T*>(c) != nullptr; });
-    return found ? dynamic_cast<T*>(found) : nullptr;
-}
-
-// The frame's tool-bar button of that command, clicked; false when the bar has none.
-bool ClickToolButton(Suite& suite, CWnd* frame, UINT id) {
-    auto* bar = FindChild<CBaseToolBar>(frame);
-    const int index = bar ? bar->CommandToIndex(id) : -1;
-    if (index < 0)
-        return false;
-    CRect r;
-    bar->GetItemRect(index, &r);
-    bar->ClientToScreen(&r);
-    suite.Click(r.CenterPoint());
-    return true;
-}
-
 int ResultCount(CWnd* results) {
     const std::string s = wholesuite::TextOf(results->GetDlgItem(kResultCount));
     const size_t digit = s.find_first_of("0123456789");
@@ -68,7 +48,7 @@ int ResultCount(CWnd* results) {
 // 组号缩水 in the picking frame's tree and its 生成: the result grid's window once it holds the
 // tickets made, which nobody has saved.
 CWnd* MakeTickets(Suite& suite, CWnd* frame) {
-    auto* tree = static_cast<CTreeCtrl*>(FindById(frame, kFunctionTree));
+    auto* tree = static_cast<CTreeCtrl*>(FindById(frame, wholesuite::kFunctionTree));
     if (!tree || !suite.ClickTreeItem(*tree, T("组号缩水")))
         return nullptr;
     CWnd* view = frame->GetDlgItem(AFX_IDW_PANE_FIRST);
@@ -103,7 +83,7 @@ std::string WithDisplaySettings(Suite& suite, CWnd* frame, const std::function<v
         suite.Settle();
         inDialog(dlg);
     });
-    EXPECT_TRUE(ClickToolButton(suite, frame, kDisplaySettings)) << "the tool bar has 显示设置";
+    EXPECT_TRUE(suite.ClickToolButton(frame, kDisplaySettings)) << "the tool bar has 显示设置";
     RunEventLoopUntil([&] { return dialog && !::IsWindow(dialog); }, 20000);
     return caption;
 }
@@ -170,7 +150,7 @@ TEST(HostCloseDesktop, AnUpgradesCloseWaitsForAFramesDialogAndOneWithdrawnLeaves
             ASSERT_NE(results, nullptr) << "生成 fills the result grid";
             const int made = ResultCount(results);
             // The launcher back in front of the frame, by the frame's 主控面板.
-            ASSERT_TRUE(ClickToolButton(suite, picking, kLauncherCommand));
+            ASSERT_TRUE(suite.ClickToolButton(picking, kLauncherCommand));
             ASSERT_TRUE(
                 RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == suite.Launcher(); }, 10000));
             suite.Settle();

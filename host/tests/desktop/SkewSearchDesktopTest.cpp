@@ -28,7 +28,6 @@ using wholesuite::TextOf;
 using wholesuite::WindowRect;
 
 namespace {
-constexpr int kFunctionTree = 6001;
 // The skew search window and its condition page.
 constexpr int kIndicatorOn = 1110, kIndicatorSettings = 1108;
 constexpr int kKinds = 1055, kInvert = 1111;
@@ -60,18 +59,8 @@ void WithSkewSearch(const std::function<void(Suite&, CWnd*)>& body) {
         ASSERT_NE(frame, nullptr) << "the picking frame opens";
         frame->MoveWindow(0, 0, 1280, 1000);
         s.Settle();
-        ASSERT_TRUE(s.ClickTreeItem(static_cast<CTreeCtrl*>(FindById(frame, kFunctionTree)),
-                                    {T("数据分析"), T("偏态搜索")}));
-        CWnd* page = nullptr;
-        RunEventLoopUntil(
-            [&] {
-                HWND h = ShownPage(frame->GetDlgItem(AFX_IDW_PANE_FIRST));
-                page = h ? CWnd::FromHandle(h) : nullptr;
-                return Shows(page);
-            },
-            20000);
+        CWnd* page = s.OpenFunction(frame, {T("数据分析"), T("偏态搜索")});
         ASSERT_NE(page, nullptr) << "偏态搜索 opens";
-        s.Idle(page);
         body(s, page);
     });
 }

@@ -27,7 +27,6 @@ using wholesuite::T;
 using wholesuite::TextOf;
 
 namespace {
-constexpr int kFunctionTree = 6001;
 constexpr int kStamGrid = 10002;   // 特征串查询's draw table
 constexpr int kMake = 1241;        // 组号缩水's "生成"
 constexpr int kResultCount = 5020; // "缩水结果：%d注", beside the result grid
@@ -58,24 +57,6 @@ CWnd* OpenPicking(Suite& suite, const char* lottery, const char* file, unsigned 
         suite.Settle();
     }
     return frame;
-}
-
-// The page the function tree's entry of that path opens, once it shows.
-CWnd* OpenPage(Suite& suite, CWnd* frame, const std::vector<std::string>& path) {
-    auto* tree = static_cast<CTreeCtrl*>(FindById(frame, kFunctionTree));
-    if (!tree || !suite.ClickTreeItem(tree, path))
-        return nullptr;
-    CWnd* view = frame->GetDlgItem(AFX_IDW_PANE_FIRST);
-    CWnd* page = nullptr;
-    RunEventLoopUntil(
-        [&] {
-            HWND h = ShownPage(view);
-            page = h ? CWnd::FromHandle(h) : nullptr;
-            return OnScreen(page);
-        },
-        20000);
-    suite.Idle(page);
-    return OnScreen(page) ? page : nullptr;
 }
 
 // The lines the grid gives the clipboard for every row (a click on its first row, Ctrl+A, Ctrl+C).
@@ -124,7 +105,7 @@ TEST(SkewSearchRowsDesktop, SearchAsTheWindowOpensListsRows) {
         wholesuite::Run([&](Suite& suite) {
             CWnd* frame = OpenPicking(suite, row.lottery, row.file, row.id);
             ASSERT_NE(frame, nullptr) << "the picking frame of the lottery opens, with its draws";
-            CWnd* page = OpenPage(suite, frame, {T("数据分析"), T("偏态搜索")});
+            CWnd* page = suite.OpenFunction(frame, {T("数据分析"), T("偏态搜索")});
             ASSERT_NE(page, nullptr) << "偏态搜索 shows";
             CWnd* search = FindBelow(page, [](CWnd* c) { return OnScreen(c) && TextOf(c) == T("搜索"); });
             CWnd* grid =
@@ -157,7 +138,7 @@ TEST(SkewSearchRowsDesktop, ListsAndMenusTellTheirConditionsApart) {
         CWnd* frame = OpenPicking(suite, "福彩3D", "fc3d.csv", 0x11000130);
         ASSERT_NE(frame, nullptr) << "the picking frame of the lottery opens, with its draws";
         // The result grid's columns under their captions, as the user sees them.
-        CWnd* page = OpenPage(suite, frame, {T("组号缩水")});
+        CWnd* page = suite.OpenFunction(frame, {T("组号缩水")});
         ASSERT_NE(page, nullptr) << "组号缩水 shows";
         CWnd* make = FindById(page, kMake);
         CWnd* results =
@@ -171,7 +152,7 @@ TEST(SkewSearchRowsDesktop, ListsAndMenusTellTheirConditionsApart) {
         suite.Idle(page);
         SaveScreen("captions_result_grid.png");
 
-        page = OpenPage(suite, frame, {T("数据分析"), T("特征串查询")});
+        page = suite.OpenFunction(frame, {T("数据分析"), T("特征串查询")});
         ASSERT_NE(page, nullptr) << "特征串查询 shows";
         SaveScreen("captions_feature_string.png");
         // Then its columns on the right: the shapes and arrangements of 大中小 and 012路.
@@ -187,7 +168,7 @@ TEST(SkewSearchRowsDesktop, ListsAndMenusTellTheirConditionsApart) {
     wholesuite::Run([&](Suite& suite) {
         CWnd* frame = OpenPicking(suite, "双色球", "ssq.csv", 0x12001070);
         ASSERT_NE(frame, nullptr) << "the picking frame of the lottery opens, with its draws";
-        CWnd* page = OpenPage(suite, frame, {T("数据分析"), T("特征串查询")});
+        CWnd* page = suite.OpenFunction(frame, {T("数据分析"), T("特征串查询")});
         ASSERT_NE(page, nullptr) << "特征串查询 shows";
         CWnd* table = FindById(page, kStamGrid);
         ASSERT_NE(table, nullptr);

@@ -15,6 +15,7 @@
 #include "platform/Menu.h"
 #include "platform/Message.h"
 #include "platform/Path.h"
+#include "platform/ToolBar.h"
 #include "testing/DesktopSession.h"
 #include "testing/SuiteDesktop.h"
 #include "testing/TempSuiteFolder.h"
@@ -485,6 +486,43 @@ bool Suite::ClickTreeItem(CTreeCtrl* tree, const std::vector<std::string>& path)
         *tree, item ? tree->GetChildItem(item) : tree->GetRootItem(),
         [&](const CString& t) { return Utf8(t) == path.back(); }, true);
     return last && ClickShown(*tree, last);
+}
+
+CWnd* Suite::OpenFunction(CWnd* frame, const std::vector<std::string>& path) {
+    auto* tree = frame ? static_cast<CTreeCtrl*>(FindById(frame, kFunctionTree)) : nullptr;
+    if (!tree || !ClickTreeItem(tree, path))
+        return nullptr;
+    CWnd* view = frame->GetDlgItem(AFX_IDW_PANE_FIRST);
+    const auto shows = [](CWnd* w) { return w && w->IsWindowVisible() && w->GetWidget()->isVisible(); };
+    CWnd* page = nullptr;
+    RunEventLoopUntil(
+        [&] {
+            HWND h = ShownPage(view);
+            page = h ? CWnd::FromHandle(h) : nullptr;
+            return shows(page);
+        },
+        20000);
+    if (!shows(page))
+        return nullptr;
+    Idle(page);
+    return page;
+}
+
+bool Suite::ClickToolButton(CWnd* frame, UINT command) {
+    CWnd* bar = FindBelow(frame, [&](CWnd* c) {
+        char name[32] = {};
+        ::GetClassName(c->m_hWnd, name, sizeof name);
+        return std::string(name) == "ToolbarWindow32" && c->IsWindowVisible() &&
+               ::SendMessage(c->m_hWnd, TB_COMMANDTOINDEX, command, 0) >= 0;
+    });
+    if (!bar)
+        return false;
+    CRect r;
+    ::SendMessage(bar->m_hWnd, TB_GETITEMRECT, ::SendMessage(bar->m_hWnd, TB_COMMANDTOINDEX, command, 0),
+                  LPARAM(&r));
+    bar->ClientToScreen(&r);
+    Click(r.CenterPoint());
+    return true;
 }
 
 std::string ClipboardText() {

@@ -20,6 +20,9 @@ class CZovHost;
 
 namespace wholesuite {
 
+// The picking frame's function tree.
+inline constexpr int kFunctionTree = 6001;
+
 // The X window the manager sees of a window.
 unsigned long XId(CWnd* wnd);
 
@@ -79,6 +82,11 @@ public:
     // The same along a path: each text is looked for below the item found for the one before it;
     // true once the click selected the last.
     bool ClickTreeItem(CTreeCtrl* tree, const std::vector<std::string>& path);
+    // The picking frame's function-tree entry along that path clicked: the page the frame's view
+    // shows once it is on the screen and idle, else null.
+    CWnd* OpenFunction(CWnd* frame, const std::vector<std::string>& path);
+    // A click on the frame's tool-bar button of that command; false when no bar shown has it.
+    bool ClickToolButton(CWnd* frame, UINT command);
     // Keys pressed together, in order, and let go in the reverse order ("Control_L", "c"); with
     // to, until the window has had every key let go.
     void Chord(const std::vector<std::string>& keysyms, CWnd* to = nullptr);
