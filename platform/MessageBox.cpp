@@ -265,7 +265,9 @@ UiAnswer ShowRealDialog(const UiPrompt& p) {
         break;
     }
     case UiPromptKind::Colour: {
-        QColor c = QColorDialog::getColor(QColor(GetRValue(p.colour), GetGValue(p.colour), GetBValue(p.colour)), owner);
+        QColorDialog dlg(QColor(GetRValue(p.colour), GetGValue(p.colour), GetBValue(p.colour)), owner);
+        const ModalLoopNote note(nullptr, [&dlg] { dlg.reject(); });
+        const QColor c = dlg.exec() == QDialog::Accepted ? dlg.selectedColor() : QColor();
         if (c.isValid()) {
             a.result = IDOK;
             a.colour = RGB(c.red(), c.green(), c.blue());

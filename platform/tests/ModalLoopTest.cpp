@@ -1,4 +1,5 @@
 #include "platform/ModalLoop.h"
+#include "platform/CommonDialogs.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/Message.h"
@@ -7,6 +8,7 @@
 #include "testing/DialogDriver.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -57,6 +59,9 @@ public:
             return FALSE;
         if (box) {
             result = ::MessageBox(nullptr, "确定要删除吗？", "提示信息", MB_YESNO);
+        } else if (colour) {
+            CColorDialog dlg(RGB(255, 0, 0));
+            result = int(dlg.DoModal());
         } else {
             SettingsDlg dlg(cancel);
             result = int(dlg.DoModal());
@@ -65,14 +70,14 @@ public:
         }
         return TRUE;
     }
-    bool box = false;
+    bool box = false, colour = false;
     Cancel cancel = Cancel::Ends;
     int result = 0, cancels = 0, asked = 0;
 };
 
-QMessageBox* ShownBox() {
+template <class Box = QMessageBox> Box* ShownBox() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+        if (auto* box = qobject_cast<Box*>(w); box && box->isVisible())
             return box;
     return nullptr;
 }
@@ -84,20 +89,22 @@ QMessageBox* ShownBox() {
 TEST(ModalLoop, EndingAThreadsLoopsEndsEachAsItsCancelDoesAndLeavesTheOthers) {
     struct Row {
         const char* name;
-        bool box;
+        bool box, colour;
         Cancel cancel;
         int result, cancels;
     } rows[] = {
-        {"a dialog whose cancel ends it", false, Cancel::Ends, IDCANCEL, 1},
-        {"a dialog that refuses its cancel is ended all the same", false, Cancel::Refuses, IDCANCEL, 1},
-        {"a dialog whose cancel asks: the question is the user's", false, Cancel::Asks, IDCANCEL, 1},
-        {"a message box gives its cancel answer", true, Cancel::Ends, IDCANCEL, 0},
+        {"a dialog whose cancel ends it", false, false, Cancel::Ends, IDCANCEL, 1},
+        {"a dialog that refuses its cancel is ended all the same", false, false, Cancel::Refuses, IDCANCEL, 1},
+        {"a dialog whose cancel asks: the question is the user's", false, false, Cancel::Asks, IDCANCEL, 1},
+        {"a message box gives its cancel answer", true, false, Cancel::Ends, IDCANCEL, 0},
+        {"a colour dialog gives its cancel answer", false, true, Cancel::Ends, IDCANCEL, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         AppThread thread;
         thread.m_bAutoDelete = FALSE;
         thread.box = row.box;
+        thread.colour = row.colour;
         thread.cancel = row.cancel;
         ASSERT_TRUE(thread.CreateThread());
         const DWORD id = thread.m_nThreadID;
@@ -119,7 +126,8 @@ TEST(ModalLoop, EndingAThreadsLoopsEndsEachAsItsCancelDoesAndLeavesTheOthers) {
             });
             answer.start(10);
             QObject::connect(&poll, &QTimer::timeout, [&] {
-                if (ended || ModalLoopCount(id) != 1 || (row.box && !ShownBox()))
+                if (ended || ModalLoopCount(id) != 1 || (row.box && !ShownBox()) ||
+                    (row.colour && !ShownBox<QColorDialog>()))
                     return;
                 ended = true;
                 for (QWidget* top : QApplication::topLevelWidgets())
@@ -137,7 +145,7 @@ TEST(ModalLoop, EndingAThreadsLoopsEndsEachAsItsCancelDoesAndLeavesTheOthers) {
         EXPECT_EQ(outer.DoModal(), IDOK);
         EXPECT_EQ(thread.result, row.result) << "the loop ended with its cancel answer";
         EXPECT_EQ(thread.cancels, row.cancels) << "a dialog's own cancel handling ran";
-        if (!row.box) {
+        if (!row.box && !row.colour) {
             EXPECT_TRUE(innerWasInnermost) << "the thread's dialog ran innermost";
         }
         EXPECT_FALSE(outerWasInnermost) << "the outer dialog's loop could not end while it ran";
