@@ -10,6 +10,7 @@
 #include "interfaces/Lottery.h"
 #include "tools/skip/SkipApp.h"
 #include "tools/skip/SkipEngine.h"
+#include "tools/skip/ValueSlots.h"
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -403,6 +404,7 @@ BOOL CSkipEngine::CalcConditionItem(uint32_t code, SkipRowTable* rows) {
     }
     IDrawData* draws = app.drawData;
     const int drawCount = draws->GetDrawCount(DRAW_VIEW_ANALYSIS);
+    const ValueSlots slots(conditionValues, size_t(count));
     for (int d = 0; d < drawCount; ++d) {
         IDrawRecord* record = draws->GetDraw(d, DRAW_VIEW_ANALYSIS);
         if (!record)
@@ -411,11 +413,8 @@ BOOL CSkipEngine::CalcConditionItem(uint32_t code, SkipRowTable* rows) {
         const int v = condition->GetValue(code, d);
         if (v == kNoConditionValue)
             continue;
-        for (int i = 0; i < count; ++i)
-            if (values[i].value == v) {
-                series[size_t(i)][size_t(d)] = 1;
-                break;
-            }
+        if (const int i = slots.Find(v); i >= 0)
+            series[size_t(i)][size_t(d)] = 1;
     }
     if (table)
         condition->FreeValueTable(&table);
