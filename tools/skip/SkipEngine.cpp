@@ -92,6 +92,7 @@ void CSkipEngine::Reset() {
     theoryCounts.clear();
     dataFilter = nullptr;
     theoryApplicable = 1;
+    theoryReadsDraws = 1;
     universeSize = 0;
     itemCount = 0;
     m_filterChecked = m_filterValid = false;

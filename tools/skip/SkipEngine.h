@@ -48,6 +48,9 @@ public:
                              const std::vector<uint32_t>* values);
     // The cache file of the open lottery view, "" for families without one.
     std::string CacheFilePath();
+    // A stamp of the analysis view's draws (their count, issues and numbers), never 0 or 1: the
+    // cache's records of counts that depend on the draws carry it.
+    uint32_t DrawsStamp();
 
     IZovFilter* dataFilter = nullptr;
     std::vector<HitSeries> series;
@@ -58,6 +61,10 @@ public:
     int universeSize = 0;
     std::vector<uint32_t> theoryCounts;
     int itemCount = 0;
+    // Whether the condition item's theoretical counts may depend on the draws (the value of a
+    // ticket changes with them); 1 after Reset, cleared by the condition-item calculator when
+    // every draw's own value is its value as a ticket.
+    BOOL theoryReadsDraws = 1;
 
     // Calculators, called by Compute only.
     BOOL CalcStraight(SkipRowTable* rows, int k);

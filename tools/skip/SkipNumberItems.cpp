@@ -405,12 +405,17 @@ BOOL CSkipEngine::CalcConditionItem(uint32_t code, SkipRowTable* rows) {
     IDrawData* draws = app.drawData;
     const int drawCount = draws->GetDrawCount(DRAW_VIEW_ANALYSIS);
     const ValueSlots slots(conditionValues, size_t(count));
+    // A ticket's value that does not depend on the draws is, for every draw, that draw's own value;
+    // items taken from the draws change with them anyway.
+    bool readsDraws = !drawn.empty() || drawCount <= 0;
     for (int d = 0; d < drawCount; ++d) {
         IDrawRecord* record = draws->GetDraw(d, DRAW_VIEW_ANALYSIS);
         if (!record)
             continue;
         skip::SetAnalysers(record->GetNumbers());
         const int v = condition->GetValue(code, d);
+        if (!readsDraws && condition->GetValue(code, -1) != v)
+            readsDraws = true;
         if (v == kNoConditionValue)
             continue;
         if (const int i = slots.Find(v); i >= 0)
@@ -444,6 +449,7 @@ BOOL CSkipEngine::CalcConditionItem(uint32_t code, SkipRowTable* rows) {
                 for (HitSeries& s : series)
                     s[d] = 0;
     }
+    theoryReadsDraws = readsDraws ? 1 : 0;
     theoryCounts.assign(size_t(count), 0);
     LoadConditionTheory(code);
     return 1;

@@ -73,13 +73,14 @@ BOOL CSkipTableCache::Create() {
     return Save();
 }
 
-int CSkipTableCache::Find(uint32_t key, std::vector<uint32_t>* counts, int* universe) {
+int CSkipTableCache::Find(uint32_t key, uint32_t drawStamp, std::vector<uint32_t>* counts, int* universe) {
     if (!Load())
         return 0;
     size_t offset = 0;
     for (const IndexRecord& record : m_index) {
         if (record.key == key) {
-            if (size_t(record.count) != counts->size())
+            if (size_t(record.count) != counts->size() || record.drawStamp != drawStamp ||
+                drawStamp == TSP_OLD_RECORD)
                 return 0;
             std::copy(m_values.begin() + long(offset), m_values.begin() + long(offset + size_t(record.count)),
                       counts->begin());
@@ -91,10 +92,11 @@ int CSkipTableCache::Find(uint32_t key, std::vector<uint32_t>* counts, int* univ
     return 0;
 }
 
-BOOL CSkipTableCache::Add(uint32_t key, const std::vector<uint32_t>* counts, int universe) {
+BOOL CSkipTableCache::Add(uint32_t key, uint32_t drawStamp, const std::vector<uint32_t>* counts,
+                          int universe) {
     if (!Load())
         Create();
-    const IndexRecord fresh{key, 0, universe, int32_t(counts->size())};
+    const IndexRecord fresh{key, drawStamp, universe, int32_t(counts->size())};
     size_t offset = 0;
     for (IndexRecord& record : m_index) {
         if (record.key == key) {
@@ -119,7 +121,7 @@ BOOL CSkipTableCache::Save() {
     PutU32(bytes, uint32_t(m_index.size()));
     for (const IndexRecord& record : m_index) {
         PutU32(bytes, record.key);
-        PutU32(bytes, 0);
+        PutU32(bytes, record.drawStamp);
         PutU32(bytes, uint32_t(record.universe));
         PutU32(bytes, uint32_t(record.count));
     }
@@ -174,17 +176,47 @@ void CSkipEngine::LoadConditionTheory(uint32_t code) {
         return;
     }
     const std::string path = CacheFilePath();
-    // Three-digit conditions on the digit lottery are counted on every computation, so a
-    // stored copy would never be read.
-    const bool recompute =
-        (code >> 28) == 1 && app.drawData && app.drawData->GetFamily(DRAW_VIEW_LOTTERY) == FAMILY_DIGIT;
+    // Counts of a condition measured against the draws hold only for the draws they were made for.
+    const uint32_t stamp = theoryReadsDraws ? DrawsStamp() : TSP_ANY_DRAWS;
     CSkipTableCache cache;
     cache.SetPath(path);
-    if (!recompute && !path.empty() && cache.Find(code, &theoryCounts, &universeSize))
+    if (!path.empty() && cache.Find(code, stamp, &theoryCounts, &universeSize))
         return;
     universeSize = CountConditionTheory(code, &theoryCounts, &conditionValues);
-    if (!recompute && !path.empty() && universeSize > 0)
-        cache.Add(code, &theoryCounts, universeSize);
+    if (!path.empty() && universeSize > 0)
+        cache.Add(code, stamp, &theoryCounts, universeSize);
+}
+
+uint32_t CSkipEngine::DrawsStamp() {
+    IDrawData* draws = SkipApp().drawData;
+    if (!draws)
+        return TSP_ANY_DRAWS + 1;
+    // FNV-1a over the count, then every draw's issue and number bytes, oldest first: an added,
+    // deleted or changed draw changes it.
+    uint32_t hash = 2166136261u;
+    const auto mix = [&hash](const uint8_t* bytes, size_t size) {
+        for (size_t i = 0; i < size; ++i)
+            hash = (hash ^ bytes[i]) * 16777619u;
+    };
+    const auto mixInt = [&mix](int value) {
+        const uint8_t bytes[4] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16),
+                                  uint8_t(value >> 24)};
+        mix(bytes, sizeof bytes);
+    };
+    const int count = draws->GetDrawCount(DRAW_VIEW_ANALYSIS);
+    mixInt(count);
+    for (int d = 0; d < count; ++d) {
+        IDrawRecord* record = draws->GetDraw(d, DRAW_VIEW_ANALYSIS);
+        if (!record) {
+            mixInt(-1);
+            continue;
+        }
+        mixInt(record->GetIssue());
+        if (const uint8_t* numbers = record->GetNumbers())
+            mix(numbers, 16);
+    }
+    // 0 marks the records of earlier files and 1 the counts made for any draws.
+    return hash > TSP_ANY_DRAWS ? hash : hash + TSP_ANY_DRAWS + 1;
 }
 
 int CSkipEngine::CountConditionTheory(uint32_t code, std::vector<uint32_t>* counts,

@@ -251,33 +251,36 @@ TEST_F(SkipItemsTest, CacheFileRoundTripIsByteExact) {
     CSkipTableCache cache;
     cache.SetPath(path);
     std::vector<uint32_t> a = {7, 8, 9}, b = {1, 2};
-    ASSERT_EQ(cache.Add(0x30010001, &a, 56), 1);
-    ASSERT_EQ(cache.Add(0x30010002, &b, 56), 1);
+    ASSERT_EQ(cache.Add(0x30010001, TSP_ANY_DRAWS, &a, 56), 1);
+    ASSERT_EQ(cache.Add(0x30010002, 0xA1B2C3D4, &b, 56), 1);
     std::vector<uint8_t> expected = {'T', 'S', 'P', 'F', 'I', 'L', 'E', 0, 1};
     Put(expected, 2);
-    for (uint32_t v : {0x30010001u, 0u, 56u, 3u, 0x30010002u, 0u, 56u, 2u, 7u, 8u, 9u, 1u, 2u})
+    for (uint32_t v : {0x30010001u, 1u, 56u, 3u, 0x30010002u, 0xA1B2C3D4u, 56u, 2u, 7u, 8u, 9u, 1u, 2u})
         Put(expected, v);
     EXPECT_EQ(FileBytes(path), expected);
 
     std::vector<uint32_t> back(3, 0);
     int universe = 0;
-    EXPECT_EQ(cache.Find(0x30010001, &back, &universe), 3);
+    EXPECT_EQ(cache.Find(0x30010001, TSP_ANY_DRAWS, &back, &universe), 3);
     EXPECT_EQ(back, a);
     EXPECT_EQ(universe, 56);
     std::vector<uint32_t> wrongSize(4, 0);
-    EXPECT_EQ(cache.Find(0x30010001, &wrongSize, &universe), 0)
+    EXPECT_EQ(cache.Find(0x30010001, TSP_ANY_DRAWS, &wrongSize, &universe), 0)
         << "a record of another value count is not used";
+    std::vector<uint32_t> second(2, 0);
+    EXPECT_EQ(cache.Find(0x30010002, 0xA1B2C3D5, &second, &universe), 0)
+        << "a record made for other draws is not used";
+    EXPECT_EQ(cache.Find(0x30010002, TSP_ANY_DRAWS, &second, &universe), 0);
 
     // A key added again replaces its record instead of growing the file.
     std::vector<uint32_t> grown = {4, 5, 6, 7};
-    ASSERT_EQ(cache.Add(0x30010001, &grown, 60), 1);
+    ASSERT_EQ(cache.Add(0x30010001, TSP_ANY_DRAWS, &grown, 60), 1);
     ASSERT_EQ(cache.Load(), 1);
     ASSERT_EQ(cache.Index().size(), 2u);
-    EXPECT_EQ(cache.Find(0x30010001, &wrongSize, &universe), 4);
+    EXPECT_EQ(cache.Find(0x30010001, TSP_ANY_DRAWS, &wrongSize, &universe), 4);
     EXPECT_EQ(wrongSize, grown);
     EXPECT_EQ(universe, 60);
-    std::vector<uint32_t> second(2, 0);
-    EXPECT_EQ(cache.Find(0x30010002, &second, &universe), 2);
+    EXPECT_EQ(cache.Find(0x30010002, 0xA1B2C3D4, &second, &universe), 2);
     EXPECT_EQ(second, b);
 }
 
@@ -311,9 +314,9 @@ TEST_F(SkipItemsTest, DamagedCacheFilesAreDiscarded) {
         EXPECT_EQ(cache.Load(), 0);
         std::vector<uint32_t> counts(2, 0);
         int universe = 0;
-        EXPECT_EQ(cache.Find(5, &counts, &universe), 0);
+        EXPECT_EQ(cache.Find(5, TSP_ANY_DRAWS, &counts, &universe), 0);
         std::vector<uint32_t> fresh = {1};
-        cache.Add(6, &fresh, 1);
+        cache.Add(6, TSP_ANY_DRAWS, &fresh, 1);
         ASSERT_EQ(cache.Load(), 1) << "a damaged cache starts anew";
         EXPECT_EQ(cache.Index().size(), 1u);
     }
@@ -339,7 +342,7 @@ TEST_F(SkipItemsTest, ConditionTheoryCacheDecisions) {
     BallSum::valueCalls = 0;
     engine.Reset();
     ASSERT_EQ(engine.Compute(ball, &rows, nullptr, nullptr), 1);
-    EXPECT_EQ(BallSum::valueCalls, 2) << "the second computation reads the counts from the file";
+    EXPECT_EQ(BallSum::valueCalls, 2 * 2) << "the second computation reads the counts from the file";
     EXPECT_EQ(engine.theoryCounts[6], 1u);
     EXPECT_EQ(FileBytes(file), first);
 
@@ -347,7 +350,7 @@ TEST_F(SkipItemsTest, ConditionTheoryCacheDecisions) {
     BallSum::tableSize = 29;
     engine.Reset();
     ASSERT_EQ(engine.Compute(ball, &rows, nullptr, nullptr), 1);
-    EXPECT_EQ(BallSum::valueCalls, 2 + 2 + 56) << "counted again";
+    EXPECT_EQ(BallSum::valueCalls, 2 * 2 + 2 * 2 + 56) << "counted again";
     CSkipTableCache cache;
     cache.SetPath(file);
     ASSERT_EQ(cache.Load(), 1);
@@ -380,7 +383,7 @@ TEST_F(SkipItemsTest, ConditionTheoryCacheDecisions) {
     ASSERT_EQ(engine.Compute(ball, &rows, &Host().filter, nullptr), 1);
     EXPECT_EQ(engine.universeSize, 0) << "value 4315 off: no theory under a data filter";
 
-    // A three-digit condition on the digit lottery: counted every time, never stored.
+    // A three-digit condition on the digit lottery: stored, and read back as the others are.
     Host().config.Clear();
     Host().SetDigits(3);
     const uint32_t tri = (0x1FF0u << 16) | 1;
@@ -388,9 +391,10 @@ TEST_F(SkipItemsTest, ConditionTheoryCacheDecisions) {
         TriSum::valueCalls = 0;
         engine.Reset();
         ASSERT_EQ(engine.Compute(tri, &rows, nullptr, nullptr), 1);
-        EXPECT_EQ(TriSum::valueCalls, 2 + 1000);
+        EXPECT_EQ(TriSum::valueCalls, 2 * 2 + (run ? 0 : 1000)) << run;
+        EXPECT_EQ(engine.theoryCounts[6], 28u) << run;
     }
-    EXPECT_FALSE(std::filesystem::exists(Host().TempFolder() + "TFSZ090300V4.tsp"));
+    EXPECT_TRUE(std::filesystem::exists(Host().TempFolder() + "TFSZ090300V4.tsp"));
 
     // The global draw filter: no theory at all.
     const uint8_t on[5] = {1};
@@ -398,6 +402,85 @@ TEST_F(SkipItemsTest, ConditionTheoryCacheDecisions) {
     engine.Reset();
     ASSERT_EQ(engine.Compute(tri, &rows, nullptr, nullptr), 1);
     EXPECT_EQ(engine.universeSize, 0);
+}
+
+// Counts of a condition measured against the draws hold only for the draws they were made for:
+// an added, a changed and a deleted draw have them made again, the same draws read them back;
+// a condition of the ticket alone keeps its counts across draws.
+TEST_F(SkipItemsTest, ConditionTheoryFollowsTheDraws) {
+    const uint32_t rise = (0x1FF1u << 16) | 1, sum = (0x1FF0u << 16) | 1;
+    const std::string file = Host().TempFolder() + "TFSZ090300V4.tsp";
+    struct Step {
+        const char* name;
+        std::vector<std::vector<int>> draws;
+        bool counted; // the universe is counted for the rise condition
+    };
+    // The newest first digit f leaves (9 - f) x 100 tickets that rise, 100 that stay, f x 100 that fall.
+    const Step steps[] = {
+        {"first count", {{1, 2, 3}, {4, 5, 6}}, true},
+        {"same draws", {{1, 2, 3}, {4, 5, 6}}, false},
+        {"a draw added", {{1, 2, 3}, {4, 5, 6}, {7, 0, 0}}, true},
+        {"the newest draw changed", {{1, 2, 3}, {4, 5, 6}, {2, 0, 0}}, true},
+        {"an older draw changed", {{1, 2, 3}, {5, 5, 6}, {2, 0, 0}}, true},
+        {"the newest draw deleted", {{1, 2, 3}, {5, 5, 6}}, true},
+        {"the same draws again", {{1, 2, 3}, {5, 5, 6}}, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        Host().SetDraws(step.draws);
+        const int f = step.draws.back()[0];
+        RiseCondition::valueCalls = 0;
+        engine.Reset();
+        ASSERT_EQ(engine.Compute(rise, &rows, nullptr, nullptr), 1);
+        EXPECT_EQ(engine.theoryReadsDraws, 1);
+        EXPECT_EQ(RiseCondition::valueCalls > 1000, step.counted) << RiseCondition::valueCalls;
+        EXPECT_EQ(engine.universeSize, 1000);
+        EXPECT_EQ(engine.theoryCounts,
+                  (std::vector<uint32_t>{uint32_t(9 - f) * 100, 100, uint32_t(f) * 100}));
+
+        TriSum::valueCalls = 0;
+        engine.Reset();
+        ASSERT_EQ(engine.Compute(sum, &rows, nullptr, nullptr), 1);
+        EXPECT_EQ(engine.theoryReadsDraws, 0);
+        EXPECT_EQ(TriSum::valueCalls > 1000, &step == steps) << "counted once, whatever the draws";
+        EXPECT_EQ(engine.theoryCounts[27], 1u);
+    }
+    CSkipTableCache cache;
+    cache.SetPath(file);
+    ASSERT_EQ(cache.Load(), 1);
+    ASSERT_EQ(cache.Index().size(), 2u) << "one record per condition item";
+    Host().SetDraws({{1, 2, 3}, {5, 5, 6}});
+    EXPECT_EQ(cache.Index()[0].drawStamp, engine.DrawsStamp());
+    EXPECT_EQ(cache.Index()[1].drawStamp, uint32_t(TSP_ANY_DRAWS));
+    const uint32_t stamp = engine.DrawsStamp();
+    Host().draws.m_records[0].m_issue = 2026001;
+    EXPECT_NE(engine.DrawsStamp(), stamp) << "a changed issue changes the stamp";
+}
+
+// A file of an earlier version holds 0 where the draw stamp goes: its counts, though of the right
+// key and size, are made afresh and replace the record.
+TEST_F(SkipItemsTest, CountsOfAnEarlierFileAreMadeAfresh) {
+    Host().SetDraws({{1, 2, 3}, {4, 5, 6}});
+    const std::string file = Host().TempFolder() + "TFSZ090300V4.tsp";
+    const uint32_t rise = (0x1FF1u << 16) | 1, sum = (0x1FF0u << 16) | 1;
+    std::vector<uint8_t> old = {'T', 'S', 'P', 'F', 'I', 'L', 'E', 0, 1};
+    Put(old, 2);
+    for (uint32_t v : {rise, 0u, 1000u, 3u, sum, 0u, 1000u, 28u})
+        Put(old, v);
+    for (int v = 0; v < 3 + 28; ++v)
+        Put(old, 7);
+    ASSERT_TRUE(WriteFileAtomic(file.c_str(), old.data(), old.size(), false));
+    for (uint32_t code : {rise, sum}) {
+        engine.Reset();
+        ASSERT_EQ(engine.Compute(code, &rows, nullptr, nullptr), 1);
+        EXPECT_EQ(engine.theoryCounts[1], code == rise ? 100u : 3u) << std::hex << code;
+    }
+    CSkipTableCache cache;
+    cache.SetPath(file);
+    ASSERT_EQ(cache.Load(), 1);
+    ASSERT_EQ(cache.Index().size(), 2u);
+    EXPECT_EQ(cache.Index()[0].drawStamp, engine.DrawsStamp());
+    EXPECT_EQ(cache.Index()[1].drawStamp, uint32_t(TSP_ANY_DRAWS));
 }
 
 TEST_F(SkipItemsTest, CustomKinds) {

@@ -10,6 +10,7 @@
 #include "testing/Doubles/ConfigDouble.h"
 #include "testing/Doubles/DrawDataDouble.h"
 #include "testing/Doubles/PubFuncDouble.h"
+#include "testing/RealDraws.h"
 #include "toolkit/ComponentFactory.h"
 #include "toolkit/condition/BaseCondition.h"
 #include "tools/skip/SkipApp.h"
@@ -24,7 +25,6 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
-#include "testing/RealDraws.h"
 
 extern "C" int DllCreateInstance(const ComponentKey* key, void** out);
 extern "C" int DllReleaseInstance(void** object, void*, const char*, const char*);
@@ -99,6 +99,41 @@ public:
 };
 using TriSum = SumCondition<0x1FF0>;
 using BallSum = SumCondition<0x3FF0>;
+
+// A condition measured against the draw before, as 升平降 is: the first digit rose (0), stayed
+// (1) or fell (2) from the newest draw (period -1) or from draw period - 1 (none for the first).
+class RiseCondition : public CBaseCondition {
+public:
+    RiseCondition() { m_FCID = 0x1FF1; }
+    void GetKey(ComponentKey* out) override { *out = Key(); }
+    static ComponentKey Key() { return ComponentKey::Make("SkipTest.dll", "IRise1FF1"); }
+    int GetValue(ConditionItemCode, int period) override {
+        ++valueCalls;
+        IDrawRecord* before = draws->GetDraw(period < 0 ? draws->GetDrawCount(0) - 1 : period - 1, 0);
+        if (!before)
+            return 900000000;
+        const int from = before->GetNumbers()[0], to = parse->GetNumbers()[0];
+        return to > from ? 0 : to == from ? 1 : 2;
+    }
+    int GetValueTable(ConditionItemCode, ValueItem** table) override {
+        *table = new ValueItem[3]();
+        const char* names[3] = {"升", "平", "降"};
+        for (int v = 0; v < 3; ++v) {
+            (*table)[v].value = v;
+            std::snprintf((*table)[v].name, sizeof(*table)[v].name, "%s", names[v]);
+        }
+        return 3;
+    }
+    void FreeValueTable(ValueItem** table) override {
+        delete[] * table;
+        *table = nullptr;
+    }
+    const char* GetValueNames(ConditionItemCode) override { return nullptr; }
+
+    static inline IParse* parse = nullptr;
+    static inline IDrawData* draws = nullptr;
+    static inline int valueCalls = 0;
+};
 
 // A data filter that lets through the numbers a predicate accepts, read from the main analyser.
 class PredicateFilter : public IZovFilter {
@@ -180,29 +215,34 @@ inline const toolkit::FactoryTable& CodeTable() {
 inline const toolkit::FactoryTable& ConditionTable() {
     static const toolkit::FactoryEntry entries[] = {
         toolkit::MakeFactoryEntry<TriSum, ICondition>("ISum1FF0"),
-        toolkit::MakeFactoryEntry<BallSum, ICondition>("ISum3FF0")};
-    static const toolkit::FactoryTable table = {"SkipTest.dll", entries, 2};
+        toolkit::MakeFactoryEntry<BallSum, ICondition>("ISum3FF0"),
+        toolkit::MakeFactoryEntry<RiseCondition, ICondition>("IRise1FF1")};
+    static const toolkit::FactoryTable table = {"SkipTest.dll", entries, 3};
     return table;
 }
 
-// Catalogue rows of the two test conditions: item 1 with theoretical values, item 2 without.
+// Catalogue rows of the test conditions: item 1 with theoretical values, item 2 without.
 struct TestCatalogue {
-    ConditionItemDescriptor items[2][2] = {};
-    ConditionGroupDescriptor groups[2] = {};
-    ConditionDescriptor entries[2] = {};
+    ConditionItemDescriptor items[3][2] = {};
+    ConditionGroupDescriptor groups[3] = {};
+    ConditionDescriptor entries[3] = {};
     TestCatalogue() {
-        const WORD fcids[2] = {0x1FF0, 0x3FF0};
-        for (int c = 0; c < 2; ++c) {
+        const WORD fcids[3] = {0x1FF0, 0x3FF0, 0x1FF1};
+        const ComponentKey keys[3] = {TriSum::Key(), BallSum::Key(), RiseCondition::Key()};
+        for (int c = 0; c < 3; ++c) {
             for (int i = 0; i < 2; ++i) {
                 items[c][i].id = WORD(i + 1);
                 items[c][i].flags = i == 1 ? CATALOGUE_NO_THEORY : 0;
-                std::snprintf(items[c][i].name, sizeof items[c][i].name, "%s", i ? "和值无理论" : "和值");
+                std::snprintf(items[c][i].name, sizeof items[c][i].name, "%s",
+                              c == 2 ? "升平降"
+                              : i    ? "和值无理论"
+                                     : "和值");
             }
             groups[c].itemCount = 2;
             groups[c].items = items[c];
             entries[c].fcid = fcids[c];
-            std::snprintf(entries[c].name, sizeof entries[c].name, "和值");
-            entries[c].key = c == 0 ? TriSum::Key() : BallSum::Key();
+            std::snprintf(entries[c].name, sizeof entries[c].name, "%s", c == 2 ? "升平降" : "和值");
+            entries[c].key = keys[c];
             entries[c].groupCount = 1;
             entries[c].groups = &groups[c];
         }
@@ -219,7 +259,8 @@ public:
             "/";
         std::filesystem::create_directories(temp);
         config.m_paths[6] = temp;
-        TriSum::parse = BallSum::parse = &parseMain;
+        TriSum::parse = BallSum::parse = RiseCondition::parse = &parseMain;
+        RiseCondition::draws = &draws;
         filter.parse = &parseMain;
         SetDigits(3);
     }
