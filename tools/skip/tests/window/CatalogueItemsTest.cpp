@@ -4,9 +4,9 @@
 #include "host/HostCore.h"
 #include "interfaces/ConditionCatalogue.h"
 #include "interfaces/HostServices.h"
-#include "interfaces/IFunctionWnd.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IDrawData.h"
+#include "interfaces/IFunctionWnd.h"
 #include "interfaces/IZovFilter.h"
 #include "interfaces/IZovGridCtrl.h"
 #include "interfaces/IZovMain.h"
@@ -22,6 +22,7 @@
 #include "tools/skip/Skip.h"
 #include "tools/skip/SkipApp.h"
 #include "tools/skip/SkipEngine.h"
+#include "tools/skip/tests/window/HistorySuite.h"
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <memory>
@@ -29,57 +30,13 @@
 #include <string>
 #include <vector>
 
+using skipwindow::HistorySuite;
+using skipwindow::kConditionModules;
+
 namespace {
 
 // The hot and cold states look back over ten draws.
 constexpr int kLeadDraws = 10;
-
-const std::initializer_list<const char*> kHostFiles = {
-    "ZovCfg.so", "ZovOdbc.so", "Parse.so", "ZovCode.so", "ZovOther.so", "ZovGrid.so", "ZovFlt.so", "Skip.so",
-    "RXSystem.ini", "Config/ZovSys.cfg", "Data/Lottery.ini"};
-const std::vector<std::string> kConditionModules = {"TriSift.so",  "TriSift2.so",  "FiveSift.so", "BallSift.so",
-                                                    "BallSift2.so", "BallSift3.so", "DigSift.so"};
-
-// A suite folder with the host's modules, the condition modules given and the published history
-// of one lottery, the host started over it with that lottery current.
-class HistorySuite {
-public:
-    HistorySuite(unsigned lottery, const char* file, int codeType, const std::vector<std::string>& conditions) {
-        suitehost::CopyFromSuite(m_folder, kHostFiles, {"Skin"});
-        const std::string source = std::getenv("SUITE_DIR") ? std::getenv("SUITE_DIR") : "";
-        for (const std::string& module : conditions)
-            m_folder.CopyIn(source + "/" + module, module);
-        std::vector<int> values;
-        const std::string zov = lottery == 0x11000130 ? realdata::Fc3dZovText(values) : realdata::ZovText(file, lottery);
-        if (zov.empty() || !m_folder.WriteFile("history.zov", zov))
-            return;
-        m_core = std::make_unique<CHostCore>(FromOsPath(m_folder.Join("ZovMain")).GetString());
-        if (!m_core->Start() || !suitehost::SelectLottery(*m_core, lottery) ||
-            !m_core->ImportDraws(m_folder.Join("history.zov").c_str()).ok)
-            return;
-        if (codeType) {
-            Host().BeginLotteryChange();
-            Data()->SetCodeType(codeType);
-            Host().EndLotteryChange();
-        }
-        SkipApp().AttachHost(&Host());
-        m_ready = Data()->GetDrawCount(DRAW_VIEW_ANALYSIS) > 100;
-    }
-    ~HistorySuite() {
-        SkipApp().AttachHost(nullptr);
-        if (m_core)
-            m_core->Shutdown();
-    }
-    bool Ready() const { return m_ready; }
-    IZovMain& Host() { return m_core->Host(); }
-    IDrawData* Data() { return static_cast<IDrawData*>(Host().GetInterface(HOST_SVC_DRAWDATA)); }
-    IConfig* Config() { return static_cast<IConfig*>(Host().GetInterface(HOST_SVC_CONFIG)); }
-
-private:
-    CTempSuiteFolder m_folder;
-    std::unique_ptr<CHostCore> m_core;
-    bool m_ready = false;
-};
 
 struct Lottery {
     const char* name;
@@ -94,9 +51,9 @@ struct Lottery {
 // One lottery of each catalogue the suite opens: three digits, positions of 5 and 6, balls of 5,
 // 6 and 7 (with the tail conditions of the digit catalogues) and single numbers.
 const Lottery kLotteries[] = {
-    {"福彩3D", 0x11000130, "fc3d.csv", 0, true}, {"排列五", 0x21000250, "pl5.csv", 0, true},
-    {"七星彩", 0x21000770, "qxc.csv", 0, false}, {"双色球", 0x12001070, "ssq.csv", 0, false},
-    {"大乐透", 0x22004070, "dlt.csv", 0, false}, {"七乐彩", 0x12002080, "qlc.csv", 0, false},
+    {"福彩3D", 0x11000130, "fc3d.csv", 0, true},    {"排列五", 0x21000250, "pl5.csv", 0, true},
+    {"七星彩", 0x21000770, "qxc.csv", 0, false},    {"双色球", 0x12001070, "ssq.csv", 0, false},
+    {"大乐透", 0x22004070, "dlt.csv", 0, false},    {"七乐彩", 0x12002080, "qlc.csv", 0, false},
     {"双色球蓝球", 0x12001070, "ssq.csv", 1, true},
 };
 
@@ -233,8 +190,8 @@ protected:
     static void ExpectComputedKinds(CSkewSearchWnd* w) {
         for (const SkipRow* r : w->ResultRows())
             if (r->kindId >> 16) {
-                const ConditionItemDescriptor* item =
-                    SkipApp().config->FindCatalogueItem(int(r->kindId >> 16), int(r->kindId), nullptr, nullptr);
+                const ConditionItemDescriptor* item = SkipApp().config->FindCatalogueItem(
+                    int(r->kindId >> 16), int(r->kindId), nullptr, nullptr);
                 ASSERT_NE(item, nullptr) << r->kindId;
                 EXPECT_FALSE(item->flags & CATALOGUE_HIDE_PICKING) << item->name;
             }
@@ -254,7 +211,8 @@ protected:
 TEST_F(SkewSearchAsItOpens, ListsEveryCheckedKind) {
     SUITE_NEEDS_REALDATA("fc3d.csv");
     CSkewSearchWnd* w = Open(kConditionModules);
-    ASSERT_TRUE(w && w->Grid() && w->ConditionPage()) << "the suite with the published history opens the window";
+    ASSERT_TRUE(w && w->Grid() && w->ConditionPage())
+        << "the suite with the published history opens the window";
     PromptAnswerer answers;
     ASSERT_TRUE(w->Search());
     EXPECT_TRUE(answers.Shown().empty()) << GbkToUtf8(answers.Shown().front().text.GetString());
@@ -281,14 +239,15 @@ TEST_F(SkewSearchAsItOpens, NamesWhatItLeavesOut) {
     EXPECT_EQ(w->Grid()->GetRowCount(), int(w->ResultRows().size()));
     std::set<std::string> modules;
     for (const SkipRow* r : w->ResultRows())
-        if (const ConditionDescriptor* d = r->kindId >> 16 ? SkipApp().config->FindCatalogueEntry(int(r->kindId >> 16), -1)
-                                                           : nullptr)
+        if (const ConditionDescriptor* d =
+                r->kindId >> 16 ? SkipApp().config->FindCatalogueEntry(int(r->kindId >> 16), -1) : nullptr)
             modules.insert(std::string(d->key.module, strnlen(d->key.module, sizeof d->key.module)));
     EXPECT_EQ(modules, std::set<std::string>{"TriSift.dll"}) << "rows of the module at hand only";
     ASSERT_EQ(answers.Shown().size(), 1u);
     const std::string text = answers.Shown()[0].text.GetString();
     EXPECT_EQ(text.rfind("以下", 0), 0u) << GbkToUtf8(text);
-    EXPECT_NE(text.find("项无法计算遗漏数据，本次搜索未列入：\r\n条件：位和 - 单选排列\r\n"), std::string::npos)
+    EXPECT_NE(text.find("项无法计算遗漏数据，本次搜索未列入：\r\n条件：位和 - 单选排列\r\n"),
+              std::string::npos)
         << GbkToUtf8(text);
     EXPECT_STREQ(answers.Shown()[0].caption.GetString(), "提示信息");
 }
