@@ -5,6 +5,7 @@
 #include "interfaces/IInput.h"
 #include "interfaces/Lottery.h"
 #include "interfaces/Messages.h"
+#include "platform/Input.h"
 #include "platform/ListCtrl.h"
 #include "tools/skip/SkewSearchWnd.h"
 #include "tools/skip/SkipApp.h"
@@ -16,6 +17,8 @@
 namespace {
 constexpr DWORD kPageStyle = WS_CHILD | DS_CONTROL | DS_SETFONT;
 constexpr UINT kStatic = 0xFFFF;
+// The condition list's cells.
+constexpr int kConditionColumnWidth = 100;
 
 bool Usable(BYTE flags) {
     return (flags & 0x08) == 0;
@@ -55,6 +58,13 @@ BOOL CSkewConditionPage::OnInitDialog() {
     m_invert.SubclassDlgItem(IDC_INVERT, this);
     m_list.SubclassDlgItem(IDC_LIST, this);
     m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    // The five columns stay whole beside the scroll bar of a catalogue longer than the list (the
+    // ball lotteries'): the page is at least that wide, the list 5 pixels in from its edges.
+    CRect page;
+    GetWindowRect(&page);
+    const int need = 5 * kConditionColumnWidth + GetSystemMetrics(SM_CXVSCROLL) + 2 + 10;
+    if (page.Width() < need)
+        SetWindowPos(nullptr, 0, 0, need, page.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     BuildList();
     return TRUE;
 }
@@ -118,7 +128,7 @@ void CSkewConditionPage::BuildList() {
     }
     m_list.InsertColumn(0, "", LVCFMT_LEFT, 0);
     for (int col = 1; col <= 5; ++col)
-        m_list.InsertColumn(col, "", LVCFMT_LEFT, 100);
+        m_list.InsertColumn(col, "", LVCFMT_LEFT, kConditionColumnWidth);
     m_rowCount = int((m_names.size() + 4) / 5);
     for (int r = 0; r < m_rowCount; ++r) {
         m_list.InsertItem(r, "");

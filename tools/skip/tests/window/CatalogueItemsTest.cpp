@@ -12,6 +12,7 @@
 #include "interfaces/IZovMain.h"
 #include "platform/Dialog.h"
 #include "platform/Gbk.h"
+#include "platform/ListCtrl.h"
 #include "platform/Path.h"
 #include "testing/DialogDriver.h"
 #include "testing/RealDraws.h"
@@ -23,6 +24,7 @@
 #include "tools/skip/SkipApp.h"
 #include "tools/skip/SkipEngine.h"
 #include "tools/skip/tests/window/HistorySuite.h"
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <memory>
@@ -159,8 +161,9 @@ class SkewSearchAsItOpens : public ::testing::Test {
 protected:
     // The window over a suite of the published history and those condition modules; null when
     // the suite or the window cannot be had.
-    CSkewSearchWnd* Open(const std::vector<std::string>& conditions) {
-        m_suite = std::make_unique<HistorySuite>(0x11000130, "fc3d.csv", 0, conditions);
+    CSkewSearchWnd* Open(const std::vector<std::string>& conditions, unsigned lottery = 0x11000130,
+                         const char* file = "fc3d.csv") {
+        m_suite = std::make_unique<HistorySuite>(lottery, file, 0, conditions);
         if (!m_suite->Ready())
             return nullptr;
         HistorySuite& suite = *m_suite;
@@ -250,4 +253,41 @@ TEST_F(SkewSearchAsItOpens, NamesWhatItLeavesOut) {
               std::string::npos)
         << GbkToUtf8(text);
     EXPECT_STREQ(answers.Shown()[0].caption.GetString(), "提示信息");
+}
+
+// The condition page of the ball lotteries, whose catalogues fill five columns of many rows: every
+// column lies within the list's visible width and shows its names whole beside their check boxes.
+TEST_F(SkewSearchAsItOpens, ConditionPageShowsEveryColumnWhole) {
+    const struct {
+        unsigned id;
+        const char* file;
+        const char* shot;
+    } lotteries[] = {{0x12001070, "ssq.csv", "skew-condition-page-ssq.png"},
+                     {0x22004070, "dlt.csv", "skew-condition-page-dlt.png"}};
+    for (const auto& l : lotteries) {
+        SCOPED_TRACE(l.file);
+        SUITE_NEEDS_REALDATA(l.file);
+        TearDown();
+        CSkewSearchWnd* w = Open(kConditionModules, l.id, l.file);
+        ASSERT_TRUE(w && w->ConditionPage()) << "the suite with the published history opens the window";
+        auto* list = dynamic_cast<CListCtrl*>(w->ConditionPage()->GetDlgItem(1055));
+        ASSERT_TRUE(list && list->GetWidget());
+        auto* area = qobject_cast<QAbstractScrollArea*>(list->GetWidget());
+        ASSERT_NE(area, nullptr);
+        const QRect visible = area->viewport()->geometry();
+        ASSERT_GT(list->GetItemCount(), 5) << "rows enough to scroll";
+        for (int col = 1; col <= 5; ++col) {
+            CRect cell;
+            ASSERT_TRUE(list->GetSubItemRect(0, col, LVIR_BOUNDS, cell));
+            EXPECT_LE(cell.right, visible.left() + visible.width())
+                << "column " << col << " ends within the list";
+            for (int row = 0; row < list->GetItemCount(); ++row) {
+                const CString text = list->GetItemText(row, col);
+                // The check box takes the cell's first 19 pixels.
+                EXPECT_LE(19 + list->GetStringWidth(text) + 2, cell.Width())
+                    << GbkToUtf8(text.GetString()) << " in column " << col;
+            }
+        }
+        EXPECT_FALSE(SaveWindowPng(&m_frame, l.shot).empty());
+    }
 }
