@@ -161,6 +161,16 @@ protected:
         e->ignore();
         return true;
     }
+    // As on the original platform, the selection of a tree without the keys shows in the face
+    // colour, so the user sees where the keys are.
+    void focusInEvent(QFocusEvent* e) override {
+        ShowKeys(true);
+        QTreeWidget::focusInEvent(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        ShowKeys(false);
+        QTreeWidget::focusOutEvent(e);
+    }
     void mousePressEvent(QMouseEvent* e) override {
         // The arrow expands at once; the selection follows the click's release, after NM_CLICK.
         if (e->button() == Qt::LeftButton && OnButton(e))
@@ -201,6 +211,17 @@ protected:
             it->setExpanded(!it->isExpanded());
     }
     QTreeWidgetItem* pressed = nullptr;
+
+public:
+    void ShowKeys(bool has) {
+        QPalette p = palette();
+        const QPalette face = QApplication::palette(this);
+        p.setColor(QPalette::Highlight, face.color(has ? QPalette::Highlight : QPalette::Button));
+        p.setColor(QPalette::HighlightedText,
+                   face.color(has ? QPalette::HighlightedText : QPalette::ButtonText));
+        setPalette(p);
+        viewport()->update();
+    }
 };
 
 RowHeightDelegate::RowHeightDelegate(TreeViewWidget* view) : QStyledItemDelegate(view), m_view(view) {}
@@ -258,6 +279,12 @@ bool TreeProc(CWnd* wnd, UINT message, WPARAM wp, LPARAM, LRESULT& result) {
         SendNotify(wnd, TVN_KEYDOWN, &nm.hdr);
         return false;
     }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: {
+        NMHDR nm{};
+        SendNotify(wnd, message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS, &nm);
+        return false;
+    }
     case WM_GETDLGCODE: result = DLGC_WANTARROWS | DLGC_WANTCHARS; return true;
     case WM_ERASEBKGND: result = 1; return true;
     default: return false;
@@ -272,6 +299,7 @@ QWidget* CreateTreeViewWidget(CWnd::Impl* impl, DWORD style, QWidget* parent) {
     v->setFocusPolicy(style & WS_TABSTOP ? Qt::StrongFocus : Qt::ClickFocus);
     v->setProperty("checkboxes", (bool)(style & TVS_CHECKBOXES));
     v->setItemDelegate(new RowHeightDelegate(v));
+    v->ShowKeys(false);
     // Like the original tree view, a long item scrolls sideways instead of being cut short with
     // an ellipsis.
     v->setTextElideMode(Qt::ElideNone);

@@ -32,6 +32,8 @@ namespace {
 constexpr int kConfigNavWidth = 1101;
 constexpr int kConfigOpenMode = 1102;
 constexpr int kFlexWidth = CBaseFlexBar::kWidth;
+// Posted when the tree lost the keys it was left with: a page that took them on its own gives them back.
+constexpr UINT WM_KEYS_BACK_TO_TREE = WM_APP + 0x110;
 const char kTitle[] = "Zaruze（选号软件）";
 
 const char* PickingName() {
@@ -226,6 +228,11 @@ void CMainFrame::OnTreeSelChanged() {
     if (!item || !m_currentHost)
         return;
     CWaitCursor wait;
+    // A choice made in the tree, by a click or by the keys, leaves the keys with the tree, so they
+    // walk on from entry to entry: the page placed meanwhile took them (its grids focus themselves),
+    // and may take them later on its own, until the user clicks elsewhere.
+    const bool treeHadKeys = ::GetFocus() == tree.m_hWnd;
+    m_keysStayInTree = treeHadKeys;
     const DWORD own = (DWORD)tree.GetItemData(item);
     FunctionId id = own;
     int subId = 0;
@@ -256,6 +263,18 @@ void CMainFrame::OnTreeSelChanged() {
         m_view->showBackground = 0;
         m_view->activeWnd = (HWND)result;
     }
+    if (treeHadKeys)
+        GiveKeysBackToTree();
+}
+
+void CMainFrame::GiveKeysBackToTree() {
+    CTreeCtrl& tree = m_navigator.Tree();
+    const HWND focus = ::GetFocus();
+    if (!m_keysStayInTree || !m_view || !tree.IsWindow() || !tree.IsWindowVisible() || focus == tree.m_hWnd)
+        return;
+    // Only from the page: a dialog or box that came up keeps them.
+    if (focus && (focus == m_view->m_hWnd || ::IsChild(m_view->m_hWnd, focus)))
+        tree.SetFocus();
 }
 
 void CMainFrame::SelectFirstItem() {
@@ -457,6 +476,8 @@ BOOL CMainFrame::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
             OnTreeSelChanged();
             return TRUE;
         }
+        if (nm->idFrom == IDC_FUNCTION_TREE && (int)nm->code == NM_KILLFOCUS && m_keysStayInTree)
+            PostMessage(WM_KEYS_BACK_TO_TREE);
         if (nm->idFrom == IDC_SETTINGS_LIST && (int)nm->code == NM_DBLCLK) {
             const int row = m_navigator.List().GetNextItem(-1, LVNI_SELECTED);
             if (row >= 0 && App().commands)
@@ -562,6 +583,10 @@ void CMainFrame::OnClose() {
 }
 
 BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
+    // A click anywhere puts the keys where the user wants them.
+    if (msg &&
+        (msg->message == WM_LBUTTONDOWN || msg->message == WM_RBUTTONDOWN || msg->message == WM_MBUTTONDOWN))
+        m_keysStayInTree = false;
     if (m_currentHost && m_currentHost->PreTranslateMessage(msg))
         return TRUE;
     if (m_barsMade && msg && (msg->hwnd == m_navigator.m_hWnd || ::IsChild(m_navigator.m_hWnd, msg->hwnd)))
@@ -594,6 +619,16 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_FUNCWND_CLOSE:
         OnFuncWndClose(wParam);
         return 0;
+    case WM_KEYS_BACK_TO_TREE:
+        if (m_barsMade)
+            GiveKeysBackToTree();
+        return 0;
+    case WM_ACTIVATE:
+        // Back from a window the page's work brought up (its progress box), the keys go to the
+        // tree again, not to the grid the page focused meanwhile.
+        if (LOWORD(wParam) != WA_INACTIVE && m_keysStayInTree)
+            PostMessage(WM_KEYS_BACK_TO_TREE);
+        return CBaseFrameWnd::WindowProc(message, wParam, lParam);
     case WM_FUNCWND_SENDCODES:
         return OnSendCodes(wParam, lParam);
     case WM_FUNCWND_SELECT:

@@ -67,6 +67,7 @@ private:
     void DataChanged();
     bool SwitchLottery();
     void OnTreeSelChanged();
+    void GiveKeysBackToTree();
     void SelectFirstItem();
     LRESULT OnSendCodes(WPARAM source, LPARAM handle);
     LRESULT OnSelectFunction(WPARAM id, LPARAM lParam);
@@ -95,6 +96,7 @@ private:
     int m_ready = 0;
     bool m_toolBarShown = true, m_statusBarShown = true;
     bool m_barsMade = false;
+    bool m_keysStayInTree = false; // the last choice in the tree was made from it, nothing clicked since
     HICON m_icon = nullptr;
     CString m_calculator; // absolute path, empty: the command is left out
 };

@@ -1,3 +1,4 @@
+#include "platform/Controls.h"
 #include "platform/Dc.h"
 #include "platform/Gdi.h"
 #include "platform/ImageList.h"
@@ -40,8 +41,12 @@ public:
             n.newState = nm->uNewState;
         } else if (hdr->code == NM_CLICK || hdr->code == NM_DBLCLK || hdr->code == NM_RCLICK) {
             n.item = isTree ? 0 : ((NMITEMACTIVATE*)lParam)->iItem;
-        } else if (hdr->code == TVN_SELCHANGING || hdr->code == TVN_SELCHANGED || hdr->code == TVN_ITEMEXPANDING ||
-                   hdr->code == TVN_ITEMEXPANDED || hdr->code == TVN_BEGINDRAG) {
+        } else if (hdr->code == NM_SETFOCUS || hdr->code == NM_KILLFOCUS) {
+            if (!keepFocusNotes)
+                return FALSE;
+        } else if (hdr->code == TVN_SELCHANGING || hdr->code == TVN_SELCHANGED ||
+                   hdr->code == TVN_ITEMEXPANDING || hdr->code == TVN_ITEMEXPANDED ||
+                   hdr->code == TVN_BEGINDRAG) {
             n.item = (int)((NMTREEVIEW*)lParam)->itemNew.lParam;
             if (hdr->code == TVN_SELCHANGING && refuseSelection) {
                 *result = TRUE;
@@ -58,6 +63,7 @@ public:
     std::vector<Note> notes;
     bool isTree = false;
     bool refuseSelection = false;
+    bool keepFocusNotes = false;
 };
 
 constexpr UINT SF = LVIS_SELECTED | LVIS_FOCUSED;
@@ -258,6 +264,29 @@ TEST(TreeCtrl, ClickSelectsAfterNmClickAndTheParentMayRefuse) {
     EXPECT_TRUE(f.tree.Expand(f.a, TVE_EXPAND));
     EXPECT_TRUE(f.parent.notes.empty()) << "expanding by program sends nothing";
     EXPECT_TRUE(f.tree.GetItemState(f.a, TVIS_EXPANDED));
+}
+
+// The parent hears when the tree takes the keys and when it loses them, also to a page that
+// focuses itself while the tree has them; the selection shows whether the tree has them.
+TEST(TreeCtrl, TellsItsParentWhenItGainsAndLosesTheKeys) {
+    TreeFixture f;
+    f.parent.keepFocusNotes = true;
+    CButton other;
+    other.Create("页", WS_CHILD | WS_VISIBLE, CRect(0, 170, 60, 195), &f.parent, 700);
+    f.tree.SelectItem(f.b);
+    f.parent.notes.clear();
+    f.tree.SetFocus();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return ::GetFocus() == f.tree.m_hWnd; }, 2000));
+    EXPECT_EQ(f.parent.notes, (std::vector<NotifyParent::Note>{{NM_SETFOCUS, 0, 0, 0}}));
+    const QPalette face = QApplication::palette();
+    const auto selection = [&] { return f.tree.GetWidget()->palette().color(QPalette::Highlight); };
+    EXPECT_EQ(selection(), face.color(QPalette::Highlight));
+    f.parent.notes.clear();
+    other.SetFocus();
+    ASSERT_EQ(::GetFocus(), other.m_hWnd);
+    EXPECT_EQ(f.parent.notes, (std::vector<NotifyParent::Note>{{NM_KILLFOCUS, 0, 0, 0}}));
+    EXPECT_EQ(selection(), face.color(QPalette::Button))
+        << "without the keys the selection shows in the face colour";
 }
 
 TEST(TreeCtrl, StateImagesDropHighlightAndBeginDrag) {

@@ -268,3 +268,92 @@ TEST(FocusGripDesktop, ADragOnTheStatusBarsGripSizesTheFrame) {
         }
     });
 }
+
+namespace {
+// The picking frame of 福彩3D, its tree and its view.
+struct Picking {
+    CWnd* frame = nullptr;
+    CTreeCtrl* tree = nullptr;
+    CWnd* view = nullptr;
+};
+Picking OpenPicking(Suite& suite, const std::string& history = {}) {
+    Picking p;
+    if (!suite.UseLottery(T("福彩3D"), history))
+        return p;
+    p.frame = suite.OpenFrame(CLauncherDlg::IDC_PICKING, HOST_WND_PICKING);
+    if (p.frame) {
+        p.tree = static_cast<CTreeCtrl*>(FindById(p.frame, wholesuite::kFunctionTree));
+        p.view = p.frame->GetDlgItem(AFX_IDW_PANE_FIRST);
+    }
+    return p;
+}
+
+std::string Selected(CTreeCtrl* tree) {
+    HTREEITEM item = tree->GetSelectedItem();
+    return item ? Utf8(tree->GetItemText(item)) : std::string();
+}
+} // namespace
+
+// After 偏态搜索 then 组号缩水 opened by clicks in the tree, the keys act on the tree: Down and Up
+// walk it, and the entry they reach opens its page.
+TEST(FocusGripDesktop, AfterAClickInTheTreeOpensAPageTheKeysWalkTheTree) {
+    wholesuite::Run([&](Suite& suite) {
+        const Picking p = OpenPicking(suite);
+        ASSERT_TRUE(p.frame && p.tree && p.view) << "the picking frame opens with its tree";
+        ASSERT_NE(suite.OpenFunction(p.frame, {T("数据分析"), T("偏态搜索")}), nullptr) << "偏态搜索 opens";
+        CWnd* filter = suite.OpenFunction(p.frame, {T("组号缩水")});
+        ASSERT_NE(filter, nullptr) << "组号缩水 opens";
+        EXPECT_TRUE(RunEventLoopUntil([&] { return ::GetFocus() == p.tree->m_hWnd; }, 5000))
+            << "the tree that was clicked has the keys";
+        SaveScreen("focus_tree_after_click.png", false);
+        Keys(suite, "Down", false);
+        EXPECT_TRUE(RunEventLoopUntil([&] { return Selected(p.tree) == T("遗漏列表（分布）"); }, 5000))
+            << "Down moved the tree to the next entry, not " << Selected(p.tree);
+        Keys(suite, "Up", false);
+        EXPECT_TRUE(RunEventLoopUntil(
+            [&] { return Selected(p.tree) == T("组号缩水") && ShownPage(p.view) == filter->m_hWnd; }, 10000))
+            << "Up came back to 组号缩水, whose page shows";
+        EXPECT_EQ(::GetFocus(), p.tree->m_hWnd);
+    });
+}
+
+// Down walks the tree across entries whose pages open, also past pages that take the keys later
+// on their own (号码查询's number box) or after a progress box (直落统计 with its draws).
+TEST(FocusGripDesktop, DownWalksTheTreeAcrossEntriesWhosePagesOpen) {
+    SUITE_NEEDS_REALDATA("fc3d.csv");
+    wholesuite::Run([&](Suite& suite) {
+        const Picking p = OpenPicking(suite, realdata::ZovText("fc3d.csv", 0x11000130));
+        ASSERT_TRUE(p.frame && p.tree && p.view) << "the picking frame opens with its tree";
+        // 数据分析 opened by the way, then the walk starts at 直落统计.
+        ASSERT_NE(suite.OpenFunction(p.frame, {T("数据分析"), T("号码查询")}), nullptr);
+        ASSERT_NE(suite.OpenFunction(p.frame, {T("数据统计"), T("直落统计")}), nullptr);
+        const struct Step {
+            const char* entry;
+            bool page;
+        } steps[] = {{"数据分析", false},
+                     {"号码查询", true},
+                     {"特征串查询", true},
+                     {"状态表", true},
+                     {"偏态搜索", true}};
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.entry);
+            const HWND before = ShownPage(p.view);
+            Keys(suite, "Down", false);
+            ASSERT_TRUE(RunEventLoopUntil([&] { return Selected(p.tree) == T(step.entry); }, 10000))
+                << "Down reached it, the tree is at " << Selected(p.tree);
+            if (step.page) {
+                EXPECT_TRUE(RunEventLoopUntil(
+                    [&] {
+                        const HWND shown = ShownPage(p.view);
+                        return shown && shown != before;
+                    },
+                    20000))
+                    << "its page opened";
+            }
+            suite.Idle(p.frame);
+            EXPECT_TRUE(RunEventLoopUntil([&] { return ::GetFocus() == p.tree->m_hWnd; }, 5000))
+                << "the tree kept the keys";
+        }
+        SaveScreen("focus_tree_walked.png", false);
+    });
+}
