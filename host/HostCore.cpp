@@ -228,8 +228,8 @@ CHostCore::Transfer CHostCore::ImportDraws(const char* path) {
                                     names.c_str(), known)
                            : Printf("导入开奖数据完成（%s）：文件中没有开奖号码。", names.c_str());
     else
-        t.text =
-            Printf("导入开奖数据完成（%s）：新增 %d 期，未导入 %d 期。", names.c_str(), t.added, t.refused);
+        t.text = Printf("导入开奖数据完成（%s）：新增 %d 期，%s未导入 %d 期。", names.c_str(), t.added,
+                        known > 0 ? Printf("已存在 %d 期，", known).c_str() : "", t.refused);
     if (lines.size() > 1) {
         t.text += "\r\n\r\n未导入的行：";
         for (size_t i = 1; i < lines.size(); ++i)

@@ -191,6 +191,21 @@ TEST(HostStartup, DrawDataImportSaysWhatTheFileHeld) {
         {"new draws", "in.zov", draws, true, "导入开奖数据完成（福彩3D）：新增 2 期，未导入 0 期。"},
         {"the same draws again", "in.zov", draws, true,
          "导入开奖数据完成（福彩3D）：文件中的 2 期开奖数据都已存在，没有新增。"},
+        {"stored draws and a refused line", "mixed.zov", draws + "2024O03,20240103,2115,01 02 03,\r\n", true,
+         "导入开奖数据完成（福彩3D）：新增 0 期，已存在 2 期，未导入 1 "
+         "期。\r\n\r\n未导入的行：\r\n第5行：期号 "
+         "2024O03 不是有效的期号"},
+        {"new and stored draws", "mixed.zov", draws + "2024003,20240103,2115,01 02 03,\r\n", true,
+         "导入开奖数据完成（福彩3D）：新增 1 期，已存在 2 期，未导入 0 期。"},
+        {"new and stored draws and a refused line", "mixed.zov",
+         draws + "2024004,20240104,2115,01 02 04,\r\n,20240105,2115,01 02 05,\r\n", true,
+         "导入开奖数据完成（福彩3D）：新增 1 期，已存在 2 期，未导入 1 "
+         "期。\r\n\r\n未导入的行：\r\n第6行：没有期号"},
+        {"a new draw and a refused line", "mixed.zov",
+         "ZOVDATA 1\r\n[11000130]\r\n2024005,20240105,2115,01 02 05,\r\n2024O06,20240106,2115,01 02 06,\r\n",
+         true,
+         "导入开奖数据完成（福彩3D）：新增 1 期，未导入 1 期。\r\n\r\n未导入的行：\r\n第4行：期号 2024O06 "
+         "不是有效的期号"},
         {"an issue of letters", "issue.zov", "ZOVDATA 1\r\n[11000130]\r\n2024O03,20240103,2115,01 02 03,\r\n",
          true,
          "导入开奖数据完成（福彩3D）：新增 0 期，未导入 1 期。\r\n\r\n未导入的行：\r\n第3行：期号 2024O03 "

@@ -94,6 +94,16 @@ int CBaseMenuBar::CursorItem() const {
     return ItemAt(p);
 }
 
+int CBaseMenuBar::PointerItem() const {
+    // Over the bar itself: not where another window covers it, nor while it is hidden.
+    POINT p;
+    GetCursorPos(&p);
+    if (!IsWindowVisible() || CWnd::WindowFromPoint(p) != this)
+        return -1;
+    ScreenToClient(&p);
+    return ItemAt(p);
+}
+
 void CBaseMenuBar::Repaint() {
     Invalidate(FALSE);
     UpdateWindow();
@@ -117,12 +127,15 @@ void CBaseMenuBar::OnPaint() {
     mem.SetTextColor(kTextColour);
     mem.SetBkMode(TRANSPARENT);
     CFont* oldFont = mem.SelectObject(&m_font);
+    // Lit only from what is so now: the item whose popup is on screen, else the one under the
+    // pointer. What the mouse last did goes stale when a popup, a hidden bar or a covering window
+    // took the pointer away without a leave.
+    const int hot = m_popupShown ? -1 : PointerItem();
     for (size_t i = 0; i < m_items.size(); ++i) {
         const Item& item = m_items[i];
         CRect r = item.rect;
         r.DeflateRect(0, 1);
-        const bool under = item.rect.PtInRect(m_lastPoint);
-        if (m_popupOpen && under) {
+        if (m_popupShown && int(i) == m_openIndex) {
             mem.FillSolidRect(r.left, r.top, 1, r.Height(), kFrameColour);
             mem.FillSolidRect(r.left, r.top, r.Width(), 1, kFrameColour);
             mem.FillSolidRect(r.right - 1, r.top, 1, r.Height(), kFrameColour);
@@ -143,7 +156,7 @@ void CBaseMenuBar::OnPaint() {
             for (int j = 0; j < 4; ++j)
                 for (int k = 0; k < 4; ++k)
                     shade(r.right + j, r.top + 5 - k, t[j + k]);
-        } else if (m_hot && under) {
+        } else if (int(i) == hot) {
             CBrush frame(kFrameColour);
             mem.FrameRect(&r, &frame);
         }
@@ -164,7 +177,15 @@ void CBaseMenuBar::OpenPopup(int index) {
         return;
     CPoint at(m_items[(size_t)index].rect.left, m_items[(size_t)index].rect.bottom - 1);
     ClientToScreen(&at);
+    m_openIndex = index;
+    m_popupShown = TRUE;
+    Repaint();
+    const HWND self = m_hWnd;
     sub->TrackPopupMenu(TPM_LEFTBUTTON, at.x, at.y, this);
+    if (::IsWindow(self) && m_popupShown) {
+        m_popupShown = FALSE;
+        Repaint();
+    }
 }
 
 void CBaseMenuBar::OnMouseMove(UINT flags, CPoint point) {
@@ -172,10 +193,8 @@ void CBaseMenuBar::OnMouseMove(UINT flags, CPoint point) {
     const int at = ItemAt(point);
     if (m_popupOpen) {
         m_openIndex = at;
-        if (at >= 0) {
-            Repaint();
+        if (at >= 0)
             OpenPopup(at);
-        }
         return;
     }
     if (!m_trackingMouse) {
@@ -208,7 +227,6 @@ void CBaseMenuBar::OnLButtonDown(UINT flags, CPoint point) {
         return;
     m_popupOpen = !m_popupOpen;
     if (m_popupOpen) {
-        Repaint();
         OpenPopup(m_openIndex);
     } else {
         SendMessage(WM_CANCELMODE);
@@ -297,14 +315,27 @@ LRESULT CBaseMenuBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         // that one. Over its own item the popup is closed for good, whether a key, a command or a
         // press on the item closed it: the press that closes a popup is not passed on to the bar,
         // so nothing else would clear the look, and the next click would not open the popup.
+        m_popupShown = FALSE;
         const int at = CursorItem();
-        if (at >= 0 && at != m_openIndex)
+        // The pointer left the bar while the popup held it: no leave comes for the hot look.
+        m_hot = PointerItem() >= 0;
+        m_trackingMouse = FALSE;
+        if (at >= 0 && at != m_openIndex) {
+            Repaint();
             return 0;
+        }
         m_popupOpen = FALSE;
         m_openIndex = -1;
         Repaint();
         return 0;
     }
+    case WM_SHOWWINDOW:
+        if (!wParam) {
+            // Hidden, the bar hears no leave; shown again it is lit by the pointer alone.
+            m_hot = FALSE;
+            m_trackingMouse = FALSE;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
     default:
         return CWnd::WindowProc(message, wParam, lParam);
     }

@@ -55,13 +55,16 @@ private:
     void OpenPopup(int index);
     void Repaint();
     int CursorItem() const;
+    int PointerItem() const;
     CWnd* MainFrame() const { return GetTopLevelParent(); }
 
     CBaseMenu m_menu;
     CString m_savedStatusText;
     COLORREF m_backColor = RGB(220, 228, 241);
     CBitmap m_sepBitmap;
-    BOOL m_trackingMouse = FALSE, m_hot = FALSE, m_popupOpen = FALSE;
+    // m_popupOpen: a popup of the bar is open or opens at the next move; m_popupShown: the popup
+    // of m_openIndex is on screen.
+    BOOL m_trackingMouse = FALSE, m_hot = FALSE, m_popupOpen = FALSE, m_popupShown = FALSE;
     int m_openIndex = -1;
     CPoint m_lastPoint{-1, -1};
     CFont m_font;

@@ -1,9 +1,11 @@
 #include "platform/Menu.h"
 #include "platform/ToolBar.h"
+#include "testing/Screenshot.h"
 #include "toolkit/controls/BaseMenuBar.h"
 #include "toolkit/controls/BaseToolBar.h"
 #include "toolkit/tests/ControlTestSupport.h"
 #include <QGuiApplication>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -149,6 +151,57 @@ TEST(BaseMenuBar, ClickOpensAndClosesAndTheCursorDecidesWhatStaysPressed) {
     EXPECT_TRUE(menu.IsPopupOpen());
     EXPECT_EQ(opened, 6);
     SetMenuTrackHook({});
+    menu.DestroyWindow();
+}
+
+// A title is lit only while its popup is on screen or the pointer is over it: neither the popup
+// closing with the pointer elsewhere nor the bar hidden and shown again leaves it lit.
+TEST(BaseMenuBar, ATitleIsLitOnlyWhileItsPopupIsShownOrThePointerIsOverIt) {
+    TestDialog t({}, 400, 100);
+    RegisterMenuResource(&kMenu);
+    CBaseMenuBar menu;
+    ASSERT_TRUE(menu.Create(&t.dialog, kMenu.id));
+    const CRect item = menu.GetItems()[0].rect;
+    // The lit looks draw the frame colour along the title's top row, inside the white line.
+    const auto lit = [&] {
+        const QImage shot = GrabWindow(&menu);
+        return shot.pixelColor(item.left, 1) == QColor(172, 193, 222) &&
+               shot.pixelColor(item.CenterPoint().x, 1) == QColor(172, 193, 222);
+    };
+    CPoint over = item.CenterPoint(), away(300, 80);
+    menu.ClientToScreen(&over);
+    t.dialog.ClientToScreen(&away);
+    const auto pointTo = [&](CPoint screen) {
+        SetCursorPos(screen.x, screen.y);
+        CPoint client = screen;
+        menu.ScreenToClient(&client);
+        menu.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
+    };
+    pointTo(over);
+    ASSERT_TRUE(lit()) << "hot under the pointer";
+
+    bool litWhileShown = false;
+    SetMenuTrackHook([&](CMenu*, CWnd*, POINT) -> UINT {
+        litWhileShown = lit();
+        SetCursorPos(away.x, away.y); // the pointer goes down the popup and off it
+        return 0;
+    });
+    menu.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.CenterPoint().x, item.CenterPoint().y));
+    SetMenuTrackHook({});
+    EXPECT_TRUE(litWhileShown) << "open while its popup is shown";
+    EXPECT_FALSE(menu.IsPopupOpen());
+    EXPECT_FALSE(lit()) << "the popup closed with the pointer elsewhere";
+    EXPECT_FALSE(menu.IsHot());
+
+    pointTo(over);
+    ASSERT_TRUE(lit());
+    menu.ShowWindow(SW_HIDE);
+    SetCursorPos(away.x, away.y);
+    menu.ShowWindow(SW_SHOW);
+    EXPECT_FALSE(lit()) << "shown again with the pointer elsewhere";
+    SetCursorPos(over.x, over.y);
+    EXPECT_TRUE(lit()) << "and lit when the pointer is over it";
+    SetCursorPos(away.x, away.y);
     menu.DestroyWindow();
 }
 

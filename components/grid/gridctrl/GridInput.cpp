@@ -481,8 +481,38 @@ UINT CZovGridCtrl::OnGetDlgCode() {
     return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS;
 }
 
+namespace {
+bool CtrlHeld() {
+    return Held(VK_CONTROL) || Held(VK_LCONTROL) || Held(VK_RCONTROL);
+}
+
+// The keys the key handler answers and those a dialog's navigation would take from the grid;
+// the others go on to the windows above (a frame's accelerators) and reach the grid after.
+bool TakenFirst(UINT vk) {
+    switch (vk) {
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_END:
+    case VK_HOME:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_RETURN:
+    case VK_ESCAPE:
+    case VK_TAB:
+        return true;
+    case 'A':
+    case 'C':
+        return CtrlHeld();
+    default:
+        return false;
+    }
+}
+} // namespace
+
 BOOL CZovGridCtrl::PreTranslateMessage(MSG* msg) {
-    if (msg->message == WM_KEYDOWN && msg->hwnd == m_hWnd) {
+    if (msg->message == WM_KEYDOWN && msg->hwnd == m_hWnd && TakenFirst(UINT(msg->wParam))) {
         SetFocus();
         OnKeyDown(UINT(msg->wParam), LOWORD(msg->lParam), HIWORD(msg->lParam));
         return TRUE;
@@ -498,7 +528,7 @@ void CZovGridCtrl::MoveByKey(int row, int col) {
 }
 
 void CZovGridCtrl::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
-    const bool ctrl = Held(VK_CONTROL) || Held(VK_LCONTROL) || Held(VK_RCONTROL);
+    const bool ctrl = CtrlHeld();
     const bool sameLength = m_selRows.size() == m_selCols.size();
     switch (ch) {
     case VK_PRIOR:

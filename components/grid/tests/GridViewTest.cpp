@@ -1,5 +1,7 @@
 #include "components/grid/tests/GridTestSupport.h"
+#include "platform/Accel.h"
 #include "platform/Clipboard.h"
+#include "platform/Frame.h"
 #include "platform/Input.h"
 #include "testing/IdleWatch.h"
 #include "testing/MessageRecorder.h"
@@ -211,6 +213,59 @@ TEST(GridSelection, KeysMoveTheSelection) {
     f.grid.SetSelectionMode(GRIDCTRL_SEL_ROWS);
     f.Key('A', false, true);
     EXPECT_EQ(f.grid.GetSelectionCount(), 10);
+}
+
+// A frame that keeps the commands its accelerators send.
+class AccelFrame : public CFrameWnd {
+public:
+    std::vector<UINT> commands;
+    BOOL OnCommand(WPARAM wParam, LPARAM) override {
+        commands.push_back(LOWORD(wParam));
+        return TRUE;
+    }
+};
+
+// In a page of a frame, as the tools show their result grids: the keys the grid does not answer
+// reach the frame's accelerators; its own keys and the dialog keys stay with the grid.
+TEST(GridSelection, KeysItDoesNotAnswerReachTheFramesAccelerators) {
+    auto* frame = new AccelFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400)));
+    const ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'L', 101}, {FVIRTKEY | FCONTROL, 'D', 102},
+                          {FVIRTKEY, VK_F1, 103},          {FVIRTKEY | FCONTROL, 'A', 104},
+                          {FVIRTKEY, VK_DOWN, 105},        {FVIRTKEY, VK_RETURN, 106}};
+    frame->m_hAccelTable = CreateAcceleratorTable(keys, int(std::size(keys)));
+    const DialogTemplate tpl{9101, "", 0, 0, 300, 240, WS_CHILD | WS_VISIBLE, 0, nullptr, 0, {}};
+    GridParent page;
+    ASSERT_TRUE(page.CreateIndirect(&tpl, frame));
+    frame->ShowWindow(SW_SHOW);
+    CZovGridCtrl grid;
+    const CRect rect(0, 0, 400, 300);
+    grid.Create(&rect, &page, GridParent::kGridId, 6, 2, true);
+    grid.SetSelectionMode(GRIDCTRL_SEL_ROWS);
+    for (int r = 0; r < 6; ++r)
+        grid.SetCellInt(r, 0, r, 32);
+    grid.SetFocus();
+
+    const struct Case {
+        UINT vk;
+        bool ctrl;
+        std::vector<UINT> commands;
+    } cases[] = {{'L', true, {101}},   {'D', true, {102}},     {VK_F1, false, {103}},
+                 {VK_DOWN, false, {}}, {VK_RETURN, false, {}}, {'A', true, {}}};
+    DialogDriver driver(&page);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vk);
+        frame->commands.clear();
+        driver.PressKey(c.vk, GridParent::kGridId, false, c.ctrl);
+        EXPECT_EQ(frame->commands, c.commands);
+    }
+    EXPECT_EQ(grid.GetSelectionCount(), 6) << "Ctrl+A selected the grid's rows, not the frame's command";
+
+    grid.Destroy();
+    page.DestroyWindow();
+    DestroyAcceleratorTable(frame->m_hAccelTable);
+    frame->m_hAccelTable = nullptr;
+    frame->DestroyWindow();
 }
 
 TEST(GridSelection, CaptionsSortResizeAndFit) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+using wholesuite::MenuBarOf;
 using wholesuite::Suite;
 using wholesuite::T;
 using wholesuite::WindowRect;
@@ -50,16 +51,6 @@ int End(CScrollView* view, Qt::Orientation o) {
         if (b->orientation() == o)
             return b->maximum();
     return 0;
-}
-
-CBaseMenuBar* MenuBarOf(CWnd* frame) {
-    // Found by its window class: the bar's object is the chart module's own.
-    CWnd* bar = FindBelow(frame, [](CWnd* w) {
-        char name[32] = {};
-        ::GetClassName(w->m_hWnd, name, sizeof name);
-        return std::string(name) == "MainMenu";
-    });
-    return static_cast<CBaseMenuBar*>(bar);
 }
 
 bool Checked(CBaseMenuBar* bar, UINT id) {
@@ -135,7 +126,7 @@ TEST(ChartKeysDesktop, TheChartsKeysScrollToTheOldestDrawAndBackToTheNewest) {
 }
 
 // 查看 → 状态栏 and 工具栏 hide the status bar and the bars with the menu; Alt+Enter twice, into
-// full screen and out of it, brings them back with their marks in 查看.
+// full screen and out of it, brings them back with their marks in 查看, and 查看 not lit.
 TEST(ChartKeysDesktop, LeavingFullScreenBringsBackTheBarsViewHid) {
     wholesuite::Run([&](Suite& suite) {
         ASSERT_TRUE(suite.UseLottery(T("排列五")));
@@ -193,6 +184,10 @@ TEST(ChartKeysDesktop, LeavingFullScreenBringsBackTheBarsViewHid) {
         EXPECT_TRUE(
             RunEventLoopUntil([&] { return bar->IsWindowVisible() && status->IsWindowVisible(); }, 10000))
             << "the menu bar and the status bar are back";
+        // 查看 closed on its 工具栏 item and the bar went: back, it is not lit with the pointer off it.
+        const size_t viewIndex = size_t(view - items.begin());
+        suite.Settle();
+        EXPECT_FALSE(wholesuite::TitleLit(bar, viewIndex)) << "查看 is lit with the pointer away from it";
         EXPECT_TRUE(Checked(bar, kViewToolBar)) << "工具栏 is checked again";
         EXPECT_TRUE(Checked(bar, kViewStatusBar)) << "状态栏 is checked again";
         EXPECT_EQ(suite.Items(open, "chart_keys_view_menu.png"), viewItems)

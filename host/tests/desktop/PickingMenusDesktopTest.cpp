@@ -15,11 +15,15 @@
 #include "testing/DesktopSession.h"
 #include "testing/RealDraws.h"
 #include "testing/SuiteDesktop.h"
+#include "toolkit/controls/BaseMenuBar.h"
 #include "toolkit/controls/BaseMenuButton.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -1173,5 +1177,70 @@ TEST(PickingMenusDesktop, TheCoOccurrenceListsMenusTallySendShowAndExport) {
         const std::vector<std::string> picked = PickedConditions();
         ASSERT_EQ(picked.size(), before + 1);
         EXPECT_EQ(picked.back(), red + "=1") << "the red and its count";
+    });
+}
+
+// The frame's menu bar and keys where a page holds the pointer or the keyboard: 帮助 is lit while
+// its popup shows and not once it closed with the pointer elsewhere; in 大底对奖's result grid,
+// which answers keys of its own, the frame's Ctrl+M still brings the launcher up.
+TEST(PickingMenusDesktop, TheFramesMenuBarAndKeysOverItsPages) {
+    WithPicking("福彩3D", {}, [&](Picking& p) {
+        Suite& suite = p.S();
+        CBaseMenuBar* bar = nullptr;
+        ASSERT_TRUE(RunEventLoopUntil(
+            [&] { return (bar = wholesuite::MenuBarOf(p.Frame())) && bar->IsWindowVisible(); }, 10000));
+        const auto& items = bar->GetItems();
+        const auto help = std::find_if(items.begin(), items.end(), [](const CBaseMenuBar::Item& i) {
+            return MenuLabel(i.text) == T("帮助(H)");
+        });
+        ASSERT_NE(help, items.end()) << "the frame's menu has 帮助";
+        const size_t index = size_t(help - items.begin());
+        CRect title = help->rect;
+        bar->ClientToScreen(&title);
+        // The popup runs its own loop inside the click: looked at, the pointer taken off the bar
+        // and the popup closed from a timer while it shows.
+        const CRect view = WindowRect(p.View());
+        bool shown = false, litWhileShown = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (shown || !popup || !popup->windowHandle() || !popup->windowHandle()->isExposed())
+                return;
+            shown = true;
+            litWhileShown = RunEventLoopUntil([&] { return wholesuite::TitleLit(bar, index); }, 3000);
+            suite.Desktop().MoveMouse(view.CenterPoint().x, view.CenterPoint().y);
+            suite.Settle();
+            suite.Desktop().Key("Escape", true);
+            suite.Desktop().Key("Escape", false);
+        });
+        watch.start(20);
+        suite.Click(title.CenterPoint());
+        RunEventLoopUntil([&] { return shown && !QApplication::activePopupWidget(); }, 5000);
+        watch.stop();
+        ASSERT_TRUE(shown) << "帮助 drops its menu down";
+        EXPECT_TRUE(litWhileShown) << "帮助 is lit while its popup shows";
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "Escape closed it";
+        suite.Settle();
+        EXPECT_FALSE(wholesuite::TitleLit(bar, index))
+            << "帮助 is lit after its popup closed with the pointer elsewhere";
+        SaveScreen("picking_menus_help_closed.png");
+
+        CWnd* page = p.Open({T("大底对奖")});
+        ASSERT_NE(page, nullptr) << "大底对奖 shows its window";
+        CWnd* grid = FindBelow(page, [](CWnd* c) { return c->GetDlgCtrlID() == 90001 && Shows(c); });
+        ASSERT_NE(grid, nullptr) << "its result grid shows";
+        suite.Click(Cell(grid, 3));
+        ASSERT_TRUE(RunEventLoopUntil([&] { return ::GetFocus() == grid->m_hWnd; }, 5000))
+            << "the grid has the keys";
+        CWnd* launcher = suite.Launcher();
+        ASSERT_NE(CWnd::GetActiveWindow(), launcher);
+        suite.Chord({"Control_L", "m"});
+        EXPECT_TRUE(RunEventLoopUntil(
+            [&] {
+                return launcher->IsWindowVisible() && !launcher->IsIconic() &&
+                       CWnd::GetActiveWindow() == launcher;
+            },
+            10000))
+            << "Ctrl+M in the result grid brings the launcher up";
     });
 }

@@ -20,22 +20,26 @@
 #include "testing/SuiteDesktop.h"
 #include "testing/TempSuiteFolder.h"
 #include "toolkit/controls/BaseMenu.h"
+#include "toolkit/controls/BaseMenuBar.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QMouseEvent>
-#include <QStyleHints>
+#include <QImage>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QPointer>
+#include <QScreen>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace wholesuite {
@@ -75,6 +79,25 @@ std::string TextOf(CWnd* w) {
     if (w)
         w->GetWindowText(t);
     return Utf8(t);
+}
+
+CBaseMenuBar* MenuBarOf(CWnd* frame) {
+    CWnd* bar = FindBelow(frame, [](CWnd* w) {
+        char name[32] = {};
+        ::GetClassName(w->m_hWnd, name, sizeof name);
+        return std::string(name) == "MainMenu";
+    });
+    return static_cast<CBaseMenuBar*>(bar);
+}
+
+bool TitleLit(CBaseMenuBar* bar, size_t index) {
+    CRect r = bar->GetItems().at(index).rect;
+    bar->ClientToScreen(&r);
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QColor frame(172, 193, 222);
+    // Row 1: the lit looks' top line, under the bar's white line.
+    return screen.pixelColor(r.left, r.top + 1) == frame &&
+           screen.pixelColor(r.CenterPoint().x, r.top + 1) == frame;
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class CBaseMenuBar;
 class CZovMainApp;
 class DesktopSession;
 class IConfig;
@@ -33,6 +34,13 @@ std::vector<std::string> T(std::initializer_list<const char*> gbk);
 // Where the window is on the screen, and its text as UTF-8 (empty for none).
 CRect WindowRect(CWnd* w);
 std::string TextOf(CWnd* w);
+
+// The frame's menu bar, found by its window class (its object is the frame module's own); null
+// while there is none.
+CBaseMenuBar* MenuBarOf(CWnd* frame);
+// The screen shows the bar's title at that index lit, hot or open: the bar's frame colour along the
+// title's top row.
+bool TitleLit(CBaseMenuBar* bar, size_t index);
 
 // Closes a modal dialog as its 取消 does (its own cancel handling runs, which may undo what was
 // done in it); one that stays open is ended with IDCANCEL.
