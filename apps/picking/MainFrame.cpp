@@ -362,6 +362,12 @@ void CMainFrame::OnFuncWndClose(WPARAM id) {
         m_navigator.Tree().SelectItem(nullptr);
     if (m_currentHost)
         m_currentHost->CloseFunction((FunctionId)id);
+    // The page's own control that closed it is gone with it: the keys go to the tree, not nowhere.
+    CTreeCtrl& tree = m_navigator.Tree();
+    const HWND focus = ::GetFocus();
+    if (m_barsMade && m_view && tree.IsWindow() && tree.IsWindowVisible() &&
+        (!focus || !::IsWindowVisible(focus) || focus == m_view->m_hWnd || ::IsChild(m_view->m_hWnd, focus)))
+        tree.SetFocus();
 }
 
 CRect CMainFrame::NavigatorWindowRect() const {

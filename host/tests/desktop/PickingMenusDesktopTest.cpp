@@ -388,6 +388,8 @@ TEST(PickingMenusDesktop, TheOmissionListsMenusTakeEffectInTheOmissionList) {
         EXPECT_TRUE(e.chosen && e.unhandled.empty()) << EFFECT(e);
         EXPECT_TRUE(RunEventLoopUntil([&] { return Closed(shown); }, 10000))
             << "关闭 closes the omission list";
+        EXPECT_TRUE(RunEventLoopUntil([&] { return ::GetFocus() == p.Tree()->m_hWnd; }, 5000))
+            << "the keys go to the tree once the page that had them closed";
 
         // The distribution view keeps the selection by the items' texts.
         list = page();
