@@ -68,6 +68,18 @@ PrintMetrics Metrics() {
     return m;
 }
 
+// A print job of count lines of length characters of line, over a host whose last draw is 2024120.
+CZovPrint* SameLines(servicesfake::FakeHost& host, int count, int length, const char* line) {
+    host.m_drawData.AddDraw(2024120, CTime(2024, 5, 1, 20, 30, 0), "123");
+    ServicesApp().BindHost(&host);
+    auto* print = new CZovPrint();
+    if (print->Initialize(&host, count, length) != 1)
+        return print->Destroy(1), nullptr;
+    for (int i = 0; i < count; ++i)
+        print->SetLine(i, line);
+    return print;
+}
+
 } // namespace
 
 TEST(PrintLayout, PagesColumnsAndRowsFollowThePaper) {
@@ -286,12 +298,8 @@ TEST(PrintPreview, TheFrameWearsTheSkinnedCaptionAndItsCloseButtonEndsThePreview
     servicesfake::SuiteSkin skinPictures;
     StoringConfig config;
     servicesfake::FakeHost host;
-    host.m_drawData.AddDraw(2024120, CTime(2024, 5, 1, 20, 30, 0), "123");
-    ServicesApp().BindHost(&host);
-    CZovPrint* print = new CZovPrint();
-    ASSERT_EQ(print->Initialize(&host, 10, 3), 1);
-    for (int i = 0; i < 10; ++i)
-        print->SetLine(i, "1 2 3");
+    CZovPrint* print = SameLines(host, 10, 3, "1 2 3");
+    ASSERT_NE(print, nullptr);
     ServicesApp().config = &config;
     bool seen = false;
     DialogDriver::OnNextModal([&](CDialog* d) {
@@ -331,17 +339,13 @@ void Turn(CWnd* over, int delta) {
 } // namespace
 
 // The whole page goes to the previous and the next page by Page Up, Page Down, the arrows and the
-// wheel, to the first and the last by Home and End; zoomed in, the
-// same keys and the wheel scroll the page, the arrows by a line, and the page number stays.
+// wheel, to the first and the last by Home and End; zoomed in, the same keys and the wheel scroll
+// the page, the arrows by a line, and the page number stays.
 TEST(PrintPreview, TheKeysAndTheWheelTurnThePagesAndScrollAZoomedPage) {
     StoringConfig config;
     servicesfake::FakeHost host;
-    host.m_drawData.AddDraw(2024120, CTime(2024, 5, 1, 20, 30, 0), "123");
-    ServicesApp().BindHost(&host);
-    CZovPrint* print = new CZovPrint();
-    ASSERT_EQ(print->Initialize(&host, 1000, 8), 1);
-    for (int i = 0; i < 1000; ++i)
-        print->SetLine(i, "1 2 3 45");
+    CZovPrint* print = SameLines(host, 1000, 8, "1 2 3 45");
+    ASSERT_NE(print, nullptr);
     PrintSettings settings = DefaultPrintSettings();
     settings.rows = 30;
     config.Put(settings);
