@@ -1,8 +1,10 @@
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <cstring>
 #include <utility>
 #include "platform/Accel.h"
@@ -637,6 +639,26 @@ void CView::OnFilePrintPreview() {
 
 // ---- Scroll view ----
 
+namespace {
+// A turn of the wheel over a view's bar is the view's, as over a window's own bars.
+class BarWheelToView : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        auto* bar = qobject_cast<QWidget*>(obj);
+        QWidget* view = bar ? bar->parentWidget() : nullptr;
+        if (ev->type() != QEvent::Wheel || !view)
+            return false;
+        auto* we = static_cast<QWheelEvent*>(ev);
+        QWheelEvent turn(bar->mapTo(view, we->position()), we->globalPosition(), we->pixelDelta(),
+                         we->angleDelta(), we->buttons(), we->modifiers(), we->phase(), we->inverted(),
+                         we->source());
+        QCoreApplication::sendEvent(view, &turn);
+        return true;
+    }
+};
+} // namespace
+
 void CScrollView::SetScrollSizes(int, SIZE total, const SIZE& page, const SIZE& line) {
     m_total = total;
     // The original's defaults: a page is a tenth of the total, a line a tenth of the page; at
@@ -674,6 +696,10 @@ void CScrollView::SetScrollSizes(int, SIZE total, const SIZE& page, const SIZE& 
                 ::SendMessage(self, message, ScrollWParam(SB_THUMBPOSITION, bar->value()), 0);
                 ::SendMessage(self, message, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
             });
+            bar->installEventFilter(new BarWheelToView(bar));
+            // The window's own bars: its client area leaves them out.
+            if (Impl* own = impl(); own && !own->bars[i])
+                own->bars[i] = bar;
         }
     }
     UpdateBars();
@@ -775,4 +801,23 @@ void CScrollView::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
     if (!bar)
         OnScroll(SB_VERT, code, pos);
     CView::OnVScroll(code, pos, bar);
+}
+
+BOOL CScrollView::OnMouseWheel(UINT flags, short delta, CPoint point) {
+    // Ctrl and Shift turns are not scrolling, and a view without bars has nothing to scroll.
+    const int which = m_bars[SB_VERT] && !m_bars[SB_VERT]->isHidden()   ? SB_VERT
+                      : m_bars[SB_HORZ] && !m_bars[SB_HORZ]->isHidden() ? SB_HORZ
+                                                                        : -1;
+    if ((flags & (MK_SHIFT | MK_CONTROL)) || which < 0)
+        return CView::OnMouseWheel(flags, delta, point);
+    UINT lines = 3;
+    SystemParametersInfo(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    m_wheelRest -= int(delta) * int(lines);
+    const int steps = m_wheelRest / WHEEL_DELTA;
+    m_wheelRest %= WHEEL_DELTA;
+    const int line = which == SB_VERT ? m_line.cy : m_line.cx;
+    const int page = which == SB_VERT ? m_page.cy : m_page.cx;
+    QScrollBar* bar = m_bars[which];
+    bar->setValue(bar->value() + std::clamp(steps * line, -page, page));
+    return TRUE;
 }

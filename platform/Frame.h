@@ -212,7 +212,9 @@ protected:
 
 // A view larger than its window: scroll bars move the drawing. WM_HSCROLL / WM_VSCROLL of its own
 // bars (lParam 0) scroll it by a line, a page, to either end or to the thumb's position; its bars'
-// clicks arrive as those messages, so a view's handler sees them as it sees its keys'.
+// clicks arrive as those messages, so a view's handler sees them as it sees its keys'. Its bars are
+// the window's own: the client area leaves them out, and the wheel over them is the view's
+// WM_MOUSEWHEEL, a notch the line times the desktop's wheel lines (at most a page).
 class PLATFORM_API CScrollView : public CView {
 public:
     inline static const SIZE sizeDefault{0, 0};
@@ -227,10 +229,12 @@ public:
     void OnSize(UINT type, int cx, int cy) override;
     void OnHScroll(UINT code, UINT pos, CScrollBar* bar) override;
     void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
 
 private:
     void UpdateBars();
     void OnScroll(int bar, UINT code, UINT pos);
     CSize m_total, m_page, m_line;
+    int m_wheelRest = 0; // a turn short of a line, kept for the next
     class QScrollBar* m_bars[2] = {nullptr, nullptr};
 };

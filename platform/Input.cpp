@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleHints>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <mutex>
@@ -272,7 +273,13 @@ int GetSystemMetrics(int index) {
 BOOL AdjustWindowRect(LPRECT rect, DWORD, BOOL) { return rect != nullptr; }
 
 BOOL SystemParametersInfo(UINT action, UINT, void* out, UINT) {
-    if (action != SPI_GETWORKAREA || !out)
+    if (!out)
+        return FALSE;
+    if (action == SPI_GETWHEELSCROLLLINES) {
+        *static_cast<UINT*>(out) = UINT(std::max(0, QApplication::wheelScrollLines()));
+        return TRUE;
+    }
+    if (action != SPI_GETWORKAREA)
         return FALSE;
     QScreen* s = QGuiApplication::primaryScreen();
     QRect a = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);

@@ -115,6 +115,8 @@ PLATFORM_API int GetSystemMetrics(int index);
 // window of the client area, so the rectangle stays as it is; FALSE only for a null rect.
 PLATFORM_API BOOL AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu);
 inline constexpr UINT SPI_GETWORKAREA = 0x0030;
+// The lines a notch of the mouse wheel scrolls (a UINT), the desktop's setting.
+inline constexpr UINT SPI_GETWHEELSCROLLLINES = 0x0068;
 PLATFORM_API BOOL SystemParametersInfo(UINT action, UINT param, void* out, UINT winIni);
 PLATFORM_API UINT GetDoubleClickTime();
 PLATFORM_API void MessageBeep(UINT type);

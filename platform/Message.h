@@ -77,6 +77,8 @@ inline constexpr UINT WM_USER = 0x0400; inline constexpr UINT WM_APP = 0x8000;
 inline constexpr UINT MK_LBUTTON = 0x01; inline constexpr UINT MK_RBUTTON = 0x02;
 inline constexpr UINT MK_SHIFT = 0x04; inline constexpr UINT MK_CONTROL = 0x08;
 inline constexpr UINT MK_MBUTTON = 0x10;
+// The wheel turn of one notch in WM_MOUSEWHEEL.
+inline constexpr int WHEEL_DELTA = 120;
 // WM_SIZE kinds.
 inline constexpr UINT SIZE_RESTORED = 0; inline constexpr UINT SIZE_MINIMIZED = 1;
 inline constexpr UINT SIZE_MAXIMIZED = 2;

@@ -9,6 +9,7 @@
 #include "platform/File.h"
 #include "platform/Gdi.h"
 #include "platform/Profile.h"
+#include <algorithm>
 #include <cstdio>
 
 namespace vezad {
@@ -299,8 +300,43 @@ BOOL CChartGridSet::BuildChart(uint32_t chartId, CDC* dc, const ChartFileNames& 
         return FALSE;
     CRect last;
     m_grids.back().grid->GetRect(&last, GRID_PART_ALL);
-    m_chartRect.SetRect(m_originX, m_originY, last.right, last.bottom);
+    // A grid's bottom is its last pixel row (its footer's border): the chart takes that row too.
+    m_chartRect.SetRect(m_originX, m_originY, last.right, last.bottom + 1);
     return TRUE;
+}
+
+CRect CChartGridSet::EdgeParts() const {
+    // Counted whether pinned or not: at the ends of the chart they are in sight all the same. A
+    // row is its cells and the grid line above them, so the margins end and start on a row's line.
+    CRect edges(0, 0, 0, 0);
+    const auto take = [&](IGrid* grid) {
+        RECT title, body, footer;
+        grid->GetRect(&title, GRID_PART_TITLE);
+        grid->GetRect(&body, GRID_PART_BODY);
+        grid->GetRect(&footer, GRID_PART_FOOTER);
+        int top = title.bottom - title.top,
+            bottom = footer.bottom - footer.top + 1; // rectangles end on their last pixel
+        if (grid->GetRowCount() >= 2 && grid->GetColumnCount() > 0) {
+            RECT first, second, last;
+            grid->GetCellRect(&first, 0, 0);
+            grid->GetCellRect(&second, 1, 0);
+            grid->GetCellRect(&last, grid->GetRowCount() - 1, 0);
+            const int line = (second.top - first.top) - (first.bottom - first.top);
+            top += first.top - line - body.top;
+            bottom += body.bottom - last.bottom;
+        }
+        edges.top = std::max<LONG>(edges.top, top);
+        edges.bottom = std::max<LONG>(edges.bottom, bottom);
+    };
+    for (const Made& made : m_grids)
+        take(made.grid);
+    if (IGrid* table = CodeTable(); table && m_codeTableShown) {
+        take(table);
+        RECT all;
+        table->GetRect(&all, GRID_PART_ALL);
+        edges.left = all.right - all.left;
+    }
+    return edges;
 }
 
 void CChartGridSet::Draw(CDC* dc, const RECT* visible) {

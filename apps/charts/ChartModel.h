@@ -58,6 +58,9 @@ public:
     BOOL BuildChart(uint32_t chartId, CDC* dc, const ChartFileNames& files, const char* section);
     void ReleaseGrids();
     CRect GetChartRect() const { return m_chartRect; }
+    // What the grids keep at the view's edges while their rows scroll: the code table's width at
+    // the left, the tallest title at the top and the tallest footer at the bottom (0 without grids).
+    CRect EdgeParts() const;
     void Draw(CDC* dc, const RECT* visible);
     int HitTest(int x, int y, int* row, int* col, IGrid** grid);
     void Click(int x, int y);
@@ -128,6 +131,7 @@ public:
         return m_grids.HitTest(x, y, row, col, grid);
     }
     BOOL GetForecastCellRect(RECT* out) { return m_grids.GetForecastCellRect(out); }
+    CRect EdgeParts() const { return m_grids.EdgeParts(); }
 
     CChartGridSet& Grids() { return m_grids; }
     const ChartFileNames& Files() const { return m_files; }

@@ -19,8 +19,8 @@ using vezad::App;
 using vezad::kRowPitch;
 
 namespace vezad {
-int PageSize(int clientExtent) {
-    return std::max(0, (clientExtent / kRowPitch - 4) * kRowPitch);
+int PageSize(int inSight) {
+    return std::max(1, inSight / kRowPitch) * kRowPitch;
 }
 int ThumbTrackY(int p, int maximum) {
     if (p <= 20)
@@ -158,21 +158,45 @@ BOOL CVezadView::SelectChart(uint32_t chartId) {
         Invalidate();
         return FALSE;
     }
-    CRect client;
-    GetClientRect(&client);
-    const CSize page(vezad::PageSize(client.Width()), vezad::PageSize(client.Height()));
+    m_chartId = chartId;
     if (extent.right > 0 && extent.bottom > 0) {
-        SetScrollSizes(MM_TEXT, CSize(extent.right, extent.bottom), page, CSize(kRowPitch, kRowPitch));
+        SetScrollSizes(MM_TEXT, CSize(extent.right, extent.bottom), PageInSight(),
+                       CSize(kRowPitch, kRowPitch));
+        UpdatePage(); // the bars the sizes brought take their part of the client area
         // The newest draws are at the bottom.
+        CRect client;
+        GetClientRect(&client);
         if (client.Height() < extent.bottom)
             ScrollToPosition(CPoint(0, extent.bottom));
     } else {
         SetScrollSizes(MM_TEXT, CSize(1, 1));
     }
-    m_chartId = chartId;
     Invalidate();
     PlaceForecastBar();
     return TRUE;
+}
+
+CSize CVezadView::PageInSight() {
+    // A page is what the user sees of the rows: a press never steps over a draw.
+    CRect client;
+    GetClientRect(&client);
+    const CRect edges = App().model.EdgeParts();
+    return CSize(vezad::PageSize(client.Width() - edges.left),
+                 vezad::PageSize(client.Height() - edges.top - edges.bottom));
+}
+
+void CVezadView::UpdatePage() {
+    const CSize total = GetTotalSize();
+    if (!m_chartId || total.cx <= 1 || total.cy <= 1)
+        return;
+    const CSize page = PageInSight();
+    if (page != GetPageSize())
+        SetScrollSizes(MM_TEXT, total, page, CSize(kRowPitch, kRowPitch));
+}
+
+void CVezadView::OnSize(UINT type, int cx, int cy) {
+    CScrollView::OnSize(type, cx, cy);
+    UpdatePage();
 }
 
 void CVezadView::PlaceForecastBar() {

@@ -13,8 +13,8 @@ class IZovPic;
 namespace vezad {
 // One row pitch of the charts; scrolling moves by whole rows.
 inline constexpr int kRowPitch = 21;
-// Page of the scroll bars: four rows short of the client extent, never negative.
-int PageSize(int clientExtent);
+// Page of the scroll bars: the whole rows of the extent in sight, at least one.
+int PageSize(int inSight);
 // Vertical thumb tracking at p with the range maximum: the first row, the end, or a whole row.
 int ThumbTrackY(int p, int maximum);
 // A wheel turn of delta at y.
@@ -52,6 +52,7 @@ public:
 
 protected:
     void OnPaint() override;
+    void OnSize(UINT type, int cx, int cy) override;
     BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
     void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;
     void OnHScroll(UINT code, UINT pos, CScrollBar* bar) override;
@@ -70,6 +71,10 @@ private:
     void DrawBackgroundPicture(CDC& dc);
     void ReleasePicture();
     int VerticalMax() const;
+    // The pages of what is in sight between the parts the chart keeps at the edges, taken again
+    // whenever the view's size changes.
+    CSize PageInSight();
+    void UpdatePage();
 
     uint32_t m_chartId = 0;
     CBitmap m_background;

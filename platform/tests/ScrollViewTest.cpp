@@ -2,10 +2,13 @@
 // view was given, whether they come from its keys, its bars or a sender of messages.
 #include "platform/Controls.h"
 #include "platform/Frame.h"
+#include "platform/Input.h"
 #include "platform/Message.h"
 #include "platform/tests/TestSupport.h"
+#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <climits>
 #include <gtest/gtest.h>
@@ -157,7 +160,6 @@ TEST_F(ScrollView, ClicksOnItsBarsAreTheViewsScrollMessages) {
     const std::vector<RecordingView::Heard> pageUp = {{WM_VSCROLL, SB_PAGEUP, false},
                                                       {WM_VSCROLL, SB_ENDSCROLL, false}};
     EXPECT_EQ(view->heard, pageUp);
-
 }
 
 // A drag of the thumb tells the view the track position, past 16 bits on a tall drawing, and the
@@ -194,4 +196,93 @@ TEST_F(ScrollView, ADragOfTheThumbIsTrackedByTheView) {
         << "the view's rounding holds, also after the release";
     EXPECT_EQ(rounding->heard.back().code, UINT(SB_ENDSCROLL));
     rounding->DestroyWindow();
+}
+
+namespace {
+// A notch (or part of one) of the wheel at a point of a widget, as the window system gives it.
+void Turn(QWidget* over, int delta, Qt::KeyboardModifiers keys = {}) {
+    const QPointF at(over->width() / 2.0, over->height() / 2.0);
+    QWheelEvent turn(at, over->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, keys,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(over, &turn);
+}
+
+struct WheelLines {
+    explicit WheelLines(int lines) : saved(QApplication::wheelScrollLines()) {
+        QApplication::setWheelScrollLines(lines);
+    }
+    ~WheelLines() { QApplication::setWheelScrollLines(saved); }
+    int saved;
+};
+} // namespace
+
+// The wheel moves the view by its line times the desktop's wheel lines, over the view and over its
+// own bars alike, never more than a page a notch; the bars are outside the client area.
+TEST_F(ScrollView, TheWheelScrollsByLinesOverTheViewAndItsBars) {
+    view->SetScrollSizes(MM_TEXT, CSize(1000, 3000), CSize(210, 420), CSize(21, 21));
+    QScrollBar* h = Bar(Qt::Horizontal);
+    QScrollBar* v = Bar(Qt::Vertical);
+    ASSERT_TRUE(h && v && h->isVisible() && v->isVisible());
+    const int bar = GetSystemMetrics(SM_CXVSCROLL);
+    CRect client;
+    view->GetClientRect(&client);
+    QWidget* pane = view->GetWidget();
+    EXPECT_EQ(client, CRect(0, 0, pane->width() - bar, pane->height() - bar))
+        << "the bars are not the client area's";
+
+    const struct Row {
+        const char* name;
+        int lines;
+        QWidget* over;
+        std::vector<int> deltas;
+        Qt::KeyboardModifiers keys;
+        int expectedY;
+    } rows[] = {
+        {"a notch down over the view", 3, pane, {-120}, {}, 1063},
+        {"a notch up over the view", 3, pane, {120}, {}, 937},
+        {"over the vertical bar", 3, v, {-120}, {}, 1063},
+        {"over the horizontal bar", 3, h, {120}, {}, 937},
+        {"the desktop's five lines", 5, pane, {-120}, {}, 1105},
+        {"half notches add up", 3, pane, {-60, -60}, {}, 1063},
+        {"a small turn waits for the rest", 3, pane, {-20}, {}, 1000},
+        {"at most a page a notch", 30, v, {-120}, {}, 1420},
+        {"Ctrl turns do not scroll", 3, pane, {-120}, Qt::ControlModifier, 1000},
+        {"nor Shift turns", 3, v, {-120}, Qt::ShiftModifier, 1000},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WheelLines lines(row.lines);
+        view->ScrollToPosition(CPoint(300, 1000));
+        for (int delta : row.deltas)
+            Turn(row.over, delta, row.keys);
+        EXPECT_EQ(view->GetScrollPosition(), CPoint(300, row.expectedY));
+        Turn(pane, 120 * 5); // what a row left over goes with the next turns
+        Turn(pane, -120 * 5);
+    }
+
+    // Without a vertical bar the wheel goes across.
+    WheelLines lines(3);
+    view->SetScrollSizes(MM_TEXT, CSize(1000, 100), CSize(210, 0), CSize(21, 0));
+    ASSERT_TRUE(v->isHidden());
+    view->ScrollToPosition(CPoint(300, 0));
+    Turn(h, -120);
+    EXPECT_EQ(view->GetScrollPosition(), CPoint(363, 0));
+
+    // A view with a wheel rule of its own hears the turn over its bar too.
+    struct OwnRule : CScrollView {
+        BOOL OnMouseWheel(UINT, short delta, CPoint) override {
+            heard.push_back(delta);
+            return TRUE;
+        }
+        std::vector<short> heard;
+    };
+    auto* own = new OwnRule;
+    ASSERT_TRUE(own->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), frame, 902));
+    own->SetScrollSizes(MM_TEXT, CSize(100, 3000), CSize(0, 420), CSize(0, 21));
+    for (QScrollBar* b : own->GetWidget()->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+        if (b->orientation() == Qt::Vertical)
+            Turn(b, -120);
+    EXPECT_EQ(own->heard, std::vector<short>{-120});
+    EXPECT_EQ(own->GetScrollPosition(), CPoint(0, 0)) << "and the bar does not move of itself";
+    own->DestroyWindow();
 }

@@ -157,8 +157,9 @@ protected:
 } // namespace
 
 TEST(ChartView, PageThumbAndWheelArithmetic) {
-    EXPECT_EQ(PageSize(600), 504);
-    EXPECT_EQ(PageSize(50), 0) << "never negative in a short window";
+    EXPECT_EQ(PageSize(600), 588) << "the whole rows in sight";
+    EXPECT_EQ(PageSize(50), 42);
+    EXPECT_EQ(PageSize(10), 21) << "never below a row";
     struct Case {
         int p, maximum, y;
     } thumbs[] = {{100, 5000, 105}, {20, 5000, 0}, {0, 5000, 0}, {4990, 5000, 5000}, {21, 5000, 42}};

@@ -71,7 +71,7 @@ TEST(ChartGridSet, GridsShareOnePixelColumnAndFillByEngine) {
     }
     CRect last;
     grids.Grid(3)->GetRect(&last, GRID_PART_ALL);
-    EXPECT_EQ(extent, CRect(0, 0, last.right, last.bottom));
+    EXPECT_EQ(extent, CRect(0, 0, last.right, last.bottom + 1)) << "the footer's last pixel row in the chart";
     // The engine sees the grid id in the shared record, the layout id is back afterwards.
     EXPECT_EQ(f.main.adjustedIds, (std::vector<uint32_t>{101, 102, 1000001, 103}));
     EXPECT_NE(std::find(f.main.calls.begin(), f.main.calls.end(), "distribution 1000001"),

@@ -2,6 +2,8 @@
 #include "components/services/print/PrintSetupDlg.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Dc.h"
+#include "platform/Input.h"
+#include "platform/Message.h"
 #include "platform/MessageBox.h"
 #include "platform/Print.h"
 #include <algorithm>
@@ -63,7 +65,8 @@ BOOL CPrintFilterFrame::OnInitDialog() {
     m_pane->Create(nullptr, "", WS_CHILD | WS_VISIBLE, r, this, AFX_IDW_PANE_FIRST);
     LayoutPane();
     Restart();
-    return TRUE;
+    m_pane->SetFocus(); // the page has the keys, as the class library's preview view has
+    return FALSE;
 }
 
 void CPrintFilterFrame::LayoutPane() {
@@ -215,6 +218,66 @@ BOOL CPrintFilterFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void CPrintFilterFrame::OnCancel() {
     EndDialog(IDCANCEL);
+}
+
+BOOL CPrintFilterFrame::PreTranslateMessage(MSG* msg) {
+    if (msg->message == WM_KEYDOWN && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0 &&
+        (msg->hwnd == m_hWnd || ::IsChild(m_hWnd, msg->hwnd)) && PreviewKey(UINT(msg->wParam)))
+        return TRUE;
+    return CBaseDialog::PreTranslateMessage(msg);
+}
+
+bool CPrintFilterFrame::PreviewKey(UINT vk) {
+    if (!m_pane)
+        return false;
+    if (m_zoom == 0) {
+        switch (vk) {
+        case VK_PRIOR:
+        case VK_UP:
+            SetPage(m_page - 1);
+            return true;
+        case VK_NEXT:
+        case VK_DOWN:
+            SetPage(m_page + 1);
+            return true;
+        case VK_HOME:
+            SetPage(1);
+            return true;
+        case VK_END:
+            SetPage(m_view.PageCount());
+            return true;
+        case VK_LEFT:
+        case VK_RIGHT:
+            return true; // a whole page has nothing beside it
+        default:
+            return false;
+        }
+    }
+    static const struct {
+        UINT vk, message, code;
+    } keys[] = {
+        {VK_UP, WM_VSCROLL, SB_LINEUP},     {VK_DOWN, WM_VSCROLL, SB_LINEDOWN},
+        {VK_LEFT, WM_HSCROLL, SB_LINELEFT}, {VK_RIGHT, WM_HSCROLL, SB_LINERIGHT},
+        {VK_PRIOR, WM_VSCROLL, SB_PAGEUP},  {VK_NEXT, WM_VSCROLL, SB_PAGEDOWN},
+        {VK_HOME, WM_VSCROLL, SB_TOP},      {VK_END, WM_VSCROLL, SB_BOTTOM},
+    };
+    for (const auto& key : keys)
+        if (key.vk == vk) {
+            m_pane->SendMessage(key.message, MAKEWPARAM(key.code, 0), 0);
+            return true;
+        }
+    return false;
+}
+
+BOOL CPrintFilterPreviewView::OnMouseWheel(UINT flags, short delta, CPoint point) {
+    if (m_frame->Zoom() != 0 || (flags & (MK_SHIFT | MK_CONTROL)))
+        return CScrollView::OnMouseWheel(flags, delta, point);
+    m_wheelRest -= delta;
+    for (; m_wheelRest >= WHEEL_DELTA; m_wheelRest -= WHEEL_DELTA)
+        m_frame->SetPage(m_frame->Page() + 1);
+    for (; m_wheelRest <= -WHEEL_DELTA; m_wheelRest += WHEEL_DELTA)
+        m_frame->SetPage(m_frame->Page() - 1);
+    return TRUE;
 }
 
 void CPrintFilterPreviewView::OnDraw(CDC* dc) {

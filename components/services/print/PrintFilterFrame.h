@@ -16,9 +16,12 @@ class CPrintFilterPreviewView : public CScrollView {
 public:
     explicit CPrintFilterPreviewView(CPrintFilterFrame* frame) : m_frame(frame) {}
     void OnDraw(CDC* dc) override;
+    // The whole page: a notch is the next or the previous page; zoomed in, the view scrolls.
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
 
 private:
     CPrintFilterFrame* m_frame;
+    int m_wheelRest = 0; // a turn short of a notch, kept for the next
 };
 
 // The print preview "打印预览": the preview tool bar (previous, next, zoom, print, print setup,
@@ -47,6 +50,11 @@ public:
     void OnSize(UINT type, int cx, int cy) override;
     void OnCancel() override;
     void OnOK() override {}
+    // The page keys are the preview's wherever the focus is in it.
+    BOOL PreTranslateMessage(MSG* msg) override;
+    // Whole page: Page Up, Up, Page Down and Down go to the previous and next page, Home and End to
+    // the first and the last; zoomed in they scroll the page, the arrows by a line. False for others.
+    bool PreviewKey(UINT vk);
 
     // Reads the settings again and lays the pages out for the default printer.
     void Restart();

@@ -8,17 +8,20 @@
 #include "components/services/tests/ServicesFakes.h"
 #include "interfaces/ConfigIds.h"
 #include "platform/Gbk.h"
+#include "platform/Input.h"
 #include "platform/Message.h"
 #include "platform/Path.h"
 #include "platform/WinThread.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
+#include <QApplication>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 #include <cstring>
@@ -63,6 +66,18 @@ PrintMetrics Metrics() {
     m.lineWidth = 300;
     m.lineHeight = 40;
     return m;
+}
+
+// A print job of count lines of length characters of line, over a host whose last draw is 2024120.
+CZovPrint* SameLines(servicesfake::FakeHost& host, int count, int length, const char* line) {
+    host.m_drawData.AddDraw(2024120, CTime(2024, 5, 1, 20, 30, 0), "123");
+    ServicesApp().BindHost(&host);
+    auto* print = new CZovPrint();
+    if (print->Initialize(&host, count, length) != 1)
+        return print->Destroy(1), nullptr;
+    for (int i = 0; i < count; ++i)
+        print->SetLine(i, line);
+    return print;
 }
 
 } // namespace
@@ -283,12 +298,8 @@ TEST(PrintPreview, TheFrameWearsTheSkinnedCaptionAndItsCloseButtonEndsThePreview
     servicesfake::SuiteSkin skinPictures;
     StoringConfig config;
     servicesfake::FakeHost host;
-    host.m_drawData.AddDraw(2024120, CTime(2024, 5, 1, 20, 30, 0), "123");
-    ServicesApp().BindHost(&host);
-    CZovPrint* print = new CZovPrint();
-    ASSERT_EQ(print->Initialize(&host, 10, 3), 1);
-    for (int i = 0; i < 10; ++i)
-        print->SetLine(i, "1 2 3");
+    CZovPrint* print = SameLines(host, 10, 3, "1 2 3");
+    ASSERT_NE(print, nullptr);
     ServicesApp().config = &config;
     bool seen = false;
     DialogDriver::OnNextModal([&](CDialog* d) {
@@ -311,6 +322,111 @@ TEST(PrintPreview, TheFrameWearsTheSkinnedCaptionAndItsCloseButtonEndsThePreview
         DialogDriver(d).MouseOnFrame(DialogDriver::Mouse::Release, close.x, close.y);
     });
     print->Preview(); // returns when the frame has closed
+    EXPECT_TRUE(seen);
+    print->Destroy(1);
+    ServicesApp().config = nullptr;
+}
+
+namespace {
+// A notch of the wheel over the middle of a window, as the window system gives it.
+void Turn(CWnd* over, int delta) {
+    QWidget* w = over->GetWidget();
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent turn(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &turn);
+}
+} // namespace
+
+// The whole page goes to the previous and the next page by Page Up, Page Down, the arrows and the
+// wheel, to the first and the last by Home and End; zoomed in, the same keys and the wheel scroll
+// the page, the arrows by a line, and the page number stays.
+TEST(PrintPreview, TheKeysAndTheWheelTurnThePagesAndScrollAZoomedPage) {
+    StoringConfig config;
+    servicesfake::FakeHost host;
+    CZovPrint* print = SameLines(host, 1000, 8, "1 2 3 45");
+    ASSERT_NE(print, nullptr);
+    PrintSettings settings = DefaultPrintSettings();
+    settings.rows = 30;
+    config.Put(settings);
+    ServicesApp().config = &config;
+    bool seen = false;
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        seen = true;
+        auto* frame = static_cast<CPrintFilterFrame*>(d);
+        d->SetWindowPos(nullptr, 0, 0, 700, 900, SWP_NOMOVE | SWP_NOZORDER);
+        DialogDriver drive(d);
+        auto* pane = static_cast<CScrollView*>(d->GetDlgItem(AFX_IDW_PANE_FIRST));
+        ASSERT_NE(pane, nullptr);
+        const int pages = frame->View().PageCount();
+        ASSERT_GE(pages, 4);
+        const struct Step {
+            const char* name;
+            UINT vk;   // 0: a wheel notch of delta
+            int delta; // or the control a key goes to
+            int page;
+        } whole[] = {
+            {"Page Down", VK_NEXT, 0, 2},
+            {"Down", VK_DOWN, 0, 3},
+            {"Page Up", VK_PRIOR, 0, 2},
+            {"Up", VK_UP, 0, 1},
+            {"Up on the first page", VK_UP, 0, 1},
+            {"End", VK_END, 0, pages},
+            {"Page Down on the last page", VK_NEXT, 0, pages},
+            {"Home", VK_HOME, 0, 1},
+            {"Page Down on a button", VK_NEXT, CPrintFilterFrame::ID_ZOOM_IN, 2},
+            {"the wheel down", 0, -120, 3},
+            {"the wheel up", 0, 120, 2},
+        };
+        for (const Step& step : whole) {
+            SCOPED_TRACE(step.name);
+            if (step.vk)
+                drive.PressKey(step.vk, step.delta);
+            else
+                Turn(pane, step.delta);
+            EXPECT_EQ(frame->Page(), step.page);
+        }
+
+        drive.Click(CPrintFilterFrame::ID_ZOOM_IN);
+        ASSERT_EQ(frame->Zoom(), 1);
+        pane->ScrollToPosition(CPoint(0, 0));
+        const CSize line = pane->GetLineSize(), page = pane->GetPageSize();
+        const struct Zoomed {
+            const char* name;
+            UINT vk;
+            int delta;
+            CPoint expected; // -1: the end
+        } zoomed[] = {
+            {"Down", VK_DOWN, 0, {0, line.cy}},
+            {"Page Down", VK_NEXT, 0, {0, line.cy + page.cy}},
+            {"Up", VK_UP, 0, {0, page.cy}},
+            {"Page Up", VK_PRIOR, 0, {0, 0}},
+            {"Right", VK_RIGHT, 0, {line.cx, 0}},
+            {"Left", VK_LEFT, 0, {0, 0}},
+            {"the wheel down", 0, -120, {0, 3 * line.cy}},
+            {"the wheel up", 0, 120, {0, 0}},
+            {"End", VK_END, 0, {0, -1}},
+            {"Home", VK_HOME, 0, {0, 0}},
+        };
+        const int lines = QApplication::wheelScrollLines();
+        QApplication::setWheelScrollLines(3);
+        for (const Zoomed& step : zoomed) {
+            SCOPED_TRACE(step.name);
+            if (step.vk)
+                drive.PressKey(step.vk);
+            else
+                Turn(pane, step.delta);
+            const CPoint at = pane->GetScrollPosition();
+            if (step.expected.y < 0)
+                EXPECT_GT(at.y, page.cy);
+            else
+                EXPECT_EQ(at, step.expected);
+            EXPECT_EQ(frame->Page(), 2) << "zoomed in, the page stays";
+        }
+        QApplication::setWheelScrollLines(lines);
+        drive.Click(CPrintFilterFrame::ID_CLOSE);
+    });
+    print->Preview();
     EXPECT_TRUE(seen);
     print->Destroy(1);
     ServicesApp().config = nullptr;

@@ -12,10 +12,12 @@
 #include "toolkit/controls/BaseMenuBar.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -45,12 +47,72 @@ CWnd* OpenChart(Suite& suite, const std::string& caption) {
     return tree && suite.ClickTreeItem(*tree, caption) ? frame : nullptr;
 }
 
+// 常规走势图 of 排列五 over the published draws, idle in its frame: the chart's view.
+CScrollView* FirstChart(Suite& suite, CWnd** frame) {
+    if (!suite.UseLottery(T("排列五"), realdata::ZovText("pl5.csv", 0x21000250)) ||
+        !(*frame = OpenChart(suite, T("常规走势图"))))
+        return nullptr;
+    auto* view = static_cast<CScrollView*>((*frame)->GetDlgItem(AFX_IDW_PANE_FIRST));
+    suite.Idle(*frame);
+    return view;
+}
+
 // The last position of the view's bar (the end of the drawing in sight).
 int End(CScrollView* view, Qt::Orientation o) {
     for (QScrollBar* b : view->GetWidget()->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
         if (b->orientation() == o)
             return b->maximum();
     return 0;
+}
+
+// The draws wholly in sight between the chart's title and its footer, as the screen shows them.
+// Down a pixel column inside the code table's first column, a draw is a light run of a row's
+// height that a grid line (dark grey) closes at least at one end; the borders of the title and the
+// footer are black. y is the screen's, first and last the whole rows' tops.
+struct Sight {
+    int rows = 0, first = -1, last = -1;
+};
+constexpr int kRowPitch = 21; // a draw with its grid line
+
+Sight RowsInSight(CScrollView* view) {
+    CRect client;
+    view->GetClientRect(&client);
+    view->ClientToScreen(&client);
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const auto dark = [&](int x, int y) { return qGray(screen.pixel(x, y)) < 0x80; };
+    const auto line = [&](int x, int y) {
+        const QRgb p = screen.pixel(x, y);
+        return std::abs(qRed(p) - 0x40) < 0x10 && std::abs(qGreen(p) - 0x40) < 0x10 &&
+               std::abs(qBlue(p) - 0x40) < 0x10;
+    };
+    // Past the code table's left border, clear of the numbers centred in its cells.
+    const int middle = client.top + client.Height() / 2;
+    int x = client.left;
+    while (x < client.right && !dark(x, middle))
+        ++x;
+    while (x < client.right && dark(x, middle))
+        ++x;
+    x += 3;
+    Sight sight;
+    if (x >= client.right)
+        return sight;
+    for (int y = client.top; y < client.bottom;) {
+        if (dark(x, y)) {
+            ++y;
+            continue;
+        }
+        const int top = y;
+        while (y < client.bottom && !dark(x, y))
+            ++y;
+        const bool closed = top > client.top && y < client.bottom;
+        if (closed && y - top == kRowPitch - 1 && (line(x, top - 1) || line(x, y))) {
+            ++sight.rows;
+            sight.last = top;
+            if (sight.first < 0)
+                sight.first = top;
+        }
+    }
+    return sight;
 }
 
 bool Checked(CBaseMenuBar* bar, UINT id) {
@@ -64,12 +126,9 @@ bool Checked(CBaseMenuBar* bar, UINT id) {
 TEST(ChartKeysDesktop, TheChartsKeysScrollToTheOldestDrawAndBackToTheNewest) {
     SUITE_NEEDS_REALDATA("pl5.csv");
     wholesuite::Run([&](Suite& suite) {
-        ASSERT_TRUE(suite.UseLottery(T("排列五"), realdata::ZovText("pl5.csv", 0x21000250)));
-        CWnd* frame = OpenChart(suite, T("常规走势图"));
-        ASSERT_NE(frame, nullptr) << "the chart frame shows the chart";
-        auto* view = static_cast<CScrollView*>(frame->GetDlgItem(AFX_IDW_PANE_FIRST));
-        ASSERT_NE(view, nullptr);
-        suite.Idle(frame);
+        CWnd* frame = nullptr;
+        CScrollView* view = FirstChart(suite, &frame);
+        ASSERT_NE(view, nullptr) << "the chart frame shows the chart of the published draws";
         const int endY = End(view, Qt::Vertical);
         const CSize page = view->GetPageSize();
         ASSERT_GT(endY, 4 * page.cy) << "the draws are pages high";
@@ -122,6 +181,88 @@ TEST(ChartKeysDesktop, TheChartsKeysScrollToTheOldestDrawAndBackToTheNewest) {
         suite.Idle(frame);
         SaveScreen("chart_keys_across.png");
         press({"Home"}, {0, endY}, "Home is a page left");
+    });
+}
+
+// From the newest draws Page Up moves by the draws in sight between the chart's title and its
+// footer, no draw stepped over and none shown twice: in the first chart shown (its details pane
+// taking its part of the frame after the chart came) and after the frame took another size. A click
+// beside the thumb is the same page; the wheel over the bar moves as over the chart.
+TEST(ChartKeysDesktop, PageUpFromTheNewestDrawsMovesByTheDrawsInSight) {
+    SUITE_NEEDS_REALDATA("pl5.csv");
+    wholesuite::Run([&](Suite& suite) {
+        CWnd* frame = nullptr;
+        CScrollView* view = FirstChart(suite, &frame);
+        ASSERT_NE(view, nullptr) << "the chart frame shows the chart of the published draws";
+        const CRect r = WindowRect(view);
+        suite.Click(CPoint(r.left + r.Width() / 2, r.top + r.Height() / 3));
+        ASSERT_TRUE(RunEventLoopUntil([&] { return ::GetFocus() == view->m_hWnd; }, 5000));
+
+        // Page Up from the newest draws: the last draw in sight after it is the one just above the
+        // first before it.
+        const auto pageUp = [&](const char* shot) {
+            suite.Chord({"Control_L", "End"}, view);
+            const int endY = End(view, Qt::Vertical);
+            ASSERT_TRUE(RunEventLoopUntil([&] { return view->GetScrollPosition().y == endY; }, 5000));
+            suite.Idle(frame);
+            const Sight before = RowsInSight(view);
+            ASSERT_GT(before.rows, 10) << "draws in sight";
+            const CPoint at = view->GetScrollPosition();
+            SaveScreen(std::string(shot) + "_newest.png");
+            suite.Chord({"Page_Up"}, view);
+            ASSERT_TRUE(RunEventLoopUntil([&] { return view->GetScrollPosition() != at; }, 5000));
+            suite.Idle(frame);
+            SaveScreen(std::string(shot) + "_page_up.png");
+            const Sight after = RowsInSight(view);
+            const int moved = at.y - view->GetScrollPosition().y;
+            EXPECT_EQ(moved, before.rows * kRowPitch) << "a page is the draws in sight";
+            EXPECT_EQ(after.rows, before.rows);
+            EXPECT_EQ(before.first + at.y - (after.last + view->GetScrollPosition().y), kRowPitch)
+                << "the last draw in sight is the one just above the first before";
+        };
+        pageUp("chart_page");
+
+        // Beside the thumb, above it: the same page.
+        QScrollBar* bar = nullptr;
+        for (QScrollBar* b : view->GetWidget()->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+            if (b->orientation() == Qt::Vertical)
+                bar = b;
+        ASSERT_TRUE(bar && bar->isVisible());
+        const auto barPoint = [&](int y) { return bar->mapToGlobal(QPoint(bar->width() / 2, y)); };
+        const CPoint before = view->GetScrollPosition();
+        const int page = int(view->GetPageSize().cy);
+        const QPoint beside = barPoint(bar->width() + 4);
+        suite.Click(CPoint(beside.x(), beside.y()));
+        EXPECT_TRUE(RunEventLoopUntil([&] { return view->GetScrollPosition().y == before.y - page; }, 5000))
+            << "a click beside the thumb is a page up";
+
+        // A notch of the wheel over the bar moves as one over the chart: 120 pixels, to a whole row.
+        const int y = view->GetScrollPosition().y;
+        const QPoint middle = barPoint(bar->height() / 2);
+        suite.Desktop().MoveMouse(middle.x(), middle.y());
+        suite.Desktop().Press(4);
+        suite.Desktop().Release(4);
+        const int wheeled = std::max(0, (y - 120) / kRowPitch * kRowPitch);
+        EXPECT_TRUE(RunEventLoopUntil([&] { return view->GetScrollPosition().y == wheeled; }, 5000))
+            << "the wheel over the bar, from " << y << " to " << view->GetScrollPosition().y;
+
+        // Another size of the frame: the page is taken again.
+        const CRect client = [&] {
+            CRect c;
+            view->GetClientRect(&c);
+            return c;
+        }();
+        frame->MoveWindow(0, 0, 1000, 660);
+        suite.Settle();
+        ASSERT_TRUE(RunEventLoopUntil(
+            [&] {
+                CRect c;
+                view->GetClientRect(&c);
+                return c.Height() < client.Height() - 3 * kRowPitch;
+            },
+            10000))
+            << "the view is smaller";
+        pageUp("chart_page_smaller");
     });
 }
 
