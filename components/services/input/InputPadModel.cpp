@@ -170,20 +170,20 @@ PadLayout CInputPadModel::Layout(const PadRect& editRect, const PadRect& screen,
         previous = *extras[i];
     }
     const int width = maxX + 32, height = maxY + 32;
-    const int left = std::min(editRect.left - (width - editRect.Width()) / 2, editRect.left);
     const int bottomLimit = screen.bottom - 30;
-    // Below and above keep the pad centred on the edit, moved onto the screen sideways; the sides
-    // run down from the edit's top, or up from its bottom where the screen ends first.
-    const auto sideTop = [&]() {
-        return editRect.top + height <= bottomLimit ? editRect.top : editRect.bottom - height;
-    };
     const auto clampX = [&](int x) { return std::max(screen.left, std::min(x, screen.right - width)); };
-    const PadRect places[] = {
-        {clampX(left), editRect.bottom, clampX(left) + width, editRect.bottom + height},
-        {clampX(left), editRect.top - height, clampX(left) + width, editRect.top},
-        {editRect.right, sideTop(), editRect.right + width, sideTop() + height},
-        {editRect.left - width, sideTop(), editRect.left, sideTop() + height},
-    };
+    // Below, then above the edit: centred on it (never right of its left edge), or lined up with its
+    // left or its right edge, moved onto the screen sideways; then beside it on the right and on the
+    // left, running down from its top or up from its bottom.
+    const int xs[] = {std::min(editRect.left - (width - editRect.Width()) / 2, editRect.left), editRect.left,
+                      editRect.right - width};
+    std::vector<PadRect> places;
+    for (int y : {editRect.bottom, editRect.top - height})
+        for (int x : xs)
+            places.push_back(PadRect{clampX(x), y, clampX(x) + width, y + height});
+    for (int x : {editRect.right, editRect.left - width})
+        for (int y : {editRect.top, editRect.bottom - height})
+            places.push_back(PadRect{x, y, x + width, y + height});
     const auto onScreen = [&](const PadRect& r) {
         return r.left >= screen.left && r.right <= screen.right && r.top >= screen.top &&
                r.bottom <= bottomLimit;
@@ -193,7 +193,7 @@ PadLayout CInputPadModel::Layout(const PadRect& editRect, const PadRect& screen,
                                  [&](const PadRect& c) { return r.Intersects(c); }));
     };
     // Without room anywhere the pad opens below, or above near the screen's bottom.
-    const PadRect* best = editRect.bottom + height > bottomLimit ? &places[1] : &places[0];
+    const PadRect* best = editRect.bottom + height > bottomLimit ? &places[3] : &places[0];
     std::pair<int, int> bestCost{INT_MAX, INT_MAX};
     for (const PadRect& place : places) {
         if (!onScreen(place))

@@ -180,11 +180,10 @@ TEST(InputPad, LayoutLeavesThePushButtonsFree) {
     ASSERT_EQ(below, (PadRect{440 - w / 2, 220, 440 - w / 2 + w, 220 + h}));
     const PadRect above{below.left, 200 - h, below.right, 200}, right{480, 200, 480 + w, 200 + h},
         left{400 - w, 200, 400, 200 + h};
-    // One control in the middle of each place only.
-    const auto in = [](const PadRect& place, int dx = 0) {
-        const int x = (place.left + place.right) / 2 + dx, y = (place.top + place.bottom) / 2;
-        return PadRect{x, y, x + 10, y + 10};
-    };
+    // Small controls each place covers whichever way it lines up with the edit.
+    const PadRect under{435, 225, 445, 235}, under2{450, 225, 460, 235}, over{435, 185, 445, 195},
+        over2{450, 185, 460, 195}, rightOf{480 + w / 2, 205, 490 + w / 2, 215},
+        leftOf{390 - w / 2, 205, 400 - w / 2, 215};
     const struct {
         const char* name;
         PadRect edit;
@@ -192,28 +191,25 @@ TEST(InputPad, LayoutLeavesThePushButtonsFree) {
         PadRect pad;
     } rows[] = {
         {"nothing beside the edit", edit, {}, {}, below},
-        {"a button under the edit", edit, {in(below)}, {}, above},
-        {"check boxes over the edit count less than a button under it",
+        {"a button under the edit", edit, {under}, {}, above},
+        {"a button under the pad's left part: lined up with the edit's left edge",
          edit,
-         {in(below)},
-         {in(above)},
-         right},
-        {"a button under, check boxes over, a button on the right",
-         edit,
-         {in(below), in(right)},
-         {in(above)},
-         left},
-        {"only check boxes free a place", edit, {in(below), in(above), in(right)}, {in(left)}, left},
-        {"a label under the edit, nothing over it", edit, {}, {in(below)}, above},
+         {{below.left + 5, 225, below.left + 15, 235}},
+         {},
+         {400, 220, 400 + w, 220 + h}},
+        {"check boxes over the edit count less than a button under it", edit, {under}, {over}, right},
+        {"a button under, check boxes over, a button on the right", edit, {under, rightOf}, {over}, left},
+        {"only check boxes free a place", edit, {under, over, rightOf}, {leftOf}, left},
+        {"a label under the edit, nothing over it", edit, {}, {under}, above},
         {"buttons everywhere: the place over the fewest",
          edit,
-         {in(below), in(below, 12), in(above), in(above, 12), in(right), in(left)},
-         {in(right)},
+         {under, under2, over, over2, rightOf, leftOf},
+         {rightOf},
          left},
         {"a button out of the pad's reach", edit, {{1500, 225, 1560, 245}}, {}, below},
         {"no room over the edit on the screen",
          {400, 10, 480, 30},
-         {{440, 35, 460, 55}},
+         {{435, 35, 445, 45}},
          {},
          {480, 10, 480 + w, 10 + h}},
         {"near the screen's bottom the pad opens over the edit",
