@@ -7,32 +7,74 @@
 namespace zovother {
 namespace {
 
-// Where the buttons beside the edit are on the screen (group boxes only frame).
-std::vector<PadRect> ButtonsBeside(CWnd* edit) {
-    std::vector<PadRect> out;
-    CWnd* parent = edit && edit->IsWindow() ? edit->GetParent() : nullptr;
-    for (CWnd* c = parent ? parent->GetWindow(GW_CHILD) : nullptr; c; c = c->GetWindow(GW_HWNDNEXT)) {
-        char name[32] = {};
-        ::GetClassName(c->GetSafeHwnd(), name, sizeof name);
-        const DWORD style = c->GetStyle();
-        if (std::strcmp(name, "Button") != 0 || (style & BS_TYPEMASK) == BS_GROUPBOX || !(style & WS_CHILD) ||
-            !c->IsWindowVisible())
+// Whether a control shows something a user reads or clicks: group boxes and empty or drawn-only
+// statics only frame.
+bool Shows(CWnd* c, const char* cls) {
+    const DWORD style = c->GetStyle();
+    if (std::strcmp(cls, "Button") == 0)
+        return (style & BS_TYPEMASK) != BS_GROUPBOX;
+    if (std::strcmp(cls, "Static") != 0)
+        return true;
+    const DWORD kind = style & SS_TYPEMASK;
+    if (kind >= SS_BLACKRECT && kind <= SS_WHITEFRAME)
+        return false;
+    if (kind >= SS_ETCHEDHORZ && kind <= SS_ETCHEDFRAME)
+        return false;
+    return c->GetWindowTextLength() > 0 || kind == SS_ICON || kind == SS_BITMAP;
+}
+
+bool IsPushButton(CWnd* c, const char* cls) {
+    if (std::strcmp(cls, "Button") != 0)
+        return false;
+    const DWORD type = c->GetStyle() & BS_TYPEMASK;
+    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_USERBUTTON ||
+           type == BS_OWNERDRAW || (c->GetStyle() & BS_PUSHLIKE);
+}
+
+// The visible controls of the window (through its pages and other inner windows), but the edit.
+void CollectControls(CWnd* window, CWnd* edit, PadSurround* out) {
+    for (CWnd* c = window->GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
+        if (c == edit || !(c->GetStyle() & WS_CHILD) || !c->IsWindowVisible())
+            continue;
+        if (c->GetWindow(GW_CHILD)) {
+            CollectControls(c, edit, out);
+            continue;
+        }
+        char cls[32] = {};
+        ::GetClassName(c->GetSafeHwnd(), cls, sizeof cls);
+        if (!Shows(c, cls))
             continue;
         CRect r;
         c->GetWindowRect(&r);
-        out.push_back(PadRect{r.left, r.top, r.right, r.bottom});
+        (IsPushButton(c, cls) ? out->pushButtons : out->controls)
+            .push_back(PadRect{r.left, r.top, r.right, r.bottom});
     }
+}
+
+// What lies around the edit in its dialog, pages included: the buttons of the dialog's foot are
+// not the edit's siblings when the edit sits on a page.
+PadSurround Surround(CWnd* edit) {
+    PadSurround out;
+    if (!edit || !edit->IsWindow())
+        return out;
+    CWnd* top = edit;
+    while (top->GetParent() && (top->GetStyle() & WS_CHILD))
+        top = top->GetParent();
+    if (top != edit)
+        CollectControls(top, edit, &out);
     return out;
 }
 
-}  // namespace
+} // namespace
 
 int CInput::QueryInterface(void** out) {
     *out = this;
     return 1;
 }
 
-void CInput::GetKey(ComponentKey* out) { *out = InputComponentKey(); }
+void CInput::GetKey(ComponentKey* out) {
+    *out = InputComponentKey();
+}
 
 int CInput::Initialize(IZovMain* host, int) {
     ServicesApp().BindHost(host);
@@ -62,7 +104,7 @@ BOOL CInput::Create(HWND parent, CWnd* targetEdit, const char* keyword, int keyS
     if (targetEdit && targetEdit->IsWindow())
         targetEdit->GetWindowRect(&r);
     m_dlg.editRect = PadRect{r.left, r.top, r.right, r.bottom};
-    m_dlg.keepFree = ButtonsBeside(targetEdit);
+    m_dlg.around = Surround(targetEdit);
     return TRUE;
 }
 
@@ -91,9 +133,13 @@ BOOL CInput::PreTranslateMessage(MSG* msg) {
     return m_dlg.PreTranslateMessage(msg);
 }
 
-BOOL CInput::IsWindow() { return m_dlg.IsWindow(); }
+BOOL CInput::IsWindow() {
+    return m_dlg.IsWindow();
+}
 
-int CInput::SetAutoSeparator(const char* text, int groupWidth) { return m_dlg.model.SetAutoSeparator(text, groupWidth); }
+int CInput::SetAutoSeparator(const char* text, int groupWidth) {
+    return m_dlg.model.SetAutoSeparator(text, groupWidth);
+}
 
 void CInput::AddKey(const char* caption, const char* insertText) {
     int before = m_dlg.model.KeyCount();
@@ -104,8 +150,12 @@ void CInput::AddKey(const char* caption, const char* insertText) {
 
 void CInput::Reserved(int, int, int) {}
 
-int CInput::SetKeyLayout(int perRow, int rows) { return m_dlg.model.SetKeyLayout(perRow, rows); }
+int CInput::SetKeyLayout(int perRow, int rows) {
+    return m_dlg.model.SetKeyLayout(perRow, rows);
+}
 
-void CInput::SetFreeInput(BOOL on) { m_dlg.model.freeInput = on; }
+void CInput::SetFreeInput(BOOL on) {
+    m_dlg.model.freeInput = on;
+}
 
-}  // namespace zovother
+} // namespace zovother

@@ -35,4 +35,4 @@ private:
     CInputPadDlg m_dlg;
 };
 
-}  // namespace zovother
+} // namespace zovother

@@ -1,11 +1,11 @@
 #include "components/services/input/InputPadDlg.h"
-#include <string>
 #include "components/services/ServicesApp.h"
 #include "interfaces/IConfig.h"
 #include "interfaces/IZovPubFunc.h"
 #include "platform/Dc.h"
 #include "platform/Input.h"
 #include "platform/Message.h"
+#include <string>
 
 namespace zovother {
 namespace {
@@ -22,18 +22,24 @@ DialogTemplate MakeTemplate() {
     static std::string captions[CInputPadModel::kMaxKeys];
     for (int i = 0; i < CInputPadModel::kMaxKeys; ++i) {
         captions[i] = std::to_string(i);
-        tpl.items.push_back({UINT(CInputPadModel::kFirstKeyId + i), "Button", captions[i].c_str(), short(7 + (i % 10) * 15),
-                             short(7 + (i / 10) * 15), 14, 14, BS_PUSHBUTTON, 0, WS_VISIBLE});
+        tpl.items.push_back({UINT(CInputPadModel::kFirstKeyId + i), "Button", captions[i].c_str(),
+                             short(7 + (i % 10) * 15), short(7 + (i / 10) * 15), 14, 14, BS_PUSHBUTTON, 0,
+                             WS_VISIBLE});
     }
-    tpl.items.push_back({CInputPadDlg::IDC_BACKSPACE, "Button", "<-", 7, 90, 14, 14, BS_PUSHBUTTON, 0, WS_VISIBLE});
-    tpl.items.push_back({CInputPadDlg::IDC_CLEAR, "Button", "清", 22, 90, 14, 14, BS_PUSHBUTTON, 0, WS_VISIBLE});
-    tpl.items.push_back({CInputPadDlg::IDC_HELP, "Button", "？", 37, 90, 14, 14, BS_PUSHBUTTON, 0, WS_VISIBLE});
-    tpl.items.push_back({CInputPadDlg::IDC_SELECT, "Button", "选", 52, 90, 14, 14, BS_PUSHBUTTON, 0, WS_VISIBLE});
-    tpl.items.push_back({CInputPadDlg::IDC_HELP_BOX, "Button", "提示信息", 2, 108, 168, 38, BS_GROUPBOX, 0, WS_VISIBLE});
+    tpl.items.push_back(
+        {CInputPadDlg::IDC_BACKSPACE, "Button", "<-", 7, 90, 14, 14, BS_PUSHBUTTON, 0, WS_VISIBLE});
+    tpl.items.push_back(
+        {CInputPadDlg::IDC_CLEAR, "Button", "清", 22, 90, 14, 14, BS_PUSHBUTTON, 0, WS_VISIBLE});
+    tpl.items.push_back(
+        {CInputPadDlg::IDC_HELP, "Button", "？", 37, 90, 14, 14, BS_PUSHBUTTON, 0, WS_VISIBLE});
+    tpl.items.push_back(
+        {CInputPadDlg::IDC_SELECT, "Button", "选", 52, 90, 14, 14, BS_PUSHBUTTON, 0, WS_VISIBLE});
+    tpl.items.push_back(
+        {CInputPadDlg::IDC_HELP_BOX, "Button", "提示信息", 2, 108, 168, 38, BS_GROUPBOX, 0, WS_VISIBLE});
     return tpl;
 }
 
-}  // namespace
+} // namespace
 
 const DialogTemplate& CInputPadDlg::Template() {
     static const DialogTemplate tpl = MakeTemplate();
@@ -75,7 +81,8 @@ void CInputPadDlg::ShowKeyCaption(int index) {
 }
 
 void CInputPadDlg::Layout() {
-    PadLayout layout = model.Layout(editRect, GetSystemMetrics(SM_CYSCREEN), keepFree);
+    const PadRect screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    PadLayout layout = model.Layout(editRect, screen, around);
     for (int i = 0; i < model.KeyCount(); ++i) {
         const PadRect& r = layout.keys[size_t(i)];
         m_keys[size_t(i)].MoveWindow(r.left, r.top, r.Width(), r.Height());
@@ -93,6 +100,23 @@ void CInputPadDlg::Layout() {
         m_help.ShowWindow(SW_HIDE);
     padRect = windowRect = layout.pad;
     MoveWindow(padRect.left, padRect.top, padRect.Width(), padRect.Height());
+    LeaveButtonsFree();
+}
+
+void CInputPadDlg::LeaveButtonsFree() {
+    CRgn shape;
+    shape.CreateRectRgn(0, 0, windowRect.Width(), windowRect.Height());
+    bool holes = false;
+    for (const PadRect& b : around.pushButtons) {
+        if (!windowRect.Intersects(b))
+            continue;
+        CRgn hole;
+        hole.CreateRectRgn(b.left - windowRect.left, b.top - windowRect.top, b.right - windowRect.left,
+                           b.bottom - windowRect.top);
+        shape.CombineRgn(&shape, &hole, RGN_DIFF);
+        holes = true;
+    }
+    SetWindowRgn(holes ? HRGN(shape) : nullptr, TRUE);
 }
 
 void CInputPadDlg::PressKey(int controlId) {
@@ -136,6 +160,7 @@ void CInputPadDlg::ToggleHelp() {
         m_helpBox.ShowWindow(SW_HIDE);
         helpShown = false;
         MoveWindow(windowRect.left, windowRect.top, windowRect.Width(), windowRect.Height());
+        LeaveButtonsFree();
         return;
     }
     if (helpText.IsEmpty() && !model.keyword.IsEmpty()) {
@@ -163,6 +188,7 @@ void CInputPadDlg::ToggleHelp() {
     m_helpBox.ShowWindow(SW_SHOW);
     helpShown = true;
     MoveWindow(windowRect.left, windowRect.top, windowRect.Width(), windowRect.Height());
+    LeaveButtonsFree();
     Invalidate();
 }
 
@@ -242,4 +268,4 @@ BOOL CInputPadDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     }
 }
 
-}  // namespace zovother
+} // namespace zovother

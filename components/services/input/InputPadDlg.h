@@ -1,11 +1,11 @@
 #pragma once
-#include <memory>
-#include <vector>
 #include "components/services/input/InputPadModel.h"
 #include "platform/Dialog.h"
 #include "platform/Gdi.h"
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseGroupBox.h"
+#include <memory>
+#include <vector>
 
 namespace zovother {
 
@@ -41,8 +41,8 @@ public:
     CInputPadModel model;
     CWnd* targetEdit = nullptr;
     PadRect editRect;
-    // The buttons beside the edit, which the pad does not cover where it can help it.
-    std::vector<PadRect> keepFree;
+    // The controls of the edit's window, which the pad leaves free as far as it can.
+    PadSurround around;
     CString helpText;
     CRect helpRect;
     bool helpShown = false;
@@ -55,6 +55,8 @@ public:
     void PressKey(int controlId);
     void Backspace();
     void ToggleHelp();
+    // Where the window still lies over push buttons it shows holes, so a click there reaches them.
+    void LeaveButtonsFree();
 
 private:
     std::unique_ptr<CBaseButton[]> m_keys;
@@ -63,4 +65,4 @@ private:
     CBrush m_brush;
 };
 
-}  // namespace zovother
+} // namespace zovother

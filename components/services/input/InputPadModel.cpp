@@ -1,11 +1,13 @@
 #include "components/services/input/InputPadModel.h"
-#include <algorithm>
-#include <cstring>
-#include <string>
 #include "interfaces/IDrawData.h"
 #include "interfaces/IInput.h"
 #include "interfaces/Lottery.h"
 #include "platform/File.h"
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <string>
+#include <utility>
 
 namespace zovother {
 
@@ -56,7 +58,8 @@ void CInputPadModel::AddKeySet(int keySet, IDrawData* data) {
         int min = data ? data->GetMinNumber(0) : 0;
         int max = data ? data->GetMaxNumber(0) : -1;
         int family = data ? data->GetFamily(0) : 0;
-        static const char* const kCards[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "T", "J", "Q", "K"};
+        static const char* const kCards[] = {"",  "A", "2", "3", "4", "5", "6",
+                                             "7", "8", "9", "T", "J", "Q", "K"};
         for (int v = min; v <= max; ++v) {
             CString caption, text;
             if (family == int(FAMILY_DIGIT)) {
@@ -146,8 +149,8 @@ CString CInputPadModel::InsertionText(const CString& editText, int selStart, con
     return CString(t);
 }
 
-PadLayout CInputPadModel::Layout(const PadRect& editRect, int screenHeight,
-                                 const std::vector<PadRect>& keepFree) const {
+PadLayout CInputPadModel::Layout(const PadRect& editRect, const PadRect& screen,
+                                 const PadSurround& around) const {
     PadLayout layout;
     int maxX = 10, maxY = 10;
     auto place = [&](int x, int y) {
@@ -166,19 +169,42 @@ PadLayout CInputPadModel::Layout(const PadRect& editRect, int screenHeight,
         *extras[i] = automatic ? place(previous.left + 22, previous.top) : place(extraX[i], extraY[i]);
         previous = *extras[i];
     }
-    int width = maxX + 32, height = maxY + 32;
-    int left = std::min(editRect.left - (width - editRect.Width()) / 2, editRect.left);
-    const auto covers = [&](int top) {
-        const PadRect pad{left, top, left + width, top + height};
-        return std::any_of(keepFree.begin(), keepFree.end(),
-                           [&](const PadRect& c) { return pad.Intersects(c); });
+    const int width = maxX + 32, height = maxY + 32;
+    const int bottomLimit = screen.bottom - 30;
+    const auto clampX = [&](int x) { return std::max(screen.left, std::min(x, screen.right - width)); };
+    // Below, then above the edit: centred on it (never right of its left edge), or lined up with its
+    // left or its right edge, moved onto the screen sideways; then beside it on the right and on the
+    // left, running down from its top or up from its bottom.
+    const int xs[] = {std::min(editRect.left - (width - editRect.Width()) / 2, editRect.left), editRect.left,
+                      editRect.right - width};
+    std::vector<PadRect> places;
+    for (int y : {editRect.bottom, editRect.top - height})
+        for (int x : xs)
+            places.push_back(PadRect{clampX(x), y, clampX(x) + width, y + height});
+    for (int x : {editRect.right, editRect.left - width})
+        for (int y : {editRect.top, editRect.bottom - height})
+            places.push_back(PadRect{x, y, x + width, y + height});
+    const auto onScreen = [&](const PadRect& r) {
+        return r.left >= screen.left && r.right <= screen.right && r.top >= screen.top &&
+               r.bottom <= bottomLimit;
     };
-    int top = editRect.bottom;
-    const int above = editRect.top - height;
-    // Below the edit the pad would hide the buttons a user goes to next (添加 under a bound).
-    if (top + height > screenHeight - 30 || (above >= 0 && covers(top) && !covers(above)))
-        top = above;
-    layout.pad = PadRect{left, top, left + width, top + height};
+    const auto covered = [](const PadRect& r, const std::vector<PadRect>& controls) {
+        return int(std::count_if(controls.begin(), controls.end(),
+                                 [&](const PadRect& c) { return r.Intersects(c); }));
+    };
+    // Without room anywhere the pad opens below, or above near the screen's bottom.
+    const PadRect* best = editRect.bottom + height > bottomLimit ? &places[3] : &places[0];
+    std::pair<int, int> bestCost{INT_MAX, INT_MAX};
+    for (const PadRect& place : places) {
+        if (!onScreen(place))
+            continue;
+        const std::pair<int, int> cost{covered(place, around.pushButtons), covered(place, around.controls)};
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = &place;
+        }
+    }
+    layout.pad = *best;
     return layout;
 }
 
@@ -199,21 +225,43 @@ CString PadHelpFileName(const char* configFolder, IDrawData* data) {
     CString name;
     if (family == int(FAMILY_DIGIT)) {
         switch (count) {
-        case 2: format = "%sS2Help.ini"; break;
-        case 3: format = "%sS3Help.ini"; break;
-        case 5: format = "%sP5Help.ini"; break;
-        case 6: format = "%sS6Help.ini"; break;
-        case 7: format = "%s7XHelp.ini"; break;
-        default: break;
+        case 2:
+            format = "%sS2Help.ini";
+            break;
+        case 3:
+            format = "%sS3Help.ini";
+            break;
+        case 5:
+            format = "%sP5Help.ini";
+            break;
+        case 6:
+            format = "%sS6Help.ini";
+            break;
+        case 7:
+            format = "%s7XHelp.ini";
+            break;
+        default:
+            break;
         }
     } else if (family == int(FAMILY_BALL)) {
         switch (count) {
-        case 1: format = "%sSZHelp.ini"; break;
-        case 2: format = "%sDL2Help.ini"; break;
-        case 5: format = uint32_t(data->GetLotteryId()) == LOTTERY_DLT ? "%sDLHelp.ini" : "%sLT5Help.ini"; break;
-        case 6: format = "%sSSHelp.ini"; break;
-        case 7: format = "%sLT7Help.ini"; break;
-        default: break;
+        case 1:
+            format = "%sSZHelp.ini";
+            break;
+        case 2:
+            format = "%sDL2Help.ini";
+            break;
+        case 5:
+            format = uint32_t(data->GetLotteryId()) == LOTTERY_DLT ? "%sDLHelp.ini" : "%sLT5Help.ini";
+            break;
+        case 6:
+            format = "%sSSHelp.ini";
+            break;
+        case 7:
+            format = "%sLT7Help.ini";
+            break;
+        default:
+            break;
         }
     } else if (family == int(FAMILY_CARD)) {
         const BYTE* playType = static_cast<const BYTE*>(data->GetPlayType(nullptr, nullptr));
@@ -234,7 +282,8 @@ CString PadHelpFileName(const char* configFolder, IDrawData* data) {
 CString ReadPadHelp(const char* path, const CString& bracketedKeyword) {
     const char* kNotFound = "未找到相关信息！请帮助输入。";
     CFile file;
-    if (bracketedKeyword.IsEmpty() || !path || !*path || !file.Open(path, CFile::modeRead | CFile::shareDenyNone))
+    if (bracketedKeyword.IsEmpty() || !path || !*path ||
+        !file.Open(path, CFile::modeRead | CFile::shareDenyNone))
         return kNotFound;
     std::string bytes;
     char chunk[4096];
@@ -266,4 +315,4 @@ CString ReadPadHelp(const char* path, const CString& bracketedKeyword) {
     return text.IsEmpty() ? CString(kNotFound) : text;
 }
 
-}  // namespace zovother
+} // namespace zovother

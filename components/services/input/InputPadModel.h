@@ -1,7 +1,7 @@
 #pragma once
-#include <vector>
 #include "platform/CString.h"
 #include "platform/Types.h"
+#include <vector>
 
 class IDrawData;
 
@@ -15,20 +15,29 @@ struct PadRect {
     bool Intersects(const PadRect& o) const {
         return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
     }
+    bool operator==(const PadRect&) const = default;
 };
 
 struct PadKey {
     CString caption;
-    char insertText[8] = {};  // at most 7 bytes and a NUL
+    char insertText[8] = {}; // at most 7 bytes and a NUL
     int controlId = 0;
     BYTE row = 0;
     BYTE col = 0;
 };
 
+// What lies around the pad's edit in its window (screen rectangles): the push buttons, which the
+// pad leaves free wherever a place beside the edit allows it, and the other controls (check boxes,
+// radios, labels, edits, lists), which it covers as few of as it can.
+struct PadSurround {
+    std::vector<PadRect> pushButtons;
+    std::vector<PadRect> controls;
+};
+
 // Where Layout puts the pad's buttons (client coordinates) and the pad itself (screen).
 struct PadLayout {
     std::vector<PadRect> keys;
-    PadRect backspace, clear, help;  // help is empty when the pad has no keyword
+    PadRect backspace, clear, help; // help is empty when the pad has no keyword
     PadRect pad;
 };
 
@@ -52,10 +61,10 @@ public:
     // The text a key inserts at selStart of editText.
     CString InsertionText(const CString& editText, int selStart, const char* keyText) const;
 
-    // keepFree: the screen rectangles of the buttons beside the edit, which the pad leaves free
-    // by opening above the edit where it would cover one of them below and none above.
-    PadLayout Layout(const PadRect& editRect, int screenHeight,
-                     const std::vector<PadRect>& keepFree = {}) const;
+    // The pad goes just below the edit, or above it, or beside it on the right or the left: the
+    // first of these places on the screen that covers the fewest push buttons of around, then the
+    // fewest of its other controls.
+    PadLayout Layout(const PadRect& editRect, const PadRect& screen, const PadSurround& around = {}) const;
 
     int KeyCount() const { return int(keys.size()); }
     const PadKey* FindKey(int controlId) const;
@@ -77,4 +86,4 @@ CString PadHelpFileName(const char* configFolder, IDrawData* data);
 // when the file, the section or its text is missing.
 CString ReadPadHelp(const char* path, const CString& bracketedKeyword);
 
-}  // namespace zovother
+} // namespace zovother

@@ -1,17 +1,23 @@
-#include <gtest/gtest.h>
-#include <fstream>
-#include <regex>
-#include <set>
-#include <string>
 #include "components/services/input/InputPadModel.h"
 #include "components/services/tests/ServicesFakes.h"
 #include "interfaces/IInput.h"
 #include "platform/Gbk.h"
 #include "platform/Path.h"
 #include "testing/TempSuiteFolder.h"
+#include <fstream>
+#include <gtest/gtest.h>
+#include <regex>
+#include <set>
+#include <string>
 
 using zovother::CInputPadModel;
 using zovother::PadRect;
+
+namespace zovother {
+void PrintTo(const PadRect& r, std::ostream* os) {
+    *os << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
+}
+} // namespace zovother
 
 namespace {
 
@@ -32,7 +38,7 @@ CInputPadModel BallPad() {
     return m;
 }
 
-}  // namespace
+} // namespace
 
 TEST(InputPad, LotteryKeySetOfABallLottery) {
     CInputPadModel m = BallPad();
@@ -139,7 +145,8 @@ TEST(InputPad, Layout) {
     m.SetKeyword("K");
     m.SetKeyLayout(5, 0);
     PadRect edit{100, 200, 180, 220};
-    zovother::PadLayout layout = m.Layout(edit, 1000);
+    const PadRect screen{0, 0, 2000, 1000};
+    zovother::PadLayout layout = m.Layout(edit, screen);
     EXPECT_EQ(layout.keys[5].left, 10);
     EXPECT_EQ(layout.keys[5].top, 32);
     // The last key (",") is at column 1 of row 2; "<-", "清", "？" follow it.
@@ -150,41 +157,76 @@ TEST(InputPad, Layout) {
     EXPECT_EQ(layout.pad.Height(), 54 + 32);
     EXPECT_EQ(layout.pad.left, 100 - (130 - 80) / 2);
     EXPECT_EQ(layout.pad.top, 220) << "just below the edit";
-    layout = m.Layout(edit, 300);
+    layout = m.Layout(edit, PadRect{0, 0, 2000, 300});
     EXPECT_EQ(layout.pad.bottom, 200) << "above the edit near the bottom of the screen";
 
     CInputPadModel narrow;
     narrow.AddKey("1", "1");
-    layout = narrow.Layout(PadRect{100, 0, 400, 20}, 1000);
+    layout = narrow.Layout(PadRect{100, 0, 400, 20}, screen);
     EXPECT_EQ(layout.pad.left, 100) << "never right of the edit's left edge";
     EXPECT_TRUE(layout.help.Width() == 0) << "no help button without a keyword";
 }
 
-// Below the edit the pad would hide the buttons beside it (添加 under a bound's edit): it opens
-// above instead, where that leaves them free and stays on the screen.
-TEST(InputPad, LayoutLeavesTheButtonsBesideTheEditFree) {
+// The pad takes the first place beside its edit (below, above, right, left) that covers no push
+// button, and of those the one that covers the fewest other controls; with no such place, the one
+// over the fewest push buttons. It stays on the screen.
+TEST(InputPad, LayoutLeavesThePushButtonsFree) {
     CInputPadModel m;
     m.AddKeySet(INPUT_KEYS_DIGITS, nullptr);
-    const PadRect edit{100, 200, 180, 220};
-    const int height = m.Layout(edit, 1000).pad.Height();
-    const PadRect under{100, 225, 160, 245}, over{100, 200 - height + 5, 160, 195};
+    const PadRect screen{0, 0, 2000, 1000};
+    const PadRect edit{400, 200, 480, 220};
+    const PadRect below = m.Layout(edit, screen).pad;
+    const int w = below.Width(), h = below.Height();
+    ASSERT_EQ(below, (PadRect{440 - w / 2, 220, 440 - w / 2 + w, 220 + h}));
+    const PadRect above{below.left, 200 - h, below.right, 200}, right{480, 200, 480 + w, 200 + h},
+        left{400 - w, 200, 400, 200 + h};
+    // Small controls each place covers whichever way it lines up with the edit.
+    const PadRect under{435, 225, 445, 235}, under2{450, 225, 460, 235}, over{435, 185, 445, 195},
+        over2{450, 185, 460, 195}, rightOf{480 + w / 2, 205, 490 + w / 2, 215},
+        leftOf{390 - w / 2, 205, 400 - w / 2, 215};
     const struct {
         const char* name;
         PadRect edit;
-        std::vector<PadRect> keepFree;
-        int top;
+        std::vector<PadRect> push, others;
+        PadRect pad;
     } rows[] = {
-        {"nothing beside the edit", edit, {}, 220},
-        {"a button under the edit", edit, {under}, 200 - height},
-        {"buttons under and over the edit", edit, {under, over}, 220},
-        {"a button out of the pad's reach", edit, {{1000, 225, 1060, 245}}, 220},
-        {"no room above on the screen", {100, 10, 180, 30}, {{100, 35, 160, 55}}, 30},
+        {"nothing beside the edit", edit, {}, {}, below},
+        {"a button under the edit", edit, {under}, {}, above},
+        {"a button under the pad's left part: lined up with the edit's left edge",
+         edit,
+         {{below.left + 5, 225, below.left + 15, 235}},
+         {},
+         {400, 220, 400 + w, 220 + h}},
+        {"check boxes over the edit count less than a button under it", edit, {under}, {over}, right},
+        {"a button under, check boxes over, a button on the right", edit, {under, rightOf}, {over}, left},
+        {"only check boxes free a place", edit, {under, over, rightOf}, {leftOf}, left},
+        {"a label under the edit, nothing over it", edit, {}, {under}, above},
+        {"buttons everywhere: the place over the fewest",
+         edit,
+         {under, under2, over, over2, rightOf, leftOf},
+         {rightOf},
+         left},
+        {"a button out of the pad's reach", edit, {{1500, 225, 1560, 245}}, {}, below},
+        {"no room over the edit on the screen",
+         {400, 10, 480, 30},
+         {{435, 35, 445, 45}},
+         {},
+         {480, 10, 480 + w, 10 + h}},
+        {"near the screen's bottom the pad opens over the edit",
+         {400, 950, 480, 970},
+         {},
+         {},
+         {below.left, 950 - h, below.right, 950}},
+        {"the left screen edge moves the pad onto the screen",
+         {10, 200, 90, 220},
+         {},
+         {},
+         {0, 220, w, 220 + h}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const zovother::PadLayout layout = m.Layout(row.edit, 1000, row.keepFree);
-        EXPECT_EQ(layout.pad.top, row.top);
-        EXPECT_EQ(layout.pad.Height(), height) << "the pad keeps its size";
+        const zovother::PadLayout layout = m.Layout(row.edit, screen, {row.push, row.others});
+        EXPECT_EQ(layout.pad, row.pad);
     }
 }
 
@@ -221,10 +263,12 @@ TEST(InputPad, HelpFileNames) {
 
 TEST(InputPad, HelpText) {
     CTempSuiteFolder folder;
-    ASSERT_TRUE(folder.WriteFile("h.ini", "[A]\r\n  first\r\nsecond  \r\n\r\n [B] \r\nb1\r\n\r\n[C]\r\n\r\n"));
+    ASSERT_TRUE(
+        folder.WriteFile("h.ini", "[A]\r\n  first\r\nsecond  \r\n\r\n [B] \r\nb1\r\n\r\n[C]\r\n\r\n"));
     CString path = FromOsPath(folder.Join("h.ini"));
     const char* notFound = "未找到相关信息！请帮助输入。";
-    EXPECT_STREQ(zovother::ReadPadHelp(path, "[A]"), "  first\r\nsecond  ") << "following lines stay untrimmed";
+    EXPECT_STREQ(zovother::ReadPadHelp(path, "[A]"), "  first\r\nsecond  ")
+        << "following lines stay untrimmed";
     EXPECT_STREQ(zovother::ReadPadHelp(path, "[B]"), "b1") << "the keyword line is trimmed";
     EXPECT_STREQ(zovother::ReadPadHelp(path, "[C]"), notFound) << "an empty section";
     EXPECT_STREQ(zovother::ReadPadHelp(path, "[D]"), notFound);
@@ -250,7 +294,8 @@ TEST(InputPad, ShippedHelpHoldsTheThreeDigitKeywords) {
     CString path = FromOsPath(file);
     for (const std::string& keyword : keywords) {
         SCOPED_TRACE(keyword);
-        EXPECT_STRNE(zovother::ReadPadHelp(path, CString("[" + keyword + "]")), "未找到相关信息！请帮助输入。");
+        EXPECT_STRNE(zovother::ReadPadHelp(path, CString("[" + keyword + "]")),
+                     "未找到相关信息！请帮助输入。");
     }
     EXPECT_TRUE(keywords.count("TRISFT_DIS_ANY")) << "the any-distance keyword keeps its own prefix";
 }

@@ -1,4 +1,3 @@
-#include <gtest/gtest.h>
 #include "components/services/ServicesApp.h"
 #include "components/services/ServicesModule.h"
 #include "components/services/input/Input.h"
@@ -11,6 +10,7 @@
 #include "platform/Path.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
+#include <gtest/gtest.h>
 
 using zovother::CInput;
 using zovother::CInputPadDlg;
@@ -28,9 +28,10 @@ protected:
         ComponentKey key = InputComponentKey();
         ASSERT_EQ(zovother::CreateServiceObject(&key, reinterpret_cast<void**>(&input)), 1);
         input->Initialize(&host, 0);
-        ASSERT_TRUE(owner.CreateEx(0, "Static", "", WS_POPUP | WS_VISIBLE, 100, 100, 300, 60, nullptr, nullptr));
+        ASSERT_TRUE(
+            owner.CreateEx(0, "Static", "", WS_POPUP | WS_VISIBLE, 100, 100, 300, 60, nullptr, nullptr));
         ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 200, 30), &owner, 200));
-        SetCursorPos(120, 120);  // over the edit
+        SetCursorPos(120, 120); // over the edit
     }
     void TearDown() override {
         void* object = input;
@@ -39,6 +40,20 @@ protected:
         zovother::ServicesApp().BindHost(nullptr);
     }
     CInputPadDlg& Pad() { return static_cast<CInput*>(input)->Pad(); }
+    // A push button or check box of parent at r (client coordinates).
+    void AddButton(CButton& b, const char* text, DWORD type, CRect r, CWnd* parent) {
+        ASSERT_TRUE(b.Create(text, WS_CHILD | WS_VISIBLE | type, r, parent, 310 + UINT(buttons++)));
+    }
+    // The pad opened for the edit with the mouse on it; its screen rectangle.
+    CRect OpenPad(const char* keyword = nullptr) {
+        CRect r;
+        edit.GetWindowRect(&r);
+        SetCursorPos(r.left + 5, r.top + 5);
+        EXPECT_TRUE(input->Create(owner.GetSafeHwnd(), &edit, keyword, INPUT_KEYS_DIGITS));
+        input->Show(SW_SHOW);
+        Pad().GetWindowRect(&r);
+        return r;
+    }
     CString EditText() {
         CString text;
         edit.GetWindowText(text);
@@ -49,9 +64,10 @@ protected:
     IInput* input = nullptr;
     CWnd owner;
     CEdit edit;
+    int buttons = 0;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(PadWindowTest, KeysTypeIntoTheEdit) {
     ASSERT_TRUE(input->Create(owner.GetSafeHwnd(), &edit, "TRISIFT_SPAN_NUM", INPUT_KEYS_DIGITS));
@@ -61,7 +77,8 @@ TEST_F(PadWindowTest, KeysTypeIntoTheEdit) {
     CString caption;
     Pad().GetDlgItem(4077 + 3)->GetWindowText(caption);
     EXPECT_STREQ(caption, "3") << "the key captions come from the key set";
-    EXPECT_TRUE(Pad().GetDlgItem(CInputPadDlg::IDC_HELP)->IsWindowVisible()) << "a keyword brings the help key";
+    EXPECT_TRUE(Pad().GetDlgItem(CInputPadDlg::IDC_HELP)->IsWindowVisible())
+        << "a keyword brings the help key";
     EXPECT_FALSE(Pad().GetDlgItem(CInputPadDlg::IDC_SELECT)->IsWindowVisible());
     EXPECT_FALSE(Pad().GetDlgItem(4077 + 12)->IsWindowVisible()) << "unused key buttons stay hidden";
 
@@ -71,7 +88,7 @@ TEST_F(PadWindowTest, KeysTypeIntoTheEdit) {
     EXPECT_STREQ(EditText(), "123,4") << "the separator comes before the fourth digit";
     pad.Click(CInputPadDlg::IDC_BACKSPACE);
     EXPECT_STREQ(EditText(), "123,");
-    pad.Click(4077 + 11);  // ","
+    pad.Click(4077 + 11); // ","
     EXPECT_STREQ(EditText(), "123,") << "a comma after a comma inserts nothing";
     pad.Click(CInputPadDlg::IDC_CLEAR);
     EXPECT_STREQ(EditText(), "");
@@ -82,30 +99,63 @@ TEST_F(PadWindowTest, KeysTypeIntoTheEdit) {
     EXPECT_FALSE(SaveWindowPng(&Pad(), "services_pad.png").empty());
 }
 
-// A button under the edit stays free: the pad opens above the edit; a label or another edit
-// there does not count.
-TEST_F(PadWindowTest, OpensAboveTheEditRatherThanOverAButton) {
-    CStatic label;
-    ASSERT_TRUE(label.Create("上限", WS_CHILD | WS_VISIBLE, CRect(10, 32, 100, 52), &owner));
-    CEdit other;
-    ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(110, 32, 140, 52), &owner, 202));
-    CRect padRect, editRect;
+// The push buttons of the edit's dialog stay free, those beside a page the edit sits on too: with
+// 添加 under the edit and 选 on its right the pad opens above, over a row of check boxes, which are
+// not push buttons.
+TEST_F(PadWindowTest, OpensWhereItCoversNoPushButton) {
+    owner.MoveWindow(100, 100, 400, 200);
+    CWnd page;
+    ASSERT_TRUE(page.Create("PadPage", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 84), &owner, 300));
+    edit.SetParent(&page);
+    edit.MoveWindow(10, 60, 190, 20);
+    CButton odd, even, add, choose;
+    AddButton(odd, "奇数", BS_AUTOCHECKBOX, CRect(10, 30, 90, 50), &page);
+    AddButton(even, "偶数", BS_AUTOCHECKBOX, CRect(100, 30, 190, 50), &page);
+    AddButton(add, "添加", BS_PUSHBUTTON, CRect(60, 90, 140, 110), &owner);
+    AddButton(choose, "选", BS_PUSHBUTTON, CRect(205, 60, 225, 80), &owner);
+    CRect editRect, r;
     edit.GetWindowRect(&editRect);
-    ASSERT_TRUE(input->Create(owner.GetSafeHwnd(), &edit, nullptr, INPUT_KEYS_DIGITS));
-    input->Show(SW_SHOW);
-    Pad().GetWindowRect(&padRect);
-    EXPECT_EQ(padRect.top, editRect.bottom) << "a label or an edit under the edit leaves the pad below";
-
-    CButton add;
-    ASSERT_TRUE(
-        add.Create("添加", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(150, 34, 200, 54), &owner, 201));
-    ASSERT_TRUE(input->Create(owner.GetSafeHwnd(), &edit, nullptr, INPUT_KEYS_DIGITS));
-    input->Show(SW_SHOW);
-    Pad().GetWindowRect(&padRect);
-    CRect button;
-    add.GetWindowRect(&button);
+    const CRect padRect = OpenPad();
     EXPECT_EQ(padRect.bottom, editRect.top) << "the pad opens above the edit";
-    EXPECT_FALSE(CRect().IntersectRect(&padRect, &button)) << "添加 stays free";
+    for (CButton* button : {&add, &choose}) {
+        button->GetWindowRect(&r);
+        EXPECT_FALSE(CRect().IntersectRect(&padRect, &r)) << "a push button stays free";
+    }
+    CRgn shape;
+    shape.CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(Pad().GetWindowRgn(shape), RGN_ERROR) << "a pad that covers no push button has no holes";
+    EXPECT_FALSE(SaveWindowPng(&owner, "services_pad_above_check_boxes.png").empty());
+    edit.SetParent(&owner);
+}
+
+// Where every place beside the edit covers a push button, the pad takes the one over the fewest and
+// leaves a hole over the button there, so a click on it reaches the button.
+TEST_F(PadWindowTest, LeavesAHoleOverAPushButtonItCannotAvoid) {
+    owner.MoveWindow(100, 100, 400, 200);
+    edit.MoveWindow(10, 60, 190, 20);
+    CButton over, under1, under2, right;
+    AddButton(over, "保存", BS_PUSHBUTTON, CRect(60, 30, 140, 50), &owner);
+    AddButton(under1, "添加", BS_PUSHBUTTON, CRect(20, 90, 90, 110), &owner);
+    AddButton(under2, "修改", BS_PUSHBUTTON, CRect(100, 90, 170, 110), &owner);
+    AddButton(right, "选", BS_PUSHBUTTON, CRect(205, 60, 225, 80), &owner);
+    CRect editRect, r;
+    edit.GetWindowRect(&editRect);
+    CRect padRect = OpenPad();
+    EXPECT_EQ(padRect.bottom, editRect.top) << "above covers one button, below two";
+    over.GetWindowRect(&r);
+    CRgn shape;
+    shape.CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(Pad().GetWindowRgn(shape), RGN_ERROR) << "the pad has a hole";
+    const CPoint centre = r.CenterPoint();
+    EXPECT_FALSE(shape.PtInRegion(centre.x - padRect.left, centre.y - padRect.top)) << "保存 shows through";
+    EXPECT_TRUE(shape.PtInRegion(r.right + 5 - padRect.left, centre.y - padRect.top))
+        << "the pad beside it stays";
+    // Shown with its help text the pad keeps the button free as well.
+    OpenPad("K");
+    DialogDriver(&Pad()).Click(CInputPadDlg::IDC_HELP);
+    ASSERT_NE(Pad().GetWindowRgn(shape), RGN_ERROR);
+    Pad().GetWindowRect(&padRect);
+    EXPECT_FALSE(shape.PtInRegion(centre.x - padRect.left, centre.y - padRect.top));
 }
 
 TEST_F(PadWindowTest, HelpTextOfTheKeyword) {

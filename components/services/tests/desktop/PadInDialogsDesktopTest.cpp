@@ -1,0 +1,355 @@
+// The number pad in the suite's own dialogs: every condition dialog of every lottery, opened by the
+// real host from a copy of the built suite, with the pad asked for on each of its edits.
+#include "components/services/ServicesApp.h"
+#include "components/services/ServicesModule.h"
+#include "components/services/input/Input.h"
+#include "host/HostCore.h"
+#include "host/ZovHost.h"
+#include "interfaces/ConditionCatalogue.h"
+#include "interfaces/HostServices.h"
+#include "interfaces/ICondition.h"
+#include "interfaces/IConfig.h"
+#include "interfaces/IDrawData.h"
+#include "interfaces/Messages.h"
+#include "platform/Controls.h"
+#include "platform/Gbk.h"
+#include "platform/ListCtrl.h"
+#include "platform/Message.h"
+#include "platform/Path.h"
+#include "testing/DesktopSession.h"
+#include "testing/DialogDriver.h"
+#include "testing/Screenshot.h"
+#include "testing/SuiteHost.h"
+#include "testing/TempSuiteFolder.h"
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+using zovother::CInput;
+
+namespace {
+
+std::string ClassOf(CWnd* w) {
+    char name[64] = {};
+    ::GetClassName(w->GetSafeHwnd(), name, sizeof name);
+    return name;
+}
+
+// A window's text as the suite holds it (GBK).
+std::string Text(const CRect& r) {
+    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) +
+           ", " + std::to_string(r.bottom) + ")";
+}
+
+std::string TextOf(CWnd* w) {
+    CString text;
+    w->GetWindowText(text);
+    return text.str();
+}
+
+void ForEachBelow(CWnd* parent, const std::function<void(CWnd*)>& f) {
+    for (CWnd* c = parent->GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
+        f(c);
+        ForEachBelow(c, f);
+    }
+}
+
+CWnd* FindBelow(CWnd* parent, const std::function<bool(CWnd*)>& match) {
+    CWnd* found = nullptr;
+    ForEachBelow(parent, [&](CWnd* c) {
+        if (!found && match(c))
+            found = c;
+    });
+    return found;
+}
+
+bool IsPushButton(CWnd* c) {
+    const DWORD type = c->GetStyle() & BS_TYPEMASK;
+    return ClassOf(c) == "Button" && c->IsWindowVisible() && !(c->GetStyle() & BS_PUSHLIKE) &&
+           (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW);
+}
+
+CWnd* ButtonNamed(CWnd* dlg, const char* gbk) {
+    return FindBelow(dlg, [&](CWnd* c) { return IsPushButton(c) && TextOf(c) == gbk; });
+}
+
+// The real host on a copy of the built suite, whose number pad is this program's own, so that the
+// test sees the pad's window.
+class PadInDialogs : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        DesktopSession::Start();
+        s_folder = new CTempSuiteFolder;
+        const std::string suite = std::getenv("SUITE_DIR") ? std::getenv("SUITE_DIR") : "";
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(suite, ec))
+            std::filesystem::copy(entry.path(), s_folder->Join(entry.path().filename().string()),
+                                  std::filesystem::copy_options::recursive, ec);
+        // Ten draws of the big lottery: its repeat rules count back over them.
+        std::string zov = "ZOVDATA 1\r\n[22004070]\r\n";
+        for (int i = 1; i <= 10; ++i)
+            zov += "20240" + std::to_string(10 + i) + ",202401" + std::to_string(10 + i) +
+                   ",2030,01 05 12 23 34 + 03 11,\r\n";
+        s_folder->WriteFile("draws.zov", zov);
+        s_core = new CHostCore(FromOsPath(s_folder->Join("ZovMain")).GetString());
+        if (!s_core->Start())
+            return;
+        s_hostInput = static_cast<IInput*>(s_core->Host().GetInterface(HOST_SVC_INPUT));
+        ComponentKey key = InputComponentKey();
+        if (zovother::CreateServiceObject(&key, reinterpret_cast<void**>(&s_input)) != 1)
+            return;
+        s_input->Initialize(&s_core->Host(), 0);
+        s_core->Host().SetInput(s_input);
+        s_ready = suitehost::SelectLottery(*s_core, 0x22004070) &&
+                  s_core->ImportDraws(s_folder->Join("draws.zov").c_str()).ok;
+    }
+    static void TearDownTestSuite() {
+        if (s_core) {
+            s_core->Host().SetInput(s_hostInput);
+            void* object = s_input;
+            if (object)
+                zovother::ReleaseServiceObject(&object);
+            s_core->Shutdown();
+        }
+        delete s_core;
+        delete s_folder;
+        s_core = nullptr;
+        s_folder = nullptr;
+        s_input = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(s_ready) << "the suite did not start from its copy";
+        m_prompts.SetFallback(IDOK);
+    }
+
+    static IZovMain* Host() { return &s_core->Host(); }
+    static IConfig* Config() { return static_cast<IConfig*>(Host()->GetInterface(HOST_SVC_CONFIG)); }
+    static zovother::CInputPadDlg& Pad() { return static_cast<CInput*>(s_input)->Pad(); }
+    static bool PadOpen() { return s_input->IsWindow() && Pad().IsWindowVisible(); }
+    // The pad open and on the screen where it was put, once the window manager has shown it.
+    static bool PadShown(DesktopSession& desktop) {
+        return RunEventLoopUntil(
+            [&] {
+                CRect r;
+                if (!PadOpen() || !desktop.Settle())
+                    return false;
+                Pad().GetWindowRect(&r);
+                const zovother::PadRect& placed = Pad().windowRect;
+                return r == CRect(placed.left, placed.top, placed.right, placed.bottom);
+            },
+            5000);
+    }
+    static void ClosePad() {
+        s_input->Hide();
+        RunEventLoopUntil([] { return !s_input->IsWindow(); }, 5000);
+    }
+
+    // Runs the condition's dialog with script inside its loop; false when it showed none.
+    static bool EditCondition(int fcid, const std::function<void(CDialog*)>& script) {
+        ConditionDescriptor* entry = Config()->FindCatalogueEntry(fcid, -1);
+        void* object = nullptr;
+        if (!entry || !Host()->CreateInstance(&entry->key, &object) || !object)
+            return false;
+        auto* condition = static_cast<ICondition*>(object);
+        bool shown = false;
+        if (condition->Initialize(Host(), fcid)) {
+            DialogDriver::OnNextModal([&](CDialog* dlg) {
+                shown = true;
+                script(dlg);
+                if (::IsWindow(dlg->GetSafeHwnd()) && dlg->GetModalResult() == -1)
+                    dlg->EndDialog(IDCANCEL);
+            });
+            condition->Edit();
+            if (!shown)
+                SetDialogShownHook(nullptr);
+        }
+        Host()->ReleaseInstance(&object);
+        return shown;
+    }
+
+    static inline CTempSuiteFolder* s_folder = nullptr;
+    static inline CHostCore* s_core = nullptr;
+    static inline IInput* s_hostInput = nullptr;
+    static inline IInput* s_input = nullptr;
+    static inline bool s_ready = false;
+    PromptAnswerer m_prompts;
+};
+
+// The pad asked for on each edit the dialog shows now, as the edit asks when the mouse moves over
+// it with the focus (a disabled one as once its check box enables it); each push button the pad
+// then lies over is a fault.
+void CheckEdits(CDialog* dlg, IInput* input, zovother::CInputPadDlg& pad, const std::string& where, int* pads,
+                std::string* faults) {
+    std::vector<CWnd*> edits;
+    ForEachBelow(dlg, [&](CWnd* c) {
+        if (ClassOf(c) == "Edit" && c->IsWindowVisible())
+            edits.push_back(c);
+    });
+    for (CWnd* edit : edits) {
+        const bool enabled = edit->IsWindowEnabled();
+        edit->EnableWindow(TRUE);
+        edit->SetFocus();
+        edit->GetParent()->SendMessage(WM_INPUTHELPER, WPARAM(edit->GetDlgCtrlID()), 0);
+        if (input->IsWindow()) {
+            ++*pads;
+            // Where the pad is put; its window gets there once the window manager maps it.
+            const CRect padRect(pad.windowRect.left, pad.windowRect.top, pad.windowRect.right,
+                                pad.windowRect.bottom);
+            ForEachBelow(dlg, [&](CWnd* b) {
+                CRect r, both;
+                if (IsPushButton(b) && (b->GetWindowRect(&r), both.IntersectRect(&padRect, &r)))
+                    *faults += where + ", edit " + std::to_string(edit->GetDlgCtrlID()) + ": the pad " +
+                               Text(padRect) + " covers " + GbkToUtf8(TextOf(b)) + " " + Text(r) + "\n";
+            });
+            input->Hide();
+            RunEventLoopUntil([&] { return !input->IsWindow(); }, 5000);
+        }
+        edit->EnableWindow(enabled);
+    }
+}
+
+// A real click on the edit, then the mouse moved over it: the edit asks for the pad.
+void OpenPadBy(DesktopSession& desktop, CWnd* edit) {
+    CRect r;
+    edit->GetWindowRect(&r);
+    desktop.Click(r.left + 8, r.CenterPoint().y);
+    RunEventLoopUntil([&] { return CWnd::GetFocus() == edit; }, 5000);
+    desktop.MoveMouse(r.left + 14, r.CenterPoint().y);
+}
+
+void ClickOn(DesktopSession& desktop, CWnd* w) {
+    CRect r;
+    w->GetWindowRect(&r);
+    desktop.Click(r.CenterPoint().x, r.CenterPoint().y);
+}
+
+void SaveScreenPng(const std::string& name) {
+    EXPECT_FALSE(SaveImagePng(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), name).empty());
+}
+
+} // namespace
+
+// Every condition dialog of every lottery: wherever one of its edits opens the pad, the pad covers
+// none of the dialog's push buttons.
+TEST_F(PadInDialogs, NoConditionDialogHasAPushButtonUnderThePad) {
+    IConfig* config = Config();
+    int dialogs = 0, pads = 0;
+    std::string faults;
+    std::set<std::pair<DWORD, int>> withPad;
+    for (int i = 0; i < config->GetLotteryCount(); ++i) {
+        const DWORD lottery = config->GetLotteryId(i);
+        ASSERT_TRUE(suitehost::SelectLottery(*s_core, lottery));
+        auto* data = static_cast<IDrawData*>(Host()->GetInterface(HOST_SVC_DRAWDATA));
+        const std::string name = GbkToUtf8(data && data->GetName(0) ? data->GetName(0) : "?");
+        for (int j = 0; j < config->GetCatalogueCount(); ++j) {
+            const int fcid = config->FindCatalogueEntry(0, j)->fcid;
+            EditCondition(fcid, [&](CDialog* dlg) {
+                // The dialog where the window manager put it, as the user sees it.
+                RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == dlg; }, 5000);
+                DesktopSession::Start().Settle();
+                QCoreApplication::processEvents();
+                ++dialogs;
+                const int before = pads;
+                const std::string where = name + " " + GbkToUtf8(TextOf(dlg));
+                CWnd* tab = FindBelow(
+                    dlg, [](CWnd* c) { return ClassOf(c) == "SysTabControl32" && c->IsWindowVisible(); });
+                const int pages = tab ? int(tab->SendMessage(TCM_GETITEMCOUNT, 0, 0)) : 1;
+                for (int page = 0; page < pages; ++page) {
+                    if (tab) {
+                        // As a click on the page's tab chooses it.
+                        tab->SendMessage(TCM_SETCURSEL, WPARAM(page), 0);
+                        NMHDR note{tab->GetSafeHwnd(), UINT_PTR(tab->GetDlgCtrlID()), TCN_SELCHANGE};
+                        tab->GetParent()->SendMessage(WM_NOTIFY, WPARAM(tab->GetDlgCtrlID()), LPARAM(&note));
+                    }
+                    CheckEdits(dlg, s_input, Pad(), where + (tab ? " page " + std::to_string(page + 1) : ""),
+                               &pads, &faults);
+                }
+                if (pads > before)
+                    withPad.insert({lottery, fcid});
+            });
+        }
+    }
+    EXPECT_EQ(faults, "");
+    EXPECT_GT(dialogs, 100);
+    EXPECT_GT(pads, dialogs) << "most dialogs offer the pad on one edit or more";
+    EXPECT_TRUE(withPad.count({0x21000330, 0x1008})) << "排列三's 跨度条件设置 was looked at";
+    EXPECT_TRUE(withPad.count({0x22004070, 0x3003})) << "大乐透's 重复号条件设置 was looked at";
+    ASSERT_TRUE(suitehost::SelectLottery(*s_core, 0x22004070));
+}
+
+// 大乐透's 重复号条件设置: with the pad open on 设置期数范围, a click on 添加 adds the rule to the list
+// and types nothing into the edit.
+TEST_F(PadInDialogs, AClickOnAddReachesItWhileThePadIsOpen) {
+    DesktopSession& desktop = DesktopSession::Start();
+    if (!desktop.Running())
+        GTEST_SKIP() << desktop.Reason();
+    ASSERT_TRUE(suitehost::SelectLottery(*s_core, 0x22004070));
+    ASSERT_TRUE(EditCondition(0x3003, [&](CDialog* dlg) {
+        ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == dlg; }, 5000));
+        ASSERT_TRUE(desktop.Settle());
+        CWnd* offsets = dlg->GetDlgItem(9207);
+        CWnd* counts = dlg->GetDlgItem(9206);
+        CWnd* add = ButtonNamed(dlg, "添加");
+        // The list control is the platform's, shared by every module.
+        auto* list = dynamic_cast<CListCtrl*>(
+            FindBelow(dlg, [](CWnd* c) { return ClassOf(c) == "SysListView32" && c->IsWindowVisible(); }));
+        ASSERT_TRUE(offsets && counts && add && list);
+        OpenPadBy(desktop, counts);
+        desktop.Key("1", true);
+        desktop.Key("1", false);
+        ASSERT_TRUE(RunEventLoopUntil([&] { return TextOf(counts) == "1"; }, 5000));
+        ClosePad();
+        OpenPadBy(desktop, offsets);
+        ASSERT_TRUE(PadShown(desktop)) << "the pad opens on the draws' edit";
+        ClickOn(desktop, Pad().GetDlgItem(4077 + 3));
+        ASSERT_TRUE(RunEventLoopUntil([&] { return TextOf(offsets) == "3"; }, 5000));
+        ASSERT_TRUE(PadOpen()) << "the pointer is on the pad";
+        SaveScreenPng("services_pad_repeat_dialog.png");
+        const int rows = list->GetItemCount();
+        // Near its top edge: a click anywhere on the button is the button's.
+        CRect r;
+        add->GetWindowRect(&r);
+        desktop.Click(r.CenterPoint().x, r.top + 3);
+        EXPECT_TRUE(RunEventLoopUntil([&] { return list->GetItemCount() == rows + 1; }, 5000))
+            << "添加 adds a line";
+        EXPECT_EQ(TextOf(offsets), "3") << "nothing was typed into the edit";
+        SaveScreenPng("services_pad_repeat_dialog_added.png");
+    }));
+}
+
+// 排列三's 跨度条件设置: with the pad open on the span's edit, a click on 加入列表 takes the
+// condition.
+TEST_F(PadInDialogs, AClickOnAddToListReachesItWhileThePadIsOpen) {
+    DesktopSession& desktop = DesktopSession::Start();
+    if (!desktop.Running())
+        GTEST_SKIP() << desktop.Reason();
+    ASSERT_TRUE(suitehost::SelectLottery(*s_core, 0x21000330));
+    CDialog* shown = nullptr;
+    ASSERT_TRUE(EditCondition(0x1008, [&](CDialog* dlg) {
+        shown = dlg;
+        ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == dlg; }, 5000));
+        ASSERT_TRUE(desktop.Settle());
+        CWnd* on = dlg->GetDlgItem(7160);
+        CWnd* span = dlg->GetDlgItem(7461);
+        CWnd* ok = dlg->GetDlgItem(IDOK);
+        ASSERT_TRUE(on && span && ok);
+        ClickOn(desktop, on);
+        ASSERT_TRUE(RunEventLoopUntil([&] { return span->IsWindowEnabled(); }, 5000));
+        OpenPadBy(desktop, span);
+        ASSERT_TRUE(PadShown(desktop)) << "the pad opens on the span's edit";
+        ClickOn(desktop, Pad().GetDlgItem(4077 + 5));
+        ASSERT_TRUE(RunEventLoopUntil([&] { return TextOf(span) == "5"; }, 5000));
+        ASSERT_TRUE(PadOpen());
+        QCoreApplication::processEvents();
+        SaveScreenPng("services_pad_span_dialog.png");
+        ClickOn(desktop, ok);
+        EXPECT_TRUE(RunEventLoopUntil([&] { return dlg->GetModalResult() != -1; }, 5000))
+            << "加入列表 takes the condition: " << m_prompts.Shown().size() << " messages";
+        EXPECT_EQ(dlg->GetModalResult(), IDOK);
+    }));
+}
