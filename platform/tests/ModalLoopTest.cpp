@@ -2,10 +2,10 @@
 #include "platform/CommonDialogs.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
+#include "platform/Gbk.h"
 #include "platform/Message.h"
 #include "platform/MessageBox.h"
 #include "platform/WinThread.h"
-#include "platform/Gbk.h"
 #include "testing/DialogDriver.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -96,7 +96,8 @@ TEST(ModalLoop, EndingAThreadsLoopsEndsEachAsItsCancelDoesAndLeavesTheOthers) {
         int result, cancels;
     } rows[] = {
         {"a dialog whose cancel ends it", false, false, Cancel::Ends, IDCANCEL, 1},
-        {"a dialog that refuses its cancel is ended all the same", false, false, Cancel::Refuses, IDCANCEL, 1},
+        {"a dialog that refuses its cancel is ended all the same", false, false, Cancel::Refuses, IDCANCEL,
+         1},
         {"a dialog whose cancel asks: the question is the user's", false, false, Cancel::Asks, IDCANCEL, 1},
         {"a message box gives its cancel answer", true, false, Cancel::Ends, IDCANCEL, 0},
         {"a colour dialog gives its cancel answer", false, true, Cancel::Ends, IDCANCEL, 0},
@@ -241,11 +242,16 @@ public:
 // Two frames, each the owner of what it opens.
 struct TwoFrames {
     TwoFrames() {
-        picking.CreateEx(0, "Frame", "选号软件", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0);
-        chart.CreateEx(0, "Frame", "图表软件", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(320, 0, 620, 200), nullptr, 0);
-        RunEventLoopUntil([&] {
-            return picking.GetWidget()->windowHandle()->isExposed() && chart.GetWidget()->windowHandle()->isExposed();
-        }, 5000);
+        picking.CreateEx(0, "Frame", "选号软件", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200),
+                         nullptr, 0);
+        chart.CreateEx(0, "Frame", "图表软件", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(320, 0, 620, 200),
+                       nullptr, 0);
+        RunEventLoopUntil(
+            [&] {
+                return picking.GetWidget()->windowHandle()->isExposed() &&
+                       chart.GetWidget()->windowHandle()->isExposed();
+            },
+            5000);
     }
     // A click that goes the way of the user's, through the window system: a window blocked by a
     // modal one never gets it.
@@ -260,7 +266,8 @@ struct TwoFrames {
 // The Qt dialog of the layer on the screen whose parent is the window (null when none).
 QDialog* ShownDialogOf(CWnd& owner) {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d->parentWidget() == owner.GetWidget())
+        if (auto* d = qobject_cast<QDialog*>(w);
+            d && d->isVisible() && d->parentWidget() == owner.GetWidget())
             return d;
     return nullptr;
 }
@@ -352,8 +359,9 @@ TEST(ModalLoop, TwoFramesBoxesClosedInEitherOrderEachGivesItsOwnerBackAtOnce) {
             if (!row.dialogs)
                 return ShownDialogOf(frame);
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (CWnd* wnd = CWnd::FromWidget(w);
-                    wnd && w->isVisible() && wnd->GetWindow(GW_OWNER) == &frame && dynamic_cast<CDialog*>(wnd))
+                if (CWnd* wnd = CWnd::FromWidget(w); wnd && w->isVisible() &&
+                                                     wnd->GetWindow(GW_OWNER) == &frame &&
+                                                     dynamic_cast<CDialog*>(wnd))
                     return w;
             return nullptr;
         };
