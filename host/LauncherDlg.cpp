@@ -8,9 +8,11 @@
 #include "platform/Controls.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalLoop.h"
+#include "platform/Time.h"
 #include "toolkit/controls/FrameCommon.h"
 #include "toolkit/controls/Skin.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -106,6 +108,8 @@ constexpr UINT kAfterFirstPaintLatestMs = 1000;
 constexpr UINT_PTR kFinishCloseTimer = 0x4C02;
 constexpr UINT_PTR kHeldCloseTimer = 0x4C03;
 constexpr UINT kClosePollMs = 50;
+// How long the loops ended by a close are given to unwind before the close is dropped.
+constexpr DWORD kCloseUnwindMs = 5000;
 
 struct NamedButton {
     UINT id;
@@ -290,21 +294,34 @@ void CLauncherDlg::Exit() {
     // The user's own 退出: no withdrawal undoes it.
     closingOnRequest_ = false;
     closing_ = true;
+    unwindFrom_ = 0;
     FinishClose();
 }
 
 void CLauncherDlg::FinishClose() {
     if (!closing_ || ended_)
         return;
-    // The applications' loops run inside the launcher's on the one GUI thread, and the launcher's
-    // loop cannot return before them: their dialogs end first (each as its 取消 does).
-    if (IsModal() && !ModalLoopIsInnermost(m_hWnd) && applicationThreads)
-        for (DWORD thread : applicationThreads())
-            EndModalLoops(thread);
-    // Until they have unwound the close is only under way, so a withdrawal can still undo it.
-    if (IsModal() && !ModalLoopIsInnermost(m_hWnd)) {
-        SetTimer(kFinishCloseTimer, kClosePollMs);
-        return;
+    if (IsModal()) {
+        // Every loop inside the launcher's ends first, each as its 取消 does, whichever thread it
+        // runs for (a frame's host command runs its dialog on the launcher's thread), and so does
+        // one that opens while they unwind: the launcher's loop cannot return before them.
+        EndModalLoopsInside(m_hWnd);
+        if (!unwindFrom_)
+            unwindFrom_ = std::max<DWORD>(GetTickCount(), 1);
+        if (!ModalLoopIsInnermost(m_hWnd)) {
+            // Until they have unwound the close is only under way, so a withdrawal can still undo
+            // it. One that cannot be carried out now is dropped, never carried out at some later
+            // moment (when the user closes a dialog that would not end).
+            if (GetTickCount() - unwindFrom_ < kCloseUnwindMs) {
+                SetTimer(kFinishCloseTimer, kClosePollMs);
+                return;
+            }
+            KillTimer(kFinishCloseTimer);
+            core_.Host().Log("the close did not get out of the open dialogs; the host runs on");
+            closing_ = closingOnRequest_ = false;
+            unwindFrom_ = 0;
+            return;
+        }
     }
     KillTimer(kFinishCloseTimer);
     ended_ = true;
@@ -314,6 +331,8 @@ void CLauncherDlg::FinishClose() {
 bool CLauncherDlg::DialogOpen() {
     if (!IsWindowEnabled())
         return true; // one of the launcher's own
+    if (IsModal())
+        return ModalLoopsInside(m_hWnd) > 0;
     if (applicationThreads)
         for (DWORD thread : applicationThreads())
             if (ModalLoopCount(thread) > 0)
@@ -338,6 +357,7 @@ void CLauncherDlg::CarryOutCloseRequest() {
     closeRequested_ = false;
     closingOnRequest_ = true;
     closing_ = true;
+    unwindFrom_ = 0;
     ::PostMessage(m_hWnd, WM_CLOSE, 0, 0);
 }
 
@@ -348,6 +368,7 @@ void CLauncherDlg::WithdrawClose() {
     if (closingOnRequest_ && !ended_) {
         closingOnRequest_ = false;
         closing_ = false;
+        unwindFrom_ = 0;
         KillTimer(kFinishCloseTimer);
     }
 }

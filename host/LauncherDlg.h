@@ -70,8 +70,8 @@ public:
     // Runs once the launcher has been painted for the first time (at once when it starts hidden):
     // what its first look does not need waits until it is on screen.
     std::function<void()> afterFirstPaint;
-    // The logical threads of the running applications: their dialogs end with 退出 and hold a
-    // close the upgrade program asked for.
+    // The logical threads of the running applications: their dialogs hold a close the upgrade
+    // program asked for while the launcher runs without its own loop.
     std::function<std::vector<DWORD>()> applicationThreads;
 
     // A close the upgrade program asked for waits while a dialog of the launcher or of an
@@ -105,6 +105,8 @@ private:
     bool closingOnRequest_ = false;
     // EndDialog made: the launcher's loop ends, nothing can hold the close any more.
     bool ended_ = false;
+    // When the loops a close ended began to unwind (0 before).
+    DWORD unwindFrom_ = 0;
     bool afterFirstPaintQueued_ = false;
     std::array<CBaseButton, IDC_EXIT - IDC_CHART + 1> buttons_;
     std::array<CBaseGroupBox, 6> groups_;

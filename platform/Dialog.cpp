@@ -479,7 +479,7 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCDESTROY:
         if (m_loop) {
             m_ended = true;
-            m_loop->quit();
+            m_loop->Quit();
         }
         break;
     default: break;
@@ -523,7 +523,7 @@ void CDialog::EndDialog(int result) {
     m_nModalResult = result;
     m_ended = true;
     if (m_loop)
-        m_loop->quit();
+        m_loop->Quit();
     else
         ShowWindow(SW_HIDE);
 }
@@ -536,52 +536,45 @@ INT_PTR CDialog::DoModal() {
     if (!CreateIndirect(m_template, owner))
         return -1;
     HWND self = m_hWnd;
-    HWND ownerHwnd = owner ? owner->m_hWnd : nullptr;
-    bool disabledOwner = false;
-    if (owner && owner->IsWindowEnabled()) {
-        owner->EnableWindow(FALSE);
-        disabledOwner = true;
-    }
+    ModalForOwner modal(owner);
     if (!m_ended) {
         if (!(m_template->style & DS_CENTER) && m_template->x == 0 && m_template->y == 0 && !(GetStyle() & WS_CHILD))
             CenterWindow();
         ShowWindow(SW_SHOW);
-        QEventLoop loop;
-        m_loop = &loop;
+        m_loop = &modal;
         if (g_shownHook) {
             DialogShownHook hook = g_shownHook;
-            QTimer::singleShot(0, &loop, [hook, self] {
-                if (auto* d = dynamic_cast<CDialog*>(CWnd::FromHandle(self)))
+            QTimer::singleShot(0, QCoreApplication::instance(), [hook, self] {
+                auto* d = dynamic_cast<CDialog*>(CWnd::FromHandle(self));
+                if (d && d->m_loop)
                     WndAccess::DispatchGuarded("dialog hook", [&] { hook(d); });
             });
         }
-        if (!m_ended) {
-            // Ended from outside as the user's cancel would end it.
-            const ModalLoopNote note(self, [this, self] {
-                if (m_ended || !::IsWindow(self))
-                    return;
-                CWnd* cancel = GetDlgItem(IDCANCEL);
-                SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                            (LPARAM)(cancel ? cancel->m_hWnd : nullptr));
-                if (!m_ended && ::IsWindow(self))
-                    EndDialog(IDCANCEL);
-            });
-            loop.exec();
-        }
-        m_loop = nullptr;
     }
-    // The owner comes back before the dialog goes, so the focus returns to it.
-    if (disabledOwner && ::IsWindow(ownerHwnd))
-        ::EnableWindow(ownerHwnd, TRUE);
-    const bool wasActive = ::IsWindow(self) && CWnd::GetActiveWindow() == this;
+    if (m_ended)
+        modal.Quit();
+    // Ended from outside as the user's cancel would end it.
+    modal.Run(
+        self,
+        [this, self] {
+            if (m_ended || !::IsWindow(self))
+                return;
+            CWnd* cancel = GetDlgItem(IDCANCEL);
+            SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), (LPARAM)(cancel ? cancel->m_hWnd : nullptr));
+            if (!m_ended && ::IsWindow(self))
+                EndDialog(IDCANCEL);
+        },
+        [this, self] {
+            const bool wasActive = ::IsWindow(self) && CWnd::GetActiveWindow() == this;
+            if (::IsWindow(self))
+                ShowWindow(SW_HIDE);
+            return wasActive;
+        });
+    m_loop = nullptr;
     if (::IsWindow(self)) {
         ShowWindow(SW_HIDE);
         DestroyWindow();
     }
-    // And it is the window the user works in again, as it was before the dialog came up.
-    if (CWnd* back = wasActive && ::IsWindow(ownerHwnd) ? CWnd::FromHandle(ownerHwnd) : nullptr;
-        back && back->IsWindowVisible())
-        back->SetActiveWindow();
     return m_nModalResult;
 }
 

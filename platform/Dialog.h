@@ -4,7 +4,7 @@
 #include "platform/DialogTemplate.h"
 #include "platform/Gdi.h"
 
-class QEventLoop;
+class ModalForOwner;
 class CDialog;
 
 // Dialog data exchange: binds controls to objects (subclassing) and values both ways.
@@ -78,7 +78,7 @@ protected:
 
 private:
     std::unique_ptr<CFont> m_font;
-    QEventLoop* m_loop = nullptr;
+    ModalForOwner* m_loop = nullptr;
     int m_nModalResult = -1;
     bool m_ended = false;
     UINT m_defId = 0;

@@ -97,7 +97,27 @@ QWidget* OwnerWidget(HWND owner) {
     return w ? w->GetWidget() : nullptr;
 }
 
-int ShowRealMessageBox(const UiPrompt& p) {
+// A dialog of Qt's runs as the layer's modal dialogs do, holding its owner only (exec would hold
+// every window of the program); the owner is held from before the dialog is made, which keeps the
+// dialog from taking over the owner's disabled state. Its result once it has been ended.
+int RunForOwner(QDialog& dlg, ModalForOwner& modal) {
+    dlg.setWindowModality(Qt::NonModal);
+    const QMetaObject::Connection finished = QObject::connect(&dlg, &QDialog::finished, [&modal] { modal.Quit(); });
+    dlg.show();
+    modal.Run(
+        nullptr, [&dlg] { dlg.reject(); },
+        [&dlg] {
+            // A desktop without a window manager leaves no window active once the dialog has gone.
+            QWidget* active = QApplication::activeWindow();
+            const bool wasActive = !active || active == &dlg;
+            dlg.hide();
+            return wasActive;
+        });
+    QObject::disconnect(finished);
+    return dlg.result();
+}
+
+int ShowRealMessageBox(const UiPrompt& p, ModalForOwner& modal) {
     QMessageBox box(OwnerWidget(p.owner));
     box.setWindowTitle(ToQString(p.caption));
     box.setText(ToQString(p.text));
@@ -127,8 +147,7 @@ int ShowRealMessageBox(const UiPrompt& p) {
     size_t def = (p.type & MB_DEFMASK) >> 8;
     if (def < made.size())
         box.setDefaultButton(made[def].first);
-    const ModalLoopNote note(nullptr, [&box] { box.reject(); });
-    box.exec();
+    RunForOwner(box, modal);
     for (auto& [button, id] : made)
         if (box.clickedButton() == button)
             return id;
@@ -222,7 +241,7 @@ void FitDetailColumns(QFileDialog& dlg) {
     dlg.installEventFilter(new FitOnShow(again, view));
 }
 
-UiAnswer ShowRealDialog(const UiPrompt& p) {
+UiAnswer ShowRealDialog(const UiPrompt& p, ModalForOwner& modal) {
     UiAnswer a;
     QWidget* owner = OwnerWidget(p.owner);
     auto toSystem = [](const QString& path) { return FromOsPath(path.toStdString()); };
@@ -244,8 +263,7 @@ UiAnswer ShowRealDialog(const UiPrompt& p) {
         if (!p.fileName.IsEmpty())
             dlg.selectFile(QString::fromStdString(ToOsPath(p.fileName)));
         FitDetailColumns(dlg);
-        const ModalLoopNote note(nullptr, [&dlg] { dlg.reject(); });
-        if (dlg.exec() == QDialog::Accepted) {
+        if (RunForOwner(dlg, modal) == QDialog::Accepted) {
             a.result = IDOK;
             for (const QString& f : dlg.selectedFiles())
                 a.files.push_back(toSystem(f));
@@ -257,8 +275,7 @@ UiAnswer ShowRealDialog(const UiPrompt& p) {
         dlg.setFileMode(QFileDialog::Directory);
         dlg.setOption(QFileDialog::ShowDirsOnly);
         FitDetailColumns(dlg);
-        const ModalLoopNote note(nullptr, [&dlg] { dlg.reject(); });
-        if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
+        if (RunForOwner(dlg, modal) == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
             a.result = IDOK;
             a.files.push_back(toSystem(dlg.selectedFiles().first()));
         }
@@ -266,8 +283,7 @@ UiAnswer ShowRealDialog(const UiPrompt& p) {
     }
     case UiPromptKind::Colour: {
         QColorDialog dlg(QColor(GetRValue(p.colour), GetGValue(p.colour), GetBValue(p.colour)), owner);
-        const ModalLoopNote note(nullptr, [&dlg] { dlg.reject(); });
-        const QColor c = dlg.exec() == QDialog::Accepted ? dlg.selectedColor() : QColor();
+        const QColor c = RunForOwner(dlg, modal) == QDialog::Accepted ? dlg.selectedColor() : QColor();
         if (c.isValid()) {
             a.result = IDOK;
             a.colour = RGB(c.red(), c.green(), c.blue());
@@ -281,8 +297,7 @@ UiAnswer ShowRealDialog(const UiPrompt& p) {
         dlg.setMinMax(int(p.fromPage), int(p.toPage));
         dlg.setOption(QAbstractPrintDialog::PrintSelection, !(p.type & 0x4));  // PD_NOSELECTION
         dlg.setOption(QAbstractPrintDialog::PrintPageRange, !(p.type & 0x8));  // PD_NOPAGENUMS
-        const ModalLoopNote note(nullptr, [&dlg] { dlg.reject(); });
-        if (dlg.exec() == QDialog::Accepted) {
+        if (RunForOwner(dlg, modal) == QDialog::Accepted) {
             // The dialog has set the printer up; the answer names it as a test's answer does.
             a.result = IDOK;
             if (p.printer->outputFormat() == QPrinter::PdfFormat)
@@ -293,7 +308,7 @@ UiAnswer ShowRealDialog(const UiPrompt& p) {
         break;
     }
     case UiPromptKind::MessageBox:
-        a.result = ShowRealMessageBox(p);
+        a.result = ShowRealMessageBox(p, modal);
         break;
     }
     return a;
@@ -328,16 +343,8 @@ UiAnswer RunUiPrompt(const UiPrompt& given) {
                            a.files.size() > 1 ? a.files[1].GetString() : nullptr))
             a.result = IDCANCEL;
     } else {
-        // The owner is disabled while the prompt is up, as for any modal dialog.
-        CWnd* owner = CWnd::FromHandle(prompt.owner);
-        CWnd* top = owner ? owner->GetTopLevelParent() : nullptr;
-        BOOL wasDisabled = top ? top->EnableWindow(FALSE) : TRUE;
-        a = ShowRealDialog(prompt);
-        if (top && !wasDisabled && top->IsWindow())
-            top->EnableWindow(TRUE);
-        // The user works in the owner again (a desktop without a window manager leaves none active).
-        if (top && top->IsWindow() && top->IsWindowVisible() && !QApplication::activeWindow())
-            top->SetActiveWindow();
+        ModalForOwner modal(CWnd::FromHandle(prompt.owner));
+        a = ShowRealDialog(prompt, modal);
     }
     if (fileDialog && a.result == IDOK && !a.files.empty()) {
         std::lock_guard<std::mutex> lock(g_hookMutex);

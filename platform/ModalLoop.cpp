@@ -2,6 +2,8 @@
 
 #include "platform/Message.h"
 #include "platform/WinThread.h"
+#include "platform/Wnd.h"
+#include <QEventLoop>
 #include <QThread>
 #include <vector>
 
@@ -50,14 +52,24 @@ int ModalLoopCount(DWORD threadId) {
     return count;
 }
 
-void EndModalLoops(DWORD threadId) {
+namespace {
+
+bool IsInnermost(const Entry& e) {
+    return e.level == CurrentLevel() && e.pumps == g_pumps;
+}
+
+// The loops noted after the dialog's own run inside it: they all share the one stack.
+std::vector<Entry>::const_iterator FirstInside(HWND dialog) {
+    for (auto it = g_loops.rbegin(); it != g_loops.rend(); ++it)
+        if (it->window == dialog)
+            return it.base();
+    return g_loops.end();
+}
+
+void EndLoops(std::vector<unsigned long> serials) {
     if (g_ending)
         return;
     g_ending = true;
-    std::vector<unsigned long> serials;
-    for (auto it = g_loops.rbegin(); it != g_loops.rend(); ++it)
-        if (it->thread == threadId)
-            serials.push_back(it->serial);
     // A cancel may open and close loops of its own: each loop is looked up again before it is ended.
     for (unsigned long serial : serials)
         for (const Entry& e : g_loops)
@@ -70,11 +82,39 @@ void EndModalLoops(DWORD threadId) {
     g_ending = false;
 }
 
+} // namespace
+
+void EndModalLoops(DWORD threadId) {
+    std::vector<unsigned long> serials;
+    for (auto it = g_loops.rbegin(); it != g_loops.rend(); ++it)
+        if (it->thread == threadId)
+            serials.push_back(it->serial);
+    EndLoops(std::move(serials));
+}
+
+int ModalLoopsInside(HWND dialog) {
+    return int(g_loops.end() - FirstInside(dialog));
+}
+
+void EndModalLoopsInside(HWND dialog) {
+    std::vector<unsigned long> serials;
+    for (auto it = g_loops.end(); it != FirstInside(dialog);)
+        serials.push_back((--it)->serial);
+    EndLoops(std::move(serials));
+}
+
 BOOL ModalLoopIsInnermost(HWND dialog) {
     for (auto it = g_loops.rbegin(); it != g_loops.rend(); ++it)
         if (it->window == dialog)
-            return it->level == CurrentLevel() && it->pumps == g_pumps;
+            return IsInnermost(*it);
     return FALSE;
+}
+
+bool ModalLoopNote::Innermost() const {
+    for (const Entry& e : g_loops)
+        if (e.serial == m_serial)
+            return IsInnermost(e);
+    return false;
 }
 
 PumpNote::PumpNote() {
@@ -82,4 +122,57 @@ PumpNote::PumpNote() {
 }
 PumpNote::~PumpNote() {
     --g_pumps;
+}
+
+ModalForOwner::ModalForOwner(CWnd* owner) {
+    CWnd* top = owner && owner->IsWindow() ? owner->GetTopLevelParent() : nullptr;
+    if (top && top->IsWindowEnabled()) {
+        m_owner = top->m_hWnd;
+        m_disabledOwner = true;
+        top->EnableWindow(FALSE);
+    } else if (top) {
+        m_owner = top->m_hWnd;
+    }
+}
+
+ModalForOwner::~ModalForOwner() {
+    GiveBack();
+}
+
+void ModalForOwner::Run(HWND window, std::function<void()> end, std::function<bool()> hide) {
+    m_hide = std::move(hide);
+    if (!m_givenBack && !m_quit) {
+        QEventLoop loop;
+        m_loop = &loop;
+        const ModalLoopNote note(window, std::move(end));
+        m_note = &note;
+        loop.exec();
+        m_note = nullptr;
+        m_loop = nullptr;
+    }
+    GiveBack();
+}
+
+void ModalForOwner::Quit() {
+    m_quit = true;
+    if (!m_loop)
+        return;
+    m_loop->quit();
+    // Ended from inside another loop: that one may run long, while this owner is free already.
+    if (!m_note->Innermost())
+        GiveBack();
+}
+
+void ModalForOwner::GiveBack() {
+    if (m_givenBack)
+        return;
+    m_givenBack = true;
+    // The owner comes back before the window goes, so the focus returns to it.
+    if (m_disabledOwner && ::IsWindow(m_owner))
+        ::EnableWindow(m_owner, TRUE);
+    const bool wasActive = m_hide && m_hide();
+    // And it is the window the user works in again, as it was before the loop's window came up.
+    if (CWnd* back = wasActive && ::IsWindow(m_owner) ? CWnd::FromHandle(m_owner) : nullptr;
+        back && back->IsWindowVisible())
+        back->SetActiveWindow();
 }

@@ -15,6 +15,12 @@ PLATFORM_API int ModalLoopCount(DWORD threadId);
 // gives its cancel answer. Each loop returns once control is back with it. A call made while such
 // a cancel runs (from a loop it opened) does nothing.
 PLATFORM_API void EndModalLoops(DWORD threadId);
+// How many modal loops run inside the dialog's own, whichever thread each was noted for (a command
+// one thread runs for another opens its dialog on the thread that runs it).
+PLATFORM_API int ModalLoopsInside(HWND dialog);
+// Ends those loops, innermost first, each as its cancel does (as EndModalLoops). The dialog's own
+// loop runs on.
+PLATFORM_API void EndModalLoopsInside(HWND dialog);
 // TRUE while the dialog's modal loop is the event loop that runs now (no other loop nor pump runs
 // inside it), so that its EndDialog takes effect at once.
 PLATFORM_API BOOL ModalLoopIsInnermost(HWND dialog);
@@ -28,8 +34,43 @@ public:
     ModalLoopNote(const ModalLoopNote&) = delete;
     ModalLoopNote& operator=(const ModalLoopNote&) = delete;
 
+    // The loop is the event loop that runs now (as ModalLoopIsInnermost).
+    bool Innermost() const;
+
 private:
     unsigned long m_serial;
+};
+
+class CWnd;
+class QEventLoop;
+
+// A modal loop that holds its owner only, as the original platform's modal dialogs and boxes do:
+// the owner's top-level window is disabled while it runs and every other window keeps working. The
+// owner is given back when the loop is ended, at once even when a loop opened inside it (another
+// window's box) keeps it from returning yet; what the loop's caller gets back waits for that.
+class ModalForOwner {
+public:
+    explicit ModalForOwner(CWnd* owner);
+    ~ModalForOwner();
+    ModalForOwner(const ModalForOwner&) = delete;
+    ModalForOwner& operator=(const ModalForOwner&) = delete;
+
+    // Runs the loop until Quit, noted with its window (null for a box) and how it is ended from
+    // outside. hide takes the loop's window off the screen and tells whether it was the window the
+    // user worked in, whose work then goes back to the owner.
+    void Run(HWND window, std::function<void()> end, std::function<bool()> hide);
+    void Quit();
+    bool Running() const { return m_loop != nullptr; }
+
+private:
+    void GiveBack();
+    HWND m_owner = nullptr;
+    bool m_disabledOwner = false;
+    bool m_givenBack = false;
+    bool m_quit = false;
+    QEventLoop* m_loop = nullptr;
+    const ModalLoopNote* m_note = nullptr;
+    std::function<bool()> m_hide;
 };
 
 // Held while the layer dispatches events outside an event loop of its own (a pump inside a long

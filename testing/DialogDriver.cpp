@@ -194,6 +194,15 @@ void ClickWidget(QWidget* target) {
     QCoreApplication::sendEvent(target, &release);
 }
 
+QMessageBox* ShownMessageBox() {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeWindow()); box && box->isVisible())
+        return box;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+            return box;
+    return nullptr;
+}
+
 struct RealBoxAnswerer::Impl {
     QTimer timer;
     QPointer<QMessageBox> box;
@@ -220,8 +229,8 @@ void RealBoxAnswerer::Poll() {
             m_impl->timer.stop();
             return;
         }
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        QMessageBox* box = ShownMessageBox();
+        if (!box)
             return;
         m_impl->box = box;
         m_text = QStringToGbk(box->text()).c_str();

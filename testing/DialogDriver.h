@@ -80,6 +80,10 @@ private:
 class QMessageBox;
 class QWidget;
 
+// The real message box on the screen, the active one first; null when none shows. A box holds
+// only its owner, so it is not the application's modal widget.
+QMessageBox* ShownMessageBox();
+
 // A left click in the middle of a widget, by real mouse events (press, then release).
 void ClickWidget(QWidget* target);
 

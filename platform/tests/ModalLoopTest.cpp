@@ -2,6 +2,7 @@
 #include "platform/CommonDialogs.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
+#include "platform/Gbk.h"
 #include "platform/Message.h"
 #include "platform/MessageBox.h"
 #include "platform/WinThread.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -94,7 +96,8 @@ TEST(ModalLoop, EndingAThreadsLoopsEndsEachAsItsCancelDoesAndLeavesTheOthers) {
         int result, cancels;
     } rows[] = {
         {"a dialog whose cancel ends it", false, false, Cancel::Ends, IDCANCEL, 1},
-        {"a dialog that refuses its cancel is ended all the same", false, false, Cancel::Refuses, IDCANCEL, 1},
+        {"a dialog that refuses its cancel is ended all the same", false, false, Cancel::Refuses, IDCANCEL,
+         1},
         {"a dialog whose cancel asks: the question is the user's", false, false, Cancel::Asks, IDCANCEL, 1},
         {"a message box gives its cancel answer", true, false, Cancel::Ends, IDCANCEL, 0},
         {"a colour dialog gives its cancel answer", false, true, Cancel::Ends, IDCANCEL, 0},
@@ -176,4 +179,236 @@ TEST(ModalLoop, ADialogsLoopIsNotTheInnermostWhileAPumpRunsInsideIt) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_FALSE(inPump) << "not while the pump runs";
     EXPECT_TRUE(outside) << "but once it has returned";
+}
+
+// A command one logical thread runs for another opens its dialog on the thread that runs it (the
+// host's commands for a frame run on the launcher's): ending the loops inside the launcher's ends
+// them whichever thread noted them, innermost first, and leaves the launcher's own loop running.
+TEST(ModalLoop, EndingTheLoopsInsideADialogEndsThemWhicheverThreadNotedThem) {
+    AppThread thread;
+    thread.m_bAutoDelete = FALSE;
+    thread.box = true;
+    ASSERT_TRUE(thread.CreateThread());
+    const DWORD id = thread.m_nThreadID;
+    int command = 0, inside = 0, after = -1;
+    bool outerStayed = false, outerInnermost = false, posted = false;
+    CDialog outer(kTemplate);
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!posted && ModalLoopsInside(d->m_hWnd) == 1 && ModalLoopCount(GetCurrentUiThreadId()) == 2)
+                posted = ::PostThreadMessage(id, kOpen, 0, 0); // the command's dialog is up: a box inside it
+            if (inside == 0 && ModalLoopsInside(d->m_hWnd) == 2 && ShownBox()) {
+                inside = 2;
+                EndModalLoopsInside(d->m_hWnd);
+            }
+        });
+        poll.start(10);
+        // The command, run on this thread from a posted job as the host runs a frame's command.
+        QTimer::singleShot(0, [&] {
+            SettingsDlg dlg(Cancel::Ends);
+            command = int(dlg.DoModal());
+        });
+        RunEventLoopUntil([&] { return command != 0 && thread.result != 0; }, 5000);
+        poll.stop();
+        after = ModalLoopsInside(d->m_hWnd);
+        outerStayed = d->IsWindowVisible() != FALSE;
+        outerInnermost = ModalLoopIsInnermost(d->m_hWnd) != FALSE;
+        d->EndDialog(IDOK);
+    });
+    EXPECT_EQ(outer.DoModal(), IDOK);
+    EXPECT_EQ(inside, 2) << "the command's dialog and the thread's box ran inside the outer dialog";
+    EXPECT_EQ(command, IDCANCEL) << "the dialog of this thread ended with its cancel";
+    EXPECT_EQ(thread.result, IDCANCEL) << "and the box of the other thread";
+    EXPECT_EQ(after, 0);
+    EXPECT_TRUE(outerStayed) << "the outer dialog runs on";
+    EXPECT_TRUE(outerInnermost) << "its loop innermost again";
+    ::PostThreadMessage(id, WM_QUIT, 0, 0);
+    EXPECT_EQ(thread.WaitForEnd(5000), WAIT_OBJECT_0);
+}
+
+namespace {
+
+// A frame of the program: counts the clicks it takes.
+class ClickedFrame : public CWnd {
+public:
+    int clicks = 0;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        clicks += message == WM_LBUTTONDOWN;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// Two frames, each the owner of what it opens.
+struct TwoFrames {
+    TwoFrames() {
+        picking.CreateEx(0, "Frame", "选号软件", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200),
+                         nullptr, 0);
+        chart.CreateEx(0, "Frame", "图表软件", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(320, 0, 620, 200),
+                       nullptr, 0);
+        RunEventLoopUntil(
+            [&] {
+                return picking.GetWidget()->windowHandle()->isExposed() &&
+                       chart.GetWidget()->windowHandle()->isExposed();
+            },
+            5000);
+    }
+    // A click that goes the way of the user's, through the window system: a window blocked by a
+    // modal one never gets it.
+    static bool Clicked(ClickedFrame& frame) {
+        const int before = frame.clicks;
+        QTest::mouseClick(frame.GetWidget()->windowHandle(), Qt::LeftButton, {}, QPoint(30, 30));
+        return RunEventLoopUntil([&] { return frame.clicks > before; }, 1000);
+    }
+    ClickedFrame picking, chart;
+};
+
+// The Qt dialog of the layer on the screen whose parent is the window (null when none).
+QDialog* ShownDialogOf(CWnd& owner) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(w);
+            d && d->isVisible() && d->parentWidget() == owner.GetWidget())
+            return d;
+    return nullptr;
+}
+
+// Opens a box or a common dialog of the frame's, as its commands do; the answer it gave.
+int OpenPrompt(UiPromptKind kind, CWnd& owner) {
+    switch (kind) {
+    case UiPromptKind::MessageBox:
+        return ::MessageBox(owner.m_hWnd, "确定要删除吗？", "提示信息", MB_YESNO);
+    case UiPromptKind::OpenFile: {
+        CFileDialog dlg(TRUE, "txt", nullptr, OFN_HIDEREADONLY, "文本文件(*.txt)|*.txt||", &owner);
+        return int(dlg.DoModal());
+    }
+    case UiPromptKind::Colour: {
+        CColorDialog dlg(RGB(255, 0, 0), 0, &owner);
+        return int(dlg.DoModal());
+    }
+    case UiPromptKind::Folder: {
+        CString folder;
+        return BrowseForFolder(owner.m_hWnd, "选择文件夹", nullptr, folder) ? IDOK : IDCANCEL;
+    }
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+// A message box or common dialog disables its owner only, as on the original platform: the other
+// frame takes the user's clicks beside it, and its owner is back once it has gone.
+TEST(ModalLoop, ABoxOrCommonDialogHoldsItsOwnerOnly) {
+    const struct {
+        const char* name;
+        UiPromptKind kind;
+    } rows[] = {{"message box", UiPromptKind::MessageBox},
+                {"file dialog", UiPromptKind::OpenFile},
+                {"colour dialog", UiPromptKind::Colour},
+                {"folder dialog", UiPromptKind::Folder}};
+    TwoFrames frames;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        bool ownerHeld = false, otherClicked = false, notAppModal = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QDialog* d = ShownDialogOf(frames.picking);
+            if (!d)
+                return;
+            poll.stop();
+            ownerHeld = !frames.picking.IsWindowEnabled() && !TwoFrames::Clicked(frames.picking);
+            notAppModal = !QApplication::activeModalWidget();
+            otherClicked = frames.chart.IsWindowEnabled() && TwoFrames::Clicked(frames.chart);
+            d->reject();
+        });
+        poll.start(10);
+        EXPECT_EQ(OpenPrompt(row.kind, frames.picking), IDCANCEL);
+        EXPECT_TRUE(ownerHeld) << "the owner takes no input while it is up";
+        EXPECT_TRUE(notAppModal) << "it is not modal for the whole program";
+        EXPECT_TRUE(otherClicked) << "the other frame takes a click beside it";
+        EXPECT_TRUE(frames.picking.IsWindowEnabled()) << "the owner is back once it has gone";
+    }
+}
+
+// One frame's box, then the other's inside its loop (the loops nest on the one GUI thread), closed
+// in either order: each owner works again as soon as its own box has gone, and each caller gets the
+// answer its user gave, the outer one once the inner loop has returned. The layer's own dialogs
+// behave the same.
+TEST(ModalLoop, TwoFramesBoxesClosedInEitherOrderEachGivesItsOwnerBackAtOnce) {
+    const struct {
+        const char* name;
+        bool dialogs;
+        bool outerFirst;
+    } rows[] = {{"boxes, the outer one closed first", false, true},
+                {"boxes, the inner one closed first", false, false},
+                {"dialogs, the outer one closed first", true, true},
+                {"dialogs, the inner one closed first", true, false}};
+    TwoFrames frames;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        int outerAnswer = 0, innerAnswer = 0;
+        bool outerGone = false, outerReturnedEarly = true;
+        // Opens the frame's box or dialog; answered by close() with IDYES / IDOK.
+        auto open = [&](ClickedFrame& frame) {
+            if (!row.dialogs)
+                return ::MessageBox(frame.m_hWnd, "确定要删除吗？", "提示信息", MB_YESNO);
+            CDialog dlg(kTemplate, &frame);
+            return int(dlg.DoModal());
+        };
+        auto shown = [&](ClickedFrame& frame) -> QWidget* {
+            if (!row.dialogs)
+                return ShownDialogOf(frame);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (CWnd* wnd = CWnd::FromWidget(w); wnd && w->isVisible() &&
+                                                     wnd->GetWindow(GW_OWNER) == &frame &&
+                                                     dynamic_cast<CDialog*>(wnd))
+                    return w;
+            return nullptr;
+        };
+        auto close = [&](ClickedFrame& frame) {
+            QWidget* w = shown(frame);
+            if (!row.dialogs) {
+                for (QAbstractButton* b : static_cast<QMessageBox*>(w)->buttons())
+                    if (b->text() == GbkToQString("是(&Y)"))
+                        b->click();
+            } else {
+                static_cast<CDialog*>(CWnd::FromWidget(w))->EndDialog(IDOK);
+            }
+        };
+        int stage = 0;
+        ClickedFrame& first = row.outerFirst ? frames.picking : frames.chart;
+        ClickedFrame& second = row.outerFirst ? frames.chart : frames.picking;
+        bool firstBack = false;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            if (stage == 0 && shown(frames.picking)) {
+                stage = 1;
+                // The chart frame's, opened while the picking frame's is up: its loop runs inside.
+                QTimer::singleShot(0, [&] { innerAnswer = open(frames.chart); });
+            } else if (stage == 1 && shown(frames.chart)) {
+                stage = 2;
+                close(first);
+            } else if (stage == 2) {
+                // The next turn of whichever loop runs now.
+                stage = 3;
+                firstBack = first.IsWindowEnabled() && !shown(first) && TwoFrames::Clicked(first);
+                outerReturnedEarly = outerAnswer != 0;
+                outerGone = !shown(frames.picking);
+                close(second);
+                driver.stop();
+            }
+        });
+        driver.start(10);
+        outerAnswer = open(frames.picking);
+        driver.stop();
+        RunEventLoopUntil([&] { return innerAnswer != 0; }, 5000);
+        const int yes = row.dialogs ? IDOK : IDYES;
+        EXPECT_EQ(stage, 3) << "both were up at once";
+        EXPECT_FALSE(outerReturnedEarly) << "the outer caller waits for the inner loop";
+        EXPECT_EQ(outerGone, row.outerFirst) << "the outer one goes when it is closed, not before";
+        EXPECT_TRUE(firstBack) << "the frame whose own was closed first works again at once";
+        EXPECT_EQ(outerAnswer, yes) << "the picking frame's caller gets its user's answer";
+        EXPECT_EQ(innerAnswer, yes) << "and the chart frame's";
+        EXPECT_TRUE(frames.picking.IsWindowEnabled() && frames.chart.IsWindowEnabled());
+    }
 }

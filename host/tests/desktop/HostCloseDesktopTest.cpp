@@ -10,7 +10,12 @@
 #include "testing/DesktopSession.h"
 #include "testing/SuiteDesktop.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -23,8 +28,13 @@ using wholesuite::T;
 
 constexpr UINT kDisplaySettings = 32853; // 显示设置, in both frames' tool bars
 constexpr UINT kLauncherCommand = 32856; // 主控面板, in both frames' tool bars
-constexpr int kMake = 1241;        // 组号缩水's "生成"
-constexpr int kResultCount = 5020; // "缩水结果：%d注", in the result grid's window
+constexpr int kMake = 1241;              // 组号缩水's "生成"
+constexpr int kResultCount = 5020;       // "缩水结果：%d注", in the result grid's window
+constexpr int kReduce = 1242;            // 组号缩水's "缩水"
+constexpr int kOpenNumbers = 5008;       // the result grid's "打开"
+constexpr UINT kInputData = 32780;       // 录入数据, in both frames' tool bars
+// Once 退出 is pressed the suite has ended within this long, its frames' threads' ends with it.
+constexpr qint64 kGoneWithinMs = 8000;
 
 struct FrameKind {
     const char* name;
@@ -88,7 +98,199 @@ std::string WithDisplaySettings(Suite& suite, CWnd* frame, const std::function<v
     return caption;
 }
 
+// The launcher brought up as from the task bar, in front and painted.
+bool BringLauncherUp(Suite& suite) {
+    CLauncherDlg* launcher = Launcher(suite);
+    if (!launcher->IsWindowVisible() || launcher->IsIconic())
+        launcher->ShowWindow(launcher->IsIconic() ? SW_RESTORE : SW_SHOW);
+    suite.Desktop().Activate(wholesuite::XId(launcher));
+    const bool up = RunEventLoopUntil(
+        [&] { return launcher->IsWindowVisible() && !launcher->IsIconic() && Exposed(launcher); }, 10000);
+    suite.Settle();
+    return up;
+}
+
+// The real boxes and common dialogs for a while, in place of the suite's answerer.
+class RealPrompts {
+public:
+    RealPrompts() : m_saved(SetUiPromptHook(nullptr)) {}
+    ~RealPrompts() { SetUiPromptHook(std::move(m_saved)); }
+
+private:
+    UiPromptHook m_saved;
+};
+
+// The real file dialog or message box on the screen whose owner is the frame.
+QDialog* FramesPrompt(CWnd* frame) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* d = qobject_cast<QDialog*>(w);
+        if (d && (qobject_cast<QFileDialog*>(d) || qobject_cast<QMessageBox*>(d)) && d->isVisible() &&
+            d->parentWidget() && d->parentWidget()->window() == frame->GetWidget())
+            return d;
+    }
+    return nullptr;
+}
+
+// Runs inside from the loop of the frame's real prompt once it is on the screen.
+class WhenPromptShown {
+public:
+    WhenPromptShown(CWnd* frame, std::function<void(QDialog*)> inside) {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, [this, frame, inside = std::move(inside)] {
+            QDialog* d = FramesPrompt(frame);
+            if (!d || !d->windowHandle() || !d->windowHandle()->isExposed())
+                return;
+            m_poll.stop();
+            shown = true;
+            inside(d);
+        });
+        m_poll.start();
+    }
+    bool shown = false;
+
+private:
+    QTimer m_poll;
+};
+
 } // namespace
+
+// 退出 while a dialog the host opened for a frame is open (录入数据 on the frame's tool bar, 选择彩票
+// by Ctrl+L: the host runs them on the launcher's thread), the launcher brought up beside it: the
+// dialog ends with it and the suite is gone within a few seconds, every frame with it.
+TEST(HostCloseDesktop, ExitWhileAHostCommandsDialogForAFrameIsOpenEndsTheSuiteAtOnce) {
+    const struct {
+        const char* name;
+        bool keys;
+    } ways[] = {{"录入数据", false}, {"选择彩票", true}};
+    for (const FrameKind* kind : {&kPicking, &kChart})
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(kind->name) + " " + T(way.name));
+            std::vector<HWND> frames;
+            bool launcherUp = false, dialogStayed = false, ended = false;
+            std::string caption;
+            QElapsedTimer sinceExit;
+            wholesuite::Run([&](Suite& suite) {
+                CWnd* frame = suite.OpenFrame(kind->button, kind->window);
+                ASSERT_TRUE(frame) << "the launcher's button opens the frame";
+                frames = {frame->m_hWnd};
+                QTimer bound; // without which a dialog that stays would hold the test for good
+                bound.setSingleShot(true);
+                HWND dialog = nullptr;
+                DialogDriver::OnNextModal([&](CDialog* dlg) {
+                    dialog = dlg->m_hWnd;
+                    caption = wholesuite::TextOf(dlg);
+                    RunEventLoopUntil([&] { return Exposed(dlg); }, 5000);
+                    suite.Settle();
+                    launcherUp = BringLauncherUp(suite);
+                    SaveScreen(std::string("host_exit_command_") + kind->name +
+                               (way.keys ? "_keys" : "_tool") + ".png");
+                    QObject::connect(&bound, &QTimer::timeout, [&, dlg, hwnd = dlg->m_hWnd] {
+                        if (!::IsWindow(hwnd))
+                            return;
+                        dialogStayed = true;
+                        wholesuite::Cancel(dlg);
+                    });
+                    bound.start(15000);
+                    sinceExit.start();
+                    suite.Click(Launcher(suite)->GetDlgItem(CLauncherDlg::IDC_EXIT));
+                });
+                if (way.keys) {
+                    suite.Desktop().Activate(wholesuite::XId(frame));
+                    RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == frame; }, 5000);
+                    suite.Chord({"Control_L", "l"});
+                } else {
+                    EXPECT_TRUE(suite.ClickToolButton(frame, kInputData)) << "the tool bar has 录入数据";
+                }
+                RunEventLoopUntil([&] { return dialog && !::IsWindow(dialog); }, 30000);
+                ended = Launcher(suite)->Closing();
+            });
+            const qint64 gone = sinceExit.isValid() ? sinceExit.elapsed() : -1;
+            EXPECT_FALSE(caption.empty()) << "the command opened its dialog";
+            EXPECT_TRUE(launcherUp) << "the launcher comes up beside the dialog";
+            EXPECT_FALSE(dialogStayed) << "the dialog ends with 退出";
+            EXPECT_TRUE(ended) << "退出 ends the suite";
+            EXPECT_TRUE(gone >= 0 && gone < kGoneWithinMs)
+                << "the suite is gone " << gone << " ms after 退出";
+            for (HWND frame : frames)
+                EXPECT_FALSE(::IsWindow(frame)) << "and the frame with it";
+            std::printf("[ %s %s: %s ]\n", kind->name, T(way.name).c_str(), caption.c_str());
+        }
+}
+
+// A file dialog or message box of the picking frame holds that frame only: beside it the launcher's
+// 关于 opens, the chart frame runs its 显示设置, and 退出 ends the box and the suite.
+TEST(HostCloseDesktop, BesideAFramesBoxTheLauncherAndTheOtherFrameWorkAndExitEndsIt) {
+    for (const bool box : {false, true}) {
+        SCOPED_TRACE(box ? "message box" : "file dialog");
+        std::vector<HWND> frames;
+        bool shown = false, ownerHeld = false, launcherUp = false, ended = false, promptGone = false;
+        std::string about, chartDialog;
+        QElapsedTimer sinceExit;
+        wholesuite::Run([&](Suite& suite) {
+            CWnd* picking = suite.OpenFrame(kPicking.button, kPicking.window);
+            ASSERT_TRUE(picking);
+            CWnd* results = MakeTickets(suite, picking);
+            ASSERT_NE(results, nullptr) << "生成 fills the result grid";
+            ASSERT_TRUE(suite.ClickToolButton(picking, kLauncherCommand));
+            ASSERT_TRUE(
+                RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == suite.Launcher(); }, 10000));
+            suite.Settle();
+            CWnd* chart = suite.OpenFrame(kChart.button, kChart.window);
+            ASSERT_TRUE(chart);
+            frames = {picking->m_hWnd, chart->m_hWnd};
+            suite.Desktop().Activate(wholesuite::XId(picking));
+            ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == picking; }, 5000));
+            suite.Settle();
+            const std::string prefix = std::string("host_beside_") + (box ? "box" : "file_dialog");
+            RealPrompts real;
+            WhenPromptShown watch(picking, [&](QDialog*) {
+                suite.Settle();
+                SaveScreen(prefix + ".png");
+                ownerHeld = !picking->IsWindowEnabled();
+                launcherUp = BringLauncherUp(suite);
+                DialogDriver::OnNextModal([&](CDialog* dlg) {
+                    RunEventLoopUntil([&] { return Exposed(dlg); }, 5000);
+                    suite.Settle();
+                    about = wholesuite::TextOf(dlg);
+                    SaveScreen(prefix + "_about.png");
+                    wholesuite::Cancel(dlg);
+                });
+                suite.Click(Launcher(suite)->GetDlgItem(CLauncherDlg::IDC_ABOUT));
+                RunEventLoopUntil([&] { return !about.empty(); }, 10000);
+                suite.Settle(); // the frame's wait cursor stays while its box waits: not Idle
+
+                suite.Desktop().Activate(wholesuite::XId(chart));
+                RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == chart; }, 5000);
+                suite.Settle();
+                chartDialog = WithDisplaySettings(suite, chart, [&](CDialog* dlg) {
+                    SaveScreen(prefix + "_chart.png");
+                    wholesuite::Cancel(dlg);
+                });
+                BringLauncherUp(suite);
+                sinceExit.start();
+                suite.Click(Launcher(suite)->GetDlgItem(CLauncherDlg::IDC_EXIT));
+            });
+            if (box)
+                suite.Click(FindById(picking->GetDlgItem(AFX_IDW_PANE_FIRST), kReduce));
+            else
+                suite.Click(FindById(results, kOpenNumbers));
+            promptGone = RunEventLoopUntil([&] { return watch.shown && !FramesPrompt(picking); }, 60000);
+            shown = watch.shown;
+            ended = Launcher(suite)->Closing();
+        });
+        const qint64 gone = sinceExit.isValid() ? sinceExit.elapsed() : -1;
+        EXPECT_TRUE(shown) << "the picking frame showed its prompt";
+        EXPECT_TRUE(ownerHeld) << "the prompt holds the picking frame";
+        EXPECT_TRUE(launcherUp) << "the launcher comes up beside it";
+        EXPECT_EQ(about.rfind(T("关于"), 0), 0u) << "the launcher's 关于 opens beside it: " << about;
+        EXPECT_EQ(chartDialog, T(kChart.dialog)) << "the chart frame takes its tool bar's click";
+        EXPECT_TRUE(promptGone) << "退出 ends the prompt";
+        EXPECT_TRUE(ended) << "and the suite";
+        EXPECT_TRUE(gone >= 0 && gone < kGoneWithinMs) << "the suite is gone " << gone << " ms after 退出";
+        for (HWND frame : frames)
+            EXPECT_FALSE(::IsWindow(frame)) << "every frame with it";
+    }
+}
 
 // 退出 pressed on the launcher while a frame's modal dialog is open (the launcher brought up by
 // Ctrl+M from the dialog): the dialog ends with it and the suite ends at once, every frame with it.

@@ -74,7 +74,7 @@ public:
 
 private:
     void Poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QMessageBox* box = ShownMessageBox();
         if (!box || box == m_handled || !box->isVisible() || !box->windowHandle() ||
             !box->windowHandle()->isExposed())
             return;
@@ -299,7 +299,7 @@ TEST_F(UpgradeFlow, AHostThatDoesNotCloseIsNotUpgradedUnderIt) {
         ASSERT_TRUE(driver.RunUntil(
             [&] {
                 return driver.Text(IDCANCEL) == "关闭" && boxes.Texts().size() == 1 &&
-                       !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) &&
+                       !ShownMessageBox() &&
                        !d.Worker()->Running();
             },
             30000))
