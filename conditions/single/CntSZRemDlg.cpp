@@ -18,7 +18,9 @@ std::vector<ItemRow> CCntSZRemDlg::PageRows(int page) {
     static std::string keywords[3][4];
     std::vector<ItemRow> rows;
     for (int k = 0; k < 4; ++k) {
-        keywords[page][k] = "DIGSIFT_REM" + std::to_string(page + 4) + "_" + kKinds[k];
+        // Made once: rows handed out earlier keep pointing into these texts.
+        if (keywords[page][k].empty())
+            keywords[page][k] = "DIGSIFT_REM" + std::to_string(page + 4) + "_" + kKinds[k];
         ItemRow r{};
         r.item = page * 256 + k + 1;
         r.kind = ItemRow::TEXT;
