@@ -99,6 +99,31 @@ std::string WithDisplaySettings(Suite& suite, CWnd* frame, const std::function<v
     return caption;
 }
 
+// Both frames open, tickets made in the picking frame's result grid, the picking frame in front.
+struct BothFrames {
+    CWnd* picking = nullptr;
+    CWnd* chart = nullptr;
+    CWnd* results = nullptr;
+};
+BothFrames OpenBothFrames(Suite& suite) {
+    BothFrames f;
+    CWnd* picking = suite.OpenFrame(kPicking.button, kPicking.window);
+    CWnd* results = picking ? MakeTickets(suite, picking) : nullptr;
+    EXPECT_NE(results, nullptr) << "生成 fills the result grid";
+    if (!results || !suite.ClickToolButton(picking, kLauncherCommand) ||
+        !RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == suite.Launcher(); }, 10000))
+        return f;
+    suite.Settle();
+    CWnd* chart = suite.OpenFrame(kChart.button, kChart.window);
+    if (!chart)
+        return f;
+    suite.Desktop().Activate(wholesuite::XId(picking));
+    if (!RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == picking; }, 5000))
+        return f;
+    suite.Settle();
+    return {picking, chart, results};
+}
+
 // The launcher brought up as from the task bar, in front and painted.
 bool BringLauncherUp(Suite& suite) {
     CLauncherDlg* launcher = Launcher(suite);
@@ -230,20 +255,10 @@ TEST(HostCloseDesktop, BesideAFramesBoxTheLauncherAndTheOtherFrameWorkAndExitEnd
         std::string about, chartDialog;
         QElapsedTimer sinceExit;
         wholesuite::Run([&](Suite& suite) {
-            CWnd* picking = suite.OpenFrame(kPicking.button, kPicking.window);
-            ASSERT_TRUE(picking);
-            CWnd* results = MakeTickets(suite, picking);
-            ASSERT_NE(results, nullptr) << "生成 fills the result grid";
-            ASSERT_TRUE(suite.ClickToolButton(picking, kLauncherCommand));
-            ASSERT_TRUE(
-                RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == suite.Launcher(); }, 10000));
-            suite.Settle();
-            CWnd* chart = suite.OpenFrame(kChart.button, kChart.window);
-            ASSERT_TRUE(chart);
+            const BothFrames both = OpenBothFrames(suite);
+            ASSERT_TRUE(both.picking) << "both frames open";
+            CWnd *picking = both.picking, *chart = both.chart, *results = both.results;
             frames = {picking->m_hWnd, chart->m_hWnd};
-            suite.Desktop().Activate(wholesuite::XId(picking));
-            ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == picking; }, 5000));
-            suite.Settle();
             const std::string prefix = std::string("host_beside_") + (box ? "box" : "file_dialog");
             RealPrompts real;
             WhenPromptShown watch(picking, [&](QDialog*) {
@@ -314,20 +329,10 @@ TEST(HostCloseDesktop, EachFramesBoxClosedInEitherOrderGivesItsFrameBackAtOnce) 
             std::string firstDialog, secondDialog, chartCaption;
             int made = 0, after = 0;
             wholesuite::Run([&](Suite& suite) {
-                CWnd* picking = suite.OpenFrame(kPicking.button, kPicking.window);
-                ASSERT_TRUE(picking);
-                CWnd* results = MakeTickets(suite, picking);
-                ASSERT_NE(results, nullptr) << "生成 fills the result grid";
+                const BothFrames both = OpenBothFrames(suite);
+                ASSERT_TRUE(both.picking) << "both frames open";
+                CWnd *picking = both.picking, *chart = both.chart, *results = both.results;
                 made = ResultCount(results);
-                ASSERT_TRUE(suite.ClickToolButton(picking, kLauncherCommand));
-                ASSERT_TRUE(
-                    RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == suite.Launcher(); }, 10000));
-                suite.Settle();
-                CWnd* chart = suite.OpenFrame(kChart.button, kChart.window);
-                ASSERT_TRUE(chart);
-                suite.Desktop().Activate(wholesuite::XId(picking));
-                ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == picking; }, 5000));
-                suite.Settle();
                 const std::string prefix = std::string("host_two_boxes_") + (box ? "box" : "file_dialog") +
                                            (pickingFirst ? "_picking_first" : "_chart_first");
                 CWnd* second = pickingFirst ? chart : picking;
