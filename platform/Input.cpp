@@ -9,6 +9,7 @@
 #include <array>
 #include <map>
 #include <mutex>
+#include <vector>
 #include "platform/Input.h"
 #include "platform/Message.h"
 #include "platform/WinThread.h"
@@ -210,13 +211,51 @@ HCURSOR GetCursor() { return g_current ? g_current : HandleOf(32512); }
 
 int ShowCursor(BOOL show) { return show ? 0 : -1; }
 
+namespace {
+
+// The modal loops under way, innermost last: the wait depth each started at and the shape the
+// override had then. Only a wait begun inside the innermost loop shows.
+struct WaitLift {
+    int depth;
+    Qt::CursorShape shape;
+};
+std::vector<WaitLift> g_waitLifts;
+bool g_waitShown = false;
+
+void ShowWaitAsDue(Qt::CursorShape shape) {
+    const bool due = g_waitDepth > (g_waitLifts.empty() ? 0 : g_waitLifts.back().depth);
+    if (due && !g_waitShown)
+        QGuiApplication::setOverrideCursor(QCursor(shape));
+    else if (!due && g_waitShown)
+        QGuiApplication::restoreOverrideCursor();
+    g_waitShown = due;
+}
+
+} // namespace
+
 void BeginWaitCursor() {
-    if (g_waitDepth++ == 0)
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    ++g_waitDepth;
+    ShowWaitAsDue(Qt::WaitCursor);
 }
 void EndWaitCursor() {
-    if (g_waitDepth > 0 && --g_waitDepth == 0)
-        QGuiApplication::restoreOverrideCursor();
+    if (g_waitDepth == 0)
+        return;
+    --g_waitDepth;
+    // A wait begun outside a loop and ended inside it is not owed back when the loop ends.
+    for (WaitLift& lift : g_waitLifts)
+        lift.depth = std::min(lift.depth, g_waitDepth);
+    ShowWaitAsDue(Qt::WaitCursor);
+}
+
+WaitCursorLift::WaitCursorLift() {
+    const QCursor* shown = g_waitShown ? QGuiApplication::overrideCursor() : nullptr;
+    g_waitLifts.push_back({g_waitDepth, shown ? shown->shape() : Qt::WaitCursor});
+    ShowWaitAsDue(Qt::WaitCursor);
+}
+WaitCursorLift::~WaitCursorLift() {
+    const Qt::CursorShape shape = g_waitLifts.back().shape;
+    g_waitLifts.pop_back();
+    ShowWaitAsDue(shape);
 }
 
 CWaitCursor::CWaitCursor() {

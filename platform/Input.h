@@ -89,6 +89,16 @@ private:
 };
 PLATFORM_API void BeginWaitCursor();
 PLATFORM_API void EndWaitCursor();
+// Held by a modal loop while it runs (inside the layer): a busy cursor set before it is off, since
+// its windows take the user's input, and back as it was when the loop ends. A wait begun inside
+// the loop shows as usual.
+class WaitCursorLift {
+public:
+    WaitCursorLift();
+    ~WaitCursorLift();
+    WaitCursorLift(const WaitCursorLift&) = delete;
+    WaitCursorLift& operator=(const WaitCursorLift&) = delete;
+};
 
 // Screen metrics and the work area.
 inline constexpr int SM_CXSCREEN = 0; inline constexpr int SM_CYSCREEN = 1;

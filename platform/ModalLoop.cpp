@@ -1,5 +1,6 @@
 #include "platform/ModalLoop.h"
 
+#include "platform/Input.h"
 #include "platform/Message.h"
 #include "platform/WinThread.h"
 #include "platform/Wnd.h"
@@ -145,6 +146,7 @@ void ModalForOwner::Run(HWND window, std::function<void()> end, std::function<bo
         QEventLoop loop;
         m_loop = &loop;
         const ModalLoopNote note(window, std::move(end));
+        const WaitCursorLift lift;
         m_note = &note;
         loop.exec();
         m_note = nullptr;

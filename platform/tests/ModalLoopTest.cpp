@@ -3,6 +3,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/Gbk.h"
+#include "platform/Input.h"
 #include "platform/Message.h"
 #include "platform/MessageBox.h"
 #include "platform/WinThread.h"
@@ -410,5 +411,88 @@ TEST(ModalLoop, TwoFramesBoxesClosedInEitherOrderEachGivesItsOwnerBackAtOnce) {
         EXPECT_EQ(outerAnswer, yes) << "the picking frame's caller gets its user's answer";
         EXPECT_EQ(innerAnswer, yes) << "and the chart frame's";
         EXPECT_TRUE(frames.picking.IsWindowEnabled() && frames.chart.IsWindowEnabled());
+    }
+}
+
+namespace {
+
+Qt::CursorShape OverrideShape() {
+    const QCursor* c = QApplication::overrideCursor();
+    return c ? c->shape() : Qt::BlankCursor; // blank for none: the layer never sets it as a wait
+}
+
+// Cancels the frame's box or layer dialog on the screen; false while none is up.
+bool CancelShown(ClickedFrame& frame) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible())
+            continue;
+        if (auto* d = qobject_cast<QDialog*>(w); d && w->parentWidget() == frame.GetWidget()) {
+            d->reject();
+            return true;
+        }
+        CWnd* wnd = CWnd::FromWidget(w);
+        if (auto* dlg = dynamic_cast<CDialog*>(wnd); dlg && wnd->GetWindow(GW_OWNER) == &frame) {
+            dlg->EndDialog(IDCANCEL);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// A box or dialog raised during a frame's wait takes the user's input: the busy cursor is off while
+// its loop runs (also in another frame's loop inside it), a wait begun inside shows as usual, and
+// the cursor is back as it was once each loop has returned, with the waits' counts balanced.
+TEST(ModalLoop, TheWaitCursorIsOffWhileABoxOrDialogWaitsForTheUser) {
+    TwoFrames frames;
+    for (const bool dialogs : {false, true}) {
+        SCOPED_TRACE(dialogs ? "dialogs" : "boxes");
+        auto open = [&](ClickedFrame& frame) {
+            if (!dialogs)
+                return ::MessageBox(frame.m_hWnd, "确定要删除吗？", "提示信息", MB_YESNO);
+            CDialog dlg(kTemplate, &frame);
+            return int(dlg.DoModal());
+        };
+        // Runs once from the loop that runs now: the next turn of the box's or dialog's own.
+        auto inLoop = [](std::function<void()> f) { QTimer::singleShot(0, std::move(f)); };
+        Qt::CursorShape outerDuring = {}, waitInside = {}, innerDuring = {}, afterInnerWait = {},
+                        afterInner = {}, afterOuter = {};
+        int outerAnswer = 0, innerAnswer = 0;
+        {
+            const CWaitCursor busy;
+            BeginWaitCursor(); // nested waits
+            inLoop([&] {
+                outerDuring = OverrideShape();
+                {
+                    const CWaitCursor chartBusy; // the chart frame's own work, before its box
+                    waitInside = OverrideShape();
+                    bool innerSeen = false;
+                    inLoop([&] { innerDuring = OverrideShape(), innerSeen = true; });
+                    QTimer closer;
+                    QObject::connect(&closer, &QTimer::timeout, [&] {
+                        if (innerSeen && CancelShown(frames.chart))
+                            closer.stop();
+                    });
+                    closer.start(10);
+                    innerAnswer = open(frames.chart);
+                    afterInnerWait = OverrideShape();
+                }
+                afterInner = OverrideShape();
+                RunEventLoopUntil([&] { return CancelShown(frames.picking); }, 5000);
+            });
+            outerAnswer = open(frames.picking);
+            afterOuter = OverrideShape();
+            EndWaitCursor();
+        }
+        EXPECT_EQ(outerAnswer, IDCANCEL);
+        EXPECT_EQ(innerAnswer, IDCANCEL);
+        EXPECT_EQ(outerDuring, Qt::BlankCursor) << "no busy cursor while the box waits";
+        EXPECT_EQ(waitInside, Qt::WaitCursor) << "a wait begun inside its loop shows";
+        EXPECT_EQ(innerDuring, Qt::BlankCursor) << "and is off again while the other frame's box waits";
+        EXPECT_EQ(afterInnerWait, Qt::WaitCursor) << "back once that box has gone";
+        EXPECT_EQ(afterInner, Qt::BlankCursor) << "and off once its wait has ended, inside the outer loop";
+        EXPECT_EQ(afterOuter, Qt::WaitCursor) << "the frame's wait is back when its box has gone";
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "and ends with the waits: nothing left";
     }
 }

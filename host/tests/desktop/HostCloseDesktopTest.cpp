@@ -11,6 +11,7 @@
 #include "testing/SuiteDesktop.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -98,6 +99,31 @@ std::string WithDisplaySettings(Suite& suite, CWnd* frame, const std::function<v
     return caption;
 }
 
+// Both frames open, tickets made in the picking frame's result grid, the picking frame in front.
+struct BothFrames {
+    CWnd* picking = nullptr;
+    CWnd* chart = nullptr;
+    CWnd* results = nullptr;
+};
+BothFrames OpenBothFrames(Suite& suite) {
+    BothFrames f;
+    CWnd* picking = suite.OpenFrame(kPicking.button, kPicking.window);
+    CWnd* results = picking ? MakeTickets(suite, picking) : nullptr;
+    EXPECT_NE(results, nullptr) << "生成 fills the result grid";
+    if (!results || !suite.ClickToolButton(picking, kLauncherCommand) ||
+        !RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == suite.Launcher(); }, 10000))
+        return f;
+    suite.Settle();
+    CWnd* chart = suite.OpenFrame(kChart.button, kChart.window);
+    if (!chart)
+        return f;
+    suite.Desktop().Activate(wholesuite::XId(picking));
+    if (!RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == picking; }, 5000))
+        return f;
+    suite.Settle();
+    return {picking, chart, results};
+}
+
 // The launcher brought up as from the task bar, in front and painted.
 bool BringLauncherUp(Suite& suite) {
     CLauncherDlg* launcher = Launcher(suite);
@@ -120,12 +146,14 @@ private:
     UiPromptHook m_saved;
 };
 
-// The real file dialog or message box on the screen whose owner is the frame.
+// The real file dialog, colour dialog or message box on the screen whose owner is the window.
 QDialog* FramesPrompt(CWnd* frame) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* d = qobject_cast<QDialog*>(w);
-        if (d && (qobject_cast<QFileDialog*>(d) || qobject_cast<QMessageBox*>(d)) && d->isVisible() &&
-            d->parentWidget() && d->parentWidget()->window() == frame->GetWidget())
+        if (d &&
+            (qobject_cast<QFileDialog*>(d) || qobject_cast<QMessageBox*>(d) ||
+             qobject_cast<QColorDialog*>(d)) &&
+            d->isVisible() && d->parentWidget() && d->parentWidget()->window() == frame->GetWidget())
             return d;
     }
     return nullptr;
@@ -227,20 +255,10 @@ TEST(HostCloseDesktop, BesideAFramesBoxTheLauncherAndTheOtherFrameWorkAndExitEnd
         std::string about, chartDialog;
         QElapsedTimer sinceExit;
         wholesuite::Run([&](Suite& suite) {
-            CWnd* picking = suite.OpenFrame(kPicking.button, kPicking.window);
-            ASSERT_TRUE(picking);
-            CWnd* results = MakeTickets(suite, picking);
-            ASSERT_NE(results, nullptr) << "生成 fills the result grid";
-            ASSERT_TRUE(suite.ClickToolButton(picking, kLauncherCommand));
-            ASSERT_TRUE(
-                RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == suite.Launcher(); }, 10000));
-            suite.Settle();
-            CWnd* chart = suite.OpenFrame(kChart.button, kChart.window);
-            ASSERT_TRUE(chart);
+            const BothFrames both = OpenBothFrames(suite);
+            ASSERT_TRUE(both.picking) << "both frames open";
+            CWnd *picking = both.picking, *chart = both.chart, *results = both.results;
             frames = {picking->m_hWnd, chart->m_hWnd};
-            suite.Desktop().Activate(wholesuite::XId(picking));
-            ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == picking; }, 5000));
-            suite.Settle();
             const std::string prefix = std::string("host_beside_") + (box ? "box" : "file_dialog");
             RealPrompts real;
             WhenPromptShown watch(picking, [&](QDialog*) {
@@ -257,7 +275,7 @@ TEST(HostCloseDesktop, BesideAFramesBoxTheLauncherAndTheOtherFrameWorkAndExitEnd
                 });
                 suite.Click(Launcher(suite)->GetDlgItem(CLauncherDlg::IDC_ABOUT));
                 RunEventLoopUntil([&] { return !about.empty(); }, 10000);
-                suite.Settle(); // the frame's wait cursor stays while its box waits: not Idle
+                suite.Idle(Launcher(suite));
 
                 suite.Desktop().Activate(wholesuite::XId(chart));
                 RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == chart; }, 5000);
@@ -290,6 +308,110 @@ TEST(HostCloseDesktop, BesideAFramesBoxTheLauncherAndTheOtherFrameWorkAndExitEnd
         for (HWND frame : frames)
             EXPECT_FALSE(::IsWindow(frame)) << "every frame with it";
     }
+}
+
+constexpr int kSelectionBox = 3055; // 走势图和分布图显示设置's check box of the selection colour
+constexpr int kSelectionColour = 3076; // and its colour field, which opens the colour dialog
+
+// The picking frame's real file dialog or message box and, opened beside it, the chart frame's
+// colour dialog (from its 走势图和分布图显示设置; its loop runs inside the picking frame's), closed in
+// either order: each frame takes its tool bar's click again as soon as its own is closed, while the
+// other's is still up and holds its frame, and each caller gets its cancel. No busy cursor shows
+// while they wait.
+TEST(HostCloseDesktop, EachFramesBoxClosedInEitherOrderGivesItsFrameBackAtOnce) {
+    for (const bool box : {false, true})
+        for (const bool pickingFirst : {true, false}) {
+            SCOPED_TRACE(
+                std::string(box ? "message box" : "file dialog") +
+                (pickingFirst ? ", the picking frame's closed first" : ", the chart's closed first"));
+            bool pickingShown = false, colourShown = false, noBusyCursor = false, otherHeld = false,
+                 pickingGone = false;
+            std::string firstDialog, secondDialog, chartCaption;
+            int made = 0, after = 0;
+            wholesuite::Run([&](Suite& suite) {
+                const BothFrames both = OpenBothFrames(suite);
+                ASSERT_TRUE(both.picking) << "both frames open";
+                CWnd *picking = both.picking, *chart = both.chart, *results = both.results;
+                made = ResultCount(results);
+                const std::string prefix = std::string("host_two_boxes_") + (box ? "box" : "file_dialog") +
+                                           (pickingFirst ? "_picking_first" : "_chart_first");
+                CWnd* second = pickingFirst ? chart : picking;
+                // The frame takes a click on its tool bar: its 显示设置 opens (and is cancelled).
+                auto works = [&](CWnd* frame) {
+                    suite.Desktop().Activate(wholesuite::XId(frame));
+                    RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == frame; }, 5000);
+                    suite.Settle();
+                    return WithDisplaySettings(suite, frame, [&](CDialog* dlg) { wholesuite::Cancel(dlg); });
+                };
+                RealPrompts real;
+                WhenPromptShown watch(picking, [&](QDialog* pickingPrompt) {
+                    pickingShown = true;
+                    suite.Settle();
+                    noBusyCursor = !QApplication::overrideCursor();
+                    suite.Desktop().Activate(wholesuite::XId(chart));
+                    RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == chart; }, 5000);
+                    suite.Settle();
+                    chartCaption = WithDisplaySettings(suite, chart, [&](CDialog* settings) {
+                        WhenPromptShown colour(settings, [&](QDialog* colourPrompt) {
+                            colourShown = true;
+                            suite.Settle();
+                            SaveScreen(prefix + ".png");
+                            noBusyCursor = noBusyCursor && !QApplication::overrideCursor();
+                            // The first one closed, as its 取消 does.
+                            (pickingFirst ? pickingPrompt : colourPrompt)->reject();
+                            if (pickingFirst) {
+                                // The picking frame's loop is ended but cannot return while the
+                                // colour dialog's runs inside it: the frame is free all the same.
+                                pickingGone = RunEventLoopUntil(
+                                    [&] { return !FramesPrompt(picking) && picking->IsWindowEnabled(); },
+                                    5000);
+                                firstDialog = works(picking);
+                                otherHeld = FramesPrompt(settings) && !chart->IsWindowEnabled();
+                                SaveScreen(prefix + "_first_closed.png");
+                                colourPrompt->reject();
+                            }
+                        });
+                        if (!settings->IsDlgButtonChecked(kSelectionBox))
+                            suite.Click(settings->GetDlgItem(kSelectionBox));
+                        RunEventLoopUntil([&] { return settings->IsDlgButtonChecked(kSelectionBox) != 0; },
+                                          5000);
+                        suite.Click(settings->GetDlgItem(kSelectionColour));
+                        RunEventLoopUntil([&] { return colour.shown && !FramesPrompt(settings); }, 30000);
+                        wholesuite::Cancel(settings);
+                    });
+                    if (!pickingFirst) {
+                        // The chart frame is back while the picking frame's prompt still waits.
+                        firstDialog = works(chart);
+                        otherHeld = FramesPrompt(picking) && !picking->IsWindowEnabled();
+                        SaveScreen(prefix + "_first_closed.png");
+                        pickingPrompt->reject();
+                    }
+                });
+                if (box)
+                    suite.Click(FindById(picking->GetDlgItem(AFX_IDW_PANE_FIRST), kReduce));
+                else
+                    suite.Click(FindById(results, kOpenNumbers));
+                RunEventLoopUntil([&] { return watch.shown && !FramesPrompt(picking); }, 90000);
+                suite.Idle(second);
+                secondDialog = works(second);
+                SaveScreen(prefix + "_both_closed.png");
+                after = ResultCount(results);
+            });
+            EXPECT_TRUE(pickingShown) << "the picking frame showed its prompt";
+            EXPECT_TRUE(colourShown) << "the chart's settings showed the colour dialog beside it";
+            EXPECT_EQ(chartCaption, T(kChart.dialog));
+            EXPECT_TRUE(noBusyCursor) << "no busy cursor while they wait for the user";
+            if (pickingFirst) {
+                EXPECT_TRUE(pickingGone) << "the picking frame's prompt goes when it is closed";
+            }
+            const FrameKind& firstKind = pickingFirst ? kPicking : kChart;
+            const FrameKind& secondKind = pickingFirst ? kChart : kPicking;
+            EXPECT_EQ(firstDialog, T(firstKind.dialog))
+                << "the frame whose own was closed first works at once";
+            EXPECT_TRUE(otherHeld) << "while the other's is still up and holds its frame";
+            EXPECT_EQ(secondDialog, T(secondKind.dialog)) << "and that frame works once its own is closed";
+            EXPECT_EQ(after, made) << "a cancelled prompt changed no tickets";
+        }
 }
 
 // 退出 pressed on the launcher while a frame's modal dialog is open (the launcher brought up by
