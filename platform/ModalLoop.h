@@ -60,7 +60,6 @@ public:
     // user worked in, whose work then goes back to the owner.
     void Run(HWND window, std::function<void()> end, std::function<bool()> hide);
     void Quit();
-    bool Running() const { return m_loop != nullptr; }
 
 private:
     void GiveBack();

@@ -189,7 +189,6 @@ void CBaseMenuBar::OpenPopup(int index) {
 }
 
 void CBaseMenuBar::OnMouseMove(UINT flags, CPoint point) {
-    m_lastPoint = point;
     const int at = ItemAt(point);
     if (m_popupOpen) {
         m_openIndex = at;
@@ -221,7 +220,6 @@ void CBaseMenuBar::OnMouseLeave() {
 }
 
 void CBaseMenuBar::OnLButtonDown(UINT flags, CPoint point) {
-    m_lastPoint = point;
     m_openIndex = ItemAt(point);
     if (m_openIndex < 0)
         return;

@@ -66,7 +66,6 @@ private:
     // of m_openIndex is on screen.
     BOOL m_trackingMouse = FALSE, m_hot = FALSE, m_popupOpen = FALSE, m_popupShown = FALSE;
     int m_openIndex = -1;
-    CPoint m_lastPoint{-1, -1};
     CFont m_font;
     std::vector<Item> m_items;
     std::function<const char*(UINT)> m_prompts;

@@ -46,6 +46,18 @@ struct FrameKind {
 const FrameKind kPicking{"picking", CLauncherDlg::IDC_PICKING, HOST_WND_PICKING, "显示设置"};
 const FrameKind kChart{"chart", CLauncherDlg::IDC_CHART, HOST_WND_CHART, "走势图和分布图显示设置"};
 
+// A dialog still open 15 s after 退出 was clicked is cancelled, so it cannot hold the test for good;
+// *stayed says it had to be.
+void CancelIfItStays(QTimer& bound, CDialog* dlg, bool* stayed) {
+    QObject::connect(&bound, &QTimer::timeout, [dlg, stayed, hwnd = dlg->m_hWnd] {
+        if (!::IsWindow(hwnd))
+            return;
+        *stayed = true;
+        wholesuite::Cancel(dlg);
+    });
+    bound.start(15000);
+}
+
 CLauncherDlg* Launcher(Suite& suite) {
     return static_cast<CLauncherDlg*>(suite.Launcher());
 }
@@ -212,13 +224,7 @@ TEST(HostCloseDesktop, ExitWhileAHostCommandsDialogForAFrameIsOpenEndsTheSuiteAt
                     launcherUp = BringLauncherUp(suite);
                     SaveScreen(std::string("host_exit_command_") + kind->name +
                                (way.keys ? "_keys" : "_tool") + ".png");
-                    QObject::connect(&bound, &QTimer::timeout, [&, dlg, hwnd = dlg->m_hWnd] {
-                        if (!::IsWindow(hwnd))
-                            return;
-                        dialogStayed = true;
-                        wholesuite::Cancel(dlg);
-                    });
-                    bound.start(15000);
+                    CancelIfItStays(bound, dlg, &dialogStayed);
                     sinceExit.start();
                     suite.Click(Launcher(suite)->GetDlgItem(CLauncherDlg::IDC_EXIT));
                 });
@@ -438,13 +444,7 @@ TEST(HostCloseDesktop, ExitWhileAFramesDialogIsOpenEndsTheSuiteAtOnce) {
                     10000);
                 suite.Settle();
                 SaveScreen(prefix + "_launcher.png");
-                QObject::connect(&bound, &QTimer::timeout, [&, dlg, hwnd = dlg->m_hWnd] {
-                    if (!::IsWindow(hwnd))
-                        return;
-                    dialogStayed = true;
-                    wholesuite::Cancel(dlg);
-                });
-                bound.start(15000);
+                CancelIfItStays(bound, dlg, &dialogStayed);
                 // Clicked here, taken by the dialog's own loop once this returns.
                 suite.Click(launcher->GetDlgItem(CLauncherDlg::IDC_EXIT));
             });
