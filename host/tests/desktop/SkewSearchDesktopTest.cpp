@@ -10,6 +10,7 @@
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 #include "testing/SuiteDesktop.h"
+#include "toolkit/controls/BaseFrameWnd.h"
 #include "toolkit/controls/BaseListCtrl.h"
 
 #include <QApplication>
@@ -35,7 +36,8 @@ constexpr int kHorzBar = CBaseListCtrl::kHorzBarId, kVertBar = CBaseListCtrl::kV
 // 指标筛选设置: the 出现次数 row's check box and its 选 button.
 constexpr int kCountRow = 1020, kCountChoose = 1043;
 // The range dialog.
-constexpr int kLower = 1044, kAdd = 1053, kModify = 1054, kDelete = 1016, kClear = 1017, kRanges = 1055;
+constexpr int kLower = 1044, kUpper = 1052, kAdd = 1053, kModify = 1054, kDelete = 1016, kClear = 1017,
+              kRanges = 1055;
 constexpr int kFirstPadKey = 4077;
 
 bool Shows(CWnd* w) {
@@ -155,6 +157,63 @@ TEST(SkewSearchDesktop, ClearAllLeavesNoCheckMarkDrawn) {
         EXPECT_TRUE(RunEventLoopUntil([&] { return Drawn(boxes) == checked; }, 5000))
             << "反选 draws every mark again";
         SaveScreen("skew_search_kinds_inverted.png");
+    });
+}
+
+// Runs body inside 指标筛选 → 设置 → 出现次数 → 选's range dialog (出现次数设置).
+void WithRangeDialog(const std::function<void(Suite&, CDialog*)>& body) {
+    WithSkewSearch([&](Suite& s, CWnd* page) {
+        s.Click(page->GetDlgItem(kIndicatorOn));
+        s.Idle(page);
+        ASSERT_TRUE(page->GetDlgItem(kIndicatorSettings)->IsWindowEnabled()) << "指标筛选 enables its 设置";
+        bool ranDialog = false;
+        DialogDriver::OnNextModal([&](CDialog* filter) {
+            ASSERT_TRUE(RunEventLoopUntil([&] { return Exposed(filter); }, 5000));
+            s.Settle();
+            s.Click(filter->GetDlgItem(kCountRow));
+            ASSERT_TRUE(
+                RunEventLoopUntil([&] { return filter->GetDlgItem(kCountChoose)->IsWindowEnabled(); }, 5000))
+                << "the row's check box enables its 选";
+            DialogDriver::OnNextModal([&](CDialog* range) {
+                ranDialog = true;
+                ASSERT_TRUE(RunEventLoopUntil([&] { return Exposed(range); }, 5000));
+                s.Settle();
+                body(s, range);
+                if (::IsWindow(range->GetSafeHwnd()) && range->GetModalResult() == -1)
+                    wholesuite::Cancel(range);
+            });
+            s.Click(filter->GetDlgItem(kCountChoose));
+            EXPECT_TRUE(RunEventLoopUntil([&] { return ranDialog; }, 20000)) << "选 opens the range dialog";
+            wholesuite::Cancel(filter);
+        });
+        s.Click(page->GetDlgItem(kIndicatorSettings));
+        EXPECT_TRUE(RunEventLoopUntil([&] { return ranDialog; }, 30000)) << "设置 opens 指标筛选设置";
+        s.Settle();
+    });
+}
+
+// 出现次数设置 with the pad open on the upper bound's edit: a click on the caption's close box
+// closes the dialog and types nothing.
+TEST(SkewSearchDesktop, TheCloseBoxTakesAClickWhileTheRangePadIsOpen) {
+    WithRangeDialog([](Suite& s, CDialog* range) {
+        CWnd* upper = range->GetDlgItem(kUpper);
+        const std::string before = TextOf(upper);
+        s.Click(upper);
+        s.Settle();
+        const CPoint on = WindowRect(upper).CenterPoint();
+        s.Desktop().MoveMouse(on.x + 4, on.y);
+        CWnd* pad = nullptr;
+        ASSERT_TRUE(RunEventLoopUntil([&] { return (pad = ShownPad()) != nullptr; }, 5000))
+            << "the pad opens for the upper bound";
+        s.Settle();
+        SaveScreen("skew_search_range_upper_pad.png");
+        const std::vector<CRect> caption = CSkinCaption::ShownButtons(range);
+        ASSERT_EQ(caption.size(), 1u) << "the dialog's caption shows its close box";
+        const CPoint close = caption[0].CenterPoint();
+        s.Desktop().Click(close.x, close.y);
+        EXPECT_TRUE(RunEventLoopUntil([&] { return range->GetModalResult() == IDCANCEL; }, 5000))
+            << "the close box closes the dialog";
+        EXPECT_EQ(TextOf(upper), before) << "nothing was typed";
     });
 }
 
