@@ -130,8 +130,16 @@ protected:
 
     static IZovMain* Host() { return &s_core->Host(); }
     static IConfig* Config() { return static_cast<IConfig*>(Host()->GetInterface(HOST_SVC_CONFIG)); }
-    static zovother::CInputPadDlg& Pad() { return static_cast<CInput*>(s_input)->Pad(); }
-    static bool PadOpen() { return s_input->IsWindow() && Pad().IsWindowVisible(); }
+    // The pad the dialogs at hand open: the test's own for the condition dialogs, the host's for
+    // the command component's, which took the host's at its start (the same class, built from
+    // the same source into the host's module).
+    static IInput* Input() { return s_commandPad ? s_hostInput : s_input; }
+    static zovother::CInputPadDlg& Pad() { return static_cast<CInput*>(Input())->Pad(); }
+    static bool PadOpen() { return Input()->IsWindow() && Pad().IsWindowVisible(); }
+    struct CommandPad {
+        CommandPad() { s_commandPad = true; }
+        ~CommandPad() { s_commandPad = false; }
+    };
     // The pad open and on the screen where it was put, once the window manager has shown it.
     static bool PadShown(DesktopSession& desktop) {
         return RunEventLoopUntil(
@@ -146,8 +154,8 @@ protected:
             5000);
     }
     static void ClosePad() {
-        s_input->Hide();
-        RunEventLoopUntil([] { return !s_input->IsWindow(); }, 5000);
+        Input()->Hide();
+        RunEventLoopUntil([] { return !Input()->IsWindow(); }, 5000);
     }
 
     // Runs the condition's dialog with script inside its loop; false when it showed none.
@@ -178,6 +186,7 @@ protected:
     static inline IInput* s_hostInput = nullptr;
     static inline IInput* s_input = nullptr;
     static inline bool s_ready = false;
+    static inline bool s_commandPad = false;
     PromptAnswerer m_prompts;
 };
 
@@ -320,6 +329,7 @@ TEST_F(PadInDialogs, NoConditionDialogHasAPushButtonUnderThePad) {
 // The commands' dialogs that offer the pad, in every lottery: 数据间隔设置, 开奖号码列表's 增加号码
 // and, for the three digits, 0-9 自定义分区设置 with its four tabs.
 TEST_F(PadInDialogs, NoCommandDialogHasAClickableUnderThePad) {
+    const CommandPad commands;
     IConfig* config = Config();
     int pads = 0;
     std::string faults;
@@ -345,7 +355,7 @@ TEST_F(PadInDialogs, NoCommandDialogHasAClickableUnderThePad) {
         const auto check = [&](CDialog* dlg) {
             const std::string where = name + " " + GbkToUtf8(TextOf(dlg));
             const int before = pads;
-            CheckDialog(dlg, s_input, Pad(), where, &pads, &faults);
+            CheckDialog(dlg, Input(), Pad(), where, &pads, &faults);
             if (pads > before)
                 looked.insert(where);
         };
@@ -366,19 +376,20 @@ TEST_F(PadInDialogs, NoCommandDialogHasAClickableUnderThePad) {
     std::string seen;
     for (const std::string& where : looked)
         seen += where + "\n";
-    EXPECT_TRUE(looked.count("福彩3D 0-9 自定义分区设置")) << seen;
-    EXPECT_TRUE(looked.count("福彩3D 增加号码")) << seen;
-    EXPECT_TRUE(looked.count("双色球 增加号码")) << seen;
+    EXPECT_TRUE(looked.count(GbkToUtf8("福彩3D 0-9 自定义分区设置"))) << seen;
+    EXPECT_TRUE(looked.count(GbkToUtf8("福彩3D 增加号码"))) << seen;
+    EXPECT_TRUE(looked.count(GbkToUtf8("双色球 增加号码"))) << seen;
     ASSERT_TRUE(suitehost::SelectLottery(*s_core, 0x22004070));
 }
 
-// 大乐透's 增加号码 with the pad open on the issue's edit: a click on the caption's close box closes
+// 福彩3D's 增加号码 with the pad open on the issue's edit: a click on the caption's close box closes
 // the dialog and types nothing.
 TEST_F(PadInDialogs, TheCloseBoxTakesAClickWhileTheIssuePadIsOpen) {
     DesktopSession& desktop = DesktopSession::Start();
     if (!desktop.Running())
         GTEST_SKIP() << desktop.Reason();
-    ASSERT_TRUE(suitehost::SelectLottery(*s_core, 0x22004070));
+    ASSERT_TRUE(suitehost::SelectLottery(*s_core, 0x11000130));
+    const CommandPad commands;
     bool closed = false;
     DialogDriver::OnNextModal([&](CDialog* list) {
         DialogDriver::OnNextModal([&](CDialog* entry) {
@@ -395,6 +406,8 @@ TEST_F(PadInDialogs, TheCloseBoxTakesAClickWhileTheIssuePadIsOpen) {
             desktop.Click(caption[0].CenterPoint().x, caption[0].CenterPoint().y);
             closed = RunEventLoopUntil([&] { return entry->GetModalResult() == IDCANCEL; }, 5000);
             EXPECT_EQ(TextOf(issue), before) << "nothing was typed";
+            if (entry->GetModalResult() == -1)
+                entry->EndDialog(IDCANCEL);
         });
         RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == list; }, 5000);
         list->SendMessage(WM_COMMAND, MAKEWPARAM(6003, BN_CLICKED), 0); // 增加
@@ -476,8 +489,8 @@ TEST_F(PadInDialogs, AClickOnTheRowsCheckBoxesReachesThemWhileThePadIsOpen) {
                         break;
                 }
         }));
-        std::printf("[ %s: %d pads over 和值 or 和值分区, %d clicks reached them ]\n", row.name, covered,
-                    clicked);
+        std::printf("[ %s: %d pads over the row's check boxes, %d clicks reached them ]\n",
+                    GbkToUtf8(row.name).c_str(), covered, clicked);
     }
 }
 
