@@ -1,6 +1,9 @@
 #include "apps/filterwnd/AddExtraDlg.h"
 #include "apps/filterwnd/FilterApp.h"
+#include "interfaces/IInput.h"
+#include "interfaces/Messages.h"
 #include "platform/Gdi.h"
+#include "toolkit/controls/BaseEdit.h"
 #include "toolkit/controls/Skin.h"
 #include <cctype>
 
@@ -79,7 +82,8 @@ BOOL CAddExtraDlg::OnInitDialog() {
             button->SetBitmap(bmp);
     }
     auto edit = [&](UINT id, int y, BOOL readOnly) {
-        auto e = std::make_unique<CEdit>();
+        // The typed groups' edit is the skinned one that asks for the number pad.
+        std::unique_ptr<CEdit> e = readOnly ? std::make_unique<CEdit>() : std::make_unique<CBaseEdit>();
         e->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP |
                       (readOnly ? ES_READONLY : 0),
                   CRect(25, y, 405, y + 20), this, id);
@@ -188,6 +192,24 @@ BOOL CAddExtraDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     return CBaseDialog::OnCommand(wParam, lParam);
+}
+
+LRESULT CAddExtraDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INPUTHELPER && wParam == IDC_TEXT && m_extraCount > 1) {
+        IInput* pad = FilterApp().input;
+        if (!pad || pad->IsWindow())
+            return 0;
+        pad->Create(GetSafeHwnd(), GetDlgItem(IDC_TEXT), nullptr, 0);
+        for (int v = m_lowest; v <= m_highest; ++v) {
+            char key[8];
+            std::snprintf(key, sizeof key, "%02d", v);
+            pad->AddKey(key, key);
+        }
+        pad->SetAutoSeparator(",", 4);
+        pad->Show(SW_SHOW);
+        return 0;
+    }
+    return CBaseDialog::WindowProc(message, wParam, lParam);
 }
 
 void CAddExtraDlg::OnOK() {

@@ -91,9 +91,9 @@ BOOL CInputCodeDlg::OnInitDialog() {
     CString group;
     group.Format("请输入%d个号码", m_mainCount);
     SetDlgItemText(IDC_GROUP, group);
-    auto* edit = static_cast<CEdit*>(GetDlgItem(IDC_EDIT));
+    m_edit.SubclassDlgItem(IDC_EDIT, this);
     if (m_limit > 0)
-        edit->LimitText(m_limit);
+        m_edit.LimitText(m_limit);
     SetDlgItemText(IDC_EDIT, m_initial);
     GetDlgItem(IDOK)->EnableWindow(FALSE);
     return TRUE;
@@ -110,12 +110,12 @@ BOOL CInputCodeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CInputCodeDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INPUTHELPER) {
+    if (message == WM_INPUTHELPER && wParam == IDC_EDIT) {
         IInput* pad = FilterApp().input;
         IDrawData* data = FilterApp().drawData;
         if (!pad || !data || pad->IsWindow())
             return 0;
-        pad->Create(GetSafeHwnd(), GetDlgItem(IDC_EDIT), nullptr, 0);
+        pad->Create(GetSafeHwnd(), &m_edit, nullptr, 0);
         for (int v = data->GetMinNumber(1); v <= data->GetMaxNumber(1); ++v) {
             char key[8];
             if (uint32_t(m_family) == FAMILY_CARD)

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/CString.h"
 #include "toolkit/controls/BaseDialog.h"
+#include "toolkit/controls/BaseEdit.h"
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
 
 private:
     ICodeData* m_target;
+    // The skinned edit asks for the number pad.
+    CBaseEdit m_edit;
     CString m_caption, m_initial, m_result;
     int m_family = 0, m_mainCount = 0, m_limit = 0;
 };

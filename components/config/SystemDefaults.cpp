@@ -203,8 +203,13 @@ Items SystemDefaults() {
     w.Bytes(CFG_CUSTOM_COMBINATIONS, {});
     w.Bytes(CFG_CUSTOM_COMBINATION, {0, 1, 2});
     w.Bytes(CFG_PARTITION_LIST, {});
-    w.Bytes(CFG_CUSTOM_PARTITIONS,
-            Rec().U8(0).Text("01234 56789", 21).Text("012 3456 789", 21).Text("01 234 567 89", 21).Text("01 23 45 67 89", 20).b);
+    w.Bytes(CFG_CUSTOM_PARTITIONS, Rec()
+                                       .U8(0)
+                                       .Text("01234|56789", 21)
+                                       .Text("012|3456|789", 21)
+                                       .Text("01|234|567|89", 21)
+                                       .Text("01|23|45|67|89", 20)
+                                       .b);
     w.Plain(CFG_DATA_ORDER, 0);
     w.Plain(CFG_DATA_SOURCE, 0);
     w.Zeros(CFG_DRAW_FILTER, 5);

@@ -41,6 +41,25 @@ CRect CSkinCaption::ButtonRect(CWnd* wnd, int hit) {
     return CRect(right - kButtonWidth, 3, right, 3 + kButtonHeight);
 }
 
+std::vector<CRect> CSkinCaption::ShownButtons(CWnd* wnd) {
+    std::vector<CRect> shown;
+    if (!wnd || !wnd->IsWindow())
+        return shown;
+    CRect window;
+    wnd->GetWindowRect(&window);
+    for (int hit : {HTCLOSE, HTMAXBUTTON, HTMINBUTTON}) {
+        CRect r = ButtonRect(wnd, hit);
+        if (r.IsRectEmpty())
+            continue;
+        r.OffsetRect(window.left, window.top);
+        const CPoint centre = r.CenterPoint();
+        if (wnd->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(WORD(short(centre.x)), WORD(short(centre.y)))) ==
+            hit)
+            shown.push_back(r);
+    }
+    return shown;
+}
+
 LRESULT CSkinCaption::HitTest(CWnd* wnd, CPoint screenPoint, LRESULT defaultHit) const {
     CRect window;
     wnd->GetWindowRect(&window);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Frame.h"
+#include <vector>
 
 // The skinned windows' own caption, drawn in their non-client area: the 29-pixel band of
 // "Skin\DlgCap.bmp" (six columns of left end, the middle column repeated, six of right end), the
@@ -26,6 +27,9 @@ public:
     // A caption button in window coordinates (HTMINBUTTON, HTMAXBUTTON or HTCLOSE); empty when
     // the window's style has none.
     static CRect ButtonRect(CWnd* wnd, int hit);
+    // The caption buttons a window shows (screen rectangles): those of its style that its own hit
+    // test answers as buttons, so a window without the skinned caption has none.
+    static std::vector<CRect> ShownButtons(CWnd* wnd);
     int Hover() const { return m_hover; }
     int Pressed() const { return m_pressed; }
 

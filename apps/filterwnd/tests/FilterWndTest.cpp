@@ -1,18 +1,20 @@
 // The filter window end to end: the real host, data manager, analysers, number sets, engine,
 // condition window and three- and five-digit conditions on the published histories.
 #include "apps/filterwnd/FilterWnd.h"
+#include "apps/filterwnd/AddExtraDlg.h"
 #include "apps/filterwnd/FilterApp.h"
 #include "apps/filterwnd/GridCtrlWnd.h"
 #include "apps/filterwnd/SeparatorDlg.h"
 #include "apps/filterwnd/TextPages.h"
+#include "apps/filterwnd/TicketDialogs.h"
 #include "apps/filterwnd/tests/FilterHost.h"
 #include "interfaces/CodeSetHandle.h"
 #include "interfaces/ConfigIds.h"
 #include "interfaces/HostServices.h"
-#include "interfaces/IConfig.h"
 #include "interfaces/ICodeData.h"
 #include "interfaces/IConHis.h"
 #include "interfaces/ICondition.h"
+#include "interfaces/IConfig.h"
 #include "interfaces/IDrawData.h"
 #include "interfaces/IGridCtrlWnd.h"
 #include "interfaces/IMakeCodeWnd.h"
@@ -24,14 +26,15 @@
 #include "platform/Message.h"
 #include "platform/MessageBox.h"
 #include "testing/DialogDriver.h"
+#include "testing/Doubles/InputDouble.h"
 #include "testing/LayoutCheck.h"
+#include "testing/RealDraws.h"
 #include "testing/Screenshot.h"
 #include "toolkit/controls/TextFiles.h"
 #include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
-#include "testing/RealDraws.h"
 
 namespace {
 using filtertest::FilterHost;
@@ -557,4 +560,52 @@ TEST(FilterWindow, EveryCaptionFitsAtTheDefaultSizeAndInTheSmallestFrame) {
                 .empty());
         host.Window()->ShowLeftPage(FILTER_PAGE_FIXED);
     }
+}
+
+// 添加号码 (and 修改号码, the same dialog) and 添加后区号码: the edit asks for the pad as the mouse
+// moves over it with the focus, and the pad gets the lottery's keys.
+TEST(FilterWindow, TheTicketDialogsOpenTheirPad) {
+    FilterHost host(0x11000130);
+    if (host.Draws() == 0)
+        GTEST_SKIP() << "no published histories";
+    ASSERT_TRUE(host.Ready());
+    doubles::InputDouble pad;
+    IInput* const hostPad = FilterApp().input;
+    FilterApp().input = &pad;
+    // As a user does it: the focus in the edit, then the mouse on it.
+    const auto ask = [](CDialog* d, UINT id) {
+        CWnd* edit = d->GetDlgItem(id);
+        edit->SetFocus();
+        EXPECT_TRUE(DialogDriver(d).RunUntil([&] { return CWnd::GetFocus() == edit; }, 2000));
+        edit->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+        return edit;
+    };
+    host.Result()->Create(0, 0, 0, nullptr);
+    CInputCodeDlg number(host.Result(), "添加号码", "", &host.Parent());
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        CWnd* edit = ask(d, CInputCodeDlg::IDC_EDIT);
+        ASSERT_EQ(pad.m_opened.size(), 1u) << "添加号码's edit opens the pad";
+        EXPECT_EQ(pad.m_opened[0].edit, edit);
+        EXPECT_EQ(pad.m_opened[0].keySet, 0);
+        EXPECT_EQ(pad.m_keys, "0=0 1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 9=9 ");
+        EXPECT_EQ(pad.m_shows, (std::vector<int>{SW_SHOW}));
+        DialogDriver(d).Click(IDCANCEL);
+    });
+    number.DoModal();
+
+    pad.m_opened.clear();
+    pad.m_keys.clear();
+    pad.m_shows.clear();
+    CAddExtraDlg extra(CByteArray(), 2, 2, 1, 12, "后区号码", "", &host.Parent());
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        CWnd* edit = ask(d, CAddExtraDlg::IDC_TEXT);
+        ASSERT_EQ(pad.m_opened.size(), 1u) << "添加后区号码's typed groups open the pad";
+        EXPECT_EQ(pad.m_opened[0].edit, edit);
+        EXPECT_EQ(pad.m_keys, "01=01 02=02 03=03 04=04 05=05 06=06 07=07 08=08 09=09 10=10 11=11 12=12 ");
+        EXPECT_EQ(pad.m_separator, ",/4");
+        EXPECT_EQ(pad.m_shows, (std::vector<int>{SW_SHOW}));
+        DialogDriver(d).Click(IDCANCEL);
+    });
+    extra.DoModal();
+    FilterApp().input = hostPad;
 }

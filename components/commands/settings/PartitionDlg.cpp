@@ -26,6 +26,23 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+CString BlanksAsBars(const CString& text) {
+    CString out;
+    bool blank = false;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const char c = text[i];
+        if (c == ' ') {
+            blank = true;
+            continue;
+        }
+        if (blank && !out.IsEmpty())
+            out += '|';
+        blank = false;
+        out += c;
+    }
+    return out;
+}
+
 } // namespace
 
 const UINT CDigitGroupsDlg::kEdits[5] = {10041, 10042, 10043, 10044, 10045};
@@ -98,6 +115,10 @@ BOOL CDigitGroupsDlg::OnInitDialog() {
 
     if (m_config)
         m_config->GetValue(CFG_CUSTOM_PARTITIONS, m_setting, sizeof m_setting);
+    // Earlier versions stored blanks between the groups; read so, each run of blanks is a "|".
+    // The copy is taken after, so a setting only read that way is no change.
+    for (int g = 2; g <= 5; ++g)
+        SetSlot(g, BlanksAsBars(Slot(g)));
     std::memcpy(m_read, m_setting, sizeof m_read);
     int length = m_config ? m_config->GetValue(CFG_PARTITION_LIST, nullptr, 0) : 0;
     int count = length / kRecordSize;

@@ -1,5 +1,6 @@
 #include "components/commands/settings/PartitionDlg.h"
 #include "components/commands/tests/CmdFixture.h"
+#include "components/config/SystemDefaults.h"
 #include "interfaces/IInput.h"
 #include "platform/Path.h"
 #include "testing/DialogDriver.h"
@@ -137,6 +138,54 @@ TEST_F(PartitionFixture, OkWithoutChangeStoresOnlyTheList) {
                       "host.S"}));
     EXPECT_EQ(host.config.data[CFG_PARTITION_LIST].size(), 21u);
     EXPECT_EQ(host.config.data[CFG_PARTITION_LIST][0], 3);
+}
+
+// The shipped setting, and one an earlier version stored with blanks between the groups: every
+// tab shows its groups whole, and 确定 takes them as they are (no change, nothing stored).
+TEST_F(PartitionFixture, ShippedAndBlankSeparatedSettingsShowEveryTabWhole) {
+    const auto shipped = zovcfg::SystemDefaults().at(zovcfg::ValueKey(CFG_CUSTOM_PARTITIONS)).value->data;
+    ASSERT_EQ(shipped.size(), 84u);
+    const char* const joined[4] = {"01234|56789", "012|3456|789", "01|234|567|89", "01|23|45|67|89"};
+    for (int g = 2; g <= 5; ++g)
+        EXPECT_STREQ(reinterpret_cast<const char*>(shipped.data()) + zovcmd::kPartitionTextOffsets[g - 2],
+                     joined[g - 2])
+            << "the shipped groups are joined by |";
+    BYTE blanks[84] = {};
+    std::memcpy(blanks + 1, "01234 56789", 11);
+    std::memcpy(blanks + 22, "012 3456 789", 12);
+    std::memcpy(blanks + 43, "01 234 567 89", 13);
+    std::memcpy(blanks + 64, "01 23 45 67 89", 14);
+    const std::vector<std::vector<std::string>> groups = {{"01234", "56789"},
+                                                          {"012", "3456", "789"},
+                                                          {"01", "234", "567", "89"},
+                                                          {"01", "23", "45", "67", "89"}};
+    const struct {
+        const char* name;
+        std::vector<char> setting;
+    } rows[] = {
+        {"a fresh install", std::vector<char>(shipped.begin(), shipped.end())},
+        {"stored with blanks", std::vector<char>(blanks, blanks + 84)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        host.config.data[CFG_CUSTOM_PARTITIONS] = row.setting;
+        for (int g = 2; g <= 5; ++g) {
+            SCOPED_TRACE(g);
+            prompts.clear();
+            host.record.clear();
+            std::vector<std::string> shown;
+            Run(g, [&](CDialog*, DialogDriver& d) {
+                for (UINT id : CDigitGroupsDlg::kEdits)
+                    shown.push_back(d.Text(int(id)).str());
+                d.Click(IDOK);
+            });
+            std::vector<std::string> expected = groups[size_t(g - 2)];
+            expected.resize(5);
+            EXPECT_EQ(shown, expected) << "A 区 to E 区 of the tab";
+            EXPECT_TRUE(prompts.empty()) << "确定 takes the groups shown";
+            EXPECT_EQ(host.record, (Record{"cfg.SetValue(4004,0)"})) << "the setting is taken unchanged";
+        }
+    }
 }
 
 TEST_F(PartitionFixture, InvalidEditsBlockATabChange) {

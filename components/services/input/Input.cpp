@@ -2,6 +2,7 @@
 #include "components/services/ServicesApp.h"
 #include "platform/Controls.h"
 #include "platform/Message.h"
+#include "toolkit/controls/BaseFrameWnd.h"
 #include <cstring>
 
 namespace zovother {
@@ -23,12 +24,9 @@ bool Shows(CWnd* c, const char* cls) {
     return c->GetWindowTextLength() > 0 || kind == SS_ICON || kind == SS_BITMAP;
 }
 
-bool IsPushButton(CWnd* c, const char* cls) {
-    if (std::strcmp(cls, "Button") != 0)
-        return false;
-    const DWORD type = c->GetStyle() & BS_TYPEMASK;
-    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_USERBUTTON ||
-           type == BS_OWNERDRAW || (c->GetStyle() & BS_PUSHLIKE);
+// Push buttons, check boxes and radio buttons: a click on them acts.
+bool ActsOnClick(CWnd* c, const char* cls) {
+    return std::strcmp(cls, "Button") == 0 && (c->GetStyle() & BS_TYPEMASK) != BS_GROUPBOX;
 }
 
 // The visible controls of the window (through its pages and other inner windows), but the edit.
@@ -46,7 +44,7 @@ void CollectControls(CWnd* window, CWnd* edit, PadSurround* out) {
             continue;
         CRect r;
         c->GetWindowRect(&r);
-        (IsPushButton(c, cls) ? out->pushButtons : out->controls)
+        (ActsOnClick(c, cls) ? out->clickables : out->controls)
             .push_back(PadRect{r.left, r.top, r.right, r.bottom});
     }
 }
@@ -60,8 +58,12 @@ PadSurround Surround(CWnd* edit) {
     CWnd* top = edit;
     while (top->GetParent() && (top->GetStyle() & WS_CHILD))
         top = top->GetParent();
-    if (top != edit)
-        CollectControls(top, edit, &out);
+    if (top == edit)
+        return out;
+    CollectControls(top, edit, &out);
+    // The caption's own buttons (close and the like) are the dialog's too.
+    for (const CRect& r : CSkinCaption::ShownButtons(top))
+        out.clickables.push_back(PadRect{r.left, r.top, r.right, r.bottom});
     return out;
 }
 

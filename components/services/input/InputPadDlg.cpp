@@ -100,14 +100,14 @@ void CInputPadDlg::Layout() {
         m_help.ShowWindow(SW_HIDE);
     padRect = windowRect = layout.pad;
     MoveWindow(padRect.left, padRect.top, padRect.Width(), padRect.Height());
-    LeaveButtonsFree();
+    LeaveClickablesFree();
 }
 
-void CInputPadDlg::LeaveButtonsFree() {
+void CInputPadDlg::LeaveClickablesFree() {
     CRgn shape;
     shape.CreateRectRgn(0, 0, windowRect.Width(), windowRect.Height());
     bool holes = false;
-    for (const PadRect& b : around.pushButtons) {
+    for (const PadRect& b : around.clickables) {
         if (!windowRect.Intersects(b))
             continue;
         CRgn hole;
@@ -160,7 +160,7 @@ void CInputPadDlg::ToggleHelp() {
         m_helpBox.ShowWindow(SW_HIDE);
         helpShown = false;
         MoveWindow(windowRect.left, windowRect.top, windowRect.Width(), windowRect.Height());
-        LeaveButtonsFree();
+        LeaveClickablesFree();
         return;
     }
     if (helpText.IsEmpty() && !model.keyword.IsEmpty()) {
@@ -188,7 +188,7 @@ void CInputPadDlg::ToggleHelp() {
     m_helpBox.ShowWindow(SW_SHOW);
     helpShown = true;
     MoveWindow(windowRect.left, windowRect.top, windowRect.Width(), windowRect.Height());
-    LeaveButtonsFree();
+    LeaveClickablesFree();
     Invalidate();
 }
 

@@ -55,8 +55,9 @@ public:
     void PressKey(int controlId);
     void Backspace();
     void ToggleHelp();
-    // Where the window still lies over push buttons it shows holes, so a click there reaches them.
-    void LeaveButtonsFree();
+    // Where the window still lies over what a click acts on it shows holes, so a click there
+    // reaches it.
+    void LeaveClickablesFree();
 
 private:
     std::unique_ptr<CBaseButton[]> m_keys;

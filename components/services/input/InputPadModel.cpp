@@ -198,7 +198,7 @@ PadLayout CInputPadModel::Layout(const PadRect& editRect, const PadRect& screen,
     for (const PadRect& place : places) {
         if (!onScreen(place))
             continue;
-        const std::pair<int, int> cost{covered(place, around.pushButtons), covered(place, around.controls)};
+        const std::pair<int, int> cost{covered(place, around.clickables), covered(place, around.controls)};
         if (cost < bestCost) {
             bestCost = cost;
             best = &place;

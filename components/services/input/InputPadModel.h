@@ -26,11 +26,12 @@ struct PadKey {
     BYTE col = 0;
 };
 
-// What lies around the pad's edit in its window (screen rectangles): the push buttons, which the
-// pad leaves free wherever a place beside the edit allows it, and the other controls (check boxes,
-// radios, labels, edits, lists), which it covers as few of as it can.
+// What lies around the pad's edit in its window (screen rectangles): what a click acts on (push
+// buttons, check boxes, radio buttons, the caption's buttons), which the pad leaves free wherever a
+// place beside the edit allows it, and the other controls (labels, edits, lists), which it covers
+// as few of as it can.
 struct PadSurround {
-    std::vector<PadRect> pushButtons;
+    std::vector<PadRect> clickables;
     std::vector<PadRect> controls;
 };
 
@@ -62,7 +63,7 @@ public:
     CString InsertionText(const CString& editText, int selStart, const char* keyText) const;
 
     // The pad goes just below the edit, or above it, or beside it on the right or the left: the
-    // first of these places on the screen that covers the fewest push buttons of around, then the
+    // first of these places on the screen that covers the fewest clickables of around, then the
     // fewest of its other controls.
     PadLayout Layout(const PadRect& editRect, const PadRect& screen, const PadSurround& around = {}) const;
 

@@ -167,10 +167,11 @@ TEST(InputPad, Layout) {
     EXPECT_TRUE(layout.help.Width() == 0) << "no help button without a keyword";
 }
 
-// The pad takes the first place beside its edit (below, above, right, left) that covers no push
-// button, and of those the one that covers the fewest other controls; with no such place, the one
-// over the fewest push buttons. It stays on the screen.
-TEST(InputPad, LayoutLeavesThePushButtonsFree) {
+// The pad takes the first place beside its edit (below, above, right, left) that covers nothing a
+// click acts on (push buttons, check boxes, radio buttons, the caption's buttons), and of those the
+// one that covers the fewest other controls; with no such place, the one over the fewest
+// clickables. It stays on the screen.
+TEST(InputPad, LayoutLeavesTheClickablesFree) {
     CInputPadModel m;
     m.AddKeySet(INPUT_KEYS_DIGITS, nullptr);
     const PadRect screen{0, 0, 2000, 1000};
@@ -187,7 +188,7 @@ TEST(InputPad, LayoutLeavesThePushButtonsFree) {
     const struct {
         const char* name;
         PadRect edit;
-        std::vector<PadRect> push, others;
+        std::vector<PadRect> clickables, others;
         PadRect pad;
     } rows[] = {
         {"nothing beside the edit", edit, {}, {}, below},
@@ -197,9 +198,20 @@ TEST(InputPad, LayoutLeavesThePushButtonsFree) {
          {{below.left + 5, 225, below.left + 15, 235}},
          {},
          {400, 220, 400 + w, 220 + h}},
-        {"check boxes over the edit count less than a button under it", edit, {under}, {over}, right},
-        {"a button under, check boxes over, a button on the right", edit, {under, rightOf}, {over}, left},
-        {"only check boxes free a place", edit, {under, over, rightOf}, {leftOf}, left},
+        {"labels over the edit count less than a button under it", edit, {under}, {over}, right},
+        {"a button under, labels over, a button on the right", edit, {under, rightOf}, {over}, left},
+        {"only labels free a place", edit, {under, over, rightOf}, {leftOf}, left},
+        {"a check box under the edit, the caption's close box over it: the right side",
+         edit,
+         {under, over},
+         {},
+         right},
+        {"check boxes under and on the right, a radio button on the left, the close box above: the "
+         "place over the fewest, below",
+         edit,
+         {under, rightOf, leftOf, over},
+         {},
+         below},
         {"a label under the edit, nothing over it", edit, {}, {under}, above},
         {"buttons everywhere: the place over the fewest",
          edit,
@@ -225,7 +237,7 @@ TEST(InputPad, LayoutLeavesThePushButtonsFree) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const zovother::PadLayout layout = m.Layout(row.edit, screen, {row.push, row.others});
+        const zovother::PadLayout layout = m.Layout(row.edit, screen, {row.clickables, row.others});
         EXPECT_EQ(layout.pad, row.pad);
     }
 }

@@ -10,6 +10,8 @@
 #include "platform/Path.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
+#include "toolkit/controls/BaseDialog.h"
+#include "toolkit/controls/BaseEdit.h"
 #include <gtest/gtest.h>
 
 using zovother::CInput;
@@ -99,10 +101,10 @@ TEST_F(PadWindowTest, KeysTypeIntoTheEdit) {
     EXPECT_FALSE(SaveWindowPng(&Pad(), "services_pad.png").empty());
 }
 
-// The push buttons of the edit's dialog stay free, those beside a page the edit sits on too: with
-// 添加 under the edit and 选 on its right the pad opens above, over a row of check boxes, which are
-// not push buttons.
-TEST_F(PadWindowTest, OpensWhereItCoversNoPushButton) {
+// Check boxes count with the push buttons, those on a page the edit sits on too: with 添加 under
+// the edit, 选 on its right and two check boxes over it, the pad opens below, the place that covers
+// one clickable first, and 添加 shows through a hole.
+TEST_F(PadWindowTest, CheckBoxesCountWithThePushButtons) {
     owner.MoveWindow(100, 100, 400, 200);
     CWnd page;
     ASSERT_TRUE(page.Create("PadPage", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 84), &owner, 300));
@@ -116,16 +118,67 @@ TEST_F(PadWindowTest, OpensWhereItCoversNoPushButton) {
     CRect editRect, r;
     edit.GetWindowRect(&editRect);
     const CRect padRect = OpenPad();
-    EXPECT_EQ(padRect.bottom, editRect.top) << "the pad opens above the edit";
-    for (CButton* button : {&add, &choose}) {
-        button->GetWindowRect(&r);
-        EXPECT_FALSE(CRect().IntersectRect(&padRect, &r)) << "a push button stays free";
-    }
+    EXPECT_EQ(padRect.top, editRect.bottom) << "the pad opens below, not over the two check boxes";
+    add.GetWindowRect(&r);
     CRgn shape;
     shape.CreateRectRgn(0, 0, 0, 0);
-    EXPECT_EQ(Pad().GetWindowRgn(shape), RGN_ERROR) << "a pad that covers no push button has no holes";
-    EXPECT_FALSE(SaveWindowPng(&owner, "services_pad_above_check_boxes.png").empty());
+    ASSERT_NE(Pad().GetWindowRgn(shape), RGN_ERROR) << "the pad has a hole";
+    const CPoint centre = r.CenterPoint();
+    EXPECT_FALSE(shape.PtInRegion(centre.x - padRect.left, centre.y - padRect.top)) << "添加 shows through";
+    EXPECT_FALSE(SaveWindowPng(&owner, "services_pad_below_check_boxes.png").empty());
     edit.SetParent(&owner);
+}
+
+// A skinned dialog: its caption's close box, check boxes and radio buttons stay free; where every
+// place covers one, the pad leaves a hole over each it covers.
+TEST_F(PadWindowTest, KeepsOffTheCaptionsCloseBoxAndTheRowsBoxes) {
+    DialogTemplate tpl = {
+        9300, "出现次数设置", 0, 0, 10, 10, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+        0,    "宋体",         9, {}};
+    CBaseDialog dlg(tpl, nullptr);
+    ASSERT_TRUE(dlg.Create(tpl, nullptr));
+    ASSERT_EQ(CSkinCaption::ShownButtons(&dlg).size(), 1u) << "the skinned caption shows its close box";
+    // At the screen's right edge: no room right of the edit.
+    const int left = GetSystemMetrics(SM_CXSCREEN) - 520;
+    ASSERT_GE(left, 0);
+    dlg.MoveWindow(left, 50, 500, 220);
+    dlg.ShowWindow(SW_SHOW);
+    CBaseEdit count;
+    ASSERT_TRUE(count.Create(WS_CHILD | WS_VISIBLE, CRect(300, 10, 490, 30), &dlg, 200));
+    CButton sum, zone, radio;
+    AddButton(sum, "和值", BS_AUTOCHECKBOX, CRect(320, 40, 400, 56), &dlg);
+    AddButton(radio, "升序", BS_AUTORADIOBUTTON, CRect(10, 10, 200, 26), &dlg);
+    radio.ShowWindow(SW_HIDE);
+    CRect editRect, closeBox = CSkinCaption::ShownButtons(&dlg)[0], r;
+    count.GetWindowRect(&editRect);
+    const auto open = [&] {
+        SetCursorPos(editRect.left + 5, editRect.top + 5);
+        EXPECT_TRUE(input->Create(dlg.GetSafeHwnd(), &count, nullptr, INPUT_KEYS_DIGITS));
+        input->Show(SW_SHOW);
+        CRect pad;
+        Pad().GetWindowRect(&pad);
+        return pad;
+    };
+    CRect padRect = open();
+    EXPECT_EQ(padRect.right, editRect.left) << "below covers 和值, above the close box: the pad goes left";
+    EXPECT_FALSE(SaveWindowPng(&dlg, "services_pad_beside_caption.png").empty());
+
+    // Every place covers a clickable: below 和值 and 和值分区, above the close box, on the left the
+    // radio button; the pad opens above, with a hole over the close box.
+    radio.ShowWindow(SW_SHOW);
+    AddButton(zone, "和值分区", BS_AUTOCHECKBOX, CRect(420, 40, 490, 56), &dlg);
+    padRect = open();
+    EXPECT_EQ(padRect.bottom, editRect.top) << "above covers one clickable, below two";
+    CRgn shape;
+    shape.CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(Pad().GetWindowRgn(shape), RGN_ERROR) << "the pad has a hole";
+    const CPoint centre = closeBox.CenterPoint();
+    EXPECT_FALSE(shape.PtInRegion(centre.x - padRect.left, centre.y - padRect.top))
+        << "the close box shows through";
+    EXPECT_TRUE(shape.PtInRegion(closeBox.left - 5 - padRect.left, centre.y - padRect.top))
+        << "the pad beside it stays";
+    input->Hide();
+    dlg.DestroyWindow();
 }
 
 // Where every place beside the edit covers a push button, the pad takes the one over the fewest and

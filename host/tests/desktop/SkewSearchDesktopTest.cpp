@@ -10,6 +10,7 @@
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 #include "testing/SuiteDesktop.h"
+#include "toolkit/controls/BaseFrameWnd.h"
 #include "toolkit/controls/BaseListCtrl.h"
 
 #include <QApplication>
@@ -35,7 +36,8 @@ constexpr int kHorzBar = CBaseListCtrl::kHorzBarId, kVertBar = CBaseListCtrl::kV
 // 指标筛选设置: the 出现次数 row's check box and its 选 button.
 constexpr int kCountRow = 1020, kCountChoose = 1043;
 // The range dialog.
-constexpr int kLower = 1044, kAdd = 1053, kModify = 1054, kDelete = 1016, kClear = 1017, kRanges = 1055;
+constexpr int kLower = 1044, kUpper = 1052, kAdd = 1053, kModify = 1054, kDelete = 1016, kClear = 1017,
+              kRanges = 1055;
 constexpr int kFirstPadKey = 4077;
 
 bool Shows(CWnd* w) {
@@ -158,10 +160,23 @@ TEST(SkewSearchDesktop, ClearAllLeavesNoCheckMarkDrawn) {
     });
 }
 
-// 指标筛选 → 设置 → 出现次数 → 选: the pad the lower bound's edit opens leaves the dialog's buttons
-// free; a click on 添加 then adds the bound typed, with the keys and with the pad.
-TEST(SkewSearchDesktop, TheRangePadLeavesAddFreeAndItsBoundIsAdded) {
-    WithSkewSearch([](Suite& s, CWnd* page) {
+namespace {
+// A click into the edit, then the pointer moving on it asks for the pad: the pad once it shows.
+CWnd* OpenPadOn(Suite& s, CWnd* edit) {
+    s.Click(edit);
+    s.Settle();
+    const CPoint on = WindowRect(edit).CenterPoint();
+    s.Desktop().MoveMouse(on.x + 4, on.y);
+    CWnd* pad = nullptr;
+    if (!RunEventLoopUntil([&] { return (pad = ShownPad()) != nullptr; }, 5000))
+        return nullptr;
+    s.Settle();
+    return pad;
+}
+
+// Runs body inside 指标筛选 → 设置 → 出现次数 → 选's range dialog (出现次数设置).
+void WithRangeDialog(const std::function<void(Suite&, CDialog*)>& body) {
+    WithSkewSearch([&](Suite& s, CWnd* page) {
         s.Click(page->GetDlgItem(kIndicatorOn));
         s.Idle(page);
         ASSERT_TRUE(page->GetDlgItem(kIndicatorSettings)->IsWindowEnabled()) << "指标筛选 enables its 设置";
@@ -177,39 +192,9 @@ TEST(SkewSearchDesktop, TheRangePadLeavesAddFreeAndItsBoundIsAdded) {
                 ranDialog = true;
                 ASSERT_TRUE(RunEventLoopUntil([&] { return Exposed(range); }, 5000));
                 s.Settle();
-                CWnd* lower = range->GetDlgItem(kLower);
-                // A click into the edit, then the pointer moving on it asks for the pad.
-                s.Click(lower);
-                s.Settle();
-                const CPoint on = WindowRect(lower).CenterPoint();
-                s.Desktop().MoveMouse(on.x + 4, on.y);
-                CWnd* pad = nullptr;
-                ASSERT_TRUE(RunEventLoopUntil([&] { return (pad = ShownPad()) != nullptr; }, 5000))
-                    << "the pad opens for the lower bound";
-                s.Settle();
-                s.Chord({"3"});
-                s.Click(pad->GetDlgItem(kFirstPadKey + 5));
-                ASSERT_TRUE(RunEventLoopUntil([&] { return TextOf(lower) == "35"; }, 5000))
-                    << "a key typed, then the pad's 5: \"" << TextOf(lower) << "\"";
-                s.Settle();
-                SaveScreen("skew_search_range_pad.png");
-                for (int button : {kAdd, kModify, kDelete, kClear, IDOK, IDCANCEL}) {
-                    CWnd* b = range->GetDlgItem(button);
-                    const CRect padAt = WindowRect(pad), buttonAt = WindowRect(b);
-                    EXPECT_FALSE(CRect().IntersectRect(&padAt, &buttonAt)) << "the pad covers " << TextOf(b);
-                }
-
-                s.Click(range->GetDlgItem(kAdd));
-                auto* ranges = static_cast<CListCtrl*>(range->GetDlgItem(kRanges));
-                EXPECT_TRUE(RunEventLoopUntil([&] { return ranges->GetItemCount() == 1; }, 5000))
-                    << "添加 adds the range";
-                EXPECT_TRUE(RunEventLoopUntil([] { return ShownPad() == nullptr; }, 5000))
-                    << "the pad closes once the pointer has left it and the edit";
-                s.Settle();
-                SaveScreen("skew_search_range_added.png");
-                EXPECT_EQ(Utf8(ranges->GetItemText(0, 2)), T("35≤N")) << "the bound typed";
-                EXPECT_EQ(TextOf(lower), "35") << "the closed pad leaves what was typed";
-                wholesuite::Cancel(range);
+                body(s, range);
+                if (::IsWindow(range->GetSafeHwnd()) && range->GetModalResult() == -1)
+                    wholesuite::Cancel(range);
             });
             s.Click(filter->GetDlgItem(kCountChoose));
             EXPECT_TRUE(RunEventLoopUntil([&] { return ranDialog; }, 20000)) << "选 opens the range dialog";
@@ -218,5 +203,56 @@ TEST(SkewSearchDesktop, TheRangePadLeavesAddFreeAndItsBoundIsAdded) {
         s.Click(page->GetDlgItem(kIndicatorSettings));
         EXPECT_TRUE(RunEventLoopUntil([&] { return ranDialog; }, 30000)) << "设置 opens 指标筛选设置";
         s.Settle();
+    });
+}
+} // namespace
+
+// 出现次数设置 with the pad open on the upper bound's edit: a click on the caption's close box
+// closes the dialog and types nothing.
+TEST(SkewSearchDesktop, TheCloseBoxTakesAClickWhileTheRangePadIsOpen) {
+    WithRangeDialog([](Suite& s, CDialog* range) {
+        CWnd* upper = range->GetDlgItem(kUpper);
+        const std::string before = TextOf(upper);
+        ASSERT_NE(OpenPadOn(s, upper), nullptr) << "the pad opens for the upper bound";
+        SaveScreen("skew_search_range_upper_pad.png");
+        const std::vector<CRect> caption = CSkinCaption::ShownButtons(range);
+        ASSERT_EQ(caption.size(), 1u) << "the dialog's caption shows its close box";
+        const CPoint close = caption[0].CenterPoint();
+        s.Desktop().Click(close.x, close.y);
+        EXPECT_TRUE(RunEventLoopUntil([&] { return range->GetModalResult() == IDCANCEL; }, 5000))
+            << "the close box closes the dialog";
+        EXPECT_EQ(TextOf(upper), before) << "nothing was typed";
+    });
+}
+
+// 指标筛选 → 设置 → 出现次数 → 选: the pad the lower bound's edit opens leaves the dialog's buttons
+// free; a click on 添加 then adds the bound typed, with the keys and with the pad.
+TEST(SkewSearchDesktop, TheRangePadLeavesAddFreeAndItsBoundIsAdded) {
+    WithRangeDialog([](Suite& s, CDialog* range) {
+        CWnd* lower = range->GetDlgItem(kLower);
+        CWnd* pad = OpenPadOn(s, lower);
+        ASSERT_NE(pad, nullptr) << "the pad opens for the lower bound";
+        s.Chord({"3"});
+        s.Click(pad->GetDlgItem(kFirstPadKey + 5));
+        ASSERT_TRUE(RunEventLoopUntil([&] { return TextOf(lower) == "35"; }, 5000))
+            << "a key typed, then the pad's 5: \"" << TextOf(lower) << "\"";
+        s.Settle();
+        SaveScreen("skew_search_range_pad.png");
+        for (int button : {kAdd, kModify, kDelete, kClear, IDOK, IDCANCEL}) {
+            CWnd* b = range->GetDlgItem(button);
+            const CRect padAt = WindowRect(pad), buttonAt = WindowRect(b);
+            EXPECT_FALSE(CRect().IntersectRect(&padAt, &buttonAt)) << "the pad covers " << TextOf(b);
+        }
+
+        s.Click(range->GetDlgItem(kAdd));
+        auto* ranges = static_cast<CListCtrl*>(range->GetDlgItem(kRanges));
+        EXPECT_TRUE(RunEventLoopUntil([&] { return ranges->GetItemCount() == 1; }, 5000))
+            << "添加 adds the range";
+        EXPECT_TRUE(RunEventLoopUntil([] { return ShownPad() == nullptr; }, 5000))
+            << "the pad closes once the pointer has left it and the edit";
+        s.Settle();
+        SaveScreen("skew_search_range_added.png");
+        EXPECT_EQ(Utf8(ranges->GetItemText(0, 2)), T("35≤N")) << "the bound typed";
+        EXPECT_EQ(TextOf(lower), "35") << "the closed pad leaves what was typed";
     });
 }

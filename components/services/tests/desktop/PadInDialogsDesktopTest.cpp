@@ -21,6 +21,7 @@
 #include "testing/Screenshot.h"
 #include "testing/SuiteHost.h"
 #include "testing/TempSuiteFolder.h"
+#include "toolkit/controls/BaseFrameWnd.h"
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -129,8 +130,16 @@ protected:
 
     static IZovMain* Host() { return &s_core->Host(); }
     static IConfig* Config() { return static_cast<IConfig*>(Host()->GetInterface(HOST_SVC_CONFIG)); }
-    static zovother::CInputPadDlg& Pad() { return static_cast<CInput*>(s_input)->Pad(); }
-    static bool PadOpen() { return s_input->IsWindow() && Pad().IsWindowVisible(); }
+    // The pad the dialogs at hand open: the test's own for the condition dialogs, the host's for
+    // the command component's, which took the host's at its start (the same class, built from
+    // the same source into the host's module).
+    static IInput* Input() { return s_commandPad ? s_hostInput : s_input; }
+    static zovother::CInputPadDlg& Pad() { return static_cast<CInput*>(Input())->Pad(); }
+    static bool PadOpen() { return Input()->IsWindow() && Pad().IsWindowVisible(); }
+    struct CommandPad {
+        CommandPad() { s_commandPad = true; }
+        ~CommandPad() { s_commandPad = false; }
+    };
     // The pad open and on the screen where it was put, once the window manager has shown it.
     static bool PadShown(DesktopSession& desktop) {
         return RunEventLoopUntil(
@@ -145,8 +154,8 @@ protected:
             5000);
     }
     static void ClosePad() {
-        s_input->Hide();
-        RunEventLoopUntil([] { return !s_input->IsWindow(); }, 5000);
+        Input()->Hide();
+        RunEventLoopUntil([] { return !Input()->IsWindow(); }, 5000);
     }
 
     // Runs the condition's dialog with script inside its loop; false when it showed none.
@@ -177,12 +186,36 @@ protected:
     static inline IInput* s_hostInput = nullptr;
     static inline IInput* s_input = nullptr;
     static inline bool s_ready = false;
+    static inline bool s_commandPad = false;
     PromptAnswerer m_prompts;
 };
 
+// What a click acts on: push buttons, check boxes, radio buttons.
+bool IsClickable(CWnd* c) {
+    return ClassOf(c) == "Button" && c->IsWindowVisible() && (c->GetStyle() & BS_TYPEMASK) != BS_GROUPBOX;
+}
+
+// Whether a click at r (screen) passes the pad: r lies off its window or in one of its holes.
+bool PadLeavesFree(zovother::CInputPadDlg& pad, const CRect& r) {
+    const CRect padRect(pad.windowRect.left, pad.windowRect.top, pad.windowRect.right, pad.windowRect.bottom);
+    CRect both;
+    if (!both.IntersectRect(&padRect, &r))
+        return true;
+    CRgn shape;
+    shape.CreateRectRgn(0, 0, 0, 0);
+    if (pad.GetWindowRgn(shape) == RGN_ERROR)
+        return false;
+    both.OffsetRect(-padRect.left, -padRect.top);
+    for (int y = both.top; y < both.bottom; y += 2)
+        for (int x = both.left; x < both.right; x += 2)
+            if (shape.PtInRegion(x, y))
+                return false;
+    return true;
+}
+
 // The pad asked for on each edit the dialog shows now, as the edit asks when the mouse moves over
-// it with the focus (a disabled one as once its check box enables it); each push button the pad
-// then lies over is a fault.
+// it with the focus (a disabled one as once its check box enables it); each push button, check box,
+// radio button or caption button the pad then covers without a hole is a fault.
 void CheckEdits(CDialog* dlg, IInput* input, zovother::CInputPadDlg& pad, const std::string& where, int* pads,
                 std::string* faults) {
     std::vector<CWnd*> edits;
@@ -200,16 +233,43 @@ void CheckEdits(CDialog* dlg, IInput* input, zovother::CInputPadDlg& pad, const 
             // Where the pad is put; its window gets there once the window manager maps it.
             const CRect padRect(pad.windowRect.left, pad.windowRect.top, pad.windowRect.right,
                                 pad.windowRect.bottom);
+            const auto fault = [&](const std::string& what, const CRect& r) {
+                *faults += where + ", edit " + std::to_string(edit->GetDlgCtrlID()) + ": the pad " +
+                           Text(padRect) + " covers " + what + " " + Text(r) + "\n";
+            };
             ForEachBelow(dlg, [&](CWnd* b) {
-                CRect r, both;
-                if (IsPushButton(b) && (b->GetWindowRect(&r), both.IntersectRect(&padRect, &r)))
-                    *faults += where + ", edit " + std::to_string(edit->GetDlgCtrlID()) + ": the pad " +
-                               Text(padRect) + " covers " + GbkToUtf8(TextOf(b)) + " " + Text(r) + "\n";
+                CRect r;
+                if (IsClickable(b) && (b->GetWindowRect(&r), !PadLeavesFree(pad, r)))
+                    fault(GbkToUtf8(TextOf(b)), r);
             });
+            for (const CRect& r : CSkinCaption::ShownButtons(dlg))
+                if (!PadLeavesFree(pad, r))
+                    fault("a caption button", r);
             input->Hide();
             RunEventLoopUntil([&] { return !input->IsWindow(); }, 5000);
         }
         edit->EnableWindow(enabled);
+    }
+}
+
+// Each page of the dialog's tab control (or the dialog without one) checked by CheckEdits, the
+// dialog first where the window manager put it, as the user sees it.
+void CheckDialog(CDialog* dlg, IInput* input, zovother::CInputPadDlg& pad, const std::string& where,
+                 int* pads, std::string* faults) {
+    RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == dlg; }, 5000);
+    DesktopSession::Start().Settle();
+    QCoreApplication::processEvents();
+    CWnd* tab =
+        FindBelow(dlg, [](CWnd* c) { return ClassOf(c) == "SysTabControl32" && c->IsWindowVisible(); });
+    const int pages = tab ? int(tab->SendMessage(TCM_GETITEMCOUNT, 0, 0)) : 1;
+    for (int page = 0; page < pages; ++page) {
+        if (tab) {
+            // As a click on the page's tab chooses it.
+            tab->SendMessage(TCM_SETCURSEL, WPARAM(page), 0);
+            NMHDR note{tab->GetSafeHwnd(), UINT_PTR(tab->GetDlgCtrlID()), TCN_SELCHANGE};
+            tab->GetParent()->SendMessage(WM_NOTIFY, WPARAM(tab->GetDlgCtrlID()), LPARAM(&note));
+        }
+        CheckEdits(dlg, input, pad, where + (tab ? " page " + std::to_string(page + 1) : ""), pads, faults);
     }
 }
 
@@ -235,7 +295,8 @@ void SaveScreenPng(const std::string& name) {
 } // namespace
 
 // Every condition dialog of every lottery: wherever one of its edits opens the pad, the pad covers
-// none of the dialog's push buttons.
+// none of the dialog's push buttons, check boxes, radio buttons and caption buttons, or shows it
+// through a hole.
 TEST_F(PadInDialogs, NoConditionDialogHasAPushButtonUnderThePad) {
     IConfig* config = Config();
     int dialogs = 0, pads = 0;
@@ -249,26 +310,9 @@ TEST_F(PadInDialogs, NoConditionDialogHasAPushButtonUnderThePad) {
         for (int j = 0; j < config->GetCatalogueCount(); ++j) {
             const int fcid = config->FindCatalogueEntry(0, j)->fcid;
             EditCondition(fcid, [&](CDialog* dlg) {
-                // The dialog where the window manager put it, as the user sees it.
-                RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == dlg; }, 5000);
-                DesktopSession::Start().Settle();
-                QCoreApplication::processEvents();
                 ++dialogs;
                 const int before = pads;
-                const std::string where = name + " " + GbkToUtf8(TextOf(dlg));
-                CWnd* tab = FindBelow(
-                    dlg, [](CWnd* c) { return ClassOf(c) == "SysTabControl32" && c->IsWindowVisible(); });
-                const int pages = tab ? int(tab->SendMessage(TCM_GETITEMCOUNT, 0, 0)) : 1;
-                for (int page = 0; page < pages; ++page) {
-                    if (tab) {
-                        // As a click on the page's tab chooses it.
-                        tab->SendMessage(TCM_SETCURSEL, WPARAM(page), 0);
-                        NMHDR note{tab->GetSafeHwnd(), UINT_PTR(tab->GetDlgCtrlID()), TCN_SELCHANGE};
-                        tab->GetParent()->SendMessage(WM_NOTIFY, WPARAM(tab->GetDlgCtrlID()), LPARAM(&note));
-                    }
-                    CheckEdits(dlg, s_input, Pad(), where + (tab ? " page " + std::to_string(page + 1) : ""),
-                               &pads, &faults);
-                }
+                CheckDialog(dlg, s_input, Pad(), name + " " + GbkToUtf8(TextOf(dlg)), &pads, &faults);
                 if (pads > before)
                     withPad.insert({lottery, fcid});
             });
@@ -280,6 +324,174 @@ TEST_F(PadInDialogs, NoConditionDialogHasAPushButtonUnderThePad) {
     EXPECT_TRUE(withPad.count({0x21000330, 0x1008})) << "排列三's 跨度条件设置 was looked at";
     EXPECT_TRUE(withPad.count({0x22004070, 0x3003})) << "大乐透's 重复号条件设置 was looked at";
     ASSERT_TRUE(suitehost::SelectLottery(*s_core, 0x22004070));
+}
+
+// The commands' dialogs that offer the pad, in every lottery: 数据间隔设置, 开奖号码列表's 增加号码
+// and, for the three digits, 0-9 自定义分区设置 with its four tabs.
+TEST_F(PadInDialogs, NoCommandDialogHasAClickableUnderThePad) {
+    const CommandPad commands;
+    IConfig* config = Config();
+    int pads = 0;
+    std::string faults;
+    std::set<std::string> looked;
+    // Runs the command; script gets its dialog.
+    const auto run = [&](const char* command, const std::function<void(CDialog*)>& script) {
+        bool shown = false;
+        DialogDriver::OnNextModal([&](CDialog* dlg) {
+            shown = true;
+            script(dlg);
+            if (::IsWindow(dlg->GetSafeHwnd()) && dlg->GetModalResult() == -1)
+                dlg->EndDialog(IDCANCEL);
+        });
+        Host()->RunCommand(command, 0);
+        if (!shown)
+            SetDialogShownHook(nullptr);
+    };
+    for (int i = 0; i < config->GetLotteryCount(); ++i) {
+        const DWORD lottery = config->GetLotteryId(i);
+        ASSERT_TRUE(suitehost::SelectLottery(*s_core, lottery));
+        auto* data = static_cast<IDrawData*>(Host()->GetInterface(HOST_SVC_DRAWDATA));
+        const std::string name = GbkToUtf8(data && data->GetName(0) ? data->GetName(0) : "?");
+        const auto check = [&](CDialog* dlg) {
+            const std::string where = name + " " + GbkToUtf8(TextOf(dlg));
+            const int before = pads;
+            CheckDialog(dlg, Input(), Pad(), where, &pads, &faults);
+            if (pads > before)
+                looked.insert(where);
+        };
+        run("SetDataDiv", check);
+        run("InputData", [&](CDialog* list) {
+            RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == list; }, 5000);
+            DialogDriver::OnNextModal([&](CDialog* entry) {
+                check(entry);
+                entry->EndDialog(IDCANCEL);
+            });
+            list->SendMessage(WM_COMMAND, MAKEWPARAM(6003, BN_CLICKED), 0); // 增加
+            SetDialogShownHook(nullptr);
+        });
+        if (lottery == 0x11000130)
+            run("Set0To9Div2", check);
+    }
+    EXPECT_EQ(faults, "");
+    std::string seen;
+    for (const std::string& where : looked)
+        seen += where + "\n";
+    EXPECT_TRUE(looked.count(GbkToUtf8("福彩3D 0-9 自定义分区设置"))) << seen;
+    EXPECT_TRUE(looked.count(GbkToUtf8("福彩3D 增加号码"))) << seen;
+    EXPECT_TRUE(looked.count(GbkToUtf8("双色球 增加号码"))) << seen;
+    ASSERT_TRUE(suitehost::SelectLottery(*s_core, 0x22004070));
+}
+
+// 福彩3D's 增加号码 with the pad open on the issue's edit: a click on the caption's close box closes
+// the dialog and types nothing.
+TEST_F(PadInDialogs, TheCloseBoxTakesAClickWhileTheIssuePadIsOpen) {
+    DesktopSession& desktop = DesktopSession::Start();
+    if (!desktop.Running())
+        GTEST_SKIP() << desktop.Reason();
+    ASSERT_TRUE(suitehost::SelectLottery(*s_core, 0x11000130));
+    const CommandPad commands;
+    bool closed = false;
+    DialogDriver::OnNextModal([&](CDialog* list) {
+        DialogDriver::OnNextModal([&](CDialog* entry) {
+            ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == entry; }, 5000));
+            ASSERT_TRUE(desktop.Settle());
+            CWnd* issue = entry->GetDlgItem(1001);
+            ASSERT_TRUE(issue);
+            const std::string before = TextOf(issue);
+            OpenPadBy(desktop, issue);
+            ASSERT_TRUE(PadShown(desktop)) << "the pad opens on the issue's edit";
+            SaveScreenPng("services_pad_issue_edit.png");
+            const std::vector<CRect> caption = CSkinCaption::ShownButtons(entry);
+            ASSERT_EQ(caption.size(), 1u) << "增加号码's caption shows its close box";
+            desktop.Click(caption[0].CenterPoint().x, caption[0].CenterPoint().y);
+            closed = RunEventLoopUntil([&] { return entry->GetModalResult() == IDCANCEL; }, 5000);
+            EXPECT_EQ(TextOf(issue), before) << "nothing was typed";
+            if (entry->GetModalResult() == -1)
+                entry->EndDialog(IDCANCEL);
+        });
+        RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == list; }, 5000);
+        list->SendMessage(WM_COMMAND, MAKEWPARAM(6003, BN_CLICKED), 0); // 增加
+        list->EndDialog(IDCANCEL);
+    });
+    Host()->RunCommand("InputData", 0);
+    EXPECT_TRUE(closed) << "the close box closes 增加号码";
+}
+
+// 和值条件设置 of 双色球 and 福彩3D with the pad open on each edit: a click on the check boxes
+// 和值 and 和值分区 reaches them, whether the pad stands clear of them or shows them through holes.
+TEST_F(PadInDialogs, AClickOnTheRowsCheckBoxesReachesThemWhileThePadIsOpen) {
+    DesktopSession& desktop = DesktopSession::Start();
+    if (!desktop.Running())
+        GTEST_SKIP() << desktop.Reason();
+    const struct {
+        const char* name;
+        DWORD lottery;
+        int fcid;
+    } rows[] = {{"双色球", 0x12001070, 0x300B}, {"福彩3D", 0x11000130, 0x1007}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(suitehost::SelectLottery(*s_core, row.lottery));
+        int covered = 0, clicked = 0;
+        ASSERT_TRUE(EditCondition(row.fcid, [&](CDialog* dlg) {
+            ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == dlg; }, 5000));
+            ASSERT_TRUE(desktop.Settle());
+            std::vector<CWnd*> boxes, edits;
+            ForEachBelow(dlg, [&](CWnd* c) {
+                if (IsClickable(c) && (TextOf(c) == "和值" || TextOf(c) == "和值分区"))
+                    boxes.push_back(c);
+            });
+            ASSERT_FALSE(boxes.empty()) << "the dialog shows 和值 and 和值分区";
+            for (CWnd* box : boxes) {
+                // The box on, so its edits take input.
+                if (!static_cast<CButton*>(box)->GetCheck()) {
+                    ClickOn(desktop, box);
+                    ASSERT_TRUE(
+                        RunEventLoopUntil([&] { return static_cast<CButton*>(box)->GetCheck() != 0; }, 5000));
+                }
+            }
+            ForEachBelow(dlg, [&](CWnd* c) {
+                if (ClassOf(c) == "Edit" && c->IsWindowVisible() && c->IsWindowEnabled())
+                    edits.push_back(c);
+            });
+            for (CWnd* edit : edits)
+                for (CWnd* box : boxes) {
+                    OpenPadBy(desktop, edit);
+                    if (!PadShown(desktop))
+                        continue;
+                    CRect padAt, boxAt;
+                    Pad().GetWindowRect(&padAt);
+                    box->GetWindowRect(&boxAt);
+                    if (!CRect().IntersectRect(&padAt, &boxAt)) {
+                        ClosePad();
+                        continue;
+                    }
+                    ++covered;
+                    SaveScreenPng(std::string("services_pad_over_") +
+                                  (row.lottery == 0x11000130 ? "3d" : "ssq") + "_check_box.png");
+                    const int state = static_cast<CButton*>(box)->GetCheck();
+                    const std::string text = TextOf(edit);
+                    ClickOn(desktop, box);
+                    if (RunEventLoopUntil([&] { return static_cast<CButton*>(box)->GetCheck() != state; },
+                                          5000))
+                        ++clicked;
+                    else
+                        ADD_FAILURE() << GbkToUtf8(TextOf(box)) << " under the pad of edit "
+                                      << edit->GetDlgCtrlID() << " takes no click";
+                    EXPECT_EQ(TextOf(edit), text) << "nothing was typed";
+                    ClosePad();
+                    // Back on, for the next edit.
+                    if (!static_cast<CButton*>(box)->GetCheck()) {
+                        ClickOn(desktop, box);
+                        RunEventLoopUntil([&] { return static_cast<CButton*>(box)->GetCheck() != 0; }, 5000);
+                    }
+                    // The box may have been the edit's: take it on again.
+                    if (!edit->IsWindowEnabled())
+                        break;
+                }
+        }));
+        std::printf("[ %s: %d pads over the row's check boxes, %d clicks reached them ]\n",
+                    GbkToUtf8(row.name).c_str(), covered, clicked);
+    }
 }
 
 // 大乐透's 重复号条件设置: with the pad open on 设置期数范围, a click on 添加 adds the rule to the list
