@@ -383,7 +383,8 @@ namespace {
 bool InDialogOfItsOwn(const MSG* msg, const CWnd* frame) {
     CWnd* target = CWnd::FromHandle(msg->hwnd);
     CWnd* top = target ? target->GetTopLevelParent() : nullptr;
-    return top && top != frame && top->impl() && CString(top->impl()->className).CompareNoCase(WC_DIALOG) == 0;
+    return top && top != frame && top->impl() &&
+           CString(top->impl()->className).CompareNoCase(WC_DIALOG) == 0;
 }
 } // namespace
 
