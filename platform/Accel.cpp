@@ -41,7 +41,8 @@ BOOL DestroyAcceleratorTable(HACCEL table) { return LookupHandleAs<AccelTable>((
 
 int TranslateAccelerator(HWND window, HACCEL table, const MSG* msg) {
     auto t = LookupHandleAs<AccelTable>((HANDLE)table);
-    if (!t || !msg || !IsWindow(window))
+    // A disabled window (held by its box) takes no command, and its keys go on as if it had no table.
+    if (!t || !msg || !IsWindow(window) || !IsWindowEnabled(window))
         return 0;
     bool keyDown = msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN;
     bool charMsg = msg->message == WM_CHAR;

@@ -22,5 +22,6 @@ PLATFORM_API void RegisterAcceleratorResource(const AcceleratorResource* resourc
 PLATFORM_API HACCEL LoadAccelerators(HINSTANCE instance, UINT id);
 PLATFORM_API HACCEL CreateAcceleratorTable(const ACCEL* keys, int count);
 PLATFORM_API BOOL DestroyAcceleratorTable(HACCEL table);
-// A key-down message matching the table sends WM_COMMAND (id, 1) to window; TRUE when it did.
+// A key-down message matching the table sends WM_COMMAND (id, 1) to window; TRUE when it did. A
+// disabled window gets none.
 PLATFORM_API int TranslateAccelerator(HWND window, HACCEL table, const MSG* msg);

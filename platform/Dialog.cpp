@@ -112,6 +112,17 @@ QWidget* EnabledPopupOf(QWidget* owner, int depth = 0) {
     return found;
 }
 
+// The window a disabled owner's input goes to, raised and made the active one; false when none.
+bool RaisePopupOf(QWidget* owner) {
+    QWidget* popup = EnabledPopupOf(owner);
+    if (!popup)
+        return false;
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        popup->raise();
+    popup->activateWindow();
+    return true;
+}
+
 // A disabled window the window manager activates (a click on a modal dialog's owner) hands the
 // activation on to the dialog, so the keys typed next reach it, as the original platform does.
 void HandActivationBack(HWND hwnd) {
@@ -120,11 +131,7 @@ void HandActivationBack(HWND hwnd) {
         QWidget* ow = owner ? owner->GetWidget() : nullptr;
         if (!ow || owner->IsWindowEnabled() || QApplication::activeWindow() != ow)
             return;
-        if (QWidget* popup = EnabledPopupOf(ow)) {
-            if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-                popup->raise();
-            popup->activateWindow();
-        }
+        RaisePopupOf(ow);
     });
 }
 
@@ -189,6 +196,11 @@ void InstallActivationWatch() {
 }
 Q_COREAPP_STARTUP_FUNCTION(InstallActivationWatch)
 } // namespace
+
+bool RaiseEnabledPopup(HWND owner) {
+    CWnd* wnd = CWnd::FromHandle(owner);
+    return wnd && wnd->GetWidget() && RaisePopupOf(wnd->GetWidget());
+}
 
 CWnd* DialogOwnerFor(CWnd* given) {
     auto usable = [](CWnd* w) -> CWnd* {

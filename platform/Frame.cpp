@@ -377,10 +377,22 @@ BOOL CFrameWnd::LoadAccelTable(UINT id) {
     return m_hAccelTable != nullptr;
 }
 
+namespace {
+// A dialog that is a window of its own (modal or not) keeps the keys typed in it: they are never
+// its owner's accelerators. Pages and bars inside the frame are children and keep the frame's.
+bool InDialogOfItsOwn(const MSG* msg, const CWnd* frame) {
+    CWnd* target = CWnd::FromHandle(msg->hwnd);
+    CWnd* top = target ? target->GetTopLevelParent() : nullptr;
+    return top && top != frame && top->impl() &&
+           CString(top->impl()->className).CompareNoCase(WC_DIALOG) == 0;
+}
+} // namespace
+
 BOOL CFrameWnd::PreTranslateMessage(MSG* msg) {
     if (CWnd::PreTranslateMessage(msg))
         return TRUE;
-    if (m_hAccelTable && (msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN))
+    if (m_hAccelTable && (msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN) &&
+        !InDialogOfItsOwn(msg, this))
         return TranslateAccelerator(m_hWnd, m_hAccelTable, msg);
     return FALSE;
 }

@@ -576,6 +576,12 @@ bool WndBridge::eventFilter(QObject* obj, QEvent* ev) {
     case QEvent::Close:
         if (main) {
             ev->ignore();
+            // A window held by its box takes no close from outside (the window manager's, a task
+            // bar's): its box comes up instead, and the close works once the box is gone.
+            if (IsTopLevel(impl) && !impl->wnd->IsWindowEnabled()) {
+                RaiseEnabledPopup(hwnd);
+                return true;
+            }
             WndAccess::Call(impl->wnd, WM_CLOSE, 0, 0);
             return true;
         }

@@ -148,6 +148,11 @@ QWidget* CursorTarget();
 // it is shown (Qt hides a window whose flags change and may make its native window anew).
 void SetWindowFlagsInPlace(QWidget* w, Qt::WindowFlags flags);
 
+// ---- Dialogs (Dialog.cpp) ----
+// Raises and activates the window a disabled owner hands its input to (its modal dialog or box,
+// through the owned windows it disabled in turn); false when it has none shown.
+bool RaiseEnabledPopup(HWND owner);
+
 // ---- Non-client area (NonClient.cpp) ----
 // Asks a top-level window without the desktop's caption for its client area (WM_NCCALCSIZE); an
 // inset makes it draw its own frame and go frameless on the desktop. On a frame change (not at

@@ -275,6 +275,10 @@ void DesktopSession::Activate(unsigned long window) {
     AskManager(window, "_NET_ACTIVE_WINDOW", {2, CurrentTime, 0, 0});
 }
 
+void DesktopSession::Close(unsigned long window) {
+    AskManager(window, "_NET_CLOSE_WINDOW", {CurrentTime, 2, 0, 0});
+}
+
 void DesktopSession::Maximize(unsigned long window, bool maximized) {
     // Add or remove both states, from a pager or taskbar.
     AskManager(window, "_NET_WM_STATE",

@@ -31,6 +31,9 @@ public:
     std::vector<unsigned long> FrameExtents(unsigned long window) const;
     // Asks the manager to activate the window as a taskbar does (_NET_ACTIVE_WINDOW from a pager).
     void Activate(unsigned long window);
+    // Asks the manager to close the window as a taskbar or pager does (_NET_CLOSE_WINDOW, as
+    // "wmctrl -ic" sends it): the manager asks the program by WM_DELETE_WINDOW.
+    void Close(unsigned long window);
     // Asks the manager to maximise the window or to restore it, as a taskbar's menu does
     // (_NET_WM_STATE from a pager): the program hears of it only from the manager.
     void Maximize(unsigned long window, bool maximized);

@@ -420,8 +420,9 @@ TEST(HostCloseDesktop, EachFramesBoxClosedInEitherOrderGivesItsFrameBackAtOnce) 
         }
 }
 
-// 退出 pressed on the launcher while a frame's modal dialog is open (the launcher brought up by
-// Ctrl+M from the dialog): the dialog ends with it and the suite ends at once, every frame with it.
+// 退出 pressed on the launcher while a frame's modal dialog is open (the launcher brought up from
+// the task bar beside it; the frame's Ctrl+M is not the dialog's): the dialog ends with it and the
+// suite ends at once, every frame with it.
 TEST(HostCloseDesktop, ExitWhileAFramesDialogIsOpenEndsTheSuiteAtOnce) {
     for (const FrameKind* kind : {&kPicking, &kChart}) {
         SCOPED_TRACE(kind->name);
@@ -437,12 +438,8 @@ TEST(HostCloseDesktop, ExitWhileAFramesDialogIsOpenEndsTheSuiteAtOnce) {
             caption = WithDisplaySettings(suite, frame, [&](CDialog* dlg) {
                 const std::string prefix = std::string("host_exit_") + kind->name;
                 SaveScreen(prefix + "_dialog.png");
-                suite.Chord({"Control_L", "m"}, dlg);
                 CLauncherDlg* launcher = Launcher(suite);
-                launcherUp = RunEventLoopUntil(
-                    [&] { return launcher->IsWindowVisible() && !launcher->IsIconic() && Exposed(launcher); },
-                    10000);
-                suite.Settle();
+                launcherUp = BringLauncherUp(suite);
                 SaveScreen(prefix + "_launcher.png");
                 CancelIfItStays(bound, dlg, &dialogStayed);
                 // Clicked here, taken by the dialog's own loop once this returns.
@@ -451,7 +448,7 @@ TEST(HostCloseDesktop, ExitWhileAFramesDialogIsOpenEndsTheSuiteAtOnce) {
             ended = Launcher(suite)->Closing();
         });
         EXPECT_EQ(caption, T(kind->dialog)) << "the tool bar's 显示设置 opened its dialog";
-        EXPECT_TRUE(launcherUp) << "Ctrl+M in the dialog brings the launcher up";
+        EXPECT_TRUE(launcherUp) << "the launcher comes up beside the dialog";
         EXPECT_FALSE(dialogStayed) << "the dialog ends with 退出";
         EXPECT_TRUE(ended) << "退出 ends the suite";
         for (HWND frame : frames)
