@@ -4,6 +4,7 @@
 #include "host/tests/desktop/WholeSuite.h"
 #include "interfaces/HostServices.h"
 #include "platform/Frame.h"
+#include "platform/ListCtrl.h"
 #include "platform/Message.h"
 #include "platform/ToolBar.h"
 #include "platform/TreeCtrl.h"
@@ -412,5 +413,29 @@ TEST(FocusGripDesktop, ATabFromTheTreeTakesTheKeysIntoThePage) {
         suite.Idle(p.frame);
         EXPECT_TRUE(RunEventLoopUntil([&] { return ::GetFocus() == p.tree->m_hWnd; }, 5000))
             << "the tree kept the keys";
+    });
+}
+
+// At the picking frame's smallest size, 组号缩水's fixed-condition list keeps its caption row and
+// two rows below it above the tolerance row.
+TEST(FocusGripDesktop, AtTheSmallestFrameTheConditionListKeepsRowsInSight) {
+    wholesuite::Run([&](Suite& suite) {
+        const Picking p = OpenPicking(suite);
+        ASSERT_TRUE(p.frame) << "the picking frame opens";
+        ASSERT_TRUE(PlaceRestored(p.frame, CRect(40, 30, 840, 596))) << "the frame is 800 x 566";
+        CWnd* page = suite.OpenFunction(p.frame, {T("组号缩水")});
+        ASSERT_NE(page, nullptr) << "组号缩水 opens";
+        CWnd* list =
+            FindBelow(page, [](CWnd* c) { return c->GetDlgCtrlID() == 2001 && c->IsWindowVisible(); });
+        CWnd* tolerance =
+            FindBelow(page, [](CWnd* c) { return c->GetDlgCtrlID() == 6024 && c->IsWindowVisible(); });
+        ASSERT_TRUE(list && tolerance) << "the fixed conditions show";
+        CWnd* header = static_cast<CListCtrl*>(list)->GetHeaderCtrl();
+        ASSERT_NE(header, nullptr);
+        suite.Idle(p.frame);
+        SaveScreen("filter_smallest_frame.png", false);
+        const CRect r = WindowRect(list), caption = WindowRect(header);
+        EXPECT_GE(r.Height(), 3 * caption.Height()) << "the caption row and two rows";
+        EXPECT_LE(r.bottom, WindowRect(tolerance).top) << "above the tolerance row";
     });
 }
