@@ -1,4 +1,5 @@
 #include <QSizePolicy>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
@@ -547,6 +548,24 @@ void Fill(QMenu* q, CMenu* menu, HWND owner, UINT& chosen) {
 
 HMENU MenuBeingMeasured() { return t_measuring; }
 
+namespace {
+// A popup gone from under the pointer leaves the window beneath it a mouse move, as any window
+// that goes from under the pointer does: what follows the pointer there (a menu bar's next title)
+// hears of it although the pointer stood still.
+void PostMoveUnderCursor() {
+    POINT p;
+    if (!GetCursorPos(&p))
+        return;
+    CWnd* under = CWnd::WindowFromPoint(p);
+    if (!under || !under->GetWidget() || !under->GetWidget()->isEnabled())
+        return;
+    under->ScreenToClient(&p);
+    const UINT keys =
+        MouseKeyFlags((int)QGuiApplication::mouseButtons(), (int)QGuiApplication::keyboardModifiers());
+    ::PostMessage(under->m_hWnd, WM_MOUSEMOVE, keys, MAKELPARAM((WORD)(short)p.x, (WORD)(short)p.y));
+}
+} // namespace
+
 MenuTrackHook SetMenuTrackHook(MenuTrackHook hook) { return std::exchange(g_trackHook, std::move(hook)); }
 
 BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT) {
@@ -578,6 +597,7 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT) {
         q.exec(QPoint(px, py));
         idle.stop();
         g_tracked = outer;
+        PostMoveUnderCursor();
     }
     if (IsWindow(hwnd)) {
         ::SendMessage(hwnd, WM_UNINITMENUPOPUP, (WPARAM)m_hMenu, 0);

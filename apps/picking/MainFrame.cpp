@@ -230,7 +230,7 @@ void CMainFrame::OnTreeSelChanged() {
     CWaitCursor wait;
     // A choice made in the tree, by a click or by the keys, leaves the keys with the tree, so they
     // walk on from entry to entry: the page placed meanwhile took them (its grids focus themselves),
-    // and may take them later on its own, until the user clicks elsewhere.
+    // and may take them later on its own, until the user clicks elsewhere or tabs on.
     const bool treeHadKeys = ::GetFocus() == tree.m_hWnd;
     m_keysStayInTree = treeHadKeys;
     const DWORD own = (DWORD)tree.GetItemData(item);
@@ -589,9 +589,12 @@ void CMainFrame::OnClose() {
 }
 
 BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
-    // A click anywhere puts the keys where the user wants them.
+    // A click anywhere puts the keys where the user wants them, and so does a Tab in the frame: it
+    // takes them on in the tab order, into the page.
     if (msg &&
-        (msg->message == WM_LBUTTONDOWN || msg->message == WM_RBUTTONDOWN || msg->message == WM_MBUTTONDOWN))
+        (msg->message == WM_LBUTTONDOWN || msg->message == WM_RBUTTONDOWN || msg->message == WM_MBUTTONDOWN ||
+         (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
+          (msg->hwnd == m_hWnd || ::IsChild(m_hWnd, msg->hwnd)))))
         m_keysStayInTree = false;
     if (m_currentHost && m_currentHost->PreTranslateMessage(msg))
         return TRUE;

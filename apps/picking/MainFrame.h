@@ -96,7 +96,7 @@ private:
     int m_ready = 0;
     bool m_toolBarShown = true, m_statusBarShown = true;
     bool m_barsMade = false;
-    bool m_keysStayInTree = false; // the last choice in the tree was made from it, nothing clicked since
+    bool m_keysStayInTree = false; // the last choice in the tree was made from it, no click or Tab since
     HICON m_icon = nullptr;
     CString m_calculator; // absolute path, empty: the command is left out
 };

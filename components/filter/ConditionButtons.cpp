@@ -51,13 +51,13 @@ void AppendMoveRun(CMenu& menu, const char* single, int count, UINT base, int s,
 
 } // namespace
 
-Grid ComputeGrid(int n, int perRowWidth, int gapWidth, int h, int left, int top) {
+Grid ComputeGrid(int n, int perRowWidth, int gapWidth, int h, int left, int top, int maxRows) {
     Grid g;
     g.perRow = std::max(1, perRowWidth / 80);
     int rows = (n + 1) / g.perRow;
     if ((n + 1) % g.perRow != 0)
         ++rows;
-    rows = std::min(rows, h / 52);
+    rows = std::min({rows, h / 52, maxRows});
     g.rows = rows < 1 ? 1 : rows;
     g.gap = (gapWidth - g.perRow * int(kButtonWidth)) / (g.perRow + 1);
     // The last slot of the last row always stays free for "更多>>".

@@ -3,6 +3,7 @@
 #include "platform/Geometry.h"
 #include "platform/Menu.h"
 #include "toolkit/controls/BaseButton.h"
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -37,8 +38,8 @@ struct Grid {
 };
 // n buttons in an area of width w and height h. perRowWidth and gapWidth are the widths the
 // buttons are spread over (the window's width, or 10 pixels less inside a frame); the rows start
-// at top and each row at left + gap.
-Grid ComputeGrid(int n, int perRowWidth, int gapWidth, int h, int left, int top);
+// at top and each row at left + gap. At most maxRows rows are used (at least one).
+Grid ComputeGrid(int n, int perRowWidth, int gapWidth, int h, int left, int top, int maxRows = INT_MAX);
 
 // The tail-digit conditions are offered for ball lotteries of more than one number.
 bool HasTailConditions();

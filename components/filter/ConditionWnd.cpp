@@ -359,7 +359,18 @@ void CConditionWnd::LayoutButtonArea(int w, int h) {
     conbtn::HideAll(m_tailButtons);
     const conbtn::Buttons& buttons = *m_currentButtons;
     int top = m_tailFlag ? 25 : 0;
-    conbtn::Grid g = conbtn::ComputeGrid(int(buttons.size()), w, w, h, 0, top);
+    // However low the window, the list keeps its caption row and two rows below it, beside its
+    // scroll bar: button rows that would leave it less go to "更多>>", which offers the buttons
+    // left out.
+    int caption = 0;
+    if (CWnd* header = m_fixedList.GetHeaderCtrl()) {
+        CRect r;
+        header->GetWindowRect(&r);
+        caption = r.Height();
+    }
+    const int minList = 3 * std::max(caption, 20);
+    const int maxRows = (h - 55 - 31 - top - minList) / conbtn::kRowStep + 1;
+    conbtn::Grid g = conbtn::ComputeGrid(int(buttons.size()), w, w, h, 0, top, maxRows);
     if (m_tailFlag)
         Place(&m_tab, 0, 0, w, g.rows * conbtn::kRowStep + 25);
     for (int i = 0; i < g.placed; ++i) {

@@ -190,11 +190,19 @@ void CBaseMenuBar::OpenPopup(int index) {
 
 void CBaseMenuBar::OnMouseMove(UINT flags, CPoint point) {
     const int at = ItemAt(point);
+    // A move posted while a popup runs: the popup's own wait sees the pointer go to another title.
+    if (m_popupShown)
+        return;
     if (m_popupOpen) {
         m_openIndex = at;
-        if (at >= 0)
+        if (at >= 0) {
             OpenPopup(at);
-        return;
+            return;
+        }
+        // The popup closed and the pointer is off the titles: closed for good, or the next click
+        // on a title would only end an open state nothing shows.
+        m_popupOpen = FALSE;
+        Repaint();
     }
     if (!m_trackingMouse) {
         TRACKMOUSEEVENT tme{sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
@@ -223,7 +231,9 @@ void CBaseMenuBar::OnLButtonDown(UINT flags, CPoint point) {
     m_openIndex = ItemAt(point);
     if (m_openIndex < 0)
         return;
-    m_popupOpen = !m_popupOpen;
+    // While no popup is on screen the press opens one, whatever open state a popup closed elsewhere
+    // left behind.
+    m_popupOpen = m_popupShown ? !m_popupOpen : TRUE;
     if (m_popupOpen) {
         OpenPopup(m_openIndex);
     } else {

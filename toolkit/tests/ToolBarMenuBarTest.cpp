@@ -150,6 +150,14 @@ TEST(BaseMenuBar, ClickOpensAndClosesAndTheCursorDecidesWhatStaysPressed) {
     menu.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.x, item.y));
     EXPECT_TRUE(menu.IsPopupOpen());
     EXPECT_EQ(opened, 6);
+    // Left so, a press on a title opens its popup rather than ending an open state nothing shows;
+    // a move off the titles ends that state.
+    menu.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.x, item.y));
+    EXPECT_EQ(opened, 7) << "the press opened the popup";
+    EXPECT_TRUE(menu.IsPopupOpen());
+    menu.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(350, item.y));
+    EXPECT_FALSE(menu.IsPopupOpen()) << "off the titles with no popup shown: closed for good";
+    EXPECT_EQ(opened, 7);
     SetMenuTrackHook({});
     menu.DestroyWindow();
 }

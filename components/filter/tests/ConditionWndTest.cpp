@@ -217,6 +217,36 @@ TEST_F(ConWndFixture, OverflowButtonsGoToTheMoreMenu) {
     EXPECT_EQ(entries[27].id, UINT(conbtn::ID_DISPLAY));
 }
 
+// 400 x 173 is what 组号缩水 gives its fixed conditions in a frame of 800 x 566: the list keeps its
+// caption row and two rows with its scroll bar, the buttons left out of the rows are 更多>>'s.
+TEST_F(ConWndFixture, ALowWindowKeepsRowsOfTheFixedListInSight) {
+    host.m_config2.SetButtons(CFG_CONDITION_BUTTONS, 14);
+    CZovConWnd* w = Make(4);
+    ASSERT_TRUE(w);
+    for (int p = 1; p <= 3; ++p)
+        for (unsigned d = 0; d < 3; ++d)
+            AddDigit(w->GetFilter(), 0, p, {d});
+    w->Refresh();
+    CConditionWnd* wnd = w->Window();
+    wnd->MoveWindow(0, 0, 400, 173, TRUE);
+    auto* list = dynamic_cast<CBaseListCtrl*>(wnd->GetDlgItem(2001));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetItemCount(), 9);
+    EXPECT_GE(list->GetCountPerPage(), 2) << "two rows in sight below the caption row";
+    parent.dlg.ShowWindow(SW_SHOW);
+    RunEventLoopUntil([&] { return list->GetVertBar().IsWindowVisible(); }, 2000);
+    CRect bar;
+    list->GetVertBar().GetWindowRect(&bar);
+    EXPECT_TRUE(list->GetVertBar().IsWindowVisible()) << "the scroll bar reaches the others";
+    EXPECT_GE(bar.Height(), 2 * CBaseScrollBar::kArrow) << "with room for both its arrows";
+    EXPECT_EQ(wnd->FirstHidden(), 9) << "two rows of buttons, the last slot for 更多>>";
+    CRect listRect, tolerance;
+    list->GetWindowRect(&listRect);
+    wnd->GetDlgItem(6024)->GetWindowRect(&tolerance);
+    EXPECT_LE(listRect.bottom, tolerance.top) << "the bottom band stays below the list";
+    EXPECT_FALSE(SaveWindowPng(wnd, "filter_condition_window_low.png").empty());
+}
+
 TEST_F(ConWndFixture, ButtonSettingsRunTheArrangeDialogsAndRebuildOnOk) {
     host.services = true;
     CZovConWnd* w = Make(4);

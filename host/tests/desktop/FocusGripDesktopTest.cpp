@@ -4,6 +4,7 @@
 #include "host/tests/desktop/WholeSuite.h"
 #include "interfaces/HostServices.h"
 #include "platform/Frame.h"
+#include "platform/ListCtrl.h"
 #include "platform/Message.h"
 #include "platform/ToolBar.h"
 #include "platform/TreeCtrl.h"
@@ -47,9 +48,9 @@ bool EscapeOut(Suite& suite, CDialog* dlg) {
     return RunEventLoopUntil([&] { return dlg->GetModalResult() == IDCANCEL; }, 5000);
 }
 
-// A click on the tool bar button of the command; the modal dialog it opens is closed with Escape.
-// Gives the dialog's caption, empty when none came up or Escape did not close it.
-std::string ToolButtonThenEscape(Suite& suite, CWnd* frame, UINT command) {
+// The modal dialog that open() brings up is closed with Escape. Gives the dialog's caption, empty
+// when open() failed, none came up or Escape did not close it.
+std::string OpenThenEscape(Suite& suite, const std::function<bool()>& open) {
     std::string caption;
     bool done = false;
     DialogShownHook previous = SetDialogShownHook([&](CDialog* dlg) {
@@ -57,7 +58,7 @@ std::string ToolButtonThenEscape(Suite& suite, CWnd* frame, UINT command) {
             caption = TextOf(dlg);
         done = true;
     });
-    if (!suite.ClickToolButton(frame, command)) {
+    if (!open()) {
         SetDialogShownHook(std::move(previous));
         return {};
     }
@@ -65,6 +66,11 @@ std::string ToolButtonThenEscape(Suite& suite, CWnd* frame, UINT command) {
     SetDialogShownHook(std::move(previous));
     suite.Settle();
     return caption;
+}
+
+// A click on the tool bar button of the command; its dialog is closed with Escape (OpenThenEscape).
+std::string ToolButtonThenEscape(Suite& suite, CWnd* frame, UINT command) {
+    return OpenThenEscape(suite, [&] { return suite.ClickToolButton(frame, command); });
 }
 
 // What the Menu key and Shift+F10 open in the window with the keyboard: the menu's items each.
@@ -355,5 +361,81 @@ TEST(FocusGripDesktop, DownWalksTheTreeAcrossEntriesWhosePagesOpen) {
                 << "the tree kept the keys";
         }
         SaveScreen("focus_tree_walked.png", false);
+    });
+}
+
+// After a click on 号码查询 in the tree, Tab takes the keys on into the page, where they stay:
+// Space then presses the page's first control (its 选项). Shift+Tab after a click on 特征串查询
+// does so too. After the next click on the tree, Down walks it again.
+TEST(FocusGripDesktop, ATabFromTheTreeTakesTheKeysIntoThePage) {
+    wholesuite::Run([&](Suite& suite) {
+        const Picking p = OpenPicking(suite);
+        ASSERT_TRUE(p.frame && p.tree && p.view) << "the picking frame opens with its tree";
+        CWnd* page = nullptr;
+        const auto keysInPage = [&] { return ::IsChild(page->m_hWnd, ::GetFocus()); };
+        const auto tabInto = [&](const char* entry, bool shift) {
+            page = suite.OpenFunction(p.frame, {T("数据分析"), T(entry)});
+            ASSERT_NE(page, nullptr) << entry << " opens";
+            ASSERT_TRUE(RunEventLoopUntil([&] { return ::GetFocus() == p.tree->m_hWnd; }, 5000))
+                << "the clicked tree has the keys";
+            Keys(suite, "Tab", shift);
+            EXPECT_TRUE(RunEventLoopUntil(keysInPage, 5000)) << "the keys went on into the page";
+            suite.Idle(p.frame);
+            EXPECT_TRUE(keysInPage()) << "and stayed there, the tree did not take them back";
+            EXPECT_EQ(Selected(p.tree), T(entry));
+        };
+        {
+            SCOPED_TRACE("Tab");
+            tabInto("号码查询", false);
+            CWnd* first = CWnd::FromHandle(::GetFocus());
+            ASSERT_TRUE(first && keysInPage());
+            EXPECT_EQ(TextOf(first), T("选项")) << "Tab reached the page's first control";
+            SaveScreen("focus_tab_into_page.png", false);
+            EXPECT_NE(OpenThenEscape(suite,
+                                     [&] {
+                                         Keys(suite, "space", false);
+                                         return true;
+                                     }),
+                      "")
+                << "Space pressed 选项, whose dialog came up";
+            EXPECT_EQ(Selected(p.tree), T("号码查询")) << "the tree did not move";
+        }
+        {
+            SCOPED_TRACE("Shift+Tab");
+            tabInto("特征串查询", true);
+        }
+        ASSERT_NE(suite.OpenFunction(p.frame, {T("数据分析"), T("号码查询")}), nullptr);
+        ASSERT_TRUE(RunEventLoopUntil([&] { return ::GetFocus() == p.tree->m_hWnd; }, 5000))
+            << "the click gave the tree the keys back";
+        Keys(suite, "Down", false);
+        EXPECT_TRUE(RunEventLoopUntil([&] { return Selected(p.tree) == T("特征串查询"); }, 10000))
+            << "Down walked the tree on, it is at " << Selected(p.tree);
+        suite.Idle(p.frame);
+        EXPECT_TRUE(RunEventLoopUntil([&] { return ::GetFocus() == p.tree->m_hWnd; }, 5000))
+            << "the tree kept the keys";
+    });
+}
+
+// At the picking frame's smallest size, 组号缩水's fixed-condition list keeps its caption row and
+// two rows below it above the tolerance row.
+TEST(FocusGripDesktop, AtTheSmallestFrameTheConditionListKeepsRowsInSight) {
+    wholesuite::Run([&](Suite& suite) {
+        const Picking p = OpenPicking(suite);
+        ASSERT_TRUE(p.frame) << "the picking frame opens";
+        ASSERT_TRUE(PlaceRestored(p.frame, CRect(40, 30, 840, 596))) << "the frame is 800 x 566";
+        CWnd* page = suite.OpenFunction(p.frame, {T("组号缩水")});
+        ASSERT_NE(page, nullptr) << "组号缩水 opens";
+        CWnd* list =
+            FindBelow(page, [](CWnd* c) { return c->GetDlgCtrlID() == 2001 && c->IsWindowVisible(); });
+        CWnd* tolerance =
+            FindBelow(page, [](CWnd* c) { return c->GetDlgCtrlID() == 6024 && c->IsWindowVisible(); });
+        ASSERT_TRUE(list && tolerance) << "the fixed conditions show";
+        CWnd* header = static_cast<CListCtrl*>(list)->GetHeaderCtrl();
+        ASSERT_NE(header, nullptr);
+        suite.Idle(p.frame);
+        SaveScreen("filter_smallest_frame.png", false);
+        const CRect r = WindowRect(list), caption = WindowRect(header);
+        EXPECT_GE(r.Height(), 3 * caption.Height()) << "the caption row and two rows";
+        EXPECT_LE(r.bottom, WindowRect(tolerance).top) << "above the tolerance row";
     });
 }

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -120,6 +121,64 @@ void ClickEveryMenu(DesktopSession& desktop, HWND frame, const char* shotPrefix)
     }
 }
 
+// The popup on the screen, exposed and dropped down under the bar's item, else null.
+QMenu* PopupUnder(CBaseMenuBar* bar, size_t index) {
+    CRect r = bar->GetItems()[index].rect;
+    bar->ClientToScreen(&r);
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!popup || !popup->windowHandle() || !popup->windowHandle()->isExposed() ||
+        popup->geometry().left() != r.left)
+        return nullptr;
+    return popup;
+}
+
+// With one title's popup open, a single jump of the pointer onto another title opens that title's
+// popup; once it is closed with Escape, a click on the first title opens its popup again.
+void JumpBetweenTitles(DesktopSession& desktop, HWND frame, size_t from, size_t to, const std::string& shot) {
+    CWnd* wnd = CWnd::FromHandle(frame);
+    CBaseMenuBar* bar = nullptr;
+    ASSERT_TRUE(RunEventLoopUntil([&] { return (bar = FindMenuBar(wnd)) != nullptr; }, 10000));
+    ASSERT_TRUE(desktop.Settle());
+    QCoreApplication::processEvents();
+    ASSERT_GT(bar->GetItems().size(), std::max(from, to));
+    const auto centre = [&](size_t index) {
+        CRect r = bar->GetItems()[index].rect;
+        bar->ClientToScreen(&r);
+        return r.CenterPoint();
+    };
+    // The popups run their own loops: the steps are taken from a timer inside them.
+    enum { firstDown, jumped, closed } stage = firstDown;
+    int openAfterJump = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (stage == firstDown && PopupUnder(bar, from)) {
+            stage = jumped;
+            desktop.Settle();
+            desktop.MoveMouse(centre(to).x, centre(to).y);
+        } else if (stage == jumped && PopupUnder(bar, to)) {
+            stage = closed;
+            openAfterJump = bar->GetOpenIndex();
+            SaveScreen(shot);
+            desktop.Key("Escape", true);
+            desktop.Key("Escape", false);
+        }
+    });
+    watch.start(20);
+    desktop.Click(centre(from).x, centre(from).y);
+    RunEventLoopUntil([&] { return stage == closed && !QApplication::activePopupWidget(); }, 5000);
+    watch.stop();
+    EXPECT_NE(stage, firstDown) << "the click dropped the first title's popup down";
+    EXPECT_EQ(stage, closed) << "the jump onto the other title opened its popup";
+    EXPECT_EQ(openAfterJump, int(to));
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    desktop.Settle();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(bar->IsPopupOpen()) << "Escape over the title closed it for good";
+    EXPECT_TRUE(DropsDown(desktop, bar, from, Close::byEscape, ""))
+        << "the next click on the first title opens it";
+}
+
 // Runs the host with its launcher; opens the application of `button` and hands its frame to check.
 void WithFrame(const char* module, int button, int which, const std::function<void(HWND)>& check) {
     hosttest::SuiteFolder suite;
@@ -170,4 +229,10 @@ TEST(FrameMenusDesktop, EveryMenuOfTheChartFrameDropsDown) {
     DesktopSession& desktop = DesktopSession::Start();
     WithFrame("Vezad.so", CLauncherDlg::IDC_CHART, HOST_WND_CHART,
               [&](HWND frame) { ClickEveryMenu(desktop, frame, "desktop_chart"); });
+}
+
+TEST(FrameMenusDesktop, APointerJumpFromAnOpenPopupsTitleOpensTheOtherTitlesPopup) {
+    DesktopSession& desktop = DesktopSession::Start();
+    WithFrame("Zaruze.so", CLauncherDlg::IDC_PICKING, HOST_WND_PICKING,
+              [&](HWND frame) { JumpBetweenTitles(desktop, frame, 0, 2, "desktop_picking_menu_jump.png"); });
 }

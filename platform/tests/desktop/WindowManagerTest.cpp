@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/Frame.h"
+#include "platform/Menu.h"
 #include "platform/Message.h"
 #include "platform/MessageBox.h"
 #include "platform/ToolBar.h"
@@ -454,4 +455,54 @@ TEST(WindowManager, TheMaximizeStyleFollowsWhatTheManagerDidToTheWindow) {
     EXPECT_TRUE(Maximised(desktop, frame, true)) << "the manager maximised it";
     EXPECT_TRUE(maximizeStyle());
     frame.DestroyWindow();
+}
+
+// A popup gone from under the pointer leaves the window beneath a mouse move at the pointer, though
+// the pointer stood still; a disabled window hears none.
+TEST(WindowManager, APopupGoneFromUnderThePointerLeavesTheWindowBeneathAMove) {
+    DesktopSession& desktop = DesktopSession::Start();
+    struct Beneath : CWnd {
+        void OnMouseMove(UINT, CPoint p) override { moves.push_back(p); }
+        std::vector<CPoint> moves;
+    } beneath;
+    ASSERT_TRUE(CreateShown(desktop, beneath, "Beneath", "菜单", CRect(200, 200, 600, 500)));
+    CRect client;
+    beneath.GetClientRect(&client);
+    CPoint pointer = client.CenterPoint();
+    beneath.ClientToScreen(&pointer);
+    desktop.MoveMouse(pointer.x, pointer.y);
+    ASSERT_TRUE(desktop.Settle());
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, 1, "复制");
+    menu.AppendMenu(MF_STRING, 2, "粘贴");
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+        beneath.EnableWindow(enabled);
+        QCoreApplication::processEvents();
+        beneath.moves.clear();
+        bool covered = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* popup = QApplication::activePopupWidget();
+            if (!popup || !popup->windowHandle()->isExposed() ||
+                !popup->geometry().contains(QPoint(pointer.x, pointer.y)))
+                return;
+            covered = CWnd::WindowFromPoint(pointer) != &beneath;
+            desktop.Settle();
+            popup->close();
+        });
+        watch.start(20);
+        menu.TrackPopupMenu(TPM_RETURNCMD, pointer.x - 10, pointer.y - 10, &beneath);
+        watch.stop();
+        ASSERT_TRUE(covered) << "the popup stood under the pointer";
+        RunEventLoopUntil([&] { return !beneath.moves.empty(); }, enabled ? 3000 : 500);
+        if (enabled) {
+            ASSERT_FALSE(beneath.moves.empty()) << "the window beneath heard a move";
+            EXPECT_EQ(beneath.moves.back(), client.CenterPoint()) << "at the pointer";
+        } else {
+            EXPECT_TRUE(beneath.moves.empty());
+        }
+    }
+    beneath.DestroyWindow();
 }
