@@ -513,12 +513,18 @@ TEST(HostCloseDesktop, ExitDuringALongTaskEndsTheTaskAndTheSuite) {
         int stage = 0;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (stage == 0 && ShownWindow("偏态搜索数据处理进度框")) {
+            CWnd* box = ShownWindow("偏态搜索数据处理进度框");
+            if (stage == 0 && box && Exposed(box)) {
                 stage = 1;
                 boxShown = true;
+                if (!launcher->IsWindowVisible() || launcher->IsIconic())
+                    launcher->ShowWindow(launcher->IsIconic() ? SW_RESTORE : SW_SHOW);
                 suite.Desktop().Activate(wholesuite::XId(launcher));
-            } else if (stage == 1 && CWnd::GetActiveWindow() == launcher && Exposed(launcher)) {
-                stage = 2;
+            } else if (stage == 1 && Exposed(launcher) &&
+                       suite.Desktop().IsAbove(wholesuite::XId(launcher), wholesuite::XId(frame))) {
+                stage = 2; // looked at on the next turn, once painted
+            } else if (stage == 2) {
+                stage = 3;
                 SaveScreen("host_exit_during_task.png");
                 const CPoint at = wholesuite::WindowRect(launcher->GetDlgItem(CLauncherDlg::IDC_EXIT)).CenterPoint();
                 sinceExit.start();
@@ -527,7 +533,9 @@ TEST(HostCloseDesktop, ExitDuringALongTaskEndsTheTaskAndTheSuite) {
         });
         poll.start(20);
         suite.Click(search);
-        boxGone = RunEventLoopUntil([&] { return stage == 2 && !ShownWindow("偏态搜索数据处理进度框"); }, 120000);
+        boxGone = RunEventLoopUntil([&] { return stage == 3 && !ShownWindow("偏态搜索数据处理进度框"); }, 60000);
+        if (stage < 3)
+            SaveScreen("host_exit_during_task_no_launcher.png");
         poll.stop();
         suite.Idle(page);
         ended = launcher->Closing();
