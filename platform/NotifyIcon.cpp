@@ -1,14 +1,14 @@
 #include "platform/NotifyIcon.h"
+#include "platform/Gbk.h"
+#include "platform/Gdi.h"
+#include "platform/MessageImpl.h"
+#include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QSystemTrayIcon>
-#include <QApplication>
 #include <QWidget>
 #include <algorithm>
-#include "platform/Gbk.h"
-#include "platform/Gdi.h"
-#include "platform/MessageImpl.h"
 
 struct CNotifyIcon::Impl {
     // Owned by the window's widget, so the icon cannot outlive its window.

@@ -22,8 +22,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
@@ -346,8 +346,17 @@ TEST(Launcher, TrayIconClicksAndMenuPostCommandsToTheLauncher) {
 
 namespace {
 
-const DialogTemplate kAskingTemplate = {7402, "结果", 0, 0, 160, 60, DS_MODALFRAME | WS_POPUP | WS_CAPTION, 0,
-                                        nullptr, 0, {{IDCANCEL, "Button", "取消", 100, 40, 50, 14, WS_TABSTOP}}};
+const DialogTemplate kAskingTemplate = {7402,
+                                        "结果",
+                                        0,
+                                        0,
+                                        160,
+                                        60,
+                                        DS_MODALFRAME | WS_POPUP | WS_CAPTION,
+                                        0,
+                                        nullptr,
+                                        0,
+                                        {{IDCANCEL, "Button", "取消", 100, 40, 50, 14, WS_TABSTOP}}};
 
 // A dialog whose 取消 asks before it ends.
 class AskingDlg : public CDialog {

@@ -528,8 +528,8 @@ TEST(ModalLoop, TheExitsClickDuringALongTaskEndsTheTaskWhileOtherInputIsDropped)
                               nullptr, 0));
     KeepInputDuringPumps(exit.m_hWnd);
     CWnd box;
-    ASSERT_TRUE(box.CreateEx(0, "Frame", "进度显示框", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(320, 240, 520, 300),
-                             nullptr, 0));
+    ASSERT_TRUE(box.CreateEx(0, "Frame", "进度显示框", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                             CRect(320, 240, 520, 300), nullptr, 0));
     RunEventLoopUntil([&] { return exit.GetWidget()->windowHandle()->isExposed(); }, 5000);
     int ends = 0, inside = 0;
     bool heldInTask = false, dialogRanOn = false;

@@ -23,9 +23,9 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -475,7 +475,8 @@ constexpr unsigned kSevenStar = 0x21000770; // 七星彩
 // The top-level window of that caption while it shows, else null.
 CWnd* ShownWindow(const char* caption) {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (CWnd* wnd = w->isVisible() ? CWnd::FromWidget(w) : nullptr; wnd && wholesuite::TextOf(wnd) == T(caption))
+        if (CWnd* wnd = w->isVisible() ? CWnd::FromWidget(w) : nullptr;
+            wnd && wholesuite::TextOf(wnd) == T(caption))
             return wnd;
     return nullptr;
 }
@@ -484,8 +485,8 @@ CWnd* ShownWindow(const char* caption) {
 QMessageBox* ShownQuestion(const char* text) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->windowHandle() &&
-                                                         box->windowHandle()->isExposed() &&
-                                                         box->text() == QString::fromStdString(T(text)))
+                                                       box->windowHandle()->isExposed() &&
+                                                       box->text() == QString::fromStdString(T(text)))
             return box;
     return nullptr;
 }
@@ -505,7 +506,8 @@ TEST(HostCloseDesktop, ExitDuringALongTaskEndsTheTaskAndTheSuite) {
         ASSERT_TRUE(frame) << "the launcher's button opens the frame";
         CWnd* page = suite.OpenFunction(frame, {T("数据分析"), T("偏态搜索")});
         ASSERT_NE(page, nullptr) << "偏态搜索 shows";
-        CWnd* search = FindBelow(page, [](CWnd* c) { return c->IsWindowVisible() && wholesuite::TextOf(c) == T("搜索"); });
+        CWnd* search = FindBelow(
+            page, [](CWnd* c) { return c->IsWindowVisible() && wholesuite::TextOf(c) == T("搜索"); });
         ASSERT_NE(search, nullptr);
         CLauncherDlg* launcher = Launcher(suite);
         // Run from the task's pump: only what the window system delivers there, no loop of the
@@ -526,14 +528,16 @@ TEST(HostCloseDesktop, ExitDuringALongTaskEndsTheTaskAndTheSuite) {
             } else if (stage == 2) {
                 stage = 3;
                 SaveScreen("host_exit_during_task.png");
-                const CPoint at = wholesuite::WindowRect(launcher->GetDlgItem(CLauncherDlg::IDC_EXIT)).CenterPoint();
+                const CPoint at =
+                    wholesuite::WindowRect(launcher->GetDlgItem(CLauncherDlg::IDC_EXIT)).CenterPoint();
                 sinceExit.start();
                 suite.Desktop().Click(at.x, at.y);
             }
         });
         poll.start(20);
         suite.Click(search);
-        boxGone = RunEventLoopUntil([&] { return stage == 3 && !ShownWindow("偏态搜索数据处理进度框"); }, 60000);
+        boxGone =
+            RunEventLoopUntil([&] { return stage == 3 && !ShownWindow("偏态搜索数据处理进度框"); }, 60000);
         if (stage < 3)
             SaveScreen("host_exit_during_task_no_launcher.png");
         poll.stop();
