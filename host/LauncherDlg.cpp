@@ -108,8 +108,6 @@ constexpr UINT kAfterFirstPaintLatestMs = 1000;
 constexpr UINT_PTR kFinishCloseTimer = 0x4C02;
 constexpr UINT_PTR kHeldCloseTimer = 0x4C03;
 constexpr UINT kClosePollMs = 50;
-// How long the loops ended by a close are given to unwind before the close is dropped.
-constexpr DWORD kCloseUnwindMs = 5000;
 
 struct NamedButton {
     UINT id;
@@ -138,6 +136,8 @@ BOOL CLauncherDlg::OnInitDialog() {
         buttons_[id - IDC_CHART].SubclassDlgItem(id, this);
     for (const ButtonTip& t : kButtonTips)
         buttons_[t.id - IDC_CHART].SetToolTip(t.tip);
+    // 退出 is carried out during a long task, which holds every other window's input.
+    KeepInputDuringPumps(buttons_[IDC_EXIT - IDC_CHART].m_hWnd);
     const UINT groups[] = {IDC_PANEL,      IDC_GROUP_APPS,     IDC_GROUP_LOTTERY,
                            IDC_GROUP_DATA, IDC_GROUP_SETTINGS, IDC_GROUP_HELP};
     for (size_t i = 0; i < groups_.size(); ++i)
@@ -302,17 +302,27 @@ void CLauncherDlg::FinishClose() {
     if (!closing_ || ended_)
         return;
     if (IsModal()) {
+        // A question a cancel below asks is part of the close: the close waits for its answer.
+        if (cancelling_)
+            return;
         // Every loop inside the launcher's ends first, each as its 取消 does, whichever thread it
         // runs for (a frame's host command runs its dialog on the launcher's thread), and so does
-        // one that opens while they unwind: the launcher's loop cannot return before them.
+        // one that opens while they unwind: the launcher's loop cannot return before them. A long
+        // task ends as its confirmed 取消 ends it.
+        const DWORD cancelFrom = GetTickCount();
+        cancelling_ = true;
         EndModalLoopsInside(m_hWnd);
-        if (!unwindFrom_)
+        cancelling_ = false;
+        // The time the user took to answer a cancel's question is not the loops' to unwind in.
+        if (unwindFrom_)
+            unwindFrom_ += GetTickCount() - cancelFrom;
+        else
             unwindFrom_ = std::max<DWORD>(GetTickCount(), 1);
         if (!ModalLoopIsInnermost(m_hWnd)) {
             // Until they have unwound the close is only under way, so a withdrawal can still undo
             // it. One that cannot be carried out now is dropped, never carried out at some later
             // moment (when the user closes a dialog that would not end).
-            if (GetTickCount() - unwindFrom_ < kCloseUnwindMs) {
+            if (GetTickCount() - unwindFrom_ < closeUnwindMs) {
                 SetTimer(kFinishCloseTimer, kClosePollMs);
                 return;
             }
@@ -438,8 +448,8 @@ LRESULT CLauncherDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case kTrayCommand:
         if (wParam == kShowLauncher)
             ShowLauncher();
-        else
-            RunButton(UINT(wParam));
+        else if (wParam == IDC_EXIT || !PumpHoldsInput())
+            RunButton(UINT(wParam)); // during a long task only 退出, as the windows' input
         return 0;
     default:
         return CBaseDialog::WindowProc(message, wParam, lParam);

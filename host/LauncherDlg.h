@@ -70,6 +70,8 @@ public:
     // Runs once the launcher has been painted for the first time (at once when it starts hidden):
     // what its first look does not need waits until it is on screen.
     std::function<void()> afterFirstPaint;
+    // How long the loops ended by a close are given to unwind before the close is dropped.
+    DWORD closeUnwindMs = 5000;
     // The logical threads of the running applications: their dialogs hold a close the upgrade
     // program asked for while the launcher runs without its own loop.
     std::function<std::vector<DWORD>()> applicationThreads;
@@ -107,6 +109,8 @@ private:
     bool ended_ = false;
     // When the loops a close ended began to unwind (0 before).
     DWORD unwindFrom_ = 0;
+    // The close runs the cancels of the loops inside the launcher's (one may ask the user).
+    bool cancelling_ = false;
     bool afterFirstPaintQueued_ = false;
     std::array<CBaseButton, IDC_EXIT - IDC_CHART + 1> buttons_;
     std::array<CBaseGroupBox, 6> groups_;

@@ -342,6 +342,28 @@ LRESULT DispatchMessage(const MSG* msg) {
 // ---- Pumps ----
 
 namespace {
+// Windows whose input every pump lets through (GUI thread only).
+std::vector<QPointer<QWidget>> g_passing;
+
+bool Passes(const QWidget* w) {
+    for (const QPointer<QWidget>& p : g_passing)
+        if (p && (p == w || p->isAncestorOf(w)))
+            return true;
+    return false;
+}
+} // namespace
+
+void KeepWidgetInputDuringPumps(QWidget* widget) {
+    if (widget)
+        g_passing.emplace_back(widget);
+}
+
+void KeepInputDuringPumps(HWND window) {
+    if (CWnd* w = CWnd::FromHandle(window))
+        KeepWidgetInputDuringPumps(w->GetWidget());
+}
+
+namespace {
 // Throws away user input aimed outside one window while a pump runs. A modal loop started from
 // inside the pump (the allowed window's own question box) owns the input until it ends: its own
 // modality keeps the other windows out, and the gate would leave it deaf.
@@ -366,17 +388,21 @@ public:
             auto* w = qobject_cast<QWidget*>(obj);
             if (!w)
                 return false;
-            return !(m_allowed && (w == m_allowed || m_allowed->isAncestorOf(w)));
+            return !(m_allowed && (w == m_allowed || m_allowed->isAncestorOf(w))) && !Passes(w);
         }
         default:
             return false;
         }
     }
+    // Input is thrown away now: no loop started inside the pump runs.
+    bool Holds() const { return QThread::currentThread()->loopLevel() <= m_loopLevel; }
 
 private:
     QPointer<QWidget> m_allowed;
     int m_loopLevel;
 };
+// The pumps' gates under way, innermost last.
+std::vector<const InputGate*> g_gates;
 } // namespace
 
 void PumpPendingMessages(HWND inputWindow) {
@@ -389,9 +415,15 @@ void PumpPendingMessages(HWND inputWindow) {
     }
     CWnd* w = CWnd::FromHandle(inputWindow);
     InputGate gate(w ? w->GetWidget() : nullptr);
+    g_gates.push_back(&gate);
     qApp->installEventFilter(&gate);
     QCoreApplication::processEvents();
     qApp->removeEventFilter(&gate);
+    g_gates.pop_back();
+}
+
+BOOL PumpHoldsInput() {
+    return !g_gates.empty() && g_gates.back()->Holds();
 }
 
 namespace {

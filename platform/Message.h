@@ -187,6 +187,12 @@ PLATFORM_API DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId);
 // other than inputWindow or its children is thrown away; painting, timers, posted and sent
 // messages go on. A null inputWindow keeps all input.
 PLATFORM_API void PumpPendingMessages(HWND inputWindow = nullptr);
+// TRUE while such a pump throws input away (no loop opened inside it runs): a command that reaches
+// a window by other ways than its input (a posted tray command) is held as its input would be.
+PLATFORM_API BOOL PumpHoldsInput();
+// The window and its children take their input during every pump, which holds the rest: the
+// program's own exit, which no long task may hold.
+PLATFORM_API void KeepInputDuringPumps(HWND window);
 
 // Runs the event loop until done() holds or timeoutMs has passed; returns done(). what says what
 // is waited for and where is the caller: a program that stops answering names them

@@ -29,3 +29,6 @@ void ReportDispatchError(const char* where, const char* what);
 // A window is going away: a logical thread whose main window it was ends.
 class CWnd;
 void NoteWindowDestroyed(CWnd* wnd);
+// As KeepInputDuringPumps, for a widget of Qt's own that no window object wraps.
+class QWidget;
+void KeepWidgetInputDuringPumps(QWidget* widget);

@@ -4,8 +4,12 @@
 #include "platform/Message.h"
 #include "platform/WinThread.h"
 #include "platform/Wnd.h"
+#include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
+#include <QPointer>
 #include <QThread>
+#include <QWidget>
 #include <vector>
 
 namespace {
@@ -37,12 +41,27 @@ ModalLoopNote::ModalLoopNote(HWND window, std::function<void()> end) : m_serial(
         {m_serial, window, GetCurrentUiThreadId(), CurrentLevel() + 1, g_pumps, std::move(end)});
 }
 
-ModalLoopNote::~ModalLoopNote() {
+namespace {
+void Forget(unsigned long serial) {
     for (auto it = g_loops.begin(); it != g_loops.end(); ++it)
-        if (it->serial == m_serial) {
+        if (it->serial == serial) {
             g_loops.erase(it);
             return;
         }
+}
+} // namespace
+
+ModalLoopNote::~ModalLoopNote() {
+    Forget(m_serial);
+}
+
+TaskNote::TaskNote(HWND window, std::function<void()> end) : m_serial(g_nextSerial++) {
+    // It runs in the loop that runs now, never innermost of a loop of its own.
+    g_loops.push_back({m_serial, window, GetCurrentUiThreadId(), -1, g_pumps, std::move(end)});
+}
+
+TaskNote::~TaskNote() {
+    Forget(m_serial);
 }
 
 int ModalLoopCount(DWORD threadId) {
@@ -67,10 +86,70 @@ std::vector<Entry>::const_iterator FirstInside(HWND dialog) {
     return g_loops.end();
 }
 
+// Throws away the user's input to every window there was when it began, a close by the window
+// manager included; the windows opened since (a cancel's question) take theirs. A click on a held
+// window brings the newest of them back to the front.
+class HoldExisting : public QObject {
+public:
+    HoldExisting() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            m_held.emplace_back(w);
+        qApp->installEventFilter(this);
+    }
+    ~HoldExisting() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        auto* w = obj->isWidgetType() ? static_cast<QWidget*>(obj) : nullptr;
+        if (!w)
+            return false;
+        switch (ev->type()) {
+        case QEvent::Show:
+            if (w->isWindow() && !Held(w))
+                m_newest = w;
+            return false;
+        case QEvent::Close:
+            if (!ev->spontaneous() || !w->isWindow() || !Held(w))
+                return false;
+            ev->ignore();
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+            if (!Held(w->window()))
+                return false;
+            if (ev->type() == QEvent::MouseButtonPress && m_newest && m_newest->isVisible()) {
+                m_newest->raise();
+                m_newest->activateWindow();
+            }
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool Held(const QWidget* top) const {
+        for (const QPointer<QWidget>& h : m_held)
+            if (h == top)
+                return true;
+        return false;
+    }
+    std::vector<QPointer<QWidget>> m_held;
+    QPointer<QWidget> m_newest;
+};
+
 void EndLoops(std::vector<unsigned long> serials) {
     if (g_ending)
         return;
     g_ending = true;
+    const HoldExisting hold;
     // A cancel may open and close loops of its own: each loop is looked up again before it is ended.
     for (unsigned long serial : serials)
         for (const Entry& e : g_loops)

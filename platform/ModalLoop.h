@@ -8,12 +8,14 @@
 // inner one has; ending a thread's loops is how a caller gets out of them, as the end of a thread
 // got out of them on the original platform.
 
-// How many modal loops run for the thread.
+// How many modal loops run for the thread, its long tasks (TaskNote) counted with them.
 PLATFORM_API int ModalLoopCount(DWORD threadId);
 // Ends the thread's modal loops, innermost first, each as its cancel does: a dialog's own IDCANCEL
 // handling runs (and may ask the user) and one that stays open is then ended with IDCANCEL; a box
-// gives its cancel answer. Each loop returns once control is back with it. A call made while such
-// a cancel runs (from a loop it opened) does nothing.
+// gives its cancel answer; a long task ends as its confirmed cancel ends it. Each loop returns once
+// control is back with it. While the cancels run, the windows that were there before take no input
+// (a cancel's question waits for the user alone, and nothing is made meanwhile that the caller then
+// drops). A call made while such a cancel runs (from a loop it opened) does nothing.
 PLATFORM_API void EndModalLoops(DWORD threadId);
 // How many modal loops run inside the dialog's own, whichever thread each was noted for (a command
 // one thread runs for another opens its dialog on the thread that runs it).
@@ -70,6 +72,21 @@ private:
     QEventLoop* m_loop = nullptr;
     const ModalLoopNote* m_note = nullptr;
     std::function<bool()> m_hide;
+};
+
+// A long task under way on the GUI thread's shared stack (the work behind a progress box, whose
+// pumps run inside the loop that runs), noted for as long as it can be ended: it counts as a loop
+// of its thread and of the loops it runs inside, and ending them ends it by end (its confirmed
+// cancel, without the question); the task unwinds from there as from the user's cancel.
+class PLATFORM_API TaskNote {
+public:
+    TaskNote(HWND window, std::function<void()> end);
+    ~TaskNote();
+    TaskNote(const TaskNote&) = delete;
+    TaskNote& operator=(const TaskNote&) = delete;
+
+private:
+    unsigned long m_serial;
 };
 
 // Held while the layer dispatches events outside an event loop of its own (a pump inside a long

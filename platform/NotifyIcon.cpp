@@ -1,12 +1,14 @@
 #include "platform/NotifyIcon.h"
+#include "platform/Gbk.h"
+#include "platform/Gdi.h"
+#include "platform/MessageImpl.h"
+#include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <QWidget>
-#include "platform/Gbk.h"
-#include "platform/Gdi.h"
-#include "platform/Message.h"
+#include <algorithm>
 
 struct CNotifyIcon::Impl {
     // Owned by the window's widget, so the icon cannot outlive its window.
@@ -40,7 +42,13 @@ BOOL CNotifyIcon::Create(CWnd* wnd, UINT id, UINT callbackMessage, const CBitmap
                      });
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return FALSE;
+    const QWidgetList before = QApplication::topLevelWidgets();
     d->icon->show();
+    // Where the icon is a window of Qt's own in the notification area, its clicks reach the icon
+    // during a long task too: its menu is the way out of the program.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (std::find(before.begin(), before.end(), w) == before.end())
+            KeepWidgetInputDuringPumps(w);
     return TRUE;
 }
 

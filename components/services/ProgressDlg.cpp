@@ -36,7 +36,15 @@ BOOL CProgressDlg::OnInitDialog() {
     m_bar.SetPos(0);
     m_bar.SetStep(1);
     created = TRUE;
+    m_task = std::make_unique<TaskNote>(m_hWnd, [this] { EndAsConfirmed(); });
     return TRUE;
+}
+
+void CProgressDlg::EndAsConfirmed() {
+    cancelled = TRUE;
+    // The box owns its question: it goes once the question has returned.
+    if (!m_asking)
+        DestroyWindow();
 }
 
 void CProgressDlg::OnOK() {}
@@ -44,13 +52,16 @@ void CProgressDlg::OnOK() {}
 void CProgressDlg::OnCancel() {
     if (!confirmCancel)
         return;
-    if (MessageBox("确实要取消当前操作么？", "提示信息", MB_ICONQUESTION | MB_YESNO) != IDYES)
-        return;
-    cancelled = TRUE;
-    DestroyWindow();
+    m_asking = true;
+    if (MessageBox("确实要取消当前操作么？", "提示信息", MB_ICONQUESTION | MB_YESNO) == IDYES)
+        cancelled = TRUE;
+    m_asking = false;
+    if (cancelled)
+        DestroyWindow();
 }
 
 void CProgressDlg::OnDestroy() {
+    m_task.reset();
     created = FALSE;
     CBaseDialog::OnDestroy();
 }

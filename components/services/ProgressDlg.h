@@ -2,8 +2,11 @@
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/Input.h"
+#include "platform/ModalLoop.h"
 #include "toolkit/controls/BaseButton.h"
 #include "toolkit/controls/BaseDialog.h"
+
+#include <memory>
 
 namespace zovother {
 
@@ -35,6 +38,10 @@ private:
     CBaseButton m_cancel;
     CProgressCtrl m_bar;
     HCURSOR m_waitCursor = nullptr;
+    // The work behind the box, which the program's exit ends as a confirmed cancel does.
+    std::unique_ptr<TaskNote> m_task;
+    bool m_asking = false; // the cancel's question waits on the screen
+    void EndAsConfirmed();
 };
 
 }  // namespace zovother

@@ -13,6 +13,7 @@
 #include "platform/Input.h"
 #include "platform/Menu.h"
 #include "platform/Message.h"
+#include "platform/ModalLoop.h"
 #include "platform/Path.h"
 #include "platform/SingleInstance.h"
 #include "platform/TreeCtrl.h"
@@ -20,7 +21,9 @@
 #include "testing/Screenshot.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
@@ -339,6 +342,112 @@ TEST(Launcher, TrayIconClicksAndMenuPostCommandsToTheLauncher) {
     EXPECT_EQ(offered.front(), "显示主控面板");
     EXPECT_EQ(offered.back(), "退出");
     launcher.DestroyWindow();
+}
+
+namespace {
+
+const DialogTemplate kAskingTemplate = {7402,
+                                        "结果",
+                                        0,
+                                        0,
+                                        160,
+                                        60,
+                                        DS_MODALFRAME | WS_POPUP | WS_CAPTION,
+                                        0,
+                                        nullptr,
+                                        0,
+                                        {{IDCANCEL, "Button", "取消", 100, 40, 50, 14, WS_TABSTOP}}};
+
+// A dialog whose 取消 asks before it ends.
+class AskingDlg : public CDialog {
+public:
+    AskingDlg() : CDialog(kAskingTemplate) {}
+    void OnCancel() override {
+        asked = ::MessageBox(m_hWnd, "是否保存当前的设置？", "提示信息", MB_YESNO | MB_ICONQUESTION);
+        CDialog::OnCancel();
+    }
+    int asked = 0;
+};
+
+} // namespace
+
+// The tray's 退出 during a long task, whose pump holds every other window's input and the tray's
+// other commands with it, ends the task as its confirmed 取消 does, and then the suite.
+TEST(Launcher, TheTraysExitDuringALongTaskEndsItWhileItsOtherCommandsAreHeld) {
+    SuiteFolder suite;
+    QTemporaryDir locks;
+    PromptAnswerer prompts;
+    CZovMainApp app(suite.Program());
+    bool taskEnded = false, aboutOpened = false, closing = false;
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        auto* launcher = static_cast<CLauncherDlg*>(dlg);
+        QTimer::singleShot(0, [&, launcher] {
+            CWnd box;
+            box.CreateEx(0, "Frame", "进度显示框", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 60), nullptr, 0);
+            bool cancelled = false;
+            const TaskNote task(box.m_hWnd, [&] { cancelled = true; });
+            DialogDriver::OnNextModal([&](CDialog* about) {
+                aboutOpened = true;
+                about->EndDialog(IDOK);
+            });
+            ::PostMessage(launcher->m_hWnd, CLauncherDlg::kTrayCommand, CLauncherDlg::IDC_ABOUT, 0);
+            ::PostMessage(launcher->m_hWnd, CLauncherDlg::kTrayCommand, CLauncherDlg::IDC_EXIT, 0);
+            QElapsedTimer bound;
+            bound.start();
+            while (!cancelled && bound.elapsed() < 5000)
+                PumpPendingMessages(box.m_hWnd);
+            DialogDriver::OnNextModal(nullptr);
+            taskEnded = cancelled;
+            closing = launcher->Closing();
+            if (!closing)
+                launcher->RunButton(CLauncherDlg::IDC_EXIT);
+        });
+    });
+    EXPECT_EQ(app.RunHost(false, locks.path().toStdString()), 0);
+    EXPECT_TRUE(taskEnded) << "the tray's 退出 ended the task";
+    EXPECT_TRUE(closing) << "and the suite";
+    EXPECT_FALSE(aboutOpened) << "the tray's other commands are held during the task";
+}
+
+// 退出 while a dialog whose 取消 asks is open: while the user takes longer to answer than a close
+// is given to unwind, and uses the tray's 退出 once more meanwhile, the close stands; the answer is
+// taken and the suite ends.
+TEST(Launcher, TheQuestionOfAnExitsCancelHoldsTheCloseUntilItIsAnswered) {
+    SuiteFolder suite;
+    QTemporaryDir locks;
+    CZovMainApp app(suite.Program());
+    constexpr DWORD kUnwindMs = 1000;
+    bool closingAfterAnswer = false;
+    int asked = 0;
+    std::vector<std::string> questions;
+    CLauncherDlg* launcher = nullptr;
+    UiPromptHook previous = SetUiPromptHook([&](const UiPrompt& p) {
+        questions.push_back(p.text.GetString());
+        ::PostMessage(launcher->m_hWnd, CLauncherDlg::kTrayCommand, CLauncherDlg::IDC_EXIT, 0);
+        QElapsedTimer thinking;
+        thinking.start();
+        RunEventLoopUntil([&] { return thinking.elapsed() > 2 * kUnwindMs; }, 3 * kUnwindMs);
+        return UiAnswer{IDNO, {}, 0};
+    });
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        launcher = static_cast<CLauncherDlg*>(dlg);
+        launcher->closeUnwindMs = kUnwindMs;
+        QTimer::singleShot(0, [&] {
+            DialogDriver::OnNextModal([&](CDialog*) { launcher->RunButton(CLauncherDlg::IDC_EXIT); });
+            AskingDlg dialog;
+            dialog.DoModal();
+            asked = dialog.asked;
+            closingAfterAnswer = launcher->Closing();
+            if (!closingAfterAnswer)
+                launcher->RunButton(CLauncherDlg::IDC_EXIT);
+        });
+    });
+    EXPECT_EQ(app.RunHost(false, locks.path().toStdString()), 0);
+    SetUiPromptHook(std::move(previous));
+    EXPECT_EQ(questions, std::vector<std::string>{"是否保存当前的设置？"}) << "the dialog's 取消 asked once";
+    EXPECT_EQ(asked, IDNO) << "and took the user's answer";
+    EXPECT_TRUE(closingAfterAnswer) << "the close stands while the user answers";
+    EXPECT_EQ(suite.LogText().find("did not get out"), std::string::npos) << suite.LogText();
 }
 
 TEST(Launcher, PickingButtonOpensThePickingFrame) {

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -495,4 +496,117 @@ TEST(ModalLoop, TheWaitCursorIsOffWhileABoxOrDialogWaitsForTheUser) {
         EXPECT_EQ(afterOuter, Qt::WaitCursor) << "the frame's wait is back when its box has gone";
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "and ends with the waits: nothing left";
     }
+}
+
+namespace {
+
+// The program's exit: a click on it ends the loops inside the dialog, as the launcher's 退出 does.
+class ExitWindow : public ClickedFrame {
+public:
+    HWND dialog = nullptr;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_LBUTTONDOWN && dialog)
+            EndModalLoopsInside(dialog);
+        return ClickedFrame::WindowProc(message, wParam, lParam);
+    }
+};
+
+// A click through the window system, delivered at once to whatever loop or pump runs now.
+void ClickNow(CWnd& w) {
+    QTest::mouseClick(w.GetWidget()->windowHandle(), Qt::LeftButton, {}, QPoint(30, 30));
+}
+
+} // namespace
+
+// A long task inside a dialog's loop pumps with its box's input only: a click on another frame is
+// thrown away, one on the window kept for every pump (the exit) is taken, and ending the loops
+// ends the task by its confirmed cancel; the dialog's own loop runs on.
+TEST(ModalLoop, TheExitsClickDuringALongTaskEndsTheTaskWhileOtherInputIsDropped) {
+    TwoFrames frames;
+    ExitWindow exit;
+    ASSERT_TRUE(exit.CreateEx(0, "Frame", "退出", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 240, 200, 340),
+                              nullptr, 0));
+    KeepInputDuringPumps(exit.m_hWnd);
+    CWnd box;
+    ASSERT_TRUE(box.CreateEx(0, "Frame", "进度显示框", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                             CRect(320, 240, 520, 300), nullptr, 0));
+    RunEventLoopUntil([&] { return exit.GetWidget()->windowHandle()->isExposed(); }, 5000);
+    int ends = 0, inside = 0;
+    bool heldInTask = false, dialogRanOn = false;
+    CDialog outer(kTemplate);
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        exit.dialog = d->m_hWnd;
+        {
+            const TaskNote task(box.m_hWnd, [&] { ++ends; });
+            inside = ModalLoopsInside(d->m_hWnd);
+            QMetaObject::invokeMethod(
+                qApp,
+                [&] {
+                    ClickNow(frames.chart);
+                    heldInTask = PumpHoldsInput() != FALSE;
+                    ClickNow(exit);
+                },
+                Qt::QueuedConnection);
+            QElapsedTimer bound;
+            bound.start();
+            while (ends == 0 && bound.elapsed() < 5000)
+                PumpPendingMessages(box.m_hWnd);
+        }
+        dialogRanOn = d->IsWindowVisible() && ModalLoopsInside(d->m_hWnd) == 0;
+        d->EndDialog(IDOK);
+    });
+    EXPECT_EQ(outer.DoModal(), IDOK);
+    EXPECT_EQ(inside, 1) << "the task counts as a loop inside the dialog's";
+    EXPECT_TRUE(heldInTask) << "the pump holds input";
+    EXPECT_FALSE(PumpHoldsInput()) << "and nothing holds it once the pump has returned";
+    EXPECT_EQ(frames.chart.clicks, 0) << "a click on another frame is thrown away";
+    EXPECT_EQ(exit.clicks, 1) << "the exit takes its click";
+    EXPECT_EQ(ends, 1) << "ending the loops ended the task";
+    EXPECT_TRUE(dialogRanOn) << "the dialog's own loop runs on";
+}
+
+// While the cancel of an ended loop asks its question, every window that was there before takes no
+// click; the question takes the user's answer, and the windows work again after it.
+TEST(ModalLoop, WhileAnEndedLoopsCancelAsksEveryOtherWindowIsHeld) {
+    TwoFrames frames;
+    int asked = 0, command = 0;
+    bool questionShown = false, heldDuringQuestion = false;
+    CDialog outer(kTemplate);
+    DialogDriver::OnNextModal([&](CDialog* d) {
+        QTimer poll, answer;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (ModalLoopsInside(d->m_hWnd) == 1 && !questionShown) {
+                poll.stop();
+                EndModalLoopsInside(d->m_hWnd);
+            }
+        });
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QMessageBox* box = ShownBox();
+            if (!box || questionShown)
+                return;
+            questionShown = true;
+            const int before = frames.chart.clicks + frames.picking.clicks;
+            ClickNow(frames.chart);
+            ClickNow(frames.picking);
+            heldDuringQuestion = frames.chart.clicks + frames.picking.clicks == before && ShownBox() == box;
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == GbkToQString("否(&N)"))
+                    b->click();
+        });
+        poll.start(10);
+        answer.start(10);
+        QTimer::singleShot(0, [&] {
+            SettingsDlg dlg(Cancel::Asks);
+            command = int(dlg.DoModal());
+            asked = dlg.asked;
+        });
+        RunEventLoopUntil([&] { return command != 0; }, 5000);
+        d->EndDialog(IDOK);
+    });
+    EXPECT_EQ(outer.DoModal(), IDOK);
+    EXPECT_TRUE(questionShown) << "the cancel asked its question";
+    EXPECT_TRUE(heldDuringQuestion) << "the frames take no click while it waits";
+    EXPECT_EQ(asked, IDNO) << "the question takes the user's answer";
+    EXPECT_EQ(command, IDCANCEL);
+    EXPECT_TRUE(TwoFrames::Clicked(frames.chart)) << "and the frames work again after it";
 }

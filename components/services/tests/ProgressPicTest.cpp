@@ -14,6 +14,7 @@
 #include "platform/Dc.h"
 #include "platform/Message.h"
 #include "platform/MessageBox.h"
+#include "platform/ModalLoop.h"
 #include "testing/DialogDriver.h"
 #include "testing/Screenshot.h"
 #include "testing/TempSuiteFolder.h"
@@ -54,6 +55,40 @@ TEST(Progress, StepItStopsAtTheTop) {
     EXPECT_EQ(progress->GetPos(), -1);
     EXPECT_EQ(progress->PumpMessages(), 0);
     Release(progress);
+}
+
+// The program's exit ends the task behind the box as its confirmed cancel does, without the
+// question; ended while the user's own cancel question is up, the box goes once it has returned.
+TEST(Progress, EndingTheThreadsLoopsEndsTheTaskAsAConfirmedCancel) {
+    for (const bool asking : {false, true}) {
+        SCOPED_TRACE(asking ? "while the cancel's question is up" : "as the work runs");
+        IProgress* progress = Make<IProgress>(ProgressComponentKey());
+        progress->Create("统计", TRUE);
+        progress->SetRange(100);
+        EXPECT_EQ(ModalLoopCount(GetCurrentUiThreadId()), 1) << "the task counts as its thread's loop";
+        int questions = 0;
+        bool boxKeptForTheQuestion = false;
+        UiPromptHook previous = SetUiPromptHook([&](const UiPrompt&) {
+            ++questions;
+            EndModalLoops(GetCurrentUiThreadId());
+            boxKeptForTheQuestion = progress->GetPos() == 0;
+            return UiAnswer{IDNO, {}, 0};
+        });
+        if (asking)
+            DialogDriver(progress->GetDialog()).Click(IDCANCEL);
+        else
+            EndModalLoops(GetCurrentUiThreadId());
+        SetUiPromptHook(std::move(previous));
+        EXPECT_EQ(questions, asking ? 1 : 0) << "the exit asks nothing";
+        if (asking) {
+            EXPECT_TRUE(boxKeptForTheQuestion) << "the box stays while its question runs";
+        }
+        EXPECT_EQ(progress->StepIt(), 0) << "the work sees the cancel";
+        EXPECT_EQ(progress->PumpMessages(), 1);
+        EXPECT_EQ(progress->GetPos(), -1) << "and the box has gone";
+        EXPECT_EQ(ModalLoopCount(GetCurrentUiThreadId()), 0);
+        Release(progress);
+    }
 }
 
 TEST(Progress, CancelConfirmedThroughTheQuestion) {

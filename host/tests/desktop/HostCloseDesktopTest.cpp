@@ -3,13 +3,18 @@
 // leaves every window and its work as it was.
 #include "host/LauncherDlg.h"
 #include "host/tests/desktop/WholeSuite.h"
+#include "interfaces/ConfigRecords.h"
 #include "interfaces/HostServices.h"
+#include "interfaces/IConfig.h"
 #include "interfaces/Messages.h"
 #include "platform/Frame.h"
+#include "platform/ListCtrl.h"
 #include "platform/Message.h"
 #include "testing/DesktopSession.h"
+#include "testing/RealDraws.h"
 #include "testing/SuiteDesktop.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QElapsedTimer>
@@ -19,6 +24,8 @@
 #include <QWindow>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -454,6 +461,164 @@ TEST(HostCloseDesktop, ExitWhileAFramesDialogIsOpenEndsTheSuiteAtOnce) {
         for (HWND frame : frames)
             EXPECT_FALSE(::IsWindow(frame)) << "and the frame with it";
     }
+}
+
+namespace {
+
+constexpr UINT kChartPlayType = 32866; // the chart frame's 系统 → 玩法设置
+constexpr int kPlayTypeList = 6000, kPlayTypeDelete = 6002;
+constexpr unsigned kSevenStar = 0x21000770; // 七星彩
+
+// The top-level window of that caption while it shows, else null.
+CWnd* ShownWindow(const char* caption) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (CWnd* wnd = w->isVisible() ? CWnd::FromWidget(w) : nullptr;
+            wnd && wholesuite::TextOf(wnd) == T(caption))
+            return wnd;
+    return nullptr;
+}
+
+// The real message box of that text while it shows and is exposed, else null.
+QMessageBox* ShownQuestion(const char* text) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->windowHandle() &&
+                                                       box->windowHandle()->isExposed() &&
+                                                       box->text() == QString::fromStdString(T(text)))
+            return box;
+    return nullptr;
+}
+
+} // namespace
+
+// 退出 while 偏态搜索 runs (七星彩 over its published draws, the progress box up): the launcher,
+// brought up by the window manager, takes the click although the task holds every other window's
+// input; the search ends as its confirmed 取消 ends it and the suite is gone within 10 s.
+TEST(HostCloseDesktop, ExitDuringALongTaskEndsTheTaskAndTheSuite) {
+    SUITE_NEEDS_REALDATA("qxc.csv");
+    bool boxShown = false, boxGone = false, ended = false;
+    QElapsedTimer sinceExit;
+    wholesuite::Run([&](Suite& suite) {
+        ASSERT_TRUE(suite.UseLottery(T("七星彩"), realdata::ZovText("qxc.csv", kSevenStar)));
+        CWnd* frame = suite.OpenFrame(kPicking.button, kPicking.window);
+        ASSERT_TRUE(frame) << "the launcher's button opens the frame";
+        CWnd* page = suite.OpenFunction(frame, {T("数据分析"), T("偏态搜索")});
+        ASSERT_NE(page, nullptr) << "偏态搜索 shows";
+        CWnd* search = FindBelow(
+            page, [](CWnd* c) { return c->IsWindowVisible() && wholesuite::TextOf(c) == T("搜索"); });
+        ASSERT_NE(search, nullptr);
+        CLauncherDlg* launcher = Launcher(suite);
+        // Run from the task's pump: only what the window system delivers there, no loop of the
+        // test's own, which would let every input through.
+        int stage = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            CWnd* box = ShownWindow("偏态搜索数据处理进度框");
+            if (stage == 0 && box && Exposed(box)) {
+                stage = 1;
+                boxShown = true;
+                if (!launcher->IsWindowVisible() || launcher->IsIconic())
+                    launcher->ShowWindow(launcher->IsIconic() ? SW_RESTORE : SW_SHOW);
+                suite.Desktop().Activate(wholesuite::XId(launcher));
+            } else if (stage == 1 && Exposed(launcher) &&
+                       suite.Desktop().IsAbove(wholesuite::XId(launcher), wholesuite::XId(frame))) {
+                stage = 2; // looked at on the next turn, once painted
+            } else if (stage == 2) {
+                stage = 3;
+                SaveScreen("host_exit_during_task.png");
+                const CPoint at =
+                    wholesuite::WindowRect(launcher->GetDlgItem(CLauncherDlg::IDC_EXIT)).CenterPoint();
+                sinceExit.start();
+                suite.Desktop().Click(at.x, at.y);
+            }
+        });
+        poll.start(20);
+        suite.Click(search);
+        boxGone =
+            RunEventLoopUntil([&] { return stage == 3 && !ShownWindow("偏态搜索数据处理进度框"); }, 60000);
+        if (stage < 3)
+            SaveScreen("host_exit_during_task_no_launcher.png");
+        poll.stop();
+        suite.Idle(page);
+        ended = launcher->Closing();
+    });
+    const qint64 gone = sinceExit.isValid() ? sinceExit.elapsed() : -1;
+    EXPECT_TRUE(boxShown) << "搜索 shows its progress box";
+    EXPECT_TRUE(boxGone) << "the box goes";
+    EXPECT_TRUE(ended) << "退出 was carried out during the task";
+    EXPECT_TRUE(gone >= 0 && gone < 10000) << "the suite is gone " << gone << " ms after 退出";
+}
+
+// 退出 while 玩法设置 (the chart frame's) holds a deleted play type: its 取消 asks
+// "是否保存当前的玩法设置？", and while the question waits the picking frame takes no click on its tool
+// bar; 否 keeps the stored table and ends the suite.
+TEST(HostCloseDesktop, ExitWithAModifiedPlayTypeTableWaitsForItsQuestionAloneAndNoEndsTheSuite) {
+    bool asked = false, otherOpened = false, ended = false, dialogShown = false;
+    int storedBefore = -1, storedAfter = -1, shownBefore = -1;
+    std::vector<HWND> frames;
+    wholesuite::Run([&](Suite& suite) {
+        const BothFrames both = OpenBothFrames(suite);
+        ASSERT_TRUE(both.chart) << "both frames open";
+        frames = {both.picking->m_hWnd, both.chart->m_hWnd};
+        auto info = std::make_unique<LotteryInfo>();
+        ASSERT_TRUE(suite.Config()->GetLotteryInfo(info.get(), -1, 0));
+        storedBefore = info->playTypeCount;
+        std::optional<RealPrompts> real;
+        // The question, then a click on the other frame's tool bar, then 否 on the question.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QMessageBox* box = ShownQuestion("是否保存当前的玩法设置？");
+            if (!box || asked)
+                return;
+            asked = true;
+            suite.Settle();
+            SaveScreen("host_exit_play_type_question.png");
+            DialogDriver::OnNextModal([&](CDialog* dlg) {
+                otherOpened = true;
+                wholesuite::Cancel(dlg);
+            });
+            suite.ClickToolButton(both.picking, kDisplaySettings);
+            suite.Idle(both.picking);
+            SaveScreen("host_exit_play_type_other_clicked.png");
+            DialogDriver::OnNextModal(nullptr);
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QString::fromStdString(T("否(&N)"))) {
+                    const QPoint at = b->mapToGlobal(b->rect().center());
+                    suite.Click(CPoint(at.x(), at.y()));
+                }
+        });
+        watch.start(20);
+        HWND dialog = nullptr;
+        DialogDriver::OnNextModal([&](CDialog* dlg) {
+            dialog = dlg->m_hWnd;
+            dialogShown = true;
+            RunEventLoopUntil([&] { return Exposed(dlg); }, 5000);
+            suite.Settle();
+            auto* list = static_cast<CListCtrl*>(dlg->GetDlgItem(kPlayTypeList));
+            shownBefore = list->GetItemCount();
+            list->SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            suite.Prompts().Queue(UiAnswer{IDYES, {}, 0}); // 确实要删除当前选择项么？
+            suite.Click(dlg->GetDlgItem(kPlayTypeDelete));
+            RunEventLoopUntil([&] { return list->GetItemCount() == shownBefore - 1; }, 5000);
+            real.emplace();
+            ASSERT_TRUE(BringLauncherUp(suite));
+            suite.Click(Launcher(suite)->GetDlgItem(CLauncherDlg::IDC_EXIT));
+        });
+        ::PostMessage(both.chart->m_hWnd, WM_COMMAND, kChartPlayType, 0);
+        RunEventLoopUntil([&] { return dialog && !::IsWindow(dialog); }, 60000);
+        watch.stop();
+        real.reset();
+        ended = Launcher(suite)->Closing();
+        ASSERT_TRUE(suite.Config()->GetLotteryInfo(info.get(), -1, 0));
+        storedAfter = info->playTypeCount;
+    });
+    EXPECT_TRUE(dialogShown) << "玩法设置 opened";
+    EXPECT_GT(shownBefore, 1) << "with play types to delete";
+    EXPECT_TRUE(asked) << "退出 ran its 取消, which asked";
+    EXPECT_FALSE(otherOpened) << "the other frame took no click while the question waited";
+    EXPECT_EQ(storedAfter, storedBefore) << "否 kept the stored table";
+    EXPECT_TRUE(ended) << "and ended the suite";
+    for (HWND frame : frames)
+        EXPECT_FALSE(::IsWindow(frame)) << "every frame with it";
 }
 
 // The upgrade program asks the host to close while the picking frame's 显示设置 is open, both
