@@ -352,7 +352,11 @@ TEST_F(ZovHostTest, ALotteryChangeEndsTheOpenDialogsFirstAndNoticesReachThem) {
         g_change.launcher = dlg->m_hWnd;
         host.SetLauncherWindow(dlg->m_hWnd);
         atOnce = host.RunLotteryChange(&NoteChange, 1, 0);
-        DialogDriver::OnNextModal([&](CDialog*) {
+        DialogDriver::OnNextModal([&](CDialog* inner) {
+            // A dialog nobody ends fails the test instead of holding it.
+            inner->SetTimer(1, 8000, [](HWND hwnd, UINT, UINT_PTR, DWORD) {
+                static_cast<CDialog*>(CWnd::FromHandle(hwnd))->EndDialog(IDABORT);
+            });
             host.NotifyDataChanged();
             fromInside = host.RunLotteryChange(&NoteChange, 2, 1);
             runsInside = g_change.runs;
