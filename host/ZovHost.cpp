@@ -178,9 +178,10 @@ void CZovHost::CarryOutHeldChange() {
     HWND launcher = launcher_;
     if (!heldChange_.work || !launcher || !IsWindow(launcher))
         return;
-    // Each as its 取消 does, its entries not saved; one opened meanwhile goes the same way.
+    // Each as its 取消 does, its entries not saved; one opened meanwhile goes the same way. A loop
+    // stays noted until it has returned.
     EndModalLoopsInside(launcher);
-    if (!ModalLoopIsInnermost(launcher)) {
+    if (ModalLoopsInside(launcher) > 0) {
         if (GetTickCount() - heldChange_.from < kHeldChangeUnwindMs) {
             SetTimer(launcher, kHeldChangeTimer, kHeldChangePollMs, [](HWND, UINT, UINT_PTR, DWORD) {
                 if (g_heldChangeHost)
@@ -194,7 +195,7 @@ void CZovHost::CarryOutHeldChange() {
     KillTimer(launcher, kHeldChangeTimer);
     const HeldChange change = heldChange_;
     heldChange_ = HeldChange{};
-    if (ModalLoopIsInnermost(launcher))
+    if (ModalLoopsInside(launcher) == 0)
         change.work(change.value, change.flag);
 }
 
