@@ -14,6 +14,7 @@
 #include "testing/DesktopSession.h"
 #include "testing/SuiteDesktop.h"
 
+#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -47,8 +48,8 @@ std::string Fc3dHistory() {
     std::string zov = "ZOVDATA 1\r\n[11000130]\r\n";
     for (int k = 1; k <= kNewestIssue - 2040000; ++k) {
         char row[64];
-        std::snprintf(row, sizeof row, "%d,2040%02d%02d,2030,%02d %02d %02d,\r\n", 2040000 + k, 1 + (k - 1) / 28,
-                      1 + (k - 1) % 28, k * 7 % 10, k * 3 % 10, k * 9 % 10);
+        std::snprintf(row, sizeof row, "%d,2040%02d%02d,2030,%02d %02d %02d,\r\n", 2040000 + k,
+                      1 + (k - 1) / 28, 1 + (k - 1) % 28, k * 7 % 10, k * 3 % 10, k * 9 % 10);
         zov += row;
     }
     return zov;
@@ -79,8 +80,9 @@ CWnd* OpenFilter(Suite& suite, CWnd** frame) {
 
 // The next dialog the click opens runs inside from its own loop once it is on the screen; then the
 // click's caller waits until it has gone and done (a dialog left open is cancelled after the wait).
-bool WithDialogOf(Suite& suite, CWnd* button, const std::function<void(CDialog*)>& inside,
-                  const std::function<bool()>& done = [] { return true; }) {
+bool WithDialogOf(
+    Suite& suite, CWnd* button, const std::function<void(CDialog*)>& inside,
+    const std::function<bool()>& done = [] { return true; }) {
     HWND dialog = nullptr;
     CDialog* seen = nullptr;
     DialogDriver::OnNextModal([&](CDialog* dlg) {
@@ -90,12 +92,21 @@ bool WithDialogOf(Suite& suite, CWnd* button, const std::function<void(CDialog*)
         suite.Settle();
         inside(dlg);
     });
+    // A dialog that stays is cancelled from inside its own loop, which the wait below runs in.
+    bool stayed = false;
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [&] {
+        if (dialog && ::IsWindow(dialog)) {
+            stayed = true;
+            wholesuite::Cancel(seen);
+        }
+    });
+    bound.start(kSwitchedWithinMs);
     suite.Click(button);
     const bool gone =
-        RunEventLoopUntil([&] { return dialog && !::IsWindow(dialog) && done(); }, kSwitchedWithinMs);
-    if (dialog && ::IsWindow(dialog))
-        wholesuite::Cancel(seen);
-    return gone;
+        RunEventLoopUntil([&] { return dialog && !::IsWindow(dialog) && done(); }, kSwitchedWithinMs + 5000);
+    return gone && !stayed;
 }
 
 bool Switched(Suite& suite, int index) {
@@ -220,8 +231,9 @@ TEST(LotteryChangeDesktop, ThePrizeCheckNeverChecksAnotherLotterysOrIssuesDraw) 
                 deleted = rows->GetItemCount() == last + 1 - 3;
                 wholesuite::Cancel(list);
             });
-            RunEventLoopUntil([&] { return TextOf(box->GetDlgItem(kNote)).find(T("已被删除")) != std::string::npos; },
-                              10000);
+            RunEventLoopUntil(
+                [&] { return TextOf(box->GetDlgItem(kNote)).find(T("已被删除")) != std::string::npos; },
+                10000);
             suite.Settle();
             SaveScreen("lottery_change_prize_deleted.png");
             drawAfter = TextOf(box->GetDlgItem(kDrawText));
