@@ -15,9 +15,12 @@
 #include "interfaces/ParseBinding.h"
 #include "platform/Gbk.h"
 #include "platform/Message.h"
+#include "platform/ModalLoop.h"
 #include "platform/Thread.h"
+#include "platform/Time.h"
 #include "platform/Wnd.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -32,6 +35,14 @@ const char* const kHostCommands[] = {"Zaruze", "Vezad", "DownloadData", "Message
 constexpr UINT kKeyDown = 0x0100;
 constexpr UINT kSysKeyDown = 0x0104;
 
+// A lottery change held for the dialogs it ended polls the launcher's loop with this timer, and
+// is dropped when they have not unwound in this time.
+constexpr UINT_PTR kHeldChangeTimer = 0x4C10;
+constexpr UINT kHeldChangePollMs = 50;
+constexpr DWORD kHeldChangeUnwindMs = 5000;
+// The host whose change is held: the timer procedure is told only the launcher's window.
+CZovHost* g_heldChangeHost = nullptr;
+
 ComponentKey ParseKey() {
     return ComponentKey::Make("Parse.dll", "IParse");
 }
@@ -45,6 +56,11 @@ CZovHost::CZovHost(CComponentManager& manager, CHostLog* log)
 }
 
 CZovHost::~CZovHost() {
+    if (g_heldChangeHost == this) {
+        g_heldChangeHost = nullptr;
+        if (HWND launcher = launcher_; launcher && IsWindow(launcher))
+            KillTimer(launcher, kHeldChangeTimer);
+    }
     ReleaseAllAnalysers();
 }
 
@@ -139,6 +155,48 @@ HWND CZovHost::GetWindow(int which) {
 
 int CZovHost::IsChartRunning() {
     return chartRunning_ ? 1 : 0;
+}
+
+int CZovHost::RunLotteryChange(void (*work)(int, int), int value, int flag) {
+    if (!work)
+        return 0;
+    HWND launcher = launcher_;
+    // The frames' dialogs, the host's and the command's all run inside the launcher's loop.
+    if (!launcher || !IsWindow(launcher) || ModalLoopsInside(launcher) == 0) {
+        work(value, flag);
+        return 1;
+    }
+    // Called from inside one of those loops (a hot key typed in a dialog): they must return
+    // before the windows they run for are switched beneath them.
+    heldChange_ = HeldChange{work, value, flag, std::max<DWORD>(GetTickCount(), 1)};
+    g_heldChangeHost = this;
+    CarryOutHeldChange();
+    return 0;
+}
+
+void CZovHost::CarryOutHeldChange() {
+    HWND launcher = launcher_;
+    if (!heldChange_.work || !launcher || !IsWindow(launcher))
+        return;
+    // Each as its 取消 does, its entries not saved; one opened meanwhile goes the same way. A loop
+    // stays noted until it has returned.
+    EndModalLoopsInside(launcher);
+    if (ModalLoopsInside(launcher) > 0) {
+        if (GetTickCount() - heldChange_.from < kHeldChangeUnwindMs) {
+            SetTimer(launcher, kHeldChangeTimer, kHeldChangePollMs, [](HWND, UINT, UINT_PTR, DWORD) {
+                if (g_heldChangeHost)
+                    g_heldChangeHost->CarryOutHeldChange();
+            });
+            return;
+        }
+        // Never carried out at some later moment, beneath a dialog the user kept.
+        Log("the lottery change did not get out of the open dialogs; dropped");
+    }
+    KillTimer(launcher, kHeldChangeTimer);
+    const HeldChange change = heldChange_;
+    heldChange_ = HeldChange{};
+    if (ModalLoopsInside(launcher) == 0)
+        change.work(change.value, change.flag);
 }
 
 // ---- components
@@ -368,6 +426,10 @@ void CZovHost::Notify(int code) {
     default:
         break;
     }
+    if (code == HOST_NOTIFY_DATA_CHANGED || code == HOST_NOTIFY_LOTTERY_CHANGED)
+        for (HWND window : ModalLoopWindows())
+            if (IsWindow(window))
+                SendMessage(window, WM_HOST_NOTIFY, WPARAM(code), 0);
     if (HWND launcher = launcher_; launcher && IsWindow(launcher))
         PostMessage(launcher, kLauncherNotify, WPARAM(code), 0);
 }

@@ -47,6 +47,8 @@ public:
     void NotifyDataChanged() override;
     void NotifySettingsChanged() override;
     int IsChartRunning() override;
+    // Without the launcher's loop under way (the host alone, in tests) the work runs at once.
+    int RunLotteryChange(void (*work)(int value, int flag), int value, int flag) override;
 
     // WM_HOST_RUNCOMMAND at the launcher window: runs the command job id that RunCommand
     // handed over from another thread. 0 for an unknown id.
@@ -125,6 +127,7 @@ private:
     void BindAnalysers(const Analysers& pair);
     void Notify(int code);
     void HideNumberPad();
+    void CarryOutHeldChange();
 
     CComponentManager& manager_;
     CHostLog* const log_;
@@ -154,5 +157,13 @@ private:
     std::map<LPARAM, CommandJob*> jobs_;
     LPARAM nextJob_ = 1;
     int changeDepth_ = 0;
+    // A lottery change waiting for the dialogs it ended to unwind; a later one takes its place.
+    struct HeldChange {
+        void (*work)(int, int) = nullptr;
+        int value = 0;
+        int flag = 0;
+        DWORD from = 0; // when the dialogs were first ended
+    };
+    HeldChange heldChange_;
     std::atomic<bool> lotteryOpen_{false};
 };

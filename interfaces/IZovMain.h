@@ -23,6 +23,15 @@ public:
     virtual void NotifyDataChanged() = 0;
     virtual void NotifySettingsChanged() = 0;
     virtual int IsChartRunning() = 0;
+    // A switch of lottery, code type, play type or analysis mode is handed over here as work(value,
+    // flag), which brackets the change itself. No dialog outlives the lottery it was opened for:
+    // the host first ends the dialogs and boxes that are open, each as its cancel does, and runs
+    // the work once their loops have unwound. 1 when it ran before the call returned, 0 when it
+    // runs later (or is dropped, when a dialog does not end).
+    virtual int RunLotteryChange(void (*work)(int value, int flag), int value, int flag) {
+        work(value, flag);
+        return 1;
+    }
 
 protected:
     virtual ~IZovMain() = default;

@@ -18,4 +18,7 @@ enum : unsigned {
     WM_SHELL_NOTIFY = 0x8502,
     WM_PICK_TRANSFER = 0x8503,
     WM_CHART_TRANSFER = 0x8504,
+    // Sent by the host to the window of every modal loop under way after the draws or the lottery
+    // changed (wParam the HostNotify code): their frames cannot refresh a window they wait on.
+    WM_HOST_NOTIFY = 0x8505,
 };

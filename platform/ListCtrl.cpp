@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -205,9 +207,30 @@ protected:
             SendClick(NM_RDBLCLK, e);
     }
     void keyPressEvent(QKeyEvent* e) override {
+        // The toolkit's own copy takes the current cell only: the user copies what he selected.
+        if (e->matches(QKeySequence::Copy)) {
+            CopySelectedRows();
+            e->accept();
+            return;
+        }
         Batch([&] { QTreeWidget::keyPressEvent(e); });
         if (currentIndex().isValid())
             mark = currentIndex().row();
+    }
+    // Every selected row in list order, its cells split by tabs, one row a line.
+    void CopySelectedRows() {
+        QStringList rows;
+        for (int r = 0; r < topLevelItemCount(); ++r) {
+            QTreeWidgetItem* it = topLevelItem(r);
+            if (!it->isSelected())
+                continue;
+            QStringList cells;
+            for (int c = 0; c < columnCount(); ++c)
+                cells << it->text(c);
+            rows << cells.join(QLatin1Char('\t'));
+        }
+        if (!rows.isEmpty())
+            QGuiApplication::clipboard()->setText(rows.join(QLatin1Char('\n')));
     }
     void paintEvent(QPaintEvent* e) override {
         NMLVCUSTOMDRAW cd{};

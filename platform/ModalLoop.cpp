@@ -183,6 +183,14 @@ void EndModalLoopsInside(HWND dialog) {
     EndLoops(std::move(serials));
 }
 
+std::vector<HWND> ModalLoopWindows() {
+    std::vector<HWND> windows;
+    for (auto it = g_loops.rbegin(); it != g_loops.rend(); ++it)
+        if (it->window)
+            windows.push_back(it->window);
+    return windows;
+}
+
 BOOL ModalLoopIsInnermost(HWND dialog) {
     for (auto it = g_loops.rbegin(); it != g_loops.rend(); ++it)
         if (it->window == dialog)

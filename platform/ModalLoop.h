@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Types.h"
 #include <functional>
+#include <vector>
 
 // The modal loops under way: the dialogs' DoModal, the message boxes and the common dialogs, each
 // noted with the logical thread it runs for. The logical threads share the GUI thread's stack, so
@@ -23,6 +24,9 @@ PLATFORM_API int ModalLoopsInside(HWND dialog);
 // Ends those loops, innermost first, each as its cancel does (as EndModalLoops). The dialog's own
 // loop runs on.
 PLATFORM_API void EndModalLoopsInside(HWND dialog);
+// The windows of the modal loops under way, innermost first (boxes, which have none, left out):
+// the windows a change beneath them must reach although their owners are held.
+PLATFORM_API std::vector<HWND> ModalLoopWindows();
 // TRUE while the dialog's modal loop is the event loop that runs now (no other loop nor pump runs
 // inside it), so that its EndDialog takes effect at once.
 PLATFORM_API BOOL ModalLoopIsInnermost(HWND dialog);

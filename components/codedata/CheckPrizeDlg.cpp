@@ -6,6 +6,7 @@
 #include "interfaces/IDrawData.h"
 #include "interfaces/IZovMain.h"
 #include "interfaces/Lottery.h"
+#include "interfaces/Messages.h"
 #include "platform/CommonDialogs.h"
 #include "platform/File.h"
 #include "platform/Input.h"
@@ -67,9 +68,10 @@ BOOL CCheckPrizeDlg::OnInitDialog() {
     m_close.SubclassDlgItem(IDCANCEL, this);
     for (CBaseListCtrl* list : {&m_list, &m_summary})
         list->SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    m_lotteryId = m_draws ? m_draws->GetLotteryId() : 0;
     FillIssues();
     ShowSource();
-    CheckDraw(m_issue.GetCount() ? int(m_issue.GetItemData(0)) : -1);
+    CheckIssue(m_issue.GetCount() ? int(m_issue.GetItemData(0)) : -1);
     CenterWindow();
     return TRUE;
 }
@@ -78,21 +80,43 @@ void CCheckPrizeDlg::Tell(const char* text) {
     MessageBox(text, "提示信息", MB_ICONINFORMATION);
 }
 
+bool CCheckPrizeDlg::SameLottery() const {
+    return m_draws && m_draws->GetLotteryId() == m_lotteryId;
+}
+
+int CCheckPrizeDlg::DrawIndexOf(int issue) const {
+    if (issue < 0 || !SameLottery())
+        return -1;
+    // From the newest down: a check is most often of a recent draw.
+    for (int i = m_draws->GetDrawCount(DRAW_VIEW_LOTTERY) - 1; i >= 0; --i)
+        if (IDrawRecord* draw = m_draws->GetDraw(i, DRAW_VIEW_LOTTERY); draw && draw->GetIssue() == issue)
+            return i;
+    return -1;
+}
+
+CString CCheckPrizeDlg::IssueText(int issue) const {
+    const int digits = m_draws ? int(m_draws->GetIssueFormat() >> 16) : 0;
+    CString text;
+    text.Format("第%0*d期", digits > 0 && digits < 16 ? digits : 1, issue);
+    return text;
+}
+
 void CCheckPrizeDlg::FillIssues() {
     m_issue.ResetContent();
-    if (!m_draws)
+    if (!SameLottery())
         return;
-    const int digits = int(m_draws->GetIssueFormat() >> 16);
     // Latest first: a check is most often of the last draw.
+    int chosen = -1;
     for (int i = m_draws->GetDrawCount(DRAW_VIEW_LOTTERY) - 1; i >= 0; --i) {
         IDrawRecord* draw = m_draws->GetDraw(i, DRAW_VIEW_LOTTERY);
         if (!draw)
             continue;
-        CString text;
-        text.Format("第%0*d期", digits > 0 && digits < 16 ? digits : 1, draw->GetIssue());
-        m_issue.SetItemData(m_issue.AddString(text), DWORD_PTR(i));
+        const int item = m_issue.AddString(IssueText(draw->GetIssue()));
+        m_issue.SetItemData(item, DWORD_PTR(draw->GetIssue()));
+        if (draw->GetIssue() == m_checked || (m_checked < 0 && item == 0))
+            chosen = item;
     }
-    m_issue.SetCurSel(m_issue.GetCount() ? 0 : -1);
+    m_issue.SetCurSel(chosen);
 }
 
 void CCheckPrizeDlg::ShowSource() {
@@ -142,8 +166,9 @@ bool CCheckPrizeDlg::DrawNumbers(int drawIndex, std::vector<uint8_t>* out, int* 
     return true;
 }
 
-void CCheckPrizeDlg::CheckDraw(int drawIndex) {
+void CCheckPrizeDlg::CheckIssue(int issue) {
     CWaitCursor wait;
+    m_checked = issue;
     m_list.DeleteAllItems();
     m_summary.DeleteAllItems();
     while (m_list.DeleteColumn(0)) {
@@ -153,9 +178,17 @@ void CCheckPrizeDlg::CheckDraw(int drawIndex) {
     CodeSet& tickets = *Current();
     std::vector<uint8_t> draw;
     int drawMain = 0, drawExtra = 0;
+    const int drawIndex = DrawIndexOf(issue);
     if (!DrawNumbers(drawIndex, &draw, &drawMain, &drawExtra)) {
         SetDlgItemText(IDC_DRAW_TEXT, "");
-        SetDlgItemText(IDC_NOTE, m_draws && m_draws->GetDrawCount(DRAW_VIEW_LOTTERY) > 0 ? "" : "没有开奖数据，无法对奖。");
+        CString note;
+        if (!SameLottery())
+            note = "当前彩票已切换，本窗口的号码不能再对奖，请关闭后重新对奖。";
+        else if (issue >= 0 && drawIndex < 0)
+            note.Format("%s的开奖号码已不在开奖数据中（已被删除），无法对奖。", IssueText(issue).GetString());
+        else if (m_draws->GetDrawCount(DRAW_VIEW_LOTTERY) == 0)
+            note = "没有开奖数据，无法对奖。";
+        SetDlgItemText(IDC_NOTE, note);
         return;
     }
     CString drawText;
@@ -278,19 +311,29 @@ bool CCheckPrizeDlg::OpenNumberFile(const char* path) {
 
 BOOL CCheckPrizeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT id = LOWORD(wParam), code = HIWORD(wParam);
-    const int sel = m_issue.GetCurSel();
-    const int drawIndex = sel >= 0 ? int(m_issue.GetItemData(sel)) : -1;
     if (id == IDC_ISSUE && code == CBN_SELCHANGE) {
-        CheckDraw(drawIndex);
+        const int sel = m_issue.GetCurSel();
+        CheckIssue(sel >= 0 ? int(m_issue.GetItemData(sel)) : -1);
         return TRUE;
     }
     if (id == IDC_OPEN_FILE && code == BN_CLICKED) {
         CFileDialog dialog(TRUE, "txt", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "号码文件(*.txt)|*.txt||", this);
         if (dialog.DoModal() == IDOK && OpenNumberFile(dialog.GetPathName().GetString()))
-            CheckDraw(drawIndex);
+            CheckIssue(m_checked);
         return TRUE;
     }
     return CBaseDialog::OnCommand(wParam, lParam);
+}
+
+LRESULT CCheckPrizeDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_HOST_NOTIFY) {
+        // Draws added, edited or deleted beneath the box: the issue checked stays, and is checked
+        // again against its draw as it now stands.
+        FillIssues();
+        CheckIssue(m_checked);
+        return 0;
+    }
+    return CBaseDialog::WindowProc(message, wParam, lParam);
 }
 
 CCheckPrize::CCheckPrize() {

@@ -26,9 +26,11 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    // Checks the tickets against draw index (view of every stored draw) and fills both lists.
-    void CheckDraw(int drawIndex);
+    // Checks the tickets against the draw of that issue of the lottery the box was opened for and
+    // fills both lists; a draw no longer there (deleted, another lottery open) is said instead.
+    void CheckIssue(int issue);
     // Reads a number file into the dialog's own set; false (told) when it gives no tickets.
     bool OpenNumberFile(const char* path);
     // The numbers of a draw as the tickets hold them: main, then extra; false without a draw.
@@ -37,6 +39,9 @@ public:
 private:
     IZovMain* m_host;
     IDrawData* m_draws = nullptr;
+    // The user chooses a draw by its issue, which stays its own while draws come and go.
+    int m_lotteryId = 0;
+    int m_checked = -1; // the issue checked, -1 none
     CodeSet* m_tickets;
     HostLotteryContext m_fileContext;
     CodeSet m_fileSet;
@@ -47,6 +52,9 @@ private:
 
     CodeSet* Current() { return m_sourceName.IsEmpty() ? m_tickets : &m_fileSet; }
     void FillIssues();
+    bool SameLottery() const;
+    int DrawIndexOf(int issue) const;
+    CString IssueText(int issue) const;
     void ShowSource();
     void Tell(const char* text);
 };

@@ -144,7 +144,13 @@ int CCommandSet::IsEnabled(int capability) {
     }
 }
 
+// Each switch is handed to the host, which first ends the dialogs open beneath it and may run it
+// later: the checks are made again when it runs.
 int CCommandSet::SelectLotteryAt(int index) {
+    return SwitchLottery(index, false);
+}
+
+int CCommandSet::SwitchLottery(int index, bool now) {
     CZovCmdApp& app = App();
     if (!app.config || !app.host || !app.drawData || !app.dataMan)
         return 0;
@@ -157,6 +163,10 @@ int CCommandSet::SelectLotteryAt(int index) {
     std::memset(fresh.get(), 0, sizeof(LotteryInfo));
     if (!app.config->GetLotteryInfo(fresh.get(), index, 0))
         return 0;
+    if (!now) {
+        app.host->RunLotteryChange([](int i, int) { CCommandSet().SwitchLottery(i, true); }, index, 0);
+        return 1;
+    }
     std::memcpy(app.lotteryInfo, fresh.get(), sizeof(LotteryInfo));
     LotteryInfo* info = app.lotteryInfo;
 
@@ -179,6 +189,10 @@ int CCommandSet::SelectLotteryAt(int index) {
 }
 
 int CCommandSet::SelectCodeTypeAt(int part) {
+    return SwitchCodeType(part, false);
+}
+
+int CCommandSet::SwitchCodeType(int part, bool now) {
     CZovCmdApp& app = App();
     if (!IsEnabled(CMD_CAP_CODE_TYPE) || !app.config || !app.host)
         return 1;
@@ -191,6 +205,10 @@ int CCommandSet::SelectCodeTypeAt(int part) {
     app.config->GetLotterySelection(id, &selection);
     if (selection.codeType == part)
         return 1;
+    if (!now) {
+        app.host->RunLotteryChange([](int p, int) { CCommandSet().SwitchCodeType(p, true); }, part, 0);
+        return 1;
+    }
     CWaitCursor wait;
     app.host->BeginLotteryChange();
     // The code type is stored before the change: the host's end of the change reads it.
@@ -205,6 +223,10 @@ int CCommandSet::SelectCodeTypeAt(int part) {
 }
 
 int CCommandSet::SelectPlayTypeAt(int index, BOOL force) {
+    return SwitchPlayType(index, force, false);
+}
+
+int CCommandSet::SwitchPlayType(int index, BOOL force, bool now) {
     CZovCmdApp& app = App();
     if (!IsEnabled(CMD_CAP_PLAY_TYPE) || !app.host || !app.lotteryInfo)
         return 1;
@@ -214,6 +236,11 @@ int CCommandSet::SelectPlayTypeAt(int index, BOOL force) {
     if (index < 0 || index > app.lotteryInfo->playTypeCount || index > LOTTERYINFO_MAX_ENTRIES ||
         (!force && selection.playTypeIndex == index))
         return 1;
+    if (!now) {
+        app.host->RunLotteryChange([](int i, int f) { CCommandSet().SwitchPlayType(i, f, true); }, index,
+                                   force);
+        return 1;
+    }
     CWaitCursor wait;
     app.host->BeginLotteryChange();
     app.drawData->SetPlayType(PlayTypeEntry(app.lotteryInfo, index));
@@ -226,6 +253,10 @@ int CCommandSet::SelectPlayTypeAt(int index, BOOL force) {
 }
 
 int CCommandSet::SelectAnalysisModeAt(int index, BOOL force) {
+    return SwitchAnalysisMode(index, force, false);
+}
+
+int CCommandSet::SwitchAnalysisMode(int index, BOOL force, bool now) {
     CZovCmdApp& app = App();
     if (!IsEnabled(CMD_CAP_ANALYSIS_MODE) || !app.host || !app.lotteryInfo)
         return 1;
@@ -233,9 +264,15 @@ int CCommandSet::SelectAnalysisModeAt(int index, BOOL force) {
     int numbers = app.drawData->GetNumberCount(DRAW_VIEW_LOTTERY);
     if (index < 0 || index > AnalysisModeCount(app.lotteryInfo, numbers))
         return 1;
-    CWaitCursor wait;
     const PlayType* entry = AnalysisModeEntry(app.lotteryInfo, numbers, index);
-    if (force || !SameEntry(entry, app.drawData->GetAnalysisMode(nullptr, nullptr))) {
+    const bool change = force || !SameEntry(entry, app.drawData->GetAnalysisMode(nullptr, nullptr));
+    if (change && !now) {
+        app.host->RunLotteryChange([](int i, int f) { CCommandSet().SwitchAnalysisMode(i, f, true); }, index,
+                                   force);
+        return 1;
+    }
+    CWaitCursor wait;
+    if (change) {
         app.host->BeginLotteryChange();
         app.drawData->SetAnalysisMode(entry);
         app.host->EndLotteryChange();

@@ -35,6 +35,12 @@ public:
     int StepIssue(int issue, BOOL forward);
 
 private:
+    // The switches themselves: now false hands the switch to the host, which runs it again with
+    // now true once no dialog is open beneath it.
+    int SwitchLottery(int index, bool now);
+    int SwitchCodeType(int part, bool now);
+    int SwitchPlayType(int index, BOOL force, bool now);
+    int SwitchAnalysisMode(int index, BOOL force, bool now);
     int RunSettingsCommand(int number, const char* name);
     int MachineBallKey(UINT virtualKey);
     int IntervalKey(UINT virtualKey);

@@ -4,8 +4,12 @@
 #include "host/tests/HostDoubles.h"
 #include "interfaces/HostServices.h"
 #include "interfaces/IParse.h"
+#include "interfaces/Messages.h"
+#include "platform/Dialog.h"
 #include "platform/Gbk.h"
+#include "platform/ModalLoop.h"
 #include "testing/ChineseSystemTexts.h"
+#include "testing/DialogDriver.h"
 #include "testing/TempSuiteFolder.h"
 
 #include <algorithm>
@@ -290,6 +294,90 @@ TEST_F(ZovHostTest, NotificationsReachTheRunningApplications) {
               "chart.OnSettingsChanged\npicking.OnSettingsChanged\nconfig.Save\nchart.OnDataChanged\n"
               "picking.OnDataChanged\n")
         << "settings just made are saved at once";
+}
+
+// A dialog that notes how it ended and the host's notices it received.
+class NotingDialog : public CDialog {
+public:
+    explicit NotingDialog(CWnd* parent) : CDialog(Template(), parent) {}
+    static const DialogTemplate& Template() {
+        static const DialogTemplate tpl = {9101, "和值条件设置", 0, 0, 200, 100, WS_POPUP | WS_CAPTION,
+                                           0,    nullptr,        0, {}};
+        return tpl;
+    }
+    void OnCancel() override {
+        cancelled = true;
+        CDialog::OnCancel();
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_HOST_NOTIFY)
+            notices.push_back(int(wParam));
+        return CDialog::WindowProc(message, wParam, lParam);
+    }
+    bool cancelled = false;
+    std::vector<int> notices;
+};
+
+struct ChangeRun {
+    int runs = 0;
+    int value = 0;
+    int loopsInside = -1; // the loops inside the launcher's when it ran
+    HWND launcher = nullptr;
+};
+ChangeRun g_change;
+
+void EndLauncher(HWND, UINT, UINT_PTR, DWORD) {
+    if (auto* launcher = static_cast<CDialog*>(CWnd::FromHandle(g_change.launcher)))
+        launcher->EndDialog(IDOK);
+}
+
+void NoteChange(int value, int flag) {
+    ++g_change.runs;
+    g_change.value = value * 10 + flag;
+    g_change.loopsInside = ModalLoopsInside(g_change.launcher);
+    // The launcher's own loop ran it: the test is over.
+    if (g_change.runs == 2)
+        EndLauncher(nullptr, 0, 0, 0);
+}
+
+// A switch asked for from inside a dialog ends it as its 取消 and runs once its loop has returned;
+// a change of the draws reaches the dialog its frame waits on.
+TEST_F(ZovHostTest, ALotteryChangeEndsTheOpenDialogsFirstAndNoticesReachThem) {
+    g_change = ChangeRun{};
+    NotingDialog launcher(nullptr);
+    NotingDialog dialog(nullptr);
+    int atOnce = -1, fromInside = -1, runsInside = -1;
+    INT_PTR dialogResult = 0;
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        g_change.launcher = dlg->m_hWnd;
+        host.SetLauncherWindow(dlg->m_hWnd);
+        atOnce = host.RunLotteryChange(&NoteChange, 1, 0);
+        DialogDriver::OnNextModal([&](CDialog* inner) {
+            // A dialog nobody ends fails the test instead of holding it.
+            inner->SetTimer(1, 8000, [](HWND hwnd, UINT, UINT_PTR, DWORD) {
+                static_cast<CDialog*>(CWnd::FromHandle(hwnd))->EndDialog(IDABORT);
+            });
+            host.NotifyDataChanged();
+            fromInside = host.RunLotteryChange(&NoteChange, 2, 1);
+            runsInside = g_change.runs;
+        });
+        dialogResult = dialog.DoModal();
+        // Back to the launcher's loop, which runs the change; the test ends at the latest then.
+        dlg->SetTimer(1, 8000, &EndLauncher);
+    });
+    launcher.DoModal();
+    host.SetLauncherWindow(nullptr);
+    const bool ranAfter = g_change.runs == 2;
+    EXPECT_EQ(atOnce, 1) << "no dialog open: the change runs at once";
+    EXPECT_EQ(fromInside, 0) << "from inside a dialog the change waits";
+    EXPECT_EQ(runsInside, 1) << "nothing switched beneath the open dialog";
+    EXPECT_TRUE(dialog.cancelled) << "the dialog ended as its 取消";
+    EXPECT_EQ(dialogResult, IDCANCEL);
+    EXPECT_TRUE(ranAfter) << "the change runs once the dialog has gone";
+    EXPECT_EQ(g_change.value, 21);
+    EXPECT_EQ(g_change.loopsInside, 0) << "no loop was left inside the launcher's when it ran";
+    EXPECT_EQ(dialog.notices, (std::vector<int>{HOST_NOTIFY_DATA_CHANGED}))
+        << "the draws' change reached the dialog held in its loop";
 }
 
 TEST(ZovHostComponents, CreateAndReleaseAnswerOneOrZeroAndFailuresAreLogged) {

@@ -5,6 +5,9 @@
 #include "components/codedata/Wheel.h"
 #include "components/codedata/tests/FakeLottery.h"
 #include "components/codedata/tests/WindowFakes.h"
+#include "interfaces/HostServices.h"
+#include "interfaces/Messages.h"
+#include "platform/Clipboard.h"
 #include "platform/Controls.h"
 #include "platform/File.h"
 #include "platform/ListCtrl.h"
@@ -17,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -768,6 +772,96 @@ TEST(CheckPrize, TicketsAgainstAChosenDraw) {
     EXPECT_EQ(fromPlain.summary, (Table{{"中6", "1"}, {"中3", "1"}})) << "no extra numbers in that file";
     for (const std::string& p : {marked, plain, empty})
         std::remove(p.c_str());
+    Release(tickets);
+}
+
+// The box keeps the issue the user chose while the draws change beneath it: the host's notice
+// checks it again against its draw as it now stands, and a draw that is gone (deleted, another
+// lottery open) is said, never taken from another issue or lottery.
+TEST(CheckPrize, KeepsTheChosenIssueAcrossChangesOfTheDraws) {
+    UseSkin();
+    HistoryHost host(HistoryDrawData::Balls());
+    HistoryDrawData& draws = host.Draws();
+    draws.AddDraw(2024001, {1, 2, 3, 4, 5, 6, 7});
+    draws.AddDraw(2024002, {2, 4, 6, 8, 10, 12, 9});
+    draws.AddDraw(2024003, {20, 21, 22, 23, 24, 25, 1});
+    ICodeData* tickets = New<ICodeData>("ICodeData");
+    tickets->Initialize(&host);
+    tickets->Create(0, 0, 1, nullptr);
+    const uint8_t a[7] = {2, 4, 6, 8, 10, 12, 9}, b[7] = {1, 2, 3, 4, 5, 6, 7};
+    for (const uint8_t* t : {a, b})
+        tickets->AddRecord(t, 0);
+    auto removeIssue = [&](int issue) {
+        auto& r = draws.m_records;
+        r.erase(
+            std::remove_if(r.begin(), r.end(), [&](doubles::DrawDouble& d) { return d.GetIssue() == issue; }),
+            r.end());
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change; // beneath the box
+        bool notice;                  // the host's notice follows
+        int choose;                   // then this row of the issue list is chosen (-1 none)
+        const char *drawText, *note;
+        int rows;
+    };
+    const Step steps[] = {
+        {"the newest draw deleted, the older issue chosen before", [&] { removeIssue(2024003); }, true, -1,
+         "开奖号码：02 04 06 08 10 12+09", "共2注。", 2},
+        {"the issue checked deleted", [&] { removeIssue(2024002); }, true, -1, "",
+         "第2024002期的开奖号码已不在开奖数据中（已被删除），无法对奖。", 0},
+        {"a stale row of a deleted issue chosen", [&] { removeIssue(2024001); }, false, 0, "",
+         "第2024001期的开奖号码已不在开奖数据中（已被删除），无法对奖。", 0},
+        {"another lottery with the same issue",
+         [&] {
+             draws.m_lotteryId = LOTTERY_DLT;
+             draws.AddDraw(2024002, {1, 2, 3, 4, 5, 6, 7});
+         },
+         true, -1, "", "当前彩票已切换，本窗口的号码不能再对奖，请关闭后重新对奖。", 0},
+    };
+    std::vector<PrizeRun> runs;
+    std::vector<int> issueCounts;
+    CString copied;
+    NoticeParent parent;
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        DialogDriver d(dlg);
+        auto* issues = static_cast<CComboBox*>(dlg->GetDlgItem(CCheckPrizeDlg::IDC_ISSUE));
+        auto choose = [&](int row) {
+            issues->SetCurSel(row);
+            dlg->SendMessage(WM_COMMAND, MAKEWPARAM(CCheckPrizeDlg::IDC_ISSUE, CBN_SELCHANGE),
+                             LPARAM(issues->GetSafeHwnd()));
+        };
+        // Every row of the list, selected together, is what a copy takes.
+        d.PressKey('A', CCheckPrizeDlg::IDC_TICKETS, false, true);
+        d.PressKey('C', CCheckPrizeDlg::IDC_TICKETS, false, true);
+        GetClipboardText(dlg->m_hWnd, copied);
+        choose(1); // 2024002
+        for (const Step& step : steps) {
+            step.change();
+            if (step.notice)
+                dlg->SendMessage(WM_HOST_NOTIFY, HOST_NOTIFY_DATA_CHANGED, 0);
+            if (step.choose >= 0)
+                choose(step.choose);
+            runs.push_back(Read(dlg));
+            issueCounts.push_back(issues->GetCount());
+        }
+        SaveWindowPng(dlg, "codedata_checkprize_gone.png");
+        d.Click(IDCANCEL);
+    });
+    ICheckPrize* check = New<ICheckPrize>("ICheckPrize");
+    EXPECT_EQ(check->Run(&host, tickets, parent.GetSafeHwnd()), 1);
+    Release(check);
+    EXPECT_STREQ(copied.GetString(), "1\t02 04 06 08 10 12+09\t中0+0\r\n2\t01 02 03 04 05 06+07\t中0+0")
+        << "Ctrl+A then Ctrl+C copies every selected row";
+    ASSERT_EQ(runs.size(), std::size(steps));
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(steps[i].name);
+        EXPECT_STREQ(runs[i].drawText.GetString(), steps[i].drawText);
+        EXPECT_STREQ(runs[i].note.GetString(), steps[i].note);
+        EXPECT_EQ(int(runs[i].tickets.size()), steps[i].rows);
+    }
+    EXPECT_EQ(issueCounts[0], 2) << "the list follows the notice";
+    EXPECT_EQ(issueCounts.back(), 0) << "no issue of another lottery is offered";
     Release(tickets);
 }
 

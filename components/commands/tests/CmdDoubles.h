@@ -6,6 +6,7 @@
 #include "toolkit/tests/condition/ConditionFakes.h"
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -350,6 +351,17 @@ public:
     void NotifyDataChanged() override { record.push_back("host.D"); }
     void NotifySettingsChanged() override { record.push_back("host.S"); }
     int IsChartRunning() override { return 0; }
+    // With holdChanges a change waits, as the host holds one for the dialogs it ends.
+    int RunLotteryChange(void (*work)(int, int), int value, int flag) override {
+        if (!holdChanges) {
+            work(value, flag);
+            return 1;
+        }
+        held.push_back([=] { work(value, flag); });
+        return 0;
+    }
+    bool holdChanges = false;
+    std::vector<std::function<void()>> held;
 
     Record record;
     std::vector<int> asked;

@@ -112,6 +112,42 @@ TEST_F(SwitchTest, AnalysisModeSwitchAlwaysStoresTheSelection) {
     EXPECT_TRUE(host.record.empty()) << "beyond the table of the lottery's own count";
 }
 
+// A switch asked for beneath open dialogs changes nothing until the host carries it out, and is
+// checked again then: what was made current meanwhile is not switched twice.
+TEST_F(SwitchTest, EverySwitchWaitsForTheHostAndIsCheckedAgainWhenItRuns) {
+    TwoLotteries();
+    host.config.selections[LOTTERY_FC3D] = LotterySelection{LOTTERY_FC3D, 0, 0, 0};
+    struct Row {
+        const char* name;
+        std::function<void()> ask;
+    } rows[] = {
+        {"play type", [&] { set.SelectPlayTypeAt(2, FALSE); }},
+        {"analysis mode", [&] { set.SelectAnalysisModeAt(1, FALSE); }},
+        {"lottery", [&] { set.SelectLotteryAt(1); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        host.record.clear();
+        host.held.clear();
+        host.holdChanges = true;
+        row.ask();
+        EXPECT_TRUE(host.record.empty()) << "nothing switched while the dialogs unwind";
+        ASSERT_EQ(host.held.size(), 1u);
+        EXPECT_EQ(+buffer->lotteryId, LOTTERY_FC3D) << "the host's buffer still describes the lottery shown";
+        EXPECT_EQ(host.config.current, 0);
+        host.held[0]();
+        ASSERT_FALSE(host.record.empty());
+        EXPECT_EQ(host.record[0], "host.Begin") << "carried out when the host runs it";
+    }
+    host.record.clear();
+    host.held.clear();
+    host.config.current = 0;
+    set.SelectLotteryAt(1);
+    host.config.current = 1;
+    host.held[0]();
+    EXPECT_TRUE(host.record.empty()) << "the lottery became current meanwhile: nothing more to do";
+}
+
 TEST_F(CmdFixture, IsEnabledOverLotteriesAndViews) {
     struct Setup {
         const char* name;
