@@ -301,6 +301,7 @@ void CLauncherDlg::Exit() {
 void CLauncherDlg::FinishClose() {
     if (!closing_ || ended_)
         return;
+    core_.Host().DropHeldChange();
     if (IsModal()) {
         // A question a cancel below asks is part of the close: the close waits for its answer.
         if (cancelling_)

@@ -39,7 +39,6 @@ constexpr UINT kSysKeyDown = 0x0104;
 // is dropped when they have not unwound in this time.
 constexpr UINT_PTR kHeldChangeTimer = 0x4C10;
 constexpr UINT kHeldChangePollMs = 50;
-constexpr DWORD kHeldChangeUnwindMs = 5000;
 // The host whose change is held: the timer procedure is told only the launcher's window.
 CZovHost* g_heldChangeHost = nullptr;
 
@@ -168,7 +167,9 @@ int CZovHost::RunLotteryChange(void (*work)(int, int), int value, int flag) {
     }
     // Called from inside one of those loops (a hot key typed in a dialog): they must return
     // before the windows they run for are switched beneath them.
-    heldChange_ = HeldChange{work, value, flag, std::max<DWORD>(GetTickCount(), 1)};
+    // A later one, typed while an earlier one's cancels ask, takes its place and its time.
+    const DWORD from = heldChange_.work ? heldChange_.from : std::max<DWORD>(GetTickCount(), 1);
+    heldChange_ = HeldChange{work, value, flag, from};
     g_heldChangeHost = this;
     CarryOutHeldChange();
     return 0;
@@ -176,13 +177,21 @@ int CZovHost::RunLotteryChange(void (*work)(int, int), int value, int flag) {
 
 void CZovHost::CarryOutHeldChange() {
     HWND launcher = launcher_;
-    if (!heldChange_.work || !launcher || !IsWindow(launcher))
+    // A question a cancel below asks runs its own loop, in which the poll comes back here.
+    if (!heldChange_.work || !launcher || !IsWindow(launcher) || carryingOutChange_)
         return;
     // Each as its 取消 does, its entries not saved; one opened meanwhile goes the same way. A loop
     // stays noted until it has returned.
+    const DWORD cancelFrom = GetTickCount();
+    carryingOutChange_ = true;
     EndModalLoopsInside(launcher);
+    carryingOutChange_ = false;
+    if (!heldChange_.work)
+        return; // dropped meanwhile (the suite is closing)
+    // The time the user took to answer a cancel's question is not the dialogs' to unwind in.
+    heldChange_.from += GetTickCount() - cancelFrom;
     if (ModalLoopsInside(launcher) > 0) {
-        if (GetTickCount() - heldChange_.from < kHeldChangeUnwindMs) {
+        if (GetTickCount() - heldChange_.from < heldChangeUnwindMs) {
             SetTimer(launcher, kHeldChangeTimer, kHeldChangePollMs, [](HWND, UINT, UINT_PTR, DWORD) {
                 if (g_heldChangeHost)
                     g_heldChangeHost->CarryOutHeldChange();
@@ -197,6 +206,14 @@ void CZovHost::CarryOutHeldChange() {
     heldChange_ = HeldChange{};
     if (ModalLoopsInside(launcher) == 0)
         change.work(change.value, change.flag);
+}
+
+void CZovHost::DropHeldChange() {
+    if (!heldChange_.work)
+        return;
+    heldChange_ = HeldChange{};
+    if (HWND launcher = launcher_; launcher && IsWindow(launcher))
+        KillTimer(launcher, kHeldChangeTimer);
 }
 
 // ---- components

@@ -49,6 +49,10 @@ public:
     int IsChartRunning() override;
     // Without the launcher's loop under way (the host alone, in tests) the work runs at once.
     int RunLotteryChange(void (*work)(int value, int flag), int value, int flag) override;
+    // The suite is closing: a change still waiting for its dialogs is never carried out.
+    void DropHeldChange();
+    // How long a held change waits for the dialogs it ended to unwind before it is dropped.
+    DWORD heldChangeUnwindMs = 5000;
 
     // WM_HOST_RUNCOMMAND at the launcher window: runs the command job id that RunCommand
     // handed over from another thread. 0 for an unknown id.
@@ -165,5 +169,6 @@ private:
         DWORD from = 0; // when the dialogs were first ended
     };
     HeldChange heldChange_;
+    bool carryingOutChange_ = false;
     std::atomic<bool> lotteryOpen_{false};
 };

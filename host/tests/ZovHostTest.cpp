@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <stdexcept>
@@ -307,6 +308,8 @@ public:
     }
     void OnCancel() override {
         cancelled = true;
+        if (onCancel)
+            onCancel();
         CDialog::OnCancel();
     }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -316,6 +319,7 @@ public:
     }
     bool cancelled = false;
     std::vector<int> notices;
+    std::function<void()> onCancel; // a question the cancel asks
 };
 
 struct ChangeRun {
@@ -378,6 +382,65 @@ TEST_F(ZovHostTest, ALotteryChangeEndsTheOpenDialogsFirstAndNoticesReachThem) {
     EXPECT_EQ(g_change.loopsInside, 0) << "no loop was left inside the launcher's when it ran";
     EXPECT_EQ(dialog.notices, (std::vector<int>{HOST_NOTIFY_DATA_CHANGED}))
         << "the draws' change reached the dialog held in its loop";
+}
+
+// A question the dialog's 取消 asks is the user's to answer at leisure: the change waits for the
+// answer, however long it takes, and a second switch typed meanwhile takes the first one's place.
+TEST_F(ZovHostTest, ALotteryChangeWaitsForTheQuestionADialogsCancelAsks) {
+    g_change = ChangeRun{};
+    g_change.runs = 1; // its next run ends the launcher
+    host.heldChangeUnwindMs = 1000;
+    NotingDialog launcher(nullptr), dialog(nullptr), question(nullptr);
+    int retyped = -1;
+    dialog.onCancel = [&] {
+        DialogDriver::OnNextModal([&](CDialog* q) {
+            retyped = host.RunLotteryChange(&NoteChange, 3, 1);
+            // Answered well after the dialogs' time to unwind.
+            q->SetTimer(1, 1500, [](HWND hwnd, UINT, UINT_PTR, DWORD) {
+                static_cast<CDialog*>(CWnd::FromHandle(hwnd))->EndDialog(IDNO);
+            });
+        });
+        question.DoModal();
+    };
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        g_change.launcher = dlg->m_hWnd;
+        host.SetLauncherWindow(dlg->m_hWnd);
+        DialogDriver::OnNextModal([&](CDialog* inner) {
+            inner->SetTimer(1, 8000, [](HWND hwnd, UINT, UINT_PTR, DWORD) {
+                static_cast<CDialog*>(CWnd::FromHandle(hwnd))->EndDialog(IDABORT);
+            });
+            host.RunLotteryChange(&NoteChange, 2, 0);
+        });
+        dialog.DoModal();
+        dlg->SetTimer(1, 8000, &EndLauncher);
+    });
+    launcher.DoModal();
+    host.SetLauncherWindow(nullptr);
+    EXPECT_EQ(retyped, 0) << "a switch typed while the question waits waits too";
+    EXPECT_TRUE(dialog.cancelled);
+    EXPECT_EQ(g_change.runs, 2) << "the change runs once after the answer, not dropped";
+    EXPECT_EQ(g_change.value, 31) << "the later switch took the earlier one's place";
+    EXPECT_EQ(g_change.loopsInside, 0);
+}
+
+// The suite closing drops a change still waiting for its dialogs: it never runs beneath the close.
+TEST_F(ZovHostTest, AHeldLotteryChangeDroppedByTheCloseNeverRuns) {
+    g_change = ChangeRun{};
+    NotingDialog launcher(nullptr), dialog(nullptr);
+    DialogDriver::OnNextModal([&](CDialog* dlg) {
+        g_change.launcher = dlg->m_hWnd;
+        host.SetLauncherWindow(dlg->m_hWnd);
+        DialogDriver::OnNextModal([&](CDialog*) {
+            host.RunLotteryChange(&NoteChange, 2, 0);
+            host.DropHeldChange();
+        });
+        dialog.DoModal();
+        dlg->SetTimer(1, 300, &EndLauncher);
+    });
+    launcher.DoModal();
+    host.SetLauncherWindow(nullptr);
+    EXPECT_TRUE(dialog.cancelled) << "the dialogs ended all the same";
+    EXPECT_EQ(g_change.runs, 0) << "the dropped change never ran";
 }
 
 TEST(ZovHostComponents, CreateAndReleaseAnswerOneOrZeroAndFailuresAreLogged) {
