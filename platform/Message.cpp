@@ -341,6 +341,24 @@ LRESULT DispatchMessage(const MSG* msg) {
 
 // ---- Pumps ----
 
+bool IsUserInput(const QEvent* ev) {
+    switch (ev->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+        return true;
+    default:
+        return false;
+    }
+}
+
 namespace {
 // Windows whose input every pump lets through (GUI thread only).
 std::vector<QPointer<QWidget>> g_passing;
@@ -374,25 +392,12 @@ public:
     bool eventFilter(QObject* obj, QEvent* ev) override {
         if (QThread::currentThread()->loopLevel() > m_loopLevel)
             return false;
-        switch (ev->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::Shortcut:
-        case QEvent::ShortcutOverride: {
-            auto* w = qobject_cast<QWidget*>(obj);
-            if (!w)
-                return false;
-            return !(m_allowed && (w == m_allowed || m_allowed->isAncestorOf(w))) && !Passes(w);
-        }
-        default:
+        if (!IsUserInput(ev))
             return false;
-        }
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (!w)
+            return false;
+        return !(m_allowed && (w == m_allowed || m_allowed->isAncestorOf(w))) && !Passes(w);
     }
     // Input is thrown away now: no loop started inside the pump runs.
     bool Holds() const { return QThread::currentThread()->loopLevel() <= m_loopLevel; }

@@ -32,3 +32,6 @@ void NoteWindowDestroyed(CWnd* wnd);
 // As KeepInputDuringPumps, for a widget of Qt's own that no window object wraps.
 class QWidget;
 void KeepWidgetInputDuringPumps(QWidget* widget);
+// The user's input: what a held window, or one outside a pump's gate, takes none of.
+class QEvent;
+bool IsUserInput(const QEvent* ev);

@@ -2,6 +2,7 @@
 
 #include "platform/Input.h"
 #include "platform/Message.h"
+#include "platform/MessageImpl.h"
 #include "platform/WinThread.h"
 #include "platform/Wnd.h"
 #include <QApplication>
@@ -112,25 +113,14 @@ public:
                 return false;
             ev->ignore();
             return true;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::Shortcut:
-        case QEvent::ShortcutOverride:
-            if (!Held(w->window()))
+        default:
+            if (!IsUserInput(ev) || !Held(w->window()))
                 return false;
             if (ev->type() == QEvent::MouseButtonPress && m_newest && m_newest->isVisible()) {
                 m_newest->raise();
                 m_newest->activateWindow();
             }
             return true;
-        default:
-            return false;
         }
     }
 
