@@ -56,15 +56,22 @@ bool PadLeavesFree(CWnd* pad, const CRect& padRect, const CRect& r) {
     return true;
 }
 
+CWnd* TopLevel(CWnd* w) {
+    while (w->GetParent() && (w->GetStyle() & WS_CHILD))
+        w = w->GetParent();
+    return w;
+}
+
 } // namespace
 
 bool IsClickable(CWnd* c) {
     return ClassOf(c) == "Button" && c->IsWindowVisible() && (c->GetStyle() & BS_TYPEMASK) != BS_GROUPBOX;
 }
 
-void CheckEdits(CDialog* dlg, const Pad& pad, const std::string& where, Findings* out) {
+void CheckEdits(CWnd* wnd, const Pad& pad, const std::string& where, Findings* out) {
+    CWnd* dlg = TopLevel(wnd);
     std::vector<CWnd*> edits;
-    ForEachBelow(dlg, [&](CWnd* c) {
+    ForEachBelow(wnd, [&](CWnd* c) {
         if (ClassOf(c) == "Edit" && c->IsWindowVisible())
             edits.push_back(c);
     });
@@ -95,12 +102,12 @@ void CheckEdits(CDialog* dlg, const Pad& pad, const std::string& where, Findings
     }
 }
 
-void CheckDialog(CDialog* dlg, const Pad& pad, const std::string& where, Findings* out) {
-    RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == dlg; }, 5000);
+void CheckDialog(CWnd* wnd, const Pad& pad, const std::string& where, Findings* out) {
+    RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == TopLevel(wnd); }, 5000);
     DesktopSession::Start().Settle();
     QCoreApplication::processEvents();
     CWnd* tab = nullptr;
-    ForEachBelow(dlg, [&](CWnd* c) {
+    ForEachBelow(wnd, [&](CWnd* c) {
         if (!tab && ClassOf(c) == "SysTabControl32" && c->IsWindowVisible())
             tab = c;
     });
@@ -112,7 +119,7 @@ void CheckDialog(CDialog* dlg, const Pad& pad, const std::string& where, Finding
             NMHDR note{tab->GetSafeHwnd(), UINT_PTR(tab->GetDlgCtrlID()), TCN_SELCHANGE};
             tab->GetParent()->SendMessage(WM_NOTIFY, WPARAM(tab->GetDlgCtrlID()), LPARAM(&note));
         }
-        CheckEdits(dlg, pad, where + (tab ? " page " + std::to_string(page + 1) : ""), out);
+        CheckEdits(wnd, pad, where + (tab ? " page " + std::to_string(page + 1) : ""), out);
     }
 }
 

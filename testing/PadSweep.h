@@ -27,12 +27,13 @@ struct Findings {
 // Whether a click acts on the control: push buttons, check boxes, radio buttons.
 bool IsClickable(CWnd* c);
 
-// The pad asked for on each edit the dialog shows now, as the edit asks when the mouse moves over
-// it with the focus (a disabled one as once its check box enables it).
-void CheckEdits(CDialog* dlg, const Pad& pad, const std::string& where, Findings* out);
+// The pad asked for on each edit the window (a dialog, or a frame's page) shows now, as the edit
+// asks when the mouse moves over it with the focus (a disabled one as once its check box enables
+// it); what the pad covers is looked for in the whole top-level window around it.
+void CheckEdits(CWnd* wnd, const Pad& pad, const std::string& where, Findings* out);
 
-// Each page of the dialog's tab control (or the dialog without one) checked by CheckEdits, the
-// dialog first where the window manager put it, as the user sees it.
-void CheckDialog(CDialog* dlg, const Pad& pad, const std::string& where, Findings* out);
+// Each page of the window's tab control (or the window without one) checked by CheckEdits, its
+// top-level window first where the window manager put it, as the user sees it.
+void CheckDialog(CWnd* wnd, const Pad& pad, const std::string& where, Findings* out);
 
 } // namespace padsweep
