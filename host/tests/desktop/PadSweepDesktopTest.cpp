@@ -8,6 +8,7 @@
 #include "interfaces/HostServices.h"
 #include "platform/Gbk.h"
 #include "platform/ListCtrl.h"
+#include "platform/TreeCtrl.h"
 #include "platform/Message.h"
 #include "testing/DesktopSession.h"
 #include "testing/PadSweep.h"
@@ -165,12 +166,15 @@ TEST(PadSweepDesktop, ThePickingFramesDialogsKeepThePadOffTheirClickables) {
         suite.ChooseInDialog([&] { suite.Click(CPoint(row.left + 60, row.CenterPoint().y), 3); }, {T("编辑")},
                              inDialog(T("条件组设置")));
 
+        // The page's tolerance edit offers the pad once its group has a condition.
+        check(page, T("组号缩水"));
+
         EXPECT_EQ(found.faults, "");
         std::string seen;
         std::printf("[ %d pads in %zu windows ]\n", found.pads, looked.size());
         for (const std::string& where : looked)
             seen += where + "\n";
-        for (const char* where : {"偏态搜索", "号码查询", "添加号码", "修改号码", "条件组设置"})
+        for (const char* where : {"偏态搜索", "号码查询", "添加号码", "修改号码", "条件组设置", "组号缩水"})
             EXPECT_TRUE(looked.count(T(where))) << T(where) << " opened the pad; looked at:\n" << seen;
     });
 }
@@ -203,6 +207,36 @@ TEST(PadSweepDesktop, TheExtraNumbersDialogKeepsThePadOffItsClickables) {
         suite.Click(extra);
         ASSERT_TRUE(RunEventLoopUntil([&] { return shown; }, 10000)) << T("添加后区号码 opens");
         EXPECT_GT(found.pads, 0) << "an edit opened the pad";
+        EXPECT_EQ(found.faults, "");
+    });
+}
+
+// 排列五's chart: the forecast bar the forecast cell's menu opens.
+TEST(PadSweepDesktop, TheForecastBarKeepsThePadOffItsClickables) {
+    wholesuite::Run([&](Suite& suite) {
+        ASSERT_TRUE(suite.UseLottery(T("排列五")));
+        CWnd* frame = suite.OpenFrame(CLauncherDlg::IDC_CHART, HOST_WND_CHART);
+        ASSERT_NE(frame, nullptr) << "the chart frame opens";
+        CTreeCtrl* charts = nullptr;
+        ASSERT_TRUE(RunEventLoopUntil(
+            [&] { return (charts = static_cast<CTreeCtrl*>(FindShownByClass(frame, "SysTreeView32"))) &&
+                         charts->GetCount() > 0; },
+            20000));
+        ASSERT_TRUE(suite.ClickTreeItem(*charts, T("常规走势图")));
+        CWnd* view = frame->GetDlgItem(AFX_IDW_PANE_FIRST);
+        ASSERT_NE(view, nullptr);
+        CRect cell;
+        ASSERT_TRUE(RunEventLoopUntil([&] { return !(cell = RedCaption(WindowRect(view))).IsRectEmpty(); }, 20000))
+            << "the chart shows its forecast row";
+        const wholesuite::Effect e =
+            suite.Choose([&] { suite.Click(cell.CenterPoint(), 3); }, T("打开预测号码表(O)"));
+        ASSERT_TRUE(e.chosen) << e.Describe();
+        CWnd* bar = nullptr;
+        ASSERT_TRUE(RunEventLoopUntil([&] { return Exposed(bar = ForecastBar()); }, 10000))
+            << "the forecast bar shows";
+        padsweep::Findings found;
+        padsweep::CheckDialog(bar, HostPad(suite), T("预测号码表"), &found);
+        EXPECT_GT(found.pads, 0) << "the bar's edit opened the pad";
         EXPECT_EQ(found.faults, "");
     });
 }

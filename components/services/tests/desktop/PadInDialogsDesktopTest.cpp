@@ -303,6 +303,42 @@ TEST_F(PadInDialogs, NoCommandDialogHasAClickableUnderThePad) {
     ASSERT_TRUE(suitehost::SelectLottery(*s_core, 0x22004070));
 }
 
+// 历史号码 of 福彩3D and 大乐透, whose dialog (the filter component's) offers the
+// pad on its tolerance once an item is on with its tolerance: the items' check cells clicked, as a
+// user does, then every edit swept.
+TEST_F(PadInDialogs, NoHistoryConditionDialogHasAClickableUnderThePad) {
+    DesktopSession& desktop = DesktopSession::Start();
+    if (!desktop.Running())
+        GTEST_SKIP() << desktop.Reason();
+    padsweep::Findings found;
+    for (const auto& [lottery, fcid] : {std::pair<DWORD, int>{0x11000130, 0x101A}, {0x22004070, 0x3013}}) {
+        ASSERT_TRUE(suitehost::SelectLottery(*s_core, lottery));
+        const int before = found.pads;
+        ASSERT_TRUE(EditCondition(fcid, [&](CDialog* dlg) {
+            ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == dlg; }, 5000));
+            ASSERT_TRUE(desktop.Settle());
+            auto* items = dynamic_cast<CListCtrl*>(
+                FindBelow(dlg, [](CWnd* c) { return ClassOf(c) == "SysListView32" && c->IsWindowVisible(); }));
+            ASSERT_TRUE(items && items->GetItemCount() > 0) << "the items show";
+            // The first item on, and counted in the tolerance (the name's and 容错's cells).
+            for (int column : {2, 4}) {
+                CRect r;
+                items->GetSubItemRect(0, column, LVIR_BOUNDS, r);
+                items->ClientToScreen(&r);
+                // The cell's check box at its left.
+                desktop.Click(r.left + 9, r.CenterPoint().y);
+                QCoreApplication::processEvents();
+                desktop.Settle();
+            }
+            SaveScreenPng("services_pad_history_items.png");
+            padsweep::CheckDialog(dlg, SweptPad(Input(), Pad()), GbkToUtf8(TextOf(dlg)), &found);
+        }));
+        EXPECT_GT(found.pads, before) << std::hex << fcid << " opened the pad";
+    }
+    EXPECT_EQ(found.faults, "");
+    ASSERT_TRUE(suitehost::SelectLottery(*s_core, 0x22004070));
+}
+
 // 福彩3D's 增加号码 with the pad open on the issue's edit: a click on the caption's close box closes
 // the dialog and types nothing.
 TEST_F(PadInDialogs, TheCloseBoxTakesAClickWhileTheIssuePadIsOpen) {
