@@ -1,9 +1,8 @@
 // The number pad in the frames' own dialogs and pages, in the whole suite: wherever one of their
 // edits opens the pad, it covers none of the window's push buttons, check boxes, radio buttons and
 // caption buttons, or shows them through holes.
-#include "components/services/input/Input.h"
 #include "host/LauncherDlg.h"
-#include "host/ZovHost.h"
+#include "host/tests/desktop/HostPad.h"
 #include "host/tests/desktop/WholeSuite.h"
 #include "interfaces/HostServices.h"
 #include "platform/Gbk.h"
@@ -17,21 +16,12 @@
 #include <set>
 #include <string>
 
+using wholesuite::HostPad;
 using wholesuite::Suite;
 using wholesuite::T;
 using wholesuite::WindowRect;
 
 namespace {
-
-// The host's pad, which every frame's dialogs open.
-padsweep::Pad HostPad(Suite& suite) {
-    auto* input = static_cast<IInput*>(suite.Host().GetInterface(HOST_SVC_INPUT));
-    zovother::CInputPadDlg& pad = static_cast<zovother::CInput*>(input)->Pad();
-    return {input, &pad, [&pad] {
-                const zovother::PadRect& r = pad.windowRect;
-                return CRect(r.left, r.top, r.right, r.bottom);
-            }};
-}
 
 // Draws of a lottery as the data manager imports them: thirty of 福彩3D, ten of 大乐透.
 std::string Fc3dDraws() {
@@ -78,7 +68,7 @@ CWnd* ResultGrid(CWnd* page) {
 } // namespace
 
 // 福彩3D's picking frame: the pages of 组号缩水, 偏态搜索, 号码查询, 大底统计, 集合工具 and 号组统计,
-// and the dialogs 添加号码, 修改号码 and 条件组设置 of 组号缩水.
+// 单选单码's 按名称筛选, and the dialogs 添加号码, 修改号码 and 条件组设置 of 组号缩水.
 TEST(PadSweepDesktop, ThePickingFramesDialogsKeepThePadOffTheirClickables) {
     wholesuite::Run([&](Suite& suite) {
         ASSERT_TRUE(suite.UseLottery(T("福彩3D"), Fc3dDraws()));
@@ -104,6 +94,17 @@ TEST(PadSweepDesktop, ThePickingFramesDialogsKeepThePadOffTheirClickables) {
             ASSERT_NE(page, nullptr) << path.back() << " shows its page";
             check(page, path.back());
         }
+
+        // 单选单码's omission list: 按名称筛选 from its grid's menu.
+        CWnd* omissions = suite.OpenFunction(frame, {T("单选单码")});
+        ASSERT_NE(omissions, nullptr) << "单选单码 shows its omission list";
+        CWnd* omissionGrid = FindShownByClass(omissions, "ZOVGridCtrl");
+        ASSERT_NE(omissionGrid, nullptr);
+        suite.ChooseInDialog(GridMenu(suite, omissionGrid, 0), {T("按名称筛选")}, [&](CDialog* dlg) {
+            check(dlg, T("按名称筛选"));
+        });
+        page = suite.OpenFunction(frame, {T("组号缩水")});
+        ASSERT_NE(page, nullptr);
 
         // 组号缩水's ticket dialogs: 添加 on the empty result grid, 修改 on a made ticket.
         CWnd* grid = ResultGrid(page);
@@ -174,7 +175,8 @@ TEST(PadSweepDesktop, ThePickingFramesDialogsKeepThePadOffTheirClickables) {
         std::printf("[ %d pads in %zu windows ]\n", found.pads, looked.size());
         for (const std::string& where : looked)
             seen += where + "\n";
-        for (const char* where : {"偏态搜索", "号码查询", "添加号码", "修改号码", "条件组设置", "组号缩水"})
+        for (const char* where :
+             {"偏态搜索", "号码查询", "按名称筛选", "添加号码", "修改号码", "条件组设置", "组号缩水"})
             EXPECT_TRUE(looked.count(T(where))) << T(where) << " opened the pad; looked at:\n" << seen;
     });
 }
