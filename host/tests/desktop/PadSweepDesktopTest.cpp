@@ -7,8 +7,8 @@
 #include "interfaces/HostServices.h"
 #include "platform/Gbk.h"
 #include "platform/ListCtrl.h"
-#include "platform/TreeCtrl.h"
 #include "platform/Message.h"
+#include "platform/TreeCtrl.h"
 #include "testing/DesktopSession.h"
 #include "testing/PadSweep.h"
 #include "testing/SuiteDesktop.h"
@@ -28,8 +28,8 @@ std::string Fc3dDraws() {
     std::string zov = "ZOVDATA 1\r\n[11000130]\r\n";
     for (int i = 1; i <= 30; ++i) {
         char row[64];
-        std::snprintf(row, sizeof row, "2024%03d,202401%02d,2100,%02d %02d %02d,\r\n", i, (i - 1) % 28 + 1, i % 10,
-                      i * 3 % 10, i * 7 % 10);
+        std::snprintf(row, sizeof row, "2024%03d,202401%02d,2100,%02d %02d %02d,\r\n", i, (i - 1) % 28 + 1,
+                      i % 10, i * 3 % 10, i * 7 % 10);
         zov += row;
     }
     return zov;
@@ -58,7 +58,8 @@ CWnd* ResultGrid(CWnd* page) {
     CWnd* grid = nullptr;
     RunEventLoopUntil(
         [&] {
-            grid = FindBelow(page, [](CWnd* c) { return c->GetDlgCtrlID() == kGrid && c->IsWindowVisible(); });
+            grid =
+                FindBelow(page, [](CWnd* c) { return c->GetDlgCtrlID() == kGrid && c->IsWindowVisible(); });
             return grid != nullptr;
         },
         10000);
@@ -85,9 +86,12 @@ TEST(PadSweepDesktop, ThePickingFramesDialogsKeepThePadOffTheirClickables) {
             if (found.pads > before)
                 looked.insert(where);
         };
-        const std::vector<std::vector<std::string>> pages = {
-            {T("数据分析"), T("偏态搜索")}, {T("数据分析"), T("号码查询")}, {T("大底统计")},
-            {T("集合工具")},               {T("号组统计")},               {T("组号缩水")}};
+        const std::vector<std::vector<std::string>> pages = {{T("数据分析"), T("偏态搜索")},
+                                                             {T("数据分析"), T("号码查询")},
+                                                             {T("大底统计")},
+                                                             {T("集合工具")},
+                                                             {T("号组统计")},
+                                                             {T("组号缩水")}};
         CWnd* page = nullptr;
         for (const auto& path : pages) {
             page = suite.OpenFunction(frame, path);
@@ -100,9 +104,8 @@ TEST(PadSweepDesktop, ThePickingFramesDialogsKeepThePadOffTheirClickables) {
         ASSERT_NE(omissions, nullptr) << "单选单码 shows its omission list";
         CWnd* omissionGrid = FindShownByClass(omissions, "ZOVGridCtrl");
         ASSERT_NE(omissionGrid, nullptr);
-        suite.ChooseInDialog(GridMenu(suite, omissionGrid, 0), {T("按名称筛选")}, [&](CDialog* dlg) {
-            check(dlg, T("按名称筛选"));
-        });
+        suite.ChooseInDialog(GridMenu(suite, omissionGrid, 0), {T("按名称筛选")},
+                             [&](CDialog* dlg) { check(dlg, T("按名称筛选")); });
         page = suite.OpenFunction(frame, {T("组号缩水")});
         ASSERT_NE(page, nullptr);
 
@@ -137,9 +140,11 @@ TEST(PadSweepDesktop, ThePickingFramesDialogsKeepThePadOffTheirClickables) {
         ASSERT_NE(members, nullptr) << "the group's conditions show";
         const CRect memberList = WindowRect(members);
         suite.ChooseInDialog([&] { suite.Click(CPoint(memberList.left + 40, memberList.bottom - 12), 3); },
-                             {T("添加条件1"), T("大小")}, [&](CDialog* cond) {
+                             {T("添加条件1"), T("大小")},
+                             [&](CDialog* cond) {
                                  CWnd* item = FindBelow(cond, [](CWnd* c) {
-                                     return padsweep::IsClickable(c) && wholesuite::TextOf(c) == T("大数个数");
+                                     return padsweep::IsClickable(c) &&
+                                            wholesuite::TextOf(c) == T("大数个数");
                                  });
                                  ASSERT_NE(item, nullptr);
                                  suite.Click(item);
@@ -221,14 +226,17 @@ TEST(PadSweepDesktop, TheForecastBarKeepsThePadOffItsClickables) {
         ASSERT_NE(frame, nullptr) << "the chart frame opens";
         CTreeCtrl* charts = nullptr;
         ASSERT_TRUE(RunEventLoopUntil(
-            [&] { return (charts = static_cast<CTreeCtrl*>(FindShownByClass(frame, "SysTreeView32"))) &&
-                         charts->GetCount() > 0; },
+            [&] {
+                return (charts = static_cast<CTreeCtrl*>(FindShownByClass(frame, "SysTreeView32"))) &&
+                       charts->GetCount() > 0;
+            },
             20000));
         ASSERT_TRUE(suite.ClickTreeItem(*charts, T("常规走势图")));
         CWnd* view = frame->GetDlgItem(AFX_IDW_PANE_FIRST);
         ASSERT_NE(view, nullptr);
         CRect cell;
-        ASSERT_TRUE(RunEventLoopUntil([&] { return !(cell = RedCaption(WindowRect(view))).IsRectEmpty(); }, 20000))
+        ASSERT_TRUE(
+            RunEventLoopUntil([&] { return !(cell = RedCaption(WindowRect(view))).IsRectEmpty(); }, 20000))
             << "the chart shows its forecast row";
         const wholesuite::Effect e =
             suite.Choose([&] { suite.Click(cell.CenterPoint(), 3); }, T("打开预测号码表(O)"));

@@ -23,9 +23,11 @@
 #include "testing/SuiteHost.h"
 #include "testing/TempSuiteFolder.h"
 #include "toolkit/controls/BaseFrameWnd.h"
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -311,27 +313,78 @@ TEST_F(PadInDialogs, NoHistoryConditionDialogHasAClickableUnderThePad) {
     if (!desktop.Running())
         GTEST_SKIP() << desktop.Reason();
     padsweep::Findings found;
+    // The first item on, and counted in the tolerance: its name's and 容错's check boxes, at the
+    // cells' left.
+    const auto TurnOnFirstItem = [&](CDialog* dlg, int name, int tolerance) {
+        auto* items = dynamic_cast<CListCtrl*>(
+            FindBelow(dlg, [](CWnd* c) { return ClassOf(c) == "SysListView32" && c->IsWindowVisible(); }));
+        ASSERT_TRUE(items && items->GetItemCount() > 0) << "the items show";
+        for (int column : {name, tolerance}) {
+            CRect r;
+            items->GetSubItemRect(0, column, LVIR_BOUNDS, r);
+            items->ClientToScreen(&r);
+            desktop.Click(r.left + 9, r.CenterPoint().y);
+            QCoreApplication::processEvents();
+            desktop.Settle();
+        }
+    };
     for (const auto& [lottery, fcid] : {std::pair<DWORD, int>{0x11000130, 0x101A}, {0x22004070, 0x3013}}) {
         ASSERT_TRUE(suitehost::SelectLottery(*s_core, lottery));
         const int before = found.pads;
         ASSERT_TRUE(EditCondition(fcid, [&](CDialog* dlg) {
             ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == dlg; }, 5000));
             ASSERT_TRUE(desktop.Settle());
-            auto* items = dynamic_cast<CListCtrl*>(
-                FindBelow(dlg, [](CWnd* c) { return ClassOf(c) == "SysListView32" && c->IsWindowVisible(); }));
-            ASSERT_TRUE(items && items->GetItemCount() > 0) << "the items show";
-            // The first item on, and counted in the tolerance (the name's and 容错's cells).
-            for (int column : {2, 4}) {
-                CRect r;
-                items->GetSubItemRect(0, column, LVIR_BOUNDS, r);
-                items->ClientToScreen(&r);
-                // The cell's check box at its left.
-                desktop.Click(r.left + 9, r.CenterPoint().y);
-                QCoreApplication::processEvents();
-                desktop.Settle();
-            }
+            TurnOnFirstItem(dlg, 2, 4);
             SaveScreenPng("services_pad_history_items.png");
             padsweep::CheckDialog(dlg, SweptPad(Input(), Pad()), GbkToUtf8(TextOf(dlg)), &found);
+            if (lottery != 0x11000130)
+                return;
+            // The member dialog of a condition added on the second page: its list's menu, 增加条件
+            // and the first condition it offers, chosen by keys.
+            CWnd* pages = FindBelow(dlg, [](CWnd* c) { return ClassOf(c) == "SysTabControl32"; });
+            ASSERT_TRUE(pages);
+            pages->SendMessage(TCM_SETCURSEL, 1, 0);
+            NMHDR note{pages->GetSafeHwnd(), UINT_PTR(pages->GetDlgCtrlID()), TCN_SELCHANGE};
+            pages->GetParent()->SendMessage(WM_NOTIFY, WPARAM(pages->GetDlgCtrlID()), LPARAM(&note));
+            desktop.Settle();
+            CWnd* members = FindBelow(dlg, [](CWnd* c) { return ClassOf(c) == "SysListView32" && c->IsWindowVisible(); });
+            ASSERT_TRUE(members);
+            bool memberShown = false;
+            DialogDriver::OnNextModal([&](CDialog* member) {
+                memberShown = true;
+                RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == member; }, 5000);
+                desktop.Settle();
+                TurnOnFirstItem(member, 1, 3);
+                const int beforeMember = found.pads;
+                padsweep::CheckDialog(member, SweptPad(Input(), Pad()), GbkToUtf8(TextOf(member)), &found);
+                EXPECT_GT(found.pads, beforeMember) << "the member dialog opened the pad";
+                SaveScreenPng("services_pad_history_member.png");
+                if (member->GetModalResult() == -1)
+                    member->EndDialog(IDCANCEL);
+            });
+            const auto press = [&](const char* key) {
+                desktop.Key(key, true);
+                desktop.Key(key, false);
+            };
+            // The menu runs its own loop: the keys go from a timer inside it, once each popup shows.
+            QWidget* menu = nullptr;
+            QTimer keys;
+            QObject::connect(&keys, &QTimer::timeout, [&] {
+                QWidget* shown = QApplication::activePopupWidget();
+                if (!menu && shown) {
+                    menu = shown;
+                    press("Down");
+                    press("Right");
+                } else if (menu && shown && shown != menu) {
+                    press("Return");
+                    keys.stop();
+                }
+            });
+            keys.start(20);
+            CRect at;
+            members->GetWindowRect(&at);
+            desktop.Click(at.left + 40, at.bottom - 12, 3);
+            EXPECT_TRUE(RunEventLoopUntil([&] { return memberShown; }, 10000)) << "the member dialog opens";
         }));
         EXPECT_GT(found.pads, before) << std::hex << fcid << " opened the pad";
     }
