@@ -68,6 +68,12 @@ bool IsClickable(CWnd* c) {
     return ClassOf(c) == "Button" && c->IsWindowVisible() && (c->GetStyle() & BS_TYPEMASK) != BS_GROUPBOX;
 }
 
+void ChooseTab(CWnd* tab, int page) {
+    tab->SendMessage(TCM_SETCURSEL, WPARAM(page), 0);
+    NMHDR note{tab->GetSafeHwnd(), UINT_PTR(tab->GetDlgCtrlID()), TCN_SELCHANGE};
+    tab->GetParent()->SendMessage(WM_NOTIFY, WPARAM(tab->GetDlgCtrlID()), LPARAM(&note));
+}
+
 void CheckEdits(CWnd* wnd, const Pad& pad, const std::string& where, Findings* out) {
     CWnd* dlg = TopLevel(wnd);
     std::vector<CWnd*> edits;
@@ -113,12 +119,8 @@ void CheckDialog(CWnd* wnd, const Pad& pad, const std::string& where, Findings* 
     });
     const int pages = tab ? int(tab->SendMessage(TCM_GETITEMCOUNT, 0, 0)) : 1;
     for (int page = 0; page < pages; ++page) {
-        if (tab) {
-            // As a click on the page's tab chooses it.
-            tab->SendMessage(TCM_SETCURSEL, WPARAM(page), 0);
-            NMHDR note{tab->GetSafeHwnd(), UINT_PTR(tab->GetDlgCtrlID()), TCN_SELCHANGE};
-            tab->GetParent()->SendMessage(WM_NOTIFY, WPARAM(tab->GetDlgCtrlID()), LPARAM(&note));
-        }
+        if (tab)
+            ChooseTab(tab, page);
         CheckEdits(wnd, pad, where + (tab ? " page " + std::to_string(page + 1) : ""), out);
     }
 }

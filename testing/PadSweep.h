@@ -27,6 +27,9 @@ struct Findings {
 // Whether a click acts on the control: push buttons, check boxes, radio buttons.
 bool IsClickable(CWnd* c);
 
+// The tab control's page chosen as a click on its tab chooses it.
+void ChooseTab(CWnd* tab, int page);
+
 // The pad asked for on each edit the window (a dialog, or a frame's page) shows now, as the edit
 // asks when the mouse moves over it with the focus (a disabled one as once its check box enables
 // it); what the pad covers is looked for in the whole top-level window around it.

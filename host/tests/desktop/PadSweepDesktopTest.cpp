@@ -123,9 +123,7 @@ TEST(PadSweepDesktop, ThePickingFramesDialogsKeepThePadOffTheirClickables) {
         // 条件组设置 of a new group.
         CWnd* tabs = FindById(page, 5000);
         ASSERT_NE(tabs, nullptr);
-        tabs->SendMessage(TCM_SETCURSEL, 1, 0);
-        NMHDR note{tabs->GetSafeHwnd(), UINT_PTR(tabs->GetDlgCtrlID()), TCN_SELCHANGE};
-        tabs->GetParent()->SendMessage(WM_NOTIFY, WPARAM(tabs->GetDlgCtrlID()), LPARAM(&note));
+        padsweep::ChooseTab(tabs, 1);
         suite.Settle();
         auto* groups = static_cast<CListCtrl*>(
             FindBelow(page, [](CWnd* c) { return c->GetDlgCtrlID() == kGroupList && c->IsWindowVisible(); }));

@@ -343,11 +343,10 @@ TEST_F(PadInDialogs, NoHistoryConditionDialogHasAClickableUnderThePad) {
             // and the first condition it offers, chosen by keys.
             CWnd* pages = FindBelow(dlg, [](CWnd* c) { return ClassOf(c) == "SysTabControl32"; });
             ASSERT_TRUE(pages);
-            pages->SendMessage(TCM_SETCURSEL, 1, 0);
-            NMHDR note{pages->GetSafeHwnd(), UINT_PTR(pages->GetDlgCtrlID()), TCN_SELCHANGE};
-            pages->GetParent()->SendMessage(WM_NOTIFY, WPARAM(pages->GetDlgCtrlID()), LPARAM(&note));
+            padsweep::ChooseTab(pages, 1);
             desktop.Settle();
-            CWnd* members = FindBelow(dlg, [](CWnd* c) { return ClassOf(c) == "SysListView32" && c->IsWindowVisible(); });
+            CWnd* members =
+                FindBelow(dlg, [](CWnd* c) { return ClassOf(c) == "SysListView32" && c->IsWindowVisible(); });
             ASSERT_TRUE(members);
             bool memberShown = false;
             DialogDriver::OnNextModal([&](CDialog* member) {
