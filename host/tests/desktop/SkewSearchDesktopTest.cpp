@@ -1,6 +1,7 @@
 // The skew search window of the picking frame with real input in the whole suite: the check marks
 // of its condition page as drawn, and the number pad of its indicator range dialog.
 #include "host/LauncherDlg.h"
+#include "host/tests/desktop/HostPad.h"
 #include "host/tests/desktop/WholeSuite.h"
 #include "interfaces/HostServices.h"
 #include "platform/Frame.h"
@@ -254,5 +255,15 @@ TEST(SkewSearchDesktop, TheRangePadLeavesAddFreeAndItsBoundIsAdded) {
         SaveScreen("skew_search_range_added.png");
         EXPECT_EQ(Utf8(ranges->GetItemText(0, 2)), T("35≤N")) << "the bound typed";
         EXPECT_EQ(TextOf(lower), "35") << "the closed pad leaves what was typed";
+    });
+}
+
+// 出现次数设置: wherever its edits open the pad, the pad covers none of its clickables.
+TEST(SkewSearchDesktop, TheRangeDialogKeepsThePadOffItsClickables) {
+    WithRangeDialog([](Suite& s, CDialog* range) {
+        padsweep::Findings found;
+        padsweep::CheckDialog(range, wholesuite::HostPad(s), T("出现次数设置"), &found);
+        EXPECT_GE(found.pads, 2) << "both bounds open the pad";
+        EXPECT_EQ(found.faults, "");
     });
 }

@@ -18,13 +18,16 @@
 #include "platform/Path.h"
 #include "testing/DesktopSession.h"
 #include "testing/DialogDriver.h"
+#include "testing/PadSweep.h"
 #include "testing/Screenshot.h"
 #include "testing/SuiteHost.h"
 #include "testing/TempSuiteFolder.h"
 #include "toolkit/controls/BaseFrameWnd.h"
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -42,11 +45,6 @@ std::string ClassOf(CWnd* w) {
 }
 
 // A window's text as the suite holds it (GBK).
-std::string Text(const CRect& r) {
-    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) +
-           ", " + std::to_string(r.bottom) + ")";
-}
-
 std::string TextOf(CWnd* w) {
     CString text;
     w->GetWindowText(text);
@@ -190,87 +188,12 @@ protected:
     PromptAnswerer m_prompts;
 };
 
-// What a click acts on: push buttons, check boxes, radio buttons.
-bool IsClickable(CWnd* c) {
-    return ClassOf(c) == "Button" && c->IsWindowVisible() && (c->GetStyle() & BS_TYPEMASK) != BS_GROUPBOX;
-}
-
-// Whether a click at r (screen) passes the pad: r lies off its window or in one of its holes.
-bool PadLeavesFree(zovother::CInputPadDlg& pad, const CRect& r) {
-    const CRect padRect(pad.windowRect.left, pad.windowRect.top, pad.windowRect.right, pad.windowRect.bottom);
-    CRect both;
-    if (!both.IntersectRect(&padRect, &r))
-        return true;
-    CRgn shape;
-    shape.CreateRectRgn(0, 0, 0, 0);
-    if (pad.GetWindowRgn(shape) == RGN_ERROR)
-        return false;
-    both.OffsetRect(-padRect.left, -padRect.top);
-    for (int y = both.top; y < both.bottom; y += 2)
-        for (int x = both.left; x < both.right; x += 2)
-            if (shape.PtInRegion(x, y))
-                return false;
-    return true;
-}
-
-// The pad asked for on each edit the dialog shows now, as the edit asks when the mouse moves over
-// it with the focus (a disabled one as once its check box enables it); each push button, check box,
-// radio button or caption button the pad then covers without a hole is a fault.
-void CheckEdits(CDialog* dlg, IInput* input, zovother::CInputPadDlg& pad, const std::string& where, int* pads,
-                std::string* faults) {
-    std::vector<CWnd*> edits;
-    ForEachBelow(dlg, [&](CWnd* c) {
-        if (ClassOf(c) == "Edit" && c->IsWindowVisible())
-            edits.push_back(c);
-    });
-    for (CWnd* edit : edits) {
-        const bool enabled = edit->IsWindowEnabled();
-        edit->EnableWindow(TRUE);
-        edit->SetFocus();
-        edit->GetParent()->SendMessage(WM_INPUTHELPER, WPARAM(edit->GetDlgCtrlID()), 0);
-        if (input->IsWindow()) {
-            ++*pads;
-            // Where the pad is put; its window gets there once the window manager maps it.
-            const CRect padRect(pad.windowRect.left, pad.windowRect.top, pad.windowRect.right,
-                                pad.windowRect.bottom);
-            const auto fault = [&](const std::string& what, const CRect& r) {
-                *faults += where + ", edit " + std::to_string(edit->GetDlgCtrlID()) + ": the pad " +
-                           Text(padRect) + " covers " + what + " " + Text(r) + "\n";
-            };
-            ForEachBelow(dlg, [&](CWnd* b) {
-                CRect r;
-                if (IsClickable(b) && (b->GetWindowRect(&r), !PadLeavesFree(pad, r)))
-                    fault(GbkToUtf8(TextOf(b)), r);
-            });
-            for (const CRect& r : CSkinCaption::ShownButtons(dlg))
-                if (!PadLeavesFree(pad, r))
-                    fault("a caption button", r);
-            input->Hide();
-            RunEventLoopUntil([&] { return !input->IsWindow(); }, 5000);
-        }
-        edit->EnableWindow(enabled);
-    }
-}
-
-// Each page of the dialog's tab control (or the dialog without one) checked by CheckEdits, the
-// dialog first where the window manager put it, as the user sees it.
-void CheckDialog(CDialog* dlg, IInput* input, zovother::CInputPadDlg& pad, const std::string& where,
-                 int* pads, std::string* faults) {
-    RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == dlg; }, 5000);
-    DesktopSession::Start().Settle();
-    QCoreApplication::processEvents();
-    CWnd* tab =
-        FindBelow(dlg, [](CWnd* c) { return ClassOf(c) == "SysTabControl32" && c->IsWindowVisible(); });
-    const int pages = tab ? int(tab->SendMessage(TCM_GETITEMCOUNT, 0, 0)) : 1;
-    for (int page = 0; page < pages; ++page) {
-        if (tab) {
-            // As a click on the page's tab chooses it.
-            tab->SendMessage(TCM_SETCURSEL, WPARAM(page), 0);
-            NMHDR note{tab->GetSafeHwnd(), UINT_PTR(tab->GetDlgCtrlID()), TCN_SELCHANGE};
-            tab->GetParent()->SendMessage(WM_NOTIFY, WPARAM(tab->GetDlgCtrlID()), LPARAM(&note));
-        }
-        CheckEdits(dlg, input, pad, where + (tab ? " page " + std::to_string(page + 1) : ""), pads, faults);
-    }
+// The pad of the dialogs at hand as the sweep sees it.
+padsweep::Pad SweptPad(IInput* input, zovother::CInputPadDlg& pad) {
+    return {input, &pad, [&pad] {
+                const zovother::PadRect& r = pad.windowRect;
+                return CRect(r.left, r.top, r.right, r.bottom);
+            }};
 }
 
 // A real click on the edit, then the mouse moved over it: the edit asks for the pad.
@@ -299,8 +222,8 @@ void SaveScreenPng(const std::string& name) {
 // through a hole.
 TEST_F(PadInDialogs, NoConditionDialogHasAPushButtonUnderThePad) {
     IConfig* config = Config();
-    int dialogs = 0, pads = 0;
-    std::string faults;
+    int dialogs = 0;
+    padsweep::Findings found;
     std::set<std::pair<DWORD, int>> withPad;
     for (int i = 0; i < config->GetLotteryCount(); ++i) {
         const DWORD lottery = config->GetLotteryId(i);
@@ -311,16 +234,17 @@ TEST_F(PadInDialogs, NoConditionDialogHasAPushButtonUnderThePad) {
             const int fcid = config->FindCatalogueEntry(0, j)->fcid;
             EditCondition(fcid, [&](CDialog* dlg) {
                 ++dialogs;
-                const int before = pads;
-                CheckDialog(dlg, s_input, Pad(), name + " " + GbkToUtf8(TextOf(dlg)), &pads, &faults);
-                if (pads > before)
+                const int before = found.pads;
+                padsweep::CheckDialog(dlg, SweptPad(s_input, Pad()), name + " " + GbkToUtf8(TextOf(dlg)),
+                                      &found);
+                if (found.pads > before)
                     withPad.insert({lottery, fcid});
             });
         }
     }
-    EXPECT_EQ(faults, "");
+    EXPECT_EQ(found.faults, "");
     EXPECT_GT(dialogs, 100);
-    EXPECT_GT(pads, dialogs) << "most dialogs offer the pad on one edit or more";
+    EXPECT_GT(found.pads, dialogs) << "most dialogs offer the pad on one edit or more";
     EXPECT_TRUE(withPad.count({0x21000330, 0x1008})) << "排列三's 跨度条件设置 was looked at";
     EXPECT_TRUE(withPad.count({0x22004070, 0x3003})) << "大乐透's 重复号条件设置 was looked at";
     ASSERT_TRUE(suitehost::SelectLottery(*s_core, 0x22004070));
@@ -331,8 +255,7 @@ TEST_F(PadInDialogs, NoConditionDialogHasAPushButtonUnderThePad) {
 TEST_F(PadInDialogs, NoCommandDialogHasAClickableUnderThePad) {
     const CommandPad commands;
     IConfig* config = Config();
-    int pads = 0;
-    std::string faults;
+    padsweep::Findings found;
     std::set<std::string> looked;
     // Runs the command; script gets its dialog.
     const auto run = [&](const char* command, const std::function<void(CDialog*)>& script) {
@@ -354,9 +277,9 @@ TEST_F(PadInDialogs, NoCommandDialogHasAClickableUnderThePad) {
         const std::string name = GbkToUtf8(data && data->GetName(0) ? data->GetName(0) : "?");
         const auto check = [&](CDialog* dlg) {
             const std::string where = name + " " + GbkToUtf8(TextOf(dlg));
-            const int before = pads;
-            CheckDialog(dlg, Input(), Pad(), where, &pads, &faults);
-            if (pads > before)
+            const int before = found.pads;
+            padsweep::CheckDialog(dlg, SweptPad(Input(), Pad()), where, &found);
+            if (found.pads > before)
                 looked.insert(where);
         };
         run("SetDataDiv", check);
@@ -372,13 +295,99 @@ TEST_F(PadInDialogs, NoCommandDialogHasAClickableUnderThePad) {
         if (lottery == 0x11000130)
             run("Set0To9Div2", check);
     }
-    EXPECT_EQ(faults, "");
+    EXPECT_EQ(found.faults, "");
     std::string seen;
     for (const std::string& where : looked)
         seen += where + "\n";
     EXPECT_TRUE(looked.count(GbkToUtf8("福彩3D 0-9 自定义分区设置"))) << seen;
     EXPECT_TRUE(looked.count(GbkToUtf8("福彩3D 增加号码"))) << seen;
     EXPECT_TRUE(looked.count(GbkToUtf8("双色球 增加号码"))) << seen;
+    ASSERT_TRUE(suitehost::SelectLottery(*s_core, 0x22004070));
+}
+
+// 历史号码 of 福彩3D and 大乐透, whose dialog (the filter component's) offers the
+// pad on its tolerance once an item is on with its tolerance: the items' check cells clicked, as a
+// user does, then every edit swept.
+TEST_F(PadInDialogs, NoHistoryConditionDialogHasAClickableUnderThePad) {
+    DesktopSession& desktop = DesktopSession::Start();
+    if (!desktop.Running())
+        GTEST_SKIP() << desktop.Reason();
+    padsweep::Findings found;
+    // The first item on, and counted in the tolerance: its name's and 容错's check boxes, at the
+    // cells' left.
+    const auto TurnOnFirstItem = [&](CDialog* dlg, int name, int tolerance) {
+        auto* items = dynamic_cast<CListCtrl*>(
+            FindBelow(dlg, [](CWnd* c) { return ClassOf(c) == "SysListView32" && c->IsWindowVisible(); }));
+        ASSERT_TRUE(items && items->GetItemCount() > 0) << "the items show";
+        for (int column : {name, tolerance}) {
+            CRect r;
+            items->GetSubItemRect(0, column, LVIR_BOUNDS, r);
+            items->ClientToScreen(&r);
+            desktop.Click(r.left + 9, r.CenterPoint().y);
+            QCoreApplication::processEvents();
+            desktop.Settle();
+        }
+    };
+    for (const auto& [lottery, fcid] : {std::pair<DWORD, int>{0x11000130, 0x101A}, {0x22004070, 0x3013}}) {
+        ASSERT_TRUE(suitehost::SelectLottery(*s_core, lottery));
+        const int before = found.pads;
+        ASSERT_TRUE(EditCondition(fcid, [&](CDialog* dlg) {
+            ASSERT_TRUE(RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == dlg; }, 5000));
+            ASSERT_TRUE(desktop.Settle());
+            TurnOnFirstItem(dlg, 2, 4);
+            SaveScreenPng("services_pad_history_items.png");
+            padsweep::CheckDialog(dlg, SweptPad(Input(), Pad()), GbkToUtf8(TextOf(dlg)), &found);
+            if (lottery != 0x11000130)
+                return;
+            // The member dialog of a condition added on the second page: its list's menu, 增加条件
+            // and the first condition it offers, chosen by keys.
+            CWnd* pages = FindBelow(dlg, [](CWnd* c) { return ClassOf(c) == "SysTabControl32"; });
+            ASSERT_TRUE(pages);
+            padsweep::ChooseTab(pages, 1);
+            desktop.Settle();
+            CWnd* members =
+                FindBelow(dlg, [](CWnd* c) { return ClassOf(c) == "SysListView32" && c->IsWindowVisible(); });
+            ASSERT_TRUE(members);
+            bool memberShown = false;
+            DialogDriver::OnNextModal([&](CDialog* member) {
+                memberShown = true;
+                RunEventLoopUntil([&] { return CWnd::GetActiveWindow() == member; }, 5000);
+                desktop.Settle();
+                TurnOnFirstItem(member, 1, 3);
+                const int beforeMember = found.pads;
+                padsweep::CheckDialog(member, SweptPad(Input(), Pad()), GbkToUtf8(TextOf(member)), &found);
+                EXPECT_GT(found.pads, beforeMember) << "the member dialog opened the pad";
+                SaveScreenPng("services_pad_history_member.png");
+                if (member->GetModalResult() == -1)
+                    member->EndDialog(IDCANCEL);
+            });
+            const auto press = [&](const char* key) {
+                desktop.Key(key, true);
+                desktop.Key(key, false);
+            };
+            // The menu runs its own loop: the keys go from a timer inside it, once each popup shows.
+            QWidget* menu = nullptr;
+            QTimer keys;
+            QObject::connect(&keys, &QTimer::timeout, [&] {
+                QWidget* shown = QApplication::activePopupWidget();
+                if (!menu && shown) {
+                    menu = shown;
+                    press("Down");
+                    press("Right");
+                } else if (menu && shown && shown != menu) {
+                    press("Return");
+                    keys.stop();
+                }
+            });
+            keys.start(20);
+            CRect at;
+            members->GetWindowRect(&at);
+            desktop.Click(at.left + 40, at.bottom - 12, 3);
+            EXPECT_TRUE(RunEventLoopUntil([&] { return memberShown; }, 10000)) << "the member dialog opens";
+        }));
+        EXPECT_GT(found.pads, before) << std::hex << fcid << " opened the pad";
+    }
+    EXPECT_EQ(found.faults, "");
     ASSERT_TRUE(suitehost::SelectLottery(*s_core, 0x22004070));
 }
 
@@ -437,7 +446,7 @@ TEST_F(PadInDialogs, AClickOnTheRowsCheckBoxesReachesThemWhileThePadIsOpen) {
             ASSERT_TRUE(desktop.Settle());
             std::vector<CWnd*> boxes, edits;
             ForEachBelow(dlg, [&](CWnd* c) {
-                if (IsClickable(c) && (TextOf(c) == "和值" || TextOf(c) == "和值分区"))
+                if (padsweep::IsClickable(c) && (TextOf(c) == "和值" || TextOf(c) == "和值分区"))
                     boxes.push_back(c);
             });
             ASSERT_FALSE(boxes.empty()) << "the dialog shows 和值 and 和值分区";
