@@ -9,8 +9,9 @@
 namespace wholesuite {
 
 // The host's module builds the pad from the same source: its window and where it was put are
-// read as they are laid out there.
-inline padsweep::Pad HostPad(Suite& suite) {
+// read as they are laid out there. This program has no type information of the module's class, which
+// the sanitizer's check of the cast would read.
+__attribute__((no_sanitize("vptr"))) inline padsweep::Pad HostPad(Suite& suite) {
     auto* input = static_cast<IInput*>(suite.Host().GetInterface(HOST_SVC_INPUT));
     zovother::CInputPadDlg& pad = static_cast<zovother::CInput*>(input)->Pad();
     return {input, &pad, [&pad] {
