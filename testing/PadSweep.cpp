@@ -11,20 +11,7 @@
 #include <vector>
 
 namespace padsweep {
-namespace {
 
-std::string ClassOf(CWnd* w) {
-    char name[64] = {};
-    ::GetClassName(w->GetSafeHwnd(), name, sizeof name);
-    return name;
-}
-
-std::string Text(const CRect& r) {
-    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) +
-           ", " + std::to_string(r.bottom) + ")";
-}
-
-// A window's text as the suite holds it (GBK).
 std::string TextOf(CWnd* w) {
     CString text;
     w->GetWindowText(text);
@@ -36,6 +23,19 @@ void ForEachBelow(CWnd* parent, const std::function<void(CWnd*)>& f) {
         f(c);
         ForEachBelow(c, f);
     }
+}
+
+namespace {
+
+std::string ClassOf(CWnd* w) {
+    char name[64] = {};
+    ::GetClassName(w->GetSafeHwnd(), name, sizeof name);
+    return name;
+}
+
+std::string Text(const CRect& r) {
+    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) +
+           ", " + std::to_string(r.bottom) + ")";
 }
 
 // Whether a click at r (screen) passes the pad put at padRect: r lies off its window or in one of

@@ -24,6 +24,11 @@ struct Findings {
     std::string faults;
 };
 
+// A window's text as the suite holds it (GBK).
+std::string TextOf(CWnd* w);
+// Calls f on every window below the parent, each child before its own children.
+void ForEachBelow(CWnd* parent, const std::function<void(CWnd*)>& f);
+
 // Whether a click acts on the control: push buttons, check boxes, radio buttons.
 bool IsClickable(CWnd* c);
 

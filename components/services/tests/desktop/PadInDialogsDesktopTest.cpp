@@ -36,26 +36,15 @@
 
 using zovother::CInput;
 
+using padsweep::ForEachBelow;
+using padsweep::TextOf;
+
 namespace {
 
 std::string ClassOf(CWnd* w) {
     char name[64] = {};
     ::GetClassName(w->GetSafeHwnd(), name, sizeof name);
     return name;
-}
-
-// A window's text as the suite holds it (GBK).
-std::string TextOf(CWnd* w) {
-    CString text;
-    w->GetWindowText(text);
-    return text.str();
-}
-
-void ForEachBelow(CWnd* parent, const std::function<void(CWnd*)>& f) {
-    for (CWnd* c = parent->GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
-        f(c);
-        ForEachBelow(c, f);
-    }
 }
 
 CWnd* FindBelow(CWnd* parent, const std::function<bool(CWnd*)>& match) {
